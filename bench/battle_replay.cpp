@@ -289,10 +289,7 @@ public:
     std::optional<int> Replay() {
         using namespace wendle;
         const std::shared_ptr<BattleCreateInfo> info = Fresh();
-        info->subMode = info->mode;
-        info->mode = EBattleGroupType::Playback;
-        info->ignoreProcessIsPlayback = true;
-        info->playbackInput = record_;
+        info->ReplayWithoutPresentation(record_);
         auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
                                                               std::numeric_limits<int>::max());
         // The clear system takes the last battle's entities away at its next step.

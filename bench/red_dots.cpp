@@ -135,20 +135,29 @@ BENCHMARK(BM_RedDotMgrWritesAndTotal);
 void BM_RedDotMgrHeardWritesAndTotal(benchmark::State& state) { RunStore(state, true); }
 BENCHMARK(BM_RedDotMgrHeardWritesAndTotal);
 
+// The baselines' store: a count per key per function, without events.
+using PlainCounts = std::unordered_map<int32_t, std::unordered_map<std::string, int32_t>>;
+
+// The baselines' total: every count of the store summed.
+int64_t SumOf(const PlainCounts& counts) {
+    int64_t total = 0;
+    for (const auto& [id, keys] : counts) {
+        for (const auto& [k, v] : keys) {
+            total += v;
+        }
+    }
+    return total;
+}
+
 void BM_PlainMapWritesAndSum(benchmark::State& state) {
     Tree tree;
-    std::unordered_map<int32_t, std::unordered_map<std::string, int32_t>> counts;
+    PlainCounts counts;
     int64_t total = 0;
     for (auto _ : state) {
         for (int i = 0; i < kWrites; ++i) {
             counts[LeafOf(tree, i)]["base"] = 1 + i % 3;
         }
-        total = 0;
-        for (const auto& [id, keys] : counts) {
-            for (const auto& [k, v] : keys) {
-                total += v;
-            }
-        }
+        total = SumOf(counts);
         benchmark::DoNotOptimize(total);
     }
     bench::Check(state, total == Expected(), "the sum counts every badge");
@@ -169,7 +178,7 @@ void BM_PlainMapWritesAndBadges(benchmark::State& state) {
                          eng::SceneObject::Create("imgRed", object)->AddComponent<eng::Image>()};
         shown[LeafOf(tree, b)].push_back(badge);
     }
-    std::unordered_map<int32_t, std::unordered_map<std::string, int32_t>> counts;
+    PlainCounts counts;
     int64_t total = 0;
     for (auto _ : state) {
         for (int i = 0; i < kWrites; ++i) {
@@ -183,12 +192,7 @@ void BM_PlainMapWritesAndBadges(benchmark::State& state) {
                 }
             }
         }
-        total = 0;
-        for (const auto& [id, keys] : counts) {
-            for (const auto& [k, v] : keys) {
-                total += v;
-            }
-        }
+        total = SumOf(counts);
         benchmark::DoNotOptimize(total);
     }
     bench::Check(state, total == Expected(), "the sum counts every badge");

@@ -99,10 +99,7 @@ protected:
 int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_ptr<PlaybackInput> record) {
     const int frameTotal = record->frameTotal;
     const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(script);
-    info->subMode = info->mode;
-    info->mode = EBattleGroupType::Playback;
-    info->ignoreProcessIsPlayback = true;
-    info->playbackInput = std::move(record);
+    info->ReplayWithoutPresentation(std::move(record));
     // The replay's own logic moves it from observing to fighting, so the stand-in never does.
     auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
                                                           std::numeric_limits<int>::max());

@@ -118,9 +118,11 @@ namespace {
 constexpr int kBlock = KDTree::kScanPad;
 
 /// Squared distances from `p` to the points of entries [i, i + kBlock) of the coordinate arrays
-/// into `d`, and a mask whose bit j says entry i + j lies within `limit`. Each distance is the
-/// same rounded products and sum as `SqrDistance`, only several lanes at a time.
-inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, int i, float limit, float* d) {
+/// into `d`, and a mask whose bit j says entry i + j lies before `end` and within `limit` (the
+/// lanes from `end` on read the arrays' padding). Each distance is the same rounded products
+/// and sum as `SqrDistance`, only several lanes at a time.
+inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, int32_t i, int32_t end, float limit,
+                            float* d) {
     uint32_t mask = 0;
 #if defined(__SSE2__)
     const __m128 px = _mm_set1_ps(p.x);
@@ -145,6 +147,9 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
         mask |= static_cast<uint32_t>(d[j] <= limit) << j;
     }
 #endif
+    if (end - i < kBlock) {
+        mask &= (1u << (end - i)) - 1;
+    }
     return mask;
 }
 
@@ -198,11 +203,7 @@ inline void ScanLeaf(const KDTree::Cell& cell, eng::Vector2 p, const float* xs, 
     }
     float d[kBlock];
     for (int32_t i = cell.start; i < cell.end; i += kBlock) {
-        uint32_t mask = BlockWithin(p, xs, ys, i, limit(), d);
-        const int32_t m = cell.end - i;
-        if (m < kBlock) {
-            mask &= (1u << m) - 1;
-        }
+        uint32_t mask = BlockWithin(p, xs, ys, i, cell.end, limit(), d);
         while (mask != 0) {
             const int j = std::countr_zero(mask);
             mask &= mask - 1;
@@ -313,11 +314,7 @@ bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
     for (int32_t r = r0; r <= r1; ++r) {
         const int32_t to = starts[r * width + c1 + 1];
         for (int32_t i = starts[r * width + c0]; i < to; i += kBlock) {
-            uint32_t mask = BlockWithin(p, xs, ys, i, radiusSq, d);
-            const int32_t m = to - i;
-            if (m < kBlock) {
-                mask &= (1u << m) - 1;
-            }
+            uint32_t mask = BlockWithin(p, xs, ys, i, to, radiusSq, d);
             while (mask != 0) {
                 const int j = std::countr_zero(mask);
                 mask &= mask - 1;
@@ -473,11 +470,7 @@ bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radius
         }
         const int32_t c = pending.cell;
         for (int32_t i = cell.start; i < cell.end; i += kBlock) {
-            uint32_t mask = BlockWithin(p, xs, ys, i, bound(), d);
-            const int32_t m = cell.end - i;
-            if (m < kBlock) {
-                mask &= (1u << m) - 1;
-            }
+            uint32_t mask = BlockWithin(p, xs, ys, i, cell.end, bound(), d);
             while (mask != 0) {
                 const int j = std::countr_zero(mask);
                 mask &= mask - 1;
@@ -527,11 +520,7 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     float d[kBlock];
     const auto scan = [&](int32_t from, int32_t to) {
         for (int32_t i = from; i < to; i += kBlock) {
-            uint32_t mask = BlockWithin(p, xs, ys, i, best, d);
-            const int32_t m = to - i;
-            if (m < kBlock) {
-                mask &= (1u << m) - 1;
-            }
+            uint32_t mask = BlockWithin(p, xs, ys, i, to, best, d);
             while (mask != 0) {
                 const int j = std::countr_zero(mask);
                 mask &= mask - 1;

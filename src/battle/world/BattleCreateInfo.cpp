@@ -1,6 +1,8 @@
 // The create info's derived times and scene questions.
 #include "battle/world/BattleCreateInfo.h"
 
+#include <utility>
+
 #include "battle/world/BattleWorld.h"
 #include "engine/math/FloatMath.h"
 #include "net/records/BaseRecords.gen.h"
@@ -88,6 +90,13 @@ int BattleCreateInfo::fightingCD() const {
         return eng::TruncToInt(static_cast<float>(frames) * 0.0333f);
     }
     return fightTime == 0 ? 300 : fightTime;
+}
+
+void BattleCreateInfo::ReplayWithoutPresentation(std::shared_ptr<PlaybackInput> input) {
+    subMode = mode;
+    mode = EBattleGroupType::Playback;
+    ignoreProcessIsPlayback = true;
+    playbackInput = std::move(input);
 }
 
 bool BattleCreateInfo::HasSceneGrid() const {

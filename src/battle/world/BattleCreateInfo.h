@@ -71,6 +71,9 @@ struct BattleCreateInfo {
     /// False for the maps without a path grid (9, 53, 20012).
     [[nodiscard]] bool HasSceneGrid() const;
     [[nodiscard]] bool IsHeroArenaScene() const { return mode == EBattleGroupType::BattleGroupHeroArena; }
+    /// Makes this live battle's info the info of its own replay without presentation: the mode
+    /// becomes the recorded one, the battle a replay of `input`.
+    void ReplayWithoutPresentation(std::shared_ptr<PlaybackInput> input);
 };
 
 }  // namespace wendle

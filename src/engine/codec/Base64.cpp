@@ -34,14 +34,13 @@ constexpr std::array<uint8_t, 256> kOutside = [] {
     return marks;
 }();
 
-// Every character before the padding is in the alphabet. One table load per character and no
-// branch, so a long replay log is checked at memory speed; the exact fault is found by
-// `Malformed` only when this fails.
-bool WellFormed(std::string_view text) {
-    const size_t body = text.size() - Padding(text);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+// Every character of `body` (the text before its padding) is in the alphabet. One table load per
+// character and no branch, so a long replay log is checked at memory speed; the exact fault is
+// found by `Malformed` only when this fails.
+bool WellFormed(std::string_view body) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     unsigned bad = 0;
-    for (size_t i = 0; i < body; ++i) {
+    for (size_t i = 0; i < body.size(); ++i) {
         bad |= kOutside[bytes[i]];
     }
     return bad == 0;
@@ -95,10 +94,10 @@ Result<Bytes> Base64Decode(std::string_view text, size_t room) {
     if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return Result<Bytes>::Fail("base64 text too long");
     }
-    if (!WellFormed(text)) {
+    const size_t pad = Padding(text);
+    if (!WellFormed(text.substr(0, text.size() - pad))) {
         return Result<Bytes>::Fail(Malformed(text));
     }
-    const size_t pad = Padding(text);
     Bytes out;
     out.reserve(text.size() / 4 * 3 + room);
     out.resize(text.size() / 4 * 3);
