@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include "engine/codec/Digest.h"
+
 namespace eng::codec {
 namespace {
 
@@ -73,6 +75,12 @@ bool GiveSpace(z_stream& zs, size_t produced, Grow& grow) {
     return true;
 }
 
+/// Reads a little-endian 32-bit word.
+uint32_t Le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
 // Deflates all of `input`, handing out space through `grow`: it returns the next free span
 // (empty when no more space may be had).
 template <class Grow>
@@ -125,6 +133,23 @@ Result<size_t> InflateAll(Stream stream, ByteView input, Grow&& grow) {
     };
     size_t consumed = 0;
     size_t produced = 0;
+    // zlib sums a gzip member's check (its CRC-32) a few bytes at a time, a good part of the
+    // time a large reply takes to inflate. Where Crc32 folds many bytes a step, the check is
+    // summed here instead and compared with the member's trailer as zlib compares it, so every
+    // byte is still checked. zlib checks a member whose header carries a check of its own.
+    const bool foldCheck = stream == Stream::Gzip && Crc32Folds();
+    bool checking = false;
+    uint32_t crc = 0;
+    size_t memberOut = 0;
+    auto startMember = [&](const uint8_t* at, size_t available) {
+        checking = foldCheck && available >= 4 && (at[3] & 0x02) == 0;  // no header check flag
+        if (foldCheck) {
+            (void)inflateValidate(&zs, checking ? 0 : 1);
+        }
+        crc = 0;
+        memberOut = 0;
+    };
+    startMember(input.data(), input.size());
     for (;;) {
         FeedInput(zs, input, consumed);
         if (!GiveSpace(zs, produced, grow)) {
@@ -133,8 +158,23 @@ Result<size_t> InflateAll(Stream stream, ByteView input, Grow&& grow) {
         uInt before = zs.avail_out;
         uInt inBefore = zs.avail_in;
         rc = inflate(&zs, Z_NO_FLUSH);
-        produced += before - zs.avail_out;
+        const size_t made = before - zs.avail_out;
+        produced += made;
+        if (checking && made > 0) {
+            crc = Crc32(ByteView(zs.next_out - made, made), crc);
+            memberOut += made;
+        }
         if (rc == Z_STREAM_END) {
+            if (checking) {
+                // The trailer, just taken: the check of the member's bytes, then their count.
+                const uint8_t* trailer = zs.next_in - 8;
+                if (Le32(trailer) != crc) {
+                    return fail(std::string(StreamName(stream)) + " decompression failed: incorrect data check");
+                }
+                if (Le32(trailer + 4) != static_cast<uint32_t>(memberOut)) {
+                    return fail(std::string(StreamName(stream)) + " decompression failed: incorrect length check");
+                }
+            }
             bool moreInput = zs.avail_in > 0 || consumed < input.size();
             if (!moreInput) {
                 break;
@@ -144,6 +184,7 @@ Result<size_t> InflateAll(Stream stream, ByteView input, Grow&& grow) {
                 if (inflateReset(&zs) != Z_OK) {
                     return fail(ZError("decompression", stream, rc, zs));
                 }
+                startMember(zs.next_in, zs.avail_in);
                 continue;
             }
             return fail(std::string(StreamName(stream)) + " decompression: data after the end of the stream");

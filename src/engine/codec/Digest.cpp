@@ -17,6 +17,10 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace eng::codec {
 namespace {
 
@@ -91,16 +95,110 @@ Result<Md5Digest> Md5OfFile(const std::string& path, size_t blockSize) {
 Sha1Digest Sha1(ByteView input) { return Hash<20>(EVP_sha1(), input); }
 Sha256Digest Sha256(ByteView input) { return Hash<32>(EVP_sha256(), input); }
 
+namespace {
+
+#if defined(__x86_64__)
+#define ENG_FOLDED_CRC 1
+
+/// Whether this processor folds: carry-less multiply, and the 32-bit lane extract.
+bool CanFoldCrc() {
+    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return can;
+}
+
+/// 16 bytes from anywhere.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Load(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+/// Lane `x` carried 128 bits on (by the pair of powers `k`) and added to `next`.
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i k, __m128i x, __m128i next) {
+    const __m128i lo = _mm_clmulepi64_si128(x, k, 0x00);
+    const __m128i hi = _mm_clmulepi64_si128(x, k, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(hi, lo), next);
+}
+
+/// The CRC-32 register (not inverted) after `len` bytes (at least 64, a multiple of 16) from
+/// register `crc`: four lanes of 16 bytes folded 64 bytes a step, then into one lane, then
+/// reduced to 32 bits (Barrett). The constants are powers of x modulo the gzip polynomial,
+/// bit-reflected.
+__attribute__((target("pclmul,sse4.1"))) uint32_t FoldCrc(const uint8_t* buf, size_t len, uint32_t crc) {
+    alignas(16) static constexpr uint64_t k1k2[2] = {0x0154442bd4ull, 0x01c6e41596ull};
+    alignas(16) static constexpr uint64_t k3k4[2] = {0x01751997d0ull, 0x00ccaa009eull};
+    alignas(16) static constexpr uint64_t k5k0[2] = {0x0163cd6124ull, 0};
+    alignas(16) static constexpr uint64_t poly[2] = {0x01db710641ull, 0x01f7011641ull};
+    __m128i x1 = Load(buf);
+    __m128i x2 = Load(buf + 16);
+    __m128i x3 = Load(buf + 32);
+    __m128i x4 = Load(buf + 48);
+    x1 = _mm_xor_si128(x1, _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k1k2));
+    buf += 64;
+    len -= 64;
+    while (len >= 64) {
+        x1 = Fold(x0, x1, Load(buf));
+        x2 = Fold(x0, x2, Load(buf + 16));
+        x3 = Fold(x0, x3, Load(buf + 32));
+        x4 = Fold(x0, x4, Load(buf + 48));
+        buf += 64;
+        len -= 64;
+    }
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(k3k4));
+    x1 = Fold(x0, x1, x2);
+    x1 = Fold(x0, x1, x3);
+    x1 = Fold(x0, x1, x4);
+    while (len >= 16) {
+        x1 = Fold(x0, x1, Load(buf));
+        buf += 16;
+        len -= 16;
+    }
+    // 128 bits to 64.
+    x2 = _mm_clmulepi64_si128(x1, x0, 0x10);
+    x3 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_srli_si128(x1, 8);
+    x1 = _mm_xor_si128(x1, x2);
+    x0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(k5k0));
+    x2 = _mm_srli_si128(x1, 4);
+    x1 = _mm_and_si128(x1, x3);
+    x1 = _mm_clmulepi64_si128(x1, x0, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    // 64 bits to 32.
+    x0 = _mm_load_si128(reinterpret_cast<const __m128i*>(poly));
+    x2 = _mm_and_si128(x1, x3);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x10);
+    x2 = _mm_and_si128(x2, x3);
+    x2 = _mm_clmulepi64_si128(x2, x0, 0x00);
+    x1 = _mm_xor_si128(x1, x2);
+    return static_cast<uint32_t>(_mm_extract_epi32(x1, 1));
+}
+#else
+bool CanFoldCrc() { return false; }
+#endif
+
+}  // namespace
+
 uint32_t Crc32(ByteView input, uint32_t crc) {
+    const uint8_t* p = input.data();
+    size_t n = input.size();
+#ifdef ENG_FOLDED_CRC
+    if (n >= 64 && CanFoldCrc()) {
+        const size_t folded = n & ~size_t{15};
+        crc = ~FoldCrc(p, folded, ~crc);
+        p += folded;
+        n -= folded;
+    }
+#endif
     uLong c = crc;
-    size_t done = 0;
-    while (done < input.size()) {
-        size_t n = std::min<size_t>(input.size() - done, std::numeric_limits<uInt>::max());
-        c = crc32(c, input.data() + done, static_cast<uInt>(n));
-        done += n;
+    while (n > 0) {
+        const size_t m = std::min<size_t>(n, std::numeric_limits<uInt>::max());
+        c = crc32(c, p, static_cast<uInt>(m));
+        p += m;
+        n -= m;
     }
     return static_cast<uint32_t>(c);
 }
+
+bool Crc32Folds() { return CanFoldCrc(); }
 
 std::string ToHex(ByteView bytes, HexCase letters) {
     const char* digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";

@@ -22,6 +22,9 @@ using Sha256Digest = std::array<uint8_t, 32>;  ///< a SHA-256 digest
 [[nodiscard]] Sha256Digest Sha256(ByteView input);
 /// CRC-32 (the zip/gzip polynomial) of the bytes, continuing from `crc` (0 to start).
 [[nodiscard]] uint32_t Crc32(ByteView input, uint32_t crc = 0);
+/// Whether Crc32 folds many bytes a step on this processor (carry-less multiply), far faster
+/// than zlib's own check.
+[[nodiscard]] bool Crc32Folds();
 
 /// Letter case of hexadecimal digits.
 enum class HexCase : uint8_t {

@@ -282,6 +282,95 @@ TEST(DigestTest, KnownVectors) {
     EXPECT_FALSE(FromHex("zz"));
 }
 
+// The CRC-32 summed a bit at a time, as the polynomial defines it.
+uint32_t BitwiseCrc32(ByteView bytes, uint32_t crc = 0) {
+    crc = ~crc;
+    for (const uint8_t b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+TEST(DigestTest, Crc32OfEveryLengthStartAndSplitIsTheBitwiseSum) {
+    const Bytes data = Pattern(4096 + 64);
+    for (size_t start = 0; start < 16; ++start) {
+        for (size_t n = 0; n <= 300; ++n) {
+            const ByteView bytes(data.data() + start, n);
+            ASSERT_EQ(Crc32(bytes), BitwiseCrc32(bytes)) << n << " bytes from " << start;
+        }
+    }
+    const ByteView all(data.data() + 3, 4096);
+    const uint32_t whole = BitwiseCrc32(all);
+    EXPECT_EQ(Crc32(all), whole);
+    for (size_t split : {size_t{1}, size_t{15}, size_t{64}, size_t{100}, size_t{2049}, size_t{4030}}) {
+        EXPECT_EQ(Crc32(all.subspan(split), Crc32(all.first(split))), whole) << "split at " << split;
+    }
+    const Bytes ones(1000, 0xFF);
+    EXPECT_EQ(Crc32(ones), BitwiseCrc32(ones)) << "bytes whose register runs all ones";
+}
+
+// A gzip member of `data` as the format lays it out, from a raw deflate stream: header (with a
+// check of its own when `headerCheck`), body, then the data's check and length.
+Bytes GzipMember(const Bytes& data, bool headerCheck) {
+    Bytes out = {0x1f, 0x8b, 8, static_cast<uint8_t>(headerCheck ? 2 : 0), 0, 0, 0, 0, 0, 255};
+    auto put32 = [&](uint32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+        }
+    };
+    if (headerCheck) {
+        const uint32_t h = Crc32(ByteView(out));
+        out.push_back(static_cast<uint8_t>(h));
+        out.push_back(static_cast<uint8_t>(h >> 8));
+    }
+    const Bytes body = Compress(Stream::RawDeflate, data).value();
+    out.insert(out.end(), body.begin(), body.end());
+    put32(BitwiseCrc32(data));
+    put32(static_cast<uint32_t>(data.size()));
+    return out;
+}
+
+TEST(CompressionTest, AGzipMemberWhoseTrailerDisagreesFailsWhereverItsCheckIsSummed) {
+    const Bytes small = Pattern(40);
+    const Bytes large = Pattern(300000);
+    for (const bool headerCheck : {false, true}) {
+        for (const Bytes* data : {&small, &large}) {
+            const Bytes member = GzipMember(*data, headerCheck);
+            const std::string label = std::to_string(data->size()) + (headerCheck ? " bytes, header check" : " bytes");
+            Bytes two = member;
+            two.insert(two.end(), member.begin(), member.end());
+            auto read = Decompress(Stream::Gzip, two);
+            ASSERT_TRUE(read) << label << ": " << read.error();
+            EXPECT_EQ(read->size(), 2 * data->size()) << label;
+            EXPECT_TRUE(std::equal(data->begin(), data->end(), read->begin())) << label;
+
+            struct Broken {
+                size_t fromEnd;  // the byte of the last member's trailer that is changed
+                const char* reason;
+            };
+            for (const Broken b : {Broken{8, "incorrect data check"}, Broken{1, "incorrect length check"}}) {
+                for (const Bytes* whole : {&member, static_cast<const Bytes*>(&two)}) {
+                    Bytes bad = *whole;
+                    bad[bad.size() - b.fromEnd] ^= 0x01;
+                    auto once = Decompress(Stream::Gzip, bad);
+                    ASSERT_FALSE(once) << label;
+                    EXPECT_NE(once.error().find(b.reason), std::string::npos) << label << ": " << once.error();
+                    Bytes out(2 * data->size() + 1);
+                    EXPECT_FALSE(DecompressInto(Stream::Gzip, bad, out)) << label;
+                }
+            }
+            if (headerCheck) {
+                Bytes bad = member;
+                bad[10] ^= 0x01;  // the header's own check
+                EXPECT_FALSE(Decompress(Stream::Gzip, bad)) << label;
+            }
+        }
+    }
+}
+
 TEST(Base64Test, Rfc4648VectorsAndStrictDecoding) {
     const std::pair<const char*, const char*> cases[] = {{"", ""},
                                                          {"f", "Zg=="},
