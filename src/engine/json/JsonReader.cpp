@@ -265,12 +265,46 @@ Conversion FromDecimalText(std::string_view text, void* p) {
     return Conversion::Done;
 }
 
-// Parses a map member name as a decimal integer key of `kind` into `key` (its bytes).
+// The value of a name of one to eight decimal digits, read with a few word operations instead
+// of a loop per digit. `name` lies in the tape's string buffer, which stays readable for eight
+// bytes past the start of every text.
+inline bool ShortDecimal(std::string_view name, uint64_t& value) {
+    const size_t n = name.size();
+    if (n == 0 || n > 8) {
+        return false;
+    }
+    uint64_t chunk;
+    std::memcpy(&chunk, name.data(), 8);
+    // A byte's high bit is set where it is below '0' or above '9'; a borrow or carry only
+    // reaches the bytes after the first such byte, so the first n flags are exact.
+    const uint64_t notDigit =
+        ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
+    const uint64_t mask = n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
+    if (notDigit & mask) {
+        return false;
+    }
+    // The digits into the top bytes (first digit highest), then pairs, fours and eights summed.
+    uint64_t x = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
+    value = x;
+    return true;
+}
+
+// Parses a map member name (a text of the tape) as a decimal integer key of `kind` into `key` (its bytes).
 bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
     return VisitKind(kind, [&](auto k) {
         using K = decltype(k);
         if constexpr (kIsIntegerKind<K>) {
             using T = typename K::Type;
+            if (uint64_t v; ShortDecimal(name, v)) {
+                if (!std::in_range<T>(v)) {
+                    return false;
+                }
+                Store(key, static_cast<T>(v));
+                return true;
+            }
             // Config tables key their rows by short decimal ids: up to 18 digits cannot overflow
             // 64 bits, so they are summed without a check per digit and the range checked once.
             if (!name.empty() && name.size() <= 18) {

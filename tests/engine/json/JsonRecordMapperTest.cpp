@@ -150,6 +150,54 @@ TEST(RecordMapperTest, IntegerKeyedMapsKeepDocumentOrderAndRepeatedKeysKeepTheir
     EXPECT_NE(json.find(R"("byLong":{"9000000000":"big","1":"one"})"), std::string::npos);
 }
 
+TEST(RecordMapperTest, IntegerKeysOfEveryLengthReadAsTheirDecimalValue) {
+    struct KeyCase {
+        const char* name;
+        bool kept;  // an entry under the key, else a warning and no entry
+        int64_t key;
+    };
+    const KeyCase cases[] = {
+        {"0", true, 0},
+        {"7", true, 7},
+        {"007", true, 7},
+        {"42", true, 42},
+        {"123", true, 123},
+        {"9876", true, 9876},
+        {"10203", true, 10203},
+        {"900001", true, 900001},
+        {"1234567", true, 1234567},
+        {"12345678", true, 12345678},
+        {"99999999", true, 99999999},
+        {"123456789", true, 123456789},
+        {"2147483647", true, 2147483647},
+        {"-12", true, -12},
+        {"2147483648", false, 0},
+        {"1234567x", false, 0},
+        {"12/4", false, 0},
+        {"1:", false, 0},
+        {"x", false, 0},
+        {"", false, 0},
+        {"1 ", false, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string json =
+            std::string(R"({"byId":{")") + c.name + R"(":{"id":3}},"byLong":{")" + c.name + R"(":"v"}})";
+        Bag bag;
+        auto read = ReadRecord(json, Bag::Schema(), &bag);
+        ASSERT_TRUE(read) << c.name << ": " << read.error();
+        if (c.kept) {
+            ASSERT_EQ(bag.byId.size(), 1u) << c.name;
+            EXPECT_EQ(bag.byId.At(0).first, c.key) << c.name;
+            ASSERT_EQ(bag.byLong.size(), 1u) << c.name;
+            EXPECT_EQ(bag.byLong.At(0).first, c.key) << c.name;
+            EXPECT_EQ(read->warningCount, 0u) << c.name;
+        } else {
+            EXPECT_TRUE(bag.byId.empty()) << c.name;
+            EXPECT_GE(read->warningCount, 1u) << c.name;
+        }
+    }
+}
+
 TEST(RecordMapperTest, LargeMapsKeepOrderAndReplaceRepeatedKeysInPlace) {
     std::string json = R"({"byName":{)";
     for (int i = 0; i < 40; ++i) {
