@@ -309,13 +309,18 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
     // A building of a class with its own upgrade timer is asked through it.
     std::optional<MapBuffTimeGoes> at;
     const std::vector<TimerEntry>& entries = _TimerEntries();
+    // The entries and the registry stay as they are during the walk (a kind's own timer only
+    // reads), so both are read through locals.
+    const TimerEntry* const first = entries.data();
+    const size_t count = entries.size();
+    const auto* const items = count ? &_ownBuildings.At(0) : nullptr;
     std::vector<BuildingPtr> list;
-    list.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const TimerEntry& e = entries[i];
+    list.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const TimerEntry& e = first[i];
         int32_t remain = 0;
         if (e.ownTimer) {
-            remain = _ownBuildings.At(i).second->GetUpgradeRemainTime();
+            remain = items[i].second->GetUpgradeRemainTime();
         } else if (e.record && e.record->begin_upgrade >= 1) {
             if (!at) {
                 at = MapBuffMgr::Instance()->TimeGoesNow(MapBuffType::Type1);
@@ -323,7 +328,7 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
             remain = BuildingTimers::UpgradeRemain(e.row, *e.record, *at);
         }
         if (remain >= 1) {
-            list.push_back(_ownBuildings.At(i).second);
+            list.emplace_back(items[i].second);
         }
     }
     return list;
@@ -332,12 +337,15 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
 std::vector<BuildingMgr::BuildingPtr> BuildingMgr::RepairingBuildings() const {
     const int64_t now = Utility::GetServerTime();
     const std::vector<TimerEntry>& entries = _TimerEntries();
+    const TimerEntry* const first = entries.data();
+    const size_t count = entries.size();
+    const auto* const items = count ? &_ownBuildings.At(0) : nullptr;
     std::vector<BuildingPtr> list;
-    list.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const TimerEntry& e = entries[i];
+    list.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const TimerEntry& e = first[i];
         if (e.record && BuildingTimers::RepairRemain(e.row, *e.record, now) >= 1) {
-            list.push_back(_ownBuildings.At(i).second);
+            list.emplace_back(items[i].second);
         }
     }
     return list;
