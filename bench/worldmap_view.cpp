@@ -232,8 +232,8 @@ int main(int argc, char** argv) {
     reporter.AllocGoal("BM_MarchFrame", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf(
-            "\nsummary (ratio = frame of 200 marching lines / flat loop over the same positions, same run; "
-            "goal <= 5)\n");
+            "\nsummary (ratio = frame of 200 marching lines and 100 resource points / flat loop over the same "
+            "positions and markers, same run; goal <= 5)\n");
         bench::PrintRatio(reporter, "BM_MarchFrame", "BM_FlatPositionLoop");
     });
 }
