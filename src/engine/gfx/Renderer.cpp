@@ -155,8 +155,20 @@ Bounds Renderer::bounds() const {
     return world;
 }
 
+void Renderer::SetVisible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        MarkPassDue();
+    }
+}
+
+void Renderer::MarkPassDue() {
+    if (registry_) {
+        registry_->due_[static_cast<size_t>(registrySlot_)] = 1;
+    }
+}
+
 void Renderer::OnEnable() {
-    passDue_ = true;
     if (RendererRegistry* reg = RendererRegistry::Current()) {
         registration_ = reg->NextRegistration();
         reg->Add(this);
@@ -164,8 +176,8 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-    if (RendererRegistry* reg = RendererRegistry::Existing()) {
-        reg->Remove(this);
+    if (registry_) {
+        registry_->Remove(this);  // the registry that listed it, whichever engine is current
     }
     ReportVisibility(false);
 }
@@ -175,7 +187,7 @@ void Renderer::ReportVisibility(bool seen) {
         return;
     }
     reportedVisible_ = seen;
-    passDue_ = true;
+    MarkPassDue();
     GameObject().scene().SendVisibilityChanged(GameObject(), seen);
 }
 

@@ -14,6 +14,8 @@
 
 namespace eng {
 
+class RendererRegistry;
+
 /// A renderer of the world (meshes, sprites, particles). Headless it keeps what it would draw
 /// with; its component switch (`enabled`) says whether it draws. While active and enabled it is
 /// listed in its engine's `RendererRegistry`, which in the render phase of each frame gives the
@@ -65,12 +67,7 @@ public:
     /// change reaches the components of its object in the next render phase (became visible,
     /// became invisible); disabling a seen renderer tells them at once that it is no longer seen.
     [[nodiscard]] bool IsVisible() const { return visible_; }
-    void SetVisible(bool visible) {
-        if (visible != visible_) {
-            visible_ = visible;
-            passDue_ = true;
-        }
-    }
+    void SetVisible(bool visible);
     /// What its object's components were last told: seen or not.
     [[nodiscard]] bool ReportedVisible() const { return reportedVisible_; }
     /// Tells its object's components when `seen` differs from what they were told last (the
@@ -98,9 +95,17 @@ private:
     MaterialPropertyBlock block_;
     bool visible_ = true;
     bool reportedVisible_ = false;  ///< the object's components were told it is seen
-    /// The render pass may have something to tell its object: set whenever the visibility or what
-    /// was told of it changes, or it is enabled; cleared by a pass that found nothing to tell.
-    bool passDue_ = true;
+    /// Its place in the registry's list while listed, -1 otherwise: enabling and disabling a
+    /// renderer (a marker shown and hidden each frame) then costs no search of the list.
+    int32_t registrySlot_ = -1;
+    /// The registry listing it, or null. The registry keeps, by slot, whether the render pass may
+    /// have something to tell its object (see `MarkPassDue`).
+    RendererRegistry* registry_ = nullptr;
+
+    /// The render pass may have something to tell its object: called whenever the visibility or
+    /// what was told of it changes (enabling lists it as due); a pass that finds nothing to tell
+    /// clears it. Kept in the registry, so the pass reads it without visiting every renderer.
+    void MarkPassDue();
     uint64_t registration_ = 0;
 };
 

@@ -22,7 +22,26 @@ RendererRegistry::RendererRegistry(Engine& engine) : engine_(engine) {
     hook_ = engine_.Loop().Add(Phase::Render, [this] { Render(); });
 }
 
+namespace {
+
+// The registry last looked up and its engine: renderers ask for it each time they are enabled
+// or disabled, and the engine's lookup hashes the type. Cleared when that registry goes.
+Engine* g_lastEngine = nullptr;
+RendererRegistry* g_lastRegistry = nullptr;
+
+}  // namespace
+
 RendererRegistry::~RendererRegistry() {
+    if (g_lastRegistry == this) {
+        g_lastRegistry = nullptr;
+        g_lastEngine = nullptr;
+    }
+    for (Renderer* r : renderers_) {
+        if (r) {
+            r->registrySlot_ = -1;
+            r->registry_ = nullptr;
+        }
+    }
     hook_.Reset();
     if (UiSystem* ui = engine_.Find<UiSystem>()) {
         ui->SetRendererSource(nullptr);
@@ -31,21 +50,87 @@ RendererRegistry::~RendererRegistry() {
 
 RendererRegistry* RendererRegistry::Current() {
     Engine* e = Engine::Current();
-    return e ? &e->Get<RendererRegistry>() : nullptr;
+    if (!e) {
+        return nullptr;
+    }
+    if (e != g_lastEngine || !g_lastRegistry) {
+        g_lastRegistry = &e->Get<RendererRegistry>();
+        g_lastEngine = e;
+    }
+    return g_lastRegistry;
 }
 
 RendererRegistry* RendererRegistry::Existing() {
     Engine* e = Engine::Current();
-    return e ? e->Find<RendererRegistry>() : nullptr;
+    if (!e) {
+        return nullptr;
+    }
+    if (e == g_lastEngine && g_lastRegistry) {
+        return g_lastRegistry;
+    }
+    RendererRegistry* found = e->Find<RendererRegistry>();
+    if (found) {
+        g_lastRegistry = found;
+        g_lastEngine = e;
+    }
+    return found;
 }
 
 void RendererRegistry::Add(Renderer* r) {
-    if (std::find(renderers_.begin(), renderers_.end(), r) == renderers_.end()) {
-        renderers_.push_back(r);
+    if (r->registry_) {
+        return;
+    }
+    r->registrySlot_ = static_cast<int32_t>(renderers_.size());
+    r->registry_ = this;
+    renderers_.push_back(r);
+    due_.push_back(1);
+}
+
+void RendererRegistry::Remove(Renderer* r) {
+    if (r->registry_ != this) {
+        return;
+    }
+    const auto slot = static_cast<size_t>(r->registrySlot_);
+    renderers_[slot] = nullptr;
+    due_[slot] = 0;
+    r->registrySlot_ = -1;
+    r->registry_ = nullptr;
+    ++gaps_;
+    if (!inPass_ && gaps_ * 2 > renderers_.size()) {
+        Compact();
     }
 }
 
-void RendererRegistry::Remove(Renderer* r) { std::erase(renderers_, r); }
+void RendererRegistry::Compact() {
+    if (gaps_ == 0) {
+        return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        if (Renderer* r = renderers_[i]) {
+            if (kept != i) {
+                r->registrySlot_ = static_cast<int32_t>(kept);
+                renderers_[kept] = r;
+                due_[kept] = due_[i];
+            }
+            ++kept;
+        }
+    }
+    renderers_.resize(kept);
+    due_.resize(kept);
+    gaps_ = 0;
+}
+
+std::vector<Renderer*> RendererRegistry::Renderers() const {
+    std::vector<Renderer*> out;
+    out.reserve(renderers_.size() - gaps_);
+    for (Renderer* r : renderers_) {
+        if (r) {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
 
 void RendererRegistry::Render() {
     // Visibility changes are told first, then the before-draw calls. A call may enable, disable
@@ -57,12 +142,27 @@ void RendererRegistry::Render() {
     // their object draws anything itself. Such a renderer keeps its pass flag cleared until its
     // visibility changes or it is enabled again; a component attached anywhere makes the pass
     // ask every renderer again, as it might be one with a before-draw hook.
+    //
+    // The pass flags sit in the registry by slot, so a quiet renderer is passed by without
+    // reading it. Slots stay put during the pass (removals leave gaps, additions go last): a
+    // renderer still in its snapshot slot has its flag there; one that left it meanwhile is
+    // asked, as its own state decides then.
+    if (gaps_ * 4 > renderers_.size()) {
+        Compact();
+    }
+    inPass_ = true;
     scratch_.assign(renderers_.begin(), renderers_.end());
     Scene& scene = engine_.Get<Scene>();
     const uint64_t attached = scene.AttachCount();
     const bool askAll = attached != askedAt_;
-    for (Renderer* r : scratch_) {
-        if (!r->passDue_ && !askAll && scene.AttachCount() == attached) {
+    const size_t n = scratch_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Renderer* r = scratch_[i];
+        if (!r) {
+            continue;
+        }
+        const bool due = renderers_[i] != r || due_[i] != 0;
+        if (!due && !askAll && scene.AttachCount() == attached) {
             continue;
         }
         if (!r->IsActiveAndEnabled()) {
@@ -72,18 +172,22 @@ void RendererRegistry::Render() {
         if (r->IsActiveAndEnabled() && r->IsVisible()) {
             scene.SendWillRenderObject(r->GameObject());
         }
-        r->passDue_ = !(r->IsActiveAndEnabled() && r->visible_ == r->reportedVisible_ &&
-                        (!r->visible_ || !Scene::MayWillRender(r->GameObject())));
+        if (r->registry_ == this) {
+            due_[static_cast<size_t>(r->registrySlot_)] =
+                !(r->IsActiveAndEnabled() && r->visible_ == r->reportedVisible_ &&
+                  (!r->visible_ || !Scene::MayWillRender(r->GameObject())));
+        }
     }
     // Components attached during the pass leave `askAll` for the next one.
     askedAt_ = attached;
+    inPass_ = false;
     scratch_.clear();
 }
 
 void RendererRegistry::Snapshot(std::vector<UiSnapshotRenderer>& out) const {
     std::vector<const Renderer*> order;
     for (const Renderer* r : renderers_) {
-        if (r->IsAlive() && r->IsActiveAndEnabled()) {
+        if (r && r->IsAlive() && r->IsActiveAndEnabled()) {
             order.push_back(r);
         }
     }

@@ -28,10 +28,12 @@ public:
     /// The current engine's registry if it exists (never makes one).
     [[nodiscard]] static RendererRegistry* Existing();
 
+    /// Lists `r` last (nothing when it is listed already).
     void Add(Renderer* r);
+    /// Takes `r` off the list (nothing when it is not listed); the others keep their order.
     void Remove(Renderer* r);
     /// Enabled renderers on active objects, oldest enabling first.
-    [[nodiscard]] const std::vector<Renderer*>& Renderers() const { return renderers_; }
+    [[nodiscard]] std::vector<Renderer*> Renderers() const;
     /// A number later than every earlier one (the renderers' enabling order).
     [[nodiscard]] uint64_t NextRegistration() { return ++registrations_; }
 
@@ -42,9 +44,22 @@ public:
     void Snapshot(std::vector<UiSnapshotRenderer>& out) const;
 
 private:
+    friend class Renderer;
+
+    // Closes the gaps that removals left in `renderers_`, keeping the order (and the slots right).
+    void Compact();
+
     Engine& engine_;
     Subscription hook_;
+    // The listed renderers in listing order. A removal leaves a null in its slot, so removing
+    // and adding stay constant time; the gaps are closed outside the pass once they make up a
+    // good part of the list.
     std::vector<Renderer*> renderers_;
+    // By slot: the pass may have something to tell that renderer's object (set on listing, on a
+    // change of visibility or of what was told; cleared by a pass that found nothing to tell).
+    std::vector<uint8_t> due_;
+    size_t gaps_ = 0;
+    bool inPass_ = false;             // the slots stay where they are while the pass runs
     std::vector<Renderer*> scratch_;  // the pass's snapshot, reused
     uint64_t registrations_ = 0;
     uint64_t askedAt_ = ~uint64_t{0};  // the scene's attach count when every renderer was last asked

@@ -165,6 +165,10 @@ void Tween::SetElapsed(float t, bool fromParent) {
         loop = loops_ - 1;
         pos = duration_;
         done = true;
+    } else if (t < duration_) {
+        // Inside the first loop, where the division below gives loop 0 and the time itself: a
+        // quotient of two floats below 1 is too far from 1 to round up to it in double.
+        pos = t;
     } else {
         const double l = std::floor(static_cast<double>(t) / duration_);
         loop = l > 2e9 ? 2000000000 : static_cast<int>(l);

@@ -46,6 +46,17 @@ public:
     static constexpr float kArrivedMoveSeconds = 1.1F;  ///< move time of a march already due
     static constexpr float kPassedAlpha = 0.5F;         ///< alpha of the passed line
 
+    // ---- fields (names as the map's design gives them) ----
+    // What each frame's line update reads comes first, next to the component's own flags, so
+    // that update touches few cache lines of this large component.
+    eng::Ref<eng::SceneObject> _carriage;                    ///< the carriage, made on first use
+    eng::Ref<eng::LineRenderer> _lineRenderer;               ///< the part of the route still to go
+    eng::Ref<eng::LineRenderer> _passedLineRenderer;         ///< the part already passed ("PassRenderer")
+    std::shared_ptr<eng::Material> _passedMaterialInstance;  ///< the passed line's own material copy
+    eng::Vector3 _startPos;                                  ///< the route's first line point
+    eng::Vector3 _endPos;                                    ///< the route's last line point
+    bool _isCountingDown = false;                            ///< the carriage is on its way; the lines follow it
+
     /// What the controller asks of the path visual manager; any of them may be left empty.
     struct VisualHooks {
         /// Adds (true, with the march's start and end tile cells) or removes (false, no cells) the
@@ -60,26 +71,18 @@ public:
     };
     VisualHooks visualHooks;  ///< set by the path visual manager
 
-    // ---- fields (names as the map's design gives them) ----
-    float _currentLifetime = 0;                              ///< `Lifetime` at the last update, seconds left
-    bool _isCountingDown = false;                            ///< the carriage is on its way; the lines follow it
-    eng::Ref<eng::LineRenderer> _lineRenderer;               ///< the part of the route still to go
-    eng::Ref<eng::LineRenderer> _passedLineRenderer;         ///< the part already passed ("PassRenderer")
-    eng::Ref<eng::BoxCollider2D> _collider;                  ///< the tap area on the same object
-    std::shared_ptr<eng::Material> _materialInstance;        ///< the main line's own material copy
-    std::shared_ptr<eng::Material> _passedMaterialInstance;  ///< the passed line's own material copy
-    int32_t _sortingOrder = 12;                              ///< drawing order of the main line
-    float _clickableWidth = 1;                               ///< thickness of the tap area
-    PathInfo _pathInfo;                                      ///< copy of the record last shown
-    eng::Ref<eng::SceneObject> _baseCarriage;                ///< the carriage's template
-    eng::Vector3 _startPos;                                  ///< the route's first line point
-    eng::Vector3 _endPos;                                    ///< the route's last line point
-    eng::Ease _moveEase = eng::Ease::Linear;                 ///< easing of the carriage's movement
-    bool _isUpdating = false;                                ///< the last update was of a march already shown
-    eng::Ref<eng::SceneObject> _carriage;                    ///< the carriage, made on first use
-    eng::Ref<eng::SceneObject> _launchpoint;                 ///< the carriage's "Launchpoint"
-    std::vector<eng::Vector3> linePositions;                 ///< one point per waypoint
-    float _carriageDisEndPos = 2;                            ///< how far before the end an attacking carriage stops
+    float _currentLifetime = 0;                        ///< `Lifetime` at the last update, seconds left
+    eng::Ref<eng::BoxCollider2D> _collider;            ///< the tap area on the same object
+    std::shared_ptr<eng::Material> _materialInstance;  ///< the main line's own material copy
+    int32_t _sortingOrder = 12;                        ///< drawing order of the main line
+    float _clickableWidth = 1;                         ///< thickness of the tap area
+    PathInfo _pathInfo;                                ///< copy of the record last shown
+    eng::Ref<eng::SceneObject> _baseCarriage;          ///< the carriage's template
+    eng::Ease _moveEase = eng::Ease::Linear;           ///< easing of the carriage's movement
+    bool _isUpdating = false;                          ///< the last update was of a march already shown
+    eng::Ref<eng::SceneObject> _launchpoint;           ///< the carriage's "Launchpoint"
+    std::vector<eng::Vector3> linePositions;           ///< one point per waypoint
+    float _carriageDisEndPos = 2;                      ///< how far before the end an attacking carriage stops
     std::vector<std::shared_ptr<eng::Sprite>> _directionSprites1;  ///< 12 pictures: 0°, 30°, …, 330°
     std::vector<std::shared_ptr<eng::Sprite>> _directionSprites2;  ///< 8 pictures of a scouting march: 0°, 45°, …
 

@@ -360,6 +360,66 @@ TEST_F(RendererTest, QuietRenderersAreToldOfChangesMadeEarlierInTheSamePass) {
     EXPECT_EQ(sight->told, "+-+-+");
 }
 
+TEST_F(RendererTest, ObjectsHiddenAndShownEachFrameKeepTheListInEnablingOrderAndHearEveryChange) {
+    // Markers hidden and shown again every frame, next to renderers that stay: over many frames
+    // the list keeps every renderer once, in the order of its last enabling, and every change of
+    // sight reaches the objects, also for renderers whose place in the list moved meanwhile.
+    std::vector<MeshRenderer*> steady;
+    std::vector<MeshRenderer*> blinking;
+    std::vector<SightProbe*> steadyProbes;
+    std::vector<SightProbe*> blinkingProbes;
+    for (int i = 0; i < 12; ++i) {
+        MeshRenderer* r = MakeMesh("r" + std::to_string(i));
+        SightProbe* probe = r->GameObject().AddComponent<SightProbe>();
+        if (i % 3 == 1) {
+            blinking.push_back(r);
+            blinkingProbes.push_back(probe);
+        } else {
+            steady.push_back(r);
+            steadyProbes.push_back(probe);
+        }
+    }
+    h_.Frame();
+    for (int frame = 0; frame < 30; ++frame) {
+        for (MeshRenderer* r : blinking) {
+            r->GameObject().SetActive(false);
+            r->GameObject().SetActive(true);
+        }
+        if (frame == 17) {
+            steady[5]->SetVisible(false);  // late in the list after many gaps were closed
+        }
+        if (frame == 23) {
+            steady[5]->SetVisible(true);
+        }
+        h_.Frame();
+        std::vector<Renderer*> expected(steady.begin(), steady.end());
+        expected.insert(expected.end(), blinking.begin(), blinking.end());
+        ASSERT_EQ(RendererRegistry::Current()->Renderers(), expected) << "frame " << frame;
+    }
+    std::string blinks = "+";
+    for (int frame = 0; frame < 30; ++frame) {
+        blinks += "-+";
+    }
+    for (const SightProbe* p : blinkingProbes) {
+        EXPECT_EQ(p->told, blinks);
+    }
+    for (size_t i = 0; i < steadyProbes.size(); ++i) {
+        EXPECT_EQ(steadyProbes[i]->told, i == 5 ? "+-+" : "+") << i;
+    }
+
+    // Destroyed and disabled renderers leave; one enabled again comes last.
+    Destroy(&steady[0]->GameObject());
+    steady[1]->SetEnabled(false);
+    h_.Frame();
+    steady[1]->SetEnabled(true);
+    h_.Frame();
+    std::vector<Renderer*> expected(steady.begin() + 2, steady.end());
+    expected.insert(expected.end(), blinking.begin(), blinking.end());
+    expected.push_back(steady[1]);
+    EXPECT_EQ(RendererRegistry::Current()->Renderers(), expected);
+    EXPECT_EQ(steadyProbes[1]->told, "+-+");
+}
+
 TEST_F(RendererTest, RequiredCompanionsComeWithAComponent) {
     SceneObject* o = SceneObject::Create("o");
     o->AddComponent<NeedsMesh>();

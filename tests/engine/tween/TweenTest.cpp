@@ -1,4 +1,5 @@
 // Tweens: eases, timing, loops, control, kills, sequences, targets, shortcuts and shakes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -140,6 +141,46 @@ TEST_F(TweenTest, LoopsRestartOrComeBack) {
     h_.RunFor(100.25f, 0.25f);
     EXPECT_TRUE(endless.IsAlive());
     EXPECT_NEAR(value_, 2.5f, 1e-3);  // the 101st loop runs forwards again
+}
+
+TEST_F(TweenTest, EachPointInTimeWritesTheBlendOfItsPlaceInTheLoop) {
+    struct Case {
+        const char* what;
+        float duration;
+        int loops;
+        LoopType type;
+    };
+    const std::vector<Case> cases = {
+        {"one loop", 0.7f, 1, LoopType::Restart},
+        {"two restarting loops", 0.7f, 2, LoopType::Restart},
+        {"three yo-yo loops", 1.3f, 3, LoopType::Yoyo},
+        {"endless restarts", 0.3f, -1, LoopType::Restart},
+    };
+    for (const auto& c : cases) {
+        const float d = c.duration;
+        const std::vector<float> times = {
+            0, d * 0.25f, std::nextafter(d, 0.0f), d, d * 1.5f, std::nextafter(2 * d, 0.0f), 2 * d, d * 2.75f};
+        for (const float t : times) {
+            value_ = 0;
+            Tween& tw = FloatTween(10, d).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+            tw.Goto(t);
+            // The blend by the definition: the loop is the whole number of durations in the time
+            // (up to the last loop's end), the share what is left of it, turned in a yo-yo's odd loops.
+            const float full = c.loops < 0 ? INFINITY : d * static_cast<float>(c.loops);
+            const float at = std::min(t, full);
+            float share = 1;
+            int loop = c.loops - 1;
+            if (at < full) {
+                loop = static_cast<int>(std::floor(static_cast<double>(at) / d));
+                share = (at - static_cast<float>(loop) * d) / d;
+            }
+            if (c.type == LoopType::Yoyo && loop % 2 == 1) {
+                share = 1 - share;
+            }
+            EXPECT_EQ(value_, 0 + (10 - 0) * share) << c.what << " at " << t;
+            tw.Kill();
+        }
+    }
 }
 
 TEST_F(TweenTest, DelayUnscaledTimeAndControl) {
