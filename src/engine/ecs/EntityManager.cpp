@@ -233,8 +233,18 @@ void EntityManager::FillDefaults(Block& block, uint32_t first, uint32_t n) {
             continue;
         }
         const std::byte* fresh = col.info->defaultValue.data();
-        for (uint32_t i = 0; i < n; ++i, slot += col.stride) {
-            CopyBytes(slot, fresh, col.stride);
+        if (std::all_of(fresh, fresh + col.stride, [](std::byte b) { return b == std::byte{0}; })) {
+            std::memset(slot, 0, static_cast<size_t>(n) * col.stride);
+            continue;
+        }
+        // The first row from the default, then the rows made so far copied after them, twice as
+        // many at each copy: a batch takes a few long copies instead of one short one per row.
+        CopyBytes(slot, fresh, col.stride);
+        const size_t total = static_cast<size_t>(n) * col.stride;
+        for (size_t done = col.stride; done < total;) {
+            const size_t chunk = std::min(done, total - done);
+            std::memcpy(slot + done, slot, chunk);
+            done += chunk;
         }
     }
 }
