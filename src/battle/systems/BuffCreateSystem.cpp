@@ -685,11 +685,18 @@ void BuffCreateJob::HandleGeneric(const BuffCreateInfo& request, Entity buff) {
 
 namespace {
 
+// The order of the sort: by CompareTo, or by a request kind's own inline form of it.
+template <class T>
+bool RequestBefore(const T& a, const T& b) {
+    return a.CompareTo(b) < 0;
+}
+bool RequestBefore(const SkillBuffCreateInfo& a, const SkillBuffCreateInfo& b) { return a.Before(b); }
+
 // Stable, so requests equal in every key keep the order they were made in.
 template <class T>
 void SortRequests(std::vector<T>& list, std::vector<T>* room) {
     std::vector<T> own;
-    StableSortWithRoom(list, room ? *room : own, [](const T& a, const T& b) { return a.CompareTo(b) < 0; });
+    StableSortWithRoom(list, room ? *room : own, [](const T& a, const T& b) { return RequestBefore(a, b); });
 }
 
 // The outputs of a job in a battle world: the heal list, the energy list and the effect list.

@@ -45,6 +45,23 @@ struct SkillBuffCreateInfo {
     From from = From::SkillBullet;
 
     [[nodiscard]] int CompareTo(const SkillBuffCreateInfo& other) const;
+    /// CompareTo(other) < 0, asking each key only while the ones before it tie: the sort of a
+    /// step's requests makes thousands of comparisons, each of them inline.
+    [[nodiscard]] bool Before(const SkillBuffCreateInfo& other) const {
+        if (sourceUniqueId != other.sourceUniqueId) {
+            return sourceUniqueId < other.sourceUniqueId;
+        }
+        if (skillId != other.skillId) {
+            return skillId < other.skillId;
+        }
+        if (from != other.from) {
+            return static_cast<int32_t>(from) < static_cast<int32_t>(other.from);
+        }
+        if (buffId != other.buffId) {
+            return buffId < other.buffId;
+        }
+        return target.index < other.target.index;
+    }
 
     /// One request per entry of `buffs` in the order x, y, z, up to the first 0, onto `list`.
     static void AppendEach(std::vector<SkillBuffCreateInfo>& list, Int3 buffs, From from, int32_t skillId,

@@ -1,6 +1,7 @@
 // The step's buff effects.
 #include "battle/systems/BuffLogicUpdateSystem.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -229,8 +230,10 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
                     continue;
                 }
                 // Layers from 2 up multiply; below, the factor is 1, which leaves the value as it
-                // is. A factor rather than a branch: layers differ from buff to buff.
-                const float layers = element.layer >= 2 ? static_cast<float>(element.layer) : 1.0f;
+                // is. Taken as the larger of the layer and 1: a choice between "1" and "2 up" is
+                // a jump that layers, differing from buff to buff, mispredict, where this leaves
+                // at most a test of layer 0, which a live buff hardly ever has.
+                const float layers = static_cast<float>(std::max<int>(element.layer, 1));
                 const float v = seenStatuses[r->row].value * layers;
                 curFlag |= Bit(element.type);
                 sums.Add(element.type, v);

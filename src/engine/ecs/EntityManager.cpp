@@ -118,7 +118,9 @@ void GrowList(ListHeader& list, uint32_t elementSize, uint32_t need) {
 }
 
 void FreeList(ListHeader& list) {
-    ::operator delete(list.data);
+    if (list.data) {  // most lists of a destroyed entity never held an element
+        ::operator delete(list.data);
+    }
     list = {};
 }
 
@@ -233,8 +235,18 @@ void EntityManager::FillDefaults(Block& block, uint32_t first, uint32_t n) {
             continue;
         }
         const std::byte* fresh = col.info->defaultValue.data();
-        for (uint32_t i = 0; i < n; ++i, slot += col.stride) {
-            CopyBytes(slot, fresh, col.stride);
+        if (std::all_of(fresh, fresh + col.stride, [](std::byte b) { return b == std::byte{0}; })) {
+            std::memset(slot, 0, static_cast<size_t>(n) * col.stride);
+            continue;
+        }
+        // The first row from the default, then the rows made so far copied after them, twice as
+        // many at each copy: a batch takes a few long copies instead of one short one per row.
+        CopyBytes(slot, fresh, col.stride);
+        const size_t total = static_cast<size_t>(n) * col.stride;
+        for (size_t done = col.stride; done < total;) {
+            const size_t chunk = std::min(done, total - done);
+            std::memcpy(slot + done, slot, chunk);
+            done += chunk;
         }
     }
 }
@@ -644,6 +656,9 @@ Layout& EntityManager::LayoutFor(std::vector<TypeId> types) {
     layout->columnOf.assign(types.empty() ? 0 : static_cast<size_t>(types.back()) + 1, -1);
     for (size_t c = 0; c < types.size(); ++c) {
         layout->columnOf[types[c]] = static_cast<int16_t>(c);
+        if (layout->columns[c].info->kind == Kind::List) {
+            layout->lists.push_back(static_cast<uint16_t>(c));
+        }
         if (layout->columns[c].stride != 0) {
             layout->stored.push_back(static_cast<uint16_t>(c));
             if (layout->columns[c].stride == kWord) {
@@ -921,10 +936,8 @@ void EntityManager::Erase(Entity e, EntityRecord& record) {
     Block& block = *record.block;
     const Layout& layout = *block.layout;
     CheckUnlocked(layout, "DestroyEntity");
-    for (size_t c = 0; c < layout.columns.size(); ++c) {
-        if (layout.columns[c].info->kind == Kind::List) {
-            detail::FreeList(reinterpret_cast<ListHeader*>(block.ColumnData(c))[record.row]);
-        }
+    for (const uint16_t c : layout.lists) {
+        detail::FreeList(reinterpret_cast<ListHeader*>(block.ColumnData(c))[record.row]);
     }
     RemoveRow(block, record.row);
     FreeEntity(e);

@@ -112,6 +112,7 @@ struct Layout {
     std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
     std::vector<uint32_t> storedWords;           ///< offsets of the stored columns of 8 bytes a row
     std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of the other stored columns: offset and stride
+    std::vector<uint16_t> lists;                             ///< the list columns
     std::vector<std::unique_ptr<Edge>> addEdges;             ///< the layouts with one more type (edges never move)
     std::vector<std::unique_ptr<Edge>> removeEdges;          ///< the layouts with one type less
     std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout

@@ -141,6 +141,46 @@ struct CreateBench {
     }
 };
 
+TEST(BuffCreateSystemTest, TheSkillRequestOrderBeforeIsCompareToBelowZero) {
+    // Every request whose keys each take one of a few values, below and above zero included,
+    // against every other: the inline order must agree with CompareTo on each pair.
+    std::vector<SkillBuffCreateInfo> all;
+    const uint16_t uniqueIds[] = {0, 1, 0xFFFF};
+    const int32_t values[] = {-2, 0, 7};
+    const SkillBuffCreateInfo::From froms[] = {SkillBuffCreateInfo::From::SkillBullet,
+                                               SkillBuffCreateInfo::From::SkillApply};
+    for (const uint16_t unique : uniqueIds) {
+        for (const int32_t skill : values) {
+            for (const auto from : froms) {
+                for (const int32_t buff : values) {
+                    for (const int32_t index : values) {
+                        SkillBuffCreateInfo r;
+                        r.sourceUniqueId = unique;
+                        r.skillId = skill;
+                        r.from = from;
+                        r.buffId = buff;
+                        r.target = {index, 1};
+                        r.source = {3, 1};
+                        all.push_back(r);
+                    }
+                }
+            }
+        }
+    }
+    size_t before = 0;
+    for (const SkillBuffCreateInfo& a : all) {
+        for (const SkillBuffCreateInfo& b : all) {
+            ASSERT_EQ(a.Before(b), a.CompareTo(b) < 0)
+                << a.sourceUniqueId << ' ' << a.skillId << ' ' << static_cast<int32_t>(a.from) << ' ' << a.buffId << ' '
+                << a.target.index << " against " << b.sourceUniqueId << ' ' << b.skillId << ' '
+                << static_cast<int32_t>(b.from) << ' ' << b.buffId << ' ' << b.target.index;
+            before += a.Before(b) ? 1 : 0;
+        }
+    }
+    // All distinct: of each pair of two, exactly one comes first.
+    EXPECT_EQ(before, all.size() * (all.size() - 1) / 2);
+}
+
 TEST(BuffCreateSystemTest, ASkillBuffAppliedAgainRefreshesOrStacksOneEntry) {
     struct Case {
         const char* name;

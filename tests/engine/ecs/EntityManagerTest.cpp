@@ -178,6 +178,7 @@ TEST(EntityStoreTest, ABatchOfCreationsMakesWhatAsManySingleCreationsMake) {
     };
     const Case cases[] = {
         {"a batch inside one block", &plain, 16, 0, {}, 5, false},
+        {"a long batch inside one block, after a row made alone", &plain, 64, 1, {}, 45, true},
         {"a batch over several blocks, the last one part full", &plain, 4, 0, {}, 11, false},
         {"a batch that fills a part-full block first", &plain, 4, 6, {}, 7, true},
         {"a batch taking the freed indices last-freed first, then fresh ones", &plain, 4, 9, {1, 7, 3}, 6, false},
