@@ -18,6 +18,7 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCBullet.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
@@ -46,6 +47,9 @@ void RegisterBullets() {
         std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "bullet.json",
                                            JCManager::EncodeAsset(R"({"bullet":{"1":{"id":1},"2":{"id":2}}})"));
     JCManager::Instance()->AddConfig<JCBullet>(asset);
+    // The game-wide constants every battle has; the damage stage reads its damage-reduction cap there.
+    JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "normal.json", JCManager::EncodeAsset(R"({"normal":{"dmgDecMax":70}})")));
 }
 
 /// The requests of one step, in the order the attack systems would append them (not sorted).

@@ -2,6 +2,8 @@
 #include "battle/systems/BattleHpUpdateSystem.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -115,6 +117,57 @@ void BattleHpUpdateSystem::ClearAll() {
     __buildingInjuredCollectList.clear();
 }
 
+int DamagePieceSort::CompareWords(const Key& a, const Key& b) {
+    for (int i = 0; i < 4; ++i) {
+        if (a.words[i] != b.words[i]) {
+            return a.words[i] < b.words[i] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+void DamagePieceSort::Sort(std::vector<DamagePiece>& pieces) {
+    // A signed value as an unsigned word of the same order.
+    const auto word = [](int32_t v) { return static_cast<uint64_t>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+    keys_.clear();
+    bool unordered = false;  // a damage that is not a number orders like nothing else
+    bool inOrder = true;     // no piece comes before the one ahead of it
+    uint32_t at = 0;
+    for (const DamagePiece& piece : pieces) {
+        // Both zeros are equal damages; a float's bits then order like the float.
+        const float damage = piece.damage == 0.0f ? 0.0f : piece.damage;
+        unordered |= std::isnan(damage);
+        const uint32_t bits = std::bit_cast<uint32_t>(damage);
+        const uint32_t damageWord = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+        Key& key = keys_.emplace_back();
+        key.words[0] = word(piece.attackerUniqueId) << 32 | word(piece.targetUniqueId);
+        key.words[1] =
+            static_cast<uint64_t>(static_cast<uint32_t>(piece.from)) << 32 | static_cast<uint32_t>(piece.type);
+        key.words[2] = word(piece.atkSource) << 32 | damageWord;
+        key.words[3] = word(piece.target.index) << 32 | word(piece.target.version);
+        key.at = at++;
+        inOrder = inOrder && (at == 1 || CompareWords(keys_[at - 2], key) <= 0);
+    }
+    if (unordered) {
+        std::stable_sort(pieces.begin(), pieces.end());
+        return;
+    }
+    if (inOrder) {
+        return;  // one system's pass often queues its hits in order already
+    }
+    // The keys are sorted with the place as the last one, which gives the stable order without
+    // moving a piece more than once or asking for a merge buffer.
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+        const int c = CompareWords(a, b);
+        return c != 0 ? c < 0 : a.at < b.at;
+    });
+    sorted_.clear();
+    for (const Key& key : keys_) {
+        sorted_.push_back(pieces[key.at]);
+    }
+    pieces.swap(sorted_);
+}
+
 void BattleHpUpdateSystem::NativeListSortJob() {
     const eng::ecs::EntityManager& em = Entities();
     for (DamagePiece& piece : __damageList) {
@@ -123,7 +176,7 @@ void BattleHpUpdateSystem::NativeListSortJob() {
         }
     }
     // Stable, so pieces equal in every key keep the order the fixed system order made.
-    std::stable_sort(__damageList.begin(), __damageList.end());
+    sort_.Sort(__damageList);
 }
 
 void BattleHpUpdateSystem::FlagResetJob() {

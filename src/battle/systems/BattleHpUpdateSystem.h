@@ -26,6 +26,26 @@ struct BuffCreateInfo;
 struct EnergyCollectInfo;
 struct TalentTriggerInfo;
 
+/// Puts damage pieces in the order of DamagePiece::CompareTo, pieces equal in every key keeping
+/// the order they came in: the order std::stable_sort gives. It keeps its own room, so sorting
+/// as many pieces as the last time allocates nothing.
+class DamagePieceSort {
+public:
+    void Sort(std::vector<DamagePiece>& pieces);
+
+private:
+    /// A piece's keys as unsigned words of the same order, and its place in the list.
+    struct Key {
+        uint64_t words[4] = {};  // unique ids, cause and basis, attack value and damage, target
+        uint32_t at = 0;         // the piece's place before the sort, the last tie-break
+    };
+    /// Negative, 0 or positive as `a`'s keys come before, with or after `b`'s, places aside.
+    [[nodiscard]] static int CompareWords(const Key& a, const Key& b);
+
+    std::vector<Key> keys_;
+    std::vector<DamagePiece> sorted_;  // the list in its new order, swapped in
+};
+
 /// A hit effect to show where a unit was damaged.
 struct HitEffectCreateInfo {
     bool idIsBulletId = false;  ///< `id` names a bullet whose hit effect is meant
@@ -131,6 +151,7 @@ private:
     float __dmgDecMax = 0;
     DamageBonusMemo bonusMemo_;    // emptied every step: the bonus tables may change between steps
     bool sameSideLogged_ = false;  // the same-side fault is logged once per battle
+    DamagePieceSort sort_;         // orders the pieces of a step
 
     void NativeListSortJob();
     void FlagResetJob();

@@ -145,6 +145,24 @@ size_t Recorder::StrippingRunEnd(const std::vector<detail::RecordedCommand>& com
     return first;
 }
 
+size_t Recorder::CreationRunEnd(const Data& d, size_t first) {
+    const std::vector<detail::RecordedCommand>& commands = d.commands;
+    const detail::RecordedCommand& head = commands[first];
+    const std::byte* const headTypes = d.bytes.data() + head.offset;
+    size_t last = first;
+    while (last + 1 < commands.size()) {
+        const detail::RecordedCommand& next = commands[last + 1];
+        // Pending entities are numbered down from -1 in recording order.
+        if (next.op != static_cast<uint8_t>(Op::Create) || next.size != head.size ||
+            next.target.index != commands[last].target.index - 1 ||
+            (head.size > 0 && std::memcmp(d.bytes.data() + next.offset, headTypes, sizeof(TypeId) * head.size) != 0)) {
+            break;
+        }
+        ++last;
+    }
+    return last;
+}
+
 void Recorder::DestroyEntity(Entity e) { Record(Op::Destroy, e, 0, nullptr, 0, false); }
 
 PlaybackReport Recorder::Play(EntityManager& entities) {
@@ -180,6 +198,20 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
             types.resize(cmd.size);
             if (cmd.size > 0) {
                 std::memcpy(types.data(), d.bytes.data() + cmd.offset, sizeof(TypeId) * cmd.size);
+            }
+            // A run of creations of one type list is made as one batch: the same entities, rows
+            // and defaults as one by one. A refused batch is tried one by one, so each creation
+            // is refused (and logged) as it would be alone.
+            const size_t last = CreationRunEnd(d, at);
+            if (last > at) {
+                const auto first = static_cast<size_t>(-static_cast<int64_t>(cmd.target.index) - 1);
+                try {
+                    entities.CreateEntitiesOf(types, std::span(made.data() + first, last - at + 1));
+                    report.played += static_cast<uint32_t>(last - at + 1);
+                    at = last;
+                    continue;
+                } catch (const EcsError&) {
+                }
             }
             try {
                 made[static_cast<size_t>(-static_cast<int64_t>(cmd.target.index) - 1)] = entities.CreateEntityOf(types);

@@ -168,6 +168,9 @@ private:
     bool Refuse();
     /// Plays the commands of a usable recorder and marks it played; the lists stay.
     PlaybackReport Play(EntityManager& entities);
+    /// The index of the last creation of the run of creations of one type list that starts at
+    /// `first` (a creation); `first` when the next command is no such creation.
+    static size_t CreationRunEnd(const Data& d, size_t first);
     /// Removes before a destroy that a playback takes in one step, at most.
     static constexpr size_t kMaxStrippedTypes = 4;
     /// The index of the destroy that ends a run of removes of one entity starting at `first` (a

@@ -2,8 +2,12 @@
 // ripostes, talents, dodge and critical hits, protected and invincible units, suicides, the hit
 // points taken against those reported, the fixed order of pieces, the flag reset, the cure pieces
 // and what the step hands to effects, floating numbers and the session.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -747,6 +751,69 @@ TEST(BattleHpUpdateSystemTest, PiecesApplyInTheOrderOfTheirKeysWhateverOrderThey
     EXPECT_EQ(b.tips->Tips()[1].value, 70);
     EXPECT_TRUE(b.tips->Tips()[0].isDamage);
     EXPECT_EQ(b.tips->Tips()[0].instanceId, 1020);
+}
+
+// The piece sort against std::stable_sort: each piece carries its place in a field no key reads,
+// so pieces equal in every key show whether they kept their order.
+TEST(BattleHpUpdateSystemTest, ThePieceSortGivesTheStableOrderOfTheKeys) {
+    struct Case {
+        const char* name;
+        int size;
+        int spread;  // each key takes values 0 .. spread - 1 (fewer: more pieces equal in every key)
+        enum class Start { Shuffled, InOrder, Reversed } start;
+        bool signs;  // negative ids, attack values and damages, and both zeros
+        bool nan;    // one damage is not a number
+    } const cases[] = {
+        {"nothing to sort", 0, 2, Case::Start::Shuffled, false, false},
+        {"one piece", 1, 2, Case::Start::Shuffled, false, false},
+        {"many pieces equal in every key", 300, 2, Case::Start::Shuffled, false, false},
+        {"keys spread wide", 300, 50, Case::Start::Shuffled, false, false},
+        {"already in order", 300, 3, Case::Start::InOrder, false, false},
+        {"in reverse order", 300, 3, Case::Start::Reversed, false, false},
+        {"negative values and both zeros", 300, 3, Case::Start::Shuffled, true, false},
+        {"a damage that is not a number", 50, 3, Case::Start::Shuffled, false, true},
+    };
+    DamagePieceSort sort;  // one sorter for every case, as a system keeps it from step to step
+    std::mt19937 rng(99);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&] { return static_cast<int32_t>(rng() % static_cast<uint32_t>(c.spread)); };
+        std::vector<DamagePiece> pieces;
+        for (int i = 0; i < c.size; ++i) {
+            const int32_t sign = c.signs && rng() % 2 == 0 ? -1 : 1;
+            DamagePiece p{};
+            p.attackerUniqueId = sign * draw();
+            p.targetUniqueId = draw();
+            p.from = static_cast<From>(draw() % 8);
+            p.type = static_cast<Basis>(draw() % 3);
+            p.atkSource = sign * draw();
+            p.damage = static_cast<float>(sign * draw()) * 0.5f;
+            if (c.signs && p.damage == 0.0f && rng() % 2 == 0) {
+                p.damage = -0.0f;
+            }
+            p.target = Entity{draw(), 1 + draw()};
+            pieces.push_back(p);
+        }
+        if (c.nan) {
+            pieces[pieces.size() / 2].damage = std::numeric_limits<float>::quiet_NaN();
+        }
+        if (c.start == Case::Start::InOrder) {
+            std::stable_sort(pieces.begin(), pieces.end());
+        } else if (c.start == Case::Start::Reversed) {
+            std::stable_sort(pieces.begin(), pieces.end());
+            std::reverse(pieces.begin(), pieces.end());
+        }
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            pieces[i].damageExtraForCurHp = static_cast<float>(i);  // the piece's place, read by no key
+        }
+        std::vector<DamagePiece> expected = pieces;
+        std::stable_sort(expected.begin(), expected.end());
+        sort.Sort(pieces);
+        ASSERT_EQ(pieces.size(), expected.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            ASSERT_EQ(pieces[i].damageExtraForCurHp, expected[i].damageExtraForCurHp) << "at " << i;
+        }
+    }
 }
 
 TEST(BattleHpUpdateSystemTest, TheAttackedFlagIsClearedEveryStep) {

@@ -423,6 +423,93 @@ TEST(RecorderTest, RunsOfOneChangePlayAsTheSameCallsMadeOneByOne) {
     }
 }
 
+// Creations recorded in runs of one type list play as the same creations made one by one: the
+// same entities, rows, defaults and stamps, and under a live view the same refusals, each logged.
+TEST(RecorderTest, RunsOfCreationsPlayAsTheSameCreationsMadeOneByOne) {
+    enum class Kind { Plain, Healthy, Teamed, Bare, Listed, SetLast };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Kind, size_t>> runs;  // kind and how many in a row
+        bool locked;  // played and made while a view holds the layout of Position and Health
+    };
+    const Case cases[] = {
+        {"one long run across blocks", {{Kind::Plain, 300}}, false},
+        {"runs of different lists one after another",
+         {{Kind::Plain, 5}, {Kind::Healthy, 140}, {Kind::Plain, 1}, {Kind::Healthy, 2}, {Kind::Bare, 3}},
+         false},
+        {"a write to a pending entity between two runs of one list",
+         {{Kind::Healthy, 10}, {Kind::SetLast, 1}, {Kind::Healthy, 10}},
+         false},
+        {"runs into layouts with grouping values and lists", {{Kind::Teamed, 130}, {Kind::Listed, 70}}, false},
+        {"a refused run, and runs beside it", {{Kind::Plain, 3}, {Kind::Healthy, 20}, {Kind::Plain, 3}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::test::LogCapture log;
+        EntityManager played;
+        EntityManager called;
+        for (EntityManager* em : {&played, &called}) {
+            (void)em->CreateEntity<Position, Health>();  // a block with room already
+            (void)em->CreateEntity<Position>();
+        }
+        Recorder r = Recorder::Make("test");
+        uint32_t refused = 0;
+        size_t commands = 0;
+        const auto play = [&] {
+            Entity last;        // the newest pending entity
+            Entity calledLast;  // and the entity made for it one by one
+            for (const auto& [kind, n] : c.runs) {
+                for (size_t i = 0; i < n; ++i, ++commands) {
+                    const auto make = [&](auto... types) {
+                        last = r.CreateEntity<decltype(types)...>();
+                        try {
+                            calledLast = called.CreateEntity<decltype(types)...>();
+                        } catch (const EcsError&) {
+                            ++refused;
+                        }
+                    };
+                    switch (kind) {
+                        case Kind::Plain:
+                            make(Position{}, Velocity{});
+                            break;
+                        case Kind::Healthy:
+                            make(Position{}, Health{});
+                            break;
+                        case Kind::Teamed:
+                            make(Position{}, Team{});
+                            break;
+                        case Kind::Bare:
+                            last = r.CreateEntity();
+                            calledLast = called.CreateEntity();
+                            break;
+                        case Kind::Listed:
+                            make(Velocity{}, Waypoint{});
+                            break;
+                        case Kind::SetLast:
+                            r.SetComponent(last, Health{7});
+                            called.SetComponent(calledLast, Health{7});
+                            break;
+                    }
+                }
+            }
+            const PlaybackReport report = r.Playback(played);
+            EXPECT_EQ(report.skipped, refused);
+            EXPECT_EQ(report.played + report.skipped, commands);
+        };
+        if (c.locked) {
+            Query pq(played, QueryDesc().With<Position, Health>());
+            Query cq(called, QueryDesc().With<Position, Health>());
+            pq.ForEachBlock([&](BlockView&) { cq.ForEachBlock([&](BlockView&) { play(); }); });
+            EXPECT_GT(refused, 0u);
+            EXPECT_EQ(log.Count(LogType::Warning), refused);
+        } else {
+            play();
+        }
+        EXPECT_EQ(played.Dump(), called.Dump());
+        EXPECT_EQ(StampsOf(played), StampsOf(called));
+    }
+}
+
 TEST(RecorderTest, RemovesEndingInADestroyPlayAsTheSameCallsMadeOneByOne) {
     constexpr size_t kCount = 300;
     std::vector<Step> interleaved;
