@@ -416,13 +416,14 @@ RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
 }
 
 [[gnu::always_inline]] inline void RedDotMgr::Notify(const EventSender& sender, FuncEntry* target,
-                                                     const CEvent::RedDotRefresh& e, bool hubOnBus) {
+                                                     const CEvent::RedDotRefresh& e, bool hubOnBus, bool& fire) {
     if (target && target->HasBadges()) {
         badges_->Deliver(*target, sender, e);  // only the hub adds badges
+        fire = BusHandlers() > (hubOnBus ? 1 : 0);
     }
-    // Re-asked for every notice: a handler may subscribe mid-walk.
-    if (BusHandlers() > (hubOnBus ? 1 : 0)) {
+    if (fire) {
         CEventManager::FireEvent(sender, e);
+        fire = BusHandlers() > (hubOnBus ? 1 : 0);
     }
 }
 
@@ -445,7 +446,10 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
         return;
     }
     const bool hubOnBus = badges_ && badges_->OnBus();
-    const EventSender sender(this);
+    if (!sender_) {
+        sender_ = std::make_unique<EventSender>(this);  // its type is read once the store is made whole
+    }
+    const EventSender& sender = *sender_;
     // This write's notices; a handler's write takes the next ones. Handlers get their own copies from the bus.
     if (writeDepth_ == notices_.size()) {
         notices_.push_back(std::make_unique<WriteNotices>());
@@ -462,7 +466,8 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     if (!Same(notices.own.redDotKey, redDotKey)) {
         notices.own.redDotKey = redDotKey;
     }
-    Notify(sender, &entry, notices.own, hubOnBus);
+    bool fire = BusHandlers() > (hubOnBus ? 1 : 0);
+    Notify(sender, &entry, notices.own, hubOnBus, fire);
     // One notice for all ancestors, renamed for each.
     CEvent::RedDotRefresh& up = notices.up;
     // The tree is asked only before the notices go out below: a handler may install another.
@@ -482,7 +487,8 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
             }
             walk.Push(*parent);
             up.funcID = *parent;
-            Notify(sender, FindEntry(*parent), up, hubOnBus);
+            fire = BusHandlers() > (hubOnBus ? 1 : 0);  // the tree was asked: it may have subscribed
+            Notify(sender, FindEntry(*parent), up, hubOnBus, fire);
         }
         return;
     }
@@ -490,15 +496,23 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     // A handler may write too, which may learn the chains anew when it finds the tree changed: the walk goes over
     // its own copy (the few levels of a real tree need no allocation). Entries stay for the store's life.
     const size_t hops = entry.upCount;
-    const std::array<FuncEntry*, 3> near = entry.upNear;
-    std::vector<FuncEntry*> far;
+    const std::array<FuncEntry*, 2> near = entry.upNear;
+    FuncEntry* deeper[16];  // a deeper tree, without an allocation
+    std::vector<FuncEntry*> deepest;
+    FuncEntry* const* ancestors = near.data();
     if (hops > near.size()) {
-        far = entry.up;
+        if (hops <= std::size(deeper)) {
+            std::copy_n(entry.up.begin(), hops, deeper);
+            ancestors = deeper;
+        } else {
+            deepest = entry.up;
+            ancestors = deepest.data();
+        }
     }
-    FuncEntry* const* ancestors = hops <= near.size() ? near.data() : far.data();
+    fire = BusHandlers() > (hubOnBus ? 1 : 0);  // the tree was asked: it may have subscribed
     for (size_t i = 0; i < hops; ++i) {
         up.funcID = ancestors[i]->id;
-        Notify(sender, ancestors[i], up, hubOnBus);
+        Notify(sender, ancestors[i], up, hubOnBus, fire);
     }
 }
 
@@ -606,6 +620,7 @@ int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, Func
             for (int32_t child : functions.GetAllChildFunc(id, false)) {
                 entry->children.push_back(&Entry(child));
             }
+            entry->childless = entry->children.empty();
             entry->childStamp = stamp;
         }
         // Nothing below relearns this entry's children (it is on the path, and the stamp holds during a read).
@@ -616,7 +631,7 @@ int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, Func
             }
             // A child learnt to have none of its own is summed here: most of a tree is leaves, and most leaves
             // count nothing, which adds the same whether they are locked or not.
-            const bool leaf = child->childStamp == stamp && child->children.empty();
+            const bool leaf = child->childStamp == stamp && child->childless;
             if (leaf && child->ownTotal == 0) {
                 continue;
             }

@@ -123,17 +123,19 @@ private:
     struct alignas(64) FuncEntry {
         explicit FuncEntry(int32_t funcID) : id(funcID) {}
         int32_t id;
-        uint32_t upCount = 0;  ///< the size of `up`
-        bool known = false;    ///< the function has function data
+        uint32_t upCount = 0;    ///< the size of `up`
+        bool known = false;      ///< the function has function data
+        bool childless = false;  ///< `children` is empty
         /// The tree facts below are those of tree stamp `upStamp` / `childStamp`; 0 = never learnt.
         uint64_t upStamp = 0;
+        uint64_t childStamp = 0;
         /// The count met last in `counts` (its nodes stay until `counts` is emptied, which forgets this too): a
         /// function is mostly written and read under one key.
         std::pair<const std::string, int32_t>* lastCount = nullptr;
         /// The sum of `counts`, kept with every write: subtree totals read it instead of walking the keys.
         int64_t ownTotal = 0;
         /// The first of `up` (the rest null), copied whole by a write's walk: the few levels of a real tree.
-        std::array<FuncEntry*, 3> upNear{};
+        std::array<FuncEntry*, 2> upNear{};
         /// The shown badges, in the order they came: the first here, the others after it in `badges` (owned one
         /// by one: a running handler must not move). `first` is free (`heard` empty) only while `badges` is
         /// empty, once no hand-out runs.
@@ -142,8 +144,7 @@ private:
         /// Key -> count; empty for a function never written (or reset), which reads exactly as no entry.
         /// Its keys stay in order, the order its clear writes them.
         std::map<std::string, int32_t, std::less<>> counts;
-        std::vector<FuncEntry*> up;  ///< its ancestors, nearest first
-        uint64_t childStamp = 0;
+        std::vector<FuncEntry*> up;        ///< its ancestors, nearest first
         std::vector<FuncEntry*> children;  ///< as the tree lists them
 
         /// Whether a badge of the function is shown.
@@ -178,7 +179,10 @@ private:
     void LearnUp(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry);
     void LearnUpMissed(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry);
     /// Hands one notice to the badges of `target` (null: none) and to the bus.
-    void Notify(const EventSender& sender, FuncEntry* target, const CEvent::RedDotRefresh& e, bool hubOnBus);
+    /// `fire` tells whether the bus has subscribers to send it to besides the hub; it is asked again after any
+    /// handler ran (one may subscribe), and the caller asks it before its walk.
+    void Notify(const EventSender& sender, FuncEntry* target, const CEvent::RedDotRefresh& e, bool hubOnBus,
+                bool& fire);
     /// The sum of the function's own keys.
     [[nodiscard]] static int64_t OwnTotal(const FuncEntry* entry);
     /// The own keys plus the unlocked children's totals, of a function with function data.
@@ -198,6 +202,7 @@ private:
     int indexShift_ = 64;             ///< 64 less the table's bits: a hash's top bits pick the first place
     FuncEntry* lastEntry_ = nullptr;  ///< the entry met last (see `Entry`)
     std::vector<std::unique_ptr<WriteNotices>> notices_;  ///< by nesting of writes
+    std::unique_ptr<EventSender> sender_;                 ///< this store as its notices' sender, made once
     size_t writeDepth_ = 0;
     bool cycleLogged_ = false;
     /// The tree and version that `treeStamp_` stands for.

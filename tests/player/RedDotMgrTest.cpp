@@ -204,6 +204,34 @@ TEST_F(RedDotMgrTest, AKnownParentChainCountsUntilTheTreeTellsOfAChange) {
     EXPECT_EQ(Refreshes(after), (std::vector<P>{{10, "K"}, {50, ""}}));
 }
 
+// Chains of every depth a write's walk handles differently (the kept nearest ancestors, a deeper chain, a chain
+// deeper than the walk's own room), each written twice so the second walk goes over the kept chain.
+TEST_F(RedDotMgrTest, AKeptChainOfAnyDepthAnnouncesEveryAncestorInOrder) {
+    using P = std::pair<int32_t, std::string>;
+    for (int32_t depth : {0, 1, 2, 3, 5, 16, 17, 24}) {
+        SCOPED_TRACE(depth);
+        const int32_t leaf = 1000 + depth;
+        tree->nodes.clear();
+        tree->version = 100 + depth;
+        std::vector<P> once = {{leaf, "k"}};
+        int32_t at = leaf;
+        for (int32_t level = 1; level <= depth; ++level) {
+            const int32_t parent = leaf * 100 + level;
+            tree->nodes[at] = {parent, true};
+            once.emplace_back(parent, "");
+            at = parent;
+        }
+        tree->nodes[at] = {0, true};
+        Tap tap;
+        mgr->UpdateRedDotInfo(leaf, "k", 1);
+        mgr->UpdateRedDotInfo(leaf, "k", 2);
+        std::vector<P> twice = once;
+        twice.insert(twice.end(), once.begin(), once.end());
+        EXPECT_EQ(Refreshes(tap), twice);
+        EXPECT_EQ(mgr->GetCountFromType(at, ""), 2) << "the top of the chain totals the leaf";
+    }
+}
+
 TEST_F(RedDotMgrTest, AKeptChainOfACyclicTreeEndsAndIsLoggedOnce) {
     tree->nodes = {{1, {2, true}}, {2, {3, true}}, {3, {2, true}}};
     tree->version = 7;
