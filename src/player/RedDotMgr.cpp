@@ -625,20 +625,22 @@ int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, Func
         }
         // Nothing below relearns this entry's children (it is on the path, and the stamp holds during a read).
         for (FuncEntry* child : entry->children) {
+            // A child learnt to have none of its own is summed here: most of a tree is leaves, and most leaves
+            // count nothing, which adds the same whether they are locked or not. A leaf is never on the path
+            // (every function there lists children under this stamp), so it closes no loop.
+            if (child->childStamp == stamp && child->childless) {
+                if (child->ownTotal != 0 && functions.CheckUnlock(child->id, false)) {
+                    total += child->ownTotal;
+                }
+                continue;
+            }
             if (path.Contains(child->id)) {
                 LogCycleOnce(child->id);
                 continue;
             }
-            // A child learnt to have none of its own is summed here: most of a tree is leaves, and most leaves
-            // count nothing, which adds the same whether they are locked or not.
-            const bool leaf = child->childStamp == stamp && child->childless;
-            if (leaf && child->ownTotal == 0) {
-                continue;
+            if (functions.CheckUnlock(child->id, false)) {
+                total += SubtreeTotal(functions, stamp, path, child->id, child);
             }
-            if (!functions.CheckUnlock(child->id, false)) {
-                continue;
-            }
-            total += leaf ? child->ownTotal : SubtreeTotal(functions, stamp, path, child->id, child);
         }
     } else {
         for (int32_t child : functions.GetAllChildFunc(id, false)) {

@@ -111,7 +111,7 @@ bool AnyKey(std::string_view keys, Each each) {
 
 void RedDotCom::RefreshRed() {
     // Bound anew while shown (`ID` set directly, or by `SetInfo`): listen to the new function's notices.
-    if (heard_.Id() != 0 && heardID_ != ID) {
+    if (heardID_ != ID && heard_.Id() != 0) {  // the binding first: the usual recount reads nothing more
         Listen();
     }
     if (ID == 0) {
