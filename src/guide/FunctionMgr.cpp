@@ -241,27 +241,42 @@ std::vector<int32_t> FunctionMgr::GetAllChildFunc(int32_t funcID, bool checkUnlo
     return ids;
 }
 
+const std::vector<FunctionData*>& FunctionMgr::HallButtonsAt(int32_t posType) {
+    auto found = std::find_if(hallButtons_.begin(), hallButtons_.end(),
+                              [posType](const HallButtons& b) { return b.posType == posType; });
+    if (found == hallButtons_.end()) {
+        found = hallButtons_.insert(hallButtons_.end(), HallButtons{posType, 0, {}});
+    }
+    if (found->version != treeVersion_) {
+        found->functions.clear();
+        for (auto& [id, function] : _funcDatas) {
+            if (function->isShowMain() && function->mainPosType() == posType) {
+                (void)function->group();  // read in table order, as a view's filter first reads it
+                found->functions.push_back(function.get());
+            }
+        }
+        // Sorting before the view's filter keeps the same order: the sort is stable and the filter keeps order.
+        std::stable_sort(found->functions.begin(), found->functions.end(),
+                         [](FunctionData* a, FunctionData* b) { return a->order() > b->order(); });
+        found->version = treeVersion_;
+    }
+    return found->functions;
+}
+
 std::vector<int32_t> FunctionMgr::GetMainUIFuncInfo(int32_t posType) {
     _InitConfig();
     const EMainState state = HallState::HasInstance() ? HallState::Instance()->CurState : EMainState::Home;
-    std::vector<FunctionData*> shown;
-    for (auto& [id, function] : _funcDatas) {
-        if (!function->isShowMain() || function->mainPosType() != posType) {
-            continue;
-        }
+    const std::vector<FunctionData*>& atPos = HallButtonsAt(posType);
+    std::vector<int32_t> ids;
+    ids.reserve(atPos.size());
+    for (FunctionData* function : atPos) {
         const std::vector<int32_t>& groups = function->group();
         const bool inState = std::any_of(groups.begin(), groups.end(), [state](int32_t g) {
             return g == static_cast<int32_t>(EMainState::None) || g == static_cast<int32_t>(state);
         });
         if (inState) {
-            shown.push_back(function.get());
+            ids.push_back(function->funcID());
         }
-    }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](FunctionData* a, FunctionData* b) { return a->order() > b->order(); });
-    std::vector<int32_t> ids;
-    for (FunctionData* function : shown) {
-        ids.push_back(function->funcID());
     }
     return ids;
 }

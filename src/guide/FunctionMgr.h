@@ -82,9 +82,20 @@ private:
     TableSource source_;
     eng::OrderedMap<int32_t, std::unique_ptr<FunctionData>> _funcDatas;
     eng::OrderedMap<int32_t, JCFunctionData*> _allFunctionCfg;
-    std::vector<int32_t> checking_;  // functions whose unlock check is under way: a repeat is a parent cycle
-    std::set<int32_t> cycleLogged_;  // parent cycles already logged
-    uint64_t treeVersion_;           // see TreeVersion
+    /// The hall buttons of one position: every function shown there whatever the hall's view, by `order`
+    /// descending (table order on ties), as of table version `version`. Row values never change while the table
+    /// lives, so the hall asks only the view of each.
+    struct HallButtons {
+        int32_t posType = 0;
+        uint64_t version = 0;
+        std::vector<FunctionData*> functions;
+    };
+    [[nodiscard]] const std::vector<FunctionData*>& HallButtonsAt(int32_t posType);
+
+    std::vector<HallButtons> hallButtons_;  // one per position asked for
+    std::vector<int32_t> checking_;         // functions whose unlock check is under way: a repeat is a parent cycle
+    std::set<int32_t> cycleLogged_;         // parent cycles already logged
+    uint64_t treeVersion_;                  // see TreeVersion
 };
 
 }  // namespace wendle

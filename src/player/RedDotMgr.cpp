@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <ctime>
@@ -23,6 +24,7 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/BadgeKeys.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
@@ -35,34 +37,9 @@ namespace {
 
 constexpr const char* kBaseKey = "base";
 
-/// Whether two texts are equal; the few bytes of a badge key are compared in line rather than by a library call.
-[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    if (a.size() > 16) {
-        return a == b;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
+using badge_keys::CommaIn;
+using badge_keys::Same;
 
-/// Where the first comma of `keys` is, npos without one; in line for a short key, as `SameText`.
-[[gnu::always_inline]] inline std::string_view::size_type CommaIn(std::string_view keys) {
-    if (keys.size() > 16) {
-        return keys.find(',');
-    }
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] == ',') {
-            return i;
-        }
-    }
-    return std::string_view::npos;
-}
 constexpr const char* kNetKey = "net";
 
 /// The installed function tree, not shared: the store is done with it before any handler runs (one may install
@@ -143,7 +120,13 @@ public:
             JoinBus();
         }
         const uint64_t id = ++lastId_;
-        entry.badges.push_back(std::make_unique<Listener>(Listener{id, std::move(heard)}));
+        // The first badge sits in the entry. One added during a hand-out goes after the others, so it hears the
+        // rest of the notice, as does one added while the first place waits to be freed or others follow.
+        if (!entry.first.heard && entry.badges.empty() && depth_ == 0) {
+            entry.first = Listener{id, std::move(heard)};
+        } else {
+            entry.badges.push_back(std::make_unique<Listener>(Listener{id, std::move(heard)}));
+        }
         entryOf_[id] = &entry;
         return eng::Subscription(link_, id);
     }
@@ -155,6 +138,15 @@ public:
         }
         FuncEntry& entry = *found->second;
         entryOf_.erase(found);
+        if (entry.first.id == id) {
+            entry.first.id = 0;
+            if (depth_ > 0) {
+                swept_.push_back(&entry);  // its handler may be the one running: freed when the hand-out ends
+            } else {
+                FreeFirst(entry);
+            }
+            return;
+        }
         for (auto it = entry.badges.begin(); it != entry.badges.end(); ++it) {
             if ((*it)->id != id) {
                 continue;
@@ -184,7 +176,7 @@ public:
 
     /// Hands `e` to the badges of `target`, in the order they came.
     void Deliver(FuncEntry& target, const EventSender& sender, const CEvent::RedDotRefresh& e) {
-        if (target.badges.empty()) {
+        if (!target.HasBadges()) {
             return;
         }
         struct Depth {
@@ -200,6 +192,9 @@ public:
         } depth(*this);
         // The entry stays where it is while others are made, and its list is re-read at every step, so a badge
         // added meanwhile hears the rest of this notice's hand-out too.
+        if (target.first.id != 0) {
+            target.first.heard(sender, e);
+        }
         for (size_t i = 0; i < target.badges.size(); ++i) {
             Listener& listener = *target.badges[i];
             if (listener.id != 0) {
@@ -241,6 +236,18 @@ private:
         entries.swap(swept_);
         for (FuncEntry* entry : entries) {
             std::erase_if(entry->badges, [](const std::unique_ptr<Listener>& listener) { return listener->id == 0; });
+            if (entry->first.id == 0) {
+                FreeFirst(*entry);
+            }
+        }
+    }
+
+    /// Empties the entry's first place, no hand-out running: the next badge in order moves up into it.
+    static void FreeFirst(FuncEntry& entry) noexcept {
+        entry.first = Listener{0, nullptr};
+        if (!entry.badges.empty()) {
+            entry.first = std::move(*entry.badges.front());
+            entry.badges.erase(entry.badges.begin());
         }
     }
 
@@ -253,6 +260,11 @@ private:
     const CEventManager::HandlerGroup* busGroup_ = nullptr;  // the group, slot and subscription of the bus handler
     int32_t busKey_ = -1;
     uint64_t busSubscription_ = 0;
+};
+
+struct RedDotMgr::WriteNotices {
+    CEvent::RedDotRefresh own;  ///< the written function and key
+    CEvent::RedDotRefresh up;   ///< an ancestor, with an empty key
 };
 
 RedDotMgr::RedDotMgr() = default;
@@ -296,36 +308,90 @@ namespace {
 
 // The entry met last is kept: a write and the recount of its badge ask for the same one. Entries never go while the
 // store lives, so the kept one cannot dangle.
+
+namespace {
+
+/// The index's hash: Fibonacci hashing, whose top bits spread the close ids of one tree.
+[[gnu::always_inline]] inline uint64_t IndexHash(int32_t id) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(id)) * 0x9E3779B97F4A7C15ull;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline RedDotMgr::FuncEntry* RedDotMgr::Indexed(int32_t id) const {
+    if (index_.empty()) {
+        return nullptr;
+    }
+    const size_t mask = index_.size() - 1;
+    for (size_t at = static_cast<size_t>(IndexHash(id) >> indexShift_);; at = (at + 1) & mask) {
+        const IndexSlot& slot = index_[at];
+        if (!slot.entry || slot.id == id) {
+            return slot.entry;
+        }
+    }
+}
+
+void RedDotMgr::AddToIndex(FuncEntry& entry) {
+    if ((indexed_ + 1) * 2 > index_.size()) {
+        std::vector<IndexSlot> old;
+        old.swap(index_);
+        const size_t size = old.empty() ? 64 : old.size() * 2;
+        index_.assign(size, IndexSlot{0, nullptr});
+        indexShift_ = 64 - std::countr_zero(size);
+        indexed_ = 0;
+        for (const IndexSlot& slot : old) {
+            if (slot.entry) {
+                AddToIndex(*slot.entry);
+            }
+        }
+    }
+    const size_t mask = index_.size() - 1;
+    size_t at = static_cast<size_t>(IndexHash(entry.id) >> indexShift_);
+    while (index_[at].entry) {
+        at = (at + 1) & mask;
+    }
+    index_[at] = IndexSlot{entry.id, &entry};
+    ++indexed_;
+}
+
 [[gnu::always_inline]] inline RedDotMgr::FuncEntry& RedDotMgr::Entry(int32_t id) {
-    return lastEntry_ && lastEntry_->id == id ? *lastEntry_ : EntryMissed(id);
+    if (lastEntry_ && lastEntry_->id == id) {
+        return *lastEntry_;
+    }
+    if (FuncEntry* found = Indexed(id)) {
+        lastEntry_ = found;
+        return *found;
+    }
+    return EntryMissed(id);
 }
 
 RedDotMgr::FuncEntry& RedDotMgr::EntryMissed(int32_t id) {
-    lastEntry_ = &_redInfo.try_emplace(id, id).first->second;
-    return *lastEntry_;
+    FuncEntry& made = _redInfo.try_emplace(id, id).first->second;
+    AddToIndex(made);
+    lastEntry_ = &made;
+    return made;
 }
 
 RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
     if (lastEntry_ && lastEntry_->id == id) {
         return lastEntry_;
     }
-    auto found = _redInfo.find(id);
-    if (found == _redInfo.end()) {
-        return nullptr;
+    FuncEntry* found = Indexed(id);
+    if (found) {
+        lastEntry_ = found;
     }
-    lastEntry_ = &found->second;
-    return lastEntry_;
+    return found;
 }
 
 [[gnu::always_inline]] inline int32_t& RedDotMgr::Count(FuncEntry& entry, const std::string& key) {
-    if (!entry.lastCount || !SameText(entry.lastCount->first, key)) {
+    if (!entry.lastCount || !Same(entry.lastCount->first, key)) {
         entry.lastCount = &*entry.counts.try_emplace(key).first;
     }
     return entry.lastCount->second;
 }
 
 [[gnu::always_inline]] inline int32_t RedDotMgr::CountOf(FuncEntry& entry, std::string_view key) {
-    if (entry.lastCount && SameText(entry.lastCount->first, key)) {
+    if (entry.lastCount && Same(entry.lastCount->first, key)) {
         return entry.lastCount->second;
     }
     auto found = entry.counts.find(key);
@@ -350,13 +416,14 @@ RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
 }
 
 [[gnu::always_inline]] inline void RedDotMgr::Notify(const EventSender& sender, FuncEntry* target,
-                                                     const CEvent::RedDotRefresh& e, bool hubOnBus) {
-    if (target && !target->badges.empty()) {
+                                                     const CEvent::RedDotRefresh& e, bool hubOnBus, bool& fire) {
+    if (target && target->HasBadges()) {
         badges_->Deliver(*target, sender, e);  // only the hub adds badges
+        fire = BusHandlers() > (hubOnBus ? 1 : 0);
     }
-    // Re-asked for every notice: a handler may subscribe mid-walk.
-    if (BusHandlers() > (hubOnBus ? 1 : 0)) {
+    if (fire) {
         CEventManager::FireEvent(sender, e);
+        fire = BusHandlers() > (hubOnBus ? 1 : 0);
     }
 }
 
@@ -368,7 +435,10 @@ RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
 
 void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
     FuncEntry& entry = Entry(id);
-    Count(entry, redDotKey) = std::min(num, kMaxCount);
+    int32_t& count = Count(entry, redDotKey);
+    const int32_t stored = std::min(num, kMaxCount);
+    entry.ownTotal += int64_t{stored} - count;
+    count = stored;
     // The shown badges get the notices from the store itself, the bus's other subscribers through the bus. While
     // nobody listens at all, neither the notices nor the walk up that only sends them are needed. A loop in the tree
     // is still told by the totals.
@@ -376,11 +446,30 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
         return;
     }
     const bool hubOnBus = badges_ && badges_->OnBus();
-    const EventSender sender(this);
-    Notify(sender, &entry, CEvent::RedDotRefresh(id, redDotKey), hubOnBus);
-    // One notice for all ancestors, renamed for each: handlers get their own copies, and a write then makes no
-    // text per ancestor.
-    CEvent::RedDotRefresh up;
+    if (!sender_) {
+        sender_ = std::make_unique<EventSender>(this);  // its type is read once the store is made whole
+    }
+    const EventSender& sender = *sender_;
+    // This write's notices; a handler's write takes the next ones. Handlers get their own copies from the bus.
+    if (writeDepth_ == notices_.size()) {
+        notices_.push_back(std::make_unique<WriteNotices>());
+    }
+    WriteNotices& notices = *notices_[writeDepth_];
+    struct Nesting {
+        size_t& depth;
+        explicit Nesting(size_t& d) : depth(d) { ++depth; }
+        ~Nesting() { --depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    } nesting(writeDepth_);
+    notices.own.funcID = id;
+    if (!Same(notices.own.redDotKey, redDotKey)) {
+        notices.own.redDotKey = redDotKey;
+    }
+    bool fire = BusHandlers() > (hubOnBus ? 1 : 0);
+    Notify(sender, &entry, notices.own, hubOnBus, fire);
+    // One notice for all ancestors, renamed for each.
+    CEvent::RedDotRefresh& up = notices.up;
     // The tree is asked only before the notices go out below: a handler may install another.
     FunctionMgrPort& functions = InstalledFunctions();
     const uint64_t stamp = TreeStamp(functions);
@@ -398,26 +487,32 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
             }
             walk.Push(*parent);
             up.funcID = *parent;
-            Notify(sender, FindEntry(*parent), up, hubOnBus);
+            fire = BusHandlers() > (hubOnBus ? 1 : 0);  // the tree was asked: it may have subscribed
+            Notify(sender, FindEntry(*parent), up, hubOnBus, fire);
         }
         return;
     }
     LearnUp(functions, stamp, entry);
     // A handler may write too, which may learn the chains anew when it finds the tree changed: the walk goes over
     // its own copy (the few levels of a real tree need no allocation). Entries stay for the store's life.
-    constexpr size_t kNear = 8;
-    FuncEntry* near[kNear];
-    std::vector<FuncEntry*> far;
-    const size_t hops = entry.up.size();
-    if (hops <= kNear) {
-        std::copy(entry.up.begin(), entry.up.end(), near);
-    } else {
-        far = entry.up;
+    const size_t hops = entry.upCount;
+    const std::array<FuncEntry*, 2> near = entry.upNear;
+    FuncEntry* deeper[16];  // a deeper tree, without an allocation
+    std::vector<FuncEntry*> deepest;
+    FuncEntry* const* ancestors = near.data();
+    if (hops > near.size()) {
+        if (hops <= std::size(deeper)) {
+            std::copy_n(entry.up.begin(), hops, deeper);
+            ancestors = deeper;
+        } else {
+            deepest = entry.up;
+            ancestors = deepest.data();
+        }
     }
-    FuncEntry* const* ancestors = hops <= kNear ? near : far.data();
+    fire = BusHandlers() > (hubOnBus ? 1 : 0);  // the tree was asked: it may have subscribed
     for (size_t i = 0; i < hops; ++i) {
         up.funcID = ancestors[i]->id;
-        Notify(sender, ancestors[i], up, hubOnBus);
+        Notify(sender, ancestors[i], up, hubOnBus, fire);
     }
 }
 
@@ -434,6 +529,9 @@ void RedDotMgr::LearnUpMissed(FunctionMgrPort& functions, uint64_t stamp, FuncEn
         }
         entry.up.push_back(&Entry(at));  // entries do not move when others are made
     }
+    entry.upCount = static_cast<uint32_t>(entry.up.size());
+    entry.upNear.fill(nullptr);
+    std::copy_n(entry.up.begin(), std::min(entry.up.size(), entry.upNear.size()), entry.upNear.begin());
     entry.upStamp = stamp;
 }
 
@@ -505,15 +603,7 @@ int64_t RedDotMgr::BadgeTotal(int32_t funcID, std::string_view keys) {
     }
 }
 
-int64_t RedDotMgr::OwnTotal(const FuncEntry* entry) {
-    int64_t total = 0;
-    if (entry) {
-        for (const auto& [k, count] : entry->counts) {
-            total += count;
-        }
-    }
-    return total;
-}
+int64_t RedDotMgr::OwnTotal(const FuncEntry* entry) { return entry ? entry->ownTotal : 0; }
 
 // The total of a function that has function data. Its children have data too (they are listed from it), so the
 // recursion needs no look-up of its own. `path` holds the functions being summed above this one: meeting one again
@@ -530,21 +620,27 @@ int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, Func
             for (int32_t child : functions.GetAllChildFunc(id, false)) {
                 entry->children.push_back(&Entry(child));
             }
+            entry->childless = entry->children.empty();
             entry->childStamp = stamp;
         }
         // Nothing below relearns this entry's children (it is on the path, and the stamp holds during a read).
         for (FuncEntry* child : entry->children) {
+            // A child learnt to have none of its own is summed here: most of a tree is leaves, and most leaves
+            // count nothing, which adds the same whether they are locked or not. A leaf is never on the path
+            // (every function there lists children under this stamp), so it closes no loop.
+            if (child->childStamp == stamp && child->childless) {
+                if (child->ownTotal != 0 && functions.CheckUnlock(child->id, false)) {
+                    total += child->ownTotal;
+                }
+                continue;
+            }
             if (path.Contains(child->id)) {
                 LogCycleOnce(child->id);
                 continue;
             }
-            if (!functions.CheckUnlock(child->id, false)) {
-                continue;
+            if (functions.CheckUnlock(child->id, false)) {
+                total += SubtreeTotal(functions, stamp, path, child->id, child);
             }
-            // A child learnt to have none of its own is summed here: most of a tree is leaves.
-            total += child->childStamp == stamp && child->children.empty()
-                         ? OwnTotal(child)
-                         : SubtreeTotal(functions, stamp, path, child->id, child);
         }
     } else {
         for (int32_t child : functions.GetAllChildFunc(id, false)) {
@@ -787,6 +883,7 @@ void RedDotMgr::InitConfig() {
     // of the tree is learnt again.
     for (auto& [id, entry] : _redInfo) {
         entry.counts.clear();
+        entry.ownTotal = 0;
         entry.lastCount = nullptr;
     }
     stampTree_ = nullptr;

@@ -2,6 +2,7 @@
 // kept in local settings, and the server's badge notices.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -117,27 +118,53 @@ private:
     };
     /// One function: its counts, what the tree told of it, and its shown badges. Made on first use and kept for
     /// the store's life (a reset empties its counts), so walks may hold on to it while handlers write.
-    struct FuncEntry {
+    /// Laid out for a write and its badge's recount, which touch only its first two cache lines: its key counts'
+    /// total, the last count met, its nearest ancestors, and its first badge.
+    struct alignas(64) FuncEntry {
         explicit FuncEntry(int32_t funcID) : id(funcID) {}
         int32_t id;
-        /// Key -> count; empty for a function never written (or reset), which reads exactly as no entry.
-        /// Its keys stay in order, the order its clear writes them.
-        std::map<std::string, int32_t, std::less<>> counts;
+        uint32_t upCount = 0;    ///< the size of `up`
+        bool known = false;      ///< the function has function data
+        bool childless = false;  ///< `children` is empty
+        /// The tree facts below are those of tree stamp `upStamp` / `childStamp`; 0 = never learnt.
+        uint64_t upStamp = 0;
+        uint64_t childStamp = 0;
         /// The count met last in `counts` (its nodes stay until `counts` is emptied, which forgets this too): a
         /// function is mostly written and read under one key.
         std::pair<const std::string, int32_t>* lastCount = nullptr;
-        /// The tree facts below are those of tree stamp `upStamp` / `childStamp`; 0 = never learnt.
-        uint64_t upStamp = 0;
-        bool known = false;          ///< the function has function data
-        std::vector<FuncEntry*> up;  ///< its ancestors, nearest first
-        uint64_t childStamp = 0;
-        std::vector<FuncEntry*> children;  ///< ascending by id, as the tree lists them
-        /// The shown badges, in the order they came (owned one by one: a running handler must not move).
+        /// The sum of `counts`, kept with every write: subtree totals read it instead of walking the keys.
+        int64_t ownTotal = 0;
+        /// The first of `up` (the rest null), copied whole by a write's walk: the few levels of a real tree.
+        std::array<FuncEntry*, 2> upNear{};
+        /// The shown badges, in the order they came: the first here, the others after it in `badges` (owned one
+        /// by one: a running handler must not move). `first` is free (`heard` empty) only while `badges` is
+        /// empty, once no hand-out runs.
+        Listener first{0, nullptr};
         std::vector<std::unique_ptr<Listener>> badges;
+        /// Key -> count; empty for a function never written (or reset), which reads exactly as no entry.
+        /// Its keys stay in order, the order its clear writes them.
+        std::map<std::string, int32_t, std::less<>> counts;
+        std::vector<FuncEntry*> up;        ///< its ancestors, nearest first
+        std::vector<FuncEntry*> children;  ///< as the tree lists them
+
+        /// Whether a badge of the function is shown.
+        [[nodiscard]] bool HasBadges() const { return first.id != 0 || !badges.empty(); }
     };
+
+    /// One place of `index_`: an entry under its id, or empty (null).
+    struct IndexSlot {
+        int32_t id;
+        FuncEntry* entry;
+    };
+    /// The notices one write sends, kept from write to write (a write made by a handler while another's notices
+    /// go out uses the next pair), so a write makes no key text while its key stays the same.
+    struct WriteNotices;
 
     /// The entry of `id`, made when absent.
     [[nodiscard]] FuncEntry& Entry(int32_t id);
+    /// The entry of `id` in `index_`, or null.
+    [[nodiscard]] FuncEntry* Indexed(int32_t id) const;
+    void AddToIndex(FuncEntry& entry);
     [[nodiscard]] FuncEntry& EntryMissed(int32_t id);
     /// The count of `entry` under `key`, made (as 0) when absent.
     [[nodiscard]] static int32_t& Count(FuncEntry& entry, const std::string& key);
@@ -152,7 +179,10 @@ private:
     void LearnUp(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry);
     void LearnUpMissed(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry);
     /// Hands one notice to the badges of `target` (null: none) and to the bus.
-    void Notify(const EventSender& sender, FuncEntry* target, const CEvent::RedDotRefresh& e, bool hubOnBus);
+    /// `fire` tells whether the bus has subscribers to send it to besides the hub; it is asked again after any
+    /// handler ran (one may subscribe), and the caller asks it before its walk.
+    void Notify(const EventSender& sender, FuncEntry* target, const CEvent::RedDotRefresh& e, bool hubOnBus,
+                bool& fire);
     /// The sum of the function's own keys.
     [[nodiscard]] static int64_t OwnTotal(const FuncEntry* entry);
     /// The own keys plus the unlocked children's totals, of a function with function data.
@@ -165,7 +195,15 @@ private:
 
     /// Function id -> its entry: its counts under their keys, and what the tree and the badges need of it.
     std::unordered_map<int32_t, FuncEntry> _redInfo;
+    /// Every entry of `_redInfo` by id, open addressing over a power-of-two table at most half full: a look-up
+    /// hashes no more than a multiply and mostly reads one place.
+    std::vector<IndexSlot> index_;
+    size_t indexed_ = 0;
+    int indexShift_ = 64;             ///< 64 less the table's bits: a hash's top bits pick the first place
     FuncEntry* lastEntry_ = nullptr;  ///< the entry met last (see `Entry`)
+    std::vector<std::unique_ptr<WriteNotices>> notices_;  ///< by nesting of writes
+    std::unique_ptr<EventSender> sender_;                 ///< this store as its notices' sender, made once
+    size_t writeDepth_ = 0;
     bool cycleLogged_ = false;
     /// The tree and version that `treeStamp_` stands for.
     const FunctionMgrPort* stampTree_ = nullptr;

@@ -96,6 +96,18 @@ TEST_F(FunctionMgrTest, HallButtonsSortByOrderDescendingAndKeepTableOrderOnTies)
         HallState::Instance()->CurState = c.state;
         EXPECT_EQ(Mgr()->GetMainUIFuncInfo(2), c.ids) << static_cast<int>(c.state);
     }
+    EXPECT_EQ(Mgr()->GetMainUIFuncInfo(3), (Ids{4}));
+    EXPECT_EQ(Mgr()->GetMainUIFuncInfo(1), (Ids{}));
+    // The buttons follow the table: after a logout it is built anew from the rows then given.
+    HallState::Instance()->CurState = EMainState::Home;
+    SetRows({Row{8, 0, "", "", "", shown(1, "0", "2")}, Row{3, 0, "", "", "", shown(2, "0,1", "5")},
+             Row{9, 0, "", "", "", shown(2, "-1", "6")}});
+    EXPECT_EQ(Mgr()->GetMainUIFuncInfo(2), (Ids{9, 3}));
+    EXPECT_EQ(Mgr()->GetMainUIFuncInfo(1), (Ids{8}));
+    EXPECT_EQ(Mgr()->GetMainUIFuncInfo(3), (Ids{}));
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::LogoutEvent());
+    EXPECT_EQ(Mgr()->GetMainUIFuncInfo(2), (Ids{9, 3}));
+    EXPECT_EQ(Mgr()->Count(), 3u);
 }
 
 TEST_F(FunctionMgrTest, CheckedChildListsLeaveOutLockedChildrenSilently) {

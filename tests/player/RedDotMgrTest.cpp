@@ -82,6 +82,21 @@ TEST_F(RedDotMgrTest, TotalsSumAllKeysAndTheUnlockedChildren) {
     // A function without data adds nothing below it.
     mgr->UpdateRedDotInfo(99, "x", 3);
     EXPECT_EQ(mgr->GetCountFromType(99, ""), 3);
+    // Rewrites, a capped write, negatives and clears move the totals by what each key holds now.
+    struct Write {
+        int32_t func;
+        const char* key;
+        int32_t count;
+        int32_t total;  // of function 1 afterwards
+    };
+    for (const Write& w : {Write{3, "net", 5, 9}, Write{2, "a", 250, 107}, Write{2, "b", -3, 104},
+                           Write{4, "base", 0, 104}, Write{2, "a", 0, 4}, Write{1, "base", 0, 3}}) {
+        mgr->UpdateRedDotInfo(w.func, w.key, w.count);
+        EXPECT_EQ(mgr->GetCountFromType(1, ""), w.total) << w.func << " " << w.key << " " << w.count;
+    }
+    mgr->ClearRedDotInfo(3);
+    EXPECT_EQ(mgr->GetCountFromType(1, ""), -3);
+    EXPECT_EQ(mgr->GetCountFromType(3, ""), 0);
 }
 
 TEST_F(RedDotMgrTest, AddCountAddsTheWholeTotalUnderTheKey) {
@@ -189,6 +204,34 @@ TEST_F(RedDotMgrTest, AKnownParentChainCountsUntilTheTreeTellsOfAChange) {
     EXPECT_EQ(Refreshes(after), (std::vector<P>{{10, "K"}, {50, ""}}));
 }
 
+// Chains of every depth a write's walk handles differently (the kept nearest ancestors, a deeper chain, a chain
+// deeper than the walk's own room), each written twice so the second walk goes over the kept chain.
+TEST_F(RedDotMgrTest, AKeptChainOfAnyDepthAnnouncesEveryAncestorInOrder) {
+    using P = std::pair<int32_t, std::string>;
+    for (int32_t depth : {0, 1, 2, 3, 5, 16, 17, 24}) {
+        SCOPED_TRACE(depth);
+        const int32_t leaf = 1000 + depth;
+        tree->nodes.clear();
+        tree->version = 100 + depth;
+        std::vector<P> once = {{leaf, "k"}};
+        int32_t at = leaf;
+        for (int32_t level = 1; level <= depth; ++level) {
+            const int32_t parent = leaf * 100 + level;
+            tree->nodes[at] = {parent, true};
+            once.emplace_back(parent, "");
+            at = parent;
+        }
+        tree->nodes[at] = {0, true};
+        Tap tap;
+        mgr->UpdateRedDotInfo(leaf, "k", 1);
+        mgr->UpdateRedDotInfo(leaf, "k", 2);
+        std::vector<P> twice = once;
+        twice.insert(twice.end(), once.begin(), once.end());
+        EXPECT_EQ(Refreshes(tap), twice);
+        EXPECT_EQ(mgr->GetCountFromType(at, ""), 2) << "the top of the chain totals the leaf";
+    }
+}
+
 TEST_F(RedDotMgrTest, AKeptChainOfACyclicTreeEndsAndIsLoggedOnce) {
     tree->nodes = {{1, {2, true}}, {2, {3, true}}, {3, {2, true}}};
     tree->version = 7;
@@ -249,6 +292,33 @@ TEST_F(RedDotMgrTest, ANoticeReachesExactlyTheBadgesOfItsFunctionHoweverBadgesCo
           {S::Write, "", 5, {"a", "b"}},
           {S::Drop, "a", 0, {}},
           {S::Write, "", 5, {"b"}}}},
+        {"the oldest of three dropped, the others keep their order and a new one comes last",
+         {{S::Listen, "a", 5, {}},
+          {S::Listen, "b", 5, {}},
+          {S::Listen, "c", 5, {}},
+          {S::Drop, "a", 0, {}},
+          {S::Write, "", 5, {"b", "c"}},
+          {S::Listen, "d", 5, {}},
+          {S::Write, "", 5, {"b", "c", "d"}},
+          {S::Drop, "c", 0, {}},
+          {S::Write, "", 5, {"b", "d"}}}},
+        {"the oldest dropped while hearing, with others after it",
+         {{S::ListenDroppingItself, "a", 5, {}},
+          {S::Listen, "b", 5, {}},
+          {S::Listen, "c", 5, {}},
+          {S::Write, "", 5, {"a", "b", "c"}},
+          {S::Write, "", 5, {"b", "c"}},
+          {S::Listen, "d", 5, {}},
+          {S::Write, "", 5, {"b", "c", "d"}}}},
+        {"every badge dropped, then two more",
+         {{S::Listen, "a", 5, {}},
+          {S::Listen, "b", 5, {}},
+          {S::Drop, "a", 0, {}},
+          {S::Drop, "b", 0, {}},
+          {S::Write, "", 5, {}},
+          {S::Listen, "c", 5, {}},
+          {S::Listen, "e", 5, {}},
+          {S::Write, "", 5, {"c", "e"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -491,6 +561,8 @@ TEST_F(RedDotMgrTest, LogoutAndInitConfigEmptyTheStoreSilently) {
     mgr->InitConfig();
     EXPECT_EQ(mgr->GetCountFromType(2, ""), 0);
     EXPECT_EQ(tap.Count<CEvent::RedDotRefresh>(), 1u);  // only the write between
+    mgr->UpdateRedDotInfo(2, "net", 2);                 // a total after the reset holds only what was written since
+    EXPECT_EQ(mgr->GetCountFromType(2, ""), 2);
 }
 
 TEST_F(RedDotMgrTest, TheLoginStepFollowsTheFunctionTableForAsLongAsTheHandleLives) {

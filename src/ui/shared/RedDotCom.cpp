@@ -13,6 +13,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "player/BadgeKeys.h"
 #include "player/RedDotMgr.h"
 
 namespace wendle {
@@ -75,7 +76,7 @@ void RedDotCom::SetRedDotInfo(int32_t num) {
             length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, num).ptr - digits);
         }
         const std::string_view shown(digits, length);
-        if (text->text() != shown) {  // the usual recount shows what it showed: no text made
+        if (!badge_keys::Same(text->text(), shown)) {  // the usual recount shows what it showed: no text made
             text->SetText(std::string(shown));
         }
     }
@@ -101,24 +102,16 @@ bool AnyKey(std::string_view keys, Each each) {
     }
 }
 
-/// Whether `keys` is the one key `key` (no comma in it); the few bytes of a key are compared in line.
+/// Whether `keys` is the one key `key` (no comma in it).
 [[gnu::always_inline]] inline bool SameKey(std::string_view keys, std::string_view key) {
-    if (keys.size() != key.size() || keys.size() > 16) {
-        return keys.size() == key.size() && keys == key && keys.find(',') == std::string_view::npos;
-    }
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] != key[i] || keys[i] == ',') {
-            return false;
-        }
-    }
-    return true;
+    return badge_keys::Same(keys, key) && !badge_keys::HasComma(keys);
 }
 
 }  // namespace
 
 void RedDotCom::RefreshRed() {
     // Bound anew while shown (`ID` set directly, or by `SetInfo`): listen to the new function's notices.
-    if (heard_.Id() != 0 && heardID_ != ID) {
+    if (heardID_ != ID && heard_.Id() != 0) {  // the binding first: the usual recount reads nothing more
         Listen();
     }
     if (ID == 0) {

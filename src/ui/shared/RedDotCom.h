@@ -24,12 +24,20 @@ class EventSender;
 
 /// Shows the badge of one function (or counts given directly when unbound) and recounts itself, while shown,
 /// whenever the store announces a change of that function.
-class RedDotCom : public eng::Component, public CEventOwner {
+///
+/// Its fields are laid out for the recount on a notice, which reads the binding, the keys and both widgets: on a
+/// cache-line boundary they take two lines.
+class alignas(64) RedDotCom : public eng::Component, public CEventOwner {
 public:
     // ---- layout fields ----
-    bool isShowNum = true;         ///< show the count as a number besides lighting the marker
-    int32_t ID = 0;                ///< the function shown; 0: unbound, driven by `SetRedDotInfo`
-    int32_t redNum = 0;            ///< the count last shown
+    bool isShowNum = true;  ///< show the count as a number besides lighting the marker
+    int32_t ID = 0;         ///< the function shown; 0: unbound, driven by `SetRedDotInfo`
+    int32_t redNum = 0;     ///< the count last shown
+
+private:
+    int32_t heardID_ = 0;  ///< the function `heard_` listens to
+
+public:
     std::string RedDotKey;         ///< the keys totalled, comma-separated; empty: every key of the function
     eng::Ref<eng::Image> _imgRed;  ///< the red marker; enabled from a count of 1
     eng::Ref<eng::Text> _textNum;  ///< the number; empty when hidden
@@ -56,7 +64,6 @@ private:
     void Listen();
 
     eng::Subscription heard_;  ///< the store's notices of `heardID_`, while shown
-    int32_t heardID_ = 0;      ///< the function `heard_` listens to
 };
 
 }  // namespace wendle

@@ -107,6 +107,7 @@ void SLGHelpMgr::Initialize() { FetchTables(); }
 void SLGHelpMgr::Uninitialize() {
     _systemCfg.reset();
     _timeCfg.reset();
+    phaseGroup_ = nullptr;
 }
 
 void SLGHelpMgr::FetchTables() {
@@ -124,6 +125,7 @@ void SLGHelpMgr::FetchTimeTable() {
     if (!_timeCfg) {
         _timeCfg = JCManager::Instance()->GetConfig<JCSlgTime>();
         _reportedNoGroup = false;
+        phaseGroup_ = nullptr;  // a new table may sit where the old one was
     }
 }
 
@@ -189,19 +191,47 @@ SLGHelpMgr::States SLGHelpMgr::GetCurTimeState() {
     if (!group) {
         return out;
     }
+    if (group != phaseGroup_) {
+        LayOutPhases(*group);
+    }
     // One reading of the clock for the whole answer, so its phases all belong to the same second.
     const int64_t now = Utility::GetServerTime();
-    for (const auto& [key, row] : *group) {
-        if (row.type == static_cast<int32_t>(SlgState::unlockArea)) {
-            continue;
+    const int64_t seasonStart = season->startTime;
+    const PhaseWindow* windows = phaseWindows_.data();
+    for (const PhaseRow& row : phaseRows_) {
+        // As `InTimeRange`: strictly inside one of the row's windows.
+        bool running = false;
+        for (const PhaseWindow *w = windows + row.first, *last = w + row.count; w != last; ++w) {
+            const int64_t start = seasonStart + w->offset;
+            if (start < now && now < start + w->length) {
+                running = true;
+                break;
+            }
         }
-        int64_t end = 0;
-        if (InTimeRange(row.open_time, season->startTime, now, end) && !out.Add(static_cast<SlgState>(row.type))) {
+        if (running && !out.Add(static_cast<SlgState>(row.type))) {
             DebugLogger::LogError("SLGHelpMgr: more phases run at once than a season has");
             break;
         }
     }
     return out;
+}
+
+void SLGHelpMgr::LayOutPhases(const eng::OrderedMap<int32_t, JCSlgTimeData>& group) {
+    phaseRows_.clear();
+    phaseWindows_.clear();
+    for (const auto& [key, row] : group) {
+        if (row.type == static_cast<int32_t>(SlgState::unlockArea)) {
+            continue;
+        }
+        const auto first = static_cast<uint32_t>(phaseWindows_.size());
+        for (const auto& pair : row.open_time) {
+            if (pair.size() >= 2) {  // a pair cut short opens no window
+                phaseWindows_.push_back({static_cast<int64_t>(pair[0]) * 60, static_cast<int64_t>(pair[1]) * 60});
+            }
+        }
+        phaseRows_.push_back({row.type, first, static_cast<uint32_t>(phaseWindows_.size()) - first});
+    }
+    phaseGroup_ = &group;
 }
 
 int64_t SLGHelpMgr::GetStateEndTime(SlgState state) {

@@ -131,9 +131,26 @@ private:
 
     void _OnUnionSlgCity(const std::shared_ptr<CSTcpMsg>& msg);
 
+    /// Group 1's windows laid out for `GetCurTimeState`, which the map's labels ask many times a frame: the rows
+    /// in table order without the unlock row, each with its windows (the pairs cut short left out) in one array.
+    /// Made from `phaseGroup_`, the group of the fetched table, which never changes while it is held.
+    struct PhaseRow {
+        int32_t type;
+        uint32_t first;  ///< its first window in `phaseWindows_`
+        uint32_t count;
+    };
+    struct PhaseWindow {
+        int64_t offset;  ///< seconds from the season start
+        int64_t length;  ///< seconds
+    };
+    void LayOutPhases(const eng::OrderedMap<int32_t, JCSlgTimeData>& group);
+
     std::shared_ptr<const JCSlgSystemCity> _systemCfg;
     std::shared_ptr<const JCSlgTime> _timeCfg;
     bool _reportedNoGroup = false;
+    const eng::OrderedMap<int32_t, JCSlgTimeData>* phaseGroup_ = nullptr;  ///< what the rows below come from
+    std::vector<PhaseRow> phaseRows_;
+    std::vector<PhaseWindow> phaseWindows_;
     UnionSlgCityCallback _unionSlgCallback;
 };
 

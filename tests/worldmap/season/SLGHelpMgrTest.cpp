@@ -217,6 +217,33 @@ TEST_F(SLGHelpMgrTest, OnlyTheAlliancesLeaderManagesItsCities) {
     AlliancePort::Install(nullptr);
 }
 
+TEST_F(SLGHelpMgrTest, EveryWindowOfARowCountsAndATableFetchedAgainIsReadAfresh) {
+    // One row of three windows with a cut-short pair between them, and a battle row; asked twice at each
+    // moment, so the second answer comes from what the first laid out.
+    Load(R"({"slg_time":{"1":{
+      "1":{"id":1,"group":1,"type":5,"open_time":[[10,5],[60],[100,20]]},
+      "2":{"id":2,"group":1,"type":2,"open_time":[[110,1]]}}}})");
+    struct Case {
+        int64_t minute;
+        std::vector<State> running;
+    };
+    const std::vector<Case> cases = {{11, {State::sysDeclare}},  {20, {}}, {61, {}}, {101, {State::sysDeclare}},
+                                     {119, {State::sysDeclare}}, {121, {}}};
+    for (const Case& c : cases) {
+        At(c.minute * 60 - 30);
+        EXPECT_EQ(Now(), c.running) << c.minute;
+        EXPECT_EQ(Now(), c.running) << c.minute;
+    }
+    At(110 * 60 + 30);
+    EXPECT_EQ(Now(), (std::vector<State>{State::sysDeclare, State::battle}));
+    // The same manager lets its tables go and fetches another schedule: its rows, not the old ones, answer.
+    mgr->Uninitialize();
+    JCManager::Instance()->ClearAllConfig();
+    AddTable<JCSlgTime>(R"({"slg_time":{"1":{"3":{"id":3,"group":1,"type":10,"open_time":[[110,1]]}}}})");
+    mgr->Initialize();
+    EXPECT_EQ(Now(), (std::vector<State>{State::kingPrepare}));
+}
+
 TEST_F(SLGHelpMgrTest, TheGameFlowsPortAnswersTheRunningPhasesByNumber) {
     EXPECT_TRUE(SlgGatePort::Current()->GetCurTimeState().empty());  // nothing installed yet
     SLGHelpMgr::InstallPort();
