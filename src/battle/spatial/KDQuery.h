@@ -12,6 +12,8 @@
 
 namespace wendle {
 
+class KDTreeFilter;
+
 /// A cell waiting in a query: its node, the nearest point of it worked out so far, and (in the
 /// heap) that point's squared distance from the query position.
 struct KDQueryNode {
@@ -75,25 +77,32 @@ private:
     /// different leaves, where only the walks' own order can choose.
     template <bool LaterWins>
     bool DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result);
-    /// The radius walk's visits by the tree's point grid: the points within the radius, put in
-    /// the walk's order (leaves level by level, near child first; a leaf's points in order).
-    /// Returns false, having visited nothing, when it cannot: no usable grid, a point off the
-    /// grid, or a tree too deep for the order's keys.
-    template <class Visit>
-    bool GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit& visit);
+    /// The radius walk's hits by the tree's point grid: the permutation positions of the points
+    /// within the radius into `ordered_` (their distances into `orderedDistances_` when
+    /// `WithDistances`), put in the walk's order (leaves level by level, near child first; a
+    /// leaf's points in order), and their number. Returns -1, having found nothing, when it
+    /// cannot: no usable grid, a point off the grid, or a tree too deep for the order's keys.
+    template <bool WithDistances>
+    int32_t GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq);
     /// Where leaf `leaf` comes in the radius walk from `p`: its depth, then its path's turns
     /// from the root (1 for the far child), first turn highest.
     [[nodiscard]] static uint64_t WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p);
     /// The nearest accepted point within `limit` into `result` (-1 for none) by scanning the rows
     /// of the tree's point grid around `p`; ties are settled as in `DepthFirstNearest`. Returns
     /// false when it cannot answer: no usable grid, a point off the grid, or a tie between leaves.
-    template <bool LaterWins>
-    bool GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result);
+    template <bool LaterWins, class Accept>
+    bool GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result, Accept accept);
+    /// Calls `run(accept)` with the fastest form of this query's filter test that answers as
+    /// `filter->OnFilter` does: the battle's own filter with its common checker is tested in
+    /// place, anything else through the filter.
+    template <class Run>
+    decltype(auto) WithAccept(Run run);
     /// The heap-ordered walk; `visit(index, d)` sees every leaf point and `best()` is the cut.
     template <class Visit, class Best>
     void WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best);
 
     Filter* filter;
+    KDTreeFilter* treeFilter_;        // the filter, when it is the battle's own
     std::vector<Waiting> queueArray;  // the radius walk's cells, first in first out
     // The nearest walk's min-heap, 1-based (slot 0 unused): keys and their cells side by side in
     // two arrays. Its rules are those of the growing managed min-heap, so equal keys leave it in
@@ -113,11 +122,13 @@ private:
         float d;
     };
     std::vector<Hit> hits_;
-    std::vector<float> hitDistances_;   // the squared distance of a hit, at its permutation position
-    std::vector<int32_t> met_;          // the leaves a grid search met, in the order met
-    std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it
-    std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
-    std::vector<uint32_t> leafStamps_;  // the query that worked the key out
+    std::vector<int32_t> ordered_;         // a grid search's hits in the walk's order
+    std::vector<float> orderedDistances_;  // and their squared distances
+    std::vector<float> hitDistances_;      // the squared distance of a hit, at its permutation position
+    std::vector<int32_t> met_;             // the leaves a grid search met, in the order met
+    std::vector<uint64_t> leafBits_;       // the hits of leaf cell i, one bit per entry of it; 0 between searches
+    std::vector<uint64_t> leafKeys_;       // the walk-order key of leaf cell i, when leafStamps_[i] is current
+    std::vector<uint32_t> leafStamps_;     // the query that worked the key out
     uint32_t stamp_ = 0;
 };
 

@@ -91,6 +91,8 @@ void KDTree::BuildGrid() {
         leafOf_.resize(n);
         gridCellOf_.resize(n);
         grid_.position.resize(n);
+        grid_.index.resize(n);
+        grid_.slot.resize(n);
         grid_.xs.resize(n + kScanPad);
         grid_.ys.resize(n + kScanPad);
     }
@@ -148,6 +150,9 @@ void KDTree::BuildGrid() {
     for (size_t i = 0; i < n; ++i) {
         const int32_t at = grid_.start[static_cast<size_t>(gridCellOf_[i])]++;
         grid_.position[static_cast<size_t>(at)] = static_cast<int32_t>(i);
+        grid_.index[static_cast<size_t>(at)] = permutation[i];
+        grid_.slot[static_cast<size_t>(at)] =
+            leafOf_[i] << kSlotShift | (static_cast<int32_t>(i) - cells_[static_cast<size_t>(leafOf_[i])].start);
         grid_.xs[static_cast<size_t>(at)] = xs[i];
         grid_.ys[static_cast<size_t>(at)] = ys[i];
     }
@@ -155,6 +160,7 @@ void KDTree::BuildGrid() {
         grid_.start[c] = grid_.start[c - 1];
     }
     grid_.start[0] = 0;
+    grid_.slotted = maxLeafCount_ <= kSlotMask + 1;
     grid_.usable = true;
 }
 

@@ -55,6 +55,8 @@ public:
     /// Entries past the last point that the coordinate arrays below still hold, so a query may
     /// read its blocks of coordinates whole; the values there mean nothing.
     static constexpr int kScanPad = 16;
+    static constexpr int kSlotShift = 6;
+    static constexpr int32_t kSlotMask = (1 << kSlotShift) - 1;
     /// The x and the y coordinates in permutation order: entry i belongs to the point of
     /// permutation[i], so a cell's coordinates lie side by side for the queries.
     [[nodiscard]] const float* OrderedX() const { return xs_.data(); }
@@ -73,7 +75,12 @@ public:
         double cellsPerUnit = 0;        ///< 0 when every point shares one cell
         std::vector<int32_t> start;     ///< entries of cell row * width + column begin here; one more at the end
         std::vector<int32_t> position;  ///< each entry's permutation position
-        std::vector<float> xs;          ///< each entry's coordinates, padded by kScanPad
+        std::vector<int32_t> index;     ///< and the point there (the permutation's value)
+        /// When no leaf holds more than 64 points: each entry's leaf, shifted by kSlotShift,
+        /// and its place in the leaf below that.
+        bool slotted = false;
+        std::vector<int32_t> slot;
+        std::vector<float> xs;  ///< each entry's coordinates, padded by kScanPad
         std::vector<float> ys;
 
         /// The column (or row, from the y origin) of coordinate `v`, clamped into the grid.

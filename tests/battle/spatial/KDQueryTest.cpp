@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/spatial/KDFilters.h"
 #include "battle/spatial/KDQuery.h"
 #include "battle/spatial/KDTree.h"
+#include "battle/spatial/KDTreeFilter.h"
 #include "ecs/core/KSmallestHeap.h"
 #include "ecs/core/MinHeap.h"
 
@@ -278,6 +280,84 @@ TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
             }
         }
     }
+}
+
+// The battle's own filter with the common checker is answered without its virtual slots; every
+// answer and list must still be the one its virtual test gives, for either searched side and
+// every setting of the checker.
+TEST(KDQueryTest, TheBattleFilterAnswersAsItsVirtualTestDoes) {
+    struct Setting {
+        bool aggressiveOnly;
+        bool noWall;
+        int landAir;
+        bool searcherIsAttacker;
+    };
+    const Setting settings[] = {
+        {false, true, 1, true},  {true, true, 1, true},   {false, false, 3, true},
+        {true, false, 2, false}, {false, true, 3, false}, {false, false, 0, false},
+    };
+    std::mt19937 rng(20261230);
+    PlayerTeam attackers, defenders;
+    KDTreeFilter filter(attackers, defenders);
+    const KDPriority_Common priority;
+    filter.priority = &priority;
+    KDQuery query(filter, 2);
+    const auto fill = [&](PlayerTeam& team, int n, float cell) {
+        for (int i = 0; i < n; ++i) {
+            kd::Node& node = team.datas[static_cast<size_t>(i)];
+            node.uniqueId = i + 1;
+            node.special = rng() % 5 == 0 ? ItemSpecial::Wall : ItemSpecial::None;
+            node.aggressive = rng() % 2 == 0;
+            node.isAir = rng() % 4 == 0;
+            node.landAir = node.isAir ? ItemLandAir::Air : ItemLandAir::Land;
+            node.type = rng() % 3 == 0 ? ItemType::Hero : ItemType::Army;
+            const auto coord = [&] {
+                return cell > 0 ? static_cast<float>(rng() % 30) * cell : static_cast<float>(rng() % 100000) * 0.001f;
+            };
+            team.positions[static_cast<size_t>(i)] = {coord(), coord()};
+        }
+        team.countSole = n;
+    };
+    for (const float cell : {0.0f, 1.0f}) {
+        for (const Setting& s : settings) {
+            const int n = 200 + static_cast<int>(rng() % 1800);
+            fill(attackers, n, cell);
+            fill(defenders, n, cell);
+            const KDFilter_Common checker(s.aggressiveOnly, s.noWall, s.landAir);
+            filter.checker = &checker;
+            filter.searcherIsAttacker = s.searcherIsAttacker;
+            const PlayerTeam& searched = s.searcherIsAttacker ? defenders : attackers;
+            KDTree tree(32);
+            tree.BuildArray(searched.positions, n);
+            const ReferenceWalk ref{tree, filter};
+            for (int q = 0; q < 200; ++q) {
+                const Vector2 p{static_cast<float>(rng() % 1200) * 0.1f - 10.f,
+                                static_cast<float>(rng() % 1200) * 0.1f - 10.f};
+                const float radiusSq = static_cast<float>(rng() % 50);
+                SCOPED_TRACE(testing::Message() << "cell " << cell << " setting " << (&s - settings) << " at " << p.x
+                                                << "," << p.y << " r2 " << radiusSq);
+                ASSERT_EQ(query.ClosestPoint(tree, p), ref.Closest(p));
+                ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq), ref.RadiusClosest(p, radiusSq));
+                std::vector<int> got, want, got2, want2;
+                query.Radius(tree, p, radiusSq, got);
+                ref.Radius(p, radiusSq, 0, want, nullptr);
+                ASSERT_EQ(got, want);
+                for (const int kind : {1, 2}) {
+                    want.clear();
+                    (kind == 1 ? query.RadiusOnlyAir(tree, p, radiusSq, got)
+                               : query.RadiusOnlyLand(tree, p, radiusSq, got));
+                    ref.Radius(p, radiusSq, kind, want, nullptr);
+                    ASSERT_EQ(got, want);
+                }
+                want.clear();
+                query.RadiusPriority(tree, p, radiusSq, got, got2);
+                ref.Radius(p, radiusSq, 0, want, &want2);
+                ASSERT_EQ(got, want);
+                ASSERT_EQ(got2, want2);
+            }
+        }
+    }
+    filter.checker = nullptr;
 }
 
 // Points crowding ever closer to one corner make a tree far deeper than the usual one; the
