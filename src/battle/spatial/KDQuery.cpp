@@ -207,6 +207,45 @@ inline uint32_t BlockMaskWithin(const float* d, float limit) {
 /// narrower blocks than a leaf.
 constexpr int kGridBlock = 8;
 
+/// The rows of a grid around a query, each narrowed to the columns that can hold a point within
+/// a reach of it. A row's points lie no nearer on y than the row's nominal edge, less the slack
+/// of the rounding that placed them; on the query's own row every column within the reach counts.
+struct GridRows {
+    const KDTree::Grid& g;
+    double px, py;
+    int32_t cy;
+    double side;
+    double slack;
+
+    GridRows(const KDTree::Grid& grid, eng::Vector2 p)
+        : g(grid),
+          px(p.x),
+          py(p.y),
+          cy(grid.Cell(p.y, grid.originY, grid.height)),
+          side(grid.cellsPerUnit > 0 ? 1.0 / grid.cellsPerUnit : 0.0),
+          slack(1e-9 * (std::abs(py) + std::abs(grid.originY) + side * grid.height) + 1e-30) {}
+
+    /// The gap on y from the query to row `r`'s nearest edge, a little less (0 on its own row).
+    [[nodiscard]] double Gap(int32_t r) const {
+        if (r == cy) {
+            return 0;
+        }
+        return (r > cy ? g.originY + r * side - py : py - (g.originY + (r + 1) * side)) - slack;
+    }
+    /// The grid entries [from, to) of row `r` within reach `q`; false when the row is beyond it.
+    bool Stretch(int32_t r, double q, int32_t& from, int32_t& to) const {
+        const double gap = Gap(r);
+        if (gap > q) {
+            return false;
+        }
+        const double half = gap > 0 ? std::sqrt(q * q - gap * gap) : q;
+        const int32_t row = r * g.width;
+        from = g.start[static_cast<size_t>(row + g.Cell(px - half, g.originX, g.width))];
+        to = g.start[static_cast<size_t>(row + g.Cell(px + half, g.originX, g.width) + 1)];
+        return true;
+    }
+};
+
 /// Squared distance from `p` to the box; never more than that of any point in it, so a box
 /// beyond a limit holds no point within it. A NaN never makes a box look farther.
 inline float BoxDistance(const KDBounds& box, eng::Vector2 p) {
@@ -304,13 +343,14 @@ uint64_t KDQuery::WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p)
     return (static_cast<uint64_t>(depth) << kKeyDepthShift) | turns;
 }
 
-template <bool WithDistances>
-int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) {
+template <bool WithDistances, class Emit>
+int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit) {
     const KDTree::Grid& g = tree.PointGrid();
     if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || tree.Depth() + 1 > kMaxKeyedDepth) {
         return -1;
     }
     if (!(radiusSq >= 0)) {
+        emit.Begin(0);
         return 0;  // no distance is within a negative (or NaN) radius
     }
     const size_t count = static_cast<size_t>(tree.Count());
@@ -318,8 +358,6 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
     if (hits_.size() < count) {
         hits_.resize(count);
         hitDistances_.resize(count);
-        ordered_.resize(count);
-        orderedDistances_.resize(count);
     }
     if (leafKeys_.size() < cellCount) {
         leafKeys_.resize(cellCount);
@@ -340,8 +378,6 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
     const int32_t c1 = g.Cell(px + q, g.originX, width);
     const KDTree::Cell* cells = tree.Cells();
     float d[kBlock];
-    int32_t* ordered = ordered_.data();
-    float* orderedDistances = orderedDistances_.data();
     if (g.slotted) {
         // No leaf holds more than a word's bits: a leaf's hits are bits of its word, which
         // gives them in the leaf's order without sorting them. A word is empty between searches.
@@ -349,6 +385,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
         uint64_t* bits = leafBits_.data();
         int32_t* met = met_.data();
         size_t leaves = 0;
+        int32_t n = 0;
         for (int32_t r = r0; r <= r1; ++r) {
             const int32_t to = starts[r * width + c1 + 1];
             for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
@@ -362,6 +399,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
                     met[leaves] = leaf;
                     leaves += word == 0 ? 1 : 0;
                     word |= uint64_t{1} << (s & KDTree::kSlotMask);
+                    ++n;
                     if constexpr (WithDistances) {
                         hitDistances_[static_cast<size_t>(g.position[static_cast<size_t>(i + j)])] = d[j];
                     }
@@ -390,7 +428,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
             }
             met[at] = moving;
         }
-        int32_t n = 0;
+        emit.Begin(n);
         for (size_t k = 0; k < leaves; ++k) {
             const int32_t leaf = met[k];
             const int32_t start = cells[leaf].start;
@@ -398,11 +436,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
             bits[leaf] = 0;
             for (; word != 0; word &= word - 1) {
                 const int32_t pos = start + std::countr_zero(word);
-                ordered[n] = pos;
-                if constexpr (WithDistances) {
-                    orderedDistances[n] = hitDistances_[static_cast<size_t>(pos)];
-                }
-                ++n;
+                emit(pos, WithDistances ? hitDistances_[static_cast<size_t>(pos)] : 0.0f);
             }
         }
         return n;
@@ -434,20 +468,22 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq) 
     }
     std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n),
               [](const Hit& a, const Hit& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; });
+    emit.Begin(static_cast<int32_t>(n));
     for (size_t k = 0; k < n; ++k) {
-        ordered[k] = hits_[k].pos;
-        orderedDistances[k] = hits_[k].d;
+        emit(hits_[k].pos, hits_[k].d);
     }
     return static_cast<int32_t>(n);
 }
 
 template <class Visit>
 void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit) {
-    if (const int32_t n = GridRadius<true>(tree, p, radiusSq); n >= 0) {
-        const int32_t* permutation = tree.Permutation().data();
-        for (int32_t k = 0; k < n; ++k) {
-            visit(permutation[ordered_[static_cast<size_t>(k)]], orderedDistances_[static_cast<size_t>(k)]);
-        }
+    struct {
+        const int32_t* permutation;
+        Visit& visit;
+        void Begin(int32_t) {}
+        void operator()(int32_t pos, float d) { visit(permutation[pos], d); }
+    } emit{tree.Permutation().data(), visit};
+    if (GridRadius<true>(tree, p, radiusSq, emit) >= 0) {
         return;
     }
     Reset(tree);
@@ -633,30 +669,25 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     // A little more than the cut's square root: a point whose rounded distance is within the cut
     // lies within this reach of `p`.
     const auto reach = [&] { return std::sqrt(static_cast<double>(best)) * (1 + 1e-6) + 1e-20; };
-    // Rows outward from the query's, each over the columns within the reach at its nearest
-    // edge. A row's points lie no nearer on y than its nominal edge, less the slack of the
-    // rounding that placed them; once both next rows are beyond the reach, every later one is.
-    const double side = g.cellsPerUnit > 0 ? 1.0 / g.cellsPerUnit : 0.0;
-    const double slack = 1e-9 * (std::abs(py) + std::abs(g.originY) + side * height) + 1e-30;
-    const auto row = [&](int32_t r, double gap) {
-        const double q = reach();
-        if (gap > q) {
+    // Rows outward from the query's; once both next rows are beyond the reach, every later one is.
+    const GridRows rows(g, p);
+    const auto row = [&](int32_t r) {
+        int32_t from = 0;
+        int32_t to = 0;
+        if (!rows.Stretch(r, reach(), from, to)) {
             return false;
         }
-        const double half = gap > 0 ? std::sqrt(q * q - gap * gap) : q;
-        const int32_t c0 = g.Cell(px - half, g.originX, width);
-        const int32_t c1 = g.Cell(px + half, g.originX, width);
-        scan(starts[r * width + c0], starts[r * width + c1 + 1]);
+        scan(from, to);
         return true;
     };
-    (void)row(cy, 0);
+    (void)row(cy);
     for (int32_t k = 1;; ++k) {
         bool more = false;
         if (cy + k < height) {
-            more |= row(cy + k, (g.originY + (cy + k) * side - py) - slack);
+            more |= row(cy + k);
         }
         if (cy - k >= 0) {
-            more |= row(cy - k, (py - (g.originY + (cy - k + 1) * side)) - slack);
+            more |= row(cy - k);
         }
         if (!more) {
             break;
@@ -747,18 +778,25 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
         return;
     }
     WithAccept([&](auto accept) {
-        if (const int32_t n = GridRadius<false>(tree, p, radiusSq); n >= 0) {
-            // Every hit is written and only the accepted ones kept: no branch on the filter.
-            resultIndices.resize(static_cast<size_t>(n));
-            int* out = resultIndices.data();
-            const int32_t* permutation = tree.Permutation().data();
+        // Every hit is written and only the accepted ones kept: no branch on the filter.
+        struct {
+            const int32_t* permutation;
+            decltype(accept)& check;
+            std::vector<int>& out;
+            int* at = nullptr;
             size_t kept = 0;
-            for (int32_t k = 0; k < n; ++k) {
-                const int index = permutation[ordered_[static_cast<size_t>(k)]];
-                out[kept] = index;
-                kept += accept(index) ? 1 : 0;
+            void Begin(int32_t n) {
+                out.resize(static_cast<size_t>(n));
+                at = out.data();
             }
-            resultIndices.resize(kept);
+            void operator()(int32_t pos, float) {
+                const int index = permutation[pos];
+                at[kept] = index;
+                kept += check(index) ? 1 : 0;
+            }
+        } emit{tree.Permutation().data(), accept, resultIndices};
+        if (GridRadius<false>(tree, p, radiusSq, emit) >= 0) {
+            resultIndices.resize(emit.kept);
             return;
         }
         WalkRadius(tree, p, radiusSq, [&](int index, float) {

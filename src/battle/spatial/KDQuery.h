@@ -77,13 +77,13 @@ private:
     /// different leaves, where only the walks' own order can choose.
     template <bool LaterWins>
     bool DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result);
-    /// The radius walk's hits by the tree's point grid: the permutation positions of the points
-    /// within the radius into `ordered_` (their distances into `orderedDistances_` when
-    /// `WithDistances`), put in the walk's order (leaves level by level, near child first; a
-    /// leaf's points in order), and their number. Returns -1, having found nothing, when it
-    /// cannot: no usable grid, a point off the grid, or a tree too deep for the order's keys.
-    template <bool WithDistances>
-    int32_t GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq);
+    /// The radius walk's hits by the tree's point grid: `emit.Begin(n)` with their number, then
+    /// `emit(pos, d)` with the permutation position of each point within the radius (and its
+    /// squared distance when `WithDistances`, else 0), in the walk's order (leaves level by level,
+    /// near child first; a leaf's points in order). Returns n, or -1, having emitted nothing,
+    /// when it cannot: no usable grid, a point off the grid, or a tree too deep for the order's keys.
+    template <bool WithDistances, class Emit>
+    int32_t GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit);
     /// Where leaf `leaf` comes in the radius walk from `p`: its depth, then its path's turns
     /// from the root (1 for the far child), first turn highest.
     [[nodiscard]] static uint64_t WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p);
@@ -122,13 +122,11 @@ private:
         float d;
     };
     std::vector<Hit> hits_;
-    std::vector<int32_t> ordered_;         // a grid search's hits in the walk's order
-    std::vector<float> orderedDistances_;  // and their squared distances
-    std::vector<float> hitDistances_;      // the squared distance of a hit, at its permutation position
-    std::vector<int32_t> met_;             // the leaves a grid search met, in the order met
-    std::vector<uint64_t> leafBits_;       // the hits of leaf cell i, one bit per entry of it; 0 between searches
-    std::vector<uint64_t> leafKeys_;       // the walk-order key of leaf cell i, when leafStamps_[i] is current
-    std::vector<uint32_t> leafStamps_;     // the query that worked the key out
+    std::vector<float> hitDistances_;   // the squared distance of a hit, at its permutation position
+    std::vector<int32_t> met_;          // the leaves a grid search met, in the order met
+    std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it; 0 between searches
+    std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
+    std::vector<uint32_t> leafStamps_;  // the query that worked the key out
     uint32_t stamp_ = 0;
 };
 
