@@ -27,12 +27,14 @@ constexpr int kMaxKeyedDepth = 57;
 
 /// The filter's own test, through its virtual slot.
 struct FilterAccept {
+    static constexpr bool kBlockwise = false;
     Filter* filter;
     bool operator()(int index) const { return filter->OnFilter(index); }
 };
 
 /// What the battle's filter answers with the common checker, asked of the checker in place.
 struct CommonAccept {
+    static constexpr bool kBlockwise = false;
     const KDFilter_Common* checker;
     const kd::Node* nodes;
     bool operator()(int index) const { return checker->KDFilter_Common::Check(nodes[index]); }
@@ -207,14 +209,41 @@ inline uint32_t BlockMaskWithin(const float* d, float limit) {
 /// narrower blocks than a leaf.
 constexpr int kGridBlock = 8;
 
-/// The rows of a grid around a query, each narrowed to the columns that can hold a point within
-/// a reach of it. A row's points lie no nearer on y than the row's nominal edge, less the slack
-/// of the rounding that placed them; on the query's own row every column within the reach counts.
+/// The tags of the grid's entries against a tag test, a block of entries at a time.
+struct TagAccept {
+    static constexpr bool kBlockwise = true;
+    const uint32_t* tags;  // in grid order
+    KDTagTest test;
+    /// The bits of grid entries [i, i + kGridBlock) whose tags pass.
+    [[nodiscard]] uint32_t Block(int32_t i) const {
+        uint32_t mask = 0;
+#if defined(__SSE2__)
+        const __m128i reject = _mm_set1_epi32(static_cast<int>(test.reject));
+        const __m128i want = _mm_set1_epi32(static_cast<int>(test.want));
+        const __m128i zero = _mm_setzero_si128();
+        for (int k = 0; k < kGridBlock; k += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + i + k));
+            const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
+            const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(t, want), zero);
+            mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(none, clean)))) << k;
+        }
+#else
+        for (int k = 0; k < kGridBlock; ++k) {
+            const uint32_t t = tags[i + k];
+            mask |= static_cast<uint32_t>((t & test.reject) == 0 && (t & test.want) != 0) << k;
+        }
+#endif
+        return mask;
+    }
+};
+
+/// The rows of a grid around a query, each over the columns within a reach of it. A row's points
+/// lie no nearer on y than the row's nominal edge, less the slack of the rounding that placed
+/// them, so a row whose edge is beyond the reach holds none.
 struct GridRows {
     const KDTree::Grid& g;
     double px, py;
     int32_t cy;
-    double side;
     double slack;
 
     GridRows(const KDTree::Grid& grid, eng::Vector2 p)
@@ -222,15 +251,14 @@ struct GridRows {
           px(p.x),
           py(p.y),
           cy(grid.Cell(p.y, grid.originY, grid.height)),
-          side(grid.cellsPerUnit > 0 ? 1.0 / grid.cellsPerUnit : 0.0),
-          slack(1e-9 * (std::abs(py) + std::abs(grid.originY) + side * grid.height) + 1e-30) {}
+          slack(grid.rowSlack + 1e-9 * std::abs(py)) {}
 
     /// The gap on y from the query to row `r`'s nearest edge, a little less (0 on its own row).
     [[nodiscard]] double Gap(int32_t r) const {
         if (r == cy) {
             return 0;
         }
-        return (r > cy ? g.originY + r * side - py : py - (g.originY + (r + 1) * side)) - slack;
+        return (r > cy ? g.originY + r * g.side - py : py - (g.originY + (r + 1) * g.side)) - slack;
     }
     /// The grid entries [from, to) of row `r` within reach `q`; false when the row is beyond it.
     bool Stretch(int32_t r, double q, int32_t& from, int32_t& to) const {
@@ -238,10 +266,10 @@ struct GridRows {
         if (gap > q) {
             return false;
         }
-        const double half = gap > 0 ? std::sqrt(q * q - gap * gap) : q;
+        // Narrowing a row to the reach's chord saves fewer points than its square root costs.
         const int32_t row = r * g.width;
-        from = g.start[static_cast<size_t>(row + g.Cell(px - half, g.originX, g.width))];
-        to = g.start[static_cast<size_t>(row + g.Cell(px + half, g.originX, g.width) + 1)];
+        from = g.start[static_cast<size_t>(row + g.Cell(px - q, g.originX, g.width))];
+        to = g.start[static_cast<size_t>(row + g.Cell(px + q, g.originX, g.width) + 1)];
         return true;
     }
 };
@@ -627,12 +655,22 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     const auto scan = [&](int32_t from, int32_t to) {
         for (int32_t i = from; i < to; i += kGridBlock) {
             uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, best, d);
+            if constexpr (Accept::kBlockwise) {
+                mask &= accept.Block(i);
+            }
+            const auto ok = [&](int32_t e) {
+                if constexpr (Accept::kBlockwise) {
+                    return true;  // the block's test has already left out the others
+                } else {
+                    return accept(indexes[e]);
+                }
+            };
             while (mask != 0) {
                 const int j = std::countr_zero(mask);
                 mask &= mask - 1;
                 const float dist = d[j];
                 if (!found || dist < best) {
-                    if (accept(indexes[i + j])) {
+                    if (ok(i + j)) {
                         found = true;
                         best = dist;
                         bestPos = positions[i + j];
@@ -640,7 +678,7 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
                         tie = false;
                         mask &= BlockMaskWithin<kGridBlock>(d, best);
                     }
-                } else if (const int32_t pos = positions[i + j]; pos != bestPos && accept(indexes[i + j])) {
+                } else if (const int32_t pos = positions[i + j]; pos != bestPos && ok(i + j)) {
                     // Equally near: within one leaf the walks' order is the leaf's order.
                     if (leafOf[pos] != leafOf[bestPos]) {
                         tie = true;
@@ -668,7 +706,16 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     }
     // A little more than the cut's square root: a point whose rounded distance is within the cut
     // lies within this reach of `p`.
-    const auto reach = [&] { return std::sqrt(static_cast<double>(best)) * (1 + 1e-6) + 1e-20; };
+    // Worked out again only when the cut has moved.
+    float reachOf = -1;
+    double reachNow = 0;
+    const auto reach = [&] {
+        if (best != reachOf) {
+            reachOf = best;
+            reachNow = std::sqrt(static_cast<double>(best)) * (1 + 1e-6) + 1e-20;
+        }
+        return reachNow;
+    };
     // Rows outward from the query's; once both next rows are beyond the reach, every later one is.
     const GridRows rows(g, p);
     const auto row = [&](int32_t r) {
@@ -750,6 +797,30 @@ void KDQuery::KNearest(const KDTree& tree, eng::Vector2 p, int k, std::vector<in
         },
         [&] { return best; });
     heap.FlushResult(resultIndices, &resultDistances);
+}
+
+int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq, KDTagTest test) {
+    if (tree.Count() == 0 || !tree.RootNode()) {
+        return -1;
+    }
+    int found = -1;
+    if (tree.PointGrid().tagged &&
+        GridNearest<false>(tree, p, radiusSq, found, TagAccept{tree.PointGrid().tags.data(), test})) {
+        return found;
+    }
+    return RadiusClosest(tree, p, radiusSq);  // through the filter, which gives the same answer
+}
+
+int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p, KDTagTest test) {
+    if (tree.Count() == 0 || !tree.RootNode()) {
+        return -1;
+    }
+    int found = -1;
+    if (tree.PointGrid().tagged &&
+        GridNearest<true>(tree, p, kInfinity, found, TagAccept{tree.PointGrid().tags.data(), test})) {
+        return found;
+    }
+    return ClosestPoint(tree, p);
 }
 
 int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq) {

@@ -35,6 +35,11 @@ public:
     /// Index of the nearest accepted point within the radius, or -1; of equally near ones the
     /// one visited first.
     [[nodiscard]] int RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq);
+    /// As the two above, for a filter that accepts exactly the points whose tags pass `test`:
+    /// on a tree built with tags the tags are tested instead of the filter, which still answers
+    /// where the tags cannot (a tree without them, or a tie only the walks can settle).
+    [[nodiscard]] int ClosestPoint(const KDTree& tree, eng::Vector2 p, KDTagTest test);
+    [[nodiscard]] int RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq, KDTagTest test);
     /// Empties `resultIndices`, then appends every accepted point within the radius.
     void Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& resultIndices);
     /// Empties both lists, then appends each accepted point within the radius to `highPriorities`

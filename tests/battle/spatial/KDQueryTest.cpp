@@ -360,6 +360,58 @@ TEST(KDQueryTest, TheBattleFilterAnswersAsItsVirtualTestDoes) {
     filter.checker = nullptr;
 }
 
+// A tree built with tags answers a tag test as a filter accepting exactly the passing points
+// does, ties between leaves (which the filter settles) included.
+TEST(KDQueryTest, TagTestsAnswerAsTheFilterTheyStandFor) {
+    struct TagFilter : Filter {
+        const std::vector<uint32_t>* tags = nullptr;
+        KDTagTest test;
+        bool OnFilter(int index) override {
+            const uint32_t t = (*tags)[static_cast<size_t>(index)];
+            return (t & test.reject) == 0 && (t & test.want) != 0;
+        }
+    };
+    const KDTagTest tests[] = {{0, 1}, {1u << 8, 3}, {3u << 8, 2}, {1u << 9, 0xFF}, {0, 0}};
+    std::mt19937 rng(20261231);
+    TagFilter filter;
+    KDQuery query(filter, 2);
+    for (const float cell : {0.0f, 1.0f}) {
+        for (const KDTagTest& test : tests) {
+            const int n = 1 + static_cast<int>(rng() % 2000);
+            std::vector<Vector2> pts(static_cast<size_t>(n));
+            std::vector<uint32_t> tags(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                const auto coord = [&] {
+                    return cell > 0 ? static_cast<float>(rng() % 30) * cell
+                                    : static_cast<float>(rng() % 100000) * 0.001f;
+                };
+                pts[static_cast<size_t>(i)] = {coord(), coord()};
+                tags[static_cast<size_t>(i)] =
+                    (1u + rng() % 3) | (rng() % 4 == 0 ? 1u << 8 : 0u) | (rng() % 2 == 0 ? 1u << 9 : 0u);
+            }
+            KDTree tree(32);
+            tree.BuildArray(pts, n, tags);
+            filter.tags = &tags;
+            filter.test = test;
+            const ReferenceWalk ref{tree, filter};
+            for (int q = 0; q < 300; ++q) {
+                const Vector2 p{static_cast<float>(rng() % 1200) * 0.1f - 10.f,
+                                static_cast<float>(rng() % 1200) * 0.1f - 10.f};
+                const float radiusSq = static_cast<float>(rng() % 50);
+                SCOPED_TRACE(testing::Message() << "cell " << cell << " test " << test.reject << "/" << test.want
+                                                << " at " << p.x << "," << p.y << " r2 " << radiusSq);
+                ASSERT_EQ(query.ClosestPoint(tree, p, test), ref.Closest(p));
+                ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq, test), ref.RadiusClosest(p, radiusSq));
+            }
+            // Built again without tags, the tree leaves every answer to the filter.
+            tree.BuildArray(pts, n);
+            ASSERT_FALSE(tree.PointGrid().tagged);
+            const Vector2 p{5.f, 5.f};
+            ASSERT_EQ(query.RadiusClosest(tree, p, 30.f, test), ref.RadiusClosest(p, 30.f));
+        }
+    }
+}
+
 // Points crowding ever closer to one corner make a tree far deeper than the usual one; the
 // radius lists must keep the walk's order there too.
 TEST(KDQueryTest, RadiusListsOfAVeryDeepTreeKeepTheWalksOrder) {
