@@ -8,6 +8,7 @@
 
 #include "battle/EntityBuffer.gen.h"
 #include "battle/spatial/IChecker.h"
+#include "battle/spatial/KDTree.h"
 #include "config/battle/BattleInfluence.gen.h"
 
 namespace wendle {
@@ -57,6 +58,20 @@ struct KDFilter_Common final : IChecker {
                kd_detail::LandAirMatches(node, toLandAir);
     }
 };
+
+/// What `KDFilter_Common` reads of a unit, as a tree point's tag: its land/air kind in the low
+/// byte, a wall bit and a not-aggressive bit above it.
+[[nodiscard]] inline uint32_t CommonTag(const kd::Node& node) {
+    return static_cast<uint32_t>(node.landAir) | (kd_detail::IsWall(node) ? 1u << 8 : 0u) |
+           (node.aggressive ? 0u : 1u << 9);
+}
+
+/// The test on `CommonTag` tags that passes exactly the units `checker` accepts (a kind is one
+/// byte, so only the mask's low byte can meet it).
+[[nodiscard]] inline KDTagTest CommonTagTest(const KDFilter_Common& checker) {
+    return {(checker.ignoreWall ? 1u << 8 : 0u) | (checker.mustBeAggressive ? 1u << 9 : 0u),
+            static_cast<uint32_t>(checker.toLandAir) & 0xFFu};
+}
 
 /// As `KDFilter_Common` without the aggressive test, and never the one excluded entity.
 struct KDFilter_Exclude final : IChecker {

@@ -6,6 +6,10 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
+
+#include "battle/spatial/KDFilters.h"
+#include "battle/spatial/KDTreeFilter.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,13 +25,38 @@ constexpr int kDepthFirstStack = 256;  // above the build's depth cap
 constexpr int kKeyDepthShift = 58;
 constexpr int kMaxKeyedDepth = 57;
 
+/// The filter's own test, through its virtual slot.
+struct FilterAccept {
+    static constexpr bool kBlockwise = false;
+    Filter* filter;
+    bool operator()(int index) const { return filter->OnFilter(index); }
+};
+
+/// What the battle's filter answers with the common checker, asked of the checker in place.
+struct CommonAccept {
+    static constexpr bool kBlockwise = false;
+    const KDFilter_Common* checker;
+    const kd::Node* nodes;
+    bool operator()(int index) const { return checker->KDFilter_Common::Check(nodes[index]); }
+};
+
 }  // namespace
 
 KDQuery::KDQuery(Filter& f, int queryNodesContainersInitialSize)
     : filter(&f),
+      treeFilter_(dynamic_cast<KDTreeFilter*>(&f)),
       queueArray(static_cast<size_t>(queryNodesContainersInitialSize > 0 ? queryNodesContainersInitialSize : 1)),
       heapKeys_(queueArray.size() + 1),
       heapCells_(queueArray.size() + 1) {}
+
+template <class Run>
+decltype(auto) KDQuery::WithAccept(Run run) {
+    if (treeFilter_ && treeFilter_->checker && typeid(*treeFilter_->checker) == typeid(KDFilter_Common)) {
+        return run(
+            CommonAccept{static_cast<const KDFilter_Common*>(treeFilter_->checker), treeFilter_->SearchedNodes()});
+    }
+    return run(FilterAccept{filter});
+}
 
 void KDQuery::Reset(const KDTree& tree) {
     count = 0;
@@ -121,53 +150,129 @@ constexpr int kBlock = KDTree::kScanPad;
 /// into `d`, and a mask whose bit j says entry i + j lies before `end` and within `limit` (the
 /// lanes from `end` on read the arrays' padding). Each distance is the same rounded products
 /// and sum as `SqrDistance`, only several lanes at a time.
+template <int Lanes = kBlock, bool Store = true>
 inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, int32_t i, int32_t end, float limit,
                             float* d) {
+    static_assert(Lanes % 4 == 0 && Lanes <= KDTree::kScanPad);
     uint32_t mask = 0;
 #if defined(__SSE2__)
     const __m128 px = _mm_set1_ps(p.x);
     const __m128 py = _mm_set1_ps(p.y);
     const __m128 lim = _mm_set1_ps(limit);
-    for (int k = 0; k < kBlock; k += 4) {
+    for (int k = 0; k < Lanes; k += 4) {
         const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + i + k));
         const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + i + k));
         const __m128 dd = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
-        _mm_storeu_ps(d + k, dd);
+        if constexpr (Store) {
+            _mm_storeu_ps(d + k, dd);
+        }
         mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(dd, lim))) << k;
     }
 #else
-    for (int j = 0; j < kBlock; ++j) {
+    float local[Lanes];
+    float* out = Store ? d : local;
+    for (int j = 0; j < Lanes; ++j) {
         const float dx = p.x - xs[i + j];
         const float dy = p.y - ys[i + j];
         const float xx = dx * dx;
         const float yy = dy * dy;
-        d[j] = xx + yy;
+        out[j] = xx + yy;
     }
-    for (int j = 0; j < kBlock; ++j) {
-        mask |= static_cast<uint32_t>(d[j] <= limit) << j;
+    for (int j = 0; j < Lanes; ++j) {
+        mask |= static_cast<uint32_t>(out[j] <= limit) << j;
     }
 #endif
-    if (end - i < kBlock) {
+    if (end - i < Lanes) {
         mask &= (1u << (end - i)) - 1;
     }
     return mask;
 }
 
 /// The bits of the entries of `d` (a block) within `limit`.
+template <int Lanes = kBlock>
 inline uint32_t BlockMaskWithin(const float* d, float limit) {
     uint32_t mask = 0;
 #if defined(__SSE2__)
     const __m128 lim = _mm_set1_ps(limit);
-    for (int k = 0; k < kBlock; k += 4) {
+    for (int k = 0; k < Lanes; k += 4) {
         mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(d + k), lim))) << k;
     }
 #else
-    for (int j = 0; j < kBlock; ++j) {
+    for (int j = 0; j < Lanes; ++j) {
         mask |= static_cast<uint32_t>(d[j] <= limit) << j;
     }
 #endif
     return mask;
 }
+
+/// The grid's stretches are a few cells of a row, a handful of points: they are scanned in
+/// narrower blocks than a leaf.
+constexpr int kGridBlock = 8;
+
+/// The tags of the grid's entries against a tag test, a block of entries at a time.
+struct TagAccept {
+    static constexpr bool kBlockwise = true;
+    const uint32_t* tags;  // in grid order
+    KDTagTest test;
+    /// The bits of grid entries [i, i + kGridBlock) whose tags pass.
+    [[nodiscard]] uint32_t Block(int32_t i) const {
+        uint32_t mask = 0;
+#if defined(__SSE2__)
+        const __m128i reject = _mm_set1_epi32(static_cast<int>(test.reject));
+        const __m128i want = _mm_set1_epi32(static_cast<int>(test.want));
+        const __m128i zero = _mm_setzero_si128();
+        for (int k = 0; k < kGridBlock; k += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + i + k));
+            const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
+            const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(t, want), zero);
+            mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(none, clean)))) << k;
+        }
+#else
+        for (int k = 0; k < kGridBlock; ++k) {
+            const uint32_t t = tags[i + k];
+            mask |= static_cast<uint32_t>((t & test.reject) == 0 && (t & test.want) != 0) << k;
+        }
+#endif
+        return mask;
+    }
+};
+
+/// The rows of a grid around a query, each over the columns within a reach of it. A row's points
+/// lie no nearer on y than the row's nominal edge, less the slack of the rounding that placed
+/// them, so a row whose edge is beyond the reach holds none.
+struct GridRows {
+    const KDTree::Grid& g;
+    double px, py;
+    int32_t cy;
+    double slack;
+
+    GridRows(const KDTree::Grid& grid, eng::Vector2 p)
+        : g(grid),
+          px(p.x),
+          py(p.y),
+          cy(grid.Cell(p.y, grid.originY, grid.height)),
+          slack(grid.rowSlack + 1e-9 * std::abs(py)) {}
+
+    /// The gap on y from the query to row `r`'s nearest edge, a little less (0 on its own row).
+    [[nodiscard]] double Gap(int32_t r) const {
+        if (r == cy) {
+            return 0;
+        }
+        return (r > cy ? g.originY + r * g.side - py : py - (g.originY + (r + 1) * g.side)) - slack;
+    }
+    /// The grid entries [from, to) of row `r` within reach `q`; false when the row is beyond it.
+    bool Stretch(int32_t r, double q, int32_t& from, int32_t& to) const {
+        const double gap = Gap(r);
+        if (gap > q) {
+            return false;
+        }
+        // Narrowing a row to the reach's chord saves fewer points than its square root costs.
+        const int32_t row = r * g.width;
+        from = g.start[static_cast<size_t>(row + g.Cell(px - q, g.originX, g.width))];
+        to = g.start[static_cast<size_t>(row + g.Cell(px + q, g.originX, g.width) + 1)];
+        return true;
+    }
+};
 
 /// Squared distance from `p` to the box; never more than that of any point in it, so a box
 /// beyond a limit holds no point within it. A NaN never makes a box look farther.
@@ -266,14 +371,15 @@ uint64_t KDQuery::WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p)
     return (static_cast<uint64_t>(depth) << kKeyDepthShift) | turns;
 }
 
-template <class Visit>
-bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit& visit) {
+template <bool WithDistances, class Emit>
+int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit) {
     const KDTree::Grid& g = tree.PointGrid();
     if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || tree.Depth() + 1 > kMaxKeyedDepth) {
-        return false;
+        return -1;
     }
     if (!(radiusSq >= 0)) {
-        return true;  // no distance is within a negative (or NaN) radius
+        emit.Begin(0);
+        return 0;  // no distance is within a negative (or NaN) radius
     }
     const size_t count = static_cast<size_t>(tree.Count());
     const size_t cellCount = static_cast<size_t>(tree.NodesInUse());
@@ -284,18 +390,12 @@ bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
     if (leafKeys_.size() < cellCount) {
         leafKeys_.resize(cellCount);
         leafStamps_.resize(cellCount);
-        leafBits_.resize(cellCount);
-        met_.resize(cellCount);
-    }
-    if (++stamp_ == 0) {  // wrapped: an old stamp could look current
-        std::fill(leafStamps_.begin(), leafStamps_.end(), 0u);
-        stamp_ = 1;
+        leafBits_.resize(cellCount);  // new words are empty, as every search leaves the old ones
+        met_.resize(cellCount + 1);   // one past the leaves: a hit writes its leaf before it counts
     }
     const float* xs = g.xs.data();
     const float* ys = g.ys.data();
-    const int32_t* positions = g.position.data();
     const int32_t* starts = g.start.data();
-    const int32_t* leafOf = tree.LeafOf();
     const int32_t width = g.width;
     const double px = p.x;
     const double py = p.y;
@@ -305,82 +405,113 @@ bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
     const int32_t c0 = g.Cell(px - q, g.originX, width);
     const int32_t c1 = g.Cell(px + q, g.originX, width);
     const KDTree::Cell* cells = tree.Cells();
-    // Each leaf met gets its key once; when no leaf holds more than a word's bits, a leaf's hits
-    // are bits of its word, which gives them in the leaf's order without sorting them.
-    const bool inWords = tree.MaxLeafCount() <= 64;
-    size_t leaves = 0;
-    size_t n = 0;
     float d[kBlock];
+    if (g.slotted) {
+        // No leaf holds more than a word's bits: a leaf's hits are bits of its word, which
+        // gives them in the leaf's order without sorting them. A word is empty between searches.
+        const int32_t* slots = g.slot.data();
+        uint64_t* bits = leafBits_.data();
+        int32_t* met = met_.data();
+        size_t leaves = 0;
+        int32_t n = 0;
+        for (int32_t r = r0; r <= r1; ++r) {
+            const int32_t to = starts[r * width + c1 + 1];
+            for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+                uint32_t mask = BlockWithin<kGridBlock, WithDistances>(p, xs, ys, i, to, radiusSq, d);
+                while (mask != 0) {
+                    const int j = std::countr_zero(mask);
+                    mask &= mask - 1;
+                    const int32_t s = slots[i + j];
+                    const int32_t leaf = s >> KDTree::kSlotShift;
+                    uint64_t& word = bits[leaf];
+                    met[leaves] = leaf;
+                    leaves += word == 0 ? 1 : 0;
+                    word |= uint64_t{1} << (s & KDTree::kSlotMask);
+                    ++n;
+                    if constexpr (WithDistances) {
+                        hitDistances_[static_cast<size_t>(g.position[static_cast<size_t>(i + j)])] = d[j];
+                    }
+                }
+            }
+        }
+        // The walk's order of the leaves, by insertion: the shallower leaf comes first; of two
+        // as deep, the one on the near side where their paths part.
+        const auto before = [&](int32_t a, int32_t b) {
+            if (cells[a].depth != cells[b].depth) {
+                return cells[a].depth < cells[b].depth;
+            }
+            while (cells[a].parent != cells[b].parent) {
+                a = cells[a].parent;
+                b = cells[b].parent;
+            }
+            const KDTree::Cell& up = cells[cells[a].parent];
+            const eng::Vector2 tcp = up.region.ClosestPoint(p);
+            return a == ((up.axis == 0 ? tcp.x : tcp.y) - up.coord < 0 ? up.child : up.child + 1);
+        };
+        for (size_t k = 1; k < leaves; ++k) {
+            const int32_t moving = met[k];
+            size_t at = k;
+            for (; at > 0 && before(moving, met[at - 1]); --at) {
+                met[at] = met[at - 1];
+            }
+            met[at] = moving;
+        }
+        emit.Begin(n);
+        for (size_t k = 0; k < leaves; ++k) {
+            const int32_t leaf = met[k];
+            const int32_t start = cells[leaf].start;
+            uint64_t word = bits[leaf];
+            bits[leaf] = 0;
+            for (; word != 0; word &= word - 1) {
+                const int32_t pos = start + std::countr_zero(word);
+                emit(pos, WithDistances ? hitDistances_[static_cast<size_t>(pos)] : 0.0f);
+            }
+        }
+        return n;
+    }
+    // Larger leaves: each hit carries its leaf's walk-order key, worked out once per leaf met.
+    if (++stamp_ == 0) {  // wrapped: an old stamp could look current
+        std::fill(leafStamps_.begin(), leafStamps_.end(), 0u);
+        stamp_ = 1;
+    }
+    const int32_t* positions = g.position.data();
+    const int32_t* leafOf = tree.LeafOf();
+    size_t n = 0;
     for (int32_t r = r0; r <= r1; ++r) {
         const int32_t to = starts[r * width + c1 + 1];
-        for (int32_t i = starts[r * width + c0]; i < to; i += kBlock) {
-            uint32_t mask = BlockWithin(p, xs, ys, i, to, radiusSq, d);
+        for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+            uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, radiusSq, d);
             while (mask != 0) {
                 const int j = std::countr_zero(mask);
                 mask &= mask - 1;
                 const int32_t pos = positions[i + j];
-                const int32_t leaf = leafOf[pos];
-                const auto l = static_cast<size_t>(leaf);
+                const auto l = static_cast<size_t>(leafOf[pos]);
                 if (leafStamps_[l] != stamp_) {
                     leafStamps_[l] = stamp_;
-                    leafKeys_[l] = inWords ? 0 : WalkOrderKey(tree, leaf, p);
-                    leafBits_[l] = 0;
-                    met_[leaves++] = leaf;
+                    leafKeys_[l] = WalkOrderKey(tree, leafOf[pos], p);
                 }
-                if (inWords) {
-                    leafBits_[l] |= uint64_t{1} << (pos - cells[leaf].start);
-                    hitDistances_[static_cast<size_t>(pos)] = d[j];
-                } else {
-                    hits_[n++] = {leafKeys_[l], pos, d[j]};
-                }
+                hits_[n++] = {leafKeys_[l], pos, d[j]};
             }
         }
     }
-    const int32_t* permutation = tree.Permutation().data();
-    if (!inWords) {
-        std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n),
-                  [](const Hit& a, const Hit& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; });
-        for (size_t k = 0; k < n; ++k) {
-            visit(permutation[hits_[k].pos], hits_[k].d);
-        }
-        return true;
+    std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const Hit& a, const Hit& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; });
+    emit.Begin(static_cast<int32_t>(n));
+    for (size_t k = 0; k < n; ++k) {
+        emit(hits_[k].pos, hits_[k].d);
     }
-    // A handful of leaves: in the walk's order by insertion. The shallower leaf comes first;
-    // of two as deep, the one on the near side where their paths part.
-    const auto before = [&](int32_t a, int32_t b) {
-        if (cells[a].depth != cells[b].depth) {
-            return cells[a].depth < cells[b].depth;
-        }
-        while (cells[a].parent != cells[b].parent) {
-            a = cells[a].parent;
-            b = cells[b].parent;
-        }
-        const KDTree::Cell& up = cells[cells[a].parent];
-        const eng::Vector2 tcp = up.region.ClosestPoint(p);
-        return a == ((up.axis == 0 ? tcp.x : tcp.y) - up.coord < 0 ? up.child : up.child + 1);
-    };
-    for (size_t k = 1; k < leaves; ++k) {
-        const int32_t moving = met_[k];
-        size_t at = k;
-        for (; at > 0 && before(moving, met_[at - 1]); --at) {
-            met_[at] = met_[at - 1];
-        }
-        met_[at] = moving;
-    }
-    for (size_t k = 0; k < leaves; ++k) {
-        const int32_t leaf = met_[k];
-        const int32_t start = cells[leaf].start;
-        for (uint64_t bits = leafBits_[static_cast<size_t>(leaf)]; bits != 0; bits &= bits - 1) {
-            const int32_t pos = start + std::countr_zero(bits);
-            visit(permutation[pos], hitDistances_[static_cast<size_t>(pos)]);
-        }
-    }
-    return true;
+    return static_cast<int32_t>(n);
 }
 
 template <class Visit>
 void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit) {
-    if (GridRadius(tree, p, radiusSq, visit)) {
+    struct {
+        const int32_t* permutation;
+        Visit& visit;
+        void Begin(int32_t) {}
+        void operator()(int32_t pos, float d) { visit(permutation[pos], d); }
+    } emit{tree.Permutation().data(), visit};
+    if (GridRadius<true>(tree, p, radiusSq, emit) >= 0) {
         return;
     }
     Reset(tree);
@@ -497,8 +628,8 @@ bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radius
     return !tie && !(result >= 0 && best == kInfinity);
 }
 
-template <bool LaterWins>
-bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result) {
+template <bool LaterWins, class Accept>
+bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result, Accept accept) {
     const KDTree::Grid& g = tree.PointGrid();
     if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y)) {
         return false;
@@ -510,84 +641,109 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     const float* xs = g.xs.data();
     const float* ys = g.ys.data();
     const int32_t* positions = g.position.data();
+    const int32_t* indexes = g.index.data();
     const int32_t* starts = g.start.data();
-    const int32_t* permutation = tree.Permutation().data();
     const int32_t* leafOf = tree.LeafOf();
     bool found = false;
     float best = limit;  // the cut: the limit until a point is found, then its distance
     int32_t bestPos = -1;
+    int32_t bestIndex = -1;
     bool tie = false;  // equally near accepted points in different leaves
     float d[kBlock];
+    // A stretch scanned twice changes nothing: its points were weighed against a cut no
+    // smaller than the one they meet again.
     const auto scan = [&](int32_t from, int32_t to) {
-        for (int32_t i = from; i < to; i += kBlock) {
-            uint32_t mask = BlockWithin(p, xs, ys, i, to, best, d);
+        for (int32_t i = from; i < to; i += kGridBlock) {
+            uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, best, d);
+            if constexpr (Accept::kBlockwise) {
+                mask &= accept.Block(i);
+            }
+            const auto ok = [&](int32_t e) {
+                if constexpr (Accept::kBlockwise) {
+                    return true;  // the block's test has already left out the others
+                } else {
+                    return accept(indexes[e]);
+                }
+            };
             while (mask != 0) {
                 const int j = std::countr_zero(mask);
                 mask &= mask - 1;
                 const float dist = d[j];
-                const int32_t pos = positions[i + j];
                 if (!found || dist < best) {
-                    if (filter->OnFilter(permutation[pos])) {
+                    if (ok(i + j)) {
                         found = true;
                         best = dist;
-                        bestPos = pos;
+                        bestPos = positions[i + j];
+                        bestIndex = indexes[i + j];
                         tie = false;
-                        mask &= BlockMaskWithin(d, best);
+                        mask &= BlockMaskWithin<kGridBlock>(d, best);
                     }
-                } else if (pos != bestPos && filter->OnFilter(permutation[pos])) {
+                } else if (const int32_t pos = positions[i + j]; pos != bestPos && ok(i + j)) {
                     // Equally near: within one leaf the walks' order is the leaf's order.
                     if (leafOf[pos] != leafOf[bestPos]) {
                         tie = true;
                     } else if (LaterWins ? pos > bestPos : pos < bestPos) {
                         bestPos = pos;
+                        bestIndex = indexes[i + j];
                     }
                 }
             }
         }
     };
     const int32_t width = g.width;
-    const auto row = [&](int32_t r, int32_t c0, int32_t c1) {
-        if (c0 <= c1) {
-            scan(starts[r * width + c0], starts[r * width + c1 + 1]);
-        }
-    };
-    // The query's cell and its neighbours first, for a near cut; then every row within the cut,
-    // leaving out what was scanned.
-    const int32_t cx = g.Cell(p.x, g.originX, width);
-    const int32_t cy = g.Cell(p.y, g.originY, g.height);
-    const int32_t a0 = std::max(cx - 1, 0);
-    const int32_t a1 = std::min(cx + 1, width - 1);
-    const int32_t b0 = std::max(cy - 1, 0);
-    const int32_t b1 = std::min(cy + 1, g.height - 1);
-    for (int32_t r = b0; r <= b1; ++r) {
-        row(r, a0, a1);
-    }
-    // A little more than the cut's square root: a point whose rounded distance is within the cut
-    // lies within this reach of `p` on each axis.
-    const auto reach = [&] { return std::sqrt(static_cast<double>(best)) * (1 + 1e-6) + 1e-20; };
+    const int32_t height = g.height;
     const double px = p.x;
     const double py = p.y;
-    double q = reach();
-    const int32_t r0 = g.Cell(py - q, g.originY, g.height);
-    const int32_t r1 = g.Cell(py + q, g.originY, g.height);
-    for (int32_t r = r0; r <= r1; ++r) {
-        q = reach();
-        if (r < g.Cell(py - q, g.originY, g.height) || r > g.Cell(py + q, g.originY, g.height)) {
-            continue;
+    const int32_t cx = g.Cell(px, g.originX, width);
+    const int32_t cy = g.Cell(py, g.originY, height);
+    if (!(best < kInfinity)) {
+        // No cut yet: the query's cell and its neighbours give a near one first.
+        const int32_t a0 = std::max(cx - 1, 0);
+        const int32_t a1 = std::min(cx + 1, width - 1);
+        for (int32_t r = std::max(cy - 1, 0); r <= std::min(cy + 1, height - 1); ++r) {
+            scan(starts[r * width + a0], starts[r * width + a1 + 1]);
         }
-        const int32_t c0 = g.Cell(px - q, g.originX, width);
-        const int32_t c1 = g.Cell(px + q, g.originX, width);
-        if (r >= b0 && r <= b1) {
-            row(r, c0, std::min(c1, a0 - 1));
-            row(r, std::max(c0, a1 + 1), c1);
-        } else {
-            row(r, c0, c1);
+    }
+    // A little more than the cut's square root: a point whose rounded distance is within the cut
+    // lies within this reach of `p`.
+    // Worked out again only when the cut has moved.
+    float reachOf = -1;
+    double reachNow = 0;
+    const auto reach = [&] {
+        if (best != reachOf) {
+            reachOf = best;
+            reachNow = std::sqrt(static_cast<double>(best)) * (1 + 1e-6) + 1e-20;
+        }
+        return reachNow;
+    };
+    // Rows outward from the query's; once both next rows are beyond the reach, every later one is.
+    const GridRows rows(g, p);
+    const auto row = [&](int32_t r) {
+        int32_t from = 0;
+        int32_t to = 0;
+        if (!rows.Stretch(r, reach(), from, to)) {
+            return false;
+        }
+        scan(from, to);
+        return true;
+    };
+    (void)row(cy);
+    for (int32_t k = 1;; ++k) {
+        bool more = false;
+        if (cy + k < height) {
+            more |= row(cy + k);
+        }
+        if (cy - k >= 0) {
+            more |= row(cy - k);
+        }
+        if (!more) {
+            break;
         }
     }
     if (tie || (found && best == kInfinity)) {
         return false;  // only the walks' own order can choose, or an infinite distance
     }
-    result = found ? permutation[bestPos] : -1;
+    result = found ? bestIndex : -1;
     return true;
 }
 
@@ -599,7 +755,8 @@ int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p) {
     // without such a tie any walk that finds the nearest gives the answer, and the quickest
     // goes depth first over the tight boxes.
     int found = -1;
-    if (GridNearest<true>(tree, p, kInfinity, found) || DepthFirstNearest<true>(tree, p, kInfinity, found)) {
+    if (WithAccept([&](auto accept) { return GridNearest<true>(tree, p, kInfinity, found, accept); }) ||
+        DepthFirstNearest<true>(tree, p, kInfinity, found)) {
         return found;
     }
     float best = kInfinity;
@@ -642,12 +799,37 @@ void KDQuery::KNearest(const KDTree& tree, eng::Vector2 p, int k, std::vector<in
     heap.FlushResult(resultIndices, &resultDistances);
 }
 
+int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq, KDTagTest test) {
+    if (tree.Count() == 0 || !tree.RootNode()) {
+        return -1;
+    }
+    int found = -1;
+    if (tree.PointGrid().tagged &&
+        GridNearest<false>(tree, p, radiusSq, found, TagAccept{tree.PointGrid().tags.data(), test})) {
+        return found;
+    }
+    return RadiusClosest(tree, p, radiusSq);  // through the filter, which gives the same answer
+}
+
+int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p, KDTagTest test) {
+    if (tree.Count() == 0 || !tree.RootNode()) {
+        return -1;
+    }
+    int found = -1;
+    if (tree.PointGrid().tagged &&
+        GridNearest<true>(tree, p, kInfinity, found, TagAccept{tree.PointGrid().tags.data(), test})) {
+        return found;
+    }
+    return ClosestPoint(tree, p);
+}
+
 int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq) {
     if (tree.Count() == 0 || !tree.RootNode()) {
         return -1;
     }
     int found = -1;
-    if (GridNearest<false>(tree, p, radiusSq, found) || DepthFirstNearest<false>(tree, p, radiusSq, found)) {
+    if (WithAccept([&](auto accept) { return GridNearest<false>(tree, p, radiusSq, found, accept); }) ||
+        DepthFirstNearest<false>(tree, p, radiusSq, found)) {
         return found;  // as for the nearest point: no tie between leaves, one answer
     }
     float best = kInfinity;
@@ -666,10 +848,33 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, float) {
-        if (filter->OnFilter(index)) {
-            resultIndices.push_back(index);
+    WithAccept([&](auto accept) {
+        // Every hit is written and only the accepted ones kept: no branch on the filter.
+        struct {
+            const int32_t* permutation;
+            decltype(accept)& check;
+            std::vector<int>& out;
+            int* at = nullptr;
+            size_t kept = 0;
+            void Begin(int32_t n) {
+                out.resize(static_cast<size_t>(n));
+                at = out.data();
+            }
+            void operator()(int32_t pos, float) {
+                const int index = permutation[pos];
+                at[kept] = index;
+                kept += check(index) ? 1 : 0;
+            }
+        } emit{tree.Permutation().data(), accept, resultIndices};
+        if (GridRadius<false>(tree, p, radiusSq, emit) >= 0) {
+            resultIndices.resize(emit.kept);
+            return;
         }
+        WalkRadius(tree, p, radiusSq, [&](int index, float) {
+            if (accept(index)) {
+                resultIndices.push_back(index);
+            }
+        });
     });
 }
 
@@ -680,10 +885,12 @@ void KDQuery::RadiusPriority(const KDTree& tree, eng::Vector2 p, float radiusSq,
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, float) {
-        if (filter->OnFilter(index)) {
-            (filter->GetPriority(index) == 0 ? highPriorities : lowPriorities).push_back(index);
-        }
+    WithAccept([&](auto accept) {
+        WalkRadius(tree, p, radiusSq, [&](int index, float) {
+            if (accept(index)) {
+                (filter->GetPriority(index) == 0 ? highPriorities : lowPriorities).push_back(index);
+            }
+        });
     });
 }
 
@@ -692,10 +899,12 @@ void KDQuery::RadiusOnlyAir(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, float) {
-        if (filter->IsAir(index) && filter->OnFilter(index)) {
-            resultIndices.push_back(index);
-        }
+    WithAccept([&](auto accept) {
+        WalkRadius(tree, p, radiusSq, [&](int index, float) {
+            if (filter->IsAir(index) && accept(index)) {
+                resultIndices.push_back(index);
+            }
+        });
     });
 }
 
@@ -704,10 +913,12 @@ void KDQuery::RadiusOnlyLand(const KDTree& tree, eng::Vector2 p, float radiusSq,
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, float) {
-        if (!filter->IsAir(index) && filter->OnFilter(index)) {
-            resultIndices.push_back(index);
-        }
+    WithAccept([&](auto accept) {
+        WalkRadius(tree, p, radiusSq, [&](int index, float) {
+            if (!filter->IsAir(index) && accept(index)) {
+                resultIndices.push_back(index);
+            }
+        });
     });
 }
 

@@ -12,6 +12,8 @@
 
 namespace wendle {
 
+class KDTreeFilter;
+
 /// A cell waiting in a query: its node, the nearest point of it worked out so far, and (in the
 /// heap) that point's squared distance from the query position.
 struct KDQueryNode {
@@ -33,6 +35,11 @@ public:
     /// Index of the nearest accepted point within the radius, or -1; of equally near ones the
     /// one visited first.
     [[nodiscard]] int RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq);
+    /// As the two above, for a filter that accepts exactly the points whose tags pass `test`:
+    /// on a tree built with tags the tags are tested instead of the filter, which still answers
+    /// where the tags cannot (a tree without them, or a tie only the walks can settle).
+    [[nodiscard]] int ClosestPoint(const KDTree& tree, eng::Vector2 p, KDTagTest test);
+    [[nodiscard]] int RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq, KDTagTest test);
     /// Empties `resultIndices`, then appends every accepted point within the radius.
     void Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& resultIndices);
     /// Empties both lists, then appends each accepted point within the radius to `highPriorities`
@@ -75,25 +82,32 @@ private:
     /// different leaves, where only the walks' own order can choose.
     template <bool LaterWins>
     bool DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result);
-    /// The radius walk's visits by the tree's point grid: the points within the radius, put in
-    /// the walk's order (leaves level by level, near child first; a leaf's points in order).
-    /// Returns false, having visited nothing, when it cannot: no usable grid, a point off the
-    /// grid, or a tree too deep for the order's keys.
-    template <class Visit>
-    bool GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit& visit);
+    /// The radius walk's hits by the tree's point grid: `emit.Begin(n)` with their number, then
+    /// `emit(pos, d)` with the permutation position of each point within the radius (and its
+    /// squared distance when `WithDistances`, else 0), in the walk's order (leaves level by level,
+    /// near child first; a leaf's points in order). Returns n, or -1, having emitted nothing,
+    /// when it cannot: no usable grid, a point off the grid, or a tree too deep for the order's keys.
+    template <bool WithDistances, class Emit>
+    int32_t GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit);
     /// Where leaf `leaf` comes in the radius walk from `p`: its depth, then its path's turns
     /// from the root (1 for the far child), first turn highest.
     [[nodiscard]] static uint64_t WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p);
     /// The nearest accepted point within `limit` into `result` (-1 for none) by scanning the rows
     /// of the tree's point grid around `p`; ties are settled as in `DepthFirstNearest`. Returns
     /// false when it cannot answer: no usable grid, a point off the grid, or a tie between leaves.
-    template <bool LaterWins>
-    bool GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result);
+    template <bool LaterWins, class Accept>
+    bool GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result, Accept accept);
+    /// Calls `run(accept)` with the fastest form of this query's filter test that answers as
+    /// `filter->OnFilter` does: the battle's own filter with its common checker is tested in
+    /// place, anything else through the filter.
+    template <class Run>
+    decltype(auto) WithAccept(Run run);
     /// The heap-ordered walk; `visit(index, d)` sees every leaf point and `best()` is the cut.
     template <class Visit, class Best>
     void WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best);
 
     Filter* filter;
+    KDTreeFilter* treeFilter_;        // the filter, when it is the battle's own
     std::vector<Waiting> queueArray;  // the radius walk's cells, first in first out
     // The nearest walk's min-heap, 1-based (slot 0 unused): keys and their cells side by side in
     // two arrays. Its rules are those of the growing managed min-heap, so equal keys leave it in
@@ -115,7 +129,7 @@ private:
     std::vector<Hit> hits_;
     std::vector<float> hitDistances_;   // the squared distance of a hit, at its permutation position
     std::vector<int32_t> met_;          // the leaves a grid search met, in the order met
-    std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it
+    std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it; 0 between searches
     std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
     std::vector<uint32_t> leafStamps_;  // the query that worked the key out
     uint32_t stamp_ = 0;

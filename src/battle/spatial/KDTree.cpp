@@ -32,7 +32,20 @@ KDTree::KDTree(std::vector<eng::Vector2> adopted, int maxPointsPerLeaf)
     Rebuild();
 }
 
+void KDTree::BuildArray(std::span<const eng::Vector2> source, int count, std::span<const uint32_t> tags) {
+    count = std::clamp(count, 0, static_cast<int>(std::min(source.size(), tags.size())));
+    if (tags_.size() < static_cast<size_t>(count)) {
+        tags_.resize(static_cast<size_t>(count));
+    }
+    std::copy_n(tags.begin(), count, tags_.begin());
+    SetCount(count);
+    std::copy_n(source.begin(), count, points.begin());
+    tagged_ = true;
+    Rebuild(maxPointsPerLeafNode);
+}
+
 void KDTree::BuildArray(std::span<const eng::Vector2> source, int count) {
+    tagged_ = false;
     count = std::clamp(count, 0, static_cast<int>(source.size()));
     SetCount(count);
     std::copy_n(source.begin(), count, points.begin());
@@ -40,6 +53,7 @@ void KDTree::BuildArray(std::span<const eng::Vector2> source, int count) {
 }
 
 void KDTree::Build(std::span<const eng::Vector2> source, int maxPointsPerLeaf) {
+    tagged_ = false;
     SetCount(static_cast<int>(source.size()));
     std::copy(source.begin(), source.end(), points.begin());
     Rebuild(maxPointsPerLeaf);
@@ -64,6 +78,7 @@ void KDTree::Rebuild(int maxPointsPerLeaf) {
 }
 
 void KDTree::SetCount(int n) {
+    tagged_ = false;  // a new count of points: the tags no longer describe them
     count_ = n < 0 ? 0 : n;
     if (points.size() < static_cast<size_t>(count_)) {
         points.resize(static_cast<size_t>(count_));
@@ -91,6 +106,9 @@ void KDTree::BuildGrid() {
         leafOf_.resize(n);
         gridCellOf_.resize(n);
         grid_.position.resize(n);
+        grid_.index.resize(n);
+        grid_.slot.resize(n);
+        grid_.tags.resize(n + kScanPad);
         grid_.xs.resize(n + kScanPad);
         grid_.ys.resize(n + kScanPad);
     }
@@ -122,12 +140,14 @@ void KDTree::BuildGrid() {
     grid_.originX = box.min.x;
     grid_.originY = box.min.y;
     grid_.cellsPerUnit = side > 0 ? 1.0 / side : 0.0;
+    grid_.side = grid_.cellsPerUnit > 0 ? 1.0 / grid_.cellsPerUnit : 0.0;
     const auto sideCells = [&](double extent) {
         const double c = side > 0 ? std::ceil(extent / side) : 1.0;
         return static_cast<int32_t>(std::clamp(c, 1.0, static_cast<double>(kMaxGridSide)));
     };
     grid_.width = sideCells(w);
     grid_.height = sideCells(h);
+    grid_.rowSlack = 1e-9 * (std::abs(grid_.originY) + grid_.side * grid_.height) + 1e-30;
     const size_t total = static_cast<size_t>(grid_.width) * static_cast<size_t>(grid_.height);
     grid_.start.assign(total + 1, 0);
     int32_t* counts = grid_.start.data() + 1;
@@ -148,6 +168,12 @@ void KDTree::BuildGrid() {
     for (size_t i = 0; i < n; ++i) {
         const int32_t at = grid_.start[static_cast<size_t>(gridCellOf_[i])]++;
         grid_.position[static_cast<size_t>(at)] = static_cast<int32_t>(i);
+        grid_.index[static_cast<size_t>(at)] = permutation[i];
+        if (tagged_) {
+            grid_.tags[static_cast<size_t>(at)] = tags_[static_cast<size_t>(permutation[i])];
+        }
+        grid_.slot[static_cast<size_t>(at)] =
+            leafOf_[i] << kSlotShift | (static_cast<int32_t>(i) - cells_[static_cast<size_t>(leafOf_[i])].start);
         grid_.xs[static_cast<size_t>(at)] = xs[i];
         grid_.ys[static_cast<size_t>(at)] = ys[i];
     }
@@ -155,6 +181,8 @@ void KDTree::BuildGrid() {
         grid_.start[c] = grid_.start[c - 1];
     }
     grid_.start[0] = 0;
+    grid_.slotted = maxLeafCount_ <= kSlotMask + 1;
+    grid_.tagged = tagged_;
     grid_.usable = true;
 }
 

@@ -11,6 +11,13 @@
 
 namespace wendle {
 
+/// A test on the tags a tree's points were built with: a tag passes when it has no bit of
+/// `reject` and some bit of `want`.
+struct KDTagTest {
+    uint32_t reject = 0;
+    uint32_t want = 0;
+};
+
 /// Splits cells by the sliding-midpoint rule until a cell is 0.5 wide or less on an axis or holds
 /// at most `maxPointsPerLeafNode` points. A build reuses the pool, the points and the permutation:
 /// once they have grown to the largest build, building allocates nothing.
@@ -40,6 +47,9 @@ public:
 
     /// Copies the first `count` of `points` and builds over them.
     void BuildArray(std::span<const eng::Vector2> points, int count);
+    /// As above, each point carrying the tag of the same slot of `tags` (which holds at least
+    /// `count`), for the searches that test tags instead of asking a filter.
+    void BuildArray(std::span<const eng::Vector2> points, int count, std::span<const uint32_t> tags);
     /// Copies every point and builds over them.
     void Build(std::span<const eng::Vector2> points, int maxPointsPerLeafNode = -1);
     /// Builds again over the points held; a value of 1 or more replaces the points per leaf.
@@ -50,11 +60,17 @@ public:
     void Clear() { count_ = 0; }
 
     [[nodiscard]] const std::vector<eng::Vector2>& Points() const { return points; }
-    [[nodiscard]] std::vector<eng::Vector2>& Points() { return points; }
+    /// Changing the points drops their tags.
+    [[nodiscard]] std::vector<eng::Vector2>& Points() {
+        tagged_ = false;
+        return points;
+    }
     [[nodiscard]] const std::vector<int32_t>& Permutation() const { return permutation; }
     /// Entries past the last point that the coordinate arrays below still hold, so a query may
     /// read its blocks of coordinates whole; the values there mean nothing.
     static constexpr int kScanPad = 16;
+    static constexpr int kSlotShift = 6;
+    static constexpr int32_t kSlotMask = (1 << kSlotShift) - 1;
     /// The x and the y coordinates in permutation order: entry i belongs to the point of
     /// permutation[i], so a cell's coordinates lie side by side for the queries.
     [[nodiscard]] const float* OrderedX() const { return xs_.data(); }
@@ -70,10 +86,22 @@ public:
         int32_t height = 0;  ///< rows
         double originX = 0;  ///< the lower corner of cell (0, 0)
         double originY = 0;
-        double cellsPerUnit = 0;        ///< 0 when every point shares one cell
+        double cellsPerUnit = 0;  ///< 0 when every point shares one cell
+        double side = 0;          ///< a cell's side: 1 / cellsPerUnit, or 0
+        /// How far the rounding that places a point in its row may put it past the row's
+        /// nominal edge, but for the share of the query's own coordinate.
+        double rowSlack = 0;
         std::vector<int32_t> start;     ///< entries of cell row * width + column begin here; one more at the end
         std::vector<int32_t> position;  ///< each entry's permutation position
-        std::vector<float> xs;          ///< each entry's coordinates, padded by kScanPad
+        std::vector<int32_t> index;     ///< and the point there (the permutation's value)
+        /// When no leaf holds more than 64 points: each entry's leaf, shifted by kSlotShift,
+        /// and its place in the leaf below that.
+        bool slotted = false;
+        std::vector<int32_t> slot;
+        /// When the points were built with tags: each entry's tag, padded by kScanPad.
+        bool tagged = false;
+        std::vector<uint32_t> tags;
+        std::vector<float> xs;  ///< each entry's coordinates, padded by kScanPad
         std::vector<float> ys;
 
         /// The column (or row, from the y origin) of coordinate `v`, clamped into the grid.
@@ -129,6 +157,8 @@ private:
     std::vector<int32_t> leafOf_;  // the leaf of permutation position i at i
     int32_t maxLeafCount_ = 0;
     Grid grid_;
+    std::vector<uint32_t> tags_;  // the tag of point i at i, while tagged_
+    bool tagged_ = false;
     std::vector<int32_t> gridCellOf_;      // the grid cell of permutation position i, while building
     std::vector<int32_t> partitionLeft_;   // the entries a partition swaps, from the left
     std::vector<int32_t> partitionRight_;  // and from the right

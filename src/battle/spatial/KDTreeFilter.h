@@ -23,6 +23,9 @@ public:
     const IChecker* checker = nullptr;
     const IPriority* priority = nullptr;
 
+    /// The units of the searched side, slot i for point i.
+    [[nodiscard]] const kd::Node* SearchedNodes() const { return Searched().datas.data(); }
+
 private:
     [[nodiscard]] PlayerTeam& Searched() const { return searcherIsAttacker ? *defenderTeam : *attackerTeam; }
 };

@@ -38,6 +38,7 @@ void KDTreeProxy::Grow(PlayerTeam& team, size_t n) {
     }
     team.datas.resize(size);
     team.positions.resize(size);
+    team.tags.resize(size);
     team.overlapNodes.resize(size);
 }
 
@@ -56,6 +57,7 @@ void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
             positionKeys.Set(key, sole);
             team.positions[static_cast<size_t>(sole)] = node.centerIso;
             team.datas[static_cast<size_t>(sole)] = node;
+            team.tags[static_cast<size_t>(sole)] = CommonTag(node);
             ++sole;
         } else {
             team.overlapNodes[static_cast<size_t>(overlap)] = {*existing, node};
@@ -77,7 +79,7 @@ void KDTreeProxy::Rebuild() {
         PlayerTeam& team = attacker ? attackerTeam : defenderTeam;
         KDTree& tree = attacker ? attackerTree : defenderTree;
         if (team.countSole > 0) {
-            tree.BuildArray(team.positions, team.countSole);
+            tree.BuildArray(team.positions, team.countSole, team.tags);
         } else {
             tree.Clear();
         }
@@ -99,16 +101,16 @@ eng::ecs::Entity KDTreeProxy::FindAttackerTarget(eng::Vector2 position, int toLa
     if (mustFind) {
         const KDFilter_Common preferred(aggressivePriority, true, toLandAir);
         Bind(preferred, nullptr, true);
-        i = query.RadiusClosest(defenderTree, position, rangeSqr);
+        i = query.RadiusClosest(defenderTree, position, rangeSqr, CommonTagTest(preferred));
         if (i < 0) {
             const KDFilter_Common any(false, true, toLandAir);
             Bind(any, nullptr, true);
-            i = query.ClosestPoint(defenderTree, position);
+            i = query.ClosestPoint(defenderTree, position, CommonTagTest(any));
         }
     } else {
         const KDFilter_Common any(false, true, toLandAir);
         Bind(any, nullptr, true);
-        i = query.RadiusClosest(defenderTree, position, rangeSqr);
+        i = query.RadiusClosest(defenderTree, position, rangeSqr, CommonTagTest(any));
     }
     filter.checker = nullptr;  // the checkers above live on this frame only
     return i < 0 ? eng::ecs::Entity{} : defenderTeam.datas[static_cast<size_t>(i)].entity;
@@ -120,8 +122,9 @@ eng::ecs::Entity KDTreeProxy::FindDefenderTarget(eng::Vector2 position, int toLa
     }
     const KDFilter_Common checker(false, false, toLandAir);
     Bind(checker, nullptr, false);
-    const int i =
-        mustFind ? query.ClosestPoint(attackerTree, position) : query.RadiusClosest(attackerTree, position, rangeSqr);
+    // The tags answer as the bound checker does; it stays bound for what they cannot settle.
+    const int i = mustFind ? query.ClosestPoint(attackerTree, position, CommonTagTest(checker))
+                           : query.RadiusClosest(attackerTree, position, rangeSqr, CommonTagTest(checker));
     filter.checker = nullptr;
     return i < 0 ? eng::ecs::Entity{} : attackerTeam.datas[static_cast<size_t>(i)].entity;
 }

@@ -13,10 +13,15 @@ struct PlayerTeam {
     static constexpr int MAX_UNIT_COUNT_PER_TEAM = 2048;
 
     PlayerTeam()
-        : datas(MAX_UNIT_COUNT_PER_TEAM), positions(MAX_UNIT_COUNT_PER_TEAM), overlapNodes(MAX_UNIT_COUNT_PER_TEAM) {}
+        : datas(MAX_UNIT_COUNT_PER_TEAM),
+          positions(MAX_UNIT_COUNT_PER_TEAM),
+          tags(MAX_UNIT_COUNT_PER_TEAM),
+          overlapNodes(MAX_UNIT_COUNT_PER_TEAM) {}
 
     std::vector<kd::Node> datas;
     std::vector<eng::Vector2> positions;
+    /// Slot i: what the common checker reads of `datas[i]`, for the tree to carry with the point.
+    std::vector<uint32_t> tags;
     int32_t countSole = 0;  ///< tree points in use
     std::vector<kd::OverlapNode> overlapNodes;
     int32_t countOverlap = 0;  ///< overlap entries in use

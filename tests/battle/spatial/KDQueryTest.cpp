@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/spatial/KDFilters.h"
 #include "battle/spatial/KDQuery.h"
 #include "battle/spatial/KDTree.h"
+#include "battle/spatial/KDTreeFilter.h"
 #include "ecs/core/KSmallestHeap.h"
 #include "ecs/core/MinHeap.h"
 
@@ -276,6 +278,136 @@ TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
                 ASSERT_EQ(kGot, kWant);
                 ASSERT_EQ(dGot, dWant);
             }
+        }
+    }
+}
+
+// The battle's own filter with the common checker is answered without its virtual slots; every
+// answer and list must still be the one its virtual test gives, for either searched side and
+// every setting of the checker.
+TEST(KDQueryTest, TheBattleFilterAnswersAsItsVirtualTestDoes) {
+    struct Setting {
+        bool aggressiveOnly;
+        bool noWall;
+        int landAir;
+        bool searcherIsAttacker;
+    };
+    const Setting settings[] = {
+        {false, true, 1, true},  {true, true, 1, true},   {false, false, 3, true},
+        {true, false, 2, false}, {false, true, 3, false}, {false, false, 0, false},
+    };
+    std::mt19937 rng(20261230);
+    PlayerTeam attackers, defenders;
+    KDTreeFilter filter(attackers, defenders);
+    const KDPriority_Common priority;
+    filter.priority = &priority;
+    KDQuery query(filter, 2);
+    const auto fill = [&](PlayerTeam& team, int n, float cell) {
+        for (int i = 0; i < n; ++i) {
+            kd::Node& node = team.datas[static_cast<size_t>(i)];
+            node.uniqueId = i + 1;
+            node.special = rng() % 5 == 0 ? ItemSpecial::Wall : ItemSpecial::None;
+            node.aggressive = rng() % 2 == 0;
+            node.isAir = rng() % 4 == 0;
+            node.landAir = node.isAir ? ItemLandAir::Air : ItemLandAir::Land;
+            node.type = rng() % 3 == 0 ? ItemType::Hero : ItemType::Army;
+            const auto coord = [&] {
+                return cell > 0 ? static_cast<float>(rng() % 30) * cell : static_cast<float>(rng() % 100000) * 0.001f;
+            };
+            team.positions[static_cast<size_t>(i)] = {coord(), coord()};
+        }
+        team.countSole = n;
+    };
+    for (const float cell : {0.0f, 1.0f}) {
+        for (const Setting& s : settings) {
+            const int n = 200 + static_cast<int>(rng() % 1800);
+            fill(attackers, n, cell);
+            fill(defenders, n, cell);
+            const KDFilter_Common checker(s.aggressiveOnly, s.noWall, s.landAir);
+            filter.checker = &checker;
+            filter.searcherIsAttacker = s.searcherIsAttacker;
+            const PlayerTeam& searched = s.searcherIsAttacker ? defenders : attackers;
+            KDTree tree(32);
+            tree.BuildArray(searched.positions, n);
+            const ReferenceWalk ref{tree, filter};
+            for (int q = 0; q < 200; ++q) {
+                const Vector2 p{static_cast<float>(rng() % 1200) * 0.1f - 10.f,
+                                static_cast<float>(rng() % 1200) * 0.1f - 10.f};
+                const float radiusSq = static_cast<float>(rng() % 50);
+                SCOPED_TRACE(testing::Message() << "cell " << cell << " setting " << (&s - settings) << " at " << p.x
+                                                << "," << p.y << " r2 " << radiusSq);
+                ASSERT_EQ(query.ClosestPoint(tree, p), ref.Closest(p));
+                ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq), ref.RadiusClosest(p, radiusSq));
+                std::vector<int> got, want, got2, want2;
+                query.Radius(tree, p, radiusSq, got);
+                ref.Radius(p, radiusSq, 0, want, nullptr);
+                ASSERT_EQ(got, want);
+                for (const int kind : {1, 2}) {
+                    want.clear();
+                    (kind == 1 ? query.RadiusOnlyAir(tree, p, radiusSq, got)
+                               : query.RadiusOnlyLand(tree, p, radiusSq, got));
+                    ref.Radius(p, radiusSq, kind, want, nullptr);
+                    ASSERT_EQ(got, want);
+                }
+                want.clear();
+                query.RadiusPriority(tree, p, radiusSq, got, got2);
+                ref.Radius(p, radiusSq, 0, want, &want2);
+                ASSERT_EQ(got, want);
+                ASSERT_EQ(got2, want2);
+            }
+        }
+    }
+    filter.checker = nullptr;
+}
+
+// A tree built with tags answers a tag test as a filter accepting exactly the passing points
+// does, ties between leaves (which the filter settles) included.
+TEST(KDQueryTest, TagTestsAnswerAsTheFilterTheyStandFor) {
+    struct TagFilter : Filter {
+        const std::vector<uint32_t>* tags = nullptr;
+        KDTagTest test;
+        bool OnFilter(int index) override {
+            const uint32_t t = (*tags)[static_cast<size_t>(index)];
+            return (t & test.reject) == 0 && (t & test.want) != 0;
+        }
+    };
+    const KDTagTest tests[] = {{0, 1}, {1u << 8, 3}, {3u << 8, 2}, {1u << 9, 0xFF}, {0, 0}};
+    std::mt19937 rng(20261231);
+    TagFilter filter;
+    KDQuery query(filter, 2);
+    for (const float cell : {0.0f, 1.0f}) {
+        for (const KDTagTest& test : tests) {
+            const int n = 1 + static_cast<int>(rng() % 2000);
+            std::vector<Vector2> pts(static_cast<size_t>(n));
+            std::vector<uint32_t> tags(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                const auto coord = [&] {
+                    return cell > 0 ? static_cast<float>(rng() % 30) * cell
+                                    : static_cast<float>(rng() % 100000) * 0.001f;
+                };
+                pts[static_cast<size_t>(i)] = {coord(), coord()};
+                tags[static_cast<size_t>(i)] =
+                    (1u + rng() % 3) | (rng() % 4 == 0 ? 1u << 8 : 0u) | (rng() % 2 == 0 ? 1u << 9 : 0u);
+            }
+            KDTree tree(32);
+            tree.BuildArray(pts, n, tags);
+            filter.tags = &tags;
+            filter.test = test;
+            const ReferenceWalk ref{tree, filter};
+            for (int q = 0; q < 300; ++q) {
+                const Vector2 p{static_cast<float>(rng() % 1200) * 0.1f - 10.f,
+                                static_cast<float>(rng() % 1200) * 0.1f - 10.f};
+                const float radiusSq = static_cast<float>(rng() % 50);
+                SCOPED_TRACE(testing::Message() << "cell " << cell << " test " << test.reject << "/" << test.want
+                                                << " at " << p.x << "," << p.y << " r2 " << radiusSq);
+                ASSERT_EQ(query.ClosestPoint(tree, p, test), ref.Closest(p));
+                ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq, test), ref.RadiusClosest(p, radiusSq));
+            }
+            // Built again without tags, the tree leaves every answer to the filter.
+            tree.BuildArray(pts, n);
+            ASSERT_FALSE(tree.PointGrid().tagged);
+            const Vector2 p{5.f, 5.f};
+            ASSERT_EQ(query.RadiusClosest(tree, p, 30.f, test), ref.RadiusClosest(p, 30.f));
         }
     }
 }

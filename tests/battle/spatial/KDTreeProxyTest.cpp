@@ -2,12 +2,15 @@
 // the flying-height search, the target checkers and sides larger than the arrays.
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/spatial/KDFilters.h"
+#include "battle/spatial/KDQuery.h"
+#include "battle/spatial/KDTreeFilter.h"
 #include "battle/spatial/KDTreeProxy.h"
 
 namespace wendle::test {
@@ -299,6 +302,68 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
         kd::Node x = n;
         c.shape(x);
         EXPECT_EQ(c.check(x), c.expected) << c.name;
+    }
+}
+
+// The side searches test the points' tags in place of the common checker; over seeded armies of
+// every kind they must lock what the checker itself, asked through the battle's filter over the
+// same trees, finds.
+TEST(KDTreeProxyTest, SideSearchesLockWhatTheCommonCheckerFinds) {
+    std::mt19937 rng(20261232);
+    const auto army = [&](int n, int firstId) {
+        std::vector<kd::Node> nodes;
+        for (int i = 0; i < n; ++i) {
+            const bool air = rng() % 4 == 0;
+            kd::Node u =
+                Unit(firstId + i, {static_cast<float>(rng() % 400) * 0.25f, static_cast<float>(rng() % 400) * 0.25f},
+                     ItemType::Army, air ? ItemLandAir::Air : ItemLandAir::Land);
+            u.special = rng() % 6 == 0 ? ItemSpecial::Wall : ItemSpecial::None;
+            u.aggressive = rng() % 2 == 0;
+            nodes.push_back(u);
+        }
+        return nodes;
+    };
+    for (int round = 0; round < 4; ++round) {
+        KDTreeProxy proxy;
+        proxy.Filll(army(100 + static_cast<int>(rng() % 1900), 1), true);
+        proxy.Filll(army(100 + static_cast<int>(rng() % 1900), 5000), false);
+        proxy.Rebuild();
+        PlayerTeam attackers = proxy.AttackerTeam();
+        PlayerTeam defenders = proxy.DefenderTeam();
+        KDTreeFilter filter(attackers, defenders);
+        KDQuery query(filter, 2);
+        const auto entity = [](const PlayerTeam& team, int i) {
+            return i < 0 ? Entity{} : team.datas[static_cast<size_t>(i)].entity;
+        };
+        for (int q = 0; q < 300; ++q) {
+            const Vector2 p{static_cast<float>(rng() % 440) * 0.25f - 5.f,
+                            static_cast<float>(rng() % 440) * 0.25f - 5.f};
+            const float rangeSq = static_cast<float>(rng() % 40);
+            const int landAir = 1 + static_cast<int>(rng() % 3);
+            const bool mustFind = rng() % 3 == 0;
+            const bool aggressive = rng() % 2 == 0;
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << " at " << p.x << "," << p.y << " r2 " << rangeSq << " kind " << landAir
+                         << " mustFind " << mustFind << " aggressive " << aggressive);
+            // An attacker's search, as its rules put it, through the checker.
+            filter.searcherIsAttacker = true;
+            const KDFilter_Common preferred(aggressive, true, landAir);
+            const KDFilter_Common any(false, true, landAir);
+            filter.checker = mustFind ? &preferred : &any;
+            int want = query.RadiusClosest(proxy.DefenderTree(), p, rangeSq);
+            if (mustFind && want < 0) {
+                filter.checker = &any;
+                want = query.ClosestPoint(proxy.DefenderTree(), p);
+            }
+            ASSERT_EQ(proxy.FindAttackerTarget(p, landAir, rangeSq, mustFind, aggressive), entity(defenders, want));
+            filter.searcherIsAttacker = false;
+            const KDFilter_Common defender(false, false, landAir);
+            filter.checker = &defender;
+            want = mustFind ? query.ClosestPoint(proxy.AttackerTree(), p)
+                            : query.RadiusClosest(proxy.AttackerTree(), p, rangeSq);
+            ASSERT_EQ(proxy.FindDefenderTarget(p, landAir, rangeSq, mustFind), entity(attackers, want));
+        }
+        filter.checker = nullptr;
     }
 }
 
