@@ -122,10 +122,12 @@ private:
     template <class T>
     class TokenHandler;
 
-    /// The two records of a new subscription: the one its slot holds and the owner's token.
+    /// The two records of a new subscription: the one its slot holds and the owner's token,
+    /// with the stored record's callable as a dispatch reaches it.
     struct Records {
         std::shared_ptr<IHandler> stored;  ///< put into the slot
         std::unique_ptr<IHandler> token;   ///< handed to the caller
+        const void* callable = nullptr;    ///< the stored record's OnEventRecv, or null when it is empty
     };
     /// Makes both records of a new subscription of the callable at `recv` (an OnEventRecv of the
     /// group's payload type, moved from).
@@ -144,7 +146,7 @@ private:
         virtual ~Slots();
 
         /// Calls the occupied slots in ascending order, re-reading the array after every call.
-        /// Every record of the group is a StoredHandler<T>.
+        /// Every callable of the group is an OnEventRecv<T>.
         /// Inlined into each firing, as the firing is into its caller: calls of their own would
         /// cost a firing of one handler about as much again as the handler's own call.
         template <class T>
@@ -153,32 +155,26 @@ private:
     protected:
         friend class CEventManager;
 
-        /// Marks a dispatch for its lifetime (normally or by an exception). It restores the
+        /// The walk of CallHandler, between the marks of its dispatch.
+        template <class T>
+        [[gnu::always_inline]] inline void Walk(const EventSender& s, const T& e);
+        /// Ends a dispatch that began at `depth` (normally or by an exception). It restores the
         /// depth it found rather than counting down, so no load follows the handlers' calls;
         /// when the outermost one ends, what was left for that moment is done.
-        class DispatchScope {
-        public:
-            explicit DispatchScope(Slots& slots) noexcept : slots_(slots), depth_(slots.dispatching_) {
-                slots_.dispatching_ = depth_ + 1;
+        void LeaveDispatch(int32_t depth) noexcept {
+            dispatching_ = depth;
+            if (depth == 0 && pendingEnd_) {
+                EndDispatch();
             }
-            ~DispatchScope() {
-                slots_.dispatching_ = depth_;
-                if (depth_ == 0 && slots_.pendingEnd_) {
-                    slots_.EndDispatch();
-                }
-            }
-            DispatchScope(const DispatchScope&) = delete;
-            DispatchScope& operator=(const DispatchScope&) = delete;
-
-        private:
-            Slots& slots_;
-            const int32_t depth_;  ///< the depth before this dispatch
-        };
+        }
         /// At the end of the outermost dispatch: frees the records removed meanwhile, and the
         /// group itself when its bus is gone.
         void EndDispatch() noexcept;
 
         std::vector<std::shared_ptr<IHandler>> handlers;  ///< slot k: record with key k, or null
+        /// Slot k: the callable of the record in slot k, or null for an empty slot or a record
+        /// without one. What a dispatch walks: one load per slot reaches the callable.
+        std::vector<const void*> callables_;
         std::vector<std::shared_ptr<IHandler>>
             retired_;              ///< records removed while dispatching; kept alive until it ends
         int32_t dispatching_ = 0;  ///< nesting depth of CallHandler
@@ -244,6 +240,8 @@ public:
             recv_(s, e);
         }
     }
+    /// The callable, as the slot's dispatch entry holds it; null when it is empty.
+    [[nodiscard]] const void* Callable() const { return recv_ ? &recv_ : nullptr; }
 
 private:
     void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const override {
@@ -284,20 +282,35 @@ template <class T>
 CEventManager::Records CEventManager::StoredHandler<T>::Make(int32_t key, uint64_t subscription, void* recv) {
     auto stored = std::make_shared<StoredHandler>(key, subscription, std::move(*static_cast<OnEventRecv<T>*>(recv)));
     auto token = std::make_unique<TokenHandler<T>>(stored);
-    return Records{std::move(stored), std::move(token)};
+    const void* callable = stored->Callable();
+    return Records{std::move(stored), std::move(token), callable};
 }
 
 template <class T>
 inline void CEventManager::Slots::CallHandler(const EventSender& s, const T& e) {
-    DispatchScope scope(*this);
+    // The depth is kept in a register across the walk rather than in a guard object, which
+    // the compiler keeps on the stack: an exception restores it on its way out.
+    const int32_t depth = dispatching_;
+    dispatching_ = depth + 1;
+    try {
+        Walk(s, e);
+    } catch (...) {
+        LeaveDispatch(depth);
+        throw;
+    }
+    LeaveDispatch(depth);
+}
+
+template <class T>
+inline void CEventManager::Slots::Walk(const EventSender& s, const T& e) {
     // Walk by index over the live array: its occupied end and entries are re-read after every
     // call, so records added above the current slot (also by growth) are reached and removed
     // ones are not. Slots past the occupied end are empty, so stopping there skips nothing. A
     // removed record is retired, not freed, until the outermost dispatch ends, so the running
     // callable stays alive; the records themselves never move when the array grows.
     for (int32_t i = 0; i < slotEnd_;) {
-        if (const IHandler* h = handlers[static_cast<size_t>(i++)].get()) {
-            static_cast<const StoredHandler<T>*>(h)->Invoke(s, e);  // the group of T holds only these
+        if (const void* callable = callables_[static_cast<size_t>(i++)]) {
+            (*static_cast<const OnEventRecv<T>*>(callable))(s, e);  // the group of T holds only these
         }
     }
 }

@@ -21,6 +21,7 @@ void CEventManager::Slots::EndDispatch() noexcept {
 
 CEventManager::HandlerGroup::HandlerGroup(EventTypeId event_type) : type(event_type), index_pool(10) {
     handlers.resize(10);
+    callables_.resize(10);
 }
 
 const CEventManager::IHandler* CEventManager::HandlerGroup::Slot(int32_t key) const {
@@ -40,6 +41,7 @@ std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(voi
     try {
         Records records = make(key, subscription, recv);
         handlers[static_cast<size_t>(key)] = std::move(records.stored);
+        callables_[static_cast<size_t>(key)] = records.callable;
         slotEnd_ = std::max(slotEnd_, key + 1);
         return std::move(records.token);
     } catch (...) {
@@ -52,6 +54,8 @@ void CEventManager::HandlerGroup::GrowSlots(int32_t n) {
     // Exactly n more: slot storage grows linearly, never by doubling.
     handlers.reserve(handlers.size() + static_cast<size_t>(n));
     handlers.resize(handlers.size() + static_cast<size_t>(n));
+    callables_.reserve(handlers.size());
+    callables_.resize(handlers.size());
 }
 
 void CEventManager::HandlerGroup::Remove(const IHandler* h) {
@@ -67,6 +71,7 @@ void CEventManager::HandlerGroup::Remove(const IHandler* h) {
     }
     const int32_t key = h->Key();
     std::shared_ptr<IHandler> removed = std::move(handlers[static_cast<size_t>(key)]);
+    callables_[static_cast<size_t>(key)] = nullptr;
     index_pool.Free(key);
     while (slotEnd_ > 0 && !handlers[static_cast<size_t>(slotEnd_ - 1)]) {
         --slotEnd_;
