@@ -176,6 +176,7 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
     const __m128 px = _mm_set1_ps(p.x);
     const __m128 py = _mm_set1_ps(p.y);
     const __m128 lim = _mm_set1_ps(limit);
+#pragma GCC unroll 4
     for (int k = 0; k < Lanes; k += 4) {
         const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + i + k));
         const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + i + k));
@@ -199,9 +200,9 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
         mask |= static_cast<uint32_t>(out[j] <= limit) << j;
     }
 #endif
-    if (end - i < Lanes) {
-        mask &= (1u << (end - i)) - 1;
-    }
+    // The lanes before `end` (all of them, mostly), without a branch: a short block is a
+    // toss-up at the end of every stretch.
+    mask &= (1u << std::clamp(end - i, 0, Lanes)) - 1;
     return mask;
 }
 
@@ -211,6 +212,7 @@ inline uint32_t BlockMaskWithin(const float* d, float limit) {
     uint32_t mask = 0;
 #if defined(__SSE2__)
     const __m128 lim = _mm_set1_ps(limit);
+#pragma GCC unroll 4
     for (int k = 0; k < Lanes; k += 4) {
         mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(d + k), lim))) << k;
     }
@@ -238,6 +240,7 @@ struct TagAccept {
         const __m128i reject = _mm_set1_epi32(static_cast<int>(test.reject));
         const __m128i want = _mm_set1_epi32(static_cast<int>(test.want));
         const __m128i zero = _mm_setzero_si128();
+#pragma GCC unroll 4
         for (int k = 0; k < kGridBlock; k += 4) {
             const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + i + k));
             const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
@@ -926,21 +929,27 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
             size_t kept = 0;
             bool Keeps(int index) const { return check(index); }
             void Begin(int32_t n) {
-                out.resize(static_cast<size_t>(n));
-                at = out.data();
+                if constexpr (kSelects) {
+                    out.reserve(static_cast<size_t>(n));  // exactly the hits: appended below
+                } else {
+                    out.resize(static_cast<size_t>(n));
+                    at = out.data();
+                }
             }
             void operator()(int32_t pos, float) {
                 const int index = permutation[pos];
-                at[kept] = index;
                 if constexpr (kSelects) {
-                    ++kept;
+                    out.push_back(index);
                 } else {
+                    at[kept] = index;
                     kept += check(index) ? 1 : 0;
                 }
             }
         } emit{tree.Permutation().data(), accept, resultIndices};
         if (GridRadius<false, kSelects>(tree, p, radiusSq, emit) >= 0) {
-            resultIndices.resize(emit.kept);
+            if constexpr (!kSelects) {
+                resultIndices.resize(emit.kept);
+            }
             return;
         }
         WalkRadius(tree, p, radiusSq, [&](int index, float) {

@@ -203,14 +203,53 @@ void KDTree::BuildGrid() {
     const size_t total = static_cast<size_t>(grid_.width) * static_cast<size_t>(grid_.height);
     grid_.start.assign(total + 1, 0);
     int32_t* counts = grid_.start.data() + 1;
-    for (size_t i = 0; i < n; ++i) {
-        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
-            return;  // no place on the grid: the searches walk the cells
+    {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Four points a step, each cell worked out as `Grid::Cell` does, in the same double
+        // operations: (v - origin) * cellsPerUnit, below 0 (or NaN) to 0, from the last cell on
+        // to the last, else truncated.
+        const __m128d originX = _mm_set1_pd(grid_.originX);
+        const __m128d originY = _mm_set1_pd(grid_.originY);
+        const __m128d perUnit = _mm_set1_pd(grid_.cellsPerUnit);
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d lastColumn = _mm_set1_pd(static_cast<double>(grid_.width - 1));
+        const __m128d lastRow = _mm_set1_pd(static_cast<double>(grid_.height - 1));
+        const auto cellsOf = [&](__m128 v, __m128d origin, __m128d last) {
+            const auto one = [&](__m128d d) {
+                return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_sub_pd(d, origin), perUnit), zero), last));
+            };
+            return _mm_unpacklo_epi64(one(_mm_cvtps_pd(v)), one(_mm_cvtps_pd(_mm_movehl_ps(v, v))));
+        };
+        alignas(16) int32_t column[4];
+        alignas(16) int32_t row[4];
+        for (; i + 4 <= n; i += 4) {
+            const __m128 x = _mm_loadu_ps(xs + i);
+            const __m128 y = _mm_loadu_ps(ys + i);
+            // v - v is 0 for a finite v, NaN for an infinite or NaN one.
+            const __m128 dx = _mm_sub_ps(x, x);
+            const __m128 dy = _mm_sub_ps(y, y);
+            if (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(dx, dx), _mm_cmpunord_ps(dy, dy))) != 0) {
+                return;  // no place on the grid: the searches walk the cells
+            }
+            _mm_store_si128(reinterpret_cast<__m128i*>(column), cellsOf(x, originX, lastColumn));
+            _mm_store_si128(reinterpret_cast<__m128i*>(row), cellsOf(y, originY, lastRow));
+            for (int k = 0; k < 4; ++k) {
+                const int32_t c = row[k] * grid_.width + column[k];
+                gridCellOf_[i + static_cast<size_t>(k)] = c;
+                ++counts[c];
+            }
         }
-        const int32_t c = grid_.Cell(ys[i], grid_.originY, grid_.height) * grid_.width +
-                          grid_.Cell(xs[i], grid_.originX, grid_.width);
-        gridCellOf_[i] = c;
-        ++counts[c];
+#endif
+        for (; i < n; ++i) {
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+                return;  // no place on the grid: the searches walk the cells
+            }
+            const int32_t c = grid_.Cell(ys[i], grid_.originY, grid_.height) * grid_.width +
+                              grid_.Cell(xs[i], grid_.originX, grid_.width);
+            gridCellOf_[i] = c;
+            ++counts[c];
+        }
     }
     for (size_t c = 1; c <= total; ++c) {
         grid_.start[c] += grid_.start[c - 1];
