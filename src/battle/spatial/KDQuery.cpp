@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 
 #include "battle/spatial/KDFilters.h"
@@ -25,19 +26,35 @@ constexpr int kDepthFirstStack = 256;  // above the build's depth cap
 constexpr int kKeyDepthShift = 58;
 constexpr int kMaxKeyedDepth = 57;
 
-/// The filter's own test, through its virtual slot.
+/// The filter's own test, through its virtual slot. A filter may count or remember what it is
+/// asked, so it is asked in the walks' order and only about what they would ask.
 struct FilterAccept {
     static constexpr bool kBlockwise = false;
+    static constexpr bool kPure = false;
     Filter* filter;
     bool operator()(int index) const { return filter->OnFilter(index); }
 };
 
-/// What the battle's filter answers with the common checker, asked of the checker in place.
+/// What the battle's filter answers with the common checker, worked out in place: the same
+/// three tests, joined without a branch (each is a toss-up from unit to unit). It depends on
+/// the unit only, so it may be asked in any order.
 struct CommonAccept {
     static constexpr bool kBlockwise = false;
-    const KDFilter_Common* checker;
+    static constexpr bool kPure = true;
+    bool takeWalls;
+    bool takeCalm;  // units that are not aggressive
+    int toLandAir;
     const kd::Node* nodes;
-    bool operator()(int index) const { return checker->KDFilter_Common::Check(nodes[index]); }
+    CommonAccept(const KDFilter_Common& checker, const kd::Node* searched)
+        : takeWalls(!checker.ignoreWall),
+          takeCalm(!checker.mustBeAggressive),
+          toLandAir(checker.toLandAir),
+          nodes(searched) {}
+    bool operator()(int index) const {
+        const kd::Node& node = nodes[index];
+        return (takeWalls | !kd_detail::IsWall(node)) & (takeCalm | node.aggressive) &
+               kd_detail::LandAirMatches(node, toLandAir);
+    }
 };
 
 }  // namespace
@@ -53,7 +70,7 @@ template <class Run>
 decltype(auto) KDQuery::WithAccept(Run run) {
     if (treeFilter_ && treeFilter_->checker && typeid(*treeFilter_->checker) == typeid(KDFilter_Common)) {
         return run(
-            CommonAccept{static_cast<const KDFilter_Common*>(treeFilter_->checker), treeFilter_->SearchedNodes()});
+            CommonAccept(*static_cast<const KDFilter_Common*>(treeFilter_->checker), treeFilter_->SearchedNodes()));
     }
     return run(FilterAccept{filter});
 }
@@ -159,6 +176,7 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
     const __m128 px = _mm_set1_ps(p.x);
     const __m128 py = _mm_set1_ps(p.y);
     const __m128 lim = _mm_set1_ps(limit);
+#pragma GCC unroll 4
     for (int k = 0; k < Lanes; k += 4) {
         const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + i + k));
         const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + i + k));
@@ -182,9 +200,9 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
         mask |= static_cast<uint32_t>(out[j] <= limit) << j;
     }
 #endif
-    if (end - i < Lanes) {
-        mask &= (1u << (end - i)) - 1;
-    }
+    // The lanes before `end` (all of them, mostly), without a branch: a short block is a
+    // toss-up at the end of every stretch.
+    mask &= (1u << std::clamp(end - i, 0, Lanes)) - 1;
     return mask;
 }
 
@@ -194,6 +212,7 @@ inline uint32_t BlockMaskWithin(const float* d, float limit) {
     uint32_t mask = 0;
 #if defined(__SSE2__)
     const __m128 lim = _mm_set1_ps(limit);
+#pragma GCC unroll 4
     for (int k = 0; k < Lanes; k += 4) {
         mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(d + k), lim))) << k;
     }
@@ -221,6 +240,7 @@ struct TagAccept {
         const __m128i reject = _mm_set1_epi32(static_cast<int>(test.reject));
         const __m128i want = _mm_set1_epi32(static_cast<int>(test.want));
         const __m128i zero = _mm_setzero_si128();
+#pragma GCC unroll 4
         for (int k = 0; k < kGridBlock; k += 4) {
             const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + i + k));
             const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
@@ -371,7 +391,25 @@ uint64_t KDQuery::WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p)
     return (static_cast<uint64_t>(depth) << kKeyDepthShift) | turns;
 }
 
-template <bool WithDistances, class Emit>
+namespace {
+
+/// 1 when the radius walk's hit on point `index` is to be emitted: an emitter whose test
+/// depends on the unit only (`Selects`) keeps just the accepted hits, which spares it their
+/// order; any other emitter gets every hit and tests them in the walk's order itself.
+template <bool Selects, class Emit>
+inline uint32_t Takes(Emit& emit, int32_t index) {
+    if constexpr (Selects) {
+        return emit.Keeps(index) ? 1u : 0u;
+    } else {
+        (void)emit;
+        (void)index;
+        return 1u;
+    }
+}
+
+}  // namespace
+
+template <bool WithDistances, bool Selects, class Emit>
 int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit) {
     const KDTree::Grid& g = tree.PointGrid();
     if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || tree.Depth() + 1 > kMaxKeyedDepth) {
@@ -396,6 +434,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const float* xs = g.xs.data();
     const float* ys = g.ys.data();
     const int32_t* starts = g.start.data();
+    const int32_t* indexes = g.index.data();
     const int32_t width = g.width;
     const double px = p.x;
     const double py = p.y;
@@ -422,12 +461,13 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
                     const int j = std::countr_zero(mask);
                     mask &= mask - 1;
                     const int32_t s = slots[i + j];
+                    const uint32_t take = Takes<Selects>(emit, indexes[i + j]);
                     const int32_t leaf = s >> KDTree::kSlotShift;
                     uint64_t& word = bits[leaf];
                     met[leaves] = leaf;
-                    leaves += word == 0 ? 1 : 0;
-                    word |= uint64_t{1} << (s & KDTree::kSlotMask);
-                    ++n;
+                    leaves += (word == 0 ? 1u : 0u) & take;
+                    word |= uint64_t{take} << (s & KDTree::kSlotMask);
+                    n += static_cast<int32_t>(take);
                     if constexpr (WithDistances) {
                         hitDistances_[static_cast<size_t>(g.position[static_cast<size_t>(i + j)])] = d[j];
                     }
@@ -490,7 +530,8 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
                     leafStamps_[l] = stamp_;
                     leafKeys_[l] = WalkOrderKey(tree, leafOf[pos], p);
                 }
-                hits_[n++] = {leafKeys_[l], pos, d[j]};
+                hits_[n] = {leafKeys_[l], pos, d[j]};
+                n += Takes<Selects>(emit, indexes[i + j]);
             }
         }
     }
@@ -652,7 +693,8 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     float d[kBlock];
     // A stretch scanned twice changes nothing: its points were weighed against a cut no
     // smaller than the one they meet again.
-    const auto scan = [&](int32_t from, int32_t to) {
+    // Inlined where it is used, so the search's running state stays in registers.
+    const auto scan = [&](int32_t from, int32_t to) __attribute__((always_inline)) {
         for (int32_t i = from; i < to; i += kGridBlock) {
             uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, best, d);
             if constexpr (Accept::kBlockwise) {
@@ -696,17 +738,10 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     const double py = p.y;
     const int32_t cx = g.Cell(px, g.originX, width);
     const int32_t cy = g.Cell(py, g.originY, height);
-    if (!(best < kInfinity)) {
-        // No cut yet: the query's cell and its neighbours give a near one first.
-        const int32_t a0 = std::max(cx - 1, 0);
-        const int32_t a1 = std::min(cx + 1, width - 1);
-        for (int32_t r = std::max(cy - 1, 0); r <= std::min(cy + 1, height - 1); ++r) {
-            scan(starts[r * width + a0], starts[r * width + a1 + 1]);
-        }
-    }
     // A little more than the cut's square root: a point whose rounded distance is within the cut
-    // lies within this reach of `p`.
-    // Worked out again only when the cut has moved.
+    // lies within this reach of `p`, so its column (and row) lies between those of the reach's
+    // ends (the cells are found by one monotonic rounding). Worked out again only when the cut
+    // has moved.
     float reachOf = -1;
     double reachNow = 0;
     const auto reach = [&] {
@@ -716,29 +751,61 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
         }
         return reachNow;
     };
+    // With no cut yet, the query's cell and its neighbours give a near one first; when the cut's
+    // reach then stays inside them no other cell can hold a nearer point. Otherwise the rows
+    // below leave out what they scanned. (Under a limit the rows alone do less: the first one
+    // mostly gives a cut that keeps the others short.)
+    const bool first = !(best < kInfinity);
+    const int32_t a0 = std::max(cx - 1, 0);
+    const int32_t a1 = std::min(cx + 1, width - 1);
+    const int32_t b0 = first ? std::max(cy - 1, 0) : 0;
+    const int32_t b1 = first ? std::min(cy + 1, height - 1) : -1;
+    for (int32_t r = b0; r <= b1; ++r) {
+        scan(starts[r * width + a0], starts[r * width + a1 + 1]);
+    }
+    bool inside = false;
+    if (first) {
+        const double q = reach();
+        inside = g.Cell(px - q, g.originX, width) >= a0 && g.Cell(px + q, g.originX, width) <= a1 &&
+                 g.Cell(py - q, g.originY, height) >= b0 && g.Cell(py + q, g.originY, height) <= b1;
+    }
     // Rows outward from the query's; once both next rows are beyond the reach, every later one is.
     const GridRows rows(g, p);
-    const auto row = [&](int32_t r) {
-        int32_t from = 0;
-        int32_t to = 0;
-        if (!rows.Stretch(r, reach(), from, to)) {
-            return false;
+    const auto rowsOut = [&](auto skipsBlock) {
+        const auto row = [&](int32_t r) __attribute__((always_inline)) {
+            int32_t from = 0;
+            int32_t to = 0;
+            if (!rows.Stretch(r, reach(), from, to)) {
+                return false;
+            }
+            if (decltype(skipsBlock)::value && r >= b0 && r <= b1) {
+                const int32_t skipFrom = starts[r * width + a0];
+                const int32_t skipTo = starts[r * width + a1 + 1];
+                scan(from, std::min(to, skipFrom));
+                scan(std::max(from, skipTo), to);
+            } else {
+                scan(from, to);
+            }
+            return true;
+        };
+        (void)row(cy);
+        for (int32_t k = 1;; ++k) {
+            bool more = false;
+            if (cy + k < height) {
+                more |= row(cy + k);
+            }
+            if (cy - k >= 0) {
+                more |= row(cy - k);
+            }
+            if (!more) {
+                break;
+            }
         }
-        scan(from, to);
-        return true;
     };
-    (void)row(cy);
-    for (int32_t k = 1;; ++k) {
-        bool more = false;
-        if (cy + k < height) {
-            more |= row(cy + k);
-        }
-        if (cy - k >= 0) {
-            more |= row(cy - k);
-        }
-        if (!more) {
-            break;
-        }
+    if (!first) {
+        rowsOut(std::false_type{});
+    } else if (!inside) {
+        rowsOut(std::true_type{});
     }
     if (tie || (found && best == kInfinity)) {
         return false;  // only the walks' own order can choose, or an infinite distance
@@ -849,25 +916,40 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
         return;
     }
     WithAccept([&](auto accept) {
-        // Every hit is written and only the accepted ones kept: no branch on the filter.
+        // A test that depends on the unit only is left to the grid, which then emits the
+        // accepted hits alone; otherwise every hit is written and only the accepted ones kept.
+        // Either way no branch on the filter.
+        using Accept = decltype(accept);
+        constexpr bool kSelects = Accept::kPure;
         struct {
             const int32_t* permutation;
-            decltype(accept)& check;
+            Accept& check;
             std::vector<int>& out;
             int* at = nullptr;
             size_t kept = 0;
+            bool Keeps(int index) const { return check(index); }
             void Begin(int32_t n) {
-                out.resize(static_cast<size_t>(n));
-                at = out.data();
+                if constexpr (kSelects) {
+                    out.reserve(static_cast<size_t>(n));  // exactly the hits: appended below
+                } else {
+                    out.resize(static_cast<size_t>(n));
+                    at = out.data();
+                }
             }
             void operator()(int32_t pos, float) {
                 const int index = permutation[pos];
-                at[kept] = index;
-                kept += check(index) ? 1 : 0;
+                if constexpr (kSelects) {
+                    out.push_back(index);
+                } else {
+                    at[kept] = index;
+                    kept += check(index) ? 1 : 0;
+                }
             }
         } emit{tree.Permutation().data(), accept, resultIndices};
-        if (GridRadius<false>(tree, p, radiusSq, emit) >= 0) {
-            resultIndices.resize(emit.kept);
+        if (GridRadius<false, kSelects>(tree, p, radiusSq, emit) >= 0) {
+            if constexpr (!kSelects) {
+                resultIndices.resize(emit.kept);
+            }
             return;
         }
         WalkRadius(tree, p, radiusSq, [&](int index, float) {

@@ -87,7 +87,8 @@ private:
     /// squared distance when `WithDistances`, else 0), in the walk's order (leaves level by level,
     /// near child first; a leaf's points in order). Returns n, or -1, having emitted nothing,
     /// when it cannot: no usable grid, a point off the grid, or a tree too deep for the order's keys.
-    template <bool WithDistances, class Emit>
+    /// With `Selects` only the points `emit.Keeps(index)` accepts count, emitted and in n.
+    template <bool WithDistances, bool Selects = false, class Emit>
     int32_t GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Emit& emit);
     /// Where leaf `leaf` comes in the radius walk from `p`: its depth, then its path's turns
     /// from the root (1 for the far child), first turn highest.

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wendle {
 
 namespace {
@@ -16,6 +20,47 @@ constexpr int kInitialPool = 64;
 constexpr int kMaxDepth = 200;
 constexpr double kPointsPerGridCell = 2.0;
 constexpr int32_t kMaxGridSide = 1024;
+// A partition's lists are written four entries at a time, the unused ones past the list's end.
+constexpr size_t kPackSlack = 4;
+
+#if defined(__SSE2__)
+/// For each 4-bit mask, the lanes whose bit is set, lowest first (then the rest, unused), and
+/// their number: a block's flagged entries are appended to a list with one store.
+struct PackTable {
+    alignas(16) int32_t ascending[16][4];
+    alignas(16) int32_t descending[16][4];  // highest lane first
+    int32_t count[16];
+};
+
+constexpr PackTable MakePackTable() {
+    PackTable t{};
+    for (int m = 0; m < 16; ++m) {
+        int n = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            if ((m >> lane) & 1) {
+                t.ascending[m][n++] = lane;
+            }
+        }
+        t.count[m] = n;
+        n = 0;
+        for (int lane = 3; lane >= 0; --lane) {
+            if ((m >> lane) & 1) {
+                t.descending[m][n++] = lane;
+            }
+        }
+    }
+    return t;
+}
+
+constexpr PackTable kPack = MakePackTable();
+
+/// The sum of the four lanes.
+inline int SumLanes(__m128i v) {
+    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(v);
+}
+#endif
 
 }  // namespace
 
@@ -63,8 +108,8 @@ void KDTree::Rebuild(int maxPointsPerLeaf) {
     if (xs_.size() < points.size() + kScanPad) {
         xs_.resize(points.size() + kScanPad);
         ys_.resize(points.size() + kScanPad);
-        partitionLeft_.resize(points.size() + 1);
-        partitionRight_.resize(points.size() + 1);
+        partitionLeft_.resize(points.size() + kPackSlack);
+        partitionRight_.resize(points.size() + kPackSlack);
     }
     for (int32_t i = 0; i < count_; ++i) {
         permutation[static_cast<size_t>(i)] = i;
@@ -104,6 +149,7 @@ void KDTree::BuildGrid() {
     }
     if (leafOf_.size() < n) {
         leafOf_.resize(n);
+        leafSlot_.resize(n);
         gridCellOf_.resize(n);
         grid_.position.resize(n);
         grid_.index.resize(n);
@@ -118,7 +164,13 @@ void KDTree::BuildGrid() {
     for (int32_t c = 0; c < kdNodesCount; ++c) {
         const Cell& cell = cells_[static_cast<size_t>(c)];
         if (cell.axis < 0) {
-            std::fill(leafOf_.begin() + cell.start, leafOf_.begin() + cell.end, c);
+            // Each entry's leaf, and its grid slot: the leaf above its place in the leaf (read
+            // only while no leaf outgrows the slot's low bits).
+            const int32_t slot0 = (c << kSlotShift) - cell.start;
+            for (int32_t i = cell.start; i < cell.end; ++i) {
+                leafOf_[static_cast<size_t>(i)] = c;
+                leafSlot_[static_cast<size_t>(i)] = slot0 + i;
+            }
             maxLeafCount_ = std::max(maxLeafCount_, cell.end - cell.start);
         }
     }
@@ -151,14 +203,53 @@ void KDTree::BuildGrid() {
     const size_t total = static_cast<size_t>(grid_.width) * static_cast<size_t>(grid_.height);
     grid_.start.assign(total + 1, 0);
     int32_t* counts = grid_.start.data() + 1;
-    for (size_t i = 0; i < n; ++i) {
-        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
-            return;  // no place on the grid: the searches walk the cells
+    {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Four points a step, each cell worked out as `Grid::Cell` does, in the same double
+        // operations: (v - origin) * cellsPerUnit, below 0 (or NaN) to 0, from the last cell on
+        // to the last, else truncated.
+        const __m128d originX = _mm_set1_pd(grid_.originX);
+        const __m128d originY = _mm_set1_pd(grid_.originY);
+        const __m128d perUnit = _mm_set1_pd(grid_.cellsPerUnit);
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d lastColumn = _mm_set1_pd(static_cast<double>(grid_.width - 1));
+        const __m128d lastRow = _mm_set1_pd(static_cast<double>(grid_.height - 1));
+        const auto cellsOf = [&](__m128 v, __m128d origin, __m128d last) {
+            const auto one = [&](__m128d d) {
+                return _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(_mm_mul_pd(_mm_sub_pd(d, origin), perUnit), zero), last));
+            };
+            return _mm_unpacklo_epi64(one(_mm_cvtps_pd(v)), one(_mm_cvtps_pd(_mm_movehl_ps(v, v))));
+        };
+        alignas(16) int32_t column[4];
+        alignas(16) int32_t row[4];
+        for (; i + 4 <= n; i += 4) {
+            const __m128 x = _mm_loadu_ps(xs + i);
+            const __m128 y = _mm_loadu_ps(ys + i);
+            // v - v is 0 for a finite v, NaN for an infinite or NaN one.
+            const __m128 dx = _mm_sub_ps(x, x);
+            const __m128 dy = _mm_sub_ps(y, y);
+            if (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(dx, dx), _mm_cmpunord_ps(dy, dy))) != 0) {
+                return;  // no place on the grid: the searches walk the cells
+            }
+            _mm_store_si128(reinterpret_cast<__m128i*>(column), cellsOf(x, originX, lastColumn));
+            _mm_store_si128(reinterpret_cast<__m128i*>(row), cellsOf(y, originY, lastRow));
+            for (int k = 0; k < 4; ++k) {
+                const int32_t c = row[k] * grid_.width + column[k];
+                gridCellOf_[i + static_cast<size_t>(k)] = c;
+                ++counts[c];
+            }
         }
-        const int32_t c = grid_.Cell(ys[i], grid_.originY, grid_.height) * grid_.width +
-                          grid_.Cell(xs[i], grid_.originX, grid_.width);
-        gridCellOf_[i] = c;
-        ++counts[c];
+#endif
+        for (; i < n; ++i) {
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+                return;  // no place on the grid: the searches walk the cells
+            }
+            const int32_t c = grid_.Cell(ys[i], grid_.originY, grid_.height) * grid_.width +
+                              grid_.Cell(xs[i], grid_.originX, grid_.width);
+            gridCellOf_[i] = c;
+            ++counts[c];
+        }
     }
     for (size_t c = 1; c <= total; ++c) {
         grid_.start[c] += grid_.start[c - 1];
@@ -172,8 +263,7 @@ void KDTree::BuildGrid() {
         if (tagged_) {
             grid_.tags[static_cast<size_t>(at)] = tags_[static_cast<size_t>(permutation[i])];
         }
-        grid_.slot[static_cast<size_t>(at)] =
-            leafOf_[i] << kSlotShift | (static_cast<int32_t>(i) - cells_[static_cast<size_t>(leafOf_[i])].start);
+        grid_.slot[static_cast<size_t>(at)] = leafSlot_[i];
         grid_.xs[static_cast<size_t>(at)] = xs[i];
         grid_.ys[static_cast<size_t>(at)] = ys[i];
     }
@@ -213,13 +303,32 @@ KDBounds KDTree::TightBounds(int32_t start, int32_t end) const {
     // enters a box (the test with it fails), so the boxes merge into exactly the one running box.
     constexpr int kLanes = 4;
     float loX[kLanes], hiX[kLanes], loY[kLanes], hiY[kLanes];
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
+    int32_t i = start;
+#if defined(__SSE2__)
+    // minps(a, b) is a < b ? a : b and maxps(a, b) is a > b ? a : b, lane by lane: the tests below.
+    __m128 lx = _mm_set1_ps(kMaxFloat);
+    __m128 ly = lx;
+    __m128 hx = _mm_set1_ps(-kMaxFloat);
+    __m128 hy = hx;
+    for (; i + kLanes <= end; i += kLanes) {
+        const __m128 x = _mm_loadu_ps(xs + i);
+        const __m128 y = _mm_loadu_ps(ys + i);
+        lx = _mm_min_ps(x, lx);
+        hx = _mm_max_ps(x, hx);
+        ly = _mm_min_ps(y, ly);
+        hy = _mm_max_ps(y, hy);
+    }
+    _mm_storeu_ps(loX, lx);
+    _mm_storeu_ps(hiX, hx);
+    _mm_storeu_ps(loY, ly);
+    _mm_storeu_ps(hiY, hy);
+#else
     for (int k = 0; k < kLanes; ++k) {
         loX[k] = loY[k] = kMaxFloat;
         hiX[k] = hiY[k] = -kMaxFloat;
     }
-    const float* xs = xs_.data();
-    const float* ys = ys_.data();
-    int32_t i = start;
     for (; i + kLanes <= end; i += kLanes) {
         for (int k = 0; k < kLanes; ++k) {
             const float x = xs[i + k];
@@ -230,6 +339,7 @@ KDBounds KDTree::TightBounds(int32_t start, int32_t end) const {
             hiY[k] = y > hiY[k] ? y : hiY[k];
         }
     }
+#endif
     for (; i < end; ++i) {
         const float x = xs[i];
         const float y = ys[i];
@@ -344,7 +454,23 @@ int KDTree::Partition(int start, int end, float pivot, int axis) {
     // neither side of the pivot, leaves it to the scans themselves.
     int below = 0;
     int atOrAbove = 0;
-    for (int i = start; i < end; ++i) {
+    int i = start;
+#if defined(__SSE2__)
+    const __m128 cut = _mm_set1_ps(pivot);
+    {
+        // A true test is a lane of all ones, -1: subtracting the tests counts them.
+        __m128i belowLanes = _mm_setzero_si128();
+        __m128i aboveLanes = _mm_setzero_si128();
+        for (; i + 4 <= end; i += 4) {
+            const __m128 v = _mm_loadu_ps(coord + i);
+            belowLanes = _mm_sub_epi32(belowLanes, _mm_castps_si128(_mm_cmplt_ps(v, cut)));
+            aboveLanes = _mm_sub_epi32(aboveLanes, _mm_castps_si128(_mm_cmpge_ps(v, cut)));
+        }
+        below = SumLanes(belowLanes);
+        atOrAbove = SumLanes(aboveLanes);
+    }
+#endif
+    for (; i < end; ++i) {
         below += coord[i] < pivot ? 1 : 0;
         atOrAbove += coord[i] >= pivot ? 1 : 0;
     }
@@ -353,14 +479,33 @@ int KDTree::Partition(int start, int end, float pivot, int axis) {
         int32_t* left = partitionLeft_.data();
         int32_t* right = partitionRight_.data();
         int n = 0;
-        for (int i = start; i < split; ++i) {
-            left[n] = i;
-            n += coord[i] >= pivot ? 1 : 0;
+        int a = start;
+#if defined(__SSE2__)
+        // Four entries a step: the lanes that pass, in list order, stored at once.
+        for (; a + 4 <= split; a += 4) {
+            const int m = _mm_movemask_ps(_mm_cmpge_ps(_mm_loadu_ps(coord + a), cut));
+            const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.ascending[m]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(left + n), _mm_add_epi32(lanes, _mm_set1_epi32(a)));
+            n += kPack.count[m];
+        }
+#endif
+        for (; a < split; ++a) {
+            left[n] = a;
+            n += coord[a] >= pivot ? 1 : 0;
         }
         int m = 0;
-        for (int i = end - 1; i >= split; --i) {
-            right[m] = i;
-            m += coord[i] < pivot ? 1 : 0;
+        int b = end;  // entries [b, end) are done, highest first
+#if defined(__SSE2__)
+        for (; b - 4 >= split; b -= 4) {
+            const int mask = _mm_movemask_ps(_mm_cmplt_ps(_mm_loadu_ps(coord + b - 4), cut));
+            const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(kPack.descending[mask]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(right + m), _mm_add_epi32(lanes, _mm_set1_epi32(b - 4)));
+            m += kPack.count[mask];
+        }
+#endif
+        for (int r = b - 1; r >= split; --r) {
+            right[m] = r;
+            m += coord[r] < pivot ? 1 : 0;
         }
         for (int k = 0; k < n; ++k) {
             const int l = left[k];

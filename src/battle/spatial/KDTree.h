@@ -154,7 +154,8 @@ private:
     int32_t kdNodesCount = 0;
     int32_t count_ = 0;  // points in the tree
     int depth_ = 0;
-    std::vector<int32_t> leafOf_;  // the leaf of permutation position i at i
+    std::vector<int32_t> leafOf_;    // the leaf of permutation position i at i
+    std::vector<int32_t> leafSlot_;  // and its grid slot, while building
     int32_t maxLeafCount_ = 0;
     Grid grid_;
     std::vector<uint32_t> tags_;  // the tag of point i at i, while tagged_

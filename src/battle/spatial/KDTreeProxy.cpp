@@ -52,9 +52,14 @@ void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
     int32_t overlap = 0;
     for (const kd::Node& node : nodes) {
         const PositionKey key = PositionKey::Of(node.centerIso);
-        const int32_t* existing = node.isAir ? nullptr : positionKeys.Find(key);
-        if (!existing) {
+        // A flying unit always takes the spot over; a ground unit only a free one.
+        const int32_t* existing = nullptr;
+        if (node.isAir) {
             positionKeys.Set(key, sole);
+        } else {
+            existing = positionKeys.FindOrAdd(key, sole);
+        }
+        if (!existing) {
             team.positions[static_cast<size_t>(sole)] = node.centerIso;
             team.datas[static_cast<size_t>(sole)] = node;
             team.tags[static_cast<size_t>(sole)] = CommonTag(node);

@@ -77,6 +77,25 @@ public:
             }
         }
     }
+    /// The point of `key` when it is present (which is left as it is); else adds the key with
+    /// `value` and gives null. One probe where `Find` and then `Set` take two.
+    [[nodiscard]] const int32_t* FindOrAdd(PositionKey key, int32_t value) {
+        if ((count_ + 1) * 2 > slots_.size()) {
+            Rehash(slots_.size() * 2);
+        }
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = Bucket(key, mask);; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.stamp != generation_) {
+                s = {key, value, generation_};
+                ++count_;
+                return nullptr;
+            }
+            if (PositionComparer::Equals(s.key, key)) {
+                return &s.value;
+            }
+        }
+    }
     [[nodiscard]] size_t Count() const { return count_; }
     [[nodiscard]] size_t SlotCount() const { return slots_.size(); }
 

@@ -51,7 +51,7 @@ bool Due(SearchTargetRequest& req, Entity current, const EntityManager& em) {
 
 // Stores the answer of a search: `change` when a held target was replaced or dropped.
 void Lock(EntityManager& em, Entity e, SearchTargetRequest& req, Entity& current, Entity found) {
-    req.change = !AI::IsNone(em, current) && found != current;
+    req.change = found != current && !AI::IsNone(em, current);
     em.WriteComponent<LockedTarget>(e).target = found;
     current = found;
 }
@@ -128,7 +128,8 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
             if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
                 found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
             }
-            req.change = !AI::IsNone(em, current) && found != current;
+            // The same target again (the usual case) needs no look-up of the held one.
+            req.change = found != current && !AI::IsNone(em, current);
             if (locks.empty()) {
                 locks = view.Write<LockedTarget>();
             }

@@ -84,6 +84,51 @@ TEST(KDTreeProxyTest, AnAirUnitTakesOverTheSpotAndKeysTruncateTowardZero) {
     EXPECT_EQ(PositionComparer::GetHashCode({-1, 0}), 4294867296u);  // -100000, wrapped
 }
 
+// The spot table's one-probe look-up answers as a look-up followed by an insertion of the
+// missing key, for keys met once, again, after an overwrite, across a growth and a clearing.
+TEST(KDTreeProxyTest, TheSpotTableAddsOnlyMissingKeys) {
+    struct Step {
+        const char* what;
+        int x, y;
+        bool set;      // Set instead of FindOrAdd
+        int value;     // the value written (or offered)
+        int expected;  // the value found before, -1 for none
+    };
+    const Step steps[] = {
+        {"a new key is added", 3, 4, false, 0, -1},
+        {"the same key is found and kept", 3, 4, false, 7, 0},
+        {"a key differing in y only is new", 3, 5, false, 1, -1},
+        {"an overwrite is what a later look-up finds", 3, 4, true, 9, 0},
+        {"the overwritten value stays", 3, 4, false, 2, 9},
+        {"a negative key is new", -3, -4, false, 3, -1},
+    };
+    PositionKeyMap map(2);  // small, so the steps below make it grow
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const PositionKey key{s.x, s.y};
+        const int32_t* before = map.Find(key);
+        EXPECT_EQ(before ? *before : -1, s.expected);
+        if (s.set) {
+            map.Set(key, s.value);
+        } else {
+            const int32_t* found = map.FindOrAdd(key, s.value);
+            EXPECT_EQ(found ? *found : -1, s.expected);
+        }
+    }
+    EXPECT_EQ(map.Count(), 3u);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(map.FindOrAdd({i, 1000 - i}, i), nullptr);
+    }
+    EXPECT_EQ(map.Count(), 103u);
+    ASSERT_NE(map.Find({50, 950}), nullptr);
+    EXPECT_EQ(*map.Find({50, 950}), 50) << "keys added before the table grew are kept";
+    map.Clear();
+    EXPECT_EQ(map.Find({3, 4}), nullptr);
+    EXPECT_EQ(map.FindOrAdd({3, 4}, 5), nullptr) << "a cleared table adds the key again";
+    ASSERT_NE(map.Find({3, 4}), nullptr);
+    EXPECT_EQ(*map.Find({3, 4}), 5);
+}
+
 TEST(KDTreeProxyTest, SideSearchesPickTheirTargetsByTheirRules) {
     KDTreeProxy proxy;
     kd::Node wall = Unit(1, {1, 0}, ItemType::Building);
