@@ -101,6 +101,9 @@ size_t InflatedSizeHint(std::span<const uint8_t> gzip, size_t cap) {
     return stated <= cap && stated / 1032 <= gzip.size() ? stated : 0;
 }
 
+// The work buffer a compressed body inflates through on its way into the text.
+constexpr size_t kInflateSlice = size_t{256} << 10;
+
 void EnsureSize(std::vector<uint8_t>& buffer, size_t size) {
     if (buffer.size() < size) {
         buffer.resize(size);
@@ -220,24 +223,27 @@ eng::Result<DecodedFrame, DecodeFailure> FrameDecoder::Decode(std::span<const ui
     out.flags = view->flags;
     out.command = view->command;
     if (view->Compressed()) {
-        // The gzip trailer gives the inflated length: a text of that size is filled in place, so
-        // the body is never copied. A trailer that does not tell the truth costs the buffered way.
+        // The text grows as the body inflates, a slice at a time through the work buffer while
+        // the slice is in the cache: it is never zero-filled first nor copied whole. The gzip
+        // trailer's length, when it may be true, sizes it at once.
         if (const size_t hint = InflatedSizeHint(data, settings_.maxInflatedBody); hint > 0) {
-            out.json.resize(hint + eng::json::kReadPadding);
-            auto n = eng::codec::DecompressInto(
-                eng::codec::Stream::Gzip, data,
-                eng::codec::MutableByteView(reinterpret_cast<uint8_t*>(out.json.data()), hint));
-            if (n) {
-                out.json.resize(*n);  // the padding stays in the capacity
-                return out;
-            }
-            out.json.clear();
+            out.json.reserve(hint + eng::json::kReadPadding);
         }
-        auto n = eng::codec::DecompressToBuffer(eng::codec::Stream::Gzip, data, inflate_, settings_.maxInflatedBody);
+        // Never more than the cap and its spare byte, which a small cap makes less than a slice.
+        const size_t slice = std::min(kInflateSlice - 1, settings_.maxInflatedBody) + 1;
+        EnsureSize(inflate_, slice);
+        auto n =
+            eng::codec::DecompressThrough(eng::codec::Stream::Gzip, data, std::span(inflate_).first(slice),
+                                          settings_.maxInflatedBody, [&out](eng::codec::ByteView made) {
+                                              out.json.append(reinterpret_cast<const char*>(made.data()), made.size());
+                                          });
         if (!n) {
             return fail(DecodeError::Inflate);
         }
-        data = std::span<const uint8_t>(inflate_.data(), n.value());
+        if (out.json.capacity() - out.json.size() < eng::json::kReadPadding) {
+            out.json.reserve(out.json.size() + eng::json::kReadPadding);  // a trailer that told less
+        }
+        return out;
     }
     out.json.reserve(data.size() + eng::json::kReadPadding);
     out.json.assign(reinterpret_cast<const char*>(data.data()), data.size());

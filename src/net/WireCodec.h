@@ -139,7 +139,7 @@ public:
     /// bytes. A transport should refuse larger messages before they are held.
     [[nodiscard]] size_t MaxFrameBytes() const { return FrameSize(kMaxCommandLength, bufferSize_); }
     /// Bytes the decoder's work buffers hold now: at most the receive buffer plus one cipher
-    /// block, and the inflate cap plus one byte.
+    /// block, and the slice a body inflates through.
     [[nodiscard]] size_t HeldBytes() const { return unpack_.capacity() + inflate_.capacity(); }
     /// Overwrites the work buffers, which still hold the last bodies read (a secret, say).
     void WipeBuffers();
@@ -153,7 +153,7 @@ private:
     WireCipher cipher_;
     size_t bufferSize_;             ///< largest body accepted
     std::vector<uint8_t> unpack_;   ///< unmasked or deciphered body
-    std::vector<uint8_t> inflate_;  ///< decompressed body; grows to the largest body inflated so far, within the cap
+    std::vector<uint8_t> inflate_;  ///< the slice a compressed body inflates through into its text
 };
 
 }  // namespace wendle::wire

@@ -260,6 +260,40 @@ TEST_F(CSTcpMsgProcTest, AGzipTrailerThatMisstatesTheLengthDropsTheFrameWhatever
     EXPECT_NE(CSTcpMsgProc::Unpackage(good), nullptr);
 }
 
+TEST_F(CSTcpMsgProcTest, ACompressedBodyInflatesWholeIntoItsTextWithRoomToReadItInPlace) {
+    // Bodies inflate a slice at a time into their text; sizes about the slice's and its multiples.
+    for (const size_t size : {size_t{0}, size_t{5000}, (size_t{256} << 10) - 1, size_t{256} << 10,
+                              (size_t{256} << 10) + 1, (size_t{3} << 19) + 7}) {
+        SCOPED_TRACE(size);
+        std::string json = "{}";
+        if (size > json.size()) {
+            std::string pad(size - std::string_view(R"({"pad":""})").size(), ' ');
+            for (size_t i = 0; i < pad.size(); ++i) {
+                pad[i] = static_cast<char>('a' + (i * 7 + i / 13) % 26);  // compresses, not to nothing
+            }
+            json = R"({"pad":")" + pad + R"("})";
+        }
+        ASSERT_EQ(json.size(), std::max<size_t>(size, 2));
+        wire::FrameEncoder server(size_t{4} << 20);
+        std::vector<uint8_t> frame;
+        const std::vector<uint8_t> body(json.begin(), json.end());
+        ASSERT_TRUE(server.Encode(3, "game.heartbeat", body, true, wire::BodyForm::Plain, frame));
+        wire::FrameDecoder decoder(wire::FrameSender::Server);
+        auto read = decoder.Decode(frame);
+        ASSERT_TRUE(read) << read.error().Text();
+        EXPECT_EQ(read->flags, wire::kFlagGzip);
+        EXPECT_EQ(read->json, json);
+        EXPECT_GE(read->json.capacity() - read->json.size(), eng::json::kReadPadding);
+        // A trailer that states less than the body inflates to is caught by the stream's check,
+        // and the decoder reads the next frame as ever.
+        auto understated = frame;
+        understated[understated.size() - 4] ^= 0x01;
+        EXPECT_FALSE(decoder.Decode(understated));
+        EXPECT_EQ(decoder.Decode(frame)->json, json);
+        EXPECT_LE(decoder.HeldBytes(), size_t{3} << 20) << "the work buffers stay within their bounds";
+    }
+}
+
 TEST_F(CSTcpMsgProcTest, AReplyMayInflateFarBeyondTheReceiveBuffer) {
     // Large replies (a login's) travel compressed within the receive buffer and inflate to
     // many times its size.

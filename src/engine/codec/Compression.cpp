@@ -49,6 +49,10 @@ std::string ZError(const char* what, Stream stream, int code, const z_stream& zs
 
 // zlib counts in uInt; inputs beyond that are fed in slices.
 constexpr size_t kSlice = std::numeric_limits<uInt>::max();
+// Output handed to zlib at a time while the inflater sums a gzip member's check itself: small
+// enough to be summed from the cache, large enough that zlib's copy of the last 32 KiB into
+// its window after each call stays a small share.
+constexpr size_t kCheckSlice = size_t{256} << 10;
 
 // Hands zlib the next slice of `input` once it has taken the last one.
 void FeedInput(z_stream& zs, ByteView input, size_t& consumed) {
@@ -150,10 +154,27 @@ Result<size_t> InflateAll(Stream stream, ByteView input, Grow&& grow) {
         memberOut = 0;
     };
     startMember(input.data(), input.size());
+    // The space `grow` gave that zlib has not been handed yet. While the check is summed here,
+    // zlib gets it a slice at a time, so each slice is summed while it is still in the cache
+    // rather than read back from memory after the whole body.
+    uint8_t* spaceNext = nullptr;
+    size_t spaceLeft = 0;
     for (;;) {
         FeedInput(zs, input, consumed);
-        if (!GiveSpace(zs, produced, grow)) {
-            return fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed size");
+        if (zs.avail_out == 0) {
+            if (spaceLeft == 0) {
+                MutableByteView space = grow(produced);
+                if (space.empty()) {
+                    return fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed size");
+                }
+                spaceNext = space.data();
+                spaceLeft = space.size();
+            }
+            const size_t n = std::min(spaceLeft, checking ? kCheckSlice : kSlice);
+            zs.next_out = spaceNext;
+            zs.avail_out = static_cast<uInt>(n);
+            spaceNext += n;
+            spaceLeft -= n;
         }
         uInt before = zs.avail_out;
         uInt inBefore = zs.avail_in;
@@ -293,6 +314,39 @@ Result<size_t> DecompressToBuffer(Stream stream, ByteView input, Bytes& buffer, 
     if (r && r.value() > maxOutput) {
         return Result<size_t>::Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
                                     std::to_string(maxOutput) + " bytes");
+    }
+    return r;
+}
+
+Result<size_t> DecompressThrough(Stream stream, ByteView input, MutableByteView scratch, size_t maxOutput,
+                                 const std::function<void(ByteView)>& sink) {
+    if (scratch.empty()) {
+        return Result<size_t>::Fail(std::string(StreamName(stream)) + " decompression: no room to decompress into");
+    }
+    // One spare byte beyond the cap tells a stream that overflows from one that fits exactly.
+    const size_t limit = maxOutput == std::numeric_limits<size_t>::max() ? maxOutput : maxOutput + 1;
+    size_t handed = 0;  // output `sink` has taken
+    auto grow = [&](size_t produced) -> MutableByteView {
+        // zlib has filled the scratch it was given (nothing, the first time): hand it on, give it again.
+        if (produced > handed) {
+            sink(ByteView(scratch.data(), produced - handed));
+            handed = produced;
+        }
+        if (produced >= limit) {
+            return {};
+        }
+        return scratch.first(std::min(scratch.size(), limit - produced));
+    };
+    Result<size_t> r = InflateAll(stream, input, grow);
+    if (!r) {
+        return r;
+    }
+    if (r.value() > maxOutput) {
+        return Result<size_t>::Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
+                                    std::to_string(maxOutput) + " bytes");
+    }
+    if (r.value() > handed) {
+        sink(ByteView(scratch.data(), r.value() - handed));
     }
     return r;
 }

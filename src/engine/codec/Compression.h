@@ -1,6 +1,7 @@
 // zlib, gzip and raw deflate streams over zlib: compression, and decompression under an output cap.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,12 @@ inline constexpr size_t kDefaultMaxOutput = size_t{64} << 20;
 /// to `maxOutput` bytes (and one spare), and is never shrunk, so a large cap costs memory only
 /// when a stream needs it. Returns the number of bytes written from the start of `buffer`.
 [[nodiscard]] Result<size_t> DecompressToBuffer(Stream stream, ByteView input, Bytes& buffer, size_t maxOutput);
+/// Decompresses one stream through `scratch`: each time it is full, and at the end, its bytes
+/// go to `sink`, so the output is handed on while it is still in the cache and is never held
+/// whole here. Fails as Decompress does, also past `maxOutput` bytes (by then `sink` may have
+/// taken part of the output) and for an empty `scratch`. Returns the bytes handed to `sink`.
+[[nodiscard]] Result<size_t> DecompressThrough(Stream stream, ByteView input, MutableByteView scratch, size_t maxOutput,
+                                               const std::function<void(ByteView)>& sink);
 
 /// A decompression of one stream into a caller's buffer that can stop and go on later: for a
 /// stream too large to decompress within one frame. It makes the checks DecompressInto makes.

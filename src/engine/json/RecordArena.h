@@ -14,7 +14,8 @@ namespace eng::json {
 /// that reads; releasing records is safe from any thread.
 class RecordArena {
 public:
-    /// A new arena whose first block holds `firstBlock` bytes; the caller holds one reference.
+    /// A new arena whose first block holds `firstBlock` bytes; the caller holds one reference
+    /// and settles the arena when its read is done (ArenaHandle does both), or it is never freed.
     [[nodiscard]] static RecordArena* Create(size_t firstBlock);
 
     RecordArena(const RecordArena&) = delete;
@@ -22,9 +23,34 @@ public:
 
     /// `bytes` aligned to `align` (a power of two, at most alignof(std::max_align_t)).
     [[nodiscard]] void* Allocate(size_t bytes, size_t align);
+    /// As Allocate, and the storage holds one more reference until it is released. While the
+    /// reader has not settled the arena, that reference is counted without an atomic operation:
+    /// the arena was made holding a reserve of them.
+    [[nodiscard]] void* AllocateHeld(size_t bytes, size_t align) {
+        void* p = Allocate(bytes, align);
+        if (!settled_ && held_ < kReserve) [[likely]] {
+            ++held_;
+        } else {
+            Retain();
+        }
+        return p;
+    }
+    /// Gives back the part of the reserve no storage took; the reading thread calls it once,
+    /// when its read makes nothing more (ArenaHandle does). Storage allocated after it retains
+    /// as usual.
+    void Settle() noexcept {
+        if (!settled_) {
+            settled_ = true;
+            refs_.fetch_sub(kReserve - held_, std::memory_order_acq_rel);
+        }
+    }
 
     /// Takes one more reference.
     void Retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+    /// References held now (the caller's and one per live storage), for the reading thread.
+    [[nodiscard]] size_t References() const noexcept {
+        return refs_.load(std::memory_order_acquire) - (settled_ ? 0 : kReserve - held_);
+    }
     /// Drops one reference; the last frees every block.
     void Release() noexcept {
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -39,11 +65,18 @@ private:
     ~RecordArena() = default;
     void Destroy() noexcept;
 
-    std::atomic<size_t> refs_{1};  ///< the reader's handle and every record's storage
-    Block* blocks_ = nullptr;      ///< newest first
-    char* next_ = nullptr;         ///< free space of the newest block
-    char* end_ = nullptr;          ///< end of the newest block
-    size_t nextBlock_ = 0;         ///< size of the next block to take
+    /// References the arena is made holding for the reader's allocations: one atomic add per
+    /// record would cost a good part of a large read. Releases (from any thread, even during the
+    /// read) take from the same count, which the unused reserve keeps above zero until Settle.
+    static constexpr size_t kReserve = size_t{1} << 40;
+
+    std::atomic<size_t> refs_{1 + kReserve};  ///< the reader's handle, every record's storage, the reserve
+    size_t held_ = 0;                         ///< references the reserve has given storage; the reader's
+    bool settled_ = false;                    ///< Settle has given the rest of the reserve back
+    Block* blocks_ = nullptr;                 ///< newest first
+    char* next_ = nullptr;                    ///< free space of the newest block
+    char* end_ = nullptr;                     ///< end of the newest block
+    size_t nextBlock_ = 0;                    ///< size of the next block to take
 };
 
 /// Allocates from a RecordArena. Each allocation holds a reference to the arena until it is
@@ -57,11 +90,7 @@ public:
     template <class U>
     ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena_(other.arena_) {}  // NOLINT: rebinding
 
-    [[nodiscard]] T* allocate(size_t n) {
-        T* p = static_cast<T*>(arena_->Allocate(n * sizeof(T), alignof(T)));
-        arena_->Retain();
-        return p;
-    }
+    [[nodiscard]] T* allocate(size_t n) { return static_cast<T*>(arena_->AllocateHeld(n * sizeof(T), alignof(T))); }
     /// The storage stays in the arena's blocks; the arena may go with this call.
     void deallocate(T*, size_t) noexcept { arena_->Release(); }
 
@@ -76,7 +105,7 @@ private:
     RecordArena* arena_;  ///< never null
 };
 
-/// One reference to an arena, dropped on destruction.
+/// The reader's reference to an arena: on destruction it settles the arena and drops the reference.
 class ArenaHandle {
 public:
     explicit ArenaHandle(RecordArena* arena) noexcept : arena_(arena) {}
@@ -84,6 +113,7 @@ public:
     ArenaHandle& operator=(const ArenaHandle&) = delete;
     ~ArenaHandle() {
         if (arena_) {
+            arena_->Settle();
             arena_->Release();
         }
     }

@@ -122,6 +122,64 @@ TEST_P(StreamTest, DecompressToBufferGrowsTheBufferUpToTheCapAndReusesIt) {
     EXPECT_FALSE(DecompressToBuffer(GetParam(), Bytes{1, 2, 3}, fresh, 1000)) << "corrupt input fails";
 }
 
+// Everything a decompression through a scratch slice hands on, and how.
+struct Through {
+    Result<size_t> result = size_t{0};
+    Bytes out;                // the slices, in order
+    size_t largestSlice = 0;  // never more than the scratch holds
+    bool sameStart = true;    // every slice starts at the scratch's start
+
+    Through(Stream stream, ByteView packed, size_t scratchSize, size_t cap) {
+        Bytes scratch(scratchSize);
+        result = DecompressThrough(stream, packed, scratch, cap, [&](ByteView slice) {
+            sameStart = sameStart && slice.data() == scratch.data();
+            largestSlice = std::max(largestSlice, slice.size());
+            out.insert(out.end(), slice.begin(), slice.end());
+        });
+    }
+};
+
+TEST_P(StreamTest, DecompressThroughHandsOnWhatOneDecompressionGivesWithinItsCap) {
+    struct Case {
+        size_t size;     // bytes the stream inflates to
+        size_t scratch;  // bytes of the slice it inflates through
+        size_t cap;      // maxOutput
+        bool fits;
+    };
+    const Case cases[] = {
+        {0, 16, 10, true},
+        {100, 1 << 16, 1000, true},               // the whole output in one slice
+        {70000, 1000, 1 << 20, true},             // many slices, the last a part one
+        {65536, 4096, 1 << 20, true},             // slices that end exactly with the output
+        {1 << 20, 300000, 1 << 20, true},         // exactly at the cap
+        {1 << 20, 300000, (1 << 20) - 1, false},  // one byte over
+        {100000, 1, 1 << 20, true},               // a slice of one byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size << " through " << c.scratch << ", cap " << c.cap);
+        const Bytes in = Pattern(c.size);
+        const Bytes packed = Compress(GetParam(), in).value();
+        const Through t(GetParam(), packed, c.scratch, c.cap);
+        ASSERT_EQ(static_cast<bool>(t.result), c.fits) << (t.result ? "" : t.result.error());
+        EXPECT_TRUE(t.sameStart);
+        EXPECT_LE(t.largestSlice, c.scratch);
+        if (c.fits) {
+            EXPECT_EQ(t.result.value(), in.size());
+            EXPECT_EQ(t.out, in);
+        } else {
+            EXPECT_NE(t.result.error().find("exceeds"), std::string::npos) << t.result.error();
+            EXPECT_LE(t.out.size(), c.cap + 1) << "never hands on more than the cap and its spare byte";
+        }
+    }
+    const Bytes packed = Compress(GetParam(), Pattern(5000)).value();
+    EXPECT_FALSE(Through(GetParam(), packed, 0, 1 << 20).result) << "no scratch";
+    EXPECT_FALSE(Through(GetParam(), Bytes(packed.begin(), packed.end() - 5), 1000, 1 << 20).result) << "truncated";
+    EXPECT_FALSE(Through(GetParam(), Bytes{1, 2, 3}, 1000, 1 << 20).result) << "corrupt";
+    Bytes trailing = packed;
+    trailing.push_back(0x42);
+    EXPECT_FALSE(Through(GetParam(), trailing, 1000, 1 << 20).result) << "trailing bytes";
+}
+
 TEST_P(StreamTest, TruncatedCorruptAndTrailingInputFail) {
     Bytes packed = Compress(GetParam(), Pattern(5000)).value();
     Bytes truncated(packed.begin(), packed.end() - 5);
@@ -244,6 +302,9 @@ TEST(CompressionTest, GzipReadsConcatenatedMembers) {
     Result<Bytes> r = GzipDecompress(a);
     ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(AsText(r.value()), "first,second");
+    const Through t(Stream::Gzip, a, 4, 100);  // slices that run across the members' border
+    ASSERT_TRUE(t.result) << t.result.error();
+    EXPECT_EQ(AsText(t.out), "first,second");
 }
 
 TEST(CompressionTest, AnInflaterReadsConcatenatedGzipMembers) {
@@ -360,6 +421,7 @@ TEST(CompressionTest, AGzipMemberWhoseTrailerDisagreesFailsWhereverItsCheckIsSum
                     EXPECT_NE(once.error().find(b.reason), std::string::npos) << label << ": " << once.error();
                     Bytes out(2 * data->size() + 1);
                     EXPECT_FALSE(DecompressInto(Stream::Gzip, bad, out)) << label;
+                    EXPECT_FALSE(Through(Stream::Gzip, bad, 4096, 1 << 20).result) << label;
                 }
             }
             if (headerCheck) {

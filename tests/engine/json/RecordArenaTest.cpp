@@ -89,6 +89,30 @@ TEST(RecordArenaTest, RecordsOfOneReadMayBeReleasedOnSeveralThreads) {
     }
 }
 
+TEST(RecordArenaTest, EachLiveStorageHoldsOneReferenceBeforeAndAfterTheArenaSettles) {
+    using eng::json::ArenaAllocator;
+    eng::json::RecordArena* arena = eng::json::RecordArena::Create(0);
+    std::vector<std::shared_ptr<TreeNode>> kept;
+    for (int i = 0; i < 50; ++i) {
+        kept.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*arena)));
+    }
+    EXPECT_EQ(arena->References(), 51u);
+    kept.resize(20);  // released while the read still makes records
+    EXPECT_EQ(arena->References(), 21u);
+    std::thread other([&kept] { kept.resize(10); });  // and from another thread
+    other.join();
+    EXPECT_EQ(arena->References(), 11u);
+    arena->Settle();
+    EXPECT_EQ(arena->References(), 11u);
+    kept.push_back(std::allocate_shared<TreeNode>(ArenaAllocator<TreeNode>(*arena)));  // made after settling
+    EXPECT_EQ(arena->References(), 12u);
+    arena->Settle();  // a second time gives nothing back
+    EXPECT_EQ(arena->References(), 12u);
+    kept.clear();
+    EXPECT_EQ(arena->References(), 1u);  // the caller's alone: its release frees the arena
+    arena->Release();
+}
+
 TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
     eng::json::ArenaHandle arena(eng::json::RecordArena::Create(0));
     struct Taken {
