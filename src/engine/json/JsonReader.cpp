@@ -1474,6 +1474,20 @@ private:
         return true;
     }
 
+    /// A member's value: the kinds most rows are made of are read right here, in the member loop.
+    [[gnu::always_inline]] bool MemberValue(const TypeDesc& t, void* p) {
+        switch (t.kind) {
+            case Kind::Int32:
+                return Scalar<int32_t>(p);
+            case Kind::Int64:
+                return Scalar<int64_t>(p);
+            case Kind::String:
+                return String(*static_cast<std::string*>(p));
+            default:
+                return Value(t, p);
+        }
+    }
+
     [[gnu::always_inline]] bool Value(const TypeDesc& t, void* p) {
         return VisitKind(t.kind, [&](auto kind) -> bool {
             using K = decltype(kind);
@@ -1885,7 +1899,7 @@ private:
             }
             at_ += 2;
             if (f) {
-                if (!Value(*f->type, obj + f->offset)) {
+                if (!MemberValue(*f->type, obj + f->offset)) {
                     return false;
                 }
             } else if (giveUp || !Skip()) {
