@@ -1,9 +1,12 @@
 // Record mapper: JSON onto generated records and back, by the mapping rules of the server's and config JSON.
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
 
+#include "engine/json/NumberNarrowing.h"
 #include "engine/json/RecordMapper.h"
 #include "MapperTestRecords.gen.h"
 #include "support/EngineHarness.h"
@@ -459,6 +462,83 @@ TEST(RecordMapperTest, OnlyTextThatIsNoJsonObjectFailsTheRead) {
     auto none = FromJson(std::string_view(), s);
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error().rfind("Scalars: malformed JSON (", 0), 0u) << none.error();
+}
+
+// Text that is no JSON fails wherever the fault is: in a member that fills a field, in one that
+// fills none, deep in a list or map, or after the root object.
+TEST(RecordMapperTest, MalformedTextFailsWhereverTheFaultIs) {
+    const char* cases[] = {
+        R"({"items":[{"id":1,"name":"a"},{"id":2,"name":"b"}],"grid":[[1,2],[3,]]})",
+        R"({"items":[{"id":1,"name":"a"}],"unknown":{"x":[1,2,,3]}})",
+        R"({"unknown":[01]})",
+        R"({"unknown":tru})",
+        R"({"unknown":"a\qb"})",
+        R"({"ids":[1,2 3]})",
+        R"({"ids":[1,2],})",
+        R"({"ids":[-]})",
+        R"({"ids":[1.]})",
+        R"({"ids":[1e]})",
+        R"({"ids":[12x]})",
+        R"({"byId":{"1":{"id":1}"2":{"id":2}}})",
+        R"({"byId":{"1" {"id":1}}})",
+        R"({"first":{"id":1,"name":"a"}} {})",
+        R"({"first":{"id":1,"name":"a"}}])",
+        R"({"names":["a","b"]],"ids":[1]})",
+        "{\"names\":[\"a\x01"
+        "b\"]}",
+        R"({"flags":[true,fals]})",
+        R"({"nested":{"level":1,"class":nul}})",
+    };
+    for (const char* json : cases) {
+        Bag bag;
+        auto read = FromJson(json, bag);
+        ASSERT_FALSE(read) << json;
+        EXPECT_EQ(read.error().rfind("Bag: malformed JSON (", 0), 0u) << json << " -> " << read.error();
+    }
+}
+
+// Numbers land as the parser reads them (correctly rounded), in every form a document may write
+// them, and texts as they are once their escapes are undone.
+TEST(RecordMapperTest, NumbersAndEscapedTextsReadExactly) {
+    const char* numbers[] = {"0",
+                             "-0",
+                             "0.1",
+                             "1.25",
+                             "-0.5",
+                             "3.141592653589793",
+                             "123456.789012345",
+                             "1e2",
+                             "-2.5E-3",
+                             "1e22",
+                             "1e-300",
+                             "0.30000000000000004",
+                             "9007199254740993",
+                             "-0.0",
+                             "4.35",
+                             "1.7976931348623157e308",
+                             "2.2250738585072014e-308"};
+    for (const char* number : numbers) {
+        Lists lists;
+        const std::string json =
+            std::string(R"({"doubles":[)") + number + "," + number + R"(],"floats":[)" + number + "]}";
+        auto read = FromJson(json, lists);
+        ASSERT_TRUE(read) << json;
+        EXPECT_EQ(read->warningCount, 0u) << json;
+        const double expected = std::strtod(number, nullptr);
+        ASSERT_EQ(lists.doubles.size(), 2u) << json;
+        // An integer is an integer to the parser: "-0" is zero, not negative zero.
+        const bool integral = std::string_view(number).find_first_of(".eE") == std::string_view::npos;
+        const double want = integral ? static_cast<double>(std::strtoll(number, nullptr, 10)) : expected;
+        EXPECT_EQ(std::memcmp(&lists.doubles[0], &want, sizeof want), 0) << json << " read " << lists.doubles[0];
+        ASSERT_EQ(lists.floats.size(), 1u) << json;
+        EXPECT_EQ(lists.floats[0], eng::json::detail::NarrowFloat(want)) << json;
+    }
+    Lists lists;
+    auto read =
+        FromJson(R"({"texts":["a\"b","tab\there","\\","sl\/ash","line\nend", "\u00e9t\u00e9", 12.50, -3]})", lists);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(lists.texts,
+              (std::vector<std::string>{"a\"b", "tab\there", "\\", "sl/ash", "line\nend", "été", "12.50", "-3"}));
 }
 
 TEST(RecordMapperTest, ManyMismatchesAreAllCountedButTheLogAndReportStayBounded) {
