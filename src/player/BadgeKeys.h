@@ -60,8 +60,8 @@ namespace wendle::badge_keys {
         }
         return WordHasComma(Load8(p)) || WordHasComma(Load8(p + n - 8));
     }
-    if (n >= 4) {
-        return WordHasComma(Load4(p)) || WordHasComma(Load4(p + n - 4));
+    if (n >= 4) {  // both ends in one word: one test
+        return WordHasComma(Load4(p) | uint64_t{Load4(p + n - 4)} << 32);
     }
     for (size_t i = 0; i < n; ++i) {
         if (p[i] == ',') {

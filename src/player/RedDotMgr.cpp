@@ -120,6 +120,13 @@ public:
             JoinBus();
         }
         const uint64_t id = ++lastId_;
+        // The ancestors found quiet may show this one.
+        if (++store_.badgeEpoch_ == 0) {
+            for (auto& [funcID, each] : store_._redInfo) {
+                each.quietEpoch = 0;
+            }
+            store_.badgeEpoch_ = 1;
+        }
         // The first badge sits in the entry. One added during a hand-out goes after the others, so it hears the
         // rest of the notice, as does one added while the first place waits to be freed or others follow.
         if (!entry.first.heard && entry.badges.empty() && depth_ == 0) {
@@ -372,7 +379,7 @@ RedDotMgr::FuncEntry& RedDotMgr::EntryMissed(int32_t id) {
     return made;
 }
 
-RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
+[[gnu::always_inline]] inline RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
     if (lastEntry_ && lastEntry_->id == id) {
         return lastEntry_;
     }
@@ -493,6 +500,12 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
         return;
     }
     LearnUp(functions, stamp, entry);
+    fire = BusHandlers() > (hubOnBus ? 1 : 0);  // the tree was asked: it may have subscribed
+    // Nobody to tell: no ancestor shows a badge (as found by an earlier write, no badge come since), nor does the
+    // bus have others.
+    if (!fire && entry.quietEpoch == badgeEpoch_) {
+        return;
+    }
     // A handler may write too, which may learn the chains anew when it finds the tree changed: the walk goes over
     // its own copy (the few levels of a real tree need no allocation). Entries stay for the store's life.
     const size_t hops = entry.upCount;
@@ -509,10 +522,15 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
             ancestors = deepest.data();
         }
     }
-    fire = BusHandlers() > (hubOnBus ? 1 : 0);  // the tree was asked: it may have subscribed
+    // Quiet while no notice reached anybody: then no handler ran, and the chain walked is still the entry's.
+    bool quiet = !fire;
     for (size_t i = 0; i < hops; ++i) {
+        quiet = quiet && !ancestors[i]->HasBadges();
         up.funcID = ancestors[i]->id;
         Notify(sender, ancestors[i], up, hubOnBus, fire);
+    }
+    if (quiet && !fire) {
+        entry.quietEpoch = badgeEpoch_;
     }
 }
 
@@ -530,6 +548,7 @@ void RedDotMgr::LearnUpMissed(FunctionMgrPort& functions, uint64_t stamp, FuncEn
         entry.up.push_back(&Entry(at));  // entries do not move when others are made
     }
     entry.upCount = static_cast<uint32_t>(entry.up.size());
+    entry.quietEpoch = 0;
     entry.upNear.fill(nullptr);
     std::copy_n(entry.up.begin(), std::min(entry.up.size(), entry.upNear.size()), entry.upNear.begin());
     entry.upStamp = stamp;
@@ -560,7 +579,8 @@ int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
         std::clamp<int64_t>(SubtreeTotal(functions, stamp, path, id, entry), INT32_MIN, INT32_MAX));
 }
 
-bool RedDotMgr::IsKnownFunc(FunctionMgrPort& functions, int32_t funcID) {
+// Out of line: a badge's recount asks it only of a locked function.
+[[gnu::noinline]] bool RedDotMgr::IsKnownFunc(FunctionMgrPort& functions, int32_t funcID) {
     const uint64_t stamp = TreeStamp(functions);
     if (stamp == 0) {
         return functions.GetBaseFuncID(funcID).has_value();
@@ -570,22 +590,18 @@ bool RedDotMgr::IsKnownFunc(FunctionMgrPort& functions, int32_t funcID) {
     return entry.known;
 }
 
+// Unlocked is asked first: the tree unlocks only functions it knows, so an unlocked one needs no more of it, and
+// that is the common recount. Only a locked answer asks whether the function is known (one without function data
+// shows its counts).
+[[gnu::always_inline]] inline bool RedDotMgr::BadgeLocked(FunctionMgrPort& functions, int32_t funcID) {
+    return !functions.CheckUnlock(funcID, false) && IsKnownFunc(functions, funcID);
+}
+
 int64_t RedDotMgr::BadgeTotal(int32_t funcID, std::string_view keys) {
-    FunctionMgrPort& functions = InstalledFunctions();
-    const uint64_t stamp = TreeStamp(functions);
-    FuncEntry* entry = nullptr;
-    bool known = false;
-    if (stamp != 0) {
-        entry = &Entry(funcID);
-        LearnUp(functions, stamp, *entry);
-        known = entry->known;
-    } else {
-        entry = FindEntry(funcID);
-        known = functions.GetBaseFuncID(funcID).has_value();
-    }
-    if (known && !functions.CheckUnlock(funcID, false)) {
+    if (BadgeLocked(InstalledFunctions(), funcID)) {
         return 0;
     }
+    FuncEntry* entry = FindEntry(funcID);
     int64_t total = 0;
     for (;;) {
         const std::string_view::size_type comma = CommaIn(keys);
@@ -601,6 +617,13 @@ int64_t RedDotMgr::BadgeTotal(int32_t funcID, std::string_view keys) {
         }
         keys.remove_prefix(comma + 1);
     }
+}
+
+int64_t RedDotMgr::BadgeKeyTotal(int32_t funcID, std::string_view key) {
+    // The count is read first: the tree is asked last, so nothing read needs keeping over its call.
+    FuncEntry* entry = FindEntry(funcID);
+    const int32_t count = entry ? CountOf(*entry, key) : 0;
+    return BadgeLocked(InstalledFunctions(), funcID) ? 0 : count;
 }
 
 int64_t RedDotMgr::OwnTotal(const FuncEntry* entry) { return entry ? entry->ownTotal : 0; }

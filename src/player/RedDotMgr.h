@@ -103,6 +103,9 @@ public:
     /// `GetCountFromType` over the keys (an empty key totals the whole function), or 0 while a function the
     /// installed tree knows is locked.
     [[nodiscard]] int64_t BadgeTotal(int32_t funcID, std::string_view keys);
+    /// `BadgeTotal` of a badge bound to the one key `key` (not empty, without a comma): what a badge recounts on
+    /// the usual notice, that of its own key, without splitting its keys.
+    [[nodiscard]] int64_t BadgeKeyTotal(int32_t funcID, std::string_view key);
 
     /// Hands `heard` every refresh notice on the event bus that names `funcID` (whoever fired it), for as long as
     /// the handle lives. Badges listen here rather than each on the bus, so that a notice reaches only the badges of
@@ -126,6 +129,9 @@ private:
         uint32_t upCount = 0;    ///< the size of `up`
         bool known = false;      ///< the function has function data
         bool childless = false;  ///< `children` is empty
+        /// The store's `badgeEpoch_` when a write found none of `up` showing a badge (0: not found so): until
+        /// another badge comes or the chain is learnt anew, a write with nobody else on the bus skips the walk.
+        uint32_t quietEpoch = 0;
         /// The tree facts below are those of tree stamp `upStamp` / `childStamp`; 0 = never learnt.
         uint64_t upStamp = 0;
         uint64_t childStamp = 0;
@@ -189,6 +195,8 @@ private:
     [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, FuncPath& path, int32_t id,
                                        FuncEntry* entry);
     void LogCycleOnce(int32_t id);
+    /// Whether a badge of `funcID` shows 0: the function is locked and the tree knows it.
+    [[nodiscard]] bool BadgeLocked(FunctionMgrPort& functions, int32_t funcID);
 
     /// The shown badges' subscriptions; made with the first.
     std::unique_ptr<BadgeHub> badges_;
@@ -204,6 +212,8 @@ private:
     std::vector<std::unique_ptr<WriteNotices>> notices_;  ///< by nesting of writes
     std::unique_ptr<EventSender> sender_;                 ///< this store as its notices' sender, made once
     size_t writeDepth_ = 0;
+    /// Counts the badges added (never 0): an entry's `quietEpoch` holds while it stays.
+    uint32_t badgeEpoch_ = 1;
     bool cycleLogged_ = false;
     /// The tree and version that `treeStamp_` stands for.
     const FunctionMgrPort* stampTree_ = nullptr;

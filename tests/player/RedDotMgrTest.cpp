@@ -499,6 +499,42 @@ TEST_F(RedDotMgrTest, AnAncestorsBadgeHearsThroughTheKeptChainUntilTheTreeChange
     EXPECT_EQ(heard[40], (std::vector<P>{{40, ""}}));
 }
 
+// A write whose ancestors show no badge, with nobody else listening, sends them nothing; what it learnt of that must
+// give way to a badge shown later, a listener on the bus and a change of the tree.
+TEST_F(RedDotMgrTest, AncestorsFoundQuietHearAgainOnceAnybodyListens) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}, {40, {0, true}}};
+    tree->version = 1;
+    using P = std::pair<int32_t, std::string>;
+    std::map<int32_t, std::vector<P>> heard;
+    auto listen = [&](int32_t func) {
+        return mgr->ListenFunc(func, [&heard, func](const EventSender&, const CEvent::RedDotRefresh& e) {
+            heard[func].emplace_back(e.funcID, e.redDotKey);
+        });
+    };
+    eng::Subscription own = listen(10);
+    mgr->UpdateRedDotInfo(10, "K", 1);
+    mgr->UpdateRedDotInfo(10, "K", 2);  // the ancestors are known quiet now
+    eng::Subscription parent = listen(20);
+    mgr->UpdateRedDotInfo(10, "K", 3);
+    EXPECT_EQ(heard[20], (std::vector<P>{{20, ""}})) << "a badge shown after the walk was skipped";
+    parent.Reset();
+    mgr->UpdateRedDotInfo(10, "K", 4);
+    mgr->UpdateRedDotInfo(10, "K", 5);
+    {
+        Tap tap;
+        mgr->UpdateRedDotInfo(10, "K", 6);
+        EXPECT_EQ(Refreshes(tap), (std::vector<P>{{10, "K"}, {20, ""}, {30, ""}})) << "a listener on the bus";
+    }
+    eng::Subscription other = listen(40);
+    mgr->UpdateRedDotInfo(10, "K", 7);  // quiet again: 40 is no ancestor
+    tree->nodes[10].first = 40;
+    tree->version = 2;
+    mgr->UpdateRedDotInfo(10, "K", 8);
+    EXPECT_EQ(heard[40], (std::vector<P>{{40, ""}})) << "the tree changed";
+    EXPECT_EQ(heard[20], (std::vector<P>{{20, ""}}));
+    EXPECT_EQ(heard[10].size(), 8u);
+}
+
 TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {
     mgr->ClearRedDotInfo(3);  // no entry: nothing
     mgr->UpdateRedDotInfo(3, "a", 2);

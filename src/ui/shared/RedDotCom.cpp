@@ -6,7 +6,6 @@
 #include <memory>
 #include <string_view>
 
-#include "app/ports/FeatureGatePorts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
@@ -66,7 +65,8 @@ void RedDotCom::SetInfo(int32_t funcID, const std::string& redDotKey) {
     RefreshRed();
 }
 
-void RedDotCom::SetRedDotInfo(int32_t num) {
+// The recounts show through these, inlined: a recount is the badge's work on most of its notices.
+[[gnu::always_inline]] inline void RedDotCom::Show(int32_t num) {
     redNum = num;
     // The number is set once, to what it ends as: an unchanged badge then leaves its text, and the layout, alone.
     if (eng::Text* text = _textNum.get()) {
@@ -81,8 +81,17 @@ void RedDotCom::SetRedDotInfo(int32_t num) {
         }
     }
     if (eng::Image* marker = _imgRed.get()) {
-        marker->SetEnabled(num >= 1);
+        const bool lit = num >= 1;
+        if (marker->enabled() != lit) {  // the usual recount leaves it as it was
+            marker->SetEnabled(lit);
+        }
     }
+}
+
+void RedDotCom::SetRedDotInfo(int32_t num) { Show(num); }
+
+[[gnu::always_inline]] inline void RedDotCom::ShowTotal(int64_t total) {
+    Show(static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
 }
 
 namespace {
@@ -124,8 +133,7 @@ void RedDotCom::RefreshRed() {
     }
     redNum = 0;
     // A function the config does not know still shows its counts; a known one only once unlocked.
-    const int64_t count = RedDotMgr::Instance()->BadgeTotal(ID, RedDotKey);
-    SetRedDotInfo(static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
+    ShowTotal(RedDotMgr::Instance()->BadgeTotal(ID, RedDotKey));
 }
 
 void RedDotCom::RedDotRefresh(const EventSender& sender, const CEvent::RedDotRefresh& e) {
@@ -135,8 +143,16 @@ void RedDotCom::RedDotRefresh(const EventSender& sender, const CEvent::RedDotRef
     }
     redNum = 0;
     // A badge of the notice's one key is told at once; the parts are split only when that fails.
-    const bool sameKey = SameKey(RedDotKey, e.redDotKey);
-    if (sameKey || RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
+    if (SameKey(RedDotKey, e.redDotKey)) {
+        // The usual notice: bound and listening as it is, the badge recounts that key alone.
+        if (heardID_ == ID && ID != 0 && !RedDotKey.empty()) {
+            ShowTotal(RedDotMgr::Instance()->BadgeKeyTotal(ID, RedDotKey));
+        } else {
+            RefreshRed();
+        }
+        return;
+    }
+    if (RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
         RefreshRed();
     }
 }

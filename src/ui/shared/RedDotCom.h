@@ -62,6 +62,10 @@ protected:
 private:
     /// Listens to the store's notices of `ID` (while shown).
     void Listen();
+    /// Shows `num` (see `SetRedDotInfo`).
+    void Show(int32_t num);
+    /// Shows a total, clamped to the count's range.
+    void ShowTotal(int64_t total);
 
     eng::Subscription heard_;  ///< the store's notices of `heardID_`, while shown
 };
