@@ -176,10 +176,14 @@ void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
     }
     const int32_t before = Level();
     _svrData = std::move(svrData);
+    _funsFast = 0;  // the inline button test reads the record it was made with
     ++recordSwaps_;
     _levelOf = _svrData ? &_svrData->level : &_level;
     NoteLevelSign(before);
-    if (_svrData) {
+    // An empty queue with nothing copied before leaves the copy as it is (empty, time 0): most
+    // records taken by a push carry no queue.
+    if (const CJsonBuilding* r = _svrData.get(); r && ((r->buildingUnitList && !r->buildingUnitList->empty()) ||
+                                                       r->_originBuildingUnits || r->_originStartProduceTime != 0)) {
         _svrData->CloneBuildingUnits();
     }
 }

@@ -202,12 +202,20 @@ public:
     /// button opens (only the wall has one, in its own order). Otherwise in ascending value. The
     /// building's own list: kept while nothing it is made from has changed, refilled otherwise.
     [[nodiscard]] const FunList& GetBuildingFunTypes(bool isStageTwo) {
-        // Inline: a panel refresh asks every building, and most keep their list.
-        const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
-        if (key != 0 && key == _funsKey) {
-            return _curSupFuns;
+        // Inline: a panel refresh asks every building, and most keep their list. An idle list
+        // kept with the record's timer is checked against the record in one test (the fields
+        // read unconditionally, so one branch decides); anything else goes the long way.
+        if (!isStageTwo && (_funsFast & kFunsKept) != 0) [[likely]] {
+            const CJsonBuilding& record = *_svrData;  // kept only while this record is held
+            const bool idle = (record.level == _funsLevel) & (record.begin_upgrade < 1) &
+                              (record.start_repaire_time < 1) &
+                              (((_funsFast & kFunsStation) == 0) | (record.start_produce_time < 1));
+            if (idle && ((_funsFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_funsFast & kFunsVipOn) != 0)))
+                [[likely]] {
+                return _curSupFuns;
+            }
         }
-        return RefillBuildingFunTypes(isStageTwo, key);
+        return KeptOrRefilledFunTypes(isStageTwo);
     }
     /// `JQBL_AllOut` with units inside, `JQBL_AllIn` with units selected on the map.
     void GetInfantryBunkerFuns(FunList& list);
@@ -373,7 +381,7 @@ public:
     /// copy that asks it, so it follows the language.
     [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas() {
         // Inline, as the buttons: rows that no buff raises are kept without asking the clock.
-        if (!_attrReadsClock && _attrLevel == Level() && _attrRevisions == AttrRevisions()) {
+        if ((!_attrReadsClock) & (_attrLevel == Level()) & (_attrRevisions == AttrRevisions())) [[likely]] {
             return _attrDatas;
         }
         return RefillAttrDatas();
@@ -485,6 +493,14 @@ private:
     [[nodiscard]] static bool HasVipLevel();
     /// Fills the button list again (with the key it is made under) and returns it.
     const FunList& RefillBuildingFunTypes(bool isStageTwo, PanelKey key);
+    /// The kept list while its key reads the same, else the list made again: what the inline
+    /// test leaves (a second menu, a template, a kind with its own timer, a changed input).
+    const FunList& KeptOrRefilledFunTypes(bool isStageTwo);
+    /// What the inline test of a kept button list reads besides the record's fields.
+    static constexpr uint8_t kFunsKept = 1;      // an idle list made under a key, with the record's timer
+    static constexpr uint8_t kFunsStation = 2;   // a power station: its overload start counts too
+    static constexpr uint8_t kFunsReadsVip = 4;  // the list depends on the VIP answer...
+    static constexpr uint8_t kFunsVipOn = 8;     // ...which was this
     /// What kept attribute rows were made at besides the level (see `_attrRevisions`).
     [[nodiscard]] static uint64_t AttrRevisions() { return HomeBaseRevision::Current() + ConfigRevision::Current(); }
     /// The kept rows while the buffs' steady span holds the clock, else the rows made again.
@@ -503,6 +519,10 @@ private:
     enum class UpgradeTimer : uint8_t { Unknown, Record, Own };
     UpgradeTimer _upgradeTimer = UpgradeTimer::Unknown;
     bool _attrReadsClock = false;  // the rows are raised by map buffs, some of which start or end some time
+    // The inline test of the kept button list: the kFuns* bits, and the level it was made at.
+    // Cleared whenever the list is made again or another record is taken.
+    uint8_t _funsFast = 0;
+    int32_t _funsLevel = 0;
     // The row never changes after construction: its model (and below its id and number of cost
     // rows) are kept here so the registry walks and the panel read no row.
     int32_t _modelId = 0;
@@ -511,7 +531,6 @@ private:
     // walks read the level of every building, so it is one load rather than a call.
     const int32_t* _levelOf = &_level;
     std::shared_ptr<CJsonBuilding> _svrData;
-    PanelKey _funsKey = 0;
     FunList _curSupFuns;
     std::vector<BuildingAttrData> _attrDatas;
     // What `_attrDatas` was made at (the row never changes): the sum of the home-base and config
@@ -521,6 +540,8 @@ private:
     uint64_t _attrRevisions = 0;
     int32_t _attrLevel = 0;
     int32_t _costRows = 0;
+    // Past the words the inline tests read: the key of the long way.
+    PanelKey _funsKey = 0;
     int64_t _attrFrom = 0;
     int64_t _attrUntil = 0;
     int64_t _buildingId = 0;

@@ -40,8 +40,27 @@ bool BuildingData::OwnUpgradeTimerIdle() {
 
 bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
+const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTwo) {
+    const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
+    if (key != 0 && key == _funsKey) {
+        return _curSupFuns;
+    }
+    return RefillBuildingFunTypes(isStageTwo, key);
+}
+
 const BuildingData::FunList& BuildingData::RefillBuildingFunTypes(bool isStageTwo, PanelKey key) {
     _funsKey = key;
+    _funsFast = 0;
+    // A list made under a key with a record and the record's timer is checked inline from then
+    // on: the key's level and VIP answer, and the record's start fields the key required idle.
+    if (key != 0 && _svrData && _upgradeTimer == UpgradeTimer::Record) {
+        const BUILDING_TYPE type = IDType();
+        const bool readsVip = type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY;
+        _funsFast = static_cast<uint8_t>(kFunsKept | (type == B::BUILDING_POWER_STATION ? kFunsStation : 0) |
+                                         (readsVip ? kFunsReadsVip : 0) |
+                                         (readsVip && (key & (PanelKey{1} << 32)) != 0 ? kFunsVipOn : 0));
+        _funsLevel = Level();
+    }
     _curSupFuns.clear();
     if (isStageTwo) {
         if (IDType() == B::BUILDING_WALL) {

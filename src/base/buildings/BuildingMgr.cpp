@@ -90,6 +90,7 @@ void BuildingMgr::_OnUpdateOwnBuilding(
         return;
     }
     PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    const EventSender self(this);  // told once for every event of the push
     if (updateBuildings && !updateBuildings->empty()) {
         for (const auto& [id, record] : *updateBuildings) {
             cache.AddOrUpdateBuilding(id, record);
@@ -98,13 +99,13 @@ void BuildingMgr::_OnUpdateOwnBuilding(
                 // both events, which may take it out of the registry.
                 const CEvent::BuildingChange change(*owned);
                 change.data->SetServerData(record, true);
-                CEventManager::FireEvent(EventSender(this), change);
+                CEventManager::FireEvent(self, change);
             } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
                 auto building = std::make_shared<BuildingData>(id, std::move(row), record);
                 _ownBuildings[id] = building;
                 _CountType(*building, 1);
                 HomeBaseRevision::Bump();
-                CEventManager::FireEvent(EventSender(this), CEvent::BuildingAdd(building));
+                CEventManager::FireEvent(self, CEvent::BuildingAdd(building));
             }
         }
         _UpdateCanBuildCnt();
@@ -123,11 +124,11 @@ void BuildingMgr::_OnUpdateOwnBuilding(
             if (building == _baseCenter) {
                 _baseCenter = nullptr;  // a removed base centre is not remembered
             }
-            CEventManager::FireEvent(EventSender(this), CEvent::BuildingDelete(building));
+            CEventManager::FireEvent(self, CEvent::BuildingDelete(building));
         }
     }
     _UpdateBaseCenterReport();
-    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdateEnd());
+    CEventManager::FireEvent(self, CEvent::BuildingUpdateEnd());
 }
 
 void BuildingMgr::Uninitialize() {

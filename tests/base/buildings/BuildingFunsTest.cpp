@@ -429,6 +429,39 @@ TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
          [](BuildingData& b) { b.ServerData()->start_produce_time = kNow - 10; },
          {F::Common_Info, F::Common_Upgrade, F::FDC_Overload},
          {F::FDC_Stop}},
+        {"the record's level written in place",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) { b.ServerData()->level = 3; },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Info, F::WQ_All}},
+        {"a new record with a repair running",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) {
+             auto repairing = Record(7, 1);
+             repairing->start_repaire_time = kNow - 10;
+             b.SetServerData(repairing, false);
+         },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Acc, F::Common_RepairsAll}},
+        {"the record taken away",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) { b.SetServerData(nullptr, false); },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Info, F::WQ_All}},
+        {"an oil factory at VIP level 1",
+         BT::BUILDING_OIL_FACTORY,
+         [](BuildingData&) { SetVip(1); },
+         {F::Common_Info, F::Common_Upgrade, F::YJ_Collect},
+         {F::Common_Info, F::Common_Upgrade, F::YJ_All}},
+        {"a started overload stopped again",
+         BT::BUILDING_POWER_STATION,
+         [](BuildingData& b) {
+             b.ServerData()->start_produce_time = kNow - 10;
+             EXPECT_EQ(b.GetBuildingFunTypes(false), (Funs{F::FDC_Stop}));
+             b.ServerData()->start_produce_time = 0;
+         },
+         {F::Common_Info, F::Common_Upgrade, F::FDC_Overload},
+         {F::Common_Info, F::Common_Upgrade, F::FDC_Overload}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
