@@ -2,6 +2,7 @@
 #include "engine/gfx/RendererRegistry.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -14,10 +15,9 @@
 
 namespace eng {
 
-RendererRegistry::RendererRegistry(Engine& engine) : engine_(engine) {
+RendererRegistry::RendererRegistry(Engine& engine) : engine_(engine), scene_(engine.Get<Scene>()) {
     // Both are made first so they outlive this list: renderers leave it while the scene ends,
     // and the snapshot source is taken back before the UI system goes.
-    engine_.Get<Scene>();
     engine_.Get<UiSystem>().SetRendererSource([this](std::vector<UiSnapshotRenderer>& out) { Snapshot(out); });
     hook_ = engine_.Loop().Add(Phase::Render, [this] { Render(); });
 }
@@ -91,6 +91,9 @@ void RendererRegistry::Remove(Renderer* r) {
         return;
     }
     const auto slot = static_cast<size_t>(r->registrySlot_);
+    if (inPass_ && slot < passEnd_) {
+        displaced_.push_back({slot, r});
+    }
     renderers_[slot] = nullptr;
     due_[slot] = 0;
     r->registrySlot_ = -1;
@@ -132,38 +135,83 @@ std::vector<Renderer*> RendererRegistry::Renderers() const {
     return out;
 }
 
+size_t RendererRegistry::NextDue(size_t from, size_t end) const {
+    // Eight flags at a time: most are clear.
+    const uint8_t* flags = due_.data();
+    size_t i = from;
+    while (i < end && (i & 7) != 0) {
+        if (flags[i] != 0) {
+            return i;
+        }
+        ++i;
+    }
+    for (; i + 8 <= end; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + i, sizeof word);
+        if (word != 0) {
+            break;
+        }
+    }
+    for (; i < end; ++i) {
+        if (flags[i] != 0) {
+            return i;
+        }
+    }
+    return end;
+}
+
 void RendererRegistry::Render() {
     // Visibility changes are told first, then the before-draw calls. A call may enable, disable
-    // or destroy renderers: walk a snapshot. The scene frees destroyed components only at the
-    // end of the frame, so every pointer in it stays readable through the pass and a destroyed
-    // renderer tests dead (no handles: their counts would cost more than the pass itself).
+    // or destroy renderers. The pass walks the renderers listed when it began, in their order:
+    // slots stay put during the pass (removals leave gaps, additions go last, past the walk), and
+    // a renderer that leaves a slot still ahead is kept with that slot, so it is asked there as
+    // it was listed. The scene frees destroyed components only at the end of the frame, so every
+    // pointer the pass holds stays readable through it and a destroyed renderer tests dead (no
+    // handles: their counts would cost more than the pass itself).
     //
     // Most renderers have nothing to tell: seen as their object was told, and no component of
     // their object draws anything itself. Such a renderer keeps its pass flag cleared until its
     // visibility changes or it is enabled again; a component attached anywhere makes the pass
     // ask every renderer again, as it might be one with a before-draw hook.
     //
-    // The pass flags sit in the registry by slot, so a quiet renderer is passed by without
-    // reading it. Slots stay put during the pass (removals leave gaps, additions go last): a
-    // renderer still in its snapshot slot has its flag there; one that left it meanwhile is
-    // asked, as its own state decides then.
-    if (gaps_ * 4 > renderers_.size()) {
+    // The pass flags sit in the registry by slot, so the pass finds the few set ones without
+    // reading the quiet renderers, nor even their slots; a renderer that left its slot is asked,
+    // as its own state decides then.
+    if (gaps_ * 2 > renderers_.size()) {
         Compact();
     }
     inPass_ = true;
-    scratch_.assign(renderers_.begin(), renderers_.end());
-    Scene& scene = engine_.Get<Scene>();
+    passEnd_ = renderers_.size();
+    displaced_.clear();
+    Scene& scene = scene_;
     const uint64_t attached = scene.AttachCount();
     const bool askAll = attached != askedAt_;
-    const size_t n = scratch_.size();
+    const size_t n = passEnd_;
     for (size_t i = 0; i < n; ++i) {
-        Renderer* r = scratch_[i];
-        if (!r) {
-            continue;
+        if (!askAll && scene.AttachCount() == attached) {
+            // Only a flagged slot, or one a renderer left meanwhile, has anything to tell.
+            size_t next = NextDue(i, n);
+            for (const Displaced& d : displaced_) {
+                if (d.slot >= i && d.slot < next) {
+                    next = d.slot;
+                }
+            }
+            if (next >= n) {
+                break;
+            }
+            i = next;
         }
-        const bool due = renderers_[i] != r || due_[i] != 0;
-        if (!due && !askAll && scene.AttachCount() == attached) {
-            continue;
+        Renderer* r = renderers_[i];
+        if (!r) {
+            for (const Displaced& d : displaced_) {
+                if (d.slot == i) {
+                    r = d.renderer;
+                    break;
+                }
+            }
+            if (!r) {
+                continue;  // empty since before the pass
+            }
         }
         if (!r->IsActiveAndEnabled()) {
             continue;
@@ -181,7 +229,8 @@ void RendererRegistry::Render() {
     // Components attached during the pass leave `askAll` for the next one.
     askedAt_ = attached;
     inPass_ = false;
-    scratch_.clear();
+    passEnd_ = 0;
+    displaced_.clear();
 }
 
 void RendererRegistry::Snapshot(std::vector<UiSnapshotRenderer>& out) const {

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Renderer;
+class Scene;
 struct UiSnapshotRenderer;
 
 /// Lists the renderers that are active and enabled, in the order they were enabled. In the
@@ -48,8 +49,11 @@ private:
 
     // Closes the gaps that removals left in `renderers_`, keeping the order (and the slots right).
     void Compact();
+    // The first slot from `from` on (below `end`) whose pass flag is set, or `end`.
+    [[nodiscard]] size_t NextDue(size_t from, size_t end) const;
 
     Engine& engine_;
+    Scene& scene_;  // made before this list (see the constructor), so it outlives it
     Subscription hook_;
     // The listed renderers in listing order. A removal leaves a null in its slot, so removing
     // and adding stay constant time; the gaps are closed outside the pass once they make up a
@@ -59,8 +63,15 @@ private:
     // change of visibility or of what was told; cleared by a pass that found nothing to tell).
     std::vector<uint8_t> due_;
     size_t gaps_ = 0;
-    bool inPass_ = false;             // the slots stay where they are while the pass runs
-    std::vector<Renderer*> scratch_;  // the pass's snapshot, reused
+    bool inPass_ = false;  // the slots stay where they are while the pass runs
+    size_t passEnd_ = 0;   // the slots the running pass walks: those listed when it began
+    // The renderers that left a slot the running pass has still to reach, with that slot: the
+    // pass asks them there, as they were listed when it began (reused; usually empty).
+    struct Displaced {
+        size_t slot;
+        Renderer* renderer;
+    };
+    std::vector<Displaced> displaced_;
     uint64_t registrations_ = 0;
     uint64_t askedAt_ = ~uint64_t{0};  // the scene's attach count when every renderer was last asked
 };

@@ -187,26 +187,48 @@ bool Scene::Subscribed(uint64_t id) const {
 
 void Scene::Register(Component* c) {
     updateList_.push_back(c);
-    startPending_.push_back(c);
-    updaters_.push_back(c);
-    lateUpdaters_.push_back(c);
+    startPending_.push_back({c, ++registrations_});  // the update lists take it when it starts
+}
+
+// Newly started components are mostly the newest, so the walk from the back usually stops at once.
+void Scene::MergeListed(std::vector<Listed>& list, const std::vector<Listed>& add) {
+    size_t i = list.size();
+    size_t j = add.size();
+    list.resize(i + j);
+    size_t k = list.size();
+    while (j > 0) {
+        if (i > 0 && list[i - 1].seq > add[j - 1].seq) {
+            list[--k] = list[--i];
+        } else {
+            list[--k] = add[--j];
+        }
+    }
 }
 
 void Scene::Unlist(Component* c) {
     // Null rather than erase: an update pass may be walking the list; compacted at the end of the frame.
-    auto drop = [c](std::vector<Component*>& list) {
-        if (auto it = std::find(list.begin(), list.end(), c); it != list.end()) {
-            *it = nullptr;
+    if (auto it = std::find(updateList_.begin(), updateList_.end(), c); it != updateList_.end()) {
+        *it = nullptr;
+    }
+    auto drop = [c](std::vector<Listed>& list) {
+        for (Listed& e : list) {
+            if (e.c == c) {
+                e.c = nullptr;
+                return;
+            }
         }
     };
-    drop(updateList_);
-    drop(startPending_);
-    if (!c->updateIdle_) {  // an idle one left its list right after the call that showed it idle
-        drop(updaters_);
+    if (!c->started_) {
+        drop(startPending_);
+    } else {  // a started component is in the update lists instead, until seen idle there
+        if (!c->updateIdle_) {
+            drop(updaters_);
+        }
+        if (!c->lateUpdateIdle_) {
+            drop(lateUpdaters_);
+        }
     }
-    if (!c->lateUpdateIdle_) {
-        drop(lateUpdaters_);
-    }
+    listGaps_ = true;
 }
 
 void Scene::CallEnable(Component& c) {
@@ -214,6 +236,9 @@ void Scene::CallEnable(Component& c) {
         return;
     }
     c.onEnableCalled_ = true;
+    if (!c.started_ && &c != c.object_->transform_) {  // a transform is on no list: it never starts
+        startDue_ = true;
+    }
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
@@ -296,24 +321,37 @@ void Scene::Deactivate(SceneObject& obj) {
 
 void Scene::RunUpdate() {
     // Components registered from here on (by a start or an update) run from the next frame.
-    const size_t starting = startPending_.size();
-    const size_t updating = updaters_.size();
-    // Start runs for every component due to start before any Update of this frame.
-    for (size_t i = 0; i < starting; ++i) {
-        Component* c = startPending_[i];
-        if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
-            c->started_ = true;
-            Guarded(*c, "Start", [&] { c->Start(); });
+    // Start runs for every component due to start before any Update of this frame; the pass
+    // is skipped when no component waiting to start was enabled since the last one.
+    if (startDue_) {
+        startDue_ = false;  // an enabling from here on is seen by the next frame's pass
+        const size_t starting = startPending_.size();
+        startedNow_.clear();
+        for (size_t i = 0; i < starting; ++i) {
+            const Listed e = startPending_[i];
+            Component* c = e.c;
+            if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+                c->started_ = true;
+                startedNow_.push_back(e);
+                Guarded(*c, "Start", [&] { c->Start(); });
+            }
         }
+        // A started or destroyed component never starts again; the order of the rest is kept.
+        std::erase_if(startPending_, [](const Listed& e) { return !e.c || e.c->started_ || !e.c->IsAlive(); });
+        // The started ones join the update lists at their places, in time for this frame's updates.
+        std::erase_if(startedNow_, [](const Listed& e) { return !e.c->IsAlive(); });
+        MergeListed(updaters_, startedNow_);
+        MergeListed(lateUpdaters_, startedNow_);
+        startedNow_.clear();
     }
-    // A started or destroyed component never starts again; the order of the rest is kept.
-    std::erase_if(startPending_, [](const Component* c) { return !c || c->started_ || !c->IsAlive(); });
+    const size_t updating = updaters_.size();
     for (size_t i = 0; i < updating; ++i) {
-        Component* c = updaters_[i];
+        Component* c = updaters_[i].c;
         if (c && c->started_ && c->IsActiveAndEnabled()) {
             Guarded(*c, "Update", [&] { c->Update(); });
-            if (c->updateIdle_) {
-                updaters_[i] = nullptr;
+            if (c->updateIdle_ && updaters_[i].c == c) {
+                updaters_[i].c = nullptr;
+                listGaps_ = true;
             }
         }
     }
@@ -323,11 +361,12 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = lateUpdaters_[i];
+        Component* c = lateUpdaters_[i].c;
         if (c && c->started_ && c->IsActiveAndEnabled()) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
-            if (c->lateUpdateIdle_) {
-                lateUpdaters_[i] = nullptr;
+            if (c->lateUpdateIdle_ && lateUpdaters_[i].c == c) {
+                lateUpdaters_[i].c = nullptr;
+                listGaps_ = true;
             }
         }
     }
@@ -363,10 +402,14 @@ void Scene::RunDeferredDestroy() {
         }
     }
     pendingObjects_.clear();
-    std::erase(updateList_, nullptr);
-    std::erase(startPending_, nullptr);
-    std::erase(updaters_, nullptr);
-    std::erase(lateUpdaters_, nullptr);
+    if (listGaps_) {
+        listGaps_ = false;
+        std::erase(updateList_, nullptr);
+        auto empty = [](const Listed& e) { return e.c == nullptr; };
+        std::erase_if(startPending_, empty);
+        std::erase_if(updaters_, empty);
+        std::erase_if(lateUpdaters_, empty);
+    }
     FreeBuried();
 }
 

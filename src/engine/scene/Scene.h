@@ -128,12 +128,28 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> templates_;  // roots of the templates, outside the scene
     std::vector<Component*> updateList_;                   // every live component in creation order
-    // The same order, cut to what each pass has to visit: components not started yet, and those
-    // not yet seen without an update or a late update. A frame then never walks the many
-    // components (renderers, markers) that only hold state.
-    std::vector<Component*> startPending_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    // A listed component with its place in the creation order, so a list can take it in at that
+    // place later (a removed one leaves its slot with a null component and its number).
+    struct Listed {
+        Component* c;
+        uint64_t seq;
+    };
+    // The same order, cut to what each pass has to visit: components not started yet, and the
+    // started ones not yet seen without an update or a late update. A component joins the update
+    // lists when it starts, so a frame never walks the many components that only hold state
+    // (renderers, markers) nor those waiting on inactive objects.
+    std::vector<Listed> startPending_;
+    std::vector<Listed> updaters_;
+    std::vector<Listed> lateUpdaters_;
+    std::vector<Listed> startedNow_;  // the start pass's newly started components, reused
+    // Takes `add` (ascending numbers) into `list` (ascending, nulls keeping their numbers) at
+    // their places in the creation order.
+    static void MergeListed(std::vector<Listed>& list, const std::vector<Listed>& add);
+    uint64_t registrations_ = 0;
+    // A component not started yet was enabled since the last start pass: only then may one be
+    // due to start (a component is due exactly while enabled, woken, active and not started).
+    bool startDue_ = false;
+    bool listGaps_ = false;  // some list holds a null slot, closed at the end of the frame
     std::vector<SceneObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     // Destroyed objects are freed at the end of the frame, so code still running inside them

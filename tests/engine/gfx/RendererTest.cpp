@@ -360,6 +360,68 @@ TEST_F(RendererTest, QuietRenderersAreToldOfChangesMadeEarlierInTheSamePass) {
     EXPECT_EQ(sight->told, "+-+-+");
 }
 
+TEST_F(RendererTest, ARendererHiddenAndShownByAnEarlierCallIsAskedInItsOldPlaceInThatPass) {
+    // The pass walks the renderers listed when it began: one that an earlier renderer's call
+    // takes off the list and lists again (now last, past the walk) is still asked where it was,
+    // once, and goes on from its new place.
+    MeshRenderer* first = MakeMesh("first");
+    DrawAction* action = first->GameObject().AddComponent<DrawAction>();
+    MeshRenderer* second = MakeMesh("second");
+    DrawProbe* probe = second->GameObject().AddComponent<DrawProbe>();
+    SightProbe* sight = second->GameObject().AddComponent<SightProbe>();
+    MeshRenderer* third = MakeMesh("third");
+    DrawProbe* thirdProbe = third->GameObject().AddComponent<DrawProbe>();
+    h_.Frame();
+    ASSERT_EQ(probe->calls, 1);
+    ASSERT_EQ(sight->told, "+");
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int calls;         // before-draw calls of the second in that frame
+        const char* told;  // what its object heard in that frame
+    };
+    const std::vector<Case> cases{
+        {"hidden and shown",
+         [&] {
+             second->GameObject().SetActive(false);
+             second->GameObject().SetActive(true);
+         },
+         1, "-+"},
+        {"disabled and enabled",
+         [&] {
+             second->SetEnabled(false);
+             second->SetEnabled(true);
+         },
+         1, "-+"},
+        {"hidden only", [&] { second->GameObject().SetActive(false); }, 0, "-"},
+    };
+    for (const Case& c : cases) {
+        second->GameObject().SetActive(true);
+        h_.Frame();
+        const int before = probe->calls;
+        const int thirdBefore = thirdProbe->calls;
+        sight->told.clear();
+        bool done = false;
+        action->act = [&] {
+            if (!done) {
+                done = true;
+                c.act();
+            }
+        };
+        h_.Frame();
+        EXPECT_EQ(probe->calls - before, c.calls) << c.what;
+        EXPECT_EQ(sight->told, c.told) << c.what;
+        EXPECT_EQ(thirdProbe->calls - thirdBefore, 1) << c.what << ": the ones after it are asked as before";
+        action->act = nullptr;
+        h_.Frame();
+        EXPECT_EQ(probe->calls - before, c.calls + (second->IsActiveAndEnabled() ? 1 : 0)) << c.what;
+        EXPECT_EQ(sight->told, c.told) << c.what << ": nothing more to tell";
+    }
+    std::vector<Renderer*> expected{first, third};
+    EXPECT_EQ(RendererRegistry::Current()->Renderers(), expected);
+}
+
 TEST_F(RendererTest, ObjectsHiddenAndShownEachFrameKeepTheListInEnablingOrderAndHearEveryChange) {
     // Markers hidden and shown again every frame, next to renderers that stay: over many frames
     // the list keeps every renderer once, in the order of its last enabling, and every change of
