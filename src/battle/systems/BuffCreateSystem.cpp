@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "ecs/presentation/NormalEffectCreateSystem.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
+#include "engine/ecs/EcsError.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
 #include "engine/ecs/World.h"
@@ -92,6 +94,80 @@ uint8_t NextLayer(int32_t overlays, uint8_t layer) {
 
 EntityArchetype BuffArchetype() {
     return Archetype::GetBattleUnitArchetype(Archetype::E_Archetype_Battle::Battle_Buff);
+}
+
+// The component types a request asks about, numbered once.
+struct TypeIds {
+    eng::ecs::TypeId hp = eng::ecs::TypeOf<HP>();
+    eng::ecs::TypeId attacker = eng::ecs::TypeOf<AttackerTag>();
+    eng::ecs::TypeId elements = eng::ecs::TypeOf<BuffElement>();
+    eng::ecs::TypeId buffTag = eng::ecs::TypeOf<UnitBuffType>();
+    eng::ecs::TypeId timeline = eng::ecs::TypeOf<LifeTimeline>();
+    eng::ecs::TypeId byTimeline = eng::ecs::TypeOf<DestroyByTimeline>();
+};
+
+const TypeIds& Ids() {
+    static const TypeIds ids;
+    return ids;
+}
+
+// A request finds each entity it asks about once and asks the record found, instead of a look-up
+// of the entity per question. Only reads and writes happen in between (no structural change), so
+// a record stays where it was found.
+bool Has(const eng::ecs::EntityRecord& r, eng::ecs::TypeId type) { return r.block->layout->ColumnOf(type) >= 0; }
+
+std::span<const BuffElement> ElementsAt(const eng::ecs::EntityRecord& r, eng::ecs::TypeId elements) {
+    const int c = r.block->layout->ColumnOf(elements);
+    if (c < 0) {
+        return {};
+    }
+    const auto& list =
+        reinterpret_cast<const eng::ecs::ListHeader*>(r.block->ColumnData(static_cast<size_t>(c)))[r.row];
+    return {reinterpret_cast<const BuffElement*>(list.data), list.count};
+}
+
+// The slot of `type` in `e`'s row, stamped as written, as the store's own writes stamp it.
+std::byte* WriteSlotAt(eng::ecs::EntityManager& em, Entity e, const eng::ecs::EntityRecord& r, eng::ecs::TypeId type) {
+    const eng::ecs::Layout& layout = *r.block->layout;
+    const int c = layout.ColumnOf(type);
+    if (c < 0 || layout.columns[static_cast<size_t>(c)].stride == 0) {
+        throw eng::ecs::EcsError("WriteComponent: " + eng::ecs::EntityManager::Describe(e) + " has no " +
+                                 eng::ecs::InfoOf(type).name);
+    }
+    const eng::ecs::Column& col = layout.columns[static_cast<size_t>(c)];
+    r.block->Stamp(static_cast<size_t>(c), em.WriteVersion());
+    return r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride;
+}
+
+// SetLife through the buff's record.
+void SetLifeAt(eng::ecs::EntityManager& em, Entity buff, const eng::ecs::EntityRecord& r, float time) {
+    auto& timeline = *reinterpret_cast<LifeTimeline*>(WriteSlotAt(em, buff, r, Ids().timeline));
+    timeline.enable = true;
+    timeline.life = time;
+    timeline.alive = time > 0;
+    reinterpret_cast<DestroyByTimeline*>(WriteSlotAt(em, buff, r, Ids().byTimeline))->enable = true;
+}
+
+// CheckCanAdd for a target found alive with HP: an enemy's buff is refused under the immunities of
+// the target's buffs (the low 16 bits of their kinds).
+bool CanAddTo(const eng::ecs::EntityRecord& target, bool fromEnemy, BuffType type) {
+    if (!fromEnemy) {
+        return true;
+    }
+    uint64_t flags = 0;
+    for (const BuffElement& element : ElementsAt(target, Ids().elements)) {
+        flags |= static_cast<uint64_t>(element.type) & 0xFFFFu;
+    }
+    if ((flags & static_cast<uint64_t>(BuffType::ImmuneAll)) != 0) {
+        return false;
+    }
+    if (type == BuffType::Dizziness && (flags & static_cast<uint64_t>(BuffType::ImmuneDizziness)) != 0) {
+        return false;
+    }
+    if (type == BuffType::DetEnergyPersist && (flags & static_cast<uint64_t>(BuffType::ImmuneDetEnergy)) != 0) {
+        return false;
+    }
+    return true;
 }
 
 // Makes the entities of one list together, before any of its requests is looked at.
@@ -226,26 +302,8 @@ bool BuffCreateJob::IsFromEnemy(Entity source, Entity target, bool fromEnemy) co
 }
 
 bool BuffCreateJob::CheckCanAdd(bool fromEnemy, Entity target, BuffType type) const {
-    if (!em->Exists(target) || !em->HasComponent<HP>(target)) {
-        return false;
-    }
-    if (!fromEnemy) {
-        return true;
-    }
-    uint64_t flags = 0;
-    for (const BuffElement& element : em->ReadList<BuffElement>(target)) {
-        flags |= Bits(element.type) & 0xFFFFu;
-    }
-    if ((flags & Bits(BuffType::ImmuneAll)) != 0) {
-        return false;
-    }
-    if (type == BuffType::Dizziness && (flags & Bits(BuffType::ImmuneDizziness)) != 0) {
-        return false;
-    }
-    if (type == BuffType::DetEnergyPersist && (flags & Bits(BuffType::ImmuneDetEnergy)) != 0) {
-        return false;
-    }
-    return true;
+    const eng::ecs::EntityRecord* r = em->Find(target);
+    return r && Has(*r, Ids().hp) && CanAddTo(*r, fromEnemy, type);
 }
 
 void BuffCreateJob::TryTriggerTalent(Entity target, float& time) const {
@@ -389,8 +447,10 @@ eng::Vector2 BuffCreateJob::CenterOf(Entity unit) const {
 // ---- the requests ----
 
 void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff) {
+    const TypeIds& ids = Ids();
     const Entity target = request.target;
-    if (!em->Exists(target) || !em->HasComponent<HP>(target)) {
+    const eng::ecs::EntityRecord* targetRecord = em->Find(target);
+    if (!targetRecord || !Has(*targetRecord, ids.hp)) {
         DropBuff(buff);
         return;
     }
@@ -416,8 +476,10 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         TryDealAddOnceEnergy(ConfigExtends::GetValue(*row), target, buff, row->triggerEftId);
         return;
     }
-    const bool fromEnemy = IsFromEnemy(request.source, target);
-    if (!CheckCanAdd(fromEnemy, target, type)) {
+    // IsFromEnemy(source, target) for a target known to live: the sides decide.
+    const eng::ecs::EntityRecord* sourceRecord = em->Find(request.source);
+    const bool fromEnemy = (sourceRecord && Has(*sourceRecord, ids.attacker)) != Has(*targetRecord, ids.attacker);
+    if (!CanAddTo(*targetRecord, fromEnemy, type)) {
         DropBuff(buff);
         return;
     }
@@ -429,16 +491,23 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         TryClearNegativeBuff(target);
     }
     bool found = false;
-    if (em->HasComponent<BuffElement>(target)) {
-        for (BuffElement& element : em->GetList<BuffElement>(target)) {
-            if (element.fromType != BuffElement_From::Skill || !LiveBuff(element.entity) ||
-                element.skillId != request.skillId || element.type != type) {
+    if (Has(*targetRecord, ids.elements)) {
+        eng::ecs::ListRef<BuffElement> elements(
+            *reinterpret_cast<eng::ecs::ListHeader*>(WriteSlotAt(*em, target, *targetRecord, ids.elements)));
+        for (BuffElement& element : elements) {
+            if (element.fromType != BuffElement_From::Skill || element.skillId != request.skillId ||
+                element.type != type) {
+                continue;
+            }
+            // LiveBuff, then SetLife, through one look-up of the buff.
+            const eng::ecs::EntityRecord* buffRecord = em->Find(element.entity);
+            if (!buffRecord || !Has(*buffRecord, ids.buffTag)) {
                 continue;
             }
             if (row->overlays >= 1) {
                 element.layer = NextLayer(row->overlays, element.layer);
             }
-            SetLife(element.entity, time);
+            SetLifeAt(*em, element.entity, *buffRecord, time);
             found = true;
             break;
         }

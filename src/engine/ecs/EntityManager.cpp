@@ -321,7 +321,7 @@ void EntityManager::DestroyAt(Entity e, EntityRecord& r) {
          to.groupingColumns.empty() ? noValues_ : GroupValuesFor(from, *r.block->group, to, kNoType, 0));
 }
 
-bool EntityManager::DestroyStripped(Entity e, EntityRecord& r, std::span<const TypeId> types) {
+bool EntityManager::StripsAway(const EntityRecord& r, std::span<const TypeId> types) {
     Layout& from = *r.block->layout;
     if (from.remnant || from.locks > 0 || !from.groupingColumns.empty()) {
         return false;
@@ -342,13 +342,91 @@ bool EntityManager::DestroyStripped(Entity e, EntityRecord& r, std::span<const T
         }
         at = &to;
     }
-    if (at == &from || at->hasRetained) {
+    return at != &from && !at->hasRetained;
+}
+
+bool EntityManager::DestroyStripped(Entity e, EntityRecord& r, std::span<const TypeId> types) {
+    if (!StripsAway(r, types)) {
         return false;
     }
     // The stops would each take a write version: an outside one is made now as they would make it.
     (void)WriteVersion();
     Erase(e, r);
     return true;
+}
+
+size_t EntityManager::DestroyStrippedRun(std::span<const StrippedDestroy> run) {
+    // Erase, row by row, except that a row moved into a hole keeps its bytes where they are:
+    // `sources` tells for each row of `block` the row its bytes are in. A row's bytes only ever
+    // come from a later row (the last one), so copying them in row order at the end reads no
+    // row that an earlier copy wrote.
+    Block* block = nullptr;
+    std::vector<uint32_t>& sources = eraseSources_;
+    const auto settle = [&] {
+        if (!block) {
+            return;
+        }
+        const Layout& layout = *block->layout;
+        for (uint32_t row = 0; row < block->count; ++row) {
+            const uint32_t from = sources[row];
+            if (from == row) {
+                continue;
+            }
+            for (const uint32_t offset : layout.storedWords) {
+                std::byte* base = block->data + offset;
+                std::memcpy(base + static_cast<size_t>(row) * kWord, base + static_cast<size_t>(from) * kWord, kWord);
+            }
+            for (const auto& [offset, stride] : layout.storedBytes) {
+                std::byte* base = block->data + offset;
+                CopyBytes(base + static_cast<size_t>(row) * stride, base + static_cast<size_t>(from) * stride, stride);
+            }
+        }
+        block = nullptr;
+    };
+    size_t done = 0;
+    for (const StrippedDestroy& item : run) {
+        EntityRecord* found = FindMutable(item.entity);
+        if (!found || !StripsAway(*found, std::span(item.types.data(), item.typeCount))) {
+            break;
+        }
+        EntityRecord& r = *found;
+        (void)WriteVersion();
+        Block& at = *r.block;
+        Layout& layout = *at.layout;
+        CheckUnlocked(layout, "DestroyEntity");
+        if (&at != block) {
+            settle();
+            block = &at;
+            sources.resize(at.count);
+            for (uint32_t row = 0; row < at.count; ++row) {
+                sources[row] = row;
+            }
+        }
+        const uint32_t row = r.row;
+        for (const uint16_t c : layout.lists) {
+            detail::FreeList(reinterpret_cast<ListHeader*>(at.ColumnData(c))[sources[row]]);
+        }
+        const uint32_t last = at.count - 1;
+        if (row != last) {
+            sources[row] = sources[last];
+            const Entity moved = at.Entities()[last];
+            at.Entities()[row] = moved;
+            RecordOf(moved).row = row;
+            at.StampAll(WriteVersion());
+        }
+        --at.count;
+        --layout.entityCount;
+        if (at.count == 0) {
+            block = nullptr;  // nothing left to copy
+            FreeBlock(at);
+        } else {
+            at.group->firstWithRoom = std::min<size_t>(at.group->firstWithRoom, at.position);
+        }
+        FreeEntity(item.entity);
+        ++done;
+    }
+    settle();
+    return done;
 }
 
 // ---- components ----

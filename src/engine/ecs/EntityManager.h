@@ -2,6 +2,7 @@
 // writes, change stamps, and a dump of the whole store with its digest.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -97,11 +98,15 @@ struct RecordTables {
     /// Where `e` lives, or null when it is stale.
     [[nodiscard]] const EntityRecord* Find(Entity e) const {
         // A record's version is never below 1, so a handle's version needs no test of its own.
+        // As unsigned numbers, a negative index lies past both ranges (each holds fewer than
+        // 2^30 records), and an index below the outside range wraps past it: one compare a range.
+        const auto index = static_cast<uint32_t>(e.index);
+        const uint32_t outsideIndex = index - static_cast<uint32_t>(kViewIndexBase);
         const EntityRecord* r = nullptr;
-        if (e.index >= 0 && static_cast<size_t>(e.index) < logicCount) {
-            r = logic + e.index;
-        } else if (e.index >= kViewIndexBase && static_cast<size_t>(e.index - kViewIndexBase) < outsideCount) {
-            r = outside + (e.index - kViewIndexBase);
+        if (index < logicCount) {
+            r = logic + index;
+        } else if (outsideIndex < outsideCount) {
+            r = outside + outsideIndex;
         } else {
             return nullptr;
         }
@@ -352,6 +357,21 @@ private:
     /// no view) on its way and leave no retained component behind: then it is erased from where
     /// it is, since those stops leave nothing that could be seen. False (nothing done) otherwise.
     bool DestroyStripped(Entity e, EntityRecord& r, std::span<const TypeId> types);
+    /// Types removed before a destroy that a playback takes in one step, at most.
+    static constexpr size_t kMaxStrippedTypes = 4;
+    /// One destroy of a run of them, with the types removed before it, in order.
+    struct StrippedDestroy {
+        Entity entity;
+        std::array<TypeId, kMaxStrippedTypes> types{};
+        uint8_t typeCount = 0;
+    };
+    /// DestroyStripped for each of `run` in turn, stopping at the first it refuses or whose entity
+    /// is gone; returns how many it took. The store ends as those calls one after another leave it, but the rows that
+    /// fill the holes of one block are copied once, when the run leaves the block: a run that
+    /// empties a block copies no row at all.
+    size_t DestroyStrippedRun(std::span<const StrippedDestroy> run);
+    /// True when DestroyStripped(e, r, types) would erase `e` (the layouts it passes are made).
+    bool StripsAway(const EntityRecord& r, std::span<const TypeId> types);
     void AddAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
     void RemoveAt(Entity e, EntityRecord& r, TypeId type);
     void SetAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
@@ -420,7 +440,8 @@ private:
     // before made (a batch of short-lived entities) then makes and frees no objects at all.
     std::vector<Block*> spareBlocks_;
     std::vector<std::unique_ptr<Group>> spareGroups_;
-    std::vector<uint32_t> localNumber_;  // per type number, its number in this world's dump (0: not seen)
+    std::vector<uint32_t> eraseSources_;  // DestroyStrippedRun: per row of its block, the row holding its bytes
+    std::vector<uint32_t> localNumber_;   // per type number, its number in this world's dump (0: not seen)
     uint32_t nextLocal_ = 1;
     uint64_t globalVersion_ = 1;  // newest version handed out
     uint64_t systemVersion_ = 0;  // the running system's version; 0 outside systems

@@ -166,6 +166,7 @@ size_t Recorder::CreationRunEnd(const Data& d, size_t first) {
 void Recorder::DestroyEntity(Entity e) { Record(Op::Destroy, e, 0, nullptr, 0, false); }
 
 PlaybackReport Recorder::Play(EntityManager& entities) {
+    static_assert(kMaxStrippedTypes <= EntityManager::kMaxStrippedTypes, "a strip fits an entry of the store's runs");
     PlaybackReport report;
     Data& d = *data_;
     d.spent = true;
@@ -244,13 +245,34 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
                 // in its destroy) go in one step when the store can take them so.
                 const size_t last = StrippingRunEnd(commands, at);
                 if (last > at) {
-                    std::array<TypeId, kMaxStrippedTypes> stripped{};
-                    for (size_t k = at; k < last; ++k) {
-                        stripped[k - at] = commands[k].type;
+                    // It and the strips right after it go as one run, so the store copies the
+                    // rows that fill their holes once per block instead of once per destroy.
+                    std::array<EntityManager::StrippedDestroy, kStripRun> run;
+                    std::array<size_t, kStripRun> ends{};  // each one's destroy
+                    size_t n = 0;
+                    for (size_t first = at, end = last;;) {
+                        EntityManager::StrippedDestroy& item = run[n];
+                        const Entity e = commands[first].target;
+                        item.entity = e.index < 0 ? remap.Map(e) : e;
+                        item.typeCount = static_cast<uint8_t>(end - first);
+                        for (size_t k = first; k < end; ++k) {
+                            item.types[k - first] = commands[k].type;
+                        }
+                        ends[n++] = end;
+                        const size_t next = end + 1;
+                        if (n == kStripRun || next >= commands.size() ||
+                            commands[next].op != static_cast<uint8_t>(Op::Remove)) {
+                            break;
+                        }
+                        end = StrippingRunEnd(commands, next);
+                        if (end == next) {
+                            break;
+                        }
+                        first = next;
                     }
-                    if (entities.DestroyStripped(target, *record, std::span(stripped.data(), last - at))) {
-                        report.played += static_cast<uint32_t>(last - at + 1);
-                        at = last;
+                    if (const size_t taken = entities.DestroyStrippedRun(std::span(run.data(), n)); taken > 0) {
+                        report.played += static_cast<uint32_t>(ends[taken - 1] - at + 1);
+                        at = ends[taken - 1];
                         continue;
                     }
                 }

@@ -352,6 +352,18 @@ std::vector<Step> StripAndDestroy(std::initializer_list<Step::Op> ops, size_t fi
     return steps;
 }
 
+// For each of `entities` in that order: the removes `ops`, then its destroy.
+std::vector<Step> StripAndDestroyEach(std::initializer_list<Step::Op> ops, std::initializer_list<size_t> entities) {
+    std::vector<Step> steps;
+    for (const size_t i : entities) {
+        for (const Step::Op op : ops) {
+            steps.push_back({op, i});
+        }
+        steps.push_back({Step::Destroy, i});
+    }
+    return steps;
+}
+
 TEST(RecorderTest, RunsOfOneChangePlayAsTheSameCallsMadeOneByOne) {
     constexpr size_t kCount = 300;  // more than two blocks of the default capacity
     std::vector<Step> alternating = StepsOver(Step::RemoveHealth, 0, 100);
@@ -551,6 +563,12 @@ TEST(RecorderTest, RemovesEndingInADestroyPlayAsTheSameCallsMadeOneByOne) {
              190, 200),
          false},
         {"interleaved with another entity's commands", interleaved, false},
+        {"more of them than one run takes, emptying blocks",
+         StripAndDestroy({Step::RemoveHealth, Step::RemoveSprite}, 190, 300), true},
+        {"in an order that fills holes with rows later destroyed, leaving rows of several blocks",
+         StripAndDestroyEach({Step::RemoveHealth, Step::RemoveSprite},
+                             {297, 190, 299, 191, 250, 193, 298, 240, 194, 196, 295, 260, 197, 292, 199, 291}),
+         true},
         {"of entities without a retained value", StripAndDestroy({Step::RemoveVelocity, Step::RemoveHealth}, 0, 60),
          true},
         {"whose entity was destroyed before the run",
