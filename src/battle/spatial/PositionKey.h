@@ -60,26 +60,20 @@ public:
     }
     /// Sets the point of `key`, adding the key when absent.
     void Set(PositionKey key, int32_t value) {
-        if ((count_ + 1) * 2 > slots_.size()) {
-            Rehash(slots_.size() * 2);
-        }
-        const size_t mask = slots_.size() - 1;
-        for (size_t i = Bucket(key, mask);; i = (i + 1) & mask) {
-            Slot& s = slots_[i];
-            if (s.stamp != generation_) {
-                s = {key, value, generation_};
-                ++count_;
-                return;
-            }
-            if (PositionComparer::Equals(s.key, key)) {
-                s.value = value;
-                return;
-            }
+        if (int32_t* held = Probe(key, value)) {
+            *held = value;
         }
     }
     /// The point of `key` when it is present (which is left as it is); else adds the key with
     /// `value` and gives null. One probe where `Find` and then `Set` take two.
-    [[nodiscard]] const int32_t* FindOrAdd(PositionKey key, int32_t value) {
+    [[nodiscard]] const int32_t* FindOrAdd(PositionKey key, int32_t value) { return Probe(key, value); }
+    [[nodiscard]] size_t Count() const { return count_; }
+    [[nodiscard]] size_t SlotCount() const { return slots_.size(); }
+
+private:
+    /// The held point of `key`, or null after adding the key with `value`: one probe serves
+    /// both the setter and the adder.
+    int32_t* Probe(PositionKey key, int32_t value) {
         if ((count_ + 1) * 2 > slots_.size()) {
             Rehash(slots_.size() * 2);
         }
@@ -96,10 +90,6 @@ public:
             }
         }
     }
-    [[nodiscard]] size_t Count() const { return count_; }
-    [[nodiscard]] size_t SlotCount() const { return slots_.size(); }
-
-private:
     struct Slot {
         PositionKey key;
         int32_t value = 0;

@@ -1575,6 +1575,33 @@ private:
         return true;
     }
 
+    /// How one element of a walked list went: on to the next, a fault, or no room for it.
+    enum class ElementStep : uint8_t { Next, Fail, Stop };
+
+    /// Walks the list whose '[' is at `at_`, handing `each` every element's index at its first
+    /// token, until the ']' (then `Next`, with `at_` past it) or until `each` answers otherwise.
+    template <class Each>
+    [[gnu::always_inline]] ElementStep WalkList(Each&& each) {
+        ++at_;
+        if (Ch(at_) != ']') {
+            for (size_t index = 0;; ++index) {
+                if (const ElementStep step = each(index); step != ElementStep::Next) {
+                    return step;
+                }
+                const char c = Ch(at_);
+                if (c == ']') {
+                    break;
+                }
+                if (c != ',') {
+                    return ElementStep::Fail;
+                }
+                ++at_;
+            }
+        }
+        ++at_;
+        return ElementStep::Next;
+    }
+
     bool List(const TypeDesc& t, void* p) {
         if (++depth_ > kMaxDepth) {
             return false;
@@ -1599,29 +1626,18 @@ private:
     template <class T>
     bool ScalarList(const TypeDesc& t, void* p) {
         static_assert(std::is_trivially_copyable_v<T>);
-        ++at_;
         size_t count = 0;
-        if (Ch(at_) != ']') {
-            for (;;) {
-                if ((count + 1) * sizeof(T) > numbers_.size()) {
-                    numbers_.resize(std::max<size_t>(512, 2 * numbers_.size()));
-                }
-                if (!Scalar<T>(numbers_.data() + count * sizeof(T))) {
-                    return false;
-                }
-                ++count;
-                const char c = Ch(at_);
-                if (c == ']') {
-                    break;
-                }
-                if (c != ',') {
-                    return false;
-                }
-                ++at_;
+        const ElementStep walked = WalkList([&](size_t index) {
+            if ((index + 1) * sizeof(T) > numbers_.size()) {
+                numbers_.resize(std::max<size_t>(512, 2 * numbers_.size()));
             }
-        }
-        ++at_;
-        if (!Spend(count * t.stride)) {
+            if (!Scalar<T>(numbers_.data() + index * sizeof(T))) {
+                return ElementStep::Fail;
+            }
+            count = index + 1;
+            return ElementStep::Next;
+        });
+        if (walked != ElementStep::Next || !Spend(count * t.stride)) {
             return false;
         }
         if (count > 0) {
@@ -1645,32 +1661,22 @@ private:
         }
         mapped_ += guess * t.stride;
         char* data = static_cast<char*>(t.resize(p, guess));
-        ++at_;
         const TypeDesc& et = *t.elem;
         size_t count = 0;
-        bool fits = true;
-        if (Ch(at_) != ']') {
-            for (;;) {
-                if (count == guess) {
-                    fits = false;
-                    break;
-                }
-                if (!Element(et, data + count * t.stride)) {
-                    return false;
-                }
-                ++count;
-                const char c = Ch(at_);
-                if (c == ']') {
-                    break;
-                }
-                if (c != ',') {
-                    return false;
-                }
-                ++at_;
+        const ElementStep walked = WalkList([&](size_t index) {
+            if (index == guess) {
+                return ElementStep::Stop;
             }
+            if (!Element(et, data + index * t.stride)) {
+                return ElementStep::Fail;
+            }
+            count = index + 1;
+            return ElementStep::Next;
+        });
+        if (walked == ElementStep::Fail) {
+            return false;
         }
-        if (fits && count == guess) {
-            ++at_;
+        if (walked == ElementStep::Next && count == guess) {
             return true;
         }
         // Another length: counted, and the list made again from its first element.
