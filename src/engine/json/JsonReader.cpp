@@ -159,6 +159,37 @@ inline bool IsInteger(uint64_t word) { return TagOf(word) == kTagInt64 || TagOf(
     return n == 0 || x[0] == y[0];
 }
 
+/// The field the member named `key` fills, or null when it fills none. Objects of one class
+/// mostly list their members in one order, so the field that followed the previous member's
+/// field last time (`order[previous]`, or `previous` without an order) is tried before the
+/// name is looked up, and learned again when it was wrong. A match that ignores letter case
+/// counts only when `acceptInexact(field)` says so.
+template <class AcceptInexact>
+[[gnu::always_inline]] inline const FieldInfo* MemberField(const RecordInfo& info, std::string_view key,
+                                                           uint16_t* order, uint32_t& previous,
+                                                           AcceptInexact&& acceptInexact) {
+    const FieldInfo* f;
+    const uint32_t guess = order ? order[previous] : previous;
+    if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
+        SameName(info.fields[guess].name.data(), key.data(), key.size())) {
+        f = &info.fields[guess];
+    } else {
+        bool exact = true;
+        f = info.Find(key, exact);
+        if (!f || (!exact && !acceptInexact(*f))) {
+            return nullptr;  // unknown member, or one the caller steps over
+        }
+        if (order) {
+            order[previous] = static_cast<uint16_t>(info.IndexOf(f));
+        }
+    }
+    previous = static_cast<uint32_t>(info.IndexOf(f)) + 1;
+    if (f->flags & kFieldWriteOnly) [[unlikely]] {
+        return nullptr;  // written from a getter; the document cannot set it
+    }
+    return f;
+}
+
 template <class T>
 void Store(void* p, T v) {
     std::memcpy(p, &v, sizeof v);
@@ -555,33 +586,11 @@ private:
         const std::string_view key = Text(tape_[k]);
         const size_t v = k + 1;
         k = After(v, tape_[v]);
-        const FieldInfo* f;
-        const uint32_t guess = order ? order[previous] : previous;
-        if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
-            SameName(info.fields[guess].name.data(), key.data(), key.size())) {
-            f = &info.fields[guess];
-        } else {
-            bool exact = true;
-            f = info.Find(key, exact);
-            if (!f) {
-                return nullptr;  // unknown member
-            }
-            // A member that matches only when letter case is ignored never overrides one of
-            // exactly the field's name, whatever the member order: a later exact one overwrites
-            // it anyway, an earlier one is looked for here (rare, so no bookkeeping on the
-            // common path).
-            if (!exact && HasExactMember(first, at, f->name)) {
-                return nullptr;
-            }
-            if (order) {
-                order[previous] = static_cast<uint16_t>(info.IndexOf(f));
-            }
-        }
-        previous = static_cast<uint32_t>(info.IndexOf(f)) + 1;
-        if (f->flags & kFieldWriteOnly) [[unlikely]] {
-            return nullptr;  // written from a getter; the document cannot set it
-        }
-        return f;
+        // A member that matches only when letter case is ignored never overrides one of exactly
+        // the field's name, whatever the member order: a later exact one overwrites it anyway,
+        // an earlier one is looked for here (rare, so no bookkeeping on the common path).
+        return MemberField(info, key, order, previous,
+                           [&](const FieldInfo& f) { return !HasExactMember(first, at, f.name); });
     }
 
     /// True when one of the members between words `from` and `to` is named exactly `name`.
@@ -1852,30 +1861,10 @@ private:
     /// over the member. `giveUp` when only a match that ignores letter case is there.
     [[gnu::always_inline]] const FieldInfo* Member(const RecordInfo& info, std::string_view key, uint16_t* order,
                                                    uint32_t& previous, bool& giveUp) {
-        const FieldInfo* f;
-        const uint32_t guess = order ? order[previous] : previous;
-        if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
-            SameName(info.fields[guess].name.data(), key.data(), key.size())) {
-            f = &info.fields[guess];
-        } else {
-            bool exact = true;
-            f = info.Find(key, exact);
-            if (!f) {
-                return nullptr;  // unknown member
-            }
-            if (!exact) {
-                giveUp = true;
-                return nullptr;
-            }
-            if (order) {
-                order[previous] = static_cast<uint16_t>(info.IndexOf(f));
-            }
-        }
-        previous = static_cast<uint32_t>(info.IndexOf(f)) + 1;
-        if (f->flags & kFieldWriteOnly) [[unlikely]] {
-            return nullptr;
-        }
-        return f;
+        return MemberField(info, key, order, previous, [&](const FieldInfo&) {
+            giveUp = true;
+            return false;
+        });
     }
 
     bool Object(const RecordInfo& info, char* obj) {
