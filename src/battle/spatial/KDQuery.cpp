@@ -228,6 +228,47 @@ inline uint32_t BlockMaskWithin(const float* d, float limit) {
 /// narrower blocks than a leaf.
 constexpr int kGridBlock = 8;
 
+/// For each mask of a grid block, the lanes of its set bits in order (0 past them) and how many
+/// there are: a block's hits are listed by one table read, without a branch per hit (whether a
+/// point lies within the radius is a toss-up from lane to lane).
+struct LaneLists {
+    uint8_t lanes[1 << kGridBlock][kGridBlock];
+    uint8_t count[1 << kGridBlock];
+};
+constexpr LaneLists MakeLaneLists() {
+    LaneLists t{};
+    for (int m = 0; m < (1 << kGridBlock); ++m) {
+        int n = 0;
+        for (int j = 0; j < kGridBlock; ++j) {
+            if ((m >> j) & 1) {
+                t.lanes[m][n++] = static_cast<uint8_t>(j);
+            }
+        }
+        t.count[m] = static_cast<uint8_t>(n);
+    }
+    return t;
+}
+constexpr LaneLists kLaneLists = MakeLaneLists();
+
+/// Writes entries i + lane for the set bits of `mask` (a block's) to `out`, in lane order, and
+/// returns how many; all kGridBlock slots of `out` are written.
+inline int32_t ListLanes(uint32_t mask, int32_t i, int32_t* out) {
+    static_assert(kGridBlock == 8);
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLaneLists.lanes[mask])), zero);
+    const __m128i base = _mm_set1_epi32(i);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi32(_mm_unpacklo_epi16(words, zero), base));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_add_epi32(_mm_unpackhi_epi16(words, zero), base));
+#else
+    for (int j = 0; j < kGridBlock; ++j) {
+        out[j] = i + kLaneLists.lanes[mask][j];
+    }
+#endif
+    return kLaneLists.count[mask];
+}
+
 /// The tags of the grid's entries against a tag test, a block of entries at a time.
 struct TagAccept {
     static constexpr bool kBlockwise = true;
@@ -424,6 +465,7 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     if (hits_.size() < count) {
         hits_.resize(count);
         hitDistances_.resize(count);
+        within_.resize(count + kGridBlock);  // a grid entry is listed at most once, a block's list written whole
     }
     if (leafKeys_.size() < cellCount) {
         leafKeys_.resize(cellCount);
@@ -453,25 +495,43 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
         int32_t* met = met_.data();
         size_t leaves = 0;
         int32_t n = 0;
-        for (int32_t r = r0; r <= r1; ++r) {
-            const int32_t to = starts[r * width + c1 + 1];
-            for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
-                uint32_t mask = BlockWithin<kGridBlock, WithDistances>(p, xs, ys, i, to, radiusSq, d);
-                while (mask != 0) {
-                    const int j = std::countr_zero(mask);
-                    mask &= mask - 1;
-                    const int32_t s = slots[i + j];
-                    const uint32_t take = Takes<Selects>(emit, indexes[i + j]);
-                    const int32_t leaf = s >> KDTree::kSlotShift;
-                    uint64_t& word = bits[leaf];
-                    met[leaves] = leaf;
-                    leaves += (word == 0 ? 1u : 0u) & take;
-                    word |= uint64_t{take} << (s & KDTree::kSlotMask);
-                    n += static_cast<int32_t>(take);
-                    if constexpr (WithDistances) {
+        const auto hit = [&](int32_t e) __attribute__((always_inline)) {
+            const int32_t s = slots[e];
+            const uint32_t take = Takes<Selects>(emit, indexes[e]);
+            const int32_t leaf = s >> KDTree::kSlotShift;
+            uint64_t& word = bits[leaf];
+            met[leaves] = leaf;
+            leaves += (word == 0 ? 1u : 0u) & take;
+            word |= uint64_t{take} << (s & KDTree::kSlotMask);
+            n += static_cast<int32_t>(take);
+        };
+        if constexpr (WithDistances) {
+            for (int32_t r = r0; r <= r1; ++r) {
+                const int32_t to = starts[r * width + c1 + 1];
+                for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+                    uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, radiusSq, d);
+                    while (mask != 0) {
+                        const int j = std::countr_zero(mask);
+                        mask &= mask - 1;
+                        hit(i + j);
                         hitDistances_[static_cast<size_t>(g.position[static_cast<size_t>(i + j)])] = d[j];
                     }
                 }
+            }
+        } else {
+            // The entries within the radius are listed first, a block at a time, then taken in
+            // the same order: one loop of known length instead of a branch per hit.
+            int32_t* within = within_.data();
+            int32_t listed = 0;
+            for (int32_t r = r0; r <= r1; ++r) {
+                const int32_t to = starts[r * width + c1 + 1];
+                for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+                    const uint32_t mask = BlockWithin<kGridBlock, false>(p, xs, ys, i, to, radiusSq, d);
+                    listed += ListLanes(mask, i, within + listed);
+                }
+            }
+            for (int32_t k = 0; k < listed; ++k) {
+                hit(within[k]);
             }
         }
         // The walk's order of the leaves, by insertion: the shallower leaf comes first; of two

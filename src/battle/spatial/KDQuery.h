@@ -129,6 +129,7 @@ private:
     };
     std::vector<Hit> hits_;
     std::vector<float> hitDistances_;   // the squared distance of a hit, at its permutation position
+    std::vector<int32_t> within_;       // the grid entries a radius search found within the radius
     std::vector<int32_t> met_;          // the leaves a grid search met, in the order met
     std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it; 0 between searches
     std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
