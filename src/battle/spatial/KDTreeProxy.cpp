@@ -42,15 +42,27 @@ void KDTreeProxy::Grow(PlayerTeam& team, size_t n) {
     team.overlapNodes.resize(size);
 }
 
+std::span<kd::Node> KDTreeProxy::Slots(bool isAttacker, size_t n) {
+    PlayerTeam& team = isAttacker ? attackerTeam : defenderTeam;
+    if (n > team.datas.size()) {
+        Grow(team, n);
+    }
+    return team.datas;
+}
+
 void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
     positionKeys.Clear();
     PlayerTeam& team = isAttacker ? attackerTeam : defenderTeam;
-    if (nodes.size() > team.datas.size()) {
+    // Filled in place, a unit's slot is never behind the point it becomes: a slot is written
+    // only once its own unit has been read.
+    const bool inPlace = nodes.data() == team.datas.data();
+    if (!inPlace && nodes.size() > team.datas.size()) {
         Grow(team, nodes.size());
     }
     int32_t sole = 0;
     int32_t overlap = 0;
-    for (const kd::Node& node : nodes) {
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const kd::Node& node = nodes[k];
         const PositionKey key = PositionKey::Of(node.centerIso);
         // A flying unit always takes the spot over; a ground unit only a free one.
         const int32_t* existing = nullptr;
@@ -61,8 +73,10 @@ void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
         }
         if (!existing) {
             team.positions[static_cast<size_t>(sole)] = node.centerIso;
-            team.datas[static_cast<size_t>(sole)] = node;
             team.tags[static_cast<size_t>(sole)] = CommonTag(node);
+            if (!inPlace || static_cast<size_t>(sole) != k) {
+                team.datas[static_cast<size_t>(sole)] = node;
+            }
             ++sole;
         } else {
             team.overlapNodes[static_cast<size_t>(overlap)] = {*existing, node};

@@ -26,7 +26,12 @@ public:
 
     /// Fills one side from `nodes`, sorted by `uniqueId`: the first ground unit of a spot (and
     /// every flying unit) becomes a tree point, later ground units of the spot its overlaps. `Filll` (sic).
+    /// `nodes` may be the first slots of `Slots` of the same side: they are then filled in place.
     void Filll(std::span<const kd::Node> nodes, bool isAttacker);
+    /// One side's unit slots, at least `n` of them (a side outgrowing its arrays grows as `Filll`
+    /// grows it). A step can collect its units here and fill the side from them in place, so the
+    /// units are not copied from a list of their own; what the slots hold is the side's until then.
+    [[nodiscard]] std::span<kd::Node> Slots(bool isAttacker, size_t n);
     /// Empties one side.
     void Clear(bool isAttacker);
     /// Builds both trees over their sides' points (an empty side's tree is cleared).

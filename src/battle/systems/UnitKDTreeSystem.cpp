@@ -45,8 +45,6 @@ void UnitKDTreeSystem::OnCreate() {
     BattleSystem::OnCreate();
     eng::Global<UnitKDTreeInstance>().system = this;
     __kdTreeProxy = std::make_unique<KDTreeProxy>();
-    __attackerNodes.reserve(kTeamRoom);
-    __defenderNodes.reserve(kTeamRoom);
     __airforceNodes.reserve(32);
     sortScratch_.reserve(kTeamRoom);
     __attackerQuery = &GetQuery(SideQuery<AttackerTag>());
@@ -57,16 +55,17 @@ void UnitKDTreeSystem::OnDestroy() {
     if (__kdTreeProxy) {
         __kdTreeProxy->Dispose();
     }
-    __attackerNodes = {};
-    __defenderNodes = {};
     __airforceNodes = {};
     if (eng::HasGlobal<UnitKDTreeInstance>() && eng::Global<UnitKDTreeInstance>().system == this) {
         eng::Global<UnitKDTreeInstance>().system = nullptr;
     }
 }
 
-void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vector<kd::Node>& nodes) {
+size_t UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker) {
+    size_t n = 0;
     query.ForEachBlock([&](eng::ecs::BlockView& view) {
+        // Straight into the side's own slots: the fill takes them in place.
+        kd::Node* nodes = __kdTreeProxy->Slots(isAttacker, n + view.Count()).data() + n;
         const auto entities = view.Entities();
         const auto positions = view.Read<Position>();
         const auto configs = view.Read<ConfigID>();
@@ -81,7 +80,7 @@ void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vec
         const std::span<const Rotate> rotates = hasRotate ? view.Read<Rotate>() : std::span<const Rotate>{};
         for (uint32_t i = 0; i < view.Count(); ++i) {
             const ConfigID& config = configs[i];
-            kd::Node node;
+            kd::Node& node = nodes[i];  // every field is set below
             node.injured = hasMax && hps[i].value < maxes[i].runtime;
             node.aggressive = aggressive;
             node.isAir = config.air;
@@ -95,15 +94,16 @@ void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vec
             node.configId = config.configId;
             node.entity = entities[i];
             node.centerIso = positions[i].distancePositionIso();
-            nodes.push_back(node);
             if (config.air) {
                 __airforceNodes.push_back({isAttacker, entities[i], positions[i].center});
             }
         }
+        n += view.Count();
     });
+    return n;
 }
 
-void UnitKDTreeSystem::SortByUniqueId(std::vector<kd::Node>& nodes) {
+void UnitKDTreeSystem::SortByUniqueId(std::span<kd::Node> nodes) {
     // A stable merge sort on a kept buffer: the library's stable sort takes a fresh buffer each call.
     const size_t n = nodes.size();
     if (n < 2 || std::is_sorted(nodes.begin(), nodes.end(),
@@ -137,20 +137,19 @@ void UnitKDTreeSystem::SortByUniqueId(std::vector<kd::Node>& nodes) {
 
 void UnitKDTreeSystem::Step() {
     __airforceNodes.clear();
-    const auto side = [&](eng::ecs::Query& query, std::vector<kd::Node>& nodes, bool isAttacker) {
-        if (query.IsEmpty()) {
+    const auto side = [&](eng::ecs::Query& query, bool isAttacker) {
+        const size_t n = Collect(query, isAttacker);
+        if (n == 0) {
             __kdTreeProxy->Clear(isAttacker);
             return;
         }
-        Collect(query, isAttacker, nodes);
+        const std::span<kd::Node> nodes = __kdTreeProxy->Slots(isAttacker, n).first(n);
         SortByUniqueId(nodes);
         __kdTreeProxy->Filll(nodes, isAttacker);
     };
-    side(*__attackerQuery, __attackerNodes, true);
-    side(*__defenderQuery, __defenderNodes, false);
+    side(*__attackerQuery, true);
+    side(*__defenderQuery, false);
     __kdTreeProxy->Rebuild();
-    __attackerNodes.clear();
-    __defenderNodes.clear();
 }
 
 }  // namespace wendle

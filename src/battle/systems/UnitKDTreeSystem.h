@@ -1,6 +1,7 @@
 // Builds the battle's spatial index once per logic step, before every system that searches.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/spatial/KDTreeProxy.h"
@@ -34,13 +35,12 @@ protected:
     void Step() override;
 
 private:
-    void Collect(eng::ecs::Query& query, bool isAttacker, std::vector<kd::Node>& nodes);
-    void SortByUniqueId(std::vector<kd::Node>& nodes);
+    /// Collects one side's units into the proxy's slots of that side; gives their number.
+    size_t Collect(eng::ecs::Query& query, bool isAttacker);
+    void SortByUniqueId(std::span<kd::Node> nodes);
 
     eng::ecs::Query* __attackerQuery = nullptr;
     eng::ecs::Query* __defenderQuery = nullptr;
-    std::vector<kd::Node> __attackerNodes;
-    std::vector<kd::Node> __defenderNodes;
     std::vector<AirforceNode> __airforceNodes;
     std::unique_ptr<KDTreeProxy> __kdTreeProxy;
     std::vector<kd::Node> sortScratch_;  // the merge sort's second half, kept between steps

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -424,6 +425,47 @@ TEST(KDTreeProxyTest, ASideLargerThanTheArraysKeepsEveryUnit) {
     std::vector<Entity> found;
     proxy.FindRadiusTargets(KDFilter_Empty{}, false, {25, 21}, 10000, found, true);
     EXPECT_EQ(found.size(), 2100u);
+}
+
+TEST(KDTreeProxyTest, FillingInPlaceFromTheSlotsMatchesFillingFromAList) {
+    // Crowded spots (ground units sharing one, flying units taking one over) move later units
+    // to lower slots; a side filled in place must hold what a side filled from a copy holds.
+    struct Case {
+        int units;
+        int spots;  // distinct places the units stand on
+    };
+    for (const Case c : {Case{1, 1}, Case{40, 40}, Case{300, 37}, Case{2100, 500}}) {
+        SCOPED_TRACE(c.units);
+        std::mt19937 rng(static_cast<unsigned>(c.units));
+        std::vector<kd::Node> nodes;
+        for (int i = 0; i < c.units; ++i) {
+            const int spot = static_cast<int>(rng() % static_cast<unsigned>(c.spots));
+            const ItemLandAir landAir = rng() % 5 == 0 ? ItemLandAir::Air : ItemLandAir::Land;
+            nodes.push_back(
+                Unit(i + 1, {static_cast<float>(spot % 23), static_cast<float>(spot / 23)}, ItemType::Army, landAir));
+        }
+        KDTreeProxy fromList;
+        fromList.Filll(nodes, false);
+        KDTreeProxy inPlace;
+        const std::span<kd::Node> slots = inPlace.Slots(false, nodes.size()).first(nodes.size());
+        std::copy(nodes.begin(), nodes.end(), slots.begin());
+        inPlace.Filll(slots, false);
+        const PlayerTeam& a = fromList.DefenderTeam();
+        const PlayerTeam& b = inPlace.DefenderTeam();
+        ASSERT_EQ(a.countSole, b.countSole);
+        ASSERT_EQ(a.countOverlap, b.countOverlap);
+        EXPECT_EQ(a.countSole + a.countOverlap, c.units);
+        for (size_t i = 0; i < static_cast<size_t>(a.countSole); ++i) {
+            EXPECT_EQ(a.datas[i].uniqueId, b.datas[i].uniqueId);
+            EXPECT_EQ(a.datas[i].entity, b.datas[i].entity);
+            EXPECT_EQ(a.positions[i], b.positions[i]);
+            EXPECT_EQ(a.tags[i], b.tags[i]);
+        }
+        for (size_t i = 0; i < static_cast<size_t>(a.countOverlap); ++i) {
+            EXPECT_EQ(a.overlapNodes[i].index, b.overlapNodes[i].index);
+            EXPECT_EQ(a.overlapNodes[i].data.uniqueId, b.overlapNodes[i].data.uniqueId);
+        }
+    }
 }
 
 }  // namespace
