@@ -236,7 +236,10 @@ void Scene::CallEnable(Component& c) {
         return;
     }
     c.onEnableCalled_ = true;
-    if (!c.started_ && &c != c.object_->transform_) {  // a transform is on no list: it never starts
+    if (&c == c.object_->transform_) {
+        return;  // a transform has no enable hooks, and is on no list: it never starts
+    }
+    if (!c.started_) {
         startDue_ = true;
     }
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
@@ -247,7 +250,9 @@ void Scene::CallDisable(Component& c) {
         return;
     }
     c.onEnableCalled_ = false;
-    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    if (&c != c.object_->transform_) {  // a transform has no enable hooks
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
 }
 
 void Scene::AwakeAndEnable(Component& c) {
