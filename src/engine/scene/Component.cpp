@@ -35,16 +35,36 @@ void Component::OnWillRenderObject() {
     }
 }
 
+// Only classes without their own visibility hooks get here, as with the before-draw hook.
+void Component::OnBecameVisible() {
+    if (!visibleIdle_) {
+        visibleIdle_ = true;
+        if (object_ && object_->visibleCandidates_ > 0) {
+            --object_->visibleCandidates_;
+        }
+    }
+}
+
+void Component::OnBecameInvisible() {
+    if (!invisibleIdle_) {
+        invisibleIdle_ = true;
+        if (object_ && object_->invisibleCandidates_ > 0) {
+            --object_->invisibleCandidates_;
+        }
+    }
+}
+
 void Component::Update() { updateIdle_ = true; }
 
 void Component::LateUpdate() { lateUpdateIdle_ = true; }
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on || !life_->alive) {
-        enabled_ = on;
+        enabled_ = on;  // no change, or dead: the kept answer stands
         return;
     }
     enabled_ = on;
+    RefreshActiveAndEnabled();
     if (!object_ || !object_->ActiveInHierarchy() || !awoken_) {
         return;
     }

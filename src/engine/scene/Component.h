@@ -109,11 +109,6 @@ protected:
     virtual void OnTransformChildrenChanged() {}
     /// The object moved to another parent.
     virtual void OnTransformParentChanged() {}
-    /// A renderer of the object became visible to a camera (told in the render phase, also to a
-    /// disabled component).
-    virtual void OnBecameVisible() {}
-    /// A renderer of the object stopped being visible: hidden, disabled or its object deactivated.
-    virtual void OnBecameInvisible() {}
 
     /// Copy hook of `Instantiate`: copies this component's state onto `copy`, a new component of
     /// the same type on the copied object, before anything of the copy wakes; references into the
@@ -140,6 +135,13 @@ private:
     /// Every frame while active and enabled, after the tweens; as `Update`, this base only runs
     /// for a class without a late update, which the scene then drops from its late-update list.
     virtual void LateUpdate();
+    /// A renderer of the object became visible to a camera (told in the render phase, also to a
+    /// disabled component). Overrides may be declared in any section; as with the hooks above, this
+    /// base only runs for a class without the hook, and the scene stops telling this component.
+    virtual void OnBecameVisible();
+    /// A renderer of the object stopped being visible: hidden, disabled or its object deactivated.
+    /// Private for the same reason as `OnBecameVisible`.
+    virtual void OnBecameInvisible();
 
     // The member as a timed call, or null (logged) when it is no member of this component's class.
     template <class T>
@@ -155,6 +157,7 @@ private:
     void CancelCalls(const TimedMember* member);
     [[nodiscard]] bool HasCalls(const TimedMember* member) const;
     void RefuseCall() const;
+    void RefreshActiveAndEnabled();
 
     using Maker = Component* (*)(SceneObject&);
 
@@ -164,6 +167,10 @@ private:
     int32_t instanceId_ = NextInstanceId();
     uint32_t kinds_ = 0;  // kind markers
     bool enabled_ = true;
+    // `IsActiveAndEnabled()` as it stands, next to the flags the update passes read with it, so
+    // the passes need not reach the object for each component. Refreshed wherever an input
+    // changes: enabling, death, attaching, and a change of the object's active chain or death.
+    bool activeAndEnabled_ = false;
     // Set with the life token's flag when the component ends: the passes over every component ask
     // for it each frame, and the token is a separate allocation.
     bool dead_ = false;
@@ -174,6 +181,8 @@ private:
     bool willRenderIdle_ = false;  // seen to have no before-draw hook (see OnWillRenderObject)
     bool updateIdle_ = false;      // seen to have no update (see Update)
     bool lateUpdateIdle_ = false;  // seen to have no late update (see LateUpdate)
+    bool visibleIdle_ = false;     // seen to have no OnBecameVisible (see there)
+    bool invisibleIdle_ = false;   // seen to have no OnBecameInvisible (see there)
 };
 
 }  // namespace eng
@@ -185,8 +194,9 @@ template <class T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();
 }
-// Asked for every component in every update pass, so kept next to the object's kept answer.
-inline bool Component::IsActiveAndEnabled() const {
-    return !dead_ && enabled_ && object_ && object_->ActiveInHierarchy();
+// Asked for every component in every update pass, so kept with the component.
+inline bool Component::IsActiveAndEnabled() const { return activeAndEnabled_; }
+inline void Component::RefreshActiveAndEnabled() {
+    activeAndEnabled_ = !dead_ && enabled_ && object_ && object_->ActiveInHierarchy();
 }
 }  // namespace eng

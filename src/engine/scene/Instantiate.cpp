@@ -105,6 +105,7 @@ SceneObject* Scene::Clone(const SceneObject& original, const ClonePlacement& pla
                 continue;
             }
             copy->enabled_ = c->enabled_;
+            copy->RefreshActiveAndEnabled();
             map.Add(c, copy);
             made.emplace_back(c, copy);
         }

@@ -236,7 +236,10 @@ void Scene::CallEnable(Component& c) {
         return;
     }
     c.onEnableCalled_ = true;
-    if (!c.started_ && &c != c.object_->transform_) {  // a transform is on no list: it never starts
+    if (&c == c.object_->transform_) {
+        return;  // a transform has no enable hooks, and is on no list: it never starts
+    }
+    if (!c.started_) {
         startDue_ = true;
     }
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
@@ -247,7 +250,9 @@ void Scene::CallDisable(Component& c) {
         return;
     }
     c.onEnableCalled_ = false;
-    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    if (&c != c.object_->transform_) {  // a transform has no enable hooks
+        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+    }
 }
 
 void Scene::AwakeAndEnable(Component& c) {
@@ -258,7 +263,7 @@ void Scene::AwakeAndEnable(Component& c) {
         c.awoken_ = true;
         Guarded(c, "Awake", [&] { c.Awake(); });
     }
-    if (c.IsAlive() && c.enabled_ && c.object_->ActiveInHierarchy()) {
+    if (c.IsActiveAndEnabled()) {  // alive, enabled and its object active in the hierarchy
         CallEnable(c);
     }
 }
@@ -432,6 +437,12 @@ void Scene::BuryComponent(Component& c) {
             if (!c.willRenderIdle_ && c.object_->willRenderCandidates_ > 0) {
                 --c.object_->willRenderCandidates_;
             }
+            if (!c.visibleIdle_ && c.object_->visibleCandidates_ > 0) {
+                --c.object_->visibleCandidates_;
+            }
+            if (!c.invisibleIdle_ && c.object_->invisibleCandidates_ > 0) {
+                --c.object_->invisibleCandidates_;
+            }
             buriedComponents_.push_back(std::move(*cit));
             list.erase(cit);
             break;
@@ -444,6 +455,7 @@ void Scene::EndComponent(Component& c) {
     bool awoken = c.awoken_;
     c.life_->alive = false;  // which also ends its pending timed calls (they test its life)
     c.dead_ = true;
+    c.activeAndEnabled_ = false;
     if (awoken) {
         Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
@@ -474,6 +486,7 @@ void Scene::DestroyTree(SceneObject& obj) {
     obj.dead_ = true;
     std::vector<Component*> comps;
     for (auto& c : obj.components_) {
+        c->activeAndEnabled_ = false;  // its object is no longer active in the hierarchy
         comps.push_back(c.get());
     }
     for (Component* c : comps) {
@@ -560,8 +573,8 @@ void Scene::SendWillRenderObject(SceneObject& obj) {
 }
 
 void Scene::SendVisibilityChanged(SceneObject& obj, bool visible) {
-    if (!obj.IsAlive()) {
-        return;
+    if ((visible ? obj.visibleCandidates_ : obj.invisibleCandidates_) == 0 || !obj.IsAlive()) {
+        return;  // no live component of the object has the hook
     }
     // Told to disabled components too (as a message to the object is); on the shared walk stack.
     const size_t base = componentWalk_.size();
@@ -573,8 +586,10 @@ void Scene::SendVisibilityChanged(SceneObject& obj, bool visible) {
         Component* c = componentWalk_[i];
         if (c->IsAlive() && c->awoken_) {
             if (visible) {
-                Guarded(*c, "OnBecameVisible", [&] { c->OnBecameVisible(); });
-            } else {
+                if (!c->visibleIdle_) {
+                    Guarded(*c, "OnBecameVisible", [&] { c->OnBecameVisible(); });
+                }
+            } else if (!c->invisibleIdle_) {
                 Guarded(*c, "OnBecameInvisible", [&] { c->OnBecameInvisible(); });
             }
         }

@@ -16,7 +16,10 @@ void SceneObject::InstallTransform(std::unique_ptr<Transform> t) {
     // The transform has no lifecycle hooks: it is not on the scene's update list.
     t->object_ = this;
     t->awoken_ = true;
-    t->willRenderIdle_ = true;  // a transform has no before-draw hook
+    t->willRenderIdle_ = true;  // a transform has no before-draw hook, nor visibility hooks
+    t->visibleIdle_ = true;
+    t->invisibleIdle_ = true;
+    t->RefreshActiveAndEnabled();
     transform_ = t.get();
     components_.insert(components_.begin(), std::move(t));
 }
@@ -29,11 +32,15 @@ Transform* SceneObject::UseRectTransform() {
     rt->object_ = this;
     rt->awoken_ = true;
     rt->willRenderIdle_ = true;
+    rt->visibleIdle_ = true;
+    rt->invisibleIdle_ = true;
+    rt->RefreshActiveAndEnabled();
     rt->CopyLocalFrom(*transform_);
     // The plain transform is buried like a destroyed component, so a pointer to it taken
     // earlier in the frame stays readable until the frame ends.
     transform_->life_->alive = false;
     transform_->dead_ = true;
+    transform_->activeAndEnabled_ = false;
     scene_->buriedComponents_.push_back(std::move(components_.front()));
     RectTransform* raw = rt.get();
     components_.front() = std::move(rt);
@@ -124,6 +131,11 @@ void SceneObject::RefreshActiveChain() {
         return;  // the subtree's answers follow from this one, so they hold too
     }
     activeChain_ = chain;
+    // Each component's kept answer, from the object's part of it worked out once.
+    const bool objectActive = chain && !dead_;
+    for (const auto& c : components_) {
+        c->activeAndEnabled_ = objectActive && c->enabled_ && !c->dead_;
+    }
     for (const auto& child : children_) {
         child->RefreshActiveChain();
     }
@@ -234,10 +246,17 @@ std::string SceneObject::Path() const {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->RefreshActiveAndEnabled();
     components_.push_back(std::move(c));
     if (!raw->willRenderIdle_) {
         ++willRenderCandidates_;
         ++scene_->attachCount_;
+    }
+    if (!raw->visibleIdle_) {
+        ++visibleCandidates_;
+    }
+    if (!raw->invisibleIdle_) {
+        ++invisibleCandidates_;
     }
     if (!template_) {
         scene_->Register(raw);  // a template's components never run

@@ -195,6 +195,10 @@ private:
     // Live components of this object that may have a before-draw hook (not yet seen without
     // one): while there are none the render phase passes the object by.
     uint32_t willRenderCandidates_ = 0;
+    // The same for the visibility messages: live components not yet seen without the hook. An
+    // object whose renderer is hidden and shown often mostly has none, and is then told nothing.
+    uint32_t visibleCandidates_ = 0;
+    uint32_t invisibleCandidates_ = 0;
     bool active_ = true;
     // No template, and `active_` here and in every ancestor: the render and update passes ask
     // for every component each frame, so the answer is kept rather than walked up.

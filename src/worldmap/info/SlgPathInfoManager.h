@@ -46,11 +46,12 @@ struct PathInfo {
     float PassRatio = 0;
     int64_t SourceId = 0;
     int64_t TargetId = 0;
+    // The two sides and the direction, together: a drawn line picks its colour from them each frame.
     std::shared_ptr<SlgPlayerInfo> SourcePlayerInfo;
     std::shared_ptr<SlgPlayerInfo> TargetPlayerInfo;
+    bool IsGoHome = false;
     std::shared_ptr<const eng::OrderedMap<int32_t, int32_t>> Res;
     std::shared_ptr<const std::vector<std::shared_ptr<SoldierTeamData>>> SourceTeam;
-    bool IsGoHome = false;
     int32_t battleState = 0;
     std::shared_ptr<const MarchingLineData> SvrData;
 

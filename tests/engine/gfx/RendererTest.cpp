@@ -53,6 +53,15 @@ protected:
     void OnBecameInvisible() override { told += "-"; }
 };
 
+/// Has only the "no longer seen" hook: told of every hiding, never of being seen.
+class HideProbe : public Component {
+public:
+    int hidden = 0;
+
+private:
+    void OnBecameInvisible() override { ++hidden; }
+};
+
 /// A component that needs a mesh holder and a mesh renderer.
 class NeedsMesh : public Component {
 public:
@@ -204,6 +213,51 @@ TEST_F(RendererTest, VisibilityChangesReachTheObjectsComponents) {
         EXPECT_EQ(probe->told, step.told) << step.what;
     }
     EXPECT_EQ(disabledProbe->told, probe->told) << "a disabled component is told too";
+}
+
+TEST_F(RendererTest, ComponentsAddedAfterQuietChangesOrWithOneHookAreStillTold) {
+    MeshRenderer* r = MakeMesh("r");
+    SceneObject& o = r->GameObject();
+    SightProbe* late = nullptr;
+    std::string lateTold;  // what `late` was told while it lived
+    auto blink = [&] {
+        r->SetVisible(false);
+        h_.Frame();
+        r->SetVisible(true);
+        h_.Frame();
+        if (late) {
+            lateTold = late->told;
+        }
+    };
+    blink();  // the object's own components have no hooks: from here on they are passed by
+    blink();
+    HideProbe* hide = nullptr;
+    SightProbe* replaced = nullptr;
+    struct Step {
+        std::function<void()> act;
+        const char* late;  // what `late` has been told after the step and a blink
+        int hidden;        // how often `hide` has been told of a hiding
+        const char* what;
+    };
+    const Step steps[] = {
+        {[&] { late = o.AddComponent<SightProbe>(); }, "-+", 0, "a component added later hears both changes"},
+        {[&] { hide = o.AddComponent<HideProbe>(); }, "-+-+", 1, "one with only the hiding hook hears the hidings"},
+        {[] {}, "-+-+-+", 2, "and goes on hearing them, the other hook seen missing"},
+        {[&] {
+             DestroyImmediate(late);
+             late = nullptr;
+         },
+         "-+-+-+", 3, "a destroyed listener hears no more, the others do"},
+        {[&] { replaced = o.AddComponent<SightProbe>(); }, "-+-+-+", 4, "a listener added after one was destroyed"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        blink();
+        EXPECT_EQ(lateTold, step.late) << step.what;
+        EXPECT_EQ(hide ? hide->hidden : 0, step.hidden) << step.what;
+    }
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->told, "-+") << "the replacement hears both changes";
 }
 
 TEST_F(RendererTest, LinesKeepTheirPointsAndTrailsFollowTheirObject) {

@@ -1,5 +1,6 @@
-// The kept active-in-hierarchy answer against a walk up the parents: after every kind of change to
-// the tree, and inside the callbacks those changes run.
+// The kept active-in-hierarchy answer against a walk up the parents, and the components' kept
+// active-and-enabled answer against their flags and that walk: after every kind of change to the
+// tree, and inside the callbacks those changes run.
 #include <functional>
 #include <map>
 #include <string>
@@ -34,13 +35,15 @@ bool WalkedUp(const eng::SceneObject& o) {
 std::map<std::string, eng::Ref<eng::SceneObject>> g_tracked;
 std::vector<std::string> g_mismatches;
 
-void CheckTracked(const std::string& when) {
-    for (const auto& [name, ref] : g_tracked) {
-        if (const eng::SceneObject* o = ref.get(); o && o->ActiveInHierarchy() != WalkedUp(*o)) {
-            g_mismatches.push_back(when + ": " + name + " answers " + (o->ActiveInHierarchy() ? "active" : "inactive"));
-        }
+void CheckComponent(const std::string& when, const std::string& name, const eng::Component& c, bool objectActive) {
+    const bool want = c.IsAlive() && c.enabled() && objectActive;
+    if (c.IsActiveAndEnabled() != want) {
+        g_mismatches.push_back(when + ": a component of " + name + " answers " +
+                               (c.IsActiveAndEnabled() ? "active and enabled" : "not active and enabled"));
     }
 }
+
+void CheckTracked(const std::string& when);
 
 // Checks the whole tree from inside the callbacks, where an answer kept too late would show.
 class Witness : public eng::Component {
@@ -58,6 +61,23 @@ protected:
     void OnDisable() override { CheckTracked("OnDisable on " + name()); }
     void OnDestroy() override { CheckTracked("OnDestroy on " + name()); }
 };
+
+void CheckTracked(const std::string& when) {
+    for (const auto& [name, ref] : g_tracked) {
+        const eng::SceneObject* o = ref.get();
+        if (!o) {
+            continue;
+        }
+        const bool walked = WalkedUp(*o);
+        if (o->ActiveInHierarchy() != walked) {
+            g_mismatches.push_back(when + ": " + name + " answers " + (o->ActiveInHierarchy() ? "active" : "inactive"));
+        }
+        CheckComponent(when, name, o->transform(), walked);
+        if (const Witness* w = o->GetComponent<Witness>()) {
+            CheckComponent(when, name, *w, walked);
+        }
+    }
+}
 
 // root            tmpl (a template)
 //   gp              tmplKid
@@ -202,6 +222,49 @@ TEST(ActiveInHierarchyTest, TheKeptAnswerMatchesTheWalkAfterEveryChange) {
              t.scene.LoadScene("next");
          },
          {{"root", E::On}, {"c1", E::On}, {"g", E::Off}, {"off", E::Gone}, {"offKid", E::Gone}}},
+        {"a disabled component through its object's deactivation and activation",
+         [](Tree& t, auto&) {
+             t.at("c1")->GetComponent<Witness>()->SetEnabled(false);
+             t.at("gp")->SetActive(false);
+             CheckTracked("deactivated");
+             t.at("gp")->SetActive(true);
+             CheckTracked("activated");
+             t.at("c1")->GetComponent<Witness>()->SetEnabled(true);
+         },
+         {{"c1", E::On}}},
+        {"a component enabled below an inactive ancestor, then the ancestor activated",
+         [](Tree& t, auto&) {
+             t.at("g")->GetComponent<Witness>()->SetEnabled(false);
+             t.at("g")->GetComponent<Witness>()->SetEnabled(true);
+             CheckTracked("enabled");
+             t.at("c2")->SetActive(true);
+         },
+         {{"g", E::On}}},
+        {"a copy of a disabled component",
+         [](Tree& t, auto&) {
+             t.at("c1")->GetComponent<Witness>()->SetEnabled(false);
+             t.AddCopy(eng::Instantiate(*t.at("p")));
+             EXPECT_FALSE(t.at("copy/c1")->GetComponent<Witness>()->IsActiveAndEnabled());
+             EXPECT_TRUE(t.at("copy")->GetComponent<Witness>()->IsActiveAndEnabled());
+         },
+         {{"copy/c1", E::On}}},
+        {"a component destroyed at once",
+         [](Tree& t, auto&) {
+             Witness* w = t.at("c1")->GetComponent<Witness>();
+             eng::DestroyImmediate(w);
+             EXPECT_FALSE(w->IsActiveAndEnabled());  // freed only at the end of the frame
+             EXPECT_TRUE(t.at("c1")->transform().IsActiveAndEnabled());
+         },
+         {{"c1", E::On}}},
+        {"an object destroyed at once answers no for its components",
+         [](Tree& t, auto&) {
+             eng::SceneObject* p = t.at("p");
+             Witness* w = t.at("c1")->GetComponent<Witness>();
+             eng::DestroyImmediate(p);
+             EXPECT_FALSE(p->transform().IsActiveAndEnabled());
+             EXPECT_FALSE(w->IsActiveAndEnabled());
+         },
+         {{"p", E::Gone}}},
         {"a callback re-parents while its tree activates",
          [](Tree& t, auto&) {
              t.at("gp")->SetActive(false);
