@@ -1329,6 +1329,29 @@ private:
         return true;
     }
 
+    /// The decimal digits that start at `p`, when fewer than eight: their number `n` and value
+    /// `x` (0 for none); false for eight digits or more. The padding keeps eight bytes readable.
+    [[gnu::always_inline]] static bool ShortDigits(const char* p, unsigned& n, uint64_t& x) {
+        uint64_t chunk;
+        std::memcpy(&chunk, p, 8);
+        // A byte's high bit is set where it is below '0' or above '9'; the first such byte ends the digits.
+        const uint64_t notDigit =
+            ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
+        if (notDigit == 0) {
+            return false;
+        }
+        n = static_cast<unsigned>(std::countr_zero(notDigit)) / 8;
+        if (n == 0) {
+            x = 0;
+            return true;
+        }
+        uint64_t v = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
+        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+        x = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+        return true;
+    }
+
     /// The integer token `k` of at most 18 digits (so it cannot overflow); false for any other form.
     /// Up to eight digits are read with a few word operations, as ShortDecimal reads map keys.
     [[gnu::always_inline]] bool Integer(uint32_t k, int64_t& v) const {
@@ -1370,11 +1393,35 @@ private:
     /// digits converted, anything else by the JSON grammar and correctly rounded; false for a
     /// number out of range or of more integer digits, and for any other form.
     bool Number(uint32_t k, double& d) const {
+        const char* start = At(k);
+        {
+            // The common short forms ("12", "-3", "0.25", "12.5") with a few word operations each
+            // part; anything else goes the long way below. The digits make an integer below 10^15
+            // and the fraction's power of ten is exact, so the one division rounds correctly.
+            const bool negative = *start == '-';
+            const char* p = start + negative;
+            unsigned n;
+            uint64_t x;
+            if (ShortDigits(p, n, x) && n > 0 && (n == 1 || *p != '0')) {
+                if (Ends(p[n])) {
+                    d = static_cast<double>(negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x));
+                    return true;
+                }
+                unsigned f;
+                uint64_t y;
+                if (p[n] == '.' && ShortDigits(p + n + 1, f, y) && f > 0 && n + f <= 15 && Ends(p[n + 1 + f])) {
+                    static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+                    static constexpr double kFractions[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+                    const double v = static_cast<double>(x * kScales[f] + y) / kFractions[f];
+                    d = negative ? -v : v;
+                    return true;
+                }
+            }
+        }
         if (int64_t i; Integer(k, i)) {
             d = static_cast<double>(i);
             return true;
         }
-        const char* start = At(k);
         const char* p = start + (*start == '-');
         auto digits = [&] {
             const char* from = p;
