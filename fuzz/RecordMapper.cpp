@@ -1,9 +1,10 @@
 // Fuzz target: the record mapper, onto a generated record with every member form. The mode byte
 // picks the padded or the copying read, whether the read is bounded (a few elements and bytes)
-// with its integer member checked, or whether it goes in parts. A bounded read that maps stays within its bounds and
-// maps the same unbounded; one past a bound names it. A read in parts (stopping at every point it
-// may) gives the record and warnings of a whole read, or fails where it does. A text that maps is
-// written out; that text maps onto a fresh record again and is written out to the very same text.
+// with its integer member checked (and checked unbounded by both walks, over the parser's tokens
+// and over its tape, which must agree), or whether it goes in parts. A bounded read that maps stays within its bounds
+// and maps the same unbounded; one past a bound names it. A read in parts (stopping at every point it may) gives the
+// record and warnings of a whole read, or fails where it does. A text that maps is written out; that text maps onto a
+// fresh record again and is written out to the very same text.
 #include "engine/json/RecordMapper.h"
 
 #include <cstdint>
@@ -48,6 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto bounded = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &record, options);
         FuzzEveryKind whole;
         auto unbounded = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &whole);
+        // The integer check, unbounded, by the walk over the tokens and over the tape: the same answer.
+        eng::json::ReadOptions checked;
+        checked.checkInteger = "i32";
+        FuzzEveryKind direct;
+        auto overTokens = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &direct, checked);
+        checked.walk = eng::json::ReadWalk::Tape;
+        FuzzEveryKind tape;
+        auto overTape = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &tape, checked);
+        fuzz::Check(overTokens.ok() == overTape.ok() && overTokens.ok() == unbounded.ok(),
+                    "both walks fail where a read without a check does");
+        if (overTokens) {
+            fuzz::Check(overTokens->integerCheck == overTape->integerCheck, "both walks check the member alike");
+            fuzz::Check(overTokens->warnings == overTape->warnings && overTokens->bytes == overTape->bytes,
+                        "with the same warnings and bytes");
+            fuzz::Check(Written(direct) == Written(tape) && Written(direct) == Written(whole), "to the same record");
+        }
         if (bounded) {
             fuzz::Check(bounded->elements <= 64 && bounded->bytes <= 2048, "a bounded read stays within its bounds");
             fuzz::Check(unbounded.ok() && unbounded->bytes == bounded->bytes, "and maps the same unbounded");

@@ -76,6 +76,11 @@ struct ReadBuffers::Impl {
     size_t touchedWords = 0;                  ///< how many: their memory is the process's already
     const uint8_t* touchedStrings = nullptr;  ///< and its string buffer, as the tape
     size_t touchedStringBytes = 0;            ///< its first bytes touched
+    /// The parser's tape is one it built, over its string buffer: false while the two are new
+    /// memory (the direct walk of a plain document builds no tape, so it can be older than the
+    /// last document read, or never built at all).
+    bool tapeBuilt = false;
+    std::string unescaped;  ///< the direct walk's texts with their escapes undone, one at a time
 };
 
 namespace {
@@ -232,6 +237,11 @@ inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
         default:
             return false;
     }
+}
+
+/// True for the integer kinds (bool is none).
+bool IsIntegerKind(Kind kind) {
+    return VisitKind(kind, [](auto k) { return kIsIntegerKind<decltype(k)>; });
 }
 
 // True when the integer at `word` (value word `value`) is one a field of `kind` holds.
@@ -1174,7 +1184,8 @@ constexpr auto kNesting = [] {
 class DirectReader {
 public:
     /// `tokens.text` is the parsed text itself, followed by at least kReadPadding readable bytes.
-    DirectReader(TokenIndex tokens, MemberOrders& orders, const RecordInfo& root, RecordArena* arena, size_t maxBytes)
+    DirectReader(TokenIndex tokens, MemberOrders& orders, std::string& unescaped, const RecordInfo& root,
+                 RecordArena* arena, size_t maxBytes)
         : text_(tokens.text),
           end_(tokens.text + tokens.size),
           offsets_(tokens.offsets),
@@ -1182,11 +1193,15 @@ public:
           orders_(orders),
           root_(root),
           arena_(arena),
-          maxBytes_(maxBytes) {}
+          maxBytes_(maxBytes),
+          scratch_(unescaped) {}
 
     /// Fills the record at `obj` from the document; false when the tape must decide instead.
     bool Root(char* obj) {
-        if (Ch(0) != '{' || !Object(root_, obj)) {
+        while (closingRun_ < count_ && kNesting[static_cast<uint8_t>(Ch(count_ - 1 - closingRun_))] < 0) {
+            ++closingRun_;
+        }
+        if (Ch(0) != '{' || !Object<true>(root_, obj)) {
             return false;
         }
         return at_ == count_ && mapped_ <= maxBytes_;
@@ -1194,6 +1209,20 @@ public:
 
     /// Bytes made, counted as the tape's reader counts them.
     [[nodiscard]] size_t Mapped() const { return mapped_; }
+
+    /// Has the walk tell whether the root object holds a member of exactly the name of
+    /// `field`, an integer field of the root record (see IntegerCheck). The walk reads such a
+    /// member only as a plain integer of the field's range, and gives up at any other form or
+    /// at a name that matches only when letter case is ignored, so once the walk has read the
+    /// document, each member of that name was such an integer, and the last one is what the
+    /// check asks about.
+    void CheckInteger(const FieldInfo* field) { checked_ = field; }
+
+    /// After Root: why the checked member is no integer its field holds, as the tape's reader
+    /// says it (empty when it is one); the walk knows only "there" and "missing".
+    [[nodiscard]] std::string IntegerCheck() const {
+        return checkedSeen_ ? std::string() : std::string(checked_->name) + " is missing";
+    }
 
 private:
     /// Deeper documents are left to the tape (the parser has a bound of its own).
@@ -1300,6 +1329,29 @@ private:
         return true;
     }
 
+    /// The decimal digits that start at `p`, when fewer than eight: their number `n` and value
+    /// `x` (0 for none); false for eight digits or more. The padding keeps eight bytes readable.
+    [[gnu::always_inline]] static bool ShortDigits(const char* p, unsigned& n, uint64_t& x) {
+        uint64_t chunk;
+        std::memcpy(&chunk, p, 8);
+        // A byte's high bit is set where it is below '0' or above '9'; the first such byte ends the digits.
+        const uint64_t notDigit =
+            ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
+        if (notDigit == 0) {
+            return false;
+        }
+        n = static_cast<unsigned>(std::countr_zero(notDigit)) / 8;
+        if (n == 0) {
+            x = 0;
+            return true;
+        }
+        uint64_t v = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
+        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+        x = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+        return true;
+    }
+
     /// The integer token `k` of at most 18 digits (so it cannot overflow); false for any other form.
     /// Up to eight digits are read with a few word operations, as ShortDecimal reads map keys.
     [[gnu::always_inline]] bool Integer(uint32_t k, int64_t& v) const {
@@ -1341,11 +1393,35 @@ private:
     /// digits converted, anything else by the JSON grammar and correctly rounded; false for a
     /// number out of range or of more integer digits, and for any other form.
     bool Number(uint32_t k, double& d) const {
+        const char* start = At(k);
+        {
+            // The common short forms ("12", "-3", "0.25", "12.5") with a few word operations each
+            // part; anything else goes the long way below. The digits make an integer below 10^15
+            // and the fraction's power of ten is exact, so the one division rounds correctly.
+            const bool negative = *start == '-';
+            const char* p = start + negative;
+            unsigned n;
+            uint64_t x;
+            if (ShortDigits(p, n, x) && n > 0 && (n == 1 || *p != '0')) {
+                if (Ends(p[n])) {
+                    d = static_cast<double>(negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x));
+                    return true;
+                }
+                unsigned f;
+                uint64_t y;
+                if (p[n] == '.' && ShortDigits(p + n + 1, f, y) && f > 0 && n + f <= 15 && Ends(p[n + 1 + f])) {
+                    static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+                    static constexpr double kFractions[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+                    const double v = static_cast<double>(x * kScales[f] + y) / kFractions[f];
+                    d = negative ? -v : v;
+                    return true;
+                }
+            }
+        }
         if (int64_t i; Integer(k, i)) {
             d = static_cast<double>(i);
             return true;
         }
-        const char* start = At(k);
         const char* p = start + (*start == '-');
         auto digits = [&] {
             const char* from = p;
@@ -1759,13 +1835,20 @@ private:
         return true;
     }
 
-    /// Entries after which a map's size is guessed from what they took, for its one reservation.
+    /// Entries after which a map's size is first guessed from what they took; it is guessed
+    /// again each time it holds kGuessGrowth times as many.
     static constexpr size_t kEntriesToGuess = 8;
+    static constexpr size_t kGuessGrowth = 8;
 
     /// Room in the map at `p` for the entries of its object: as many more as the rest of the
     /// document holds at the size of the first entries (token `first` the first one's name).
-    /// Never more than twice the bytes of the rest of the text, so a guess from small first
-    /// entries cannot make a map far larger than its document.
+    /// That is right for a table that is the whole document, and far too many for a map with
+    /// other members after it (a reply's sections). So unless the map may run to the end of the
+    /// document (the closing brackets that end the text are at least as many as those open
+    /// here), a guess never goes past kGuessGrowth times the entries read so far: such a map is
+    /// at most that much too large, after a few reservations. Never more than twice the bytes
+    /// of the rest of the text either, so a guess from small first entries cannot make a map
+    /// far larger than its document.
     void ReserveByGuess(const TypeDesc& t, void* p, uint32_t first, size_t entries) {
         const size_t tokens = at_ - first;
         const size_t bytes = std::max<size_t>(offsets_[at_] - offsets_[first], 1);
@@ -1773,6 +1856,9 @@ private:
         const size_t restBytes = static_cast<size_t>(end_ - text_) - offsets_[at_];
         size_t guess = entries + std::min(restTokens * entries / tokens, restBytes * entries / bytes);
         guess = std::min(guess, entries + 2 * restBytes / std::max<size_t>(t.bytes, 1));
+        if (closingRun_ < depth_) {
+            guess = std::min(guess, entries * kGuessGrowth);
+        }
         t.reserve(p, guess);
     }
 
@@ -1790,6 +1876,7 @@ private:
         const TypeDesc& vt = *t.elem;
         const Kind keyKind = t.key->kind;
         const uint32_t first = at_;
+        size_t guessAt = kEntriesToGuess;
         for (size_t entries = 1;; ++entries) {
             std::string_view name;
             if (Ch(at_) != '"' || Ch(at_ + 1) != ':' || !Raw(at_, name) || HasEscape(name)) {
@@ -1828,8 +1915,10 @@ private:
             if (c != ',') {
                 return false;
             }
-            if (entries == kEntriesToGuess) {
+            if (entries == guessAt) {
                 ReserveByGuess(t, p, first, entries);
+                // A map that may run to the end is guessed once; another as it grows.
+                guessAt = closingRun_ < depth_ ? guessAt * kGuessGrowth : 0;
             }
             ++at_;
         }
@@ -1867,6 +1956,9 @@ private:
         });
     }
 
+    /// Fills the record at `obj` from the object at the current token; `kRoot` for the
+    /// document's root object, whose checked member (if any) is looked for.
+    template <bool kRoot = false>
     bool Object(const RecordInfo& info, char* obj) {
         if (++depth_ > kMaxDepth) {
             return false;
@@ -1896,6 +1988,9 @@ private:
             if (f) {
                 if (!MemberValue(*f->type, obj + f->offset)) {
                     return false;
+                }
+                if constexpr (kRoot) {
+                    checkedSeen_ |= f == checked_;  // read as a plain integer of its range (see CheckInteger)
                 }
             } else if (giveUp || !Skip()) {
                 return false;
@@ -1997,7 +2092,10 @@ private:
     size_t mapped_ = 0;                                  ///< bytes made so far
     uint32_t at_ = 0;                                    ///< the token the walk is at
     uint32_t depth_ = 0;                                 ///< objects and arrays open around it
-    std::string scratch_;                                ///< a text whose escapes are undone
+    uint32_t closingRun_ = 0;                            ///< closing brackets that end the document
+    const FieldInfo* checked_ = nullptr;                 ///< the root's checked integer field; null for none
+    bool checkedSeen_ = false;                           ///< the root object holds a member of its name
+    std::string& scratch_;                               ///< a text whose escapes are undone (the buffers')
     std::vector<unsigned char> numbers_;                 ///< a list of numbers on its way into its list
     static constexpr size_t kLengthGuesses = 64;         ///< places for list lengths, by list type
     std::array<uint32_t, kLengthGuesses> lastLength_{};  ///< the length of the last list of each type
@@ -2032,6 +2130,7 @@ Status FindTokens(ReadBuffers::Impl& buffers, std::string_view text, bool padded
             return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(simdjson::CAPACITY) +
                         ")");
         }
+        buffers.tapeBuilt = buffers.tapeBuilt && parser.doc.capacity() >= size;
         if (parser.doc.capacity() < size && parser.doc.allocate(size) != simdjson::SUCCESS) {
             return Fail(std::string(info.name) + ": no memory for the text");
         }
@@ -2067,6 +2166,7 @@ Status FindTokens(ReadBuffers::Impl& buffers, std::string_view text, bool padded
 // The second part: the parser of `buffers` builds the document's tape from the tokens FindTokens found.
 Status BuildTape(ReadBuffers::Impl& buffers, const RecordInfo& info) {
     const auto code = buffers.parser.implementation->stage2(buffers.parser.doc);
+    buffers.tapeBuilt = true;  // what stage 2 left is within the buffers, even when it failed
     if (code != simdjson::SUCCESS) {
         return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
     }
@@ -2102,15 +2202,27 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
                             parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
     const ArenaHandle arena(options.storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
-    if (options.checkInteger.empty()) {
-        // Straight from the tokens when the document is plain; the tape for anything else.
+    // Straight from the tokens when the document is plain; the tape for anything else.
+    const FieldInfo* checked = nullptr;
+    bool direct = options.walk == ReadWalk::Direct;
+    if (direct && !options.checkInteger.empty()) {
+        // The walk checks a plain integer field of the root; any other check is the tape's.
+        bool exact = true;
+        checked = info.Find(options.checkInteger, exact);
+        direct = checked && exact && !(checked->flags & kFieldWriteOnly) && IsIntegerKind(checked->type->kind);
+    }
+    if (direct) {
         TokenIndex parsed = tokens;
         parsed.text = padded ? text.data() : reinterpret_cast<const char*>(buffers.copy.data());
-        DirectReader direct(parsed, buffers.orders, info, arena.Get(), options.limits.maxBytes);
-        if (direct.Root(static_cast<char*>(record))) {
+        DirectReader walk(parsed, buffers.orders, buffers.unescaped, info, arena.Get(), options.limits.maxBytes);
+        walk.CheckInteger(checked);
+        if (walk.Root(static_cast<char*>(record))) {
             ReadReport report;
-            report.bytes = direct.Mapped();
+            report.bytes = walk.Mapped();
             report.elements = tokens.count;
+            if (checked) {
+                report.integerCheck = walk.IntegerCheck();
+            }
             return report;
         }
     }
@@ -2148,11 +2260,18 @@ void WipeReadBuffers() {
     for (size_t i = 0; i < copy.size(); ++i) {
         bytes[i] = 0;
     }
+    std::string& unescaped = buffers.unescaped;
+    unescaped.resize(unescaped.capacity());
+    volatile char* text = unescaped.data();  // volatile: the stores are not dropped as dead
+    for (size_t i = 0; i < unescaped.size(); ++i) {
+        text[i] = 0;
+    }
+    unescaped.clear();
     simdjson::dom::parser& parser = buffers.parser;
     const uint64_t* tape = parser.doc.tape.get();
     uint8_t* strings = parser.doc.string_buf.get();
-    if (!tape || !strings || parser.doc.capacity() == 0) {
-        return;
+    if (!buffers.tapeBuilt || !tape || !strings || parser.doc.capacity() == 0) {
+        return;  // no tape was built in these buffers: its words would be no document's
     }
     // Word 0 is the root marker; its payload is the index of the closing root word. A document
     // never takes more words than its length and three (the parser sizes the tape so).
@@ -2160,12 +2279,21 @@ void WipeReadBuffers() {
     if (end > parser.doc.capacity() + 3) {
         return;
     }
+    // The parser's string buffer holds at least so many bytes (5 for every 3 tape words).
+    const size_t stringBytes = 5 * parser.doc.capacity() / 3;
     for (size_t i = 1; i < end;) {
         const uint64_t word = tape[i];
         if (TagOf(word) == kTagString) {
-            uint8_t* at = strings + (word & kPayloadMask);
+            const size_t offset = word & kPayloadMask;
+            if (offset + sizeof(uint32_t) > stringBytes) {
+                return;
+            }
+            uint8_t* at = strings + offset;
             uint32_t length;
             std::memcpy(&length, at, sizeof length);
+            if (length > stringBytes - offset - sizeof length) {
+                return;
+            }
             volatile uint8_t* p = at + sizeof length;  // volatile: the stores are not dropped as dead
             for (uint32_t k = 0; k < length; ++k) {
                 p[k] = 0;
@@ -2294,6 +2422,7 @@ struct RecordRead::Impl {
             }
         }
         size_t pages = kRoomPagesPerStep;
+        buffers.tapeBuilt = false;  // touching writes into the tape and the texts of the last one
         const bool tapeDone = Touch(reinterpret_cast<uint8_t*>(tape), std::min(words + 2, tapeWords) * sizeof(uint64_t),
                                     buffers.touchedWords, sizeof(uint64_t), pages);
         return tapeDone && Touch(strings, std::min(textBytes, stringBytes), buffers.touchedStringBytes, 1, pages);

@@ -41,6 +41,13 @@ enum class RecordStorage : uint8_t {
     Together,  ///< in one arena per read: for large replies read at once
 };
 
+/// How a read walks a document. Both walks map, warn and fail alike; the direct one is faster
+/// for a document without a member of an unexpected form, and hands any other to the tape.
+enum class ReadWalk : uint8_t {
+    Direct,  ///< straight from the parser's token index when the document is plain, else over the tape
+    Tape,    ///< always over the tape the parser builds: what the direct walk is compared with
+};
+
 /// How one read goes beyond the mapping rules.
 struct ReadOptions {
     RecordStorage storage = RecordStorage::Separate;  ///< where the shared records go
@@ -51,6 +58,7 @@ struct ReadOptions {
     /// there as a JSON integer within its field's range? For a member whose meaning changes when
     /// it silently keeps its default (a reply's result code). Empty: none.
     std::string_view checkInteger;
+    ReadWalk walk = ReadWalk::Direct;  ///< how the document is walked
 };
 
 /// Maps JSON text onto `record`, an object of the class that `info` describes, already holding

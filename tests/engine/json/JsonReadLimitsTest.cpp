@@ -127,14 +127,32 @@ TEST(ReadLimitsTest, TheCheckedIntegerMustBeThereAsAnIntegerOfItsFieldsRange) {
         {R"({"i32":-9223372036854775808})", "i32 is out of range", 7},
         {R"({"i32":18446744073709551615})", "i32 is out of range", 7},
     };
-    for (const Case& c : cases) {
+    // The walk straight over the parser's tokens checks a plain document itself; the tape checks the rest.
+    for (const eng::json::ReadWalk walk : {eng::json::ReadWalk::Direct, eng::json::ReadWalk::Tape}) {
+        for (const Case& c : cases) {
+            Scalars s;
+            ReadOptions options;
+            options.checkInteger = "i32";
+            options.walk = walk;
+            auto read = ReadRecord(c.json, Scalars::Schema(), &s, options);
+            ASSERT_TRUE(read) << c.json;
+            EXPECT_EQ(read->integerCheck, c.check) << c.json;
+            EXPECT_EQ(s.i32, c.mapped) << c.json << ": the check changes nothing of the mapping";
+        }
+    }
+    // A checked member that is no integer field, or that no field has, is the tape's to tell.
+    for (const eng::json::ReadWalk walk : {eng::json::ReadWalk::Direct, eng::json::ReadWalk::Tape}) {
         Scalars s;
         ReadOptions options;
-        options.checkInteger = "i32";
-        auto read = ReadRecord(c.json, Scalars::Schema(), &s, options);
-        ASSERT_TRUE(read) << c.json;
-        EXPECT_EQ(read->integerCheck, c.check) << c.json;
-        EXPECT_EQ(s.i32, c.mapped) << c.json << ": the check changes nothing of the mapping";
+        options.walk = walk;
+        options.checkInteger = "text";
+        auto text = ReadRecord(R"({"text":5,"i32":1})", Scalars::Schema(), &s, options);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->integerCheck, "text is out of range") << "a text field holds no integer";
+        options.checkInteger = "nothing";
+        auto none = ReadRecord(R"({"nothing":5})", Scalars::Schema(), &s, options);
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->integerCheck, "has no member nothing");
     }
     // Without a check the report says nothing.
     Scalars s;

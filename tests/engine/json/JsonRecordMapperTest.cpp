@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,91 @@ TEST(RecordMapperTest, LargeIntegerKeyedMapsReplaceRepeatedKeysInPlace) {
         const auto* item = bag.byId.Find(1000 - i * 7);
         ASSERT_NE(item, nullptr) << i;
         EXPECT_EQ((*item)->id, i == 1 ? -1 : i);
+    }
+}
+
+TEST(RecordMapperTest, MapsOfEverySizeWhereverTheyStandMapWholeAndAsTheTapeMapsThem) {
+    // A map that runs to the end of the document, and maps of every size with members after them
+    // (where the rest of the document says nothing of their size), in both walks.
+    auto byId = [](int n) {
+        std::string json = "{";
+        for (int i = 0; i < n; ++i) {
+            json += (i ? ",\"" : "\"") + std::to_string(n - i) + R"(":{"id":)" + std::to_string(i) + "}";
+        }
+        return json + "}";
+    };
+    auto byName = [](int n) {
+        std::string json = "{";
+        for (int i = 0; i < n; ++i) {
+            json += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+        }
+        return json + "}";
+    };
+    for (const int n : {0, 1, 7, 8, 9, 63, 64, 65, 511, 512, 513, 3000}) {
+        const std::string documents[] = {
+            R"({"byId":)" + byId(n) + "}",
+            R"({"byId":)" + byId(n) + R"(,"byName":)" + byName(n) + R"(,"ids":[4,5]})",
+            R"({"byName":)" + byName(n) + R"(,"byId":)" + byId(n / 3) + R"(,"first":{"id":9}})",
+            R"({"first":{"id":1},"byId":)" + byId(n) + "}",
+        };
+        for (const std::string& json : documents) {
+            Bag direct;
+            Bag tape;
+            json::ReadOptions overTape;
+            overTape.walk = json::ReadWalk::Tape;
+            auto read = json::ReadRecord(json, Bag::Schema(), &direct, json::ReadOptions{});
+            auto reference = json::ReadRecord(json, Bag::Schema(), &tape, overTape);
+            ASSERT_TRUE(read && reference) << n;
+            EXPECT_EQ(read->bytes, reference->bytes) << json.substr(0, 40);
+            EXPECT_EQ(ToJson(direct), ToJson(tape)) << json.substr(0, 40);
+        }
+        Bag bag;
+        ASSERT_TRUE(FromJson(documents[1], bag));
+        ASSERT_EQ(bag.byId.size(), static_cast<size_t>(n));
+        ASSERT_EQ(bag.byName.size(), static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(bag.byId.At(static_cast<size_t>(i)).first, n - i);
+            ASSERT_EQ(bag.byId.At(static_cast<size_t>(i)).second->id, i);
+            ASSERT_EQ(*bag.byName.Find("k" + std::to_string(i)), i);
+        }
+        EXPECT_EQ(bag.ids, (std::vector<int32_t>{4, 5})) << "the members after the maps are read too";
+    }
+}
+
+TEST(RecordMapperTest, WipingTheReadBuffersIsSafeAfterPlainReadsOfLargerDocuments) {
+    // A read over the tape, then a plain read of a larger document, which the walk over the
+    // parser's tokens maps in new parser buffers without building a tape in them: the wipe must
+    // not take what those buffers held before for a tape.
+    for (const size_t n : {size_t{100}, size_t{3000}, size_t{40000}}) {
+        Bag warned;
+        ASSERT_TRUE(FromJson(R"({"names":["secret",5],"ids":"x"})", warned));  // a warning: over the tape
+        EXPECT_EQ(warned.names, (std::vector<std::string>{"secret", "5"}));
+        std::string json = R"({"names":["a\tb"],"ids":[)";
+        for (size_t i = 0; i < n; ++i) {
+            json += (i ? "," : "") + std::to_string(i);
+        }
+        json += "]}";
+        // Memory of the size of the larger tape (a word per byte of text, a few more), left
+        // looking like a tape of texts far outside any buffer, for the new tape to reuse.
+        const size_t words = (json.size() + 3 + 63) / 64 * 64;
+        auto junk = std::make_unique<uint64_t[]>(words);
+        junk[0] = 16;
+        for (size_t i = 1; i < words; ++i) {
+            junk[i] = uint64_t{'"'} << 56 | 0xFFFFFFFFFFull;
+        }
+        ASSERT_EQ(junk[words - 1] >> 56, uint64_t{'"'});
+        junk.reset();
+        Bag plain;
+        auto read = FromJson(json, plain);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->warningCount, 0u);
+        ASSERT_EQ(plain.ids.size(), n);
+        EXPECT_EQ(plain.names, (std::vector<std::string>{"a\tb"}));
+        json::WipeReadBuffers();
+        json::WipeReadBuffers();  // a second wipe finds nothing more to do
+        Bag again;
+        ASSERT_TRUE(FromJson(json, again));
+        EXPECT_EQ(again.ids, plain.ids) << "the buffers read on as before";
     }
 }
 
