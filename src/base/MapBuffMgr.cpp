@@ -532,6 +532,7 @@ int32_t MapBuffMgr::BuildingLevelUpCost(int32_t v) const {
 int64_t MapBuffMgr::BuildingLevelUpCost(int64_t v) const {
     return MapBuffFormula::RoundedCost(v, SumsOf(BuildingLevelUpCostKinds::kBits));
 }
+MapBuffSums MapBuffMgr::BuildingLevelUpCostSums() const { return SumsOf(BuildingLevelUpCostKinds::kBits); }
 int32_t MapBuffMgr::SpawnUnitCost(int32_t v) const {
     return MapBuffFormula::Cost(v, SumsOf(SpawnUnitCostKinds::kBits));
 }

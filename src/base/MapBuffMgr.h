@@ -167,6 +167,10 @@ public:
     [[nodiscard]] int32_t BuildingLevelUpCost(int32_t baseValue) const;
     /// The rounded form: the factor rounded to 6 decimals in double.
     [[nodiscard]] int64_t BuildingLevelUpCost(int64_t baseValue) const;
+    /// The sums `BuildingLevelUpCost` prices with, taken at the server time of now: one cost row
+    /// has several resources, and `MapBuffFormula::RoundedCost` over these prices each of them
+    /// without walking the buffs again.
+    [[nodiscard]] MapBuffSums BuildingLevelUpCostSums() const;
     [[nodiscard]] int32_t SpawnUnitCost(int32_t baseValue) const;
     [[nodiscard]] int64_t SpawnUnitCost(int64_t baseValue) const;
     [[nodiscard]] int32_t PlunderMore(int32_t baseValue) const;

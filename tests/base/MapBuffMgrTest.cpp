@@ -162,6 +162,7 @@ TEST_F(MapBuffMgrTest, WithoutBuffsBasesComeBackAndMultiplesAreOne) {
     EXPECT_EQ(mgr->BuildingTotalTime(17), 17);
     EXPECT_EQ(mgr->MetalMore(1000), 1000);
     EXPECT_EQ(mgr->BuildingLevelUpCost(int64_t{1000000000}), 1000000000);
+    EXPECT_EQ(MapBuffFormula::RoundedCost(int64_t{1000000000}, mgr->BuildingLevelUpCostSums()), 1000000000);
     EXPECT_EQ(mgr->BuildTimeGoes(), 1);
     EXPECT_EQ(mgr->ResMultiple(), 1);
     EXPECT_EQ(mgr->GetBuffsByType(MapBuffType::Type4), nullptr) << "null, not an empty list";
@@ -176,6 +177,8 @@ TEST_F(MapBuffMgrTest, OwnedBuffsFeedTheirEffects) {
     EXPECT_EQ(mgr->ResMultiple(), 2);
     EXPECT_EQ(mgr->BuildingLevelUpCost(int32_t{1000000000}), 666700032);
     EXPECT_EQ(mgr->BuildingLevelUpCost(int64_t{1000000000}), 666700000);
+    EXPECT_EQ(MapBuffFormula::RoundedCost(int64_t{1000000000}, mgr->BuildingLevelUpCostSums()), 666700000)
+        << "the sums a cost row prices all its resources with";
     EXPECT_EQ(mgr->SpawnUnitCost(int32_t{1000000}), 700000);
     EXPECT_EQ(mgr->SpawnUnitCost(int64_t{1000000}), 700000);
     EXPECT_EQ(mgr->PowerMore(10), 20);

@@ -106,6 +106,7 @@ BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingD
     }
     if (_svrData) {
         _levelOf = &_svrData->level;
+        _panelRecord = _svrData.get();
         _svrData->CloneBuildingUnits();
     }
 }
@@ -176,7 +177,8 @@ void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
     }
     const int32_t before = Level();
     _svrData = std::move(svrData);
-    _funsFast = 0;  // the inline button test reads the record it was made with
+    _panelRecord = _svrData.get();
+    _panelFast = 0;  // the inline tests read the record their lists were made with
     ++recordSwaps_;
     _levelOf = _svrData ? &_svrData->level : &_level;
     NoteLevelSign(before);

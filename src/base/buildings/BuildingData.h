@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -205,13 +206,16 @@ public:
         // Inline: a panel refresh asks every building, and most keep their list. An idle list
         // kept with the record's timer is checked against the record in one test (the fields
         // read unconditionally, so one branch decides); anything else goes the long way.
-        if (!isStageTwo && (_funsFast & kFunsKept) != 0) [[likely]] {
-            const CJsonBuilding& record = *_svrData;  // kept only while this record is held
-            const bool idle = (record.level == _funsLevel) & (record.begin_upgrade < 1) &
-                              (record.start_repaire_time < 1) &
-                              (((_funsFast & kFunsStation) == 0) | (record.start_produce_time < 1));
-            if (idle && ((_funsFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_funsFast & kFunsVipOn) != 0)))
-                [[likely]] {
+        if (!isStageTwo && (_panelFast & kFunsKept) != 0) [[likely]] {
+            const CJsonBuilding& record = *_panelRecord;  // kept only while this record is held
+            // No upgrade, repair or production started: each start below 1, so each minus one has
+            // its sign bit set (the least value wraps and reads as started). A running production
+            // goes the long way too, where only a power station's changes the key.
+            const uint64_t idle = (static_cast<uint64_t>(record.begin_upgrade) - 1) &
+                                  (static_cast<uint64_t>(record.start_repaire_time) - 1) &
+                                  (static_cast<uint64_t>(record.start_produce_time) - 1);
+            if (((record.level == _panelLevel) & (idle >> 63)) != 0 &&
+                ((_panelFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_panelFast & kFunsVipOn) != 0))) [[likely]] {
                 return _curSupFuns;
             }
         }
@@ -261,8 +265,8 @@ public:
     [[nodiscard]] bool IsCuring() const;
     [[nodiscard]] int32_t GetCureRemainTime() const;
     [[nodiscard]] int32_t GetCureTotalTime() const;
-    /// The finished batch was announced; the soldier manager's loop sets and clears it.
-    bool NotifyMsg = false;
+    // NotifyMsg (the finished batch was announced) is declared with the members below, past the
+    // words a push and a panel refresh read.
 
     // ---- build checks
     /// Runs the building manager's check for `level` into the kept result and derives the
@@ -380,8 +384,11 @@ public:
     /// ends read the same; made again otherwise. A row's label is read by the
     /// copy that asks it, so it follows the language.
     [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas() {
-        // Inline, as the buttons: rows that no buff raises are kept without asking the clock.
-        if ((!_attrReadsClock) & (_attrLevel == Level()) & (_attrRevisions == AttrRevisions())) [[likely]] {
+        // Inline, as the buttons: rows of a building with a record that no buff raises are kept
+        // without asking the clock. The stamp is compared widened, so it matches only revisions
+        // it holds exactly.
+        if ((_panelFast & kAttrKept) != 0 && ((_panelRecord->level == _panelLevel) & (_attrStamp == AttrRevisions())))
+            [[likely]] {
             return _attrDatas;
         }
         return RefillAttrDatas();
@@ -498,9 +505,27 @@ private:
     const FunList& KeptOrRefilledFunTypes(bool isStageTwo);
     /// What the inline test of a kept button list reads besides the record's fields.
     static constexpr uint8_t kFunsKept = 1;      // an idle list made under a key, with the record's timer
-    static constexpr uint8_t kFunsStation = 2;   // a power station: its overload start counts too
-    static constexpr uint8_t kFunsReadsVip = 4;  // the list depends on the VIP answer...
-    static constexpr uint8_t kFunsVipOn = 8;     // ...which was this
+    static constexpr uint8_t kFunsReadsVip = 2;  // the list depends on the VIP answer...
+    static constexpr uint8_t kFunsVipOn = 4;     // ...which was this
+    static constexpr uint8_t kFunsBits = 7;
+    /// Attribute rows kept without the clock, made with the held record at `_panelLevel` and the
+    /// revisions in `_attrStamp`.
+    static constexpr uint8_t kAttrKept = 8;
+    /// Arms the inline test of a button list made (or found kept) under `key`, when it can be
+    /// checked inline: with a record, this class's timer and a level the shared level holds.
+    void ArmInlineFuns(PanelKey key);
+    /// Lets the inline tests of `bits` pass from now on for lists made at `level`. Both lists
+    /// share one level: a list kept at another level loses its inline test (its own key still
+    /// keeps it the long way). A level the field cannot hold arms nothing.
+    void ArmInline(uint8_t bits, int32_t level);
+    /// Arms the inline test of rows made at `revisions` and `level` without the clock, when the
+    /// stamp holds the revisions exactly.
+    void ArmInlineAttrs(uint64_t revisions, int32_t level) {
+        if (revisions <= std::numeric_limits<uint32_t>::max()) {
+            _attrStamp = static_cast<uint32_t>(revisions);
+            ArmInline(kAttrKept, level);
+        }
+    }
     /// What kept attribute rows were made at besides the level (see `_attrRevisions`).
     [[nodiscard]] static uint64_t AttrRevisions() { return HomeBaseRevision::Current() + ConfigRevision::Current(); }
     /// The kept rows while the buffs' steady span holds the clock, else the rows made again.
@@ -511,42 +536,55 @@ private:
 
     static inline uint64_t levelSignFlips_ = 0;
     static inline uint64_t recordSwaps_ = 0;
-    // A panel refresh reads the words from here to `_costRows` of every building while its lists
-    // are kept: they sit next to the base's own words (the class is aligned to a cache line), so
-    // such a building costs two lines of its own and its record.
-    /// Whether the upgrade timer is this class's (read from the record) or a kind's own; learnt
-    /// on the first panel read, as the kind never changes.
-    enum class UpgradeTimer : uint8_t { Unknown, Record, Own };
-    UpgradeTimer _upgradeTimer = UpgradeTimer::Unknown;
-    bool _attrReadsClock = false;  // the rows are raised by map buffs, some of which start or end some time
-    // The inline test of the kept button list: the kFuns* bits, and the level it was made at.
-    // Cleared whenever the list is made again or another record is taken.
-    uint8_t _funsFast = 0;
-    int32_t _funsLevel = 0;
-    // The row never changes after construction: its model (and below its id and number of cost
+    // The first line, with the vtable pointer and the shared-from-this word: what a push reads of
+    // the building it gives a record.
+    std::shared_ptr<CJsonBuilding> _svrData;
+    int64_t _buildingId = 0;
+    // The row never changes after construction: its id and model (and below its number of cost
     // rows) are kept here so the registry walks and the panel read no row.
+    int32_t _typeId = 0;
     int32_t _modelId = 0;
     // Where Level() reads: the record's field while there is a record, else _level. Kept by
     // the constructor and SetServerData, the only places the record changes; the registry
     // walks read the level of every building, so it is one load rather than a call.
     const int32_t* _levelOf = &_level;
-    std::shared_ptr<CJsonBuilding> _svrData;
-    FunList _curSupFuns;
+    // The second line: all that a panel refresh reads of a building whose two lists are kept
+    // (the lists themselves, the held record and the inline tests' words), so such a building
+    // costs one line of its own and its record's first.
+    alignas(64) FunList _curSupFuns;
     std::vector<BuildingAttrData> _attrDatas;
+    // `_svrData.get()`, next to the lists for the inline tests.
+    const CJsonBuilding* _panelRecord = nullptr;
+    // The revisions sum of the kept rows while it fits (see kAttrKept); the full one is below.
+    uint32_t _attrStamp = 0;
+    // The level the inline-tested lists were made at, and the kFuns* and kAttrKept bits. Cleared
+    // whenever a list is made again or another record is taken.
+    int16_t _panelLevel = 0;
+    uint8_t _panelFast = 0;
+    /// Whether the upgrade timer is this class's (read from the record) or a kind's own; learnt
+    /// on the first panel read, as the kind never changes.
+    enum class UpgradeTimer : uint8_t { Unknown, Record, Own };
+    UpgradeTimer _upgradeTimer = UpgradeTimer::Unknown;
+
+public:
+    /// The finished batch was announced; the soldier manager's loop sets and clears it.
+    bool NotifyMsg = false;
+
+private:
+    // Past the words the inline tests read.
+    bool _attrReadsClock = false;  // the rows are raised by map buffs, some of which start or end some time
+    int32_t _costRows = 0;
     // What `_attrDatas` was made at (the row never changes): the sum of the home-base and config
     // revisions (both only grow, so the sum moves whenever either does; 0 before the first list),
     // the level, and with `_attrReadsClock` the server times [from, until) in which the buffs
     // stay as they were.
     uint64_t _attrRevisions = 0;
     int32_t _attrLevel = 0;
-    int32_t _costRows = 0;
-    // Past the words the inline tests read: the key of the long way.
+    // The key of the buttons' long way.
     PanelKey _funsKey = 0;
     int64_t _attrFrom = 0;
     int64_t _attrUntil = 0;
-    int64_t _buildingId = 0;
     std::shared_ptr<const JCBuildingData> _locCfg;
-    int32_t _typeId = 0;
     std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
     int32_t _level = 0;
     std::unique_ptr<Data> _upgradeResult;

@@ -2,6 +2,7 @@
 // every other building the bunker buttons, one state list (repair, upgrade, turret install or
 // normal) and the always-present buttons, in value order.
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 #include "app/ports/AlliancePort.h"
@@ -40,9 +41,36 @@ bool BuildingData::OwnUpgradeTimerIdle() {
 
 bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
+void BuildingData::ArmInline(uint8_t bits, int32_t level) {
+    if (!_panelRecord || level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max()) {
+        return;
+    }
+    if (level != _panelLevel) {
+        _panelFast = 0;
+        _panelLevel = static_cast<int16_t>(level);
+    }
+    _panelFast |= bits;
+}
+
+void BuildingData::ArmInlineFuns(PanelKey key) {
+    // A list made under a key with a record and the record's timer is checked inline from then
+    // on: the key's level and VIP answer, and the record's start fields the key required idle.
+    if (key != 0 && _svrData && _upgradeTimer == UpgradeTimer::Record) {
+        const BUILDING_TYPE type = IDType();
+        const bool readsVip = type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY;
+        ArmInline(static_cast<uint8_t>(kFunsKept | (readsVip ? kFunsReadsVip : 0) |
+                                       (readsVip && (key & (PanelKey{1} << 32)) != 0 ? kFunsVipOn : 0)),
+                  Level());
+    }
+}
+
 const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTwo) {
     const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
     if (key != 0 && key == _funsKey) {
+        // Kept the long way (the inline test was cleared by a new record or the rows' level):
+        // checked inline again from now on.
+        _panelFast &= static_cast<uint8_t>(~kFunsBits);
+        ArmInlineFuns(key);
         return _curSupFuns;
     }
     return RefillBuildingFunTypes(isStageTwo, key);
@@ -50,17 +78,8 @@ const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTw
 
 const BuildingData::FunList& BuildingData::RefillBuildingFunTypes(bool isStageTwo, PanelKey key) {
     _funsKey = key;
-    _funsFast = 0;
-    // A list made under a key with a record and the record's timer is checked inline from then
-    // on: the key's level and VIP answer, and the record's start fields the key required idle.
-    if (key != 0 && _svrData && _upgradeTimer == UpgradeTimer::Record) {
-        const BUILDING_TYPE type = IDType();
-        const bool readsVip = type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY;
-        _funsFast = static_cast<uint8_t>(kFunsKept | (type == B::BUILDING_POWER_STATION ? kFunsStation : 0) |
-                                         (readsVip ? kFunsReadsVip : 0) |
-                                         (readsVip && (key & (PanelKey{1} << 32)) != 0 ? kFunsVipOn : 0));
-        _funsLevel = Level();
-    }
+    _panelFast &= static_cast<uint8_t>(~kFunsBits);
+    ArmInlineFuns(key);
     _curSupFuns.clear();
     if (isStageTwo) {
         if (IDType() == B::BUILDING_WALL) {

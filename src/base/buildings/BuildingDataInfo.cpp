@@ -184,12 +184,17 @@ std::optional<EBuildingAttrType> BuildingData::_GetAttrFifth() { return AttrOfSl
 const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
     const int32_t level = Level();
     const uint64_t revisions = AttrRevisions();
-    if (_attrReadsClock && _attrRevisions == revisions && _attrLevel == level) {
+    if (_attrRevisions == revisions && _attrLevel == level) {
+        if (!_attrReadsClock) {
+            ArmInlineAttrs(revisions, level);  // the inline test was cleared by a new record or the buttons' level
+            return _attrDatas;
+        }
         const int64_t now = Utility::GetServerTime();
         if (now >= _attrFrom && now < _attrUntil) {
             return _attrDatas;
         }
     }
+    _panelFast &= static_cast<uint8_t>(~kAttrKept);
     _attrRevisions = revisions;
     _attrLevel = level;
     _attrReadsClock = false;
@@ -198,6 +203,9 @@ const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
         _attrReadsClock = !span.Forever();
         _attrFrom = span.from;
         _attrUntil = span.until;
+    }
+    if (!_attrReadsClock) {
+        ArmInlineAttrs(revisions, level);
     }
     _attrDatas.clear();
     // The slots in turn, as _GetAttrOne to _GetAttrFifth name them, read from the type's table

@@ -828,7 +828,8 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
             return Fail(result, 8, Localization::GetText("base_builderr_needItems", name, item[1]));
         }
     }
-    MapBuffMgr& buffs = *MapBuffMgr::Instance();
+    // The row's resources are priced at one instant, so the buffs are summed once for all of them.
+    const MapBuffSums cut = MapBuffMgr::Instance()->BuildingLevelUpCostSums();
     // One costs node for every check (the buildable numbers check every template after every
     // push): its keys are set again each time, so their nodes are reused, and an r14 of an
     // earlier alliance row goes.
@@ -837,10 +838,10 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
     }
     Data& costs = *_checkCosts;
     const bool alliance = c.r14 > 0;
-    costs.set("r1", alliance ? int64_t{0} : buffs.BuildingLevelUpCost(c.r1));
-    costs.set("r2", alliance ? int64_t{0} : buffs.BuildingLevelUpCost(c.r2));
-    costs.set("r5", buffs.BuildingLevelUpCost(c.r5));
-    costs.set("r6", buffs.BuildingLevelUpCost(c.r6));
+    costs.set("r1", alliance ? int64_t{0} : MapBuffFormula::RoundedCost(c.r1, cut));
+    costs.set("r2", alliance ? int64_t{0} : MapBuffFormula::RoundedCost(c.r2, cut));
+    costs.set("r5", MapBuffFormula::RoundedCost(c.r5, cut));
+    costs.set("r6", MapBuffFormula::RoundedCost(c.r6, cut));
     if (alliance) {
         costs.set("r14", static_cast<int64_t>(c.r14));
     } else {

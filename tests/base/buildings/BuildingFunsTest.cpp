@@ -462,6 +462,28 @@ TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
          },
          {F::Common_Info, F::Common_Upgrade, F::FDC_Overload},
          {F::Common_Info, F::Common_Upgrade, F::FDC_Overload}},
+        {"the top level, with the rows asked at it",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) {
+             b.SetLevel(3);
+             (void)b.GetAttrDatas();
+         },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Info, F::WQ_All}},
+        {"the level written in place into a new record asked once",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) {
+             b.SetServerData(Record(7, 1), false);
+             EXPECT_EQ(b.GetBuildingFunTypes(false), (Funs{F::Common_Info, F::Common_Upgrade, F::WQ_All}));
+             b.ServerData()->level = 3;
+         },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Info, F::WQ_All}},
+        {"a production started in a factory",
+         BT::BUILDING_TANK_FACTORY,
+         [](BuildingData& b) { b.ServerData()->start_produce_time = kNow - 10; },
+         {F::Common_Info, F::Common_Upgrade, F::ZCGC_Set, F::ZCGC_Create},
+         {F::Common_Info, F::Common_Upgrade, F::ZCGC_Set, F::ZCGC_Create}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

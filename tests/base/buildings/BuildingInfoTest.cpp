@@ -449,6 +449,31 @@ TEST_F(BuildingInfoTest, EveryChangeBetweenTwoAsksShows) {
          [](BuildingData& b) { b.SetServerData(Record(7, 2), false); },
          {{A::HP, 9, 10, 10}},
          {{A::HP, 10, 10, 10}}},
+        {"the level set, with the buttons asked at it",
+         wall,
+         [] {},
+         [](BuildingData& b) {
+             b.SetLevel(2);
+             (void)b.GetBuildingFunTypes(false);
+         },
+         {{A::HP, 9, 10, 10}},
+         {{A::HP, 10, 10, 10}}},
+        {"a new record at the same level",
+         wall,
+         [] {},
+         [](BuildingData& b) { b.SetServerData(Record(7, 1), false); },
+         {{A::HP, 9, 10, 10}},
+         {{A::HP, 9, 10, 10}}},
+        {"the level written in place into a new record asked once",
+         wall,
+         [] {},
+         [](BuildingData& b) {
+             b.SetServerData(Record(7, 1), false);
+             EXPECT_EQ(Rows(b), (V{{A::HP, 9, 10, 10}}));
+             b.ServerData()->level = 2;
+         },
+         {{A::HP, 9, 10, 10}},
+         {{A::HP, 10, 10, 10}}},
         {"a metal buff pushed", metal, [&] { loginBuffs({}); },
          [&](BuildingData&) { pushBuff(buff(1, kNow + 3600), std::nullopt); }, metalPlain, metalRaised},
         {"the metal buff deleted", metal, [&] { loginBuffs({1}); }, [&](BuildingData&) { pushBuff(nullptr, 1); },
