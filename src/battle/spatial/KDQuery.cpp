@@ -487,6 +487,20 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const int32_t c1 = g.Cell(px + q, g.originX, width);
     const KDTree::Cell* cells = tree.Cells();
     float d[kBlock];
+    // Every grid entry within the radius, in grid order, with its distance squared.
+    const auto eachWithin = [&](auto&& onHit) __attribute__((always_inline)) {
+        for (int32_t r = r0; r <= r1; ++r) {
+            const int32_t to = starts[r * width + c1 + 1];
+            for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
+                uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, radiusSq, d);
+                while (mask != 0) {
+                    const int j = std::countr_zero(mask);
+                    mask &= mask - 1;
+                    onHit(i + j, d[j]);
+                }
+            }
+        }
+    };
     if (g.slotted) {
         // No leaf holds more than a word's bits: a leaf's hits are bits of its word, which
         // gives them in the leaf's order without sorting them. A word is empty between searches.
@@ -506,18 +520,10 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
             n += static_cast<int32_t>(take);
         };
         if constexpr (WithDistances) {
-            for (int32_t r = r0; r <= r1; ++r) {
-                const int32_t to = starts[r * width + c1 + 1];
-                for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
-                    uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, radiusSq, d);
-                    while (mask != 0) {
-                        const int j = std::countr_zero(mask);
-                        mask &= mask - 1;
-                        hit(i + j);
-                        hitDistances_[static_cast<size_t>(g.position[static_cast<size_t>(i + j)])] = d[j];
-                    }
-                }
-            }
+            eachWithin([&](int32_t e, float dist) {
+                hit(e);
+                hitDistances_[static_cast<size_t>(g.position[static_cast<size_t>(e)])] = dist;
+            });
         } else {
             // The entries within the radius are listed first, a block at a time, then taken in
             // the same order: one loop of known length instead of a branch per hit.
@@ -577,24 +583,16 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const int32_t* positions = g.position.data();
     const int32_t* leafOf = tree.LeafOf();
     size_t n = 0;
-    for (int32_t r = r0; r <= r1; ++r) {
-        const int32_t to = starts[r * width + c1 + 1];
-        for (int32_t i = starts[r * width + c0]; i < to; i += kGridBlock) {
-            uint32_t mask = BlockWithin<kGridBlock>(p, xs, ys, i, to, radiusSq, d);
-            while (mask != 0) {
-                const int j = std::countr_zero(mask);
-                mask &= mask - 1;
-                const int32_t pos = positions[i + j];
-                const auto l = static_cast<size_t>(leafOf[pos]);
-                if (leafStamps_[l] != stamp_) {
-                    leafStamps_[l] = stamp_;
-                    leafKeys_[l] = WalkOrderKey(tree, leafOf[pos], p);
-                }
-                hits_[n] = {leafKeys_[l], pos, d[j]};
-                n += Takes<Selects>(emit, indexes[i + j]);
-            }
+    eachWithin([&](int32_t e, float dist) {
+        const int32_t pos = positions[e];
+        const auto l = static_cast<size_t>(leafOf[pos]);
+        if (leafStamps_[l] != stamp_) {
+            leafStamps_[l] = stamp_;
+            leafKeys_[l] = WalkOrderKey(tree, leafOf[pos], p);
         }
-    }
+        hits_[n] = {leafKeys_[l], pos, dist};
+        n += Takes<Selects>(emit, indexes[e]);
+    });
     std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n),
               [](const Hit& a, const Hit& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; });
     emit.Begin(static_cast<int32_t>(n));
