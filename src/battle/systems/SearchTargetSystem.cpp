@@ -105,7 +105,7 @@ void SearchTargetSystem::Step() {
 }
 
 void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, eng::ecs::BlockView& view) {
-    const auto requests = view.Write<SearchTargetRequest>();  // every row's request is written back
+    const auto requests = view.Write<SearchTargetRequest>();  // every row's request is written in place
     // Read here; taken for writing only at the block's first lock, so that the column counts as
     // written only then.
     const auto targets = view.Read<LockedTarget>();
@@ -114,15 +114,17 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
     // Not required by the query: a block without them reads their defaults.
     const ConfigID* configs = view.Has<ConfigID>() ? view.Read<ConfigID>().data() : nullptr;
     const FightVariable* variables = view.Has<FightVariable>() ? view.Read<FightVariable>().data() : nullptr;
+    const ConfigID noConfig{};
+    const FightVariable noVariable{};
     std::span<LockedTarget> locks;
     for (uint32_t i = 0; i < view.Count(); ++i) {
-        SearchTargetRequest req = requests[i];
+        SearchTargetRequest& req = requests[i];
         Entity current = targets[i].target;
         if (Due(req, current, em)) {
             req.cooling = GlobalSetting::SearchCooling;
             const eng::Vector2 at = positions[i].positionIso;
-            const int toLandAir = static_cast<int>((configs ? configs[i] : ConfigID{}).toLandAir);
-            const float rangeSq = RangeSq(variables ? variables[i] : FightVariable{}, req.rangeType);
+            const int toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
+            const float rangeSq = RangeSq(variables ? variables[i] : noVariable, req.rangeType);
             Entity found = proxy.FindAttackerTarget(at, toLandAir, rangeSq, req.mustFind, req.aggressivePriority);
             const int toAirAdd = fixed[i].toAirAdd;
             if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
@@ -137,7 +139,6 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
             current = found;
         }
         req.find = !AI::IsNone(em, current);
-        requests[i] = req;
     }
 }
 
