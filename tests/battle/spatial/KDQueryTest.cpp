@@ -360,17 +360,19 @@ TEST(KDQueryTest, TheBattleFilterAnswersAsItsVirtualTestDoes) {
     filter.checker = nullptr;
 }
 
+/// Accepts exactly the points whose tags pass a tag test.
+struct TagFilter : Filter {
+    const std::vector<uint32_t>* tags = nullptr;
+    KDTagTest test;
+    bool OnFilter(int index) override {
+        const uint32_t t = (*tags)[static_cast<size_t>(index)];
+        return (t & test.reject) == 0 && (t & test.want) != 0;
+    }
+};
+
 // A tree built with tags answers a tag test as a filter accepting exactly the passing points
 // does, ties between leaves (which the filter settles) included.
 TEST(KDQueryTest, TagTestsAnswerAsTheFilterTheyStandFor) {
-    struct TagFilter : Filter {
-        const std::vector<uint32_t>* tags = nullptr;
-        KDTagTest test;
-        bool OnFilter(int index) override {
-            const uint32_t t = (*tags)[static_cast<size_t>(index)];
-            return (t & test.reject) == 0 && (t & test.want) != 0;
-        }
-    };
     const KDTagTest tests[] = {{0, 1}, {1u << 8, 3}, {3u << 8, 2}, {1u << 9, 0xFF}, {0, 0}};
     std::mt19937 rng(20261231);
     TagFilter filter;
@@ -442,6 +444,86 @@ TEST(KDQueryTest, RadiusListsOfAVeryDeepTreeKeepTheWalksOrder) {
             ASSERT_EQ(got, want);
             ASSERT_EQ(got2, want2);
             ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq), ref.RadiusClosest(p, radiusSq));
+        }
+    }
+}
+
+// A radius small for the set's density lets the tag search scan the few grid cells it covers in
+// one pass. Dense lattices (many points on one spot, many equal distances within a leaf and
+// between leaves), radii that land exactly on lattice distances and queries on, between and off
+// the points must give the reference walk's answers there too.
+TEST(KDQueryTest, SmallRadiusTagSearchesAnswerAsTheReferenceWalk) {
+    struct Set {
+        const char* name;
+        int leaf;           // points per leaf
+        int n;              // points
+        float cell;         // the lattice step; 0 for free coordinates
+        int spread;         // lattice steps (or units) per side
+        float maxRadiusSq;  // radii up to this many squared units
+    };
+    const Set sets[] = {
+        {"unit lattice, several on a spot", 32, 2000, 1.0f, 30, 5.0f},
+        {"half lattice, small leaves", 4, 1500, 0.5f, 60, 6.0f},
+        {"free coordinates at battle density", 32, 2048, 0.0f, 100, 40.0f},
+        {"sparse free coordinates", 8, 200, 0.0f, 100, 400.0f},
+        {"every point on one spot", 2, 40, 1.0f, 1, 2.0f},
+        {"two rows of a lattice", 32, 300, 1.0f, 2, 3.0f},
+    };
+    const KDTagTest tests[] = {{1u << 8, 1}, {3u << 8, 3}, {0, 0xFF}};
+    std::mt19937 rng(20261230);
+    TagFilter filter;
+    KDQuery query(filter, 2);
+    for (const Set& set : sets) {
+        std::vector<Vector2> pts(static_cast<size_t>(set.n));
+        std::vector<uint32_t> tags(static_cast<size_t>(set.n));
+        const auto coord = [&](int steps) {
+            return set.cell > 0 ? static_cast<float>(rng() % static_cast<uint32_t>(steps)) * set.cell
+                                : static_cast<float>(rng() % 100000) / 100000.f * static_cast<float>(set.spread);
+        };
+        for (int i = 0; i < set.n; ++i) {
+            // The second set's rows are two steps apart on y, so the grid is wide and flat.
+            pts[static_cast<size_t>(i)] = {coord(set.spread), set.spread == 2 ? coord(2) * 2 : coord(set.spread)};
+            tags[static_cast<size_t>(i)] =
+                (1u + rng() % 3) | (rng() % 4 == 0 ? 1u << 8 : 0u) | (rng() % 2 == 0 ? 1u << 9 : 0u);
+        }
+        KDTree tree(set.leaf);
+        tree.BuildArray(pts, set.n, tags);
+        ASSERT_TRUE(tree.PointGrid().tagged);
+        filter.tags = &tags;
+        const ReferenceWalk ref{tree, filter};
+        const float extent = set.cell > 0 ? set.cell * static_cast<float>(set.spread) : static_cast<float>(set.spread);
+        for (const KDTagTest& test : tests) {
+            filter.test = test;
+            for (int q = 0; q < 400; ++q) {
+                Vector2 p;
+                switch (q % 3) {
+                    case 0:  // on a point
+                        p = pts[rng() % pts.size()];
+                        break;
+                    case 1:  // between lattice points, or anywhere for free coordinates
+                        p = {static_cast<float>(rng() % 1000) * 0.001f * extent,
+                             static_cast<float>(rng() % 1000) * 0.001f * extent};
+                        if (set.cell > 0) {
+                            p = {std::round(p.x / set.cell) * set.cell + set.cell * 0.5f,
+                                 std::round(p.y / set.cell) * set.cell + set.cell * 0.5f};
+                        }
+                        break;
+                    default:  // near and beyond the set's edges
+                        p = {static_cast<float>(rng() % 1000) * 0.0014f * extent - extent * 0.2f,
+                             static_cast<float>(rng() % 1000) * 0.0014f * extent - extent * 0.2f};
+                        break;
+                }
+                // Exactly a lattice distance (0 included) or any value up to the largest.
+                const float step = set.cell > 0 ? set.cell : 1.0f;
+                const float radiusSq =
+                    q % 2 == 0
+                        ? static_cast<float>(rng() % static_cast<uint32_t>(set.maxRadiusSq / (step * step) + 1)) *
+                              step * step
+                        : static_cast<float>(rng() % 1000) * 0.001f * set.maxRadiusSq;
+                SCOPED_TRACE(testing::Message() << set.name << " test " << test.reject << "/" << test.want << " at "
+                                                << p.x << "," << p.y << " r2 " << radiusSq);
+                ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq, test), ref.RadiusClosest(p, radiusSq));
+            }
         }
     }
 }
