@@ -39,14 +39,22 @@ float AirRangeSq(float rangeSq, int toAirAdd) {
     return rangeSq * (1.0f + static_cast<float>(toAirAdd * toAirAdd) * 0.0001f);
 }
 
-// Counts the request down while it is enabled; a unit without a target is always due.
-bool Due(SearchTargetRequest& req, Entity current, const EntityManager& em) {
+// As `AI::IsNone`, from record tables a pass holds in locals.
+bool IsNone(const eng::ecs::RecordTables& records, Entity target) { return target.IsNull() || !records.Find(target); }
+
+// Counts the request down while it is enabled: true when that makes it due.
+bool CountDown(SearchTargetRequest& req) {
     bool due = false;
     if (req.enable) {
         req.cooling -= GlobalSetting::LOGIC_ELAPSE;
         due = req.cooling <= 0;
     }
-    return due || AI::IsNone(em, current);
+    return due;
+}
+
+// A unit without a target is always due.
+bool Due(SearchTargetRequest& req, Entity current, const EntityManager& em) {
+    return CountDown(req) || AI::IsNone(em, current);
 }
 
 // Stores the answer of a search: `change` when a held target was replaced or dropped.
@@ -117,10 +125,12 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
     const ConfigID noConfig{};
     const FightVariable noVariable{};
     std::span<LockedTarget> locks;
+    // The job makes and destroys no entity, so the record tables stay where they are.
+    const eng::ecs::RecordTables records = em.Records();
     for (uint32_t i = 0; i < view.Count(); ++i) {
         SearchTargetRequest& req = requests[i];
         Entity current = targets[i].target;
-        if (Due(req, current, em)) {
+        if (CountDown(req) || IsNone(records, current)) {
             req.cooling = GlobalSetting::SearchCooling;
             const eng::Vector2 at = positions[i].positionIso;
             const int toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
@@ -131,14 +141,14 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
                 found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
             }
             // The same target again (the usual case) needs no look-up of the held one.
-            req.change = found != current && !AI::IsNone(em, current);
+            req.change = found != current && !IsNone(records, current);
             if (locks.empty()) {
                 locks = view.Write<LockedTarget>();
             }
             locks[i].target = found;
             current = found;
         }
-        req.find = !AI::IsNone(em, current);
+        req.find = !IsNone(records, current);
     }
 }
 
