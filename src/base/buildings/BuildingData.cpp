@@ -406,17 +406,19 @@ bool BuildingData::IsNeedPower() const { return _locCfg && !_locCfg->costPower.e
 // ---- build checks
 
 void BuildingData::UpgradeCheck(int32_t level) {
-    if (_upgradeResult) {
-        _upgradeResult->Clear();
-    } else {
+    if (!_upgradeResult) {
         _upgradeResult = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    } else if (!_locCfg || _upgradeResult->count() != 1) {
+        _upgradeResult->Clear();
     }
+    // Else the result is a check's "error" alone (every check writes it first, and only this
+    // writes the result): the next check sets that node again in its place, rather than a
+    // freed node being made anew for every template after every push.
     _checkError = 0;  // what the empty result reads
     if (!_locCfg) {
         return;
     }
-    BuildingMgr::Instance()->upgradeCheck(level, *_locCfg, *_upgradeResult);
-    _checkError = _upgradeResult->hasProperty("error") ? _upgradeResult->getInteger("error") : 0;
+    _checkError = BuildingMgr::Instance()->upgradeCheck(level, *_locCfg, *_upgradeResult);
     const int32_t error = _checkError;
     if (error == 3 || error == 4) {
         _stateOrder = _locCfg->id + 1000000;

@@ -594,8 +594,8 @@ private:
     std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
     int32_t _level = 0;
     std::unique_ptr<Data> _upgradeResult;
-    // The "error" of `_upgradeResult`, read once when a check fills it (only UpgradeCheck does):
-    // the buildable numbers ask it of every template twice more.
+    // The "error" of `_upgradeResult`, as the check that filled it (only UpgradeCheck does)
+    // returned it: the buildable numbers ask it of every template twice more.
     int32_t _checkError = 0;
     int32_t _stateOrder = 0;
     std::vector<int64_t> _gunFTUnits;

@@ -42,9 +42,10 @@ namespace {
 constexpr int32_t kBaseCenter = static_cast<int32_t>(BUILDING_TYPE::BUILDING_BASE_CENTER);
 constexpr int32_t kHeroAltar = static_cast<int32_t>(BUILDING_TYPE::BUILDING_HERO_ALTAR);
 
-void Fail(Data& result, int32_t code, const std::string& text) {
+int32_t Fail(Data& result, int32_t code, const std::string& text) {
     result.set("error", code);
     result.set("errorMsg", text);
+    return code;
 }
 
 // Sums kept in 64 bits and handed out as the 32-bit numbers callers take, saturated.
@@ -715,7 +716,7 @@ int32_t BuildingMgr::BuildingMaxCount(const Item* config) {
     return config->Get("quantity", std::min(center->Level(), last));
 }
 
-void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) {
+int32_t BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) {
     if (!HasBaseCenter()) {
         return Fail(result, 1, Localization::GetText("base_uperr_th"));
     }
@@ -762,7 +763,7 @@ void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) 
         // The legacy item names its two texts the other way round from the table check.
         Fail(result, 6, Localization::GetText(alliance ? "need_resources_title" : "need_resources_contribute"));
         result.set("resource", std::move(need));
-        return;
+        return 6;
     }
     for (const auto& item : c.items) {
         if (item.size() < 2) {
@@ -774,9 +775,10 @@ void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) 
         }
     }
     result.set("error", 0);
+    return 0;
 }
 
-void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data& result) {
+int32_t BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data& result) {
     if (!HasBaseCenter()) {
         return Fail(result, 1, Localization::GetText("base_uperr_th"));
     }
@@ -846,7 +848,7 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
     };
     if (!over(r1, "r1") && !over(r2, "r2") && !over(r5, "r5") && !over(r6, "r6") && !over(r14, "r14")) {
         result.set("error", 0);
-        return;
+        return 0;
     }
     // One costs node for every check that falls short: its keys are set again each time, so
     // their nodes are reused, and an r14 of an earlier alliance row goes.
@@ -869,9 +871,10 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
     if (need.getLongLong("total") != 0) {
         Fail(result, 6, Localization::GetText(alliance ? "need_resources_contribute" : "need_resources_title"));
         result.set("resource", std::make_unique<Data>(std::move(need)));
-        return;
+        return 6;
     }
     result.set("error", 0);
+    return 0;
 }
 
 }  // namespace wendle

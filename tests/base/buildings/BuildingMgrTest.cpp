@@ -700,9 +700,11 @@ TEST_F(BuildingMgrTest, TheCostStepAnswersAsTheWalletsShortage) {
     }
 }
 
-// The model keeps the code of its last check beside the result: after every check, whatever it
-// found before, the kept code is the result's "error" (0 for a template without a row).
-TEST_F(BuildingMgrTest, TheKeptCheckCodeIsTheResultsError) {
+// The model keeps the code of its last check beside the result, and a passed check's result
+// node for the next check: after every check, whatever it found before, the result is what a
+// check into an empty node writes, and the kept code is its "error" (0 for a template without
+// a row).
+TEST_F(BuildingMgrTest, TheModelsResultAndCodeAreThoseOfItsLastCheckAlone) {
     Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
     PlayerInfo& live = SelfPlayerInfo::Instance()->GetPlayerInfo();
     auto oil = mgr->GetOnceBuildingData(2);
@@ -716,14 +718,19 @@ TEST_F(BuildingMgrTest, TheKeptCheckCodeIsTheResultsError) {
         {"two owned of two allowed", 0, 0, 4},
         {"missing metal", 1, 0, 6},
         {"affordable", 1, 5000, 0},
-        {"at the top", 3, 5000, 2},
-        {"missing metal again", 1, 4999, 6},
+        {"affordable again", 1, 5000, 0},
+        {"at the top after a pass", 3, 5000, 2},
+        {"affordable after the top", 1, 5000, 0},
+        {"missing metal after a pass", 1, 4999, 6},
         {"a negative level", -1, 0, 2},
     };
     for (const Case& c : cases) {
         live.SetR1(c.r1);
         oil->UpgradeCheck(c.level);
         ASSERT_NE(oil->UpgradeResult(), nullptr);
+        Data fresh(DATA_TYPE::Type_Dictionary);
+        EXPECT_EQ(mgr->upgradeCheck(c.level, *oil->LocCfg(), fresh), c.error) << c.what;
+        EXPECT_EQ(oil->UpgradeResult()->toString(), fresh.toString()) << c.what;
         EXPECT_EQ(oil->UpgradeResult()->getInteger("error"), c.error) << c.what;
         EXPECT_EQ(oil->CheckResult(), c.error) << c.what;
         EXPECT_EQ(oil->CanBuild(), c.error < 1 || c.error == 6) << c.what;
