@@ -142,41 +142,13 @@ void BuildingData::SetLevel(int32_t level) {
 
 int32_t BuildingData::BuildCD() const { return _svrData ? _svrData->build_cd : 0; }
 
-void BuildingData::SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bShowTips) {
-    if (svrData == _svrData) {
-        return;
-    }
-    if (bShowTips && _svrData && svrData && HallMainState::IsInstanceActive()) {
-        const std::string name = Name();
-        const int32_t style = static_cast<int32_t>(EMessageTipsStyle::NORMAL);
-        if (IsMine()) {
-            if (svrData->is_filled != _svrData->is_filled && svrData->is_filled == 1) {
-                DialogsPort::Current()->ShowMessage(text::Format(Localization::GetText("produce_complete"), name),
-                                                    style);
-            }
-        } else if (svrData->level != _svrData->level && svrData->begin_upgrade == 0) {
-            if (svrData->level == 1) {
-                const std::string tip = text::Format(Localization::GetText("build_complete"), name);
-                CEventManager::FireEvent(EventSender(this), CEvent::NewBuildingComplete(shared_from_this()));
-                DialogsPort::Current()->ShowMessage(tip, style);
-            } else if (OriginMaxLv() > 0 && svrData->level > OriginMaxLv()) {
-                DialogsPort::Current()->ShowMessage(name + Localization::GetText("heroweapon_13"), style);
-            } else {
-                DialogsPort::Current()->ShowMessage(
-                    text::Format(Localization::GetText("upgrade_complete"), name, svrData->level), style);
-            }
-        }
-    }
-    HoldServerData(std::move(svrData));
-    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdate(BuildingId(), TypeID()));
-}
-
-void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
+template <class Swap>
+[[gnu::always_inline]] inline void BuildingData::SwapServerData(Swap&& swap) {
     if (IDType() == BT::BUILDING_BASE_CENTER) {
         HomeBaseRevision::Bump();  // a new record: maybe another level, which the soldier feature reads
     }
     const int32_t before = Level();
-    _svrData = std::move(svrData);
+    swap();
     _panelRecord = _svrData.get();
     _panelFast = 0;  // the inline tests read the record their lists were made with
     ++recordSwaps_;
@@ -188,6 +160,48 @@ void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
                                                        r->_originBuildingUnits || r->_originStartProduceTime != 0)) {
         _svrData->CloneBuildingUnits();
     }
+}
+
+void BuildingData::SetServerData(const std::shared_ptr<CJsonBuilding>& svrData, bool bShowTips) {
+    if (svrData == _svrData) {
+        return;
+    }
+    if (bShowTips && _svrData && svrData && HallMainState::IsInstanceActive()) [[unlikely]] {
+        // The notices run handlers and dialogs, which may change what `svrData` names: the
+        // record is held by a handle of its own through them.
+        return SetServerDataWithTips(svrData);
+    }
+    // A push gives every building a record this way: the record is copied in place, with no
+    // handle passed along, and the notices' code stays out of the way.
+    SwapServerData([&] { _svrData = svrData; });
+    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdate(BuildingId(), TypeID()));
+}
+
+[[gnu::noinline, gnu::cold]] void BuildingData::SetServerDataWithTips(std::shared_ptr<CJsonBuilding> svrData) {
+    const std::string name = Name();
+    const int32_t style = static_cast<int32_t>(EMessageTipsStyle::NORMAL);
+    if (IsMine()) {
+        if (svrData->is_filled != _svrData->is_filled && svrData->is_filled == 1) {
+            DialogsPort::Current()->ShowMessage(text::Format(Localization::GetText("produce_complete"), name), style);
+        }
+    } else if (svrData->level != _svrData->level && svrData->begin_upgrade == 0) {
+        if (svrData->level == 1) {
+            const std::string tip = text::Format(Localization::GetText("build_complete"), name);
+            CEventManager::FireEvent(EventSender(this), CEvent::NewBuildingComplete(shared_from_this()));
+            DialogsPort::Current()->ShowMessage(tip, style);
+        } else if (OriginMaxLv() > 0 && svrData->level > OriginMaxLv()) {
+            DialogsPort::Current()->ShowMessage(name + Localization::GetText("heroweapon_13"), style);
+        } else {
+            DialogsPort::Current()->ShowMessage(
+                text::Format(Localization::GetText("upgrade_complete"), name, svrData->level), style);
+        }
+    }
+    HoldServerData(std::move(svrData));
+    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdate(BuildingId(), TypeID()));
+}
+
+void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
+    SwapServerData([&] { _svrData = std::move(svrData); });
 }
 
 // ---- kinds
@@ -392,16 +406,20 @@ bool BuildingData::IsNeedPower() const { return _locCfg && !_locCfg->costPower.e
 // ---- build checks
 
 void BuildingData::UpgradeCheck(int32_t level) {
-    if (_upgradeResult) {
-        _upgradeResult->Clear();
-    } else {
+    if (!_upgradeResult) {
         _upgradeResult = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    } else if (!_locCfg || _upgradeResult->count() != 1) {
+        _upgradeResult->Clear();
     }
+    // Else the result is a check's "error" alone (every check writes it first, and only this
+    // writes the result): the next check sets that node again in its place, rather than a
+    // freed node being made anew for every template after every push.
+    _checkError = 0;  // what the empty result reads
     if (!_locCfg) {
         return;
     }
-    BuildingMgr::Instance()->upgradeCheck(level, *_locCfg, *_upgradeResult);
-    const int32_t error = CheckResult();
+    _checkError = BuildingMgr::Instance()->upgradeCheck(level, *_locCfg, *_upgradeResult);
+    const int32_t error = _checkError;
     if (error == 3 || error == 4) {
         _stateOrder = _locCfg->id + 1000000;
     } else if (error == 5) {
@@ -409,10 +427,6 @@ void BuildingData::UpgradeCheck(int32_t level) {
     } else {
         _stateOrder = _locCfg->order;
     }
-}
-
-int32_t BuildingData::CheckResult() const {
-    return _upgradeResult && _upgradeResult->hasProperty("error") ? _upgradeResult->getInteger("error") : 0;
 }
 
 bool BuildingData::CanBuild() const {

@@ -80,7 +80,7 @@ public:
     [[nodiscard]] int32_t BuildCD() const;
     /// Replaces the record: the completion notices (in the hall, with `bShowTips`), then
     /// `BuildingUpdate`. The record already held changes nothing.
-    void SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bShowTips);
+    void SetServerData(const std::shared_ptr<CJsonBuilding>& svrData, bool bShowTips);
 
     // ---- kinds
     [[nodiscard]] bool IsResourceBuilding() const;
@@ -276,7 +276,7 @@ public:
     /// The result of the last check; null before the first.
     [[nodiscard]] const Data* UpgradeResult() const { return _upgradeResult.get(); }
     /// The last check's "error"; 0 before the first.
-    [[nodiscard]] int32_t CheckResult() const;
+    [[nodiscard]] int32_t CheckResult() const { return _checkError; }
     [[nodiscard]] int32_t StateOrder() const { return _stateOrder; }
     /// The last check passed, or failed only on resources (6, 7).
     [[nodiscard]] bool CanBuild() const;
@@ -420,6 +420,12 @@ protected:
     void HoldServerData(std::shared_ptr<CJsonBuilding> svrData);
 
 private:
+    /// HoldServerData around the swap of the record pointer: before it, what a new record
+    /// moves; after it, the words that follow the record held.
+    template <class Swap>
+    void SwapServerData(Swap&& swap);
+    /// SetServerData in the hall with a record before and after: the notices, then the same.
+    void SetServerDataWithTips(std::shared_ptr<CJsonBuilding> svrData);
     /// The cost row of level `lv` (clamped to the rows); null without row or cost rows.
     [[nodiscard]] const JCBuildingCost* CostRow(int32_t lv) const;
     /// The power line of the description; empty for a building that draws no power.
@@ -588,6 +594,9 @@ private:
     std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
     int32_t _level = 0;
     std::unique_ptr<Data> _upgradeResult;
+    // The "error" of `_upgradeResult`, as the check that filled it (only UpgradeCheck does)
+    // returned it: the buildable numbers ask it of every template twice more.
+    int32_t _checkError = 0;
     int32_t _stateOrder = 0;
     std::vector<int64_t> _gunFTUnits;
     std::vector<std::shared_ptr<BuildingData>> _mineDatas;

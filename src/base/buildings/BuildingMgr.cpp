@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -41,9 +42,10 @@ namespace {
 constexpr int32_t kBaseCenter = static_cast<int32_t>(BUILDING_TYPE::BUILDING_BASE_CENTER);
 constexpr int32_t kHeroAltar = static_cast<int32_t>(BUILDING_TYPE::BUILDING_HERO_ALTAR);
 
-void Fail(Data& result, int32_t code, const std::string& text) {
+int32_t Fail(Data& result, int32_t code, const std::string& text) {
     result.set("error", code);
     result.set("errorMsg", text);
+    return code;
 }
 
 // Sums kept in 64 bits and handed out as the 32-bit numbers callers take, saturated.
@@ -714,7 +716,7 @@ int32_t BuildingMgr::BuildingMaxCount(const Item* config) {
     return config->Get("quantity", std::min(center->Level(), last));
 }
 
-void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) {
+int32_t BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) {
     if (!HasBaseCenter()) {
         return Fail(result, 1, Localization::GetText("base_uperr_th"));
     }
@@ -761,7 +763,7 @@ void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) 
         // The legacy item names its two texts the other way round from the table check.
         Fail(result, 6, Localization::GetText(alliance ? "need_resources_title" : "need_resources_contribute"));
         result.set("resource", std::move(need));
-        return;
+        return 6;
     }
     for (const auto& item : c.items) {
         if (item.size() < 2) {
@@ -773,9 +775,10 @@ void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) 
         }
     }
     result.set("error", 0);
+    return 0;
 }
 
-void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data& result) {
+int32_t BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data& result) {
     if (!HasBaseCenter()) {
         return Fail(result, 1, Localization::GetText("base_uperr_th"));
     }
@@ -830,32 +833,48 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
     }
     // The row's resources are priced at one instant, so the buffs are summed once for all of them.
     const MapBuffSums cut = MapBuffMgr::Instance()->BuildingLevelUpCostSums();
-    // One costs node for every check (the buildable numbers check every template after every
-    // push): its keys are set again each time, so their nodes are reused, and an r14 of an
-    // earlier alliance row goes.
+    const bool alliance = c.r14 > 0;
+    const int64_t r1 = alliance ? int64_t{0} : MapBuffFormula::RoundedCost(c.r1, cut);
+    const int64_t r2 = alliance ? int64_t{0} : MapBuffFormula::RoundedCost(c.r2, cut);
+    const int64_t r5 = MapBuffFormula::RoundedCost(c.r5, cut);
+    const int64_t r6 = MapBuffFormula::RoundedCost(c.r6, cut);
+    const int64_t r14 = alliance ? static_cast<int64_t>(c.r14) : int64_t{0};
+    BagMgr& bag = *BagMgr::Instance();
+    // The buildable numbers check every template after every push, and most checks pass: the
+    // wallet's shortage is a sum of positive parts, so it is 0 exactly when no cost is positive
+    // and above the owned amount. Only a shortage needs the wallet's node of it.
+    const auto over = [&bag](int64_t cost, std::string_view key) {
+        return cost > 0 && cost > std::max<int64_t>(bag.OwnedOfCostKey(key), 0);
+    };
+    if (!over(r1, "r1") && !over(r2, "r2") && !over(r5, "r5") && !over(r6, "r6") && !over(r14, "r14")) {
+        result.set("error", 0);
+        return 0;
+    }
+    // One costs node for every check that falls short: its keys are set again each time, so
+    // their nodes are reused, and an r14 of an earlier alliance row goes.
     if (!_checkCosts) {
         _checkCosts = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
     }
     Data& costs = *_checkCosts;
-    const bool alliance = c.r14 > 0;
-    costs.set("r1", alliance ? int64_t{0} : MapBuffFormula::RoundedCost(c.r1, cut));
-    costs.set("r2", alliance ? int64_t{0} : MapBuffFormula::RoundedCost(c.r2, cut));
-    costs.set("r5", MapBuffFormula::RoundedCost(c.r5, cut));
-    costs.set("r6", MapBuffFormula::RoundedCost(c.r6, cut));
+    costs.set("r1", r1);
+    costs.set("r2", r2);
+    costs.set("r5", r5);
+    costs.set("r6", r6);
     if (alliance) {
-        costs.set("r14", static_cast<int64_t>(c.r14));
+        costs.set("r14", r14);
     } else {
         costs.removeItem("r14");
     }
     // On the stack: only a shortage is kept, in the result.
     Data need(DATA_TYPE::Type_Dictionary);
-    BagMgr::Instance()->CalcResourceNeed(costs, need);
+    bag.CalcResourceNeed(costs, need);
     if (need.getLongLong("total") != 0) {
         Fail(result, 6, Localization::GetText(alliance ? "need_resources_contribute" : "need_resources_title"));
         result.set("resource", std::make_unique<Data>(std::move(need)));
-        return;
+        return 6;
     }
     result.set("error", 0);
+    return 0;
 }
 
 }  // namespace wendle

@@ -164,11 +164,12 @@ public:
     /// The same for a legacy config item: its "quantity" at min(base-centre level, count - 1).
     [[nodiscard]] int32_t BuildingMaxCount(const Item* config);
     /// Whether a building of the row at `level` (0: a new one) can be built or upgraded now:
-    /// writes "error" (0 when it can), "errorMsg" and, for missing resources, "resource".
-    void upgradeCheck(int32_t level, const JCBuildingData& config, Data& result);
+    /// writes "error" (0 when it can), "errorMsg" and, for missing resources, "resource";
+    /// returns the "error" written.
+    int32_t upgradeCheck(int32_t level, const JCBuildingData& config, Data& result);
     /// The same check on a legacy config item: its own cost rows, no buff on the costs and no
     /// r6, resources checked before items.
-    void upgradeCheck(int32_t level, const Item& config, Data& result);
+    int32_t upgradeCheck(int32_t level, const Item& config, Data& result);
 
     /// Applies a dirty-data push (`deletBuildings` (sic) are the removed ids): cache first, then
     /// the model and its event, per entry; the closing `BuildingUpdateEnd` always.

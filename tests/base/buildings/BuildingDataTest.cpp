@@ -20,6 +20,8 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
 #include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/Fsm.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
@@ -201,6 +203,50 @@ TEST_F(BuildingDataTest, SetServerDataNoticesAndEvents) {
     fsm.LeaveCurrentState();
     data->SetServerData(Record(9, 1), true);
     EXPECT_EQ(dialogs->Of("message").size(), 4u) << "outside the hall nothing is shown";
+}
+
+// The record is named by a handle the caller keeps (a push's entry, another building's record):
+// the building takes the record the handle named when it was given, also when a notice's handler
+// points that handle elsewhere before the record is taken, and only then fires its update.
+TEST_F(BuildingDataTest, SetServerDataTakesTheRecordGivenWhateverItsHandleNamesLater) {
+    HeldTexts texts({{"building1_name", "Depot"}, {"build_complete", "{0} built"}});
+    Fsm fsm;
+    fsm.RegisterState(HallMainState::CreateSharedInstance());
+    fsm.EnterState(HallMainState::Name());
+    struct Listener : CEventOwner {};
+    Listener listener;
+    auto data = std::make_shared<BuildingData>(9, Row(1, BT::BUILDING_METAL_STORE), Record(9, 0));
+    std::shared_ptr<CJsonBuilding> handle;
+    const auto stray = Record(9, 7);
+    int32_t levelSeenByTheUpdate = -1;
+    CEventManager::RegEventHandler<CEvent::NewBuildingComplete>(
+        &listener, [&](const EventSender&, const CEvent::NewBuildingComplete&) { handle = stray; });
+    CEventManager::RegEventHandler<CEvent::BuildingUpdate>(
+        &listener, [&](const EventSender&, const CEvent::BuildingUpdate&) { levelSeenByTheUpdate = data->Level(); });
+    struct Case {
+        const char* what;
+        bool showTips;
+        std::shared_ptr<CJsonBuilding> given;  // level 1 after level 0: the completion notice
+        size_t messages;
+        bool handleMoved;
+    };
+    const Case cases[] = {
+        {"with the notices, whose handler moves the handle", true, Record(9, 1), 1, true},
+        {"without them", false, Record(9, 1), 0, false},
+    };
+    for (const Case& c : cases) {
+        data->SetServerData(Record(9, 0), false);
+        dialogs->calls.clear();
+        handle = c.given;
+        levelSeenByTheUpdate = -1;
+        data->SetServerData(handle, c.showTips);
+        EXPECT_EQ(data->ServerData(), c.given) << c.what;
+        EXPECT_EQ(data->Level(), 1) << c.what;
+        EXPECT_EQ(levelSeenByTheUpdate, 1) << c.what << ": the update comes with the record taken";
+        EXPECT_EQ(dialogs->Of("message").size(), c.messages) << c.what;
+        EXPECT_EQ(handle == stray, c.handleMoved) << c.what;
+    }
+    CEventManager::UnregEventHandler(&listener);
 }
 
 TEST_F(BuildingDataTest, ShownLevelsAndModelStages) {

@@ -37,6 +37,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/ports/FakePlayerServices.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "util/time/UtilityTime.h"
 
@@ -629,6 +630,115 @@ TEST_F(BuildingMgrTest, EachCheckSeesOnlyItsOwnCostsAndResult) {
     EXPECT_EQ(oil->CheckResult(), 0);
     EXPECT_EQ(oil->UpgradeResult()->getItem("resource"), nullptr) << "the shortage of the check before is gone";
     EXPECT_FALSE(oil->UpgradeResult()->hasProperty("errorMsg"));
+}
+
+// The cost step of the table check answers as the wallet's shortage of the row's costs does: a
+// pass exactly when the wallet finds nothing missing, else error 6 with the wallet's shortage,
+// at each resource's edge, for owned amounts below 0 and for an alliance row's contribution.
+TEST_F(BuildingMgrTest, TheCostStepAnswersAsTheWalletsShortage) {
+    Login({Record(1, 14, 2)});
+    JCBuildingCost& wall = TableRow(17).costs[0];  // checked at level 0
+    wall.r1 = 30;
+    wall.r2 = 20;
+    wall.r5 = 7;
+    wall.r6 = 4;
+    JCBuildingCost& lab = TableRow(30).costs[2];  // an alliance row: r1 1, r14 5
+    auto alliance = InstallFake<FakeAlliance>();
+    PlayerInfo& live = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t level;
+        int64_t r1, r2, r5, r6, r14;
+        int64_t unionId;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"every resource exactly owned", 17, 0, 30, 20, 7, 4, 0, 0, 0},
+        {"one metal short", 17, 0, 29, 20, 7, 4, 0, 0, 6},
+        {"one oil short", 17, 0, 30, 19, 7, 4, 0, 0, 6},
+        {"one uranium short", 17, 0, 30, 20, 6, 4, 0, 0, 6},
+        {"one r6 short", 17, 0, 30, 20, 7, 3, 0, 0, 6},
+        {"metal below 0 counts as none", 17, 0, -5, 20, 7, 4, 0, 0, 6},
+        {"plenty of everything", 17, 0, 1000, 1000, 1000, 1000, 0, 0, 0},
+        {"the contribution exactly owned", 30, 2, 0, 0, 0, 0, 5, 8, 0},
+        {"one contribution short", 30, 2, 0, 0, 0, 0, 4, 8, 6},
+        {"no contribution outside an alliance", 30, 2, 0, 0, 0, 0, 5, 0, 6},
+    };
+    for (const Case& c : cases) {
+        live.SetR1(c.r1);
+        live.SetR2(c.r2);
+        live.SetR5(c.r5);
+        live.SetR6(c.r6);
+        alliance->r14 = c.r14;
+        player->base2->union_id = c.unionId;
+        // What the wallet finds missing of the row's costs (no buffs run: the costs as they are).
+        const JCBuildingCost& cost = c.type == 17 ? wall : lab;
+        Data costs(DATA_TYPE::Type_Dictionary);
+        costs.set("r1", int64_t{cost.r14 > 0 ? 0 : cost.r1});
+        costs.set("r2", int64_t{cost.r14 > 0 ? 0 : cost.r2});
+        costs.set("r5", int64_t{cost.r5});
+        costs.set("r6", int64_t{cost.r6});
+        if (cost.r14 > 0) {
+            costs.set("r14", int64_t{cost.r14});
+        }
+        Data need(DATA_TYPE::Type_Dictionary);
+        BagMgr::Instance()->CalcResourceNeed(costs, need);
+        ASSERT_EQ(need.getLongLong("total") != 0, c.error == 6) << c.what;
+
+        Data result(DATA_TYPE::Type_Dictionary);
+        mgr->upgradeCheck(c.level, *mgr->GetBuildingConfig(c.type), result);
+        EXPECT_EQ(result.getInteger("error"), c.error) << c.what;
+        const Data* shortage = result.getItem("resource");
+        ASSERT_EQ(shortage != nullptr, c.error == 6) << c.what;
+        if (shortage) {
+            for (const char* key : {"r1", "r2", "r5", "r6", "r14", "total"}) {
+                EXPECT_EQ(shortage->hasProperty(key), need.hasProperty(key)) << c.what << ", " << key;
+                EXPECT_EQ(shortage->getLongLong(key), need.getLongLong(key)) << c.what << ", " << key;
+            }
+        }
+    }
+}
+
+// The model keeps the code of its last check beside the result, and a passed check's result
+// node for the next check: after every check, whatever it found before, the result is what a
+// check into an empty node writes, and the kept code is its "error" (0 for a template without
+// a row).
+TEST_F(BuildingMgrTest, TheModelsResultAndCodeAreThoseOfItsLastCheckAlone) {
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    PlayerInfo& live = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    auto oil = mgr->GetOnceBuildingData(2);
+    struct Case {
+        const char* what;
+        int32_t level;
+        int64_t r1;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"two owned of two allowed", 0, 0, 4},
+        {"missing metal", 1, 0, 6},
+        {"affordable", 1, 5000, 0},
+        {"affordable again", 1, 5000, 0},
+        {"at the top after a pass", 3, 5000, 2},
+        {"affordable after the top", 1, 5000, 0},
+        {"missing metal after a pass", 1, 4999, 6},
+        {"a negative level", -1, 0, 2},
+    };
+    for (const Case& c : cases) {
+        live.SetR1(c.r1);
+        oil->UpgradeCheck(c.level);
+        ASSERT_NE(oil->UpgradeResult(), nullptr);
+        Data fresh(DATA_TYPE::Type_Dictionary);
+        EXPECT_EQ(mgr->upgradeCheck(c.level, *oil->LocCfg(), fresh), c.error) << c.what;
+        EXPECT_EQ(oil->UpgradeResult()->toString(), fresh.toString()) << c.what;
+        EXPECT_EQ(oil->UpgradeResult()->getInteger("error"), c.error) << c.what;
+        EXPECT_EQ(oil->CheckResult(), c.error) << c.what;
+        EXPECT_EQ(oil->CanBuild(), c.error < 1 || c.error == 6) << c.what;
+    }
+    BuildingData bare(0, nullptr, nullptr);
+    bare.UpgradeCheck(0);
+    EXPECT_FALSE(bare.UpgradeResult()->hasProperty("error"));
+    EXPECT_EQ(bare.CheckResult(), 0) << "no row: nothing checked";
 }
 
 namespace {
