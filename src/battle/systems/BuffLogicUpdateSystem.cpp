@@ -2,6 +2,7 @@
 #include "battle/systems/BuffLogicUpdateSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -31,6 +32,17 @@ BuffLogicUpdateSystem* gInstance = nullptr;
 constexpr int64_t Bit(BuffType type) { return static_cast<int64_t>(type); }
 
 constexpr uint32_t kListsAhead = 4;  // rows ahead whose buff lists are asked for from memory
+
+// A buff's layer factor: from 2 layers up the layer multiplies; below, the factor is 1, which
+// leaves the value as it is. One table read, where a choice and a conversion per buff cost more.
+constexpr std::array<float, 256> MakeLayerFactors() {
+    std::array<float, 256> factors{};
+    for (size_t layer = 0; layer < factors.size(); ++layer) {
+        factors[layer] = static_cast<float>(std::max<size_t>(layer, 1));
+    }
+    return factors;
+}
+constexpr std::array<float, 256> kLayerFactor = MakeLayerFactors();
 
 // The sums of one unit's buffs.
 struct Totals {
@@ -90,6 +102,56 @@ struct Totals {
                 break;
         }
     }
+};
+
+// Stands for "no block yet" in the buff value look-up: the address of no block of any store.
+const eng::ecs::Block kNoBlock{};
+
+// Finds the value row of a buff. A battle's buffs fill few blocks, one after another, so the
+// status column of the last block found with one is kept.
+class BuffValues {
+public:
+    BuffValues(const eng::ecs::RecordTables& records, eng::ecs::TypeId statusType)
+        : records_(records), statusType_(statusType) {}
+
+    /// The value row of `e`, as the store's own look-up finds it; null when `e` is stale or has none.
+    const BuffStatus* Find(Entity e) {
+        // As unsigned numbers, a negative index lies past both ranges (each holds fewer than 2^30
+        // records), and an index below the outside range wraps past it: one compare a range.
+        const auto index = static_cast<uint32_t>(e.index);
+        const uint32_t outsideIndex = index - static_cast<uint32_t>(eng::ecs::kViewIndexBase);
+        const eng::ecs::EntityRecord* r = nullptr;
+        if (index < records_.logicCount) {
+            r = records_.logic + index;
+        } else if (outsideIndex < records_.outsideCount) {
+            r = records_.outside + outsideIndex;
+        } else {
+            return nullptr;
+        }
+        if (r->version != e.version) {
+            return nullptr;
+        }
+        // Only a block with a value column is kept, and never a null one, so a free slot (no
+        // block) and a block without values take the long way.
+        if (r->block != seen_) {
+            if (!r->block) {
+                return nullptr;
+            }
+            const int c = r->block->layout->ColumnOf(statusType_);
+            if (c < 0) {
+                return nullptr;
+            }
+            seen_ = r->block;
+            statuses_ = reinterpret_cast<const BuffStatus*>(seen_->ColumnData(static_cast<size_t>(c)));
+        }
+        return statuses_ + r->row;
+    }
+
+private:
+    eng::ecs::RecordTables records_;
+    eng::ecs::TypeId statusType_;
+    const eng::ecs::Block* seen_ = &kNoBlock;  // the last block found with a value column
+    const BuffStatus* statuses_ = nullptr;     // its value column
 };
 
 }  // namespace
@@ -190,7 +252,8 @@ void BuffLogicUpdateSystem::LogicJob::PersistPass(eng::ecs::Query& persistBuffs)
 void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) const {
     eng::ecs::EntityManager& m = *em;
     const eng::ecs::TypeId listType = eng::ecs::TypeOf<BuffElement>();
-    const eng::ecs::TypeId statusType = eng::ecs::TypeOf<BuffStatus>();
+    // The pass makes no structural change, so the record tables and blocks stay where they are.
+    BuffValues values(m.Records(), eng::ecs::TypeOf<BuffStatus>());
     carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
         const auto entities = view.Entities();
         auto additions = view.Write<ATKAddition>();
@@ -200,12 +263,6 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
         const eng::ecs::Block& block = view.GetBlock();
         const auto* lists = reinterpret_cast<const eng::ecs::ListHeader*>(
             block.ColumnData(static_cast<size_t>(block.layout->ColumnOf(listType))));
-        // Each buff's value is read from its record's block. A battle's buffs fill few blocks, one
-        // after another, so the status column of the block last seen is kept (null: it has none).
-        // The pass makes no structural change, so the record tables and blocks stay where they are.
-        const eng::ecs::RecordTables records = m.Records();
-        const eng::ecs::Block* seen = nullptr;
-        const BuffStatus* seenStatuses = nullptr;
         for (uint32_t i = 0; i < n; ++i) {
             if (i + kListsAhead < n) {
                 __builtin_prefetch(lists[i + kListsAhead].data);
@@ -216,25 +273,11 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
             const std::span<const BuffElement> elements(reinterpret_cast<const BuffElement*>(lists[i].data),
                                                         lists[i].count);
             for (const BuffElement& element : elements) {
-                const eng::ecs::EntityRecord* r = records.Find(element.entity);
-                if (!r) {
+                const BuffStatus* status = values.Find(element.entity);
+                if (!status) {
                     continue;
                 }
-                if (r->block != seen) {
-                    seen = r->block;
-                    const int c = seen->layout->ColumnOf(statusType);
-                    seenStatuses =
-                        c < 0 ? nullptr : reinterpret_cast<const BuffStatus*>(seen->ColumnData(static_cast<size_t>(c)));
-                }
-                if (!seenStatuses) {
-                    continue;
-                }
-                // Layers from 2 up multiply; below, the factor is 1, which leaves the value as it
-                // is. Taken as the larger of the layer and 1: a choice between "1" and "2 up" is
-                // a jump that layers, differing from buff to buff, mispredict, where this leaves
-                // at most a test of layer 0, which a live buff hardly ever has.
-                const float layers = static_cast<float>(std::max<int>(element.layer, 1));
-                const float v = seenStatuses[r->row].value * layers;
+                const float v = status->value * kLayerFactor[element.layer];
                 curFlag |= Bit(element.type);
                 sums.Add(element.type, v);
             }
@@ -244,19 +287,23 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
             addition.additionByBuff.dmgInc = sums.dmgInc;
             addition.dmgInfluenceByBuff.finalDmgInc = sums.finalInc;
             addition.dmgInfluenceByBuff.finalDmgDec = sums.finalDec;
-            BuffOut& out = outs[i];
+            // Made in locals and stored once, so the comparison with the last totals below reads
+            // registers rather than the stores just made.
+            BuffOut out;
             out.flag = curFlag;
             out.dmgBounces = sums.bounce;
             out.moveSpeedPercent = sums.move;
             out.atkSpeedPercent = sums.atkSpeed;
             out.energyRecoveryDecPercent = sums.energyDec;
+            outs[i] = out;
             if (debugCollect && !(out == last)) {
                 const UniqueID* unique = m.TryGetComponent<UniqueID>(entities[i]);
                 debugCollect->push_back(
                     {unique ? unique->id : uint16_t{0}, out, last, static_cast<int32_t>(elements.size())});
             }
-            const bool wasFree = (last.flag & stopBits) == 0 || last.flag == 0;
-            const bool isFree = (curFlag & stopBits) == 0 || curFlag == 0;
+            // A flag of 0 has no stop bit: free.
+            const bool wasFree = (last.flag & stopBits) == 0;
+            const bool isFree = (curFlag & stopBits) == 0;
             if (wasFree != isFree) {
                 stateChangeCollect->push_back({entities[i], isFree ? UnitStateChangeInfo::Trigger::DizzinessOut
                                                                    : UnitStateChangeInfo::Trigger::DizzinessIn});

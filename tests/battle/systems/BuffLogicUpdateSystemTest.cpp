@@ -1,6 +1,7 @@
 // Buff logic: the periodic tick rule (first tick, initial effect, intervals below one step), what
 // each periodic kind produces, the totals with layers, destroyed buffs, stun changes into the
 // stop tag, and energy only for heroes.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -402,6 +403,41 @@ TEST(BuffLogicUpdateSystemTest, TotalsReadEveryBuffAsTheStoreHoldsIt) {
             EXPECT_EQ(out.flag, flag) << "seed " << seed;
             EXPECT_EQ(bits(out.atkSpeedPercent), bits(0.0f)) << "a kind of no list adds nothing";
         }
+    }
+}
+
+// Every layer a buff can have, up to the largest, multiplies as the float of the larger of the
+// layer and 1; between two buffs, a handle of an entity without a buff value or a stale handle
+// (its index taken again) adds nothing and leaves the next buff's value as it is.
+TEST(BuffLogicUpdateSystemTest, EveryLayerMultipliesAndHandlesWithoutValueLeaveTheNextBuffAlone) {
+    const auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    const Entity stale = b.em.CreateEntity<UnitBuffType, BuffStatus>();
+    b.em.RemoveComponent<BuffStatus>(stale);
+    b.em.DestroyEntity(stale);  // the first buff below takes its index
+    for (int layer = 0; layer <= 255; ++layer) {
+        const float value = 0.001f * static_cast<float>(1 + layer % 17);
+        (void)b.Buff(unit, BuffType::AtkInc, value, static_cast<uint8_t>(layer));
+        b.Totals();
+        const float expected = value * static_cast<float>(std::max(layer, 1));
+        EXPECT_EQ(bits(b.em.GetComponent<ATKAddition>(unit).additionByBuff.atkInc), bits(expected)) << layer;
+        // Between two buffs: a unit (no buff value) or the stale handle.
+        BuffElement stranger{};
+        stranger.type = BuffType::DmgDec;
+        stranger.entity = layer % 2 == 0 ? unit : stale;
+        b.em.GetList<BuffElement>(unit).push_back(stranger);
+        (void)b.Buff(unit, BuffType::DmgDec, value, 1);
+        b.Totals();
+        EXPECT_EQ(bits(b.em.GetComponent<ATKAddition>(unit).additionByBuff.dmgDec), bits(value)) << layer;
+        EXPECT_EQ(b.em.GetComponent<BuffOut>(unit).flag,
+                  static_cast<int64_t>(BuffType::AtkInc) | static_cast<int64_t>(BuffType::DmgDec))
+            << "a handle without a value sets no bit";
+        b.em.GetList<BuffElement>(unit).clear();
     }
 }
 
