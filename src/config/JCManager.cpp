@@ -313,7 +313,7 @@ private:
 JCManager::JCManager() : tables_(std::make_unique<Tables>()) { ConfigRevision::Bump(); }
 
 JCManager::~JCManager() {
-    life_->alive = false;
+    life_->End();
     ConfigRevision::Bump();
 }
 

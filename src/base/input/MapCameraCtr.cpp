@@ -60,7 +60,7 @@ void MapCameraCtr::UnInitialize() {
     _reboundTweener = nullptr;
     _iMapSize = nullptr;
     _mapCamera = nullptr;
-    life_->alive = false;
+    life_->End();
     CEventManager::UnregEventHandler(this);
 }
 

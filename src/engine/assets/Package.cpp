@@ -25,7 +25,7 @@ void Package::ReplaceManifest(PackageManifest manifest) {
 }
 
 Package::~Package() {
-    life_->alive = false;
+    life_->End();
     for (auto& req : pending_) {
         req->status = AssetStatus::Failed;
         req->error = "package " + Name() + " was removed";

@@ -1,13 +1,36 @@
 // Liveness of engine objects: a destroyed object tests as absent through any handle to it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
 
 /// Shared by an object and every handle to it; cleared when the object is destroyed.
 struct LifeToken {
+    /// Read freely; cleared only through `End`, which the handles' kept answers rely on.
     bool alive = true;
+
+    /// The object is gone: clears `alive` and counts the end (see `LifeEnds`).
+    void End() {
+        if (alive) {
+            alive = false;
+            ++EndCount();
+        }
+    }
+
+    /// How many tokens have ended in this run. While it stands still no token has ended, so a
+    /// handle that saw its object alive at this count may answer again without reading the
+    /// token, a separate allocation that frame loops over many handles would otherwise each miss.
+    [[nodiscard]] static uint64_t LifeEnds() { return EndCount(); }
+
+private:
+    // A run-wide sequence like the instance ids, never reset: a count that went back could meet
+    // a handle's kept count again and let it trust a dead object.
+    static uint64_t& EndCount() {
+        static constinit uint64_t ends = 0;
+        return ends;
+    }
 };
 
 /// A handle to an engine object (scene object or component) that tests false once the
@@ -19,7 +42,17 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) : p_(p), life_(p ? p->Life() : nullptr) {}
 
-    [[nodiscard]] bool IsAlive() const { return p_ && life_ && life_->alive; }
+    [[nodiscard]] bool IsAlive() const {
+        const uint64_t ends = LifeToken::LifeEnds();
+        if (seenAt_ == ends) {
+            return true;  // alive when last asked, and no token has ended since
+        }
+        if (p_ && life_ && life_->alive) {
+            seenAt_ = ends;
+            return true;
+        }
+        return false;
+    }
     explicit operator bool() const { return IsAlive(); }
     /// The object, or null once it is destroyed.
     [[nodiscard]] T* get() const { return IsAlive() ? p_ : nullptr; }
@@ -29,8 +62,12 @@ public:
     bool operator==(const T* o) const { return get() == o; }
 
 private:
+    // No count the sequence reaches: a new handle reads its token once.
+    static constexpr uint64_t kNotSeen = ~uint64_t{0};
+
     T* p_ = nullptr;
     std::shared_ptr<LifeToken> life_;
+    mutable uint64_t seenAt_ = kNotSeen;  // the end count when the object was last seen alive
 };
 
 }  // namespace eng

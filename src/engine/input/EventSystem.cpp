@@ -17,7 +17,7 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
 }
 
 EventSystem::~EventSystem() {
-    life_->alive = false;
+    life_->End();
     hook_.Reset();
 }
 

@@ -62,7 +62,7 @@ AssetObject& AssetObject::operator=(const AssetObject& other) {
 
 AssetObject::~AssetObject() {
     if (life_->alive) {
-        life_->alive = false;
+        life_->End();
         counter_->live.fetch_sub(1, std::memory_order_relaxed);
     }
 }
@@ -84,7 +84,7 @@ void DestroyImmediate(AssetObject* obj) {
     if (!obj || !obj->life_->alive) {
         return;
     }
-    obj->life_->alive = false;
+    obj->life_->End();
     obj->counter_->live.fetch_sub(1, std::memory_order_relaxed);
 }
 

@@ -28,6 +28,22 @@ void Guarded(const Component& c, const char* hook, F&& call) {
     }
 }
 
+// The update passes visit components scattered over the heap, each one's flags and hook a miss
+// the call has to wait for: the pass asks for the one two places ahead while it runs this one,
+// its base and the two lines after it, where a class declares what its hook reads first. A hint
+// only: a slot emptied meanwhile, or a component gone by then, costs nothing.
+template <class List>
+void PrefetchAhead(const List& list, size_t i, size_t end) {
+    if (i + 2 < end) {
+        if (const Component* ahead = list[i + 2].c) {
+            const char* at = reinterpret_cast<const char*>(ahead);
+            __builtin_prefetch(at);
+            __builtin_prefetch(at + 64);
+            __builtin_prefetch(at + 128);
+        }
+    }
+}
+
 }  // namespace
 
 Scene::Scene(Engine& engine) : engine_(engine), routines_(engine.Get<RoutineRunner>()) {
@@ -351,6 +367,7 @@ void Scene::RunUpdate() {
     }
     const size_t updating = updaters_.size();
     for (size_t i = 0; i < updating; ++i) {
+        PrefetchAhead(updaters_, i, updating);
         Component* c = updaters_[i].c;
         if (c && c->started_ && c->IsActiveAndEnabled()) {
             Guarded(*c, "Update", [&] { c->Update(); });
@@ -366,6 +383,7 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
+        PrefetchAhead(lateUpdaters_, i, n);
         Component* c = lateUpdaters_[i].c;
         if (c && c->started_ && c->IsActiveAndEnabled()) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
@@ -453,7 +471,7 @@ void Scene::BuryComponent(Component& c) {
 void Scene::EndComponent(Component& c) {
     routines_.StopAll(&c);
     bool awoken = c.awoken_;
-    c.life_->alive = false;  // which also ends its pending timed calls (they test its life)
+    c.life_->End();  // which also ends its pending timed calls (they test its life)
     c.dead_ = true;
     c.activeAndEnabled_ = false;
     if (awoken) {
@@ -482,7 +500,7 @@ void Scene::DisableTree(SceneObject& obj) {
 }
 
 void Scene::DestroyTree(SceneObject& obj) {
-    obj.life_->alive = false;
+    obj.life_->End();
     obj.dead_ = true;
     std::vector<Component*> comps;
     for (auto& c : obj.components_) {

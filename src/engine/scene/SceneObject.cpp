@@ -38,7 +38,7 @@ Transform* SceneObject::UseRectTransform() {
     rt->CopyLocalFrom(*transform_);
     // The plain transform is buried like a destroyed component, so a pointer to it taken
     // earlier in the frame stays readable until the frame ends.
-    transform_->life_->alive = false;
+    transform_->life_->End();
     transform_->dead_ = true;
     transform_->activeAndEnabled_ = false;
     scene_->buriedComponents_.push_back(std::move(components_.front()));
@@ -121,7 +121,8 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     return s ? s->Find(nameOrPath) : nullptr;
 }
 
-bool SceneObject::IsDead(const Component* c) { return !c->life_->alive; }
+// The component's own flag, set with its life token: the token is a separate allocation.
+bool SceneObject::IsDead(const Component* c) { return c->dead_; }
 
 void SceneObject::SetMaker(Component* c, Component* (*maker)(SceneObject&)) { c->maker_ = maker; }
 
@@ -142,7 +143,7 @@ void SceneObject::RefreshActiveChain() {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (active_ == active || !life_->alive) {
+    if (active_ == active || dead_) {  // dead_ is set with the life token, next to active_
         return;
     }
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();

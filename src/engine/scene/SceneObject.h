@@ -182,23 +182,12 @@ private:
     // changed. Called wherever an active flag, the parent or the template mark changes.
     void RefreshActiveChain();
 
-    Scene* scene_;
-    std::string name_;
+    // What the frame's passes read of an object (its transform, its parent and children for
+    // placement and activation, the flags and counts) comes first, within one cache line of the
+    // object's start; names, tags and the rest follow.
+    Transform* transform_ = nullptr;  // first component, made with the object
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
-    Transform* transform_ = nullptr;  // first component, made with the object
-    std::string tag_ = "Untagged";
-    int32_t instanceId_;
-    int layer_ = 0;
-    // Live components of this object that may have a before-draw hook (not yet seen without
-    // one): while there are none the render phase passes the object by.
-    uint32_t willRenderCandidates_ = 0;
-    // The same for the visibility messages: live components not yet seen without the hook. An
-    // object whose renderer is hidden and shown often mostly has none, and is then told nothing.
-    uint32_t visibleCandidates_ = 0;
-    uint32_t invisibleCandidates_ = 0;
     bool active_ = true;
     // No template, and `active_` here and in every ancestor: the render and update passes ask
     // for every component each frame, so the answer is kept rather than walked up.
@@ -209,6 +198,20 @@ private:
     bool keepOnLoad_ = false;
     bool pendingDestroy_ = false;
     bool template_ = false;  // part of a template tree
+    // Live components of this object that may have a before-draw hook (not yet seen without
+    // one): while there are none the render phase passes the object by.
+    uint32_t willRenderCandidates_ = 0;
+    // The same for the visibility messages: live components not yet seen without the hook. An
+    // object whose renderer is hidden and shown often mostly has none, and is then told nothing.
+    uint32_t visibleCandidates_ = 0;
+    uint32_t invisibleCandidates_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int32_t instanceId_;
+    int layer_ = 0;
 };
 
 /// Destroys `obj` (an object with its subtree, or a component) at the end of the frame.

@@ -19,7 +19,7 @@ Tween::Tween(TweenManager& manager, float duration)
     createdFrame_ = manager.CurrentFrame();
 }
 
-Tween::~Tween() { life_->alive = false; }
+Tween::~Tween() { life_->End(); }
 
 Tween& Tween::SetEase(Ease e, float overshoot) {
     ease_ = e == Ease::Unset ? manager_.settings.defaultEase : e;
@@ -61,6 +61,7 @@ Tween& Tween::SetTarget(const void* identity, std::shared_ptr<LifeToken> life) {
     targetId_ = identity;
     targetLife_ = std::move(life);
     hasTarget_ = targetLife_ != nullptr;
+    targetSeenAt_ = ~uint64_t{0};
     return *this;
 }
 
@@ -70,6 +71,7 @@ Tween& Tween::OnStart(Callback cb) {
 }
 Tween& Tween::OnUpdate(Callback cb) {
     onUpdate_ = std::move(cb);
+    hasOnUpdate_ = static_cast<bool>(onUpdate_);
     return *this;
 }
 Tween& Tween::OnStepComplete(Callback cb) {
@@ -130,7 +132,7 @@ void Tween::EndSilently() {
     // The target is gone: nothing more is written and no callback may reach it.
     killed_ = true;
     playing_ = false;
-    life_->alive = false;
+    life_->End();
     manager_.NoteKilled();
 }
 
@@ -183,8 +185,9 @@ void Tween::SetElapsed(float t, bool fromParent) {
     Apply(eased, loop, pos);
     const int before = completedLoops_;
     completedLoops_ = done ? loops_ : loop;
-    if (onUpdate_) {
+    if (hasOnUpdate_) {
         Fire(onUpdate_);
+        hasOnUpdate_ = static_cast<bool>(onUpdate_);  // as the callback left its slot
     }
     if (killed_) {
         return;
@@ -311,7 +314,7 @@ void Tween::Kill(bool complete) {
     }
     killed_ = true;
     playing_ = false;
-    life_->alive = false;
+    life_->End();
     OnKilled();
     Fire(onKill_);
     manager_.NoteKilled();

@@ -89,7 +89,21 @@ protected:
     /// Runs when the tween is killed (sequences end their children).
     virtual void OnKilled() {}
 
-    [[nodiscard]] bool TargetGone() const { return hasTarget_ && !(targetLife_ && targetLife_->alive); }
+    [[nodiscard]] bool TargetGone() const {
+        if (!hasTarget_) {
+            return false;
+        }
+        // As handles do: seen alive, and no life has ended since, needs no look at the token.
+        const uint64_t ends = LifeToken::LifeEnds();
+        if (targetSeenAt_ == ends) {
+            return false;
+        }
+        if (targetLife_ && targetLife_->alive) {
+            targetSeenAt_ = ends;
+            return false;
+        }
+        return true;
+    }
     [[nodiscard]] TweenManager& Manager() const { return manager_; }
 
     float duration_;  ///< one loop, seconds
@@ -108,8 +122,9 @@ private:
     void EndSilently();
     void Fire(Callback& slot);
 
-    // What each frame's advance reads comes first, so a playing tween is two cache lines of reads
-    // (its state here, then its target's life and the per-frame callback); the rest follows.
+    // What each frame's advance reads comes first, so a playing tween is few cache lines of reads:
+    // its state here (the per-frame callback only when one is set, its target's life only after
+    // some life ended); the rest follows.
     bool killed_ = false;
     bool playing_ = true;
     bool complete_ = false;
@@ -117,7 +132,8 @@ private:
     bool hasTarget_ = false;
     bool unscaled_ = false;
     bool autoKill_ = true;
-    bool erasable_ = false;  // the manager may free it
+    bool erasable_ = false;     // the manager may free it
+    bool hasOnUpdate_ = false;  // `onUpdate_` holds a callback: asked each frame without reading it
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
     float delayLeft_ = 0;
@@ -127,11 +143,12 @@ private:
     int completedLoops_ = 0;
     int64_t createdFrame_ = 0;  // advances from the frame after this one
     Sequence* parent_ = nullptr;
+    mutable uint64_t targetSeenAt_ = ~uint64_t{0};  // the life-end count when the target was last seen alive
+    const void* targetId_ = nullptr;                // here too: the manager asks for the target ahead of its advance
     std::shared_ptr<LifeToken> targetLife_;
     Callback onUpdate_, onStep_, onComplete_;
     TweenManager& manager_;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
-    const void* targetId_ = nullptr;
     Callback onStart_, onKill_;
     float delay_ = 0;
     int id_ = 0;

@@ -32,6 +32,21 @@ void TweenManager::Update() {
     // Tweens made while this runs are appended and wait for the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
+        // Each tween is misses the advance waits for: its state, past the base the kind's own
+        // first line (a tweener's setter and ends), and the target it writes. The tween four
+        // ahead is asked for, and the target of the one two ahead, whose state has come by then.
+        if (i + 4 < n) {
+            const char* ahead = reinterpret_cast<const char*>(tweens_[i + 4].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + sizeof(Tween));
+        }
+        if (i + 2 < n) {
+            if (const void* target = tweens_[i + 2]->targetId_) {
+                __builtin_prefetch(target);
+                __builtin_prefetch(static_cast<const char*>(target) + 64);
+            }
+        }
         Tween& t = *tweens_[i];
         if (t.killed_ || t.parent_ || t.createdFrame_ >= frame) {
             continue;

@@ -14,7 +14,7 @@ eng::Routine RunCheck(std::shared_ptr<IGuideCheck> check) { co_await check->Chec
 }  // namespace
 
 GuideMultiCheck::~GuideMultiCheck() {
-    life_->alive = false;
+    life_->End();
     Unsubscribe();
 }
 

@@ -104,7 +104,7 @@ eng::SceneObject* BuildSynthesised(const eng::TypeInfo& type, const std::string&
 
 CUIManager::CUIManager() : CLoopObject(LoopName<CUIManager>()) { uis.resize(MAX_UI_COUNT); }
 
-CUIManager::~CUIManager() { life_->alive = false; }
+CUIManager::~CUIManager() { life_->End(); }
 
 CUIManager* CUIManager::Current() { return dynamic_cast<CUIManager*>(Global::uimgr()); }
 

@@ -512,13 +512,30 @@ void SlgPathController::CheckShowWinOrFail() {
 
 // After the tweens of the frame, so the lines meet the carriage where it is drawn.
 void SlgPathController::LateUpdate() {
-    eng::SceneObject* carriage = _carriage.get();
-    eng::LineRenderer* passed = _passedLineRenderer.get();
-    if (!_isCountingDown || !passed || !carriage) {
+    if (!_isCountingDown) {
         return;
     }
-    const eng::Vector3 here = carriage->transform().position();
-    if (eng::LineRenderer* line = _lineRenderer.get()) {
+    eng::SceneObject* carriage = _carriage.get();
+    eng::LineRenderer* passed = _passedLineRenderer.get();
+    if (!passed || !carriage) {
+        return;
+    }
+    eng::LineRenderer* line = _lineRenderer.get();
+    eng::Transform& carriageTransform = CarriageTransform(*carriage);
+    // The carriage, its transform, the two lines and the passed line's material are each a miss
+    // of their own, independent of one another: asked for together, they come at once.
+    __builtin_prefetch(carriage);
+    __builtin_prefetch(&carriageTransform);
+    __builtin_prefetch(reinterpret_cast<const char*>(&carriageTransform) + 64);
+    __builtin_prefetch(&passed->positions());
+    if (line) {
+        __builtin_prefetch(&line->positions());
+    }
+    if (const eng::Material* m = _passedMaterialInstance.get()) {
+        __builtin_prefetch(&m->color);
+    }
+    const eng::Vector3 here = carriageTransform.position();
+    if (line) {
         line->SetPositionCount(2);
         line->SetPosition(0, here);
         line->SetPosition(1, _endPos);
@@ -533,6 +550,16 @@ void SlgPathController::LateUpdate() {
     if (_passedMaterialInstance) {
         _passedMaterialInstance->color = c;
     }
+}
+
+eng::Transform& SlgPathController::CarriageTransform(eng::SceneObject& carriage) {
+    eng::Transform* kept = carriageTransform_.get();
+    if (!kept || carriageOfTransform_ != &carriage) {
+        kept = &carriage.transform();
+        carriageTransform_ = eng::Ref<eng::Transform>(kept);
+        carriageOfTransform_ = &carriage;
+    }
+    return *kept;
 }
 
 void SlgPathController::OnRecallSuccess(int64_t pathID) {

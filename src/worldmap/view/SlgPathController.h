@@ -24,6 +24,7 @@ namespace eng {
 class LineRenderer;
 class Material;
 class SceneObject;
+class Transform;
 struct Sprite;
 }  // namespace eng
 
@@ -136,8 +137,16 @@ private:
     void EnsureCarriage();
     /// Stops the carriage's movement.
     void StopCarriage();
+    /// The carriage's transform as `carriage->transform()` gives it, kept from the last look-up
+    /// while that is still the carriage and the transform lives.
+    eng::Transform& CarriageTransform(eng::SceneObject& carriage);
 
     std::optional<float> lineAngle_;  ///< the tap area's turn about z as last fitted, degrees
+    // The carriage's transform and the carriage it was looked up on: each frame's line update
+    // reads the carriage's position, and the look-up through the carriage object is one more miss
+    // the read would wait for. A transform ends when it is replaced, so a living one is current.
+    eng::Ref<eng::Transform> carriageTransform_;
+    const eng::SceneObject* carriageOfTransform_ = nullptr;
 };
 
 }  // namespace wendle

@@ -49,6 +49,18 @@ void SlgResourceController::Initialize(const ResourceInfo& info) {
 }
 
 void SlgResourceController::UpdateMarkers() {
+    // Both markers are hidden and one shown again each frame: asked for together, the second
+    // object comes while the first is hidden.
+    eng::SceneObject* gather = caijiIcon.get();
+    eng::SceneObject* attack = gongjiIcon.get();
+    if (gather) {
+        __builtin_prefetch(gather);
+        __builtin_prefetch(reinterpret_cast<const char*>(gather) + 64);
+    }
+    if (attack) {
+        __builtin_prefetch(attack);
+        __builtin_prefetch(reinterpret_cast<const char*>(attack) + 64);
+    }
     SetShown(caijiIcon, false);
     SetShown(gongjiIcon, false);
     if (_info.OwnerId == 0) {

@@ -1,4 +1,5 @@
 // Scene objects and components: lifecycle order, activation, destruction, look-up.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Life.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -369,6 +372,78 @@ TEST_F(SceneTest, SetParentRefusesCycles) {
     EXPECT_FALSE(a->SetParent(b));
     EXPECT_TRUE(b->SetParent(nullptr));
     EXPECT_EQ(scene.Find("/b"), b);
+}
+
+// Handles keep the answer they last read from a token until some life ends: every way an object,
+// a component or a tween ends must reach handles that had just seen it alive, copies included,
+// while the handles of what lives on keep answering alive.
+TEST_F(SceneTest, HandlesThatSawTheirObjectAliveTestAbsentOnceItEnds) {
+    struct Made {
+        eng::SceneObject* parent;
+        eng::SceneObject* child;
+        Probe* probe;
+        eng::Transform* transform;
+        eng::Tween* tween;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Made&)> end;
+        bool parent, child, probe, transform, tween;  // alive afterwards
+    };
+    const Case cases[] = {
+        {"nothing ends", [](Made&) {}, true, true, true, true, true},
+        {"another object ends", [&](Made&) { eng::DestroyImmediate(scene.CreateObject("other")); }, true, true, true,
+         true, true},
+        {"the component at once", [](Made& m) { eng::DestroyImmediate(m.probe); }, true, true, false, true, true},
+        {"the component at the frame's end",
+         [&](Made& m) {
+             eng::Destroy(m.probe);
+             h.Frame();
+         },
+         true, true, false, true, true},
+        {"the child object at once", [](Made& m) { eng::DestroyImmediate(m.child); }, true, false, false, true, true},
+        {"the parent and its subtree at the frame's end",
+         [&](Made& m) {
+             eng::Destroy(m.parent);
+             h.Frame();
+         },
+         false, false, false, false, true},
+        {"the plain transform, replaced by a rect transform",
+         [](Made& m) { m.parent->AddComponent<eng::RectTransform>(); }, true, true, true, false, true},
+        {"the tween, killed", [](Made& m) { m.tween->Kill(); }, true, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Made m{};
+        m.parent = scene.CreateObject("parent");
+        m.child = scene.CreateObject("child", m.parent);
+        m.probe = m.child->AddComponent<Probe>("P");
+        m.transform = &m.parent->transform();
+        m.tween = &eng::TweenManager::Get().To<float>([] { return 0.0F; }, [](const float&) {}, 1, 100);
+        eng::Ref<eng::SceneObject> parent = m.parent;
+        eng::Ref<eng::SceneObject> child = m.child;
+        eng::Ref<Probe> probe = m.probe;
+        eng::Ref<eng::Transform> transform = m.transform;
+        eng::Ref<eng::Tween> tween = m.tween;
+        // Seen alive (the answer is kept), then copied with the kept answer.
+        ASSERT_TRUE(parent && child && probe && transform && tween) << c.what;
+        const eng::Ref<Probe> probeCopy = probe;
+        const eng::Ref<eng::SceneObject> childCopy = child;
+        c.end(m);
+        EXPECT_EQ(parent.IsAlive(), c.parent) << c.what;
+        EXPECT_EQ(child.IsAlive(), c.child) << c.what;
+        EXPECT_EQ(childCopy.get() != nullptr, c.child) << c.what;
+        EXPECT_EQ(probe.IsAlive(), c.probe) << c.what;
+        EXPECT_EQ(probeCopy.get() != nullptr, c.probe) << c.what;
+        EXPECT_EQ(static_cast<bool>(transform), c.transform) << c.what;
+        EXPECT_EQ(static_cast<bool>(tween), c.tween) << c.what;
+        if (eng::SceneObject* o = parent.get()) {
+            eng::DestroyImmediate(o);
+        }
+        if (eng::Tween* t = tween.get()) {
+            t->Kill();
+        }
+        h.Frame();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Tweens: eases, timing, loops, control, kills, sequences, targets, shortcuts and shakes.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,51 @@ TEST_F(TweenTest, ATweenMadeInAFrameAdvancesFromTheNext) {
     h_.Frame(1);
     EXPECT_FLOAT_EQ(value_, 1);
     EXPECT_EQ(TweenManager::Get().ActiveCount(), 0u);  // killed on completion by default
+}
+
+// The per-frame callback is asked for through a kept flag: every way its slot changes, from
+// outside and from inside the callback itself, reaches the frames that follow.
+TEST_F(TweenTest, ThePerFrameCallbackFollowsEveryChangeOfItsSlot) {
+    struct Case {
+        const char* what;
+        // What the callback does to its own tween in the first frame (null: nothing), and what
+        // is set from outside after that frame (nothing when `outside` is false).
+        std::function<void(Tween&, std::string&)> inside;
+        bool outside;
+        std::function<void(Tween&, std::string&)> fromOutside;
+        const char* heard;  // what the callbacks recorded over four frames
+    };
+    const std::vector<Case> cases = {
+        {"kept", nullptr, false, nullptr, "aaaa"},
+        {"cleared from inside: put back, it goes on", [](Tween& t, std::string&) { t.OnUpdate(nullptr); }, false,
+         nullptr, "aaaa"},
+        {"replaced from inside", [](Tween& t, std::string& heard) { t.OnUpdate([&heard] { heard += 'b'; }); }, false,
+         nullptr, "abbb"},
+        {"cleared from outside", nullptr, true, [](Tween& t, std::string&) { t.OnUpdate(nullptr); }, "aa"},
+        {"set again from outside", nullptr, true,
+         [](Tween& t, std::string& heard) { t.OnUpdate([&heard] { heard += 'c'; }); }, "aacc"},
+    };
+    for (const Case& c : cases) {
+        std::string heard;
+        bool first = true;
+        Tween* tween = &FloatTween(1, 10).SetEase(Ease::Linear);
+        tween->OnUpdate([&, tween] {
+            heard += 'a';
+            if (first && c.inside) {
+                first = false;
+                c.inside(*tween, heard);
+            }
+        });
+        h_.Frame(0.1f);  // made between frames: advanced from the next one on
+        h_.Frame(0.1f);
+        if (c.outside) {
+            c.fromOutside(*tween, heard);
+        }
+        h_.Frame(0.1f);
+        h_.Frame(0.1f);
+        EXPECT_EQ(heard, c.heard) << c.what;
+        tween->Kill();
+    }
 }
 
 TEST_F(TweenTest, KillsAndCompletion) {

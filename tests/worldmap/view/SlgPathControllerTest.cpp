@@ -2,6 +2,7 @@
 // and the arrival with and without the warship show, the colours, the win-or-lose mark once per
 // march, the lines following the carriage, the recall, the disable reset and the line tap.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
@@ -600,6 +602,44 @@ TEST_F(SlgPathControllerTest, TheLinesFollowTheCarriageAndARecallRestartsThePass
     CEventManager::FireEvent(EventSender(), CEvent::OnRecallSuccess(50));
     EXPECT_EQ(ctl->_startPos, Vector3()) << "no longer subscribed";
     EXPECT_TRUE(calls.empty());
+}
+
+// The line update keeps the carriage's transform from one frame to the next: a transform
+// replaced on the carriage, or another object given as the carriage, is followed from the next
+// frame on, with the lines at the carriage's place as `carriage->transform()` gives it.
+TEST_F(SlgPathControllerTest, TheLinesFollowACarriageWhoseTransformOrObjectChanged) {
+    struct Case {
+        const char* what;
+        std::function<SceneObject*(SlgPathController&)> change;  // the carriage afterwards
+    };
+    const Case cases[] = {
+        {"the carriage takes a rect transform in place of its plain one",
+         [](SlgPathController& c) {
+             SceneObject* carriage = c.Carriage();
+             carriage->AddComponent<eng::RectTransform>();
+             return carriage;
+         }},
+        {"another object becomes the carriage",
+         [](SlgPathController& c) {
+             SceneObject* other = SceneObject::Create("otherCarriage");
+             c._carriage = eng::Ref<SceneObject>(other);
+             return other;
+         }},
+    };
+    for (const Case& c : cases) {
+        SlgPathController* ctl = Take();
+        ctl->UpdatePath(March(60, {100, 100}, {140, 100}, PathType::Recon, 10), false);
+        h.RunFor(1);
+        ASSERT_TRUE(ctl->Carriage()) << c.what;
+        ExpectNear(ctl->_lineRenderer->GetPosition(0), ctl->Carriage()->transform().position(), c.what);
+        SceneObject* carriage = c.change(*ctl);
+        const Vector3 placed{3, 4, 0};  // away from where the old transform left the carriage
+        carriage->transform().SetPosition(placed);
+        h.RunFrames(2);  // a replaced transform is freed at the end of its frame
+        ExpectNear(ctl->_lineRenderer->GetPosition(0), carriage->transform().position(), c.what);
+        ExpectNear(ctl->_passedLineRenderer->GetPosition(1), carriage->transform().position(), c.what);
+        eng::DestroyImmediate(&ctl->GameObject());
+    }
 }
 
 TEST_F(SlgPathControllerTest, AnUpdateKeepsTheCarriageWhereItIsAndGivesItTheTimeLeft) {
