@@ -44,8 +44,10 @@ public:
 
     [[nodiscard]] bool IsAlive() const {
         const uint64_t ends = LifeToken::LifeEnds();
-        if (seenAt_ == ends) {
-            return true;  // alive when last asked, and no token has ended since
+        // Alive when last asked, and no token has ended since. The token is still asked for: a
+        // handle moved from has none and must test absent, though its kept count came along.
+        if (seenAt_ == ends && life_) {
+            return true;
         }
         if (p_ && life_ && life_->alive) {
             seenAt_ = ends;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -428,6 +429,12 @@ TEST_F(SceneTest, HandlesThatSawTheirObjectAliveTestAbsentOnceItEnds) {
         ASSERT_TRUE(parent && child && probe && transform && tween) << c.what;
         const eng::Ref<Probe> probeCopy = probe;
         const eng::Ref<eng::SceneObject> childCopy = child;
+        // A handle moved from holds nothing, whatever it saw before the move.
+        eng::Ref<eng::SceneObject> movedFrom = m.child;
+        ASSERT_TRUE(movedFrom) << c.what;
+        const eng::Ref<eng::SceneObject> movedTo = std::move(movedFrom);
+        EXPECT_FALSE(movedFrom.IsAlive()) << c.what;  // NOLINT(bugprone-use-after-move)
+        EXPECT_EQ(movedTo.get(), m.child) << c.what;
         c.end(m);
         EXPECT_EQ(parent.IsAlive(), c.parent) << c.what;
         EXPECT_EQ(child.IsAlive(), c.child) << c.what;
