@@ -33,6 +33,34 @@ private:
     }
 };
 
+/// A kept answer to whether one life still goes, for holders that ask often (handles, tweens of a
+/// target): a yes is trusted while no token has ended since (see `LifeToken::LifeEnds`). Its
+/// holder forgets it when it starts to ask of another life.
+class LifeSeen {
+public:
+    /// Whether `life` is alive; no token (null) is no life.
+    [[nodiscard]] bool Alive(const LifeToken* life) const {
+        if (!life) {
+            return false;  // a holder moved from has no token, though its kept count came along
+        }
+        const uint64_t ends = LifeToken::LifeEnds();
+        if (seenAt_ == ends) {
+            return true;  // alive when last asked, and no token has ended since
+        }
+        if (life->alive) {
+            seenAt_ = ends;
+            return true;
+        }
+        return false;
+    }
+    void Forget() { seenAt_ = kNotSeen; }
+
+private:
+    // No count the sequence reaches: a new holder reads its token once.
+    static constexpr uint64_t kNotSeen = ~uint64_t{0};
+    mutable uint64_t seenAt_ = kNotSeen;  // the end count when the life was last seen going
+};
+
 /// A handle to an engine object (scene object or component) that tests false once the
 /// object is destroyed, however long the handle is kept.
 template <class T>
@@ -42,19 +70,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) : p_(p), life_(p ? p->Life() : nullptr) {}
 
-    [[nodiscard]] bool IsAlive() const {
-        const uint64_t ends = LifeToken::LifeEnds();
-        // Alive when last asked, and no token has ended since. The token is still asked for: a
-        // handle moved from has none and must test absent, though its kept count came along.
-        if (seenAt_ == ends && life_) {
-            return true;
-        }
-        if (p_ && life_ && life_->alive) {
-            seenAt_ = ends;
-            return true;
-        }
-        return false;
-    }
+    [[nodiscard]] bool IsAlive() const { return p_ && seen_.Alive(life_.get()); }
     explicit operator bool() const { return IsAlive(); }
     /// The object, or null once it is destroyed.
     [[nodiscard]] T* get() const { return IsAlive() ? p_ : nullptr; }
@@ -64,12 +80,9 @@ public:
     bool operator==(const T* o) const { return get() == o; }
 
 private:
-    // No count the sequence reaches: a new handle reads its token once.
-    static constexpr uint64_t kNotSeen = ~uint64_t{0};
-
     T* p_ = nullptr;
     std::shared_ptr<LifeToken> life_;
-    mutable uint64_t seenAt_ = kNotSeen;  // the end count when the object was last seen alive
+    LifeSeen seen_;
 };
 
 }  // namespace eng

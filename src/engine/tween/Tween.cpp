@@ -61,7 +61,7 @@ Tween& Tween::SetTarget(const void* identity, std::shared_ptr<LifeToken> life) {
     targetId_ = identity;
     targetLife_ = std::move(life);
     hasTarget_ = targetLife_ != nullptr;
-    targetSeenAt_ = ~uint64_t{0};
+    targetSeen_.Forget();
     return *this;
 }
 

@@ -89,21 +89,8 @@ protected:
     /// Runs when the tween is killed (sequences end their children).
     virtual void OnKilled() {}
 
-    [[nodiscard]] bool TargetGone() const {
-        if (!hasTarget_) {
-            return false;
-        }
-        // As handles do: seen alive, and no life has ended since, needs no look at the token.
-        const uint64_t ends = LifeToken::LifeEnds();
-        if (targetSeenAt_ == ends) {
-            return false;
-        }
-        if (targetLife_ && targetLife_->alive) {
-            targetSeenAt_ = ends;
-            return false;
-        }
-        return true;
-    }
+    // As handles do: seen alive, and no life ended since, needs no look at the token.
+    [[nodiscard]] bool TargetGone() const { return hasTarget_ && !targetSeen_.Alive(targetLife_.get()); }
     [[nodiscard]] TweenManager& Manager() const { return manager_; }
 
     float duration_;  ///< one loop, seconds
@@ -143,8 +130,8 @@ private:
     int completedLoops_ = 0;
     int64_t createdFrame_ = 0;  // advances from the frame after this one
     Sequence* parent_ = nullptr;
-    mutable uint64_t targetSeenAt_ = ~uint64_t{0};  // the life-end count when the target was last seen alive
-    const void* targetId_ = nullptr;                // here too: the manager asks for the target ahead of its advance
+    LifeSeen targetSeen_;             // the target's kept liveness answer
+    const void* targetId_ = nullptr;  // here too: the manager asks for the target ahead of its advance
     std::shared_ptr<LifeToken> targetLife_;
     Callback onUpdate_, onStep_, onComplete_;
     TweenManager& manager_;
