@@ -104,9 +104,6 @@ struct Totals {
     }
 };
 
-// Stands for "no block yet" in the buff value look-up: the address of no block of any store.
-const eng::ecs::Block kNoBlock{};
-
 // Finds the value row of a buff. A battle's buffs fill few blocks, one after another, so the
 // status column of the last block found with one is kept.
 class BuffValues {
@@ -116,27 +113,12 @@ public:
 
     /// The value row of `e`, as the store's own look-up finds it; null when `e` is stale or has none.
     const BuffStatus* Find(Entity e) {
-        // As unsigned numbers, a negative index lies past both ranges (each holds fewer than 2^30
-        // records), and an index below the outside range wraps past it: one compare a range.
-        const auto index = static_cast<uint32_t>(e.index);
-        const uint32_t outsideIndex = index - static_cast<uint32_t>(eng::ecs::kViewIndexBase);
-        const eng::ecs::EntityRecord* r = nullptr;
-        if (index < records_.logicCount) {
-            r = records_.logic + index;
-        } else if (outsideIndex < records_.outsideCount) {
-            r = records_.outside + outsideIndex;
-        } else {
+        const eng::ecs::EntityRecord* r = records_.Find(e);
+        if (!r) {
             return nullptr;
         }
-        if (r->version != e.version) {
-            return nullptr;
-        }
-        // Only a block with a value column is kept, and never a null one, so a free slot (no
-        // block) and a block without values take the long way.
+        // Only a block with a value column is kept, so a block without values takes the long way.
         if (r->block != seen_) {
-            if (!r->block) {
-                return nullptr;
-            }
             const int c = r->block->layout->ColumnOf(statusType_);
             if (c < 0) {
                 return nullptr;
@@ -150,8 +132,9 @@ public:
 private:
     eng::ecs::RecordTables records_;
     eng::ecs::TypeId statusType_;
-    const eng::ecs::Block* seen_ = &kNoBlock;  // the last block found with a value column
-    const BuffStatus* statuses_ = nullptr;     // its value column
+    const eng::ecs::Block* seen_ =
+        nullptr;                            // the last block found with a value column (a found record's is never null)
+    const BuffStatus* statuses_ = nullptr;  // its value column
 };
 
 }  // namespace
