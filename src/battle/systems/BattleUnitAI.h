@@ -59,6 +59,10 @@ public:
     [[nodiscard]] static bool IsNone(const eng::ecs::EntityManager& em, eng::ecs::Entity target) {
         return target.IsNull() || !em.Exists(target);
     }
+    /// The same, from record tables a pass that makes and destroys no entity holds in locals.
+    [[nodiscard]] static bool IsNone(const eng::ecs::RecordTables& records, eng::ecs::Entity target) {
+        return target.IsNull() || !records.Find(target);
+    }
     /// A command state (6 to 9).
     [[nodiscard]] static bool IsCommandState(State s) { return s >= State::CmdMoveTo && s <= State::CmdAttack; }
 };

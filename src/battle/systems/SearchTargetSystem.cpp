@@ -39,9 +39,6 @@ float AirRangeSq(float rangeSq, int toAirAdd) {
     return rangeSq * (1.0f + static_cast<float>(toAirAdd * toAirAdd) * 0.0001f);
 }
 
-// As `AI::IsNone`, from record tables a pass holds in locals.
-bool IsNone(const eng::ecs::RecordTables& records, Entity target) { return target.IsNull() || !records.Find(target); }
-
 // Counts the request down while it is enabled: true when that makes it due.
 bool CountDown(SearchTargetRequest& req) {
     bool due = false;
@@ -130,7 +127,7 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
     for (uint32_t i = 0; i < view.Count(); ++i) {
         SearchTargetRequest& req = requests[i];
         Entity current = targets[i].target;
-        if (CountDown(req) || IsNone(records, current)) {
+        if (CountDown(req) || AI::IsNone(records, current)) {
             req.cooling = GlobalSetting::SearchCooling;
             const eng::Vector2 at = positions[i].positionIso;
             const int toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
@@ -141,14 +138,14 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
                 found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
             }
             // The same target again (the usual case) needs no look-up of the held one.
-            req.change = found != current && !IsNone(records, current);
+            req.change = found != current && !AI::IsNone(records, current);
             if (locks.empty()) {
                 locks = view.Write<LockedTarget>();
             }
             locks[i].target = found;
             current = found;
         }
-        req.find = !IsNone(records, current);
+        req.find = !AI::IsNone(records, current);
     }
 }
 
