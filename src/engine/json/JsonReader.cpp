@@ -308,6 +308,22 @@ Conversion FromDecimalText(std::string_view text, void* p) {
     return Conversion::Done;
 }
 
+// The bytes of `chunk` (eight text bytes, the first lowest) that are no decimal digit, as their
+// high bits: a byte's is set where it is below '0' or above '9'. A borrow or carry only reaches
+// the bytes after the first such byte, so the flags up to and including it are exact.
+inline uint64_t NotDigitBytes(uint64_t chunk) {
+    return ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
+}
+
+// The value of the first `n` bytes of `chunk`, all decimal digits (1 <= n <= 8): the digits into
+// the top bytes (first digit highest), then pairs, fours and eights summed.
+inline uint64_t DigitsValue(uint64_t chunk, unsigned n) {
+    uint64_t x = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
+    return (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
+}
+
 // The value of a name of one to eight decimal digits, read with a few word operations instead
 // of a loop per digit. `name` lies in the tape's string buffer, which stays readable for eight
 // bytes past the start of every text.
@@ -318,20 +334,11 @@ inline bool ShortDecimal(std::string_view name, uint64_t& value) {
     }
     uint64_t chunk;
     std::memcpy(&chunk, name.data(), 8);
-    // A byte's high bit is set where it is below '0' or above '9'; a borrow or carry only
-    // reaches the bytes after the first such byte, so the first n flags are exact.
-    const uint64_t notDigit =
-        ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
     const uint64_t mask = n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
-    if (notDigit & mask) {
+    if (NotDigitBytes(chunk) & mask) {
         return false;
     }
-    // The digits into the top bytes (first digit highest), then pairs, fours and eights summed.
-    uint64_t x = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
-    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
-    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
-    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
-    value = x;
+    value = DigitsValue(chunk, static_cast<unsigned>(n));
     return true;
 }
 
@@ -1334,21 +1341,13 @@ private:
     [[gnu::always_inline]] static bool ShortDigits(const char* p, unsigned& n, uint64_t& x) {
         uint64_t chunk;
         std::memcpy(&chunk, p, 8);
-        // A byte's high bit is set where it is below '0' or above '9'; the first such byte ends the digits.
-        const uint64_t notDigit =
-            ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
+        // The first byte that is no digit ends the digits.
+        const uint64_t notDigit = NotDigitBytes(chunk);
         if (notDigit == 0) {
             return false;
         }
         n = static_cast<unsigned>(std::countr_zero(notDigit)) / 8;
-        if (n == 0) {
-            x = 0;
-            return true;
-        }
-        uint64_t v = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
-        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-        x = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+        x = n == 0 ? 0 : DigitsValue(chunk, n);
         return true;
     }
 
@@ -1358,22 +1357,17 @@ private:
         const char* p = At(k);
         const bool negative = *p == '-';
         p += negative;
-        uint64_t chunk;
-        std::memcpy(&chunk, p, 8);  // the padding keeps eight bytes readable past any token
-        // A byte's high bit is set where it is below '0' or above '9'; the first such byte ends the digits.
-        const uint64_t notDigit =
-            ((chunk - 0x3030303030303030ull) | (chunk + 0x4646464646464646ull)) & 0x8080808080808080ull;
-        if (notDigit != 0) {
-            const auto n = static_cast<unsigned>(std::countr_zero(notDigit)) / 8;
-            if (n == 0 || (n > 1 && *p == '0') || !Ends(p[n])) {
-                return false;
+        {
+            // Up to seven digits (the padding keeps eight bytes readable past any token).
+            unsigned count = 0;
+            uint64_t value = 0;
+            if (ShortDigits(p, count, value)) {
+                if (count == 0 || (count > 1 && *p == '0') || !Ends(p[count])) {
+                    return false;
+                }
+                v = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+                return true;
             }
-            uint64_t x = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
-            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
-            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
-            x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
-            v = negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x);
-            return true;
         }
         const char* digits = p;
         uint64_t x = 0;
