@@ -32,7 +32,7 @@ void TweenManager::Update() {
     // Tweens made while this runs are appended and wait for the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        // Each tween is misses the advance waits for: its state, past the base the kind's own
+        // Each tween brings misses the advance waits for: its state, past the base the kind's own
         // first line (a tweener's setter and ends), and the target it writes. The tween four
         // ahead is asked for, and the target of the one two ahead, whose state has come by then.
         if (i + 4 < n) {
