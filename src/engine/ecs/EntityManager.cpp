@@ -497,14 +497,22 @@ void EntityManager::RemoveAt(Entity e, EntityRecord& r, TypeId type) {
 void EntityManager::AddPlanned(Entity e, EntityRecord& r, TypeId type, const std::byte* value, PlannedMove& plan) {
     Layout& from = *r.block->layout;
     if (plan.from != &from || plan.type != type) {
-        plan = {&from, type, nullptr, -1};
+        plan = {&from, type, nullptr, nullptr};
         // A plain move: the entity lacks the type, may take it, and the destination has no
         // grouping values to work out. Everything else takes the general form.
         if (from.ColumnOf(type) < 0 && type != remnantType_ && !from.remnant) {
             const Edge& edge = AddEdge(from, type);
             if (edge.move.to->groupingColumns.empty()) {
                 plan.edge = &edge;
-                plan.valueColumn = edge.info->kind == Kind::Value ? edge.move.to->ColumnOf(type) : -1;
+                if (edge.info->kind == Kind::Value) {
+                    const Column& col = edge.move.to->columns[static_cast<size_t>(edge.move.to->ColumnOf(type))];
+                    for (const Transition::Copy& copy : edge.move.copies) {
+                        if (!copy.kept && copy.to == col.offset) {
+                            plan.valueCopy = &copy;
+                            break;
+                        }
+                    }
+                }
             }
         }
     }
@@ -515,17 +523,14 @@ void EntityManager::AddPlanned(Entity e, EntityRecord& r, TypeId type, const std
     const Transition& move = plan.edge->move;
     CheckUnlocked(from, "AddComponent");
     CheckUnlocked(*move.to, "AddComponent");
-    Move(e, r, move, noValues_);
-    if (value && plan.valueColumn >= 0) {
-        const Column& col = move.to->columns[static_cast<size_t>(plan.valueColumn)];
-        CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
-    }
+    // The added value goes straight into its new column, which then needs no default first.
+    Move(e, r, move, noValues_, value ? plan.valueCopy : nullptr, value);
 }
 
 void EntityManager::RemovePlanned(Entity e, EntityRecord& r, TypeId type, PlannedMove& plan) {
     Layout& from = *r.block->layout;
     if (plan.from != &from || plan.type != type) {
-        plan = {&from, type, nullptr, -1};
+        plan = {&from, type, nullptr, nullptr};
         if (from.ColumnOf(type) >= 0 && type != remnantType_ && !from.remnant) {
             const Edge& edge = RemoveEdge(from, type);
             if (edge.move.to->groupingColumns.empty()) {
@@ -975,7 +980,8 @@ void EntityManager::RaiseLocked(const Layout& layout, const char* what) {
 }
 
 [[gnu::always_inline]] inline void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move,
-                                                       const std::vector<uint32_t>& values) {
+                                                       const std::vector<uint32_t>& values,
+                                                       const Transition::Copy* addedAt, const std::byte* added) {
     Block& src = *record.block;
     const uint32_t srcRow = record.row;
     Layout& to = *move.to;
@@ -996,8 +1002,8 @@ void EntityManager::RaiseLocked(const Layout& layout, const char* what) {
     }
     for (; copy != end; ++copy) {
         std::byte* slot = dst->data + copy->to + static_cast<size_t>(row) * copy->stride;
-        if (copy->fresh) {
-            CopyBytes(slot, copy->fresh, copy->stride);
+        if (const std::byte* source = copy == addedAt ? added : copy->fresh) {
+            CopyBytes(slot, source, copy->stride);
         } else {
             std::memset(slot, 0, copy->stride);
         }

@@ -385,7 +385,8 @@ private:
         const Layout* from = nullptr;  ///< the source layout (null: no plan yet)
         TypeId type = 0;               ///< the type added or removed
         const Edge* edge = nullptr;    ///< null: not a plain move; the general form decides each time
-        int valueColumn = -1;          ///< an add of a value kind: its column in the destination
+        /// An add of a value kind: the edge's new column that takes the added value.
+        const Transition::Copy* valueCopy = nullptr;
     };
     /// AddAt and RemoveAt through `plan`, remade when the entity's layout or the type differs.
     void AddPlanned(Entity e, EntityRecord& r, TypeId type, const std::byte* value, PlannedMove& plan);
@@ -418,7 +419,10 @@ private:
         }
     }
     [[noreturn]] static void RaiseLocked(const Layout& layout, const char* what);
-    void Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values);
+    /// Moves `e` along `move`. `added` (when not null) is written into the new column `addedAt`
+    /// of the move in place of that column's default value.
+    void Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values,
+              const Transition::Copy* addedAt = nullptr, const std::byte* added = nullptr);
     void Erase(Entity e, EntityRecord& record);
     std::vector<uint32_t> GroupValuesFor(const Layout& from, const Group& group, const Layout& to, TypeId added,
                                          uint32_t addedValue) const;

@@ -163,7 +163,7 @@ size_t Recorder::CreationRunEnd(const Data& d, size_t first) {
     return last;
 }
 
-void Recorder::DestroyEntity(Entity e) { Record(Op::Destroy, e, 0, nullptr, 0, false); }
+void Recorder::DestroyEntity(Entity e) { Record<0>(Op::Destroy, e, 0, nullptr, false); }
 
 PlaybackReport Recorder::Play(EntityManager& entities) {
     static_assert(kMaxStrippedTypes <= EntityManager::kMaxStrippedTypes, "a strip fits an entry of the store's runs");
@@ -242,8 +242,11 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
         try {
             if (op == Op::Remove) {
                 // Removals that only strip an entity for its destruction (a run of removes ending
-                // in its destroy) go in one step when the store can take them so.
-                const size_t last = StrippingRunEnd(commands, at);
+                // in its destroy) go in one step when the store can take them so. Most removes
+                // are followed by a command for another entity, which starts no such run.
+                const size_t last = at + 1 < commands.size() && commands[at + 1].target == cmd.target
+                                        ? StrippingRunEnd(commands, at)
+                                        : at;
                 if (last > at) {
                     // It and the strips right after it go as one run, so the store copies the
                     // rows that fill their holes once per block instead of once per destroy.

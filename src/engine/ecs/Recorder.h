@@ -117,32 +117,32 @@ public:
     /// Adds T at its default (a tag: its mark).
     template <class T>
     void AddComponent(Entity e) {
-        Record(Op::Add, e, TypeOf<T>(), nullptr, 0, false);
+        Record<0>(Op::Add, e, TypeOf<T>(), nullptr, false);
     }
     /// Adds T with `value`, or sets it when the entity has T by then.
     template <class T>
     void AddComponent(Entity e, const T& value) {
         static_assert(KindOf<T>() == Kind::Value || KindOf<T>() == Kind::Grouping, "only values and grouping values");
-        Record(Op::Add, e, TypeOf<T>(), &value, sizeof(T), NeedsAlignedCopy<T>());
+        Record<sizeof(T)>(Op::Add, e, TypeOf<T>(), &value, NeedsAlignedCopy<T>());
     }
     template <class T>
     void SetComponent(Entity e, const T& value) {
         static_assert(KindOf<T>() == Kind::Value, "a value kind");
-        Record(Op::Set, e, TypeOf<T>(), &value, sizeof(T), NeedsAlignedCopy<T>());
+        Record<sizeof(T)>(Op::Set, e, TypeOf<T>(), &value, NeedsAlignedCopy<T>());
     }
     template <class T>
     void RemoveComponent(Entity e) {
-        Record(Op::Remove, e, TypeOf<T>(), nullptr, 0, false);
+        Record<0>(Op::Remove, e, TypeOf<T>(), nullptr, false);
     }
     template <class T>
     void AppendToList(Entity e, const T& element) {
         static_assert(KindOf<T>() == Kind::List, "a list kind");
-        Record(Op::Append, e, TypeOf<T>(), &element, sizeof(T), NeedsAlignedCopy<T>());
+        Record<sizeof(T)>(Op::Append, e, TypeOf<T>(), &element, NeedsAlignedCopy<T>());
     }
     template <class T>
     void SetGroupValue(Entity e, const T& value) {
         static_assert(KindOf<T>() == Kind::Grouping, "a grouping kind");
-        Record(Op::SetGroup, e, TypeOf<T>(), &value, sizeof(T), NeedsAlignedCopy<T>());
+        Record<sizeof(T)>(Op::SetGroup, e, TypeOf<T>(), &value, NeedsAlignedCopy<T>());
     }
 
     /// Plays every command into `entities` in recording order, once; later calls do nothing.
@@ -178,13 +178,19 @@ private:
     /// The index of the destroy that ends a run of removes of one entity starting at `first` (a
     /// remove), or `first` when the commands there are no such run.
     static size_t StrippingRunEnd(const std::vector<detail::RecordedCommand>& commands, size_t first);
-    void Record(Op op, Entity e, TypeId type, const void* bytes, size_t size, bool alignedCopy) {
+    /// Records one command with a payload of `Size` bytes at `bytes` (none for 0). The size is a
+    /// constant, so the payload is copied by a few moves rather than by a call.
+    template <size_t Size>
+    void Record(Op op, Entity e, TypeId type, const void* bytes, bool alignedCopy) {
         if (!Accept()) {
             return;
         }
         Data& d = *data_;
-        const uint32_t offset = size > 0 ? d.AppendBytes(bytes, size) : 0;
-        d.commands.push_back({static_cast<uint8_t>(op), alignedCopy, type, e, offset, static_cast<uint32_t>(size)});
+        uint32_t offset = 0;
+        if constexpr (Size > 0) {
+            offset = d.AppendBytes(bytes, Size);
+        }
+        d.commands.push_back({static_cast<uint8_t>(op), alignedCopy, type, e, offset, static_cast<uint32_t>(Size)});
     }
 
     std::shared_ptr<Data> data_;
