@@ -192,7 +192,9 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
     EntityManager::PlannedMove addPlan;
     EntityManager::PlannedMove removePlan;
     const std::vector<detail::RecordedCommand>& commands = d.commands;
-    for (size_t at = 0; at < commands.size(); ++at) {
+    // A played recorder takes no more commands, so the list keeps its length while it plays.
+    const size_t count = commands.size();
+    for (size_t at = 0; at < count; ++at) {
         const detail::RecordedCommand& cmd = commands[at];
         const auto op = static_cast<Op>(cmd.op);
         if (op == Op::Create) {
@@ -244,9 +246,8 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
                 // Removals that only strip an entity for its destruction (a run of removes ending
                 // in its destroy) go in one step when the store can take them so. Most removes
                 // are followed by a command for another entity, which starts no such run.
-                const size_t last = at + 1 < commands.size() && commands[at + 1].target == cmd.target
-                                        ? StrippingRunEnd(commands, at)
-                                        : at;
+                const size_t last =
+                    at + 1 < count && commands[at + 1].target == cmd.target ? StrippingRunEnd(commands, at) : at;
                 if (last > at) {
                     // It and the strips right after it go as one run, so the store copies the
                     // rows that fill their holes once per block instead of once per destroy.
@@ -263,8 +264,7 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
                         }
                         ends[n++] = end;
                         const size_t next = end + 1;
-                        if (n == kStripRun || next >= commands.size() ||
-                            commands[next].op != static_cast<uint8_t>(Op::Remove)) {
+                        if (n == kStripRun || next >= count || commands[next].op != static_cast<uint8_t>(Op::Remove)) {
                             break;
                         }
                         end = StrippingRunEnd(commands, next);
