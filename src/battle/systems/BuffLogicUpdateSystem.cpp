@@ -21,6 +21,10 @@
 #include "engine/ecs/World.h"
 #include "engine/math/FloatMath.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace wendle {
 
 using eng::ecs::Entity;
@@ -104,38 +108,142 @@ struct Totals {
     }
 };
 
-// Finds the value row of a buff. A battle's buffs fill few blocks, one after another, so the
-// status column of the last block found with one is kept.
-class BuffValues {
-public:
-    BuffValues(const eng::ecs::RecordTables& records, eng::ecs::TypeId statusType)
-        : records_(records), statusType_(statusType) {}
+// Whether `out` differs from `last`, as `!(out == last)` finds: the flag, and the four floats
+// compared as floats (0 equals -0, NaN equals nothing). The floats are compared at once where
+// the machine can, from registers for `out`.
+bool Differs(const BuffOut& out, const BuffOut& last) {
+#if defined(__SSE2__)
+    static_assert(offsetof(BuffOut, moveSpeedPercent) == offsetof(BuffOut, dmgBounces) + 4 &&
+                      offsetof(BuffOut, atkSpeedPercent) == offsetof(BuffOut, dmgBounces) + 8 &&
+                      offsetof(BuffOut, energyRecoveryDecPercent) == offsetof(BuffOut, dmgBounces) + 12,
+                  "the four floats lie side by side");
+    const __m128 now =
+        _mm_setr_ps(out.dmgBounces, out.moveSpeedPercent, out.atkSpeedPercent, out.energyRecoveryDecPercent);
+    return out.flag != last.flag || _mm_movemask_ps(_mm_cmpeq_ps(now, _mm_loadu_ps(&last.dmgBounces))) != 0xF;
+#else
+    return !(out == last);
+#endif
+}
 
-    /// The value row of `e`, as the store's own look-up finds it; null when `e` is stale or has none.
-    const BuffStatus* Find(Entity e) {
-        const eng::ecs::EntityRecord* r = records_.Find(e);
-        if (!r) {
-            return nullptr;
-        }
-        // Only a block with a value column is kept, so a block without values takes the long way.
-        if (r->block != seen_) {
-            const int c = r->block->layout->ColumnOf(statusType_);
-            if (c < 0) {
-                return nullptr;
-            }
-            seen_ = r->block;
-            statuses_ = reinterpret_cast<const BuffStatus*>(seen_->ColumnData(static_cast<size_t>(c)));
-        }
-        return statuses_ + r->row;
-    }
+// Stands for "no block seen yet": never a live block, and not null.
+const eng::ecs::Block kNoBlock{};
 
-private:
-    eng::ecs::RecordTables records_;
-    eng::ecs::TypeId statusType_;
-    const eng::ecs::Block* seen_ =
-        nullptr;                            // the last block found with a value column (a found record's is never null)
-    const BuffStatus* statuses_ = nullptr;  // its value column
+// A unit whose totals may have changed in a way the pass reports: its row and its totals before.
+struct ChangedRow {
+    uint32_t row = 0;
+    BuffOut last;
 };
+
+// Rows noted before the reports are made; the sums run between reports without a call.
+constexpr uint32_t kChangedRoom = 32;
+
+// The totals of the rows of one carrier block. The summing loop makes no call (a report, which
+// may allocate, waits until it returns), so the look-up state stays in registers over every buff.
+struct TotalsRun {
+    const eng::ecs::EntityRecord* logic = nullptr;
+    uint32_t logicCount = 0;
+    const eng::ecs::EntityRecord* outside = nullptr;
+    uint32_t outsideCount = 0;
+    eng::ecs::TypeId statusType = 0;
+    int64_t stops = 0;
+    bool noteChanges = false;  // every changed row is reported, not only stop changes
+    // A buff's value is found as the store's own look-up finds it (nothing for a stale handle, a
+    // free slot or an entity without a value). A battle's buffs fill few blocks, one after
+    // another, so the value column of the last block found with one is kept. That block is
+    // never null, so a free slot (no block) differs from it and takes the long way.
+    const eng::ecs::Block* seen = &kNoBlock;
+    const BuffStatus* statuses = nullptr;
+
+    // Sums and stores the rows from `row` up to `n`, noting into `changed` the rows that may need a
+    // report; stops early once `changed` is full. Returns the row after the last one summed.
+    [[gnu::noinline]] uint32_t Sum(const eng::ecs::ListHeader* lists, ATKAddition* additions, BuffOut* outs,
+                                   uint32_t row, uint32_t n, ChangedRow* changed, uint32_t& changedCount);
+};
+
+uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* additions, BuffOut* outs, uint32_t row,
+                        uint32_t n, ChangedRow* changed, uint32_t& changedCount) {
+    const eng::ecs::EntityRecord* const logicRecords = logic;
+    const uint32_t logicSize = logicCount;
+    const eng::ecs::EntityRecord* const outsideRecords = outside;
+    const uint32_t outsideSize = outsideCount;
+    const eng::ecs::TypeId valueType = statusType;
+    const int64_t stopMask = stops;
+    const bool noteAll = noteChanges;
+    const eng::ecs::Block* seenBlock = seen;
+    const BuffStatus* seenStatuses = statuses;
+    uint32_t noted = 0;
+    const eng::ecs::ListHeader* list = lists + row;
+    const eng::ecs::ListHeader* const listsEnd = lists + n;
+    ATKAddition* addition = additions + row;
+    BuffOut* slot = outs + row;
+    while (list != listsEnd) {
+        if (listsEnd - list > static_cast<std::ptrdiff_t>(kListsAhead)) {
+            __builtin_prefetch(list[kListsAhead].data);
+        }
+        Totals sums;
+        int64_t curFlag = 0;
+        const auto* element = reinterpret_cast<const BuffElement*>(list->data);
+        const BuffElement* const end = element + list->count;
+        for (; element != end; ++element) {
+            const auto index = static_cast<uint32_t>(element->entity.index);
+            const eng::ecs::EntityRecord* r = nullptr;
+            if (index < logicSize) {
+                r = logicRecords + index;
+            } else {
+                // As unsigned numbers an index below the outside range wraps past it.
+                const uint32_t outsideIndex = index - static_cast<uint32_t>(eng::ecs::kViewIndexBase);
+                if (outsideIndex >= outsideSize) {
+                    continue;
+                }
+                r = outsideRecords + outsideIndex;
+            }
+            const eng::ecs::Block* const at = r->block;
+            if (at != seenBlock) [[unlikely]] {
+                const int c = at ? at->layout->ColumnOf(valueType) : -1;
+                if (c < 0) {
+                    continue;
+                }
+                seenBlock = at;
+                seenStatuses = reinterpret_cast<const BuffStatus*>(at->ColumnData(static_cast<size_t>(c)));
+            }
+            if (r->version != element->entity.version) {
+                continue;
+            }
+            const float v = seenStatuses[r->row].value * kLayerFactor[element->layer];
+            curFlag |= Bit(element->type);
+            sums.Add(element->type, v);
+        }
+        addition->additionByBuff.atkInc = sums.atk;
+        addition->additionByBuff.dmgDec = sums.dmgDec;
+        addition->additionByBuff.dmgInc = sums.dmgInc;
+        addition->dmgInfluenceByBuff.finalDmgInc = sums.finalInc;
+        addition->dmgInfluenceByBuff.finalDmgDec = sums.finalDec;
+        BuffOut out;
+        out.flag = curFlag;
+        out.dmgBounces = sums.bounce;
+        out.moveSpeedPercent = sums.move;
+        out.atkSpeedPercent = sums.atkSpeed;
+        out.energyRecoveryDecPercent = sums.energyDec;
+        const BuffOut last = *slot;
+        *slot = out;
+        ++list;
+        ++addition;
+        ++slot;
+        // Only a change of some stop bit can stop or free the unit.
+        if ((noteAll && Differs(out, last)) || ((last.flag ^ curFlag) & stopMask) != 0) [[unlikely]] {
+            changed[noted].row = static_cast<uint32_t>(list - lists) - 1;
+            changed[noted].last = last;
+            if (++noted == kChangedRoom) {
+                break;
+            }
+        }
+    }
+    row = static_cast<uint32_t>(list - lists);
+    seen = seenBlock;
+    statuses = seenStatuses;
+    changedCount = noted;
+    return row;
+}
 
 }  // namespace
 
@@ -236,60 +344,45 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
     eng::ecs::EntityManager& m = *em;
     const eng::ecs::TypeId listType = eng::ecs::TypeOf<BuffElement>();
     // The pass makes no structural change, so the record tables and blocks stay where they are.
-    BuffValues values(m.Records(), eng::ecs::TypeOf<BuffStatus>());
+    const eng::ecs::RecordTables records = m.Records();
+    TotalsRun run;
+    run.logic = records.logic;
+    run.logicCount = static_cast<uint32_t>(records.logicCount);
+    run.outside = records.outside;
+    run.outsideCount = static_cast<uint32_t>(records.outsideCount);
+    run.statusType = eng::ecs::TypeOf<BuffStatus>();
+    run.stops = stopBits;
+    run.noteChanges = debugCollect != nullptr;
+    std::array<ChangedRow, kChangedRoom> changed;
     carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
-        const auto entities = view.Entities();
-        auto additions = view.Write<ATKAddition>();
-        auto outs = view.Write<BuffOut>();
+        const std::span<const Entity> entities = view.Entities();
+        ATKAddition* additions = view.Write<ATKAddition>().data();
+        BuffOut* outs = view.Write<BuffOut>().data();
         const uint32_t n = view.Count();
         // The block's list column, found once rather than for every row.
         const eng::ecs::Block& block = view.GetBlock();
         const auto* lists = reinterpret_cast<const eng::ecs::ListHeader*>(
             block.ColumnData(static_cast<size_t>(block.layout->ColumnOf(listType))));
-        for (uint32_t i = 0; i < n; ++i) {
-            if (i + kListsAhead < n) {
-                __builtin_prefetch(lists[i + kListsAhead].data);
-            }
-            const BuffOut last = outs[i];
-            Totals sums;
-            int64_t curFlag = 0;
-            const std::span<const BuffElement> elements(reinterpret_cast<const BuffElement*>(lists[i].data),
-                                                        lists[i].count);
-            for (const BuffElement& element : elements) {
-                const BuffStatus* status = values.Find(element.entity);
-                if (!status) {
-                    continue;
+        for (uint32_t row = 0; row < n;) {
+            uint32_t count = 0;
+            row = run.Sum(lists, additions, outs, row, n, changed.data(), count);
+            // The reports in row order, as if each were made right after its row.
+            for (uint32_t k = 0; k < count; ++k) {
+                const ChangedRow& c = changed[k];
+                const BuffOut& out = outs[c.row];
+                if (debugCollect && Differs(out, c.last)) {
+                    const UniqueID* unique = m.TryGetComponent<UniqueID>(entities[c.row]);
+                    debugCollect->push_back(
+                        {unique ? unique->id : uint16_t{0}, out, c.last, static_cast<int32_t>(lists[c.row].count)});
                 }
-                const float v = status->value * kLayerFactor[element.layer];
-                curFlag |= Bit(element.type);
-                sums.Add(element.type, v);
-            }
-            ATKAddition& addition = additions[i];
-            addition.additionByBuff.atkInc = sums.atk;
-            addition.additionByBuff.dmgDec = sums.dmgDec;
-            addition.additionByBuff.dmgInc = sums.dmgInc;
-            addition.dmgInfluenceByBuff.finalDmgInc = sums.finalInc;
-            addition.dmgInfluenceByBuff.finalDmgDec = sums.finalDec;
-            // Made in locals and stored once, so the comparison with the last totals below reads
-            // registers rather than the stores just made.
-            BuffOut out;
-            out.flag = curFlag;
-            out.dmgBounces = sums.bounce;
-            out.moveSpeedPercent = sums.move;
-            out.atkSpeedPercent = sums.atkSpeed;
-            out.energyRecoveryDecPercent = sums.energyDec;
-            outs[i] = out;
-            if (debugCollect && !(out == last)) {
-                const UniqueID* unique = m.TryGetComponent<UniqueID>(entities[i]);
-                debugCollect->push_back(
-                    {unique ? unique->id : uint16_t{0}, out, last, static_cast<int32_t>(elements.size())});
-            }
-            // A flag of 0 has no stop bit: free.
-            const bool wasFree = (last.flag & stopBits) == 0;
-            const bool isFree = (curFlag & stopBits) == 0;
-            if (wasFree != isFree) {
-                stateChangeCollect->push_back({entities[i], isFree ? UnitStateChangeInfo::Trigger::DizzinessOut
-                                                                   : UnitStateChangeInfo::Trigger::DizzinessIn});
+                // A flag of 0 has no stop bit: free.
+                const bool wasFree = (c.last.flag & stopBits) == 0;
+                const bool isFree = (out.flag & stopBits) == 0;
+                if (wasFree != isFree) {
+                    stateChangeCollect->push_back({entities[c.row], isFree
+                                                                        ? UnitStateChangeInfo::Trigger::DizzinessOut
+                                                                        : UnitStateChangeInfo::Trigger::DizzinessIn});
+                }
             }
         }
     });

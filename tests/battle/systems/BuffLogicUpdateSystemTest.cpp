@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <random>
 #include <vector>
@@ -541,6 +543,162 @@ TEST(BuffLogicUpdateSystemTest, TotalsOverManyBlocksGiveEveryKindItsSumBitForBit
         EXPECT_EQ(bits(out.atkSpeedPercent), bits(atkSpeed)) << "unit " << id;
         EXPECT_EQ(out.flag, flag) << "unit " << id;
     }
+}
+
+// What the diagnostics and the stop changes of one pass should hold, found unit by unit in store
+// order (the query's) from the store's own look-up: the totals of the kinds the test uses,
+// against the last ones.
+struct ExpectedReports {
+    std::vector<BuffOutDebugInfo> debug;
+    std::vector<UnitStateChangeInfo> changes;
+};
+
+ExpectedReports Expect(LogicBench& b, std::map<Entity, BuffOut>& last) {
+    constexpr int64_t kStops =
+        static_cast<int64_t>(BuffType::Dizziness) | static_cast<int64_t>(BuffType::FreezeWithBuff);
+    std::vector<Entity> order;
+    b.carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
+        for (const Entity e : view.Entities()) {
+            order.push_back(e);
+        }
+    });
+    ExpectedReports expected;
+    for (const Entity unit : order) {
+        BuffOut now;
+        const auto list = b.em.ReadList<BuffElement>(unit);
+        for (const BuffElement& element : list) {
+            const BuffStatus* status = b.em.TryGetComponent<BuffStatus>(element.entity);
+            if (!status) {
+                continue;
+            }
+            now.flag |= static_cast<int64_t>(element.type);
+            if (element.type == BuffType::MoveSpeedInc) {
+                now.moveSpeedPercent += status->value;
+            }
+        }
+        BuffOut& before = last[unit];
+        if (!(now == before)) {
+            expected.debug.push_back(
+                {b.em.GetComponent<UniqueID>(unit).id, now, before, static_cast<int32_t>(list.size())});
+        }
+        const bool wasFree = (before.flag & kStops) == 0;
+        const bool isFree = (now.flag & kStops) == 0;
+        if (wasFree != isFree) {
+            expected.changes.push_back({unit, isFree ? Trigger::DizzinessOut : Trigger::DizzinessIn});
+        }
+        before = now;
+    }
+    return expected;
+}
+
+// Every unit whose totals change is noted for diagnostics, and every stop and release is
+// reported, in store order, however many change in one pass: far more than one block's worth,
+// in runs longer and shorter than any the pass may gather before it reports, between units that
+// do not change; stopped units move to a layout of their own between the passes.
+TEST(BuffLogicUpdateSystemTest, EveryChangeIsReportedInStoreOrderHoweverManyChangeInAPass) {
+    for (const bool diagnostics : {true, false}) {
+        LogicBench b;
+        std::vector<Entity> units;
+        std::vector<Entity> moves;
+        std::vector<Entity> stuns;
+        for (int u = 0; u < 400; ++u) {  // more than two blocks of carriers
+            const Entity unit = b.Unit(static_cast<uint16_t>(u + 1));
+            units.push_back(unit);
+            // Runs of units without buffs (no change from nothing) break up the changed ones.
+            moves.push_back(u % 50 < 10 ? Entity{}
+                                        : b.Buff(unit, BuffType::MoveSpeedInc, 0.01f * static_cast<float>(u)));
+            stuns.push_back(u % 3 == 0 ? b.Buff(unit, BuffType::Dizziness, 1) : Entity{});
+        }
+        std::map<Entity, BuffOut> last;
+        // Each step: which units change, and how.
+        const std::function<void(size_t)> steps[] = {
+            [](size_t) {},   // the first totals of every unit with buffs
+            [&](size_t u) {  // a few values change, a few stuns end
+                if (u % 7 == 0 && !moves[u].IsNull()) {
+                    b.em.WriteComponent<BuffStatus>(moves[u]).value += 1;
+                }
+                if (u % 4 == 0 && !stuns[u].IsNull()) {
+                    b.em.RemoveComponent<BuffStatus>(stuns[u]);
+                }
+            },
+            [](size_t) {},   // nothing changes
+            [&](size_t u) {  // long runs of stuns and changes, one after another
+                if (u >= 60 && u < 300 && !moves[u].IsNull()) {
+                    b.em.WriteComponent<BuffStatus>(moves[u]).value *= 2;
+                }
+                if (u >= 100 && u < 200) {
+                    (void)b.Buff(units[u], BuffType::FreezeWithBuff, 0);
+                }
+            },
+        };
+        for (size_t step = 0; step < std::size(steps); ++step) {
+            for (size_t u = 0; u < units.size(); ++u) {
+                steps[step](u);
+            }
+            const ExpectedReports expected = Expect(b, last);
+            auto job = b.Job();
+            if (!diagnostics) {
+                job.debugCollect = nullptr;  // stop changes alone
+            }
+            job.TotalsPass(b.carriers);
+            ASSERT_EQ(b.debug.size(), diagnostics ? expected.debug.size() : 0u) << "step " << step;
+            for (size_t k = 0; k < b.debug.size(); ++k) {
+                EXPECT_EQ(b.debug[k].uniqueId, expected.debug[k].uniqueId) << "step " << step << " note " << k;
+                EXPECT_EQ(b.debug[k].current, expected.debug[k].current) << "step " << step << " note " << k;
+                EXPECT_EQ(b.debug[k].last, expected.debug[k].last) << "step " << step << " note " << k;
+                EXPECT_EQ(b.debug[k].count, expected.debug[k].count) << "step " << step << " note " << k;
+            }
+            ASSERT_EQ(b.changes.size(), expected.changes.size()) << "step " << step;
+            for (size_t k = 0; k < expected.changes.size(); ++k) {
+                EXPECT_EQ(b.changes[k].target, expected.changes[k].target) << "step " << step << " change " << k;
+                EXPECT_EQ(b.changes[k].trigger, expected.changes[k].trigger) << "step " << step << " change " << k;
+            }
+            job.Finish();
+        }
+    }
+}
+
+// The diagnostics compare totals as floats, as `==` does: a total of 0 where -0 was is no change,
+// a total that is not a number is a change in every pass, and a flag alone is a change.
+TEST(BuffLogicUpdateSystemTest, TheDiagnosticsCompareTotalsAsFloats) {
+    struct Case {
+        const char* name;
+        BuffType kind;
+        float value;
+        bool negativeZeroBefore;  // the store's total is made -0 between the passes
+        bool noted;               // in the second pass
+    };
+    const Case cases[] = {
+        {"-0 where 0 is summed", BuffType::MoveSpeedDec, 0, true, false},
+        {"not a number", BuffType::AtkSpeedInc, std::numeric_limits<float>::quiet_NaN(), false, true},
+        {"unchanged", BuffType::DmgBounce, 0.5f, false, false},
+    };
+    for (const Case& c : cases) {
+        LogicBench b;
+        const Entity unit = b.Unit(7);
+        (void)b.Buff(unit, c.kind, c.value);
+        auto job = b.Job();
+        job.TotalsPass(b.carriers);
+        job.Finish();
+        if (c.negativeZeroBefore) {
+            b.em.WriteComponent<BuffOut>(unit).moveSpeedPercent = -0.0f;
+        }
+        job.TotalsPass(b.carriers);
+        EXPECT_EQ(b.debug.size(), c.noted ? 1u : 0u) << c.name;
+        job.Finish();
+    }
+    // A flag of its own: a kind that adds to no total.
+    LogicBench b;
+    const Entity unit = b.Unit(8);
+    const Entity shield = b.Buff(unit, BuffType::Invincible, 0);
+    auto job = b.Job();
+    job.TotalsPass(b.carriers);
+    job.Finish();
+    b.em.RemoveComponent<BuffStatus>(shield);
+    job.TotalsPass(b.carriers);
+    ASSERT_EQ(b.debug.size(), 1u);
+    EXPECT_EQ(b.debug[0].current.flag, 0);
+    EXPECT_EQ(b.debug[0].last.flag, static_cast<int64_t>(BuffType::Invincible));
 }
 
 }  // namespace
