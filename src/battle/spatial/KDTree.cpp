@@ -143,6 +143,7 @@ void KDTree::StartBuildTree() {
 
 void KDTree::BuildGrid() {
     grid_.usable = false;
+    grid_.ForgetPassing();
     const size_t n = static_cast<size_t>(count_);
     if (n == 0) {
         return;
@@ -274,6 +275,38 @@ void KDTree::BuildGrid() {
     grid_.slotted = maxLeafCount_ <= kSlotMask + 1;
     grid_.tagged = tagged_;
     grid_.usable = true;
+}
+
+const float* KDTree::Grid::PassingXs(KDTagTest test) const {
+    if (!usable || !tagged) {
+        return nullptr;
+    }
+    for (int k = 0; k < passingHeld_; ++k) {
+        Passing& held = passing_[k];
+        if (held.test.reject != test.reject || held.test.want != test.want) {
+            continue;
+        }
+        if (!held.made) {
+            // The second use: every entry, the padding moved off too.
+            held.made = true;
+            const size_t n = static_cast<size_t>(start.back());
+            held.xs.resize(std::max(held.xs.size(), n + kScanPad));
+            float* out = held.xs.data();
+            const float inf = std::numeric_limits<float>::infinity();
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t t = tags[i];
+                out[i] = (t & test.reject) == 0 && (t & test.want) != 0 ? xs[i] : inf;
+            }
+            std::fill(out + n, out + n + kScanPad, inf);
+        }
+        return held.xs.data();
+    }
+    if (passingHeld_ < kPassingTests) {
+        Passing& fresh = passing_[passingHeld_++];
+        fresh.test = test;
+        fresh.made = false;
+    }
+    return nullptr;
 }
 
 KDNode* KDTree::GetFreeKDNode() {
