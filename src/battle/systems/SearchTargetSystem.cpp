@@ -138,9 +138,14 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
             SearchTargetRequest& req = requests[i];
             if (CountDown(req) || AI::IsNone(records, targets[i].target)) {
                 req.cooling = GlobalSetting::SearchCooling;
-                const int toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
-                const float rangeSq = RangeSq(variables ? variables[i] : noVariable, req.rangeType);
-                searches[n] = {positions[i].positionIso, toLandAir, rangeSq, req.mustFind, req.aggressivePriority};
+                // Member by member: a whole made on the stack first is copied by a wide load of
+                // its narrow stores, which waits for every one of them.
+                AttackerTargetSearch& search = searches[n];
+                search.position = positions[i].positionIso;
+                search.toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
+                search.rangeSqr = RangeSq(variables ? variables[i] : noVariable, req.rangeType);
+                search.mustFind = req.mustFind;
+                search.aggressivePriority = req.aggressivePriority;
                 rows[n] = i;
                 ++n;
             } else {
