@@ -130,7 +130,8 @@ public:
             bool made = false;  // asked once only: no list yet
             std::vector<float> xs;
         };
-        // Worked out as the searches ask, which leaves the grid itself as the build made it.
+        // Worked out as the searches ask (a tree's searches run one at a time), which leaves
+        // the grid itself as the build made it.
         mutable Passing passing_[kPassingTests];
         mutable int passingHeld_ = 0;
     };
