@@ -305,71 +305,61 @@ constexpr int32_t kMaxWindowCells = 36;
 /// The nearest point within `limit` whose tag passes `test`, into `result` (-1 for none), by one
 /// pass without a branch per point over every grid entry of the window the limit's reach covers.
 /// The nearest searches answer by the set of accepted points within the limit alone, so scanning
-/// more of them than the row scan does changes nothing. Returns false when it cannot answer alone:
-/// no usable grid, a point off the grid, an unbounded limit, a window of more than
-/// kMaxWindowCells cells, or more than one accepted point at the least distance (where the leaves'
-/// order decides, which the row scan settles).
-bool WindowNearest(const KDTree::Grid& g, eng::Vector2 p, float limit, KDTagTest test, int& result) {
+/// more of them than the row scan does changes nothing. The window is not narrowed by what its
+/// first rows hold: the wait for that costs more than the few entries it would spare. With
+/// `passingXs` (the grid's x coordinates with the failing entries at infinity) no tag is tested.
+/// Returns false when it cannot answer alone: no usable grid, a point off the grid, an unbounded
+/// limit, a window of more than kMaxWindowCells cells, or more than one accepted point at the
+/// least distance (where the leaves' order decides, which the row scan settles).
+[[gnu::always_inline]] inline bool WindowNearest(const KDTree::Grid& g, eng::Vector2 p, float limit, KDTagTest test,
+                                                 const float* passingXs, KDLimitReach& reach, int& result) {
     if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || !(limit >= 0) || !(limit < kInfinity)) {
         return false;
     }
-    const double px = p.x;
-    const double py = p.y;
     const int32_t width = g.width;
     const int32_t height = g.height;
-    // As in the row scan: a point whose rounded distance is within `cut` lies within this reach
-    // of `p`, so its column and row lie between those of the reach's ends.
+    // As in the row scan: a point whose rounded distance is within the limit lies within its
+    // reach of `p`, so its column and row lie between those of the reach's ends.
+    const double q = reach.Of(limit);
     int32_t c0 = 0;
     int32_t c1 = 0;
     int32_t r0 = 0;
     int32_t r1 = 0;
 #if defined(__SSE2__)
-    // Both ends on each axis at once, in the same double operations as `Grid::Cell`: below 0
-    // (or NaN) to 0, from the last cell on to the last, else truncated.
-    const __m128d originX = _mm_set1_pd(g.originX);
-    const __m128d originY = _mm_set1_pd(g.originY);
-    const __m128d perUnit = _mm_set1_pd(g.cellsPerUnit);
-    const __m128d lastColumn = _mm_set1_pd(static_cast<double>(width - 1));
-    const __m128d lastRow = _mm_set1_pd(static_cast<double>(height - 1));
-    const __m128d atX = _mm_set1_pd(px);
-    const __m128d atY = _mm_set1_pd(py);
-    const auto ends = [&](__m128d at, __m128d reach, __m128d origin, __m128d last, int32_t& lo, int32_t& hi) {
-        const __m128d v = _mm_add_pd(at, reach);  // {at - q, at + q}
-        const __m128d c = _mm_mul_pd(_mm_sub_pd(v, origin), perUnit);
-        const __m128i cell = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(c, _mm_setzero_pd()), last));
-        lo = _mm_cvtsi128_si32(cell);
-        hi = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
-    };
-    const auto window = [&](float cut) {
-        const double q = std::sqrt(static_cast<double>(cut)) * (1 + 1e-6) + 1e-20;
-        const __m128d reach = _mm_set_pd(q, -q);
-        ends(atX, reach, originX, lastColumn, c0, c1);
-        ends(atY, reach, originY, lastRow, r0, r1);
-    };
+    {
+        // Both ends on each axis at once, in the same double operations as `Grid::Cell`: below
+        // 0 (or NaN) to 0, from the last cell on to the last, else truncated.
+        const __m128d perUnit = _mm_set1_pd(g.cellsPerUnit);
+        const __m128d spread = _mm_set_pd(q, -q);
+        const auto ends = [&](double at, double origin, int32_t cells, int32_t& lo, int32_t& hi) {
+            const __m128d v = _mm_add_pd(_mm_set1_pd(at), spread);  // {at - q, at + q}
+            const __m128d c = _mm_mul_pd(_mm_sub_pd(v, _mm_set1_pd(origin)), perUnit);
+            const __m128d last = _mm_set1_pd(static_cast<double>(cells - 1));
+            const __m128i cell = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(c, _mm_setzero_pd()), last));
+            lo = _mm_cvtsi128_si32(cell);
+            hi = _mm_cvtsi128_si32(_mm_shuffle_epi32(cell, 1));
+        };
+        ends(static_cast<double>(p.x), g.originX, width, c0, c1);
+        ends(static_cast<double>(p.y), g.originY, height, r0, r1);
+    }
 #else
-    const auto window = [&](float cut) {
-        const double q = std::sqrt(static_cast<double>(cut)) * (1 + 1e-6) + 1e-20;
-        c0 = g.Cell(px - q, g.originX, width);
-        c1 = g.Cell(px + q, g.originX, width);
-        r0 = g.Cell(py - q, g.originY, height);
-        r1 = g.Cell(py + q, g.originY, height);
-    };
+    const double px = p.x;
+    const double py = p.y;
+    c0 = g.Cell(px - q, g.originX, width);
+    c1 = g.Cell(px + q, g.originX, width);
+    r0 = g.Cell(py - q, g.originY, height);
+    r1 = g.Cell(py + q, g.originY, height);
 #endif
-    window(limit);
     if ((r1 - r0 + 1) * (c1 - c0 + 1) > kMaxWindowCells) {
         return false;
     }
-    const float* xs = g.xs.data();
+    const float* xs = passingXs ? passingXs : g.xs.data();
     const float* ys = g.ys.data();
     const uint32_t* tags = g.tags.data();
     const int32_t* starts = g.start.data();
-    const int32_t cy = g.Cell(py, g.originY, height);
     float best = kInfinity;
     int32_t bestEntry = -1;
     int32_t atBest = 0;  // accepted entries at the least distance (2 standing for any more than one)
-    // The query's own row first, over the limit's columns; the least distance it finds narrows
-    // the window of the other rows (the points it leaves out are beyond that distance). Each
-    // entry is met once: the other rows leave the query's out.
 #if defined(__SSE2__)
     // Per lane: the least distance met, the entry that first met it and whether another entry
     // met it again. The least starts just above the limit (the next float up from it, a
@@ -387,43 +377,42 @@ bool WindowNearest(const KDTree::Grid& g, eng::Vector2 p, float limit, KDTagTest
     __m128 least = _mm_set1_ps(above);
     __m128i entry = _mm_set1_epi32(-1);
     __m128i again = zero;
-    const auto scan = [&](int32_t r) __attribute__((always_inline)) {
-        const int32_t from = starts[r * width + c0];
-        const int32_t to = starts[r * width + c1 + 1];
-        const __m128i end = _mm_set1_epi32(to);
-        __m128i at = _mm_add_epi32(_mm_set1_epi32(from), _mm_setr_epi32(0, 1, 2, 3));
-        for (int32_t i = from; i < to; i += 4) {
-            const __m128 dx = _mm_sub_ps(vx, _mm_loadu_ps(xs + i));
-            const __m128 dy = _mm_sub_ps(vy, _mm_loadu_ps(ys + i));
-            const __m128 dd = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
-            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + i));
-            const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
-            const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(t, want), zero);
-            const __m128i ok = _mm_and_si128(_mm_andnot_si128(none, clean), _mm_cmplt_epi32(at, end));
-            const __m128 d = _mm_max_ps(dd, _mm_andnot_ps(_mm_castsi128_ps(ok), inf));
-            const __m128i below = _mm_castps_si128(_mm_cmplt_ps(d, least));
-            const __m128i same = _mm_castps_si128(_mm_cmpeq_ps(d, least));
-            again = _mm_andnot_si128(below, _mm_or_si128(again, same));
-            entry = _mm_or_si128(_mm_and_si128(below, at), _mm_andnot_si128(below, entry));
-            least = _mm_min_ps(least, d);
-            at = _mm_add_epi32(at, four);
+    const auto rows = [&](auto tagsTested) __attribute__((always_inline)) {
+        for (int32_t r = r0; r <= r1; ++r) {
+            const int32_t from = starts[r * width + c0];
+            const int32_t to = starts[r * width + c1 + 1];
+            const __m128i end = _mm_set1_epi32(to);
+            __m128i at = _mm_add_epi32(_mm_set1_epi32(from), _mm_setr_epi32(0, 1, 2, 3));
+            for (int32_t i = from; i < to; i += 4) {
+                // A failing entry's x is infinite in the passing list: so is its distance.
+                const __m128 dx = _mm_sub_ps(vx, _mm_loadu_ps(xs + i));
+                const __m128 dy = _mm_sub_ps(vy, _mm_loadu_ps(ys + i));
+                const __m128 dd = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+                __m128i ok = _mm_cmplt_epi32(at, end);
+                if constexpr (decltype(tagsTested)::value) {
+                    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + i));
+                    const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
+                    const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(t, want), zero);
+                    ok = _mm_and_si128(_mm_andnot_si128(none, clean), ok);
+                }
+                const __m128 d = _mm_max_ps(dd, _mm_andnot_ps(_mm_castsi128_ps(ok), inf));
+                const __m128i below = _mm_castps_si128(_mm_cmplt_ps(d, least));
+                const __m128i same = _mm_castps_si128(_mm_cmpeq_ps(d, least));
+                again = _mm_andnot_si128(below, _mm_or_si128(again, same));
+                entry = _mm_or_si128(_mm_and_si128(below, at), _mm_andnot_si128(below, entry));
+                least = _mm_min_ps(least, d);
+                at = _mm_add_epi32(at, four);
+            }
         }
     };
+    if (passingXs) {
+        rows(std::false_type{});
+    } else {
+        rows(std::true_type{});
+    }
     // The least of the lanes, in every lane.
-    const auto leastOfLanes = [&] {
-        const __m128 m = _mm_min_ps(least, _mm_shuffle_ps(least, least, _MM_SHUFFLE(2, 3, 0, 1)));
-        return _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
-    };
-    scan(cy);
-    if (const float first = _mm_cvtss_f32(leastOfLanes()); first <= limit) {
-        window(first);
-    }
-    for (int32_t r = r0; r <= r1; ++r) {
-        if (r != cy) {
-            scan(r);
-        }
-    }
-    const __m128 m = leastOfLanes();
+    __m128 m = _mm_min_ps(least, _mm_shuffle_ps(least, least, _MM_SHUFFLE(2, 3, 0, 1)));
+    m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
     best = _mm_cvtss_f32(m);
     // One lane at the least (the least is some lane's, so at least one is), met there once.
     const unsigned atLeast = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpeq_ps(least, m)));
@@ -434,7 +423,7 @@ bool WindowNearest(const KDTree::Grid& g, eng::Vector2 p, float limit, KDTagTest
     _mm_store_si128(reinterpret_cast<__m128i*>(entryOf), entry);
     bestEntry = entryOf[std::countr_zero(atLeast | 0x8u)];
 #else
-    const auto scan = [&](int32_t r) {
+    for (int32_t r = r0; r <= r1; ++r) {
         const int32_t to = starts[r * width + c1 + 1];
         for (int32_t i = starts[r * width + c0]; i < to; ++i) {
             const float dx = p.x - xs[i];
@@ -442,7 +431,7 @@ bool WindowNearest(const KDTree::Grid& g, eng::Vector2 p, float limit, KDTagTest
             const float xx = dx * dx;
             const float yy = dy * dy;
             const float dd = xx + yy;
-            if (dd <= limit && (tags[i] & test.reject) == 0 && (tags[i] & test.want) != 0) {
+            if (dd <= limit && (passingXs || ((tags[i] & test.reject) == 0 && (tags[i] & test.want) != 0))) {
                 if (dd < best) {
                     best = dd;
                     bestEntry = i;
@@ -451,15 +440,6 @@ bool WindowNearest(const KDTree::Grid& g, eng::Vector2 p, float limit, KDTagTest
                     ++atBest;
                 }
             }
-        }
-    };
-    scan(cy);
-    if (best <= limit) {
-        window(best);
-    }
-    for (int32_t r = r0; r <= r1; ++r) {
-        if (r != cy) {
-            scan(r);
         }
     }
 #endif
@@ -1106,11 +1086,32 @@ int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq, K
     }
     int found = -1;
     if (tree.PointGrid().tagged &&
-        (WindowNearest(tree.PointGrid(), p, radiusSq, test, found) ||
+        (WindowNearest(tree.PointGrid(), p, radiusSq, test, tree.PointGrid().PassingXs(test), limitReach_, found) ||
          GridNearest<false>(tree, p, radiusSq, found, TagAccept{tree.PointGrid().tags.data(), test}))) {
         return found;
     }
     return RadiusClosest(tree, p, radiusSq);  // through the filter, which gives the same answer
+}
+
+void KDQuery::RadiusClosest(const KDTree& tree, std::span<const KDTagSearch> searches, std::span<int> results) {
+    if (tree.Count() == 0 || !tree.RootNode()) {
+        std::fill(results.begin(), results.end(), -1);
+        return;
+    }
+    const KDTree::Grid& g = tree.PointGrid();
+    if (!g.tagged) {
+        std::fill(results.begin(), results.end(), kUnsettled);
+        return;
+    }
+    const float* passing = nullptr;
+    for (size_t k = 0; k < searches.size(); ++k) {
+        const KDTagSearch& s = searches[k];
+        if (k == 0 || s.test.reject != searches[k - 1].test.reject || s.test.want != searches[k - 1].test.want) {
+            passing = g.PassingXs(s.test);
+        }
+        int found = -1;
+        results[k] = WindowNearest(g, s.p, s.radiusSq, s.test, passing, limitReach_, found) ? found : kUnsettled;
+    }
 }
 
 int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p, KDTagTest test) {

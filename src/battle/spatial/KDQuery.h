@@ -1,9 +1,11 @@
 // Nearest, k-nearest and radius questions about a KD tree, on reused queue records and heaps.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/spatial/Filter.h"
@@ -20,6 +22,28 @@ struct KDQueryNode {
     const KDNode* node = nullptr;
     eng::Vector2 tempClosestPoint;
     float distance = 0;
+};
+
+/// The reach of a squared distance limit on either axis: a point whose rounded squared distance
+/// from a query is within the limit lies no farther from it than that. The last one worked out
+/// is kept, as the searches of a step mostly share their limit and the square root is a long wait.
+struct KDLimitReach {
+    float cut = -1;  // the limit of `q`; a negative one for none yet
+    double q = 0;
+    [[nodiscard]] double Of(float limit) {
+        if (limit != cut) {
+            cut = limit;
+            q = std::sqrt(static_cast<double>(limit)) * (1 + 1e-6) + 1e-20;
+        }
+        return q;
+    }
+};
+
+/// One of a block of tag searches: the nearest point within `radiusSq` of `p` whose tag passes `test`.
+struct KDTagSearch {
+    eng::Vector2 p;
+    float radiusSq = 0;
+    KDTagTest test;
 };
 
 /// Answers one question at a time about any tree. Every search starts from the root box's point
@@ -40,6 +64,14 @@ public:
     /// where the tags cannot (a tree without them, or a tie only the walks can settle).
     [[nodiscard]] int ClosestPoint(const KDTree& tree, eng::Vector2 p, KDTagTest test);
     [[nodiscard]] int RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq, KDTagTest test);
+    /// A block of the searches above at once, without their filter: `results[k]` is what
+    /// `RadiusClosest(tree, s.p, s.radiusSq, s.test)` gives for `searches[k]`, or kUnsettled
+    /// where the tree's grid cannot settle it alone (a tie between leaves, a wide window, a
+    /// tree without tags), which the caller then asks on its own with the filter bound. The
+    /// work every search repeats (the call, the grid's checks, the tag test's list) is done
+    /// once per block or once per run of equal tests.
+    void RadiusClosest(const KDTree& tree, std::span<const KDTagSearch> searches, std::span<int> results);
+    static constexpr int kUnsettled = -2;
     /// Empties `resultIndices`, then appends every accepted point within the radius.
     void Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& resultIndices);
     /// Empties both lists, then appends each accepted point within the radius to `highPriorities`
@@ -135,6 +167,7 @@ private:
     std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
     std::vector<uint32_t> leafStamps_;  // the query that worked the key out
     uint32_t stamp_ = 0;
+    KDLimitReach limitReach_;  // of the window searches
 };
 
 }  // namespace wendle

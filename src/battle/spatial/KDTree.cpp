@@ -143,6 +143,7 @@ void KDTree::StartBuildTree() {
 
 void KDTree::BuildGrid() {
     grid_.usable = false;
+    grid_.ForgetPassing();
     const size_t n = static_cast<size_t>(count_);
     if (n == 0) {
         return;
@@ -274,6 +275,53 @@ void KDTree::BuildGrid() {
     grid_.slotted = maxLeafCount_ <= kSlotMask + 1;
     grid_.tagged = tagged_;
     grid_.usable = true;
+}
+
+const float* KDTree::Grid::PassingXs(KDTagTest test) const {
+    if (!usable || !tagged) {
+        return nullptr;
+    }
+    for (int k = 0; k < passingHeld_; ++k) {
+        Passing& held = passing_[k];
+        if (held.test.reject != test.reject || held.test.want != test.want) {
+            continue;
+        }
+        if (!held.made) {
+            // The second use: every entry, the padding moved off too.
+            held.made = true;
+            const size_t n = static_cast<size_t>(start.back());
+            held.xs.resize(std::max(held.xs.size(), n + kScanPad));
+            float* out = held.xs.data();
+            const float inf = std::numeric_limits<float>::infinity();
+            size_t i = 0;
+#if defined(__SSE2__)
+            const __m128i reject = _mm_set1_epi32(static_cast<int>(test.reject));
+            const __m128i want = _mm_set1_epi32(static_cast<int>(test.want));
+            const __m128i zero = _mm_setzero_si128();
+            const __m128 off = _mm_set1_ps(inf);
+            for (; i + 4 <= n; i += 4) {
+                const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags.data() + i));
+                const __m128i clean = _mm_cmpeq_epi32(_mm_and_si128(t, reject), zero);
+                const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(t, want), zero);
+                const __m128 pass = _mm_castsi128_ps(_mm_andnot_si128(none, clean));
+                const __m128 x = _mm_loadu_ps(xs.data() + i);
+                _mm_storeu_ps(out + i, _mm_or_ps(_mm_and_ps(pass, x), _mm_andnot_ps(pass, off)));
+            }
+#endif
+            for (; i < n; ++i) {
+                const uint32_t t = tags[i];
+                out[i] = (t & test.reject) == 0 && (t & test.want) != 0 ? xs[i] : inf;
+            }
+            std::fill(out + n, out + n + kScanPad, inf);
+        }
+        return held.xs.data();
+    }
+    if (passingHeld_ < kPassingTests) {
+        Passing& fresh = passing_[passingHeld_++];
+        fresh.test = test;
+        fresh.made = false;
+    }
+    return nullptr;
 }
 
 KDNode* KDTree::GetFreeKDNode() {

@@ -104,6 +104,16 @@ public:
         std::vector<float> xs;  ///< each entry's coordinates, padded by kScanPad
         std::vector<float> ys;
 
+        /// On a tagged grid: `xs` with the entry of every tag that fails `test` (and the padding)
+        /// moved to infinity, so a scan measuring from it finds exactly the passing points within
+        /// any finite distance and tests no tag itself; null when the grid keeps none for `test`.
+        /// A test's list is made on its second use after a build, for the first kPassingTests
+        /// tests so used, and kept until the next build: a test asked once costs no pass over
+        /// the entries, and many tests cannot make every search rebuild a list.
+        [[nodiscard]] const float* PassingXs(KDTagTest test) const;
+        /// Forgets the lists of the last build.
+        void ForgetPassing() { passingHeld_ = 0; }
+
         /// The column (or row, from the y origin) of coordinate `v`, clamped into the grid.
         [[nodiscard]] int32_t Cell(double v, double origin, int32_t cells) const {
             const double c = (v - origin) * cellsPerUnit;
@@ -112,6 +122,18 @@ public:
             }
             return c >= static_cast<double>(cells) ? cells - 1 : static_cast<int32_t>(c);  // truncation is floor here
         }
+
+    private:
+        static constexpr int kPassingTests = 8;
+        struct Passing {
+            KDTagTest test;
+            bool made = false;  // asked once only: no list yet
+            std::vector<float> xs;
+        };
+        // Worked out as the searches ask (a tree's searches run one at a time), which leaves
+        // the grid itself as the build made it.
+        mutable Passing passing_[kPassingTests];
+        mutable int passingHeld_ = 0;
     };
     [[nodiscard]] const Grid& PointGrid() const { return grid_; }
     /// The leaf cell holding each permutation position.

@@ -1,6 +1,7 @@
 // The spatial index of units: filling the sides, building the trees and the target searches.
 #include "battle/spatial/KDTreeProxy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/spatial/KDFilters.h"
@@ -133,6 +134,43 @@ eng::ecs::Entity KDTreeProxy::FindAttackerTarget(eng::Vector2 position, int toLa
     }
     filter.checker = nullptr;  // the checkers above live on this frame only
     return i < 0 ? eng::ecs::Entity{} : defenderTeam.datas[static_cast<size_t>(i)].entity;
+}
+
+void KDTreeProxy::FindAttackerTargets(std::span<const AttackerTargetSearch> searches,
+                                      std::span<eng::ecs::Entity> found) {
+    if (defenderTeam.countSole == 0) {
+        std::fill(found.begin(), found.end(), eng::ecs::Entity{});
+        return;
+    }
+    // In blocks of a size the stack holds; a search that must find, or that the tree's grid
+    // cannot settle alone, is asked on its own, which binds the filter it may need.
+    constexpr size_t kBlock = 64;
+    KDTagSearch block[kBlock];
+    size_t slots[kBlock];
+    int results[kBlock];
+    for (size_t base = 0; base < searches.size(); base += kBlock) {
+        const size_t end = std::min(searches.size(), base + kBlock);
+        size_t n = 0;
+        for (size_t k = base; k < end; ++k) {
+            const AttackerTargetSearch& s = searches[k];
+            if (s.mustFind) {
+                found[k] = FindAttackerTarget(s.position, s.toLandAir, s.rangeSqr, true, s.aggressivePriority);
+                continue;
+            }
+            block[n] = {s.position, s.rangeSqr, CommonTagTest(KDFilter_Common(false, true, s.toLandAir))};
+            slots[n] = k;
+            ++n;
+        }
+        query.RadiusClosest(defenderTree, std::span<const KDTagSearch>(block, n), std::span<int>(results, n));
+        for (size_t j = 0; j < n; ++j) {
+            const AttackerTargetSearch& s = searches[slots[j]];
+            const int i = results[j];
+            found[slots[j]] = i == KDQuery::kUnsettled
+                                  ? FindAttackerTarget(s.position, s.toLandAir, s.rangeSqr, false, false)
+                              : i < 0 ? eng::ecs::Entity{}
+                                      : defenderTeam.datas[static_cast<size_t>(i)].entity;
+        }
+    }
 }
 
 eng::ecs::Entity KDTreeProxy::FindDefenderTarget(eng::Vector2 position, int toLandAir, float rangeSqr, bool mustFind) {

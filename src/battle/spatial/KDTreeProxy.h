@@ -14,6 +14,15 @@
 
 namespace wendle {
 
+/// One attacker's search of a block: the arguments of `KDTreeProxy::FindAttackerTarget`.
+struct AttackerTargetSearch {
+    eng::Vector2 position;
+    int toLandAir = 0;
+    float rangeSqr = 0;
+    bool mustFind = false;
+    bool aggressivePriority = false;
+};
+
 /// Refilled and rebuilt once per logic step. Units on one spot (to 0.1) share one tree point;
 /// the others of that spot are overlap nodes, which the multi-target searches can add. Results
 /// are appended to the caller's list. Arrays are sized for 2048 units per side; a side with more
@@ -41,6 +50,9 @@ public:
     /// distance when none is in range (then aggressiveness does not matter).
     [[nodiscard]] eng::ecs::Entity FindAttackerTarget(eng::Vector2 position, int toLandAir, float rangeSqr,
                                                       bool mustFind, bool aggressivePriority);
+    /// `FindAttackerTarget` of each search into the same slot of `found` (which holds as many),
+    /// the searches in range only of one block asked of the tree at once.
+    void FindAttackerTargets(std::span<const AttackerTargetSearch> searches, std::span<eng::ecs::Entity> found);
     /// A defender's target among the attackers; with `mustFind` the nearest at any distance.
     [[nodiscard]] eng::ecs::Entity FindDefenderTarget(eng::Vector2 position, int toLandAir, float rangeSqr,
                                                       bool mustFind);

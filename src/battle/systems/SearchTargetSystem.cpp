@@ -124,28 +124,53 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
     std::span<LockedTarget> locks;
     // The job makes and destroys no entity, so the record tables stay where they are.
     const eng::ecs::RecordTables records = em.Records();
-    for (uint32_t i = 0; i < view.Count(); ++i) {
-        SearchTargetRequest& req = requests[i];
-        Entity current = targets[i].target;
-        if (CountDown(req) || AI::IsNone(records, current)) {
-            req.cooling = GlobalSetting::SearchCooling;
-            const eng::Vector2 at = positions[i].positionIso;
-            const int toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
-            const float rangeSq = RangeSq(variables ? variables[i] : noVariable, req.rangeType);
-            Entity found = proxy.FindAttackerTarget(at, toLandAir, rangeSq, req.mustFind, req.aggressivePriority);
+    // The due rows of a stretch of the block are searched together, which spares each search
+    // its own trip into the index; the searches read nothing the job writes, so each row still
+    // gets what a search of its own would find.
+    constexpr uint32_t kStretch = 64;
+    AttackerTargetSearch searches[kStretch];
+    Entity found[kStretch];
+    uint32_t rows[kStretch];
+    for (uint32_t base = 0; base < view.Count(); base += kStretch) {
+        const uint32_t end = std::min(view.Count(), base + kStretch);
+        uint32_t n = 0;
+        for (uint32_t i = base; i < end; ++i) {
+            SearchTargetRequest& req = requests[i];
+            if (CountDown(req) || AI::IsNone(records, targets[i].target)) {
+                req.cooling = GlobalSetting::SearchCooling;
+                // Member by member: a whole made on the stack first is copied by a wide load of
+                // its narrow stores, which waits for every one of them.
+                AttackerTargetSearch& search = searches[n];
+                search.position = positions[i].positionIso;
+                search.toLandAir = static_cast<int>((configs ? configs[i] : noConfig).toLandAir);
+                search.rangeSqr = RangeSq(variables ? variables[i] : noVariable, req.rangeType);
+                search.mustFind = req.mustFind;
+                search.aggressivePriority = req.aggressivePriority;
+                rows[n] = i;
+                ++n;
+            } else {
+                req.find = !AI::IsNone(records, targets[i].target);
+            }
+        }
+        proxy.FindAttackerTargets(std::span<const AttackerTargetSearch>(searches, n), std::span<Entity>(found, n));
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint32_t i = rows[k];
+            SearchTargetRequest& req = requests[i];
+            const Entity current = targets[i].target;
+            Entity target = found[k];
             const int toAirAdd = fixed[i].toAirAdd;
-            if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
-                found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
+            if (target.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
+                target = proxy.FindAttackerTarget(searches[k].position, kAir,
+                                                  AirRangeSq(searches[k].rangeSqr, toAirAdd), false, false);
             }
             // The same target again (the usual case) needs no look-up of the held one.
-            req.change = found != current && !AI::IsNone(records, current);
+            req.change = target != current && !AI::IsNone(records, current);
             if (locks.empty()) {
                 locks = view.Write<LockedTarget>();
             }
-            locks[i].target = found;
-            current = found;
+            locks[i].target = target;
+            req.find = !AI::IsNone(records, target);
         }
-        req.find = !AI::IsNone(records, current);
     }
 }
 

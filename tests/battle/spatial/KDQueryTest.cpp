@@ -528,5 +528,74 @@ TEST(KDQueryTest, SmallRadiusTagSearchesAnswerAsTheReferenceWalk) {
     }
 }
 
+// One tree rebuilt over new points and tags, searched with more tag tests than it keeps lists
+// for, each test asked now and again: a search alone and a block of searches (runs of one test
+// and changes of test, kept lists and not) must give the reference walk's answers after every
+// build, and a block must settle nearly all of its searches itself.
+TEST(KDQueryTest, BlockAndRepeatedTagSearchesAnswerAsTheReferenceWalkAfterEveryBuild) {
+    std::vector<KDTagTest> tests;
+    for (const uint32_t reject : {0u, 1u << 8, 1u << 9, 3u << 8}) {
+        for (const uint32_t want : {1u, 2u, 3u}) {
+            tests.push_back({reject, want});
+        }
+    }
+    std::mt19937 rng(20261233);
+    TagFilter filter;
+    KDQuery query(filter, 2);
+    KDTree tree(32);
+    for (const int n : {2048, 700, 1500, 40}) {
+        std::vector<Vector2> pts(static_cast<size_t>(n));
+        std::vector<uint32_t> tags(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            pts[static_cast<size_t>(i)] = {static_cast<float>(rng() % 100000) * 0.001f,
+                                           static_cast<float>(rng() % 100000) * 0.001f};
+            tags[static_cast<size_t>(i)] =
+                (1u + rng() % 3) | (rng() % 4 == 0 ? 1u << 8 : 0u) | (rng() % 2 == 0 ? 1u << 9 : 0u);
+        }
+        tree.BuildArray(pts, n, tags);
+        filter.tags = &tags;
+        const ReferenceWalk ref{tree, filter};
+        std::vector<KDTagSearch> block;
+        for (int round = 0; round < 40; ++round) {
+            block.clear();
+            const KDTagTest& first = tests[rng() % tests.size()];
+            for (int k = 0; k < 64; ++k) {
+                const Vector2 p{static_cast<float>(rng() % 1100) * 0.1f - 5.f,
+                                static_cast<float>(rng() % 1100) * 0.1f - 5.f};
+                // Mostly runs of one test, now and then another one.
+                const KDTagTest& test = rng() % 8 == 0 ? tests[rng() % tests.size()] : first;
+                block.push_back({p, static_cast<float>(rng() % 400) * 0.1f, test});
+            }
+            std::vector<int> got(block.size());
+            query.RadiusClosest(tree, block, got);
+            int settled = 0;
+            for (size_t k = 0; k < block.size(); ++k) {
+                const KDTagSearch& s = block[k];
+                filter.test = s.test;
+                SCOPED_TRACE(testing::Message()
+                             << n << " points, round " << round << " search " << k << " test " << s.test.reject << "/"
+                             << s.test.want << " at " << s.p.x << "," << s.p.y << " r2 " << s.radiusSq);
+                const int want = ref.RadiusClosest(s.p, s.radiusSq);
+                ASSERT_EQ(query.RadiusClosest(tree, s.p, s.radiusSq, s.test), want);
+                if (got[k] != KDQuery::kUnsettled) {
+                    ASSERT_EQ(got[k], want);
+                    ++settled;
+                }
+            }
+            EXPECT_GE(settled, 56);
+        }
+    }
+    // A tree without tags leaves every search of a block to the caller; an empty one finds none.
+    const std::vector<Vector2> pts = {{1, 1}, {2, 2}};
+    tree.BuildArray(pts, 2);
+    const std::vector<KDTagSearch> two = {{{1, 1}, 4.f, tests[0]}, {{2, 2}, 0.f, tests[1]}};
+    std::vector<int> got(2);
+    query.RadiusClosest(tree, two, got);
+    EXPECT_EQ(got, (std::vector<int>{KDQuery::kUnsettled, KDQuery::kUnsettled}));
+    tree.BuildArray(pts, 0, std::vector<uint32_t>{});
+    query.RadiusClosest(tree, two, got);
+    EXPECT_EQ(got, (std::vector<int>{-1, -1}));
+}
+
 }  // namespace
 }  // namespace wendle::test

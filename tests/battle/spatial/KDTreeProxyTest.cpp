@@ -468,5 +468,70 @@ TEST(KDTreeProxyTest, FillingInPlaceFromTheSlotsMatchesFillingFromAList) {
     }
 }
 
+// The attackers' searches of a block, asked at once, lock for each search what it finds on its
+// own through the checker, over refilled sides (the tree's kept lists of one fill serve no
+// other), runs of one kind and changes of kind, searches that must find and an empty side.
+TEST(KDTreeProxyTest, BlockSearchesLockWhatEachSearchFindsOnItsOwn) {
+    std::mt19937 rng(20261234);
+    KDTreeProxy proxy;
+    for (int round = 0; round < 6; ++round) {
+        std::vector<kd::Node> defenders;
+        const int n = round == 5 ? 0 : 100 + static_cast<int>(rng() % 1948);
+        for (int i = 0; i < n; ++i) {
+            const bool air = rng() % 4 == 0;
+            kd::Node u = Unit(i + 1, {static_cast<float>(rng() % 400) * 0.25f, static_cast<float>(rng() % 400) * 0.25f},
+                              ItemType::Army, air ? ItemLandAir::Air : ItemLandAir::Land);
+            u.special = rng() % 6 == 0 ? ItemSpecial::Wall : ItemSpecial::None;
+            u.aggressive = rng() % 2 == 0;
+            defenders.push_back(u);
+        }
+        if (n == 0) {
+            proxy.Clear(false);
+        } else {
+            proxy.Filll(defenders, false);
+        }
+        proxy.Rebuild();
+        PlayerTeam attackers = proxy.AttackerTeam();
+        PlayerTeam team = proxy.DefenderTeam();
+        KDTreeFilter filter(attackers, team);
+        filter.searcherIsAttacker = true;
+        KDQuery query(filter, 2);
+        std::vector<AttackerTargetSearch> searches;
+        int landAir = 1;
+        for (int k = 0; k < 150; ++k) {
+            if (rng() % 10 == 0) {
+                landAir = 1 + static_cast<int>(rng() % 3);
+            }
+            searches.push_back(
+                {{static_cast<float>(rng() % 440) * 0.25f - 5.f, static_cast<float>(rng() % 440) * 0.25f - 5.f},
+                 landAir,
+                 static_cast<float>(rng() % 40),
+                 rng() % 8 == 0,
+                 rng() % 2 == 0});
+        }
+        std::vector<Entity> found(searches.size(), Entity{77, 1});
+        proxy.FindAttackerTargets(searches, found);
+        for (size_t k = 0; k < searches.size(); ++k) {
+            const AttackerTargetSearch& s = searches[k];
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << " search " << k << " at " << s.position.x << "," << s.position.y
+                         << " r2 " << s.rangeSqr << " kind " << s.toLandAir << " mustFind " << s.mustFind);
+            int want = -1;
+            if (n > 0) {
+                const KDFilter_Common preferred(s.aggressivePriority, true, s.toLandAir);
+                const KDFilter_Common any(false, true, s.toLandAir);
+                filter.checker = s.mustFind ? &preferred : &any;
+                want = query.RadiusClosest(proxy.DefenderTree(), s.position, s.rangeSqr);
+                if (s.mustFind && want < 0) {
+                    filter.checker = &any;
+                    want = query.ClosestPoint(proxy.DefenderTree(), s.position);
+                }
+                filter.checker = nullptr;
+            }
+            ASSERT_EQ(found[k], want < 0 ? Entity{} : team.datas[static_cast<size_t>(want)].entity);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test
