@@ -22,19 +22,10 @@ RendererRegistry::RendererRegistry(Engine& engine) : engine_(engine), scene_(eng
     hook_ = engine_.Loop().Add(Phase::Render, [this] { Render(); });
 }
 
-namespace {
-
-// The registry last looked up and its engine: renderers ask for it each time they are enabled
-// or disabled, and the engine's lookup hashes the type. Cleared when that registry goes.
-Engine* g_lastEngine = nullptr;
-RendererRegistry* g_lastRegistry = nullptr;
-
-}  // namespace
-
 RendererRegistry::~RendererRegistry() {
-    if (g_lastRegistry == this) {
-        g_lastRegistry = nullptr;
-        g_lastEngine = nullptr;
+    if (lastRegistry_ == this) {
+        lastRegistry_ = nullptr;
+        lastEngine_ = nullptr;
     }
     for (Renderer* r : renderers_) {
         if (r) {
@@ -48,16 +39,13 @@ RendererRegistry::~RendererRegistry() {
     }
 }
 
-RendererRegistry* RendererRegistry::Current() {
-    Engine* e = Engine::Current();
+RendererRegistry* RendererRegistry::LookUp(Engine* e) {
     if (!e) {
         return nullptr;
     }
-    if (e != g_lastEngine || !g_lastRegistry) {
-        g_lastRegistry = &e->Get<RendererRegistry>();
-        g_lastEngine = e;
-    }
-    return g_lastRegistry;
+    lastRegistry_ = &e->Get<RendererRegistry>();
+    lastEngine_ = e;
+    return lastRegistry_;
 }
 
 RendererRegistry* RendererRegistry::Existing() {
@@ -65,43 +53,15 @@ RendererRegistry* RendererRegistry::Existing() {
     if (!e) {
         return nullptr;
     }
-    if (e == g_lastEngine && g_lastRegistry) {
-        return g_lastRegistry;
+    if (e == lastEngine_ && lastRegistry_) {
+        return lastRegistry_;
     }
     RendererRegistry* found = e->Find<RendererRegistry>();
     if (found) {
-        g_lastRegistry = found;
-        g_lastEngine = e;
+        lastRegistry_ = found;
+        lastEngine_ = e;
     }
     return found;
-}
-
-void RendererRegistry::Add(Renderer* r) {
-    if (r->registry_) {
-        return;
-    }
-    r->registrySlot_ = static_cast<int32_t>(renderers_.size());
-    r->registry_ = this;
-    renderers_.push_back(r);
-    due_.push_back(1);
-}
-
-void RendererRegistry::Remove(Renderer* r) {
-    if (r->registry_ != this) {
-        return;
-    }
-    const auto slot = static_cast<size_t>(r->registrySlot_);
-    if (inPass_ && slot < passEnd_) {
-        displaced_.push_back({slot, r});
-    }
-    renderers_[slot] = nullptr;
-    due_[slot] = 0;
-    r->registrySlot_ = -1;
-    r->registry_ = nullptr;
-    ++gaps_;
-    if (!inPass_ && gaps_ * 2 > renderers_.size()) {
-        Compact();
-    }
 }
 
 void RendererRegistry::Compact() {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Life.h"
 #include "engine/core/Subscription.h"
+#include "engine/gfx/Renderer.h"
 
 namespace eng {
 
@@ -25,14 +26,19 @@ public:
     ~RendererRegistry() override;
 
     /// The current engine's registry, made on first use; null without an engine.
-    [[nodiscard]] static RendererRegistry* Current();
+    [[nodiscard]] static RendererRegistry* Current() {
+        // Renderers ask for it each time they are enabled (a marker shown each frame is): the
+        // registry last looked up answers without the engine's look-up, which hashes the type.
+        Engine* e = Engine::Current();
+        return e && e == lastEngine_ && lastRegistry_ ? lastRegistry_ : LookUp(e);
+    }
     /// The current engine's registry if it exists (never makes one).
     [[nodiscard]] static RendererRegistry* Existing();
 
     /// Lists `r` last (nothing when it is listed already).
-    void Add(Renderer* r);
+    inline void Add(Renderer* r);
     /// Takes `r` off the list (nothing when it is not listed); the others keep their order.
-    void Remove(Renderer* r);
+    inline void Remove(Renderer* r);
     /// Enabled renderers on active objects, oldest enabling first.
     [[nodiscard]] std::vector<Renderer*> Renderers() const;
     /// A number later than every earlier one (the renderers' enabling order).
@@ -46,6 +52,12 @@ public:
 
 private:
     friend class Renderer;
+
+    // The registry last looked up and its engine; cleared when that registry goes.
+    static inline Engine* lastEngine_ = nullptr;
+    static inline RendererRegistry* lastRegistry_ = nullptr;
+    // `Current` past the registry last looked up.
+    static RendererRegistry* LookUp(Engine* e);
 
     // Closes the gaps that removals left in `renderers_`, keeping the order (and the slots right).
     void Compact();
@@ -75,5 +87,35 @@ private:
     uint64_t registrations_ = 0;
     uint64_t askedAt_ = ~uint64_t{0};  // the scene's attach count when every renderer was last asked
 };
+
+// Inline: a renderer is listed and unlisted each time it is enabled and disabled (a marker shown
+// and hidden each frame is), and the two are the little this list has to do then.
+void RendererRegistry::Add(Renderer* r) {
+    if (r->registry_) {
+        return;
+    }
+    r->registrySlot_ = static_cast<int32_t>(renderers_.size());
+    r->registry_ = this;
+    renderers_.push_back(r);
+    due_.push_back(1);
+}
+
+void RendererRegistry::Remove(Renderer* r) {
+    if (r->registry_ != this) {
+        return;
+    }
+    const auto slot = static_cast<size_t>(r->registrySlot_);
+    if (inPass_ && slot < passEnd_) {
+        displaced_.push_back({slot, r});
+    }
+    renderers_[slot] = nullptr;
+    due_[slot] = 0;
+    r->registrySlot_ = -1;
+    r->registry_ = nullptr;
+    ++gaps_;
+    if (!inPass_ && gaps_ * 2 > renderers_.size()) {
+        Compact();
+    }
+}
 
 }  // namespace eng

@@ -100,7 +100,7 @@ void RoutineRunner::Stop(RoutineHandle handle) {
     }
 }
 
-void RoutineRunner::StopAll(const void* owner) {
+void RoutineRunner::StopAllOf(const void* owner) {
     for (auto& e : entries_) {
         if (e.owner == owner) {
             MarkStopped(e);

@@ -28,7 +28,11 @@ public:
     /// Stops a routine; a routine may stop itself. Unknown handles are ignored.
     void Stop(RoutineHandle handle);
     /// Stops every routine started with `owner`.
-    void StopAll(const void* owner);
+    void StopAll(const void* owner) {
+        if (!entries_.empty()) {  // asked for every component of an object deactivated
+            StopAllOf(owner);
+        }
+    }
     [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
     /// Number of routines still running.
     [[nodiscard]] size_t Count() const;
@@ -47,6 +51,7 @@ private:
         [[nodiscard]] bool Live() const { return !stopped && !(life && !life->alive); }
     };
 
+    void StopAllOf(const void* owner);
     void RunPhase(bool endOfFrame);
     /// The Routines phase's pass.
     void RunFrames();

@@ -14,12 +14,10 @@ namespace eng {
 
 namespace {
 
-// A failing callback of one component is logged and never skips the other components of
-// the frame, nor escapes the frame loop.
-template <class F>
-void Guarded(const Component& c, const char* hook, F&& call) {
+// Logs the exception a hook is failing with (called from within its handler).
+[[gnu::cold, gnu::noinline]] void ReportFailure(const Component& c, const char* hook) {
     try {
-        call();
+        throw;
     } catch (const std::exception& e) {
         Logger::Write(LogType::Exception,
                       std::string(hook) + " of a component on '" + c.name() + "' failed: " + e.what());
@@ -27,6 +25,23 @@ void Guarded(const Component& c, const char* hook, F&& call) {
         Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed");
     }
 }
+
+// A failing callback of one component is logged and never skips the other components of
+// the frame, nor escapes the frame loop. Inlined into its walk: the guard costs nothing until a
+// hook throws, while a call of its own would cost a frame for every hook run (a marker shown
+// and hidden each frame runs two).
+template <class F>
+[[gnu::always_inline]] inline void Guarded(const Component& c, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (...) {
+        ReportFailure(c, hook);
+    }
+}
+
+// Most objects have a few components: the snapshot a walk over them takes sits on the stack
+// then, and only larger ones share the scene's walk stack.
+constexpr size_t kLocalWalk = 8;
 
 // The update passes visit components scattered over the heap, each one's flags and hook a miss
 // the call has to wait for: the pass asks for the one two places ahead while it runs this one,
@@ -284,21 +299,42 @@ void Scene::AwakeAndEnable(Component& c) {
     }
 }
 
-void Scene::Activate(SceneObject& obj) {
+// Flattened: the hooks' checks around each component cost more as calls than as code.
+[[gnu::flatten]] void Scene::Activate(SceneObject& obj) {
     if (!obj.active_ || !obj.IsAlive()) {
         return;
     }
-    // Each walk works on its own stretch of the stacks; nested walks push above it and cut back
-    // to where they began, so indexes into the stretch stay valid while callbacks run.
-    const size_t compBase = componentWalk_.size();
-    for (auto& c : obj.components_) {
-        componentWalk_.push_back(c.get());
+    // A snapshot: a hook may add components (woken by their own attach) or destroy some
+    // (freed only at the end of the frame, so their pointers stay readable and test dead).
+    const size_t count = obj.components_.size();
+    if (count <= kLocalWalk) {
+        Component* snapshot[kLocalWalk];
+        for (size_t i = 0; i < count; ++i) {
+            snapshot[i] = obj.components_[i].get();
+        }
+        for (size_t i = 0; i < count; ++i) {
+            AwakeAndEnable(*snapshot[i]);
+        }
+    } else {
+        // Each walk works on its own stretch of the stacks; nested walks push above it and cut
+        // back to where they began, so indexes into the stretch stay valid while callbacks run.
+        const size_t compBase = componentWalk_.size();
+        for (auto& c : obj.components_) {
+            componentWalk_.push_back(c.get());
+        }
+        const size_t compEnd = componentWalk_.size();
+        for (size_t i = compBase; i < compEnd; ++i) {
+            AwakeAndEnable(*componentWalk_[i]);
+        }
+        componentWalk_.resize(compBase);
     }
-    const size_t compEnd = componentWalk_.size();
-    for (size_t i = compBase; i < compEnd; ++i) {
-        AwakeAndEnable(*componentWalk_[i]);
+    // The children as they are once the components' hooks ran (a hook may have added some).
+    if (!obj.children_.empty()) {
+        ActivateChildren(obj);
     }
-    componentWalk_.resize(compBase);
+}
+
+[[gnu::noinline]] void Scene::ActivateChildren(SceneObject& obj) {
     const size_t kidBase = objectWalk_.size();
     for (auto& k : obj.children_) {
         objectWalk_.push_back(k.get());
@@ -310,23 +346,44 @@ void Scene::Activate(SceneObject& obj) {
     objectWalk_.resize(kidBase);
 }
 
-void Scene::Deactivate(SceneObject& obj) {
+void Scene::DisableAndStop(Component& c) {
+    if (c.IsAlive()) {
+        CallDisable(c);
+        routines_.StopAll(&c);  // an inactive object runs no routines
+    }
+}
+
+[[gnu::flatten]] void Scene::Deactivate(SceneObject& obj) {
     if (!obj.IsAlive()) {
         return;
     }
-    const size_t compBase = componentWalk_.size();
-    for (auto& c : obj.components_) {
-        componentWalk_.push_back(c.get());
-    }
-    const size_t compEnd = componentWalk_.size();
-    for (size_t i = compBase; i < compEnd; ++i) {
-        Component* c = componentWalk_[i];
-        if (c->IsAlive()) {
-            CallDisable(*c);
-            routines_.StopAll(c);  // an inactive object runs no routines
+    // A snapshot, as in `Activate`.
+    const size_t count = obj.components_.size();
+    if (count <= kLocalWalk) {
+        Component* snapshot[kLocalWalk];
+        for (size_t i = 0; i < count; ++i) {
+            snapshot[i] = obj.components_[i].get();
         }
+        for (size_t i = 0; i < count; ++i) {
+            DisableAndStop(*snapshot[i]);
+        }
+    } else {
+        const size_t compBase = componentWalk_.size();
+        for (auto& c : obj.components_) {
+            componentWalk_.push_back(c.get());
+        }
+        const size_t compEnd = componentWalk_.size();
+        for (size_t i = compBase; i < compEnd; ++i) {
+            DisableAndStop(*componentWalk_[i]);
+        }
+        componentWalk_.resize(compBase);
     }
-    componentWalk_.resize(compBase);
+    if (!obj.children_.empty()) {
+        DeactivateChildren(obj);
+    }
+}
+
+[[gnu::noinline]] void Scene::DeactivateChildren(SceneObject& obj) {
     const size_t kidBase = objectWalk_.size();
     for (auto& k : obj.children_) {
         if (k->active_) {
@@ -570,10 +627,7 @@ void Scene::BroadcastApplicationQuit() {
     }
 }
 
-void Scene::SendWillRenderObject(SceneObject& obj) {
-    if (obj.willRenderCandidates_ == 0 || !obj.IsAlive()) {
-        return;  // most renderers' objects have no component that draws anything itself
-    }
+void Scene::TellWillRenderObject(SceneObject& obj) {
     // A snapshot on the shared walk stack: a call may add or destroy components (destroyed ones
     // are freed only at the end of the frame, so the pointers stay valid and test dead).
     const size_t base = componentWalk_.size();
@@ -590,10 +644,7 @@ void Scene::SendWillRenderObject(SceneObject& obj) {
     componentWalk_.resize(base);
 }
 
-void Scene::SendVisibilityChanged(SceneObject& obj, bool visible) {
-    if ((visible ? obj.visibleCandidates_ : obj.invisibleCandidates_) == 0 || !obj.IsAlive()) {
-        return;  // no live component of the object has the hook
-    }
+void Scene::TellVisibilityChanged(SceneObject& obj, bool visible) {
     // Told to disabled components too (as a message to the object is); on the shared walk stack.
     const size_t base = componentWalk_.size();
     for (auto& c : obj.components_) {

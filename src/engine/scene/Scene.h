@@ -77,7 +77,11 @@ public:
     void BroadcastApplicationQuit();
     /// Gives every live, enabled and woken component of `obj` its before-draw call (renderers do,
     /// for their object, in the render phase).
-    void SendWillRenderObject(SceneObject& obj);
+    void SendWillRenderObject(SceneObject& obj) {
+        if (MayWillRender(obj)) {
+            TellWillRenderObject(obj);  // most renderers' objects have no component that draws itself
+        }
+    }
     /// Whether `SendWillRenderObject(obj)` might call anything: some live component of `obj`
     /// has not yet been seen without a before-draw hook.
     [[nodiscard]] static bool MayWillRender(const SceneObject& obj) {
@@ -95,12 +99,18 @@ public:
     [[nodiscard]] const TimedCalls& Timed() const { return timedCalls_; }
     /// Tells every live, woken component of `obj` that a renderer of it became visible to a
     /// camera (or stopped being visible).
-    void SendVisibilityChanged(SceneObject& obj, bool visible);
+    void SendVisibilityChanged(SceneObject& obj, bool visible) {
+        if ((visible ? obj.visibleCandidates_ : obj.invisibleCandidates_) != 0 && obj.IsAlive()) {
+            TellVisibilityChanged(obj, visible);  // some live component of the object has the hook
+        }
+    }
 
 private:
     friend class SceneObject;
     friend class Component;
 
+    void TellWillRenderObject(SceneObject& obj);
+    void TellVisibilityChanged(SceneObject& obj, bool visible);
     void Unsubscribe(uint64_t id) override;
     [[nodiscard]] bool Subscribed(uint64_t id) const override;
     void Register(Component* c);
@@ -110,6 +120,9 @@ private:
     void RunDeferredDestroy();
     void Activate(SceneObject& obj);    // obj became active in the hierarchy
     void Deactivate(SceneObject& obj);  // obj became inactive in the hierarchy
+    void ActivateChildren(SceneObject& obj);
+    void DeactivateChildren(SceneObject& obj);
+    void DisableAndStop(Component& c);  // OnDisable, then its routines stop (a live component)
     void AwakeAndEnable(Component& c);
     void CallEnable(Component& c);
     void CallDisable(Component& c);

@@ -148,7 +148,20 @@ void SceneObject::SetActive(bool active) {
     }
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     active_ = active;
-    RefreshActiveChain();
+    if (children_.empty()) {
+        // RefreshActiveChain without a subtree to follow (a marker shown and hidden each frame
+        // is such a leaf): the same answers, without the call.
+        const bool chain = !template_ && active_ && (!parent_ || parent_->activeChain_);
+        if (chain != activeChain_) {
+            activeChain_ = chain;
+            const bool objectActive = chain && !dead_;
+            for (const auto& c : components_) {
+                c->activeAndEnabled_ = objectActive && c->enabled_ && !c->dead_;
+            }
+        }
+    } else {
+        RefreshActiveChain();
+    }
     if (!parentActive || template_) {
         return;  // nothing below changes state while an ancestor is inactive
     }

@@ -68,16 +68,12 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     return p ? p->LocalToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const {
-    // The translation of LocalToWorldMatrix(), without the rest of the matrix: at the root it is
-    // the local position as it stands; below a parent, the parent's matrix times this object's
-    // translation column, summed in the order the matrix product sums it, so the result is the
-    // same to the bit.
+Vector3 Transform::PositionBelowParent() const {
+    // The translation of LocalToWorldMatrix(), without the rest of the matrix: the parent's
+    // matrix times this object's translation column, summed in the order the matrix product
+    // sums it, so the result is the same to the bit.
     const Vector3 t = LocalPosition();
     const Transform* p = parent();
-    if (!p) {
-        return t;
-    }
     const Matrix4x4 m = p->LocalToWorldMatrix();
     float out[3];
     for (int i = 0; i < 3; ++i) {
@@ -107,10 +103,7 @@ Vector3 Transform::LossyScale() const {
     return s;
 }
 
-void Transform::SetPosition(Vector3 world) {
-    const Transform* p = parent();
-    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
-}
+void Transform::SetPositionBelowParent(Vector3 world) { SetLocalPosition(parent()->InverseTransformPoint(world)); }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* p = parent();

@@ -27,8 +27,17 @@ public:
     void SetLocalScale(Vector3 s);
 
     /// World position (the origin of this object in world space).
-    [[nodiscard]] Vector3 position() const;
-    void SetPosition(Vector3 world);
+    [[nodiscard]] Vector3 position() const {
+        // At the root the local position as it stands (moving map objects mostly sit there).
+        return GameObject().parent() ? PositionBelowParent() : LocalPosition();
+    }
+    void SetPosition(Vector3 world) {
+        if (GameObject().parent()) {
+            SetPositionBelowParent(world);
+        } else {
+            SetLocalPosition(world);
+        }
+    }
     [[nodiscard]] Quaternion rotation() const;
     void SetRotation(Quaternion world);
     [[nodiscard]] Vector3 EulerAngles() const { return rotation().EulerAngles(); }
@@ -87,6 +96,9 @@ protected:
 
 private:
     friend class SceneObject;
+    [[nodiscard]] Vector3 PositionBelowParent() const;
+    void SetPositionBelowParent(Vector3 world);
+
     bool hasChanged_ = true;  ///< changed since code last cleared it
 };
 

@@ -153,28 +153,37 @@ void Tween::SetElapsed(float t, bool fromParent) {
             return;
         }
     }
-    const bool infinite = loops_ < 0;
-    const float full = infinite ? std::numeric_limits<float>::infinity() : duration_ * static_cast<float>(loops_);
-    t = std::isnan(t) ? 0 : (t < 0 ? 0 : (t > full ? full : t));
-    elapsed_ = t;
     int loop = 0;
     float pos = 0;
     bool done = false;
-    if (duration_ <= 0) {
-        loop = infinite ? 0 : loops_ - 1;
-        done = !infinite;
-    } else if (!infinite && t >= full) {
-        loop = loops_ - 1;
-        pos = duration_;
-        done = true;
-    } else if (t < duration_) {
-        // Inside the first loop, where the division below gives loop 0 and the time itself: a
-        // quotient of two floats below 1 is too far from 1 to round up to it in double.
+    if (duration_ > 0 && t >= 0 && t < duration_) {
+        // Inside the first loop, where most tweens spend their life: any loop count makes the
+        // full length at least one loop (a product with a whole number of at least one rounds to
+        // no less than the loop), so the clamp below would keep `t`, and its branches would come
+        // to loop 0 at `t` itself, not done.
+        elapsed_ = t;
         pos = t;
     } else {
-        const double l = std::floor(static_cast<double>(t) / duration_);
-        loop = l > 2e9 ? 2000000000 : static_cast<int>(l);
-        pos = t - static_cast<float>(loop) * duration_;
+        const bool infinite = loops_ < 0;
+        const float full = infinite ? std::numeric_limits<float>::infinity() : duration_ * static_cast<float>(loops_);
+        t = std::isnan(t) ? 0 : (t < 0 ? 0 : (t > full ? full : t));
+        elapsed_ = t;
+        if (duration_ <= 0) {
+            loop = infinite ? 0 : loops_ - 1;
+            done = !infinite;
+        } else if (!infinite && t >= full) {
+            loop = loops_ - 1;
+            pos = duration_;
+            done = true;
+        } else if (t < duration_) {
+            // Inside the first loop, where the division below gives loop 0 and the time itself: a
+            // quotient of two floats below 1 is too far from 1 to round up to it in double.
+            pos = t;
+        } else {
+            const double l = std::floor(static_cast<double>(t) / duration_);
+            loop = l > 2e9 ? 2000000000 : static_cast<int>(l);
+            pos = t - static_cast<float>(loop) * duration_;
+        }
     }
     float n = duration_ > 0 ? pos / duration_ : 1;
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) {
@@ -207,28 +216,6 @@ void Tween::SetElapsed(float t, bool fromParent) {
             Kill();
         }
     }
-}
-
-void Tween::Advance(float dt) {
-    if (killed_ || !playing_ || complete_ || parent_) {
-        return;
-    }
-    if (TargetGone()) {
-        EndSilently();
-        return;
-    }
-    if (!(dt >= 0)) {
-        dt = 0;
-    }
-    if (delayLeft_ > 0) {
-        delayLeft_ -= dt;
-        if (delayLeft_ > 0) {
-            return;
-        }
-        dt = -delayLeft_;
-        delayLeft_ = 0;
-    }
-    SetElapsed(elapsed_ + dt, false);
 }
 
 void Tween::GotoFromParent(float local) {

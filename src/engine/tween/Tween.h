@@ -141,4 +141,28 @@ private:
     int id_ = 0;
 };
 
+// Inline: the manager advances every tween each frame, and the call would cost a good part of
+// what a playing tween's advance does.
+inline void Tween::Advance(float dt) {
+    if (killed_ || !playing_ || complete_ || parent_) {
+        return;
+    }
+    if (TargetGone()) {
+        EndSilently();
+        return;
+    }
+    if (!(dt >= 0)) {
+        dt = 0;
+    }
+    if (delayLeft_ > 0) {
+        delayLeft_ -= dt;
+        if (delayLeft_ > 0) {
+            return;
+        }
+        dt = -delayLeft_;
+        delayLeft_ = 0;
+    }
+    SetElapsed(elapsed_ + dt, false);
+}
+
 }  // namespace eng

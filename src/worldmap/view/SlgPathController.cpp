@@ -510,6 +510,17 @@ void SlgPathController::CheckShowWinOrFail() {
 
 // ---- each frame, recall and tap ----
 
+// Inline: the line update asks for it each frame.
+inline eng::Transform& SlgPathController::CarriageTransform(eng::SceneObject& carriage) {
+    eng::Transform* kept = carriageTransform_.get();
+    if (!kept || carriageOfTransform_ != &carriage) {
+        kept = &carriage.transform();
+        carriageTransform_ = eng::Ref<eng::Transform>(kept);
+        carriageOfTransform_ = &carriage;
+    }
+    return *kept;
+}
+
 // After the tweens of the frame, so the lines meet the carriage where it is drawn.
 void SlgPathController::LateUpdate() {
     if (!_isCountingDown) {
@@ -550,16 +561,6 @@ void SlgPathController::LateUpdate() {
     if (_passedMaterialInstance) {
         _passedMaterialInstance->color = c;
     }
-}
-
-eng::Transform& SlgPathController::CarriageTransform(eng::SceneObject& carriage) {
-    eng::Transform* kept = carriageTransform_.get();
-    if (!kept || carriageOfTransform_ != &carriage) {
-        kept = &carriage.transform();
-        carriageTransform_ = eng::Ref<eng::Transform>(kept);
-        carriageOfTransform_ = &carriage;
-    }
-    return *kept;
 }
 
 void SlgPathController::OnRecallSuccess(int64_t pathID) {

@@ -139,7 +139,7 @@ private:
     void StopCarriage();
     /// The carriage's transform as `carriage->transform()` gives it, kept from the last look-up
     /// while that is still the carriage and the transform lives.
-    eng::Transform& CarriageTransform(eng::SceneObject& carriage);
+    inline eng::Transform& CarriageTransform(eng::SceneObject& carriage);
 
     std::optional<float> lineAngle_;  ///< the tap area's turn about z as last fitted, degrees
     // The carriage's transform and the carriage it was looked up on: each frame's line update

@@ -252,6 +252,129 @@ TEST_F(SceneTest, ActivationStartedByACallbackFinishesBeforeTheOuterOneGoesOn) {
                                                "B.OnDisable"}));
 }
 
+// Logs its hooks with whether the last component of its object was active and enabled then
+// (every component's state changes before the first hook runs), and runs a deed in them.
+class Witness : public eng::Component {
+public:
+    explicit Witness(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void(Witness&)> onEnable, onDisable;
+
+protected:
+    void Awake() override { g_log.push_back(tag_ + ".Awake"); }
+    void OnEnable() override {
+        g_log.push_back(tag_ + ".OnEnable" + LastState());
+        if (onEnable) {
+            onEnable(*this);
+        }
+    }
+    void OnDisable() override {
+        g_log.push_back(tag_ + ".OnDisable" + LastState());
+        if (onDisable) {
+            onDisable(*this);
+        }
+    }
+
+private:
+    [[nodiscard]] std::string LastState() const {
+        const eng::SceneObject& o = GameObject();
+        return o.ComponentAt(o.ComponentCount() - 1)->IsActiveAndEnabled() ? "+" : "-";
+    }
+    std::string tag_;
+};
+
+// Hiding and showing an object without children (a marker) walks the components as they were
+// when the change began, with every component's state already changed, and then the children the
+// hooks left: whatever a hook adds, destroys or hides meanwhile, as for any object.
+TEST_F(SceneTest, ALeafShownAndHiddenWalksItsComponentsAsTheChangeFoundThem) {
+    struct Case {
+        const char* what;
+        int components;
+        // Set-up of the deeds on the object's witnesses (W0, W1, ...).
+        std::function<void(eng::SceneObject&, std::vector<Witness*>&)> arm;
+        std::vector<std::string> hide, show;
+    };
+    const std::vector<Case> cases = {
+        {"plain",
+         2,
+         [](eng::SceneObject&, std::vector<Witness*>&) {},
+         {"W0.OnDisable-", "W1.OnDisable-"},
+         {"W0.OnEnable+", "W1.OnEnable+"}},
+        {"a hook destroys the next component",
+         3,
+         [](eng::SceneObject&, std::vector<Witness*>& w) {
+             w[0]->onDisable = [&w](Witness&) { eng::DestroyImmediate(w[1]); };
+         },
+         {"W0.OnDisable-", "W1.OnDisable-", "W2.OnDisable-"},
+         {"W0.OnEnable+", "W2.OnEnable+"}},
+        {"a hook adds a component, which wakes by its own attach",
+         2,
+         [](eng::SceneObject&, std::vector<Witness*>& w) {
+             w[0]->onEnable = [once = true](Witness& self) mutable {
+                 if (std::exchange(once, false)) {
+                     self.GameObject().AddComponent<Witness>("N");
+                 }
+             };
+         },
+         {"W0.OnDisable-", "W1.OnDisable-"},
+         {"W0.OnEnable+", "N.Awake", "N.OnEnable+", "W1.OnEnable+"}},
+        {"a hook gives the object a child, which the change then reaches",
+         2,
+         [](eng::SceneObject&, std::vector<Witness*>& w) {
+             w[1]->onDisable = [once = true](Witness& self) mutable {
+                 if (std::exchange(once, false)) {
+                     eng::SceneObject::Create("kid", &self.GameObject())->AddComponent<Witness>("K");
+                 }
+             };
+         },
+         {"W0.OnDisable-", "W1.OnDisable-"},
+         {"W0.OnEnable+", "W1.OnEnable+", "K.Awake", "K.OnEnable+"}},
+        {"a hook disables a later component",
+         3,
+         [](eng::SceneObject&, std::vector<Witness*>& w) {
+             w[0]->onEnable = [&w](Witness&) { w[2]->SetEnabled(false); };
+         },
+         {"W0.OnDisable-", "W1.OnDisable-", "W2.OnDisable-"},
+         {"W0.OnEnable+", "W1.OnEnable-"}},
+        {"more components than a walk keeps at hand", 11, [](eng::SceneObject&, std::vector<Witness*>&) {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        eng::SceneObject* holder = scene.CreateObject("holder");
+        eng::SceneObject* leaf = scene.CreateObject("leaf", holder);
+        std::vector<Witness*> w;
+        for (int i = 0; i < c.components; ++i) {
+            w.push_back(leaf->AddComponent<Witness>("W" + std::to_string(i)));
+        }
+        c.arm(*leaf, w);
+        std::vector<std::string> hide = c.hide;
+        std::vector<std::string> show = c.show;
+        if (hide.empty()) {
+            for (int i = 0; i < c.components; ++i) {
+                hide.push_back("W" + std::to_string(i) + ".OnDisable-");
+                show.push_back("W" + std::to_string(i) + ".OnEnable+");
+            }
+        }
+        g_log.clear();
+        leaf->SetActive(false);
+        EXPECT_EQ(g_log, hide) << c.what;
+        EXPECT_FALSE(leaf->ActiveInHierarchy()) << c.what;
+        g_log.clear();
+        leaf->SetActive(true);
+        EXPECT_EQ(g_log, show) << c.what;
+        for (size_t i = 0; i < leaf->ComponentCount(); ++i) {
+            const eng::Component* comp = leaf->ComponentAt(i);
+            EXPECT_EQ(comp->IsActiveAndEnabled(), comp->enabled()) << c.what << " component " << i;
+        }
+        // Under a hidden holder the leaf's own switch changes no hook and leaves it inactive.
+        holder->SetActive(false);
+        g_log.clear();
+        leaf->SetActive(false);
+        leaf->SetActive(true);
+        EXPECT_TRUE(g_log.empty()) << c.what;
+        EXPECT_FALSE(leaf->ComponentAt(0)->IsActiveAndEnabled()) << c.what;
+        eng::DestroyImmediate(holder);
+    }
+}
+
 TEST_F(SceneTest, ComponentsInChildrenTakeInactiveObjectsOnlyWhenAsked) {
     eng::SceneObject* root = eng::SceneObject::Create("root");
     eng::SceneObject* on = eng::SceneObject::Create("on", root);

@@ -229,6 +229,51 @@ TEST_F(TweenTest, EachPointInTimeWritesTheBlendOfItsPlaceInTheLoop) {
     }
 }
 
+// Inside its first loop a tween keeps the time it is given and has completed no loop, whatever
+// its loops; times outside it (before the start, not a number, the loop's end and after) are
+// clamped and counted as before.
+TEST_F(TweenTest, TheFirstLoopKeepsItsTimeAndTheRestIsClampedAndCounted) {
+    struct Case {
+        float t;
+        int loops;
+        float elapsed;
+        int completed;
+        bool complete;
+        float value;
+    };
+    const float d = 0.7f;
+    const float nan = std::nanf("");
+    const float below = std::nextafter(d, 0.0f);
+    const std::vector<Case> cases = {
+        {0, 1, 0, 0, false, 0},
+        {d * 0.5f, 1, d * 0.5f, 0, false, 10 * ((d * 0.5f) / d)},
+        {below, 3, below, 0, false, 10 * (below / d)},
+        {below, -1, below, 0, false, 10 * (below / d)},
+        {-1, 1, 0, 0, false, 0},
+        {-1, -1, 0, 0, false, 0},
+        {nan, 2, 0, 0, false, 0},
+        {d, 1, d, 1, true, 10},
+        {d, 3, d, 1, false, 0},
+        {5 * d, 2, 2 * d, 2, true, 10},
+    };
+    for (const Case& c : cases) {
+        value_ = 0;
+        Tween& tw = FloatTween(10, d).SetEase(Ease::Linear).SetLoops(c.loops).SetAutoKill(false);
+        tw.Goto(c.t);
+        EXPECT_EQ(tw.Elapsed(), c.elapsed) << c.t << " of " << c.loops;
+        EXPECT_EQ(tw.CompletedLoops(), c.completed) << c.t << " of " << c.loops;
+        EXPECT_EQ(tw.IsComplete(), c.complete) << c.t << " of " << c.loops;
+        EXPECT_EQ(value_, c.value) << c.t << " of " << c.loops;
+        tw.Kill();
+    }
+    // A zero-length tween ends at once, at its end.
+    value_ = 0;
+    Tween& zero = FloatTween(10, 0).SetAutoKill(false);
+    zero.Goto(0);
+    EXPECT_TRUE(zero.IsComplete());
+    EXPECT_EQ(value_, 10);
+}
+
 TEST_F(TweenTest, DelayUnscaledTimeAndControl) {
     Ref<Tween> tw = &FloatTween(1, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false);
     h_.Frame(0.5f);
