@@ -58,10 +58,7 @@ HeroData::HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_p
       _jcHeroCfg(tables.exp),
       _jcHeroStarCfg(tables.star),
       _normalConfig(tables.normal),
-      _heroLevelBreakCfg(tables.levelBreak) {
-    _typeKey = {
-        {6, "group_name_6"}, {7, "group_name_7"}, {9, "group_name_9"}, {10, "group_name_10"}, {8, "group_name_8"}};
-}
+      _heroLevelBreakCfg(tables.levelBreak) {}
 
 HeroData::~HeroData() = default;
 
@@ -188,8 +185,8 @@ std::string HeroData::LastUpStarName() const {
 }
 
 bool HeroData::CheckBreakResEnough() const {
-    const auto eatable = HeroMgr::Instance()->GetHeroEatList(HeroID(), ID());
-    return static_cast<int64_t>(eatable.size()) >= BreakCostNumber();
+    const int64_t need = BreakCostNumber();
+    return HeroMgr::Instance()->CountHeroEatList(HeroID(), ID(), need) >= need;
 }
 
 bool HeroData::CheckBreakLevelResEnough() const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -266,7 +265,6 @@ private:
     std::shared_ptr<JCHeroStar> _jcHeroStarCfg;
     std::shared_ptr<JCNormal> _normalConfig;
     std::shared_ptr<JCHeroLevelBreak> _heroLevelBreakCfg;
-    std::map<int32_t, std::string> _typeKey;  // unit group -> text key
     std::shared_ptr<JCHeroStarCosts> _starAttr;
     int64_t _score = -1;
     int64_t _scoreOther = 0;

@@ -455,8 +455,21 @@ std::string HeroData::TypeString() const {
     if (!_locCfg) {
         return "";
     }
-    const auto it = _typeKey.find(HeroType());
-    return it == _typeKey.end() ? "" : it->second;
+    // The same text key for every hero of a unit group, so no hero keeps a table of its own.
+    switch (HeroType()) {
+        case 6:
+            return "group_name_6";
+        case 7:
+            return "group_name_7";
+        case 8:
+            return "group_name_8";
+        case 9:
+            return "group_name_9";
+        case 10:
+            return "group_name_10";
+        default:
+            return "";
+    }
 }
 
 const std::string& HeroData::TypeIcon() {

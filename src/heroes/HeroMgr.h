@@ -146,6 +146,10 @@ public:
     [[nodiscard]] int32_t GetBreakCount(int32_t group) const;
     /// The heroes that may be consumed for hero `id` of type `type`.
     [[nodiscard]] std::vector<HeroPtr> GetHeroEatList(int32_t type, int64_t id) const;
+    /// How many heroes `GetHeroEatList(type, id)` would list, counting no further than `atMost`:
+    /// the break check only asks whether there are enough, so it neither copies the list nor
+    /// walks the registry past the answer.
+    [[nodiscard]] int64_t CountHeroEatList(int32_t type, int64_t id, int64_t atMost) const;
 
     // ---- the hero bag and the lists the hero dialogs show
     using BagItemPtr = std::shared_ptr<UIHeroBagItemData>;
@@ -277,6 +281,9 @@ private:
     /// not walk every card for every level.
     [[nodiscard]] const std::vector<HeroCardData*>* CardsAt(const HeroCardData& card, int32_t level) const;
     [[nodiscard]] bool IsTopHero(const CJsonVar& top, int64_t heroId) const;
+    /// Whether `hero` may be consumed for hero `id` of type `type`; `top` is the top-heroes
+    /// variable when it has its list, else null.
+    [[nodiscard]] bool IsEatable(const HeroData& hero, int32_t type, int64_t id, const CJsonVar* top) const;
     /// Marks a change of the owned heroes; called after each one, before anyone hears of it.
     void Touch();
 

@@ -121,20 +121,33 @@ int32_t HeroMgr::GetBreakCount(int32_t group) const {
     return rows ? static_cast<int32_t>(rows->size()) : 0;
 }
 
+bool HeroMgr::IsEatable(const HeroData& hero, int32_t type, int64_t id, const CJsonVar* top) const {
+    if (hero.HeroID() != type || hero.ID() == id || hero.BuildingID() > 0) {
+        return false;
+    }
+    return !top || !(HeroDrilling(hero.ID()) || IsTopHero(*top, hero.ID()));
+}
+
 std::vector<HeroMgr::HeroPtr> HeroMgr::GetHeroEatList(int32_t type, int64_t id) const {
     std::vector<HeroPtr> heroes;
     const auto top = GetHeroTop();
-    const bool guarded = top && top->I64MapValues;
+    const CJsonVar* guard = top && top->I64MapValues ? top.get() : nullptr;
     for (const auto& [key, hero] : _ownHeros) {
-        if (hero->HeroID() != type || hero->ID() == id || hero->BuildingID() > 0) {
-            continue;
+        if (IsEatable(*hero, type, id, guard)) {
+            heroes.push_back(hero);
         }
-        if (guarded && (HeroDrilling(hero->ID()) || IsTopHero(*top, hero->ID()))) {
-            continue;
-        }
-        heroes.push_back(hero);
     }
     return heroes;
+}
+
+int64_t HeroMgr::CountHeroEatList(int32_t type, int64_t id, int64_t atMost) const {
+    int64_t count = 0;
+    const auto top = GetHeroTop();
+    const CJsonVar* guard = top && top->I64MapValues ? top.get() : nullptr;
+    for (auto it = _ownHeros.begin(); it != _ownHeros.end() && count < atMost; ++it) {
+        count += IsEatable(*it->second, type, id, guard) ? 1 : 0;
+    }
+    return count;
 }
 
 }  // namespace wendle

@@ -22,7 +22,8 @@ namespace wendle::test {
 namespace {
 
 // 6020 a material hero; 6050 a vehicle with one damage entry and two hit-point entries; 6060 a
-// plasma hero shown from a far-off date; 6010 never shown.
+// plasma hero shown from a far-off date; 6010 never shown; 6070 of no unit group; 6080 an aircraft
+// and 6090 of group 10, neither shown.
 inline constexpr const char* kRows = R"({"hero": {
     "6010": {"id": 6010, "model": 10, "quality": 2, "group": 6, "skill": 101, "starCosts": [{}, {}]},
     "6020": {"id": 6020, "model": 20, "quality": 1, "group": 6, "skill": 7901, "starCosts": [{}, {}],
@@ -35,7 +36,9 @@ inline constexpr const char* kRows = R"({"hero": {
     "6070": {"id": 6070, "quality": 2, "damage": [100], "clipSize": 1, "fireRate": 0, "reloadTime": 0,
              "starCosts": [{}]},
     "6060": {"id": 6060, "model": 60, "quality": 2, "group": 9, "skill": 101, "starCosts": [{}, {}],
-             "extraData": {"show": "true", "showtime": "2999-01-01 00:00:00"}}
+             "extraData": {"show": "true", "showtime": "2999-01-01 00:00:00"}},
+    "6080": {"id": 6080, "model": 80, "quality": 2, "group": 8, "skill": 101, "starCosts": [{}, {}]},
+    "6090": {"id": 6090, "model": 90, "quality": 2, "group": 10, "skill": 101, "starCosts": [{}, {}]}
 }})";
 inline constexpr const char* kPack = R"({"exp": {"eatExp": {"1": [7]}, "skillExp": {"2": [10, 20, 30]},
     "starUpgrade": {"r1": [11, 12, 13, 14, 15, 16, 17, 18, 19], "heroHonor": [21, 22, 23, 24, 25, 26, 27, 28, 29]}}})";
@@ -253,6 +256,9 @@ TEST_F(HeroAttributesTest, TypeTextsIconsSlotsAndTheBook) {
         {6020, "group_name_6", "hero_shibing", true},   // no show time
         {6050, "group_name_7", "hero_tanke", true},     // shown since 2000
         {6060, "group_name_9", "", false},              // plasma; shown from 2999
+        {6080, "group_name_8", "hero_feiji", false},
+        {6090, "group_name_10", "", false},
+        {6070, "", "", false},  // no group
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -1,8 +1,10 @@
 // The hero manager against the in-process local server: the login's heroes, cards and training
 // slots, the registry look-ups, revive times, red dots, training rules, the hero model's checks
 // that read the registry, and the card upgrade costs.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -270,6 +272,53 @@ TEST_F(HeroServerTest, TheModelsChecksThatReadTheRegistry) {
     EXPECT_FALSE(Hero(1006)->CheckBreakResEnough()) << "1005 trains";
     SelfPlayerInfo::Instance()->GetPlayerInfo().RemoveVar("hero_level_top5_ids");
     EXPECT_TRUE(Hero(1006)->CheckBreakResEnough()) << "without the variable 1005 may be consumed";
+}
+
+// The break check asks only whether enough heroes may be consumed; its answer and the count it
+// stops early must be those of the full eat list, on both sides of the need.
+TEST_F(HeroServerTest, TheBreakCheckCountsWhatTheEatListHolds) {
+    eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>> more;
+    for (const auto& [id, building] : {std::pair<int64_t, int64_t>{1007, 0}, {1008, 30}, {1009, 0}}) {
+        auto record = std::make_shared<CJsonHero>();
+        record->id = id;
+        record->hero_type = 6030;
+        record->level = 1;
+        record->hero_color = 1;
+        record->build_id = building;
+        more.InsertOrAssign(id, record);
+    }
+    heroes->InitHeroData(&more);
+    Top()->I64MapValues->InsertOrAssign(5, 1009);
+    Record(1006).level = 200;
+
+    struct Case {
+        bool top;        // with the top-heroes variable: 1005 trains and 1009 is listed
+        int32_t star;    // 10, 11 and 12 need one, two and three heroes
+        size_t eatable;  // 1008 stands in a building either way
+        bool enough;
+    };
+    const std::vector<Case> cases = {
+        {true, 10, 1, true},  {true, 11, 1, false}, {true, 12, 1, false},
+        {false, 10, 3, true}, {false, 11, 3, true}, {false, 12, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top << " star " << c.star);
+        if (!c.top) {
+            SelfPlayerInfo::Instance()->GetPlayerInfo().RemoveVar("hero_level_top5_ids");
+        }
+        Record(1006).hero_color = c.star;
+        const auto hero = Hero(1006);
+        const auto list = heroes->GetHeroEatList(6030, 1006);
+        ASSERT_EQ(list.size(), c.eatable);
+        EXPECT_EQ(hero->BreakCostNumber(), c.star - 9);
+        EXPECT_EQ(hero->CheckBreakResEnough(), c.enough);
+        EXPECT_EQ(hero->CheckBreakResEnough(), static_cast<int64_t>(list.size()) >= hero->BreakCostNumber());
+        for (int64_t atMost = 0; atMost <= 4; ++atMost) {
+            EXPECT_EQ(heroes->CountHeroEatList(6030, 1006, atMost),
+                      std::min<int64_t>(static_cast<int64_t>(list.size()), atMost))
+                << "at most " << atMost;
+        }
+    }
 }
 
 // ---- card costs

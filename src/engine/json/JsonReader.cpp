@@ -1243,14 +1243,24 @@ private:
     static bool Ends(char c) { return kEnds[static_cast<uint8_t>(c)]; }
     static bool IsDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
     static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-    /// The first backslash of `s`, or null; member names and most texts are short.
+    /// The first backslash of `s`, a text of the document, or null. Member names and most texts
+    /// are short: up to 16 bytes are tested as two words, which the padding after the text
+    /// keeps readable (bytes past `s` may match; only a match inside it counts).
     [[gnu::always_inline]] static const char* Slash(std::string_view s) {
         if (s.size() > 16) {
             return static_cast<const char*>(std::memchr(s.data(), '\\', s.size()));
         }
-        for (const char& c : s) {
-            if (c == '\\') {
-                return &c;
+        // A byte that is a backslash becomes zero, and the lowest byte flagged zero is a true one.
+        constexpr uint64_t kSlashes = 0x5C5C5C5C5C5C5C5Cull;
+        constexpr uint64_t kLow = 0x0101010101010101ull;
+        constexpr uint64_t kHigh = 0x8080808080808080ull;
+        uint64_t word[2];
+        std::memcpy(word, s.data(), sizeof word);
+        for (size_t w = 0; w < 2; ++w) {
+            const uint64_t x = word[w] ^ kSlashes;
+            if (const uint64_t zero = (x - kLow) & ~x & kHigh) {
+                const size_t at = w * 8 + static_cast<size_t>(std::countr_zero(zero)) / 8;
+                return at < s.size() ? s.data() + at : nullptr;
             }
         }
         return nullptr;
@@ -1719,7 +1729,9 @@ private:
         if (walked != ElementStep::Next || !Spend(count * t.stride)) {
             return false;
         }
-        if (count > 0) {
+        if (t.assign) {
+            t.assign(p, numbers_.data(), count);
+        } else if (count > 0) {
             std::memcpy(t.resize(p, count), numbers_.data(), count * sizeof(T));
         } else {
             t.resize(p, 0);

@@ -59,6 +59,9 @@ struct TypeDesc {
     /// Record (shared), Nullable: bytes of one new object with its share count; Map: bytes of
     /// one entry with its index slot. What a read counts against its byte bound.
     uint32_t bytes = 0;
+    /// List of numbers: replaced by the n elements whose bytes follow, with no default values
+    /// written first; null for other lists.
+    void (*assign)(void*, const void*, size_t) = nullptr;
 };
 
 /// Per-field options.

@@ -75,6 +75,20 @@ constexpr Kind IntegerKind() {
 template <class T>
 constexpr TypeDesc MakeDesc();
 
+/// The `assign` of a list of numbers (null for other lists): one exact allocation and a copy, where
+/// sizing first would write every element twice.
+template <class T, class E>
+constexpr void (*AssignNumbers())(void*, const void*, size_t) {
+    if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
+        return [](void* p, const void* bytes, size_t n) {
+            const E* first = static_cast<const E*>(bytes);
+            static_cast<T*>(p)->assign(first, first + n);
+        };
+    } else {
+        return nullptr;
+    }
+}
+
 /// Bytes a shared object's share count takes beside it (two counts and the deleter's slot).
 inline constexpr size_t kShareCount = 16;
 
@@ -128,6 +142,7 @@ constexpr TypeDesc MakeDesc() {
                 return v.data();
             },
             .stride = static_cast<uint32_t>(sizeof(E)),
+            .assign = AssignNumbers<T, E>(),
         };
     } else if constexpr (IsSharedContainer<T>::value) {
         // A list, map or text that can be null, and that holders may share by reference.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -625,6 +627,42 @@ TEST(RecordMapperTest, NumbersAndEscapedTextsReadExactly) {
     ASSERT_TRUE(read);
     EXPECT_EQ(lists.texts,
               (std::vector<std::string>{"a\"b", "tab\there", "\\", "sl/ash", "line\nend", "été", "12.50", "-3"}));
+}
+
+// Texts of every short length with an escape at each place, or none, followed by a text holding
+// a backslash: only a backslash inside a text is one of its escapes.
+TEST(RecordMapperTest, ShortTextsUndoTheirOwnEscapesOnly) {
+    for (size_t n = 0; n <= 18; ++n) {
+        for (size_t at = 0; at <= n; ++at) {  // `at == n`: no escape
+            std::string raw;
+            std::string want;
+            for (size_t i = 0; i < n; ++i) {
+                raw += i == at ? std::string("\\n") : std::string(1, static_cast<char>('a' + i));
+                want += i == at ? '\n' : static_cast<char>('a' + i);
+            }
+            const std::string json = R"({"texts":[")" + raw + R"(","\t"],")" + raw + R"(":1})";
+            Lists lists;
+            const auto read = FromJson(json, lists);
+            ASSERT_TRUE(read) << json;
+            EXPECT_EQ(read->warningCount, 0u) << json;
+            EXPECT_EQ(lists.texts, (std::vector<std::string>{want, "\t"})) << json;
+        }
+    }
+}
+
+// A list of numbers holds exactly the elements of the last array its member had, whatever the
+// list held before and however long the arrays are.
+TEST(RecordMapperTest, ListsOfNumbersHoldExactlyTheirLastArray) {
+    Lists lists;
+    lists.doubles = {9, 9, 9, 9, 9};
+    ASSERT_TRUE(FromJson(R"({"longs":[1,2,3],"doubles":[0.5],"longs":[4],"floats":[],"floats":[2.5,-1],)"
+                         R"("shorts":[1,2],"shorts":[3,4,5,6],"colours":[2,1]})",
+                         lists));
+    EXPECT_EQ(lists.longs, (std::vector<int64_t>{4}));
+    EXPECT_EQ(lists.doubles, (std::vector<double>{0.5}));
+    EXPECT_EQ(lists.floats, (std::vector<float>{2.5f, -1.0f}));
+    EXPECT_EQ(lists.shorts, (std::vector<int16_t>{3, 4, 5, 6}));
+    EXPECT_EQ(lists.colours, (std::vector<Colour>{Colour::Green, Colour::Red}));
 }
 
 TEST(RecordMapperTest, ManyMismatchesAreAllCountedButTheLogAndReportStayBounded) {
