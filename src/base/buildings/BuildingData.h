@@ -517,10 +517,21 @@ private:
     }
     /// What `_steadyRecord` names while the lists are not both kept: a record whose upgrade has
     /// started, so PanelSteady fails without a test of its own.
-    [[nodiscard]] static const CJsonBuilding* NeverSteady();
+    [[nodiscard]] static const CJsonBuilding* NeverSteady() {
+        static const CJsonBuilding upgrading = [] {
+            CJsonBuilding record;
+            record.begin_upgrade = 1;
+            return record;
+        }();
+        return &upgrading;
+    }
     /// Sets the kept bits and with them `_steadyRecord`: the held record once both lists are
-    /// kept, else NeverSteady().
-    void SetPanelFast(uint8_t bits);
+    /// kept, else NeverSteady(). Inline: every record a push gives a building clears them.
+    void SetPanelFast(uint8_t bits) {
+        _panelFast = bits;
+        constexpr uint8_t both = kFunsKept | kAttrKept;
+        _steadyRecord = (bits & both) == both ? _svrData.get() : NeverSteady();
+    }
     /// What each list's own test reads besides the record's fields (the long way's first step).
     static constexpr uint8_t kFunsKept = 1;      // an idle list made under a key, with the record's timer
     static constexpr uint8_t kFunsReadsVip = 2;  // the list depends on the VIP answer...

@@ -41,21 +41,6 @@ bool BuildingData::OwnUpgradeTimerIdle() {
 
 bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
-const CJsonBuilding* BuildingData::NeverSteady() {
-    static const CJsonBuilding upgrading = [] {
-        CJsonBuilding record;
-        record.begin_upgrade = 1;
-        return record;
-    }();
-    return &upgrading;
-}
-
-void BuildingData::SetPanelFast(uint8_t bits) {
-    _panelFast = bits;
-    constexpr uint8_t both = kFunsKept | kAttrKept;
-    _steadyRecord = (bits & both) == both ? _svrData.get() : NeverSteady();
-}
-
 void BuildingData::ArmInline(uint8_t bits, int32_t level) {
     if (!_svrData || level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max()) {
         return;
