@@ -106,7 +106,6 @@ BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingD
     }
     if (_svrData) {
         _levelOf = &_svrData->level;
-        _panelRecord = _svrData.get();
         _svrData->CloneBuildingUnits();
     }
 }
@@ -149,8 +148,7 @@ template <class Swap>
     }
     const int32_t before = Level();
     swap();
-    _panelRecord = _svrData.get();
-    _panelFast = 0;  // the inline tests read the record their lists were made with
+    SetPanelFast(0);  // the inline tests read the record their lists were made with
     ++recordSwaps_;
     _levelOf = _svrData ? &_svrData->level : &_level;
     NoteLevelSign(before);

@@ -203,21 +203,10 @@ public:
     /// button opens (only the wall has one, in its own order). Otherwise in ascending value. The
     /// building's own list: kept while nothing it is made from has changed, refilled otherwise.
     [[nodiscard]] const FunList& GetBuildingFunTypes(bool isStageTwo) {
-        // Inline: a panel refresh asks every building, and most keep their list. An idle list
-        // kept with the record's timer is checked against the record in one test (the fields
-        // read unconditionally, so one branch decides); anything else goes the long way.
-        if (!isStageTwo && (_panelFast & kFunsKept) != 0) [[likely]] {
-            const CJsonBuilding& record = *_panelRecord;  // kept only while this record is held
-            // No upgrade, repair or production started: each start below 1, so each minus one has
-            // its sign bit set (the least value wraps and reads as started). A running production
-            // goes the long way too, where only a power station's changes the key.
-            const uint64_t idle = (static_cast<uint64_t>(record.begin_upgrade) - 1) &
-                                  (static_cast<uint64_t>(record.start_repaire_time) - 1) &
-                                  (static_cast<uint64_t>(record.start_produce_time) - 1);
-            if (((record.level == _panelLevel) & (idle >> 63)) != 0 &&
-                ((_panelFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_panelFast & kFunsVipOn) != 0))) [[likely]] {
-                return _curSupFuns;
-            }
+        // Inline: a panel refresh asks every building, and most keep both lists. The record's
+        // test is the rows' too (see PanelSteady), so asked one after the other they share it.
+        if (!isStageTwo && PanelSteady() && FunsVipSame()) [[likely]] {
+            return _curSupFuns;
         }
         return KeptOrRefilledFunTypes(isStageTwo);
     }
@@ -384,11 +373,9 @@ public:
     /// ends read the same; made again otherwise. A row's label is read by the
     /// copy that asks it, so it follows the language.
     [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas() {
-        // Inline, as the buttons: rows of a building with a record that no buff raises are kept
-        // without asking the clock. The stamp is compared widened, so it matches only revisions
-        // it holds exactly.
-        if ((_panelFast & kAttrKept) != 0 && ((_panelRecord->level == _panelLevel) & (_attrStamp == AttrRevisions())))
-            [[likely]] {
+        // Inline, as the buttons, with the same test and the revisions (the stamp is compared
+        // widened, so it matches only revisions it holds exactly).
+        if (PanelSteady() && _attrStamp == AttrRevisions()) [[likely]] {
             return _attrDatas;
         }
         return RefillAttrDatas();
@@ -502,14 +489,50 @@ private:
     /// Learns whose upgrade timer this is; true when it is the record's or the kind's own
     /// reports no running upgrade.
     [[nodiscard]] bool OwnUpgradeTimerIdle();
-    /// The player's VIP level is 1 or more.
-    [[nodiscard]] static bool HasVipLevel();
+    /// The player's VIP level is 1 or more. Pure to the compiler: it only reads (the player
+    /// model it may make on a first ask is made once), so a panel refresh's two inline tests
+    /// share one pass over a building.
+    [[nodiscard, gnu::pure]] static bool HasVipLevel();
     /// Fills the button list again (with the key it is made under) and returns it.
     const FunList& RefillBuildingFunTypes(bool isStageTwo, PanelKey key);
     /// The kept list while its key reads the same, else the list made again: what the inline
-    /// test leaves (a second menu, a template, a kind with its own timer, a changed input).
+    /// test leaves (a second menu, a template, a kind with its own timer, rows not kept, a
+    /// changed input).
     const FunList& KeptOrRefilledFunTypes(bool isStageTwo);
-    /// What the inline test of a kept button list reads besides the record's fields.
+    /// Both lists were kept with the held record, which still reads as they were made: the
+    /// level, and no upgrade, repair or production started (each start exactly 0). What both
+    /// inline tests share: the buttons add the VIP answer, the rows their revisions. Asked for
+    /// both lists in turn, the second test is the first's, as it reads only plain fields and
+    /// nothing is written between.
+    [[nodiscard]] bool PanelSteady() const {
+        const CJsonBuilding& record = *_steadyRecord;
+        const uint64_t moved =
+            static_cast<uint64_t>(record.begin_upgrade | record.start_repaire_time | record.start_produce_time) |
+            (static_cast<uint32_t>(record.level) ^ static_cast<uint32_t>(int32_t{_panelLevel}));
+        return moved == 0;
+    }
+    /// The kept buttons' VIP answer still holds (true for the kinds whose buttons do not read it).
+    [[nodiscard]] bool FunsVipSame() const {
+        return (_panelFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_panelFast & kFunsVipOn) != 0);
+    }
+    /// What `_steadyRecord` names while the lists are not both kept: a record whose upgrade has
+    /// started, so PanelSteady fails without a test of its own.
+    [[nodiscard]] static const CJsonBuilding* NeverSteady() {
+        static const CJsonBuilding upgrading = [] {
+            CJsonBuilding record;
+            record.begin_upgrade = 1;
+            return record;
+        }();
+        return &upgrading;
+    }
+    /// Sets the kept bits and with them `_steadyRecord`: the held record once both lists are
+    /// kept, else NeverSteady(). Inline: every record a push gives a building clears them.
+    void SetPanelFast(uint8_t bits) {
+        _panelFast = bits;
+        constexpr uint8_t both = kFunsKept | kAttrKept;
+        _steadyRecord = (bits & both) == both ? _svrData.get() : NeverSteady();
+    }
+    /// What each list's own test reads besides the record's fields (the long way's first step).
     static constexpr uint8_t kFunsKept = 1;      // an idle list made under a key, with the record's timer
     static constexpr uint8_t kFunsReadsVip = 2;  // the list depends on the VIP answer...
     static constexpr uint8_t kFunsVipOn = 4;     // ...which was this
@@ -555,16 +578,16 @@ private:
     // walks read the level of every building, so it is one load rather than a call.
     const int32_t* _levelOf = &_level;
     // The second line: all that a panel refresh reads of a building whose two lists are kept
-    // (the lists themselves, the held record and the inline tests' words), so such a building
+    // (the lists themselves, the record to test and the inline tests' words), so such a building
     // costs one line of its own and its record's first.
     alignas(64) FunList _curSupFuns;
     std::vector<BuildingAttrData> _attrDatas;
-    // `_svrData.get()`, next to the lists for the inline tests.
-    const CJsonBuilding* _panelRecord = nullptr;
+    // `_svrData.get()` while both lists are kept (kFunsKept and kAttrKept), else NeverSteady().
+    const CJsonBuilding* _steadyRecord = NeverSteady();
     // The revisions sum of the kept rows while it fits (see kAttrKept); the full one is below.
     uint32_t _attrStamp = 0;
-    // The level the inline-tested lists were made at, and the kFuns* and kAttrKept bits. Cleared
-    // whenever a list is made again or another record is taken.
+    // The level the inline-tested lists were made at, and the kFuns* and kAttrKept bits (set only
+    // through SetPanelFast). Cleared whenever a list is made again or another record is taken.
     int16_t _panelLevel = 0;
     uint8_t _panelFast = 0;
     /// Whether the upgrade timer is this class's (read from the record) or a kind's own; learnt

@@ -42,14 +42,15 @@ bool BuildingData::OwnUpgradeTimerIdle() {
 bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
 void BuildingData::ArmInline(uint8_t bits, int32_t level) {
-    if (!_panelRecord || level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max()) {
+    if (!_svrData || level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max()) {
         return;
     }
+    uint8_t fast = _panelFast;
     if (level != _panelLevel) {
-        _panelFast = 0;
+        fast = 0;
         _panelLevel = static_cast<int16_t>(level);
     }
-    _panelFast |= bits;
+    SetPanelFast(fast | bits);
 }
 
 void BuildingData::ArmInlineFuns(PanelKey key) {
@@ -65,11 +66,26 @@ void BuildingData::ArmInlineFuns(PanelKey key) {
 }
 
 const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTwo) {
+    if (!isStageTwo && (_panelFast & kFunsKept) != 0) {
+        // The buttons' own test, for a list kept while the rows are not (or a start below 0): an
+        // idle list kept with the record's timer is checked against the record in one test.
+        const CJsonBuilding& record = *_svrData;  // kFunsKept is cleared when another is taken
+        // No upgrade, repair or production started: each start below 1, so each minus one has
+        // its sign bit set (the least value wraps and reads as started). A running production
+        // goes the long way too, where only a power station's changes the key.
+        const uint64_t idle = (static_cast<uint64_t>(record.begin_upgrade) - 1) &
+                              (static_cast<uint64_t>(record.start_repaire_time) - 1) &
+                              (static_cast<uint64_t>(record.start_produce_time) - 1);
+        if (((record.level == _panelLevel) & (idle >> 63)) != 0 &&
+            ((_panelFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_panelFast & kFunsVipOn) != 0))) {
+            return _curSupFuns;
+        }
+    }
     const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
     if (key != 0 && key == _funsKey) {
         // Kept the long way (the inline test was cleared by a new record or the rows' level):
         // checked inline again from now on.
-        _panelFast &= static_cast<uint8_t>(~kFunsBits);
+        SetPanelFast(_panelFast & static_cast<uint8_t>(~kFunsBits));
         ArmInlineFuns(key);
         return _curSupFuns;
     }
@@ -78,7 +94,7 @@ const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTw
 
 const BuildingData::FunList& BuildingData::RefillBuildingFunTypes(bool isStageTwo, PanelKey key) {
     _funsKey = key;
-    _panelFast &= static_cast<uint8_t>(~kFunsBits);
+    SetPanelFast(_panelFast & static_cast<uint8_t>(~kFunsBits));
     ArmInlineFuns(key);
     _curSupFuns.clear();
     if (isStageTwo) {

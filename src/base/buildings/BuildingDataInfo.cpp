@@ -184,6 +184,12 @@ std::optional<EBuildingAttrType> BuildingData::_GetAttrFifth() { return AttrOfSl
 const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
     const int32_t level = Level();
     const uint64_t revisions = AttrRevisions();
+    // The rows' own test, for rows kept while the buttons are not (or a timer runs): rows of a
+    // building with a record that no buff raises are kept without asking the clock. The stamp
+    // is compared widened, so it matches only revisions it holds exactly.
+    if ((_panelFast & kAttrKept) != 0 && ((level == _panelLevel) & (_attrStamp == revisions))) {
+        return _attrDatas;
+    }
     if (_attrRevisions == revisions && _attrLevel == level) {
         if (!_attrReadsClock) {
             ArmInlineAttrs(revisions, level);  // the inline test was cleared by a new record or the buttons' level
@@ -194,7 +200,7 @@ const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
             return _attrDatas;
         }
     }
-    _panelFast &= static_cast<uint8_t>(~kAttrKept);
+    SetPanelFast(_panelFast & static_cast<uint8_t>(~kAttrKept));
     _attrRevisions = revisions;
     _attrLevel = level;
     _attrReadsClock = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/ports/MonthlyCardPort.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/HomeBaseRevision.h"
 #include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/units/UnitMgr.h"
@@ -388,6 +390,78 @@ TEST_F(BuildingFunsTest, SoldierFeatureAndWorldMapDefence) {
 
 // A building's buttons are asked on every panel refresh; whatever the list was made from changes
 // between two asks must show in the second.
+// A refresh asks both lists of a building in turn, and then they share one inline test: after each
+// change, both answer as a building made afresh with a copy of the record does.
+TEST_F(BuildingFunsTest, BothListsAskedInTurnFollowEveryChange) {
+    using Row4 = std::tuple<EBuildingAttrType, int64_t, int64_t, int64_t>;
+    const auto rows = [](BuildingData& b) {
+        std::vector<Row4> out;
+        for (const BuildingAttrData& r : b.GetAttrDatas()) {
+            out.emplace_back(r.AttrType, r.CurValue, r.NextValue, r.MaxValue);
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        BT model;
+        void (*change)(BuildingData&);
+    };
+    const Case cases[] = {
+        {"nothing", BT::BUILDING_WALL, [](BuildingData&) {}},
+        {"VIP level 1", BT::BUILDING_METAL_FACTORY, [](BuildingData&) { SetVip(1); }},
+        {"VIP level 1 at a wall", BT::BUILDING_WALL, [](BuildingData&) { SetVip(1); }},
+        {"the level written in place", BT::BUILDING_METAL_FACTORY, [](BuildingData& b) { b.ServerData()->level = 2; }},
+        {"the level set", BT::BUILDING_POWER_STATION, [](BuildingData& b) { b.SetLevel(3); }},
+        {"an upgrade started", BT::BUILDING_TANK_FACTORY,
+         [](BuildingData& b) {
+             b.ServerData()->begin_upgrade = kNow - 10;
+             b.ServerData()->realBeginUpgrade = kNow - 10;
+         }},
+        {"a repair started", BT::BUILDING_WALL,
+         [](BuildingData& b) { b.ServerData()->start_repaire_time = kNow - 10; }},
+        {"an overload started", BT::BUILDING_POWER_STATION,
+         [](BuildingData& b) { b.ServerData()->start_produce_time = kNow - 10; }},
+        {"a start written below 0", BT::BUILDING_WALL, [](BuildingData& b) { b.ServerData()->begin_upgrade = -5; }},
+        {"a new record at another level", BT::BUILDING_WALL,
+         [](BuildingData& b) { b.SetServerData(Record(7, 2), false); }},
+        {"the record taken away", BT::BUILDING_METAL_FACTORY, [](BuildingData& b) { b.SetServerData(nullptr, false); }},
+        {"the home base moved on", BT::BUILDING_POWER_STATION, [](BuildingData&) { HomeBaseRevision::Bump(); }},
+        {"the second menu asked", BT::BUILDING_WALL, [](BuildingData& b) { (void)b.GetBuildingFunTypes(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetVip(0);
+        const auto row = [&] {
+            auto r = Row(c.model);
+            for (JCBuildingCost& cost : r->costs) {
+                cost.time = 100;  // each level takes 100 s, so a started upgrade runs
+            }
+            r->hp = {10, 20, 30};
+            r->capacity = {100, 200, 300};
+            r->produce = {5, 6, 7};
+            r->cycleTime = {60, 60, 60};
+            r->speedRate = {0.1, 0.2, 0.3};
+            return r;
+        }();
+        BuildingData building(7, row, Record(7, 1));
+        for (int ask = 0; ask < 3; ++ask) {  // the lists made, then kept
+            (void)building.GetBuildingFunTypes(false);
+            (void)rows(building);
+        }
+        c.change(building);
+        for (int ask = 0; ask < 2; ++ask) {
+            SCOPED_TRACE(ask);
+            const auto copy = building.ServerData()
+                                  ? std::make_shared<CJsonBuilding>(building.ServerData()->DeepClone())
+                                  : std::shared_ptr<CJsonBuilding>();
+            BuildingData fresh(7, row, copy);
+            fresh.SetLevel(building.Level());  // a template keeps its level
+            EXPECT_EQ(building.GetBuildingFunTypes(false), fresh.GetBuildingFunTypes(false));
+            EXPECT_EQ(rows(building), rows(fresh));
+        }
+    }
+}
+
 TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
     struct Case {
         const char* what;
