@@ -43,6 +43,36 @@ template <class F>
 // then, and only larger ones share the scene's walk stack.
 constexpr size_t kLocalWalk = 8;
 
+// Calls `visit` on each of `components` as they stood when the walk began: a hook may add
+// components (woken by their own attach) or destroy some (freed only at the end of the frame, so
+// their pointers stay readable and test dead). A larger list works on its own stretch of `walk`;
+// nested walks push above it and cut back to where they began, so indexes into the stretch stay
+// valid while callbacks run.
+template <class F>
+[[gnu::always_inline]] inline void VisitSnapshot(const std::vector<std::unique_ptr<Component>>& components,
+                                                 std::vector<Component*>& walk, F&& visit) {
+    const size_t count = components.size();
+    if (count <= kLocalWalk) {
+        Component* snapshot[kLocalWalk];
+        for (size_t i = 0; i < count; ++i) {
+            snapshot[i] = components[i].get();
+        }
+        for (size_t i = 0; i < count; ++i) {
+            visit(*snapshot[i]);
+        }
+        return;
+    }
+    const size_t base = walk.size();
+    for (const auto& c : components) {
+        walk.push_back(c.get());
+    }
+    const size_t end = walk.size();
+    for (size_t i = base; i < end; ++i) {
+        visit(*walk[i]);
+    }
+    walk.resize(base);
+}
+
 // The update passes visit components scattered over the heap, each one's flags and hook a miss
 // the call has to wait for: the pass asks for the one two places ahead while it runs this one,
 // its base and the two lines after it, where a class declares what its hook reads first. A hint
@@ -304,30 +334,7 @@ void Scene::AwakeAndEnable(Component& c) {
     if (!obj.active_ || !obj.IsAlive()) {
         return;
     }
-    // A snapshot: a hook may add components (woken by their own attach) or destroy some
-    // (freed only at the end of the frame, so their pointers stay readable and test dead).
-    const size_t count = obj.components_.size();
-    if (count <= kLocalWalk) {
-        Component* snapshot[kLocalWalk];
-        for (size_t i = 0; i < count; ++i) {
-            snapshot[i] = obj.components_[i].get();
-        }
-        for (size_t i = 0; i < count; ++i) {
-            AwakeAndEnable(*snapshot[i]);
-        }
-    } else {
-        // Each walk works on its own stretch of the stacks; nested walks push above it and cut
-        // back to where they began, so indexes into the stretch stay valid while callbacks run.
-        const size_t compBase = componentWalk_.size();
-        for (auto& c : obj.components_) {
-            componentWalk_.push_back(c.get());
-        }
-        const size_t compEnd = componentWalk_.size();
-        for (size_t i = compBase; i < compEnd; ++i) {
-            AwakeAndEnable(*componentWalk_[i]);
-        }
-        componentWalk_.resize(compBase);
-    }
+    VisitSnapshot(obj.components_, componentWalk_, [this](Component& c) { AwakeAndEnable(c); });
     // The children as they are once the components' hooks ran (a hook may have added some).
     if (!obj.children_.empty()) {
         ActivateChildren(obj);
@@ -357,27 +364,7 @@ void Scene::DisableAndStop(Component& c) {
     if (!obj.IsAlive()) {
         return;
     }
-    // A snapshot, as in `Activate`.
-    const size_t count = obj.components_.size();
-    if (count <= kLocalWalk) {
-        Component* snapshot[kLocalWalk];
-        for (size_t i = 0; i < count; ++i) {
-            snapshot[i] = obj.components_[i].get();
-        }
-        for (size_t i = 0; i < count; ++i) {
-            DisableAndStop(*snapshot[i]);
-        }
-    } else {
-        const size_t compBase = componentWalk_.size();
-        for (auto& c : obj.components_) {
-            componentWalk_.push_back(c.get());
-        }
-        const size_t compEnd = componentWalk_.size();
-        for (size_t i = compBase; i < compEnd; ++i) {
-            DisableAndStop(*componentWalk_[i]);
-        }
-        componentWalk_.resize(compBase);
-    }
+    VisitSnapshot(obj.components_, componentWalk_, [this](Component& c) { DisableAndStop(c); });
     if (!obj.children_.empty()) {
         DeactivateChildren(obj);
     }
