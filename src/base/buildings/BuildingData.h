@@ -3,7 +3,10 @@
 // names and art.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -375,7 +378,7 @@ public:
     [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas() {
         // Inline, as the buttons, with the same test and the revisions (the stamp is compared
         // widened, so it matches only revisions it holds exactly).
-        if (PanelSteady() && _attrStamp == AttrRevisions()) [[likely]] {
+        if (PanelSteady() && AttrStamp() == AttrRevisions()) [[likely]] {
             return _attrDatas;
         }
         return RefillAttrDatas();
@@ -504,16 +507,32 @@ private:
     /// inline tests share: the buttons add the VIP answer, the rows their revisions. Asked for
     /// both lists in turn, the second test is the first's, as it reads only plain fields and
     /// nothing is written between.
+    ///
+    /// The record's words are read as two 16-byte pieces (level and type with the upgrade start,
+    /// then the repair and production starts) rather than field by field: a refresh of a whole
+    /// base has every building's test waiting on the same kind of cache misses, and the fewer
+    /// loads each test holds in flight, the more buildings the core works on at once.
     [[nodiscard]] bool PanelSteady() const {
-        const CJsonBuilding& record = *_steadyRecord;
-        const uint64_t moved =
-            static_cast<uint64_t>(record.begin_upgrade | record.start_repaire_time | record.start_produce_time) |
-            (static_cast<uint32_t>(record.level) ^ static_cast<uint32_t>(int32_t{_panelLevel}));
-        return moved == 0;
+        static_assert(std::endian::native == std::endian::little && offsetof(CJsonBuilding, level) == 0 &&
+                          offsetof(CJsonBuilding, type) == 4 && offsetof(CJsonBuilding, begin_upgrade) == 8 &&
+                          offsetof(CJsonBuilding, start_repaire_time) == 16 &&
+                          offsetof(CJsonBuilding, start_produce_time) == 24,
+                      "the record's first words are the level, the type and the three starts");
+        using Lanes = uint64_t __attribute__((vector_size(16)));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(_steadyRecord);
+        Lanes head;  // level, type (not read: the row gives the kind), begin_upgrade
+        Lanes tail;  // start_repaire_time, start_produce_time
+        std::memcpy(&head, bytes + offsetof(CJsonBuilding, level), sizeof head);
+        std::memcpy(&tail, bytes + offsetof(CJsonBuilding, start_repaire_time), sizeof tail);
+        const Lanes kept = {static_cast<uint32_t>(int32_t{PanelLevel()}), 0};
+        const Lanes read = {std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint64_t>::max()};
+        const Lanes moved = ((head ^ kept) & read) | tail;
+        return (moved[0] | moved[1]) == 0;
     }
     /// The kept buttons' VIP answer still holds (true for the kinds whose buttons do not read it).
     [[nodiscard]] bool FunsVipSame() const {
-        return (_panelFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_panelFast & kFunsVipOn) != 0);
+        const uint8_t fast = PanelFast();
+        return (fast & kFunsReadsVip) == 0 || HasVipLevel() == ((fast & kFunsVipOn) != 0);
     }
     /// What `_steadyRecord` names while the lists are not both kept: a record whose upgrade has
     /// started, so PanelSteady fails without a test of its own.
@@ -528,7 +547,7 @@ private:
     /// Sets the kept bits and with them `_steadyRecord`: the held record once both lists are
     /// kept, else NeverSteady(). Inline: every record a push gives a building clears them.
     void SetPanelFast(uint8_t bits) {
-        _panelFast = bits;
+        _panelWord = (_panelWord & ~(uint64_t{0xff} << kFastShift)) | uint64_t{bits} << kFastShift;
         constexpr uint8_t both = kFunsKept | kAttrKept;
         _steadyRecord = (bits & both) == both ? _svrData.get() : NeverSteady();
     }
@@ -551,9 +570,19 @@ private:
     /// stamp holds the revisions exactly.
     void ArmInlineAttrs(uint64_t revisions, int32_t level) {
         if (revisions <= std::numeric_limits<uint32_t>::max()) {
-            _attrStamp = static_cast<uint32_t>(revisions);
+            _panelWord = (_panelWord & ~uint64_t{std::numeric_limits<uint32_t>::max()}) | revisions;
             ArmInline(kAttrKept, level);
         }
+    }
+    /// The parts of `_panelWord`: the rows' revisions stamp, the lists' level, the kept bits.
+    static constexpr int kLevelShift = 32;
+    static constexpr int kFastShift = 48;
+    [[nodiscard]] uint32_t AttrStamp() const { return static_cast<uint32_t>(_panelWord); }
+    [[nodiscard]] int16_t PanelLevel() const { return static_cast<int16_t>(_panelWord >> kLevelShift); }
+    [[nodiscard]] uint8_t PanelFast() const { return static_cast<uint8_t>(_panelWord >> kFastShift); }
+    void SetPanelLevel(int16_t level) {
+        _panelWord = (_panelWord & ~(uint64_t{0xffff} << kLevelShift)) | uint64_t{static_cast<uint16_t>(level)}
+                                                                             << kLevelShift;
     }
     /// What kept attribute rows were made at besides the level (see `_attrRevisions`).
     [[nodiscard]] static uint64_t AttrRevisions() { return HomeBaseRevision::Current() + ConfigRevision::Current(); }
@@ -584,12 +613,11 @@ private:
     std::vector<BuildingAttrData> _attrDatas;
     // `_svrData.get()` while both lists are kept (kFunsKept and kAttrKept), else NeverSteady().
     const CJsonBuilding* _steadyRecord = NeverSteady();
-    // The revisions sum of the kept rows while it fits (see kAttrKept); the full one is below.
-    uint32_t _attrStamp = 0;
-    // The level the inline-tested lists were made at, and the kFuns* and kAttrKept bits (set only
-    // through SetPanelFast). Cleared whenever a list is made again or another record is taken.
-    int16_t _panelLevel = 0;
-    uint8_t _panelFast = 0;
+    // One word, so the inline tests load it once: the revisions sum of the kept rows while it fits
+    // (see kAttrKept; the full one is below), the level the inline-tested lists were made at, and
+    // the kFuns* and kAttrKept bits (set only through SetPanelFast; cleared whenever a list is
+    // made again or another record is taken). See AttrStamp, PanelLevel and PanelFast.
+    uint64_t _panelWord = 0;
     /// Whether the upgrade timer is this class's (read from the record) or a kind's own; learnt
     /// on the first panel read, as the kind never changes.
     enum class UpgradeTimer : uint8_t { Unknown, Record, Own };

@@ -45,10 +45,10 @@ void BuildingData::ArmInline(uint8_t bits, int32_t level) {
     if (!_svrData || level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max()) {
         return;
     }
-    uint8_t fast = _panelFast;
-    if (level != _panelLevel) {
+    uint8_t fast = PanelFast();
+    if (level != PanelLevel()) {
         fast = 0;
-        _panelLevel = static_cast<int16_t>(level);
+        SetPanelLevel(static_cast<int16_t>(level));
     }
     SetPanelFast(fast | bits);
 }
@@ -66,7 +66,7 @@ void BuildingData::ArmInlineFuns(PanelKey key) {
 }
 
 const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTwo) {
-    if (!isStageTwo && (_panelFast & kFunsKept) != 0) {
+    if (!isStageTwo && (PanelFast() & kFunsKept) != 0) {
         // The buttons' own test, for a list kept while the rows are not (or a start below 0): an
         // idle list kept with the record's timer is checked against the record in one test.
         const CJsonBuilding& record = *_svrData;  // kFunsKept is cleared when another is taken
@@ -76,8 +76,7 @@ const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTw
         const uint64_t idle = (static_cast<uint64_t>(record.begin_upgrade) - 1) &
                               (static_cast<uint64_t>(record.start_repaire_time) - 1) &
                               (static_cast<uint64_t>(record.start_produce_time) - 1);
-        if (((record.level == _panelLevel) & (idle >> 63)) != 0 &&
-            ((_panelFast & kFunsReadsVip) == 0 || HasVipLevel() == ((_panelFast & kFunsVipOn) != 0))) {
+        if (((record.level == PanelLevel()) & (idle >> 63)) != 0 && FunsVipSame()) {
             return _curSupFuns;
         }
     }
@@ -85,7 +84,7 @@ const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTw
     if (key != 0 && key == _funsKey) {
         // Kept the long way (the inline test was cleared by a new record or the rows' level):
         // checked inline again from now on.
-        SetPanelFast(_panelFast & static_cast<uint8_t>(~kFunsBits));
+        SetPanelFast(PanelFast() & static_cast<uint8_t>(~kFunsBits));
         ArmInlineFuns(key);
         return _curSupFuns;
     }
@@ -94,7 +93,7 @@ const BuildingData::FunList& BuildingData::KeptOrRefilledFunTypes(bool isStageTw
 
 const BuildingData::FunList& BuildingData::RefillBuildingFunTypes(bool isStageTwo, PanelKey key) {
     _funsKey = key;
-    SetPanelFast(_panelFast & static_cast<uint8_t>(~kFunsBits));
+    SetPanelFast(PanelFast() & static_cast<uint8_t>(~kFunsBits));
     ArmInlineFuns(key);
     _curSupFuns.clear();
     if (isStageTwo) {

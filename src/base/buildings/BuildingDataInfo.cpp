@@ -187,7 +187,7 @@ const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
     // The rows' own test, for rows kept while the buttons are not (or a timer runs): rows of a
     // building with a record that no buff raises are kept without asking the clock. The stamp
     // is compared widened, so it matches only revisions it holds exactly.
-    if ((_panelFast & kAttrKept) != 0 && ((level == _panelLevel) & (_attrStamp == revisions))) {
+    if ((PanelFast() & kAttrKept) != 0 && ((level == PanelLevel()) & (AttrStamp() == revisions))) {
         return _attrDatas;
     }
     if (_attrRevisions == revisions && _attrLevel == level) {
@@ -200,7 +200,7 @@ const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
             return _attrDatas;
         }
     }
-    SetPanelFast(_panelFast & static_cast<uint8_t>(~kAttrKept));
+    SetPanelFast(PanelFast() & static_cast<uint8_t>(~kAttrKept));
     _attrRevisions = revisions;
     _attrLevel = level;
     _attrReadsClock = false;
