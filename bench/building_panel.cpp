@@ -53,15 +53,27 @@ std::shared_ptr<wendle::JCBuildingData> Row(BT type) {
     return row;
 }
 
+/// The base as a login reply gives it: the records decoded in one go, then a building made for
+/// each in turn with its type's config row (one row per type, as the loaded table has). Made in
+/// that order the records and the buildings each lie in a run of memory much as a real base's
+/// do; a row made between each record and its building would scatter them over a megabyte and
+/// more, differently on each repetition.
 std::vector<std::shared_ptr<BuildingData>> Buildings() {
-    std::vector<std::shared_ptr<BuildingData>> out;
+    std::vector<std::shared_ptr<const wendle::JCBuildingData>> rows;
+    for (const BT type : kTypes) {
+        rows.push_back(Row(type));
+    }
+    std::vector<std::shared_ptr<wendle::CJsonBuilding>> records;
     for (int i = 0; i < kBuildings; ++i) {
-        const BT type = kTypes[i % std::size(kTypes)];
         auto record = std::make_shared<wendle::CJsonBuilding>();
         record->id = i + 1;
-        record->type = static_cast<int32_t>(type);
+        record->type = static_cast<int32_t>(kTypes[i % std::size(kTypes)]);
         record->level = 1 + i % 5;
-        out.push_back(std::make_shared<BuildingData>(record->id, Row(type), record));
+        records.push_back(std::move(record));
+    }
+    std::vector<std::shared_ptr<BuildingData>> out;
+    for (int i = 0; i < kBuildings; ++i) {
+        out.push_back(std::make_shared<BuildingData>(records[i]->id, rows[i % std::size(kTypes)], records[i]));
     }
     return out;
 }
