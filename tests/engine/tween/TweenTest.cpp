@@ -485,6 +485,63 @@ TEST_F(TweenTest, ShortcutsAndKillByTarget) {
     EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
 }
 
+// A move writes each frame the world position a tween through the transform's own setter writes,
+// at the root, below a moved and turned parent, and on a rect transform; killed with its target.
+TEST_F(TweenTest, AMoveWritesWhatTheTransformsSetterWrites) {
+    SceneObject* holder = SceneObject::Create("holder");
+    holder->transform().SetPosition({3, -2, 1});
+    holder->transform().SetRotation(Quaternion::Euler({0, 0, 30}));
+    holder->transform().SetLocalScale({2, 2, 1});
+    struct Case {
+        const char* what;
+        SceneObject* parent;
+        bool rect;
+        Ease ease;
+    };
+    const std::vector<Case> cases = {
+        {"root", nullptr, false, Ease::Linear},
+        {"below a parent", holder, false, Ease::OutQuad},
+        {"rect transform", nullptr, true, Ease::InOutSine},
+        {"rect transform below a parent", holder, true, Ease::Linear},
+    };
+    for (const Case& c : cases) {
+        SceneObject* moved = SceneObject::Create("moved", c.parent);
+        SceneObject* twin = SceneObject::Create("twin", c.parent);
+        if (c.rect) {
+            moved->AddComponent<RectTransform>();
+            twin->AddComponent<RectTransform>();
+        }
+        moved->transform().SetPosition({1, 2, 3});
+        twin->transform().SetPosition({1, 2, 3});
+        const Vector3 to{-7.5f, 11, 0.25f};
+        DOMove(moved->transform(), to, 1.3f).SetEase(c.ease);
+        Transform* t = &twin->transform();
+        TweenManager::Get()
+            .To<Vector3>([t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, to, 1.3f)
+            .SetEase(c.ease);
+        for (double dt : {0.1, 0.35, 0.2, 0.4, 0.5}) {
+            h_.Frame(dt);
+            EXPECT_EQ(moved->transform().position(), twin->transform().position()) << c.what;
+            EXPECT_EQ(moved->transform().LocalPosition(), twin->transform().LocalPosition()) << c.what;
+        }
+        EXPECT_EQ(moved->transform().position(), twin->transform().position()) << c.what;
+        EXPECT_FALSE(TweenManager::Get().IsTweening(&moved->transform())) << c.what;  // done: killed
+        Destroy(moved);
+        Destroy(twin);
+        h_.Frame(0.1);
+    }
+    // Killed by its target, and ended without a write once the target is gone.
+    SceneObject* o = SceneObject::Create("o");
+    DOMove(o->transform(), {5, 5, 5}, 1).SetEase(Ease::Linear);
+    h_.Frame(0.5);
+    EXPECT_EQ(DOKill(&o->transform()), 1);
+    DOMove(o->transform(), {5, 5, 5}, 1);
+    Destroy(o);
+    h_.Frame(0.5);
+    h_.Frame(0.5);
+    EXPECT_EQ(TweenManager::Get().ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, JumpsArcAndLand) {
     SceneObject* o = SceneObject::Create("o");
     DOLocalJump(o->transform(), {100, 0, 0}, 10, 2, 1).SetEase(Ease::Linear);
