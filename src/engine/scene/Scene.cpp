@@ -52,6 +52,19 @@ template <class F>
 [[gnu::always_inline]] inline void VisitSnapshot(const std::vector<std::unique_ptr<Component>>& components,
                                                  std::vector<Component*>& walk, F&& visit) {
     const size_t count = components.size();
+    if (count <= 2) {
+        // A transform and one more (a marker's picture): the two are taken by name, as the copy
+        // loop below costs more than these walks themselves.
+        Component* const first = count > 0 ? components[0].get() : nullptr;
+        Component* const second = count > 1 ? components[1].get() : nullptr;
+        if (count > 0) {
+            visit(*first);
+        }
+        if (count > 1) {
+            visit(*second);
+        }
+        return;
+    }
     if (count <= kLocalWalk) {
         Component* snapshot[kLocalWalk];
         for (size_t i = 0; i < count; ++i) {

@@ -189,9 +189,11 @@ void Tween::SetElapsed(float t, bool fromParent) {
     if (loopType_ == LoopType::Yoyo && loop % 2 == 1) {
         n = 1 - n;
     }
-    // The linear ease (the moves of map objects) without the call: the same clamp as the curve's.
-    const float eased = ease_ == Ease::Linear ? (n > 0 ? (n >= 1 ? 1.0f : n) : 0.0f) : EaseValue(ease_, n, overshoot_);
-    Apply(eased, loop, pos);
+    Apply(Eased(n), loop, pos);
+    FinishStep(loop, done, fromParent);
+}
+
+void Tween::FinishStep(int loop, bool done, bool fromParent) {
     const int before = completedLoops_;
     completedLoops_ = done ? loops_ : loop;
     if (hasOnUpdate_) {

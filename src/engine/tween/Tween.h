@@ -103,6 +103,11 @@ private:
     void Advance(float dt);
     /// Sets the loops' time to `t` and writes; `fromParent` when a sequence drives it.
     void SetElapsed(float t, bool fromParent);
+    /// The ease at fraction `n` of a loop.
+    [[nodiscard]] float Eased(float n) const;
+    /// What follows the write of loop `loop` (the last one when `done`): the loop count, the
+    /// callbacks and the end.
+    void FinishStep(int loop, bool done, bool fromParent);
     /// Driven by a sequence: `local` seconds since its slot began (delay included).
     void GotoFromParent(float local);
     void Startup();
@@ -162,7 +167,29 @@ inline void Tween::Advance(float dt) {
         dt = -delayLeft_;
         delayLeft_ = 0;
     }
-    SetElapsed(elapsed_ + dt, false);
+    const float t = elapsed_ + dt;
+    if (started_ && duration_ > 0 && t >= 0 && t < duration_) {
+        // Inside the first loop of a started tween, where a playing tween spends its frames:
+        // what `SetElapsed` makes of it (loop 0 at `t` itself, not done, no loop ended), without
+        // its second round of the checks made just above.
+        elapsed_ = t;
+        Apply(Eased(t / duration_), 0, t);
+        if (hasOnUpdate_) {
+            FinishStep(0, false, false);  // also when the write just set the callback
+            return;
+        }
+        completedLoops_ = 0;
+        if (!killed_) {
+            complete_ = false;
+        }
+        return;
+    }
+    SetElapsed(t, false);
+}
+
+inline float Tween::Eased(float n) const {
+    // The linear ease (the moves of map objects) without the call: the same clamp as the curve's.
+    return ease_ == Ease::Linear ? (n > 0 ? (n >= 1 ? 1.0f : n) : 0.0f) : EaseValue(ease_, n, overshoot_);
 }
 
 }  // namespace eng

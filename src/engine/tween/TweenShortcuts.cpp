@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/RectTransform.h"
@@ -21,6 +22,22 @@ Tweener<T>& Make(C& c, std::function<T()> get, std::function<void(const T&)> set
     tw.SetTarget(&c, c.Life());
     return tw;
 }
+
+// A move of a transform's world position. The tweens that drive map objects are mostly these,
+// advanced every frame, so the write goes straight to the transform rather than through a setter.
+class PositionTweener final : public Tweener<Vector3> {
+public:
+    PositionTweener(TweenManager& manager, Transform& t, Vector3 end, float duration)
+        : Tweener<Vector3>(
+              manager, [p = &t] { return p->position(); }, nullptr, end, duration),
+          target_(t) {}
+
+protected:
+    void Apply(float eased, int, float) override { target_.SetPosition(TweenLerp(startValue(), endValue(), eased)); }
+
+private:
+    Transform& target_;
+};
 }  // namespace
 
 Tweener<Vector3>& DOScale(Transform& t, Vector3 end, float duration) {
@@ -64,9 +81,10 @@ Tweener<float>& DOLocalMoveY(Transform& t, float end, float duration) {
 }
 
 Tweener<Vector3>& DOMove(Transform& t, Vector3 end, float duration) {
-    Transform* p = &t;
-    return Make<Vector3>(
-        t, [p] { return p->position(); }, [p](const Vector3& v) { p->SetPosition(v); }, end, duration);
+    TweenManager& manager = TweenManager::Get();
+    auto& tw = manager.Add(std::make_unique<PositionTweener>(manager, t, end, duration));
+    tw.SetTarget(&t, t.Life());
+    return tw;
 }
 
 Tweener<float>& DOMoveX(Transform& t, float end, float duration) {

@@ -25,9 +25,10 @@ inline Color TweenAdd(const Color& a, const Color& b) { return {a.r + b.r, a.g +
 inline Quaternion TweenAdd(Quaternion a, Quaternion b) { return a * b; }
 
 /// Tweens a `T` from the getter's reading to `end`. `SetRelative` makes the end an offset from
-/// the start; `From` plays from the end value back to the reading.
+/// the start; `From` plays from the end value back to the reading. A kind of its own may write
+/// through its own `Apply` instead of the setter.
 template <class T>
-class Tweener final : public Tween {
+class Tweener : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;

@@ -17,7 +17,9 @@ namespace wendle {
 namespace {
 
 void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* obj = o.get()) {
+    // Most of each frame's markers are hidden already: setting an object to the state it is in
+    // does nothing, so that case makes no call.
+    if (eng::SceneObject* obj = o.get(); obj && obj->ActiveSelf() != on) {
         obj->SetActive(on);
     }
 }

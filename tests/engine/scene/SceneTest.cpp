@@ -336,6 +336,25 @@ TEST_F(SceneTest, ALeafShownAndHiddenWalksItsComponentsAsTheChangeFoundThem) {
          {"W0.OnDisable-", "W1.OnDisable-", "W2.OnDisable-"},
          {"W0.OnEnable+", "W1.OnEnable-"}},
         {"more components than a walk keeps at hand", 11, [](eng::SceneObject&, std::vector<Witness*>&) {}, {}, {}},
+        {"one beside the transform", 1, [](eng::SceneObject&, std::vector<Witness*>&) {}, {}, {}},
+        {"one beside the transform adds another, which wakes by its own attach",
+         1,
+         [](eng::SceneObject&, std::vector<Witness*>& w) {
+             w[0]->onEnable = [once = true](Witness& self) mutable {
+                 if (std::exchange(once, false)) {
+                     self.GameObject().AddComponent<Witness>("N");
+                 }
+             };
+         },
+         {"W0.OnDisable-"},
+         {"W0.OnEnable+", "N.Awake", "N.OnEnable+"}},
+        {"one beside the transform destroys itself",
+         1,
+         [](eng::SceneObject&, std::vector<Witness*>& w) {
+             w[0]->onDisable = [](Witness& self) { eng::DestroyImmediate(&self); };
+         },
+         {"W0.OnDisable-"},
+         {}},
     };
     for (const Case& c : cases) {
         eng::SceneObject* holder = scene.CreateObject("holder");

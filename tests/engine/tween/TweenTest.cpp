@@ -274,6 +274,93 @@ TEST_F(TweenTest, TheFirstLoopKeepsItsTimeAndTheRestIsClampedAndCounted) {
     EXPECT_EQ(value_, 10);
 }
 
+// A frame moves a playing tween to its time plus the frame's: the same writes, state and callbacks,
+// in the same order, as a jump to that time, whatever the loops, the ease and the callbacks do.
+TEST_F(TweenTest, AFrameDoesWhatAJumpToItsTimeDoes) {
+    struct Case {
+        const char* what;
+        Ease ease;
+        int loops;
+        LoopType type;
+        bool onUpdate;
+        // What the write does to its own tween at its given write (0: nothing).
+        int actAt;
+        std::function<void(Tween&, std::string&)> act;
+    };
+    const std::vector<double> steps = {0.1, 0.25, 0.3, 0.2, 0.5, 0.9, 0.4, 0.7};
+    const std::vector<Case> cases = {
+        {"linear, once", Ease::Linear, 1, LoopType::Restart, false, 0, nullptr},
+        {"curved, with a per-frame callback", Ease::OutQuad, 1, LoopType::Restart, true, 0, nullptr},
+        {"three loops there and back", Ease::InOutSine, 3, LoopType::Yoyo, true, 0, nullptr},
+        {"endless", Ease::Linear, -1, LoopType::Restart, false, 0, nullptr},
+        {"the write sets the per-frame callback", Ease::Linear, 1, LoopType::Restart, false, 2,
+         [](Tween& t, std::string& log) { t.OnUpdate([&log] { log += "u'"; }); }},
+        {"the write clears the per-frame callback", Ease::Linear, 2, LoopType::Restart, true, 3,
+         [](Tween& t, std::string&) { t.OnUpdate(nullptr); }},
+        {"the write kills its tween", Ease::Linear, 1, LoopType::Restart, true, 3,
+         [](Tween& t, std::string&) { t.Kill(); }},
+        {"the write completes its tween", Ease::OutQuad, 2, LoopType::Restart, true, 2,
+         [](Tween& t, std::string&) { t.Complete(); }},
+        {"the write jumps into a later loop", Ease::Linear, 3, LoopType::Restart, false, 2,
+         [](Tween& t, std::string&) { t.Goto(2.5f, t.IsPlaying()); }},  // each side keeps playing or held
+    };
+    for (const Case& c : cases) {
+        // `framed` plays through the frames; `jumped` is held paused and sent to the same time.
+        struct Side {
+            std::string log;
+            int writes = 0;
+            Tween* tween = nullptr;
+        } framed, jumped;
+        auto make = [&](Side& side) {
+            Tweener<float>& tw = TweenManager::Get().To<float>([] { return 0.0f; },
+                                                               [&side, &c](const float& v) {
+                                                                   side.log += "w" + std::to_string(v) + " ";
+                                                                   if (++side.writes == c.actAt && c.act) {
+                                                                       c.act(*side.tween, side.log);
+                                                                   }
+                                                               },
+                                                               10, 1);
+            tw.SetEase(c.ease).SetLoops(c.loops, c.type);
+            if (c.onUpdate) {
+                tw.OnUpdate([&side] { side.log += "u "; });
+            }
+            tw.OnStepComplete([&side] { side.log += "s "; });
+            tw.OnComplete([&side] { side.log += "c "; });
+            side.tween = &tw;
+            return Ref<Tween>(&tw);
+        };
+        const Ref<Tween> a = make(framed);
+        const Ref<Tween> b = make(jumped);
+        b->Pause();
+        auto state = [](const Ref<Tween>& t) {
+            return t ? std::to_string(t->Elapsed()) + " loops " + std::to_string(t->CompletedLoops()) +
+                           (t->IsComplete() ? " complete" : "")
+                     : std::string("killed");
+        };
+        int frames = 0;
+        for (double dt : steps) {
+            if (!a || !a->IsPlaying()) {
+                break;
+            }
+            const float to = b->Elapsed() + static_cast<float>(dt);
+            h_.Frame(dt);
+            if (b) {
+                b->Goto(to);
+            }
+            ++frames;
+            ASSERT_EQ(framed.log, jumped.log) << c.what << ", frame " << frames;
+            ASSERT_EQ(state(a), state(b)) << c.what << ", frame " << frames;
+        }
+        EXPECT_GE(framed.writes, 2) << c.what;
+        if (a) {
+            a->Kill();
+        }
+        if (b) {
+            b->Kill();
+        }
+    }
+}
+
 TEST_F(TweenTest, DelayUnscaledTimeAndControl) {
     Ref<Tween> tw = &FloatTween(1, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false);
     h_.Frame(0.5f);
@@ -396,6 +483,63 @@ TEST_F(TweenTest, ShortcutsAndKillByTarget) {
     EXPECT_EQ(o->transform().LocalPosition(), at);
     EXPECT_EQ(rt->sizeDelta(), (Vector2{150, 100}));
     EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
+}
+
+// A move writes each frame the world position a tween through the transform's own setter writes,
+// at the root, below a moved and turned parent, and on a rect transform; killed with its target.
+TEST_F(TweenTest, AMoveWritesWhatTheTransformsSetterWrites) {
+    SceneObject* holder = SceneObject::Create("holder");
+    holder->transform().SetPosition({3, -2, 1});
+    holder->transform().SetRotation(Quaternion::Euler({0, 0, 30}));
+    holder->transform().SetLocalScale({2, 2, 1});
+    struct Case {
+        const char* what;
+        SceneObject* parent;
+        bool rect;
+        Ease ease;
+    };
+    const std::vector<Case> cases = {
+        {"root", nullptr, false, Ease::Linear},
+        {"below a parent", holder, false, Ease::OutQuad},
+        {"rect transform", nullptr, true, Ease::InOutSine},
+        {"rect transform below a parent", holder, true, Ease::Linear},
+    };
+    for (const Case& c : cases) {
+        SceneObject* moved = SceneObject::Create("moved", c.parent);
+        SceneObject* twin = SceneObject::Create("twin", c.parent);
+        if (c.rect) {
+            moved->AddComponent<RectTransform>();
+            twin->AddComponent<RectTransform>();
+        }
+        moved->transform().SetPosition({1, 2, 3});
+        twin->transform().SetPosition({1, 2, 3});
+        const Vector3 to{-7.5f, 11, 0.25f};
+        DOMove(moved->transform(), to, 1.3f).SetEase(c.ease);
+        Transform* t = &twin->transform();
+        TweenManager::Get()
+            .To<Vector3>([t] { return t->position(); }, [t](const Vector3& v) { t->SetPosition(v); }, to, 1.3f)
+            .SetEase(c.ease);
+        for (double dt : {0.1, 0.35, 0.2, 0.4, 0.5}) {
+            h_.Frame(dt);
+            EXPECT_EQ(moved->transform().position(), twin->transform().position()) << c.what;
+            EXPECT_EQ(moved->transform().LocalPosition(), twin->transform().LocalPosition()) << c.what;
+        }
+        EXPECT_EQ(moved->transform().position(), twin->transform().position()) << c.what;
+        EXPECT_FALSE(TweenManager::Get().IsTweening(&moved->transform())) << c.what;  // done: killed
+        Destroy(moved);
+        Destroy(twin);
+        h_.Frame(0.1);
+    }
+    // Killed by its target, and ended without a write once the target is gone.
+    SceneObject* o = SceneObject::Create("o");
+    DOMove(o->transform(), {5, 5, 5}, 1).SetEase(Ease::Linear);
+    h_.Frame(0.5);
+    EXPECT_EQ(DOKill(&o->transform()), 1);
+    DOMove(o->transform(), {5, 5, 5}, 1);
+    Destroy(o);
+    h_.Frame(0.5);
+    h_.Frame(0.5);
+    EXPECT_EQ(TweenManager::Get().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, JumpsArcAndLand) {

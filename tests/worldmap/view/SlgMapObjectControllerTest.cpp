@@ -435,6 +435,60 @@ TEST_F(SlgMapObjectControllerTest, AResourcePointShowsTheGatherMarkerToItsSideAn
     }
 }
 
+/// Logs its object's enables and disables under `mark`.
+class ShownProbe : public eng::Component {
+public:
+    std::string* log = nullptr;
+    char mark = '?';
+
+protected:
+    void OnEnable() override { *log += std::string("+") + mark; }
+    void OnDisable() override { *log += std::string("-") + mark; }
+};
+
+// Each frame the shown marker is hidden and shown again, and a marker already hidden hears
+// nothing, as the occupant changes from frame to frame.
+TEST_F(SlgMapObjectControllerTest, AResourcePointsFrameHidesAndShowsOnlyTheMarkerThatIsShown) {
+    PlayerInfo& me = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    me.PlayerData->base2 = std::make_shared<CJsonBase>();
+    me.PlayerData->base2->union_id = 9;
+    Utility::SetServerTime(kSeasonStart);
+    SlgResourceController* res = Resource({20, 20}, 0, nullptr);
+    h.Frame();
+    std::string log;
+    res->caijiIcon->AddComponent<ShownProbe>()->log = &log;
+    res->caijiIcon->GetComponent<ShownProbe>()->mark = 'g';
+    res->gongjiIcon->AddComponent<ShownProbe>()->log = &log;
+    res->gongjiIcon->GetComponent<ShownProbe>()->mark = 'a';
+    struct Step {
+        const char* what;
+        int64_t ownerId;
+        std::shared_ptr<SlgPlayerInfo> occupant;
+        const char* heard;
+        bool gather;
+        bool attack;
+    };
+    const std::vector<Step> steps = {
+        {"nobody, again", 0, nullptr, "", false, false},
+        {"the own troop arrives", kPlayerId, Player(kPlayerId, 9), "+g", true, false},
+        {"the own troop stays", kPlayerId, Player(kPlayerId, 9), "-g+g", true, false},
+        {"a stranger takes over", 5, Player(5, 4), "-g+a", false, true},
+        {"the stranger stays", 5, Player(5, 4), "-a+a", false, true},
+        {"an alliance member takes over", 6, Player(6, 9), "-a+g", true, false},
+        {"the point is left", 0, nullptr, "-g", false, false},
+        {"nobody, still", 0, nullptr, "", false, false},
+    };
+    for (const Step& step : steps) {
+        res->_info.OwnerId = step.ownerId;
+        res->_info.slgPlayerInfo = step.occupant;
+        log.clear();
+        h.Frame();
+        EXPECT_EQ(log, step.heard) << step.what;
+        EXPECT_EQ(res->caijiIcon->ActiveSelf(), step.gather) << step.what;
+        EXPECT_EQ(res->gongjiIcon->ActiveSelf(), step.attack) << step.what;
+    }
+}
+
 TEST_F(SlgMapObjectControllerTest, LockMarkersFollowTheAreaAndTheSystemCityShowsItsSmokeAndPicture) {
     SlgEnemyController* open = Creep({20, 20}, creepRow);
     SlgEnemyController* locked = Creep({150, 50}, creepRow);
