@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routine/FramePool.h"
+
 namespace eng {
 
 /// What a suspended routine waits for.
@@ -83,6 +85,10 @@ public:
         Handle child;  // routine awaited by this one
         Wait wait;
         std::exception_ptr error;
+
+        // Frames come from the frame pool: side by side and cache-line aligned for the pass.
+        static void* operator new(size_t size) { return FramePool::Allocate(size); }
+        static void operator delete(void* frame, size_t size) noexcept { FramePool::Release(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
