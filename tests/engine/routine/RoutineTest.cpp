@@ -521,4 +521,74 @@ TEST_F(RoutineTest, MixedWaitsResumeInStartOrderEveryFrame) {
     EXPECT_EQ(runner.Count(), 4u);
 }
 
+// Routines dropped from the middle of the runner leave every other handle, owner and
+// end-of-frame wait naming the routine it named; a routine may stop the one after it in the
+// pass (which then does not run) and start one (which runs once, at once).
+TEST_F(RoutineTest, HandlesOwnersAndWaitsStayWithTheirRoutinesAsOthersAreDropped) {
+    std::vector<std::string> order;
+    int ownerA = 0, ownerB = 0;
+    auto loop = [&](std::string name, bool atEndOfFrame) -> Routine {
+        for (;;) {
+            order.push_back(name);
+            if (atEndOfFrame) {
+                co_await eng::EndOfFrame{};
+            } else {
+                co_await eng::NextFrame{};
+            }
+        }
+    };
+    std::vector<eng::RoutineHandle> handles;
+    eng::RoutineHandle stopper;
+    auto stopsNext = [&]() -> Routine {
+        co_await eng::NextFrame{};
+        order.push_back("stopper");
+        runner.Stop(handles[1]);
+        runner.Start(loop("started", false), &ownerB);
+        co_await eng::NextFrame{};
+    };
+    handles.push_back(runner.Start(loop("a", false), &ownerA));
+    stopper = runner.Start(stopsNext());
+    handles.push_back(runner.Start(loop("b", false), &ownerB));
+    handles.push_back(runner.Start(loop("c", true), &ownerA));
+    handles.push_back(runner.Start(loop("d", false), &ownerB));
+    handles.push_back(runner.Start(loop("e", true), &ownerB));
+    order.clear();
+    h.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "stopper", "started", "d", "c", "e"}))
+        << "the stopped one does not run; the started one runs at once, not again in the pass";
+    EXPECT_FALSE(runner.IsRunning(handles[1]));
+    EXPECT_EQ(runner.Count(), 6u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> frame;  // what runs in the frame after it
+        size_t count;
+    };
+    const std::vector<Step> steps = {
+        {"the stopper ends; the one it started runs in start order", [] {}, {"a", "d", "started", "c", "e"}, 5},
+        {"stop c (at the end of the frame)", [&] { runner.Stop(handles[2]); }, {"a", "d", "started", "e"}, 4},
+        {"stop owner B", [&] { runner.StopAll(&ownerB); }, {"a"}, 1},
+        {"stop a", [&] { runner.Stop(handles[0]); }, {}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        order.clear();
+        h.Frame();
+        EXPECT_EQ(order, step.frame);
+        EXPECT_EQ(runner.Count(), step.count);
+    }
+    EXPECT_FALSE(runner.IsRunning(stopper));
+    for (const auto handle : handles) {
+        EXPECT_FALSE(runner.IsRunning(handle));
+    }
+    // No end-of-frame wait is left counted: a new one runs at the end of the frame as before.
+    order.clear();
+    handles.push_back(runner.Start(loop("f", true)));
+    h.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"f", "f"}));
+    EXPECT_TRUE(runner.IsRunning(handles.back()));
+}
+
 }  // namespace
