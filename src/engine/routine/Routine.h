@@ -157,13 +157,14 @@ public:
             }
         };
 
-        /// The next-frame wait, the one most routines wait on every frame: it writes the kind
-        /// alone. Whatever resumed the routine left the rest as that wait needs it: a general
-        /// resume clears the wait (no span, no condition, not stamped), and the runner's own
-        /// resume of a routine already waiting for the next frame stamps it for this frame first.
+        /// The next-frame wait, the one most routines wait on every frame: it writes nothing.
+        /// Whatever resumed the routine left the wait as that one: a general resume makes it an
+        /// unstamped next-frame wait (no span, no condition) and every other wait, and the end,
+        /// writes its own kind over it; the runner's own resume of a routine already waiting for
+        /// the next frame leaves that wait as it is, stamped for this frame first.
         struct NextFrameAwaiter {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle h) const noexcept { h.promise().wait.kind = WaitKind::NextFrame; }
+            void await_suspend(Handle) const noexcept {}
             void await_resume() const noexcept {}
         };
 
@@ -252,6 +253,14 @@ private:
         }
     }
     static void DestroyChain(Handle h);
+    /// Resumes `h` as any resume but the runner's next-frame one does: from a cleared wait that a
+    /// next-frame await leaves as it is.
+    static void ResumeCleared(Handle h) {
+        Wait& w = h.promise().wait;
+        w.Clear();
+        w.kind = WaitKind::NextFrame;
+        h.resume();
+    }
     static void DriveHandle(Handle h);
     /// The rest of a step of `h`, just suspended on a routine it awaits: that one runs at once
     /// up to its first wait, and `h` goes on in the same step while what it awaits finishes.

@@ -276,6 +276,52 @@ TEST(RoutineStepTest, SingleStepReturnsThePendingWait) {
     EXPECT_FALSE(r.Step());
 }
 
+template <class First>
+Routine FirstThenNextFrame(First first) {
+    co_await std::move(first);
+    co_await eng::NextFrame{};
+}
+
+Routine NextFrameOnce() { co_await eng::NextFrame{}; }
+
+// A next-frame wait is reported as a plain one (no span, no condition, not stamped) whatever the
+// routine waited for before it, and a routine that ends reports no wait.
+TEST(RoutineStepTest, ANextFrameWaitAfterAnyOtherIsReportedAsAPlainOne) {
+    eng::Wait copied;
+    copied.kind = eng::WaitKind::Seconds;
+    copied.seconds = 3;
+    struct Case {
+        const char* name;
+        std::function<Routine()> make;
+        eng::WaitKind first;
+    };
+    const std::vector<Case> cases = {
+        {"next frame", [] { return FirstThenNextFrame(eng::NextFrame{}); }, eng::WaitKind::NextFrame},
+        {"seconds", [] { return FirstThenNextFrame(eng::WaitSeconds{1}); }, eng::WaitKind::Seconds},
+        {"real seconds", [] { return FirstThenNextFrame(eng::WaitRealSeconds{1}); }, eng::WaitKind::RealSeconds},
+        {"end of frame", [] { return FirstThenNextFrame(eng::EndOfFrame{}); }, eng::WaitKind::EndOfFrame},
+        {"fixed step", [] { return FirstThenNextFrame(eng::WaitForFixedUpdate{}); }, eng::WaitKind::FixedStep},
+        {"until", [] { return FirstThenNextFrame(eng::Until{[] { return false; }}); }, eng::WaitKind::Until},
+        {"copied wait", [&] { return FirstThenNextFrame(copied); }, eng::WaitKind::Seconds},
+        {"awaited routine", [] { return FirstThenNextFrame(NextFrameOnce()); }, eng::WaitKind::NextFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Routine r = c.make();
+        ASSERT_TRUE(r.Step());
+        EXPECT_EQ(r.Pending().kind, c.first);
+        ASSERT_TRUE(r.Step());
+        const eng::Wait& w = r.Pending();
+        EXPECT_EQ(w.kind, eng::WaitKind::NextFrame);
+        EXPECT_EQ(w.seconds, 0);
+        EXPECT_FALSE(w.until);
+        EXPECT_FALSE(w.stamped);
+        EXPECT_FALSE(r.Step());
+        EXPECT_TRUE(r.Done());
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::None);
+    }
+}
+
 TEST(RoutineStepTest, StepRethrowsTheRoutinesError) {
     auto broken = []() -> Routine {
         co_await eng::NextFrame{};
