@@ -47,7 +47,8 @@ void RoutineRunner::Stamp(size_t i) {
     w.fixedStep = c.FixedStepCount();
 }
 
-void RoutineRunner::MarkStopped(Entry& e) {
+// Kept out of the pass's loop, which it would cost a register.
+[[gnu::noinline]] void RoutineRunner::MarkStopped(Entry& e) {
     e.live = &kStopped;
     anyStopped_ = true;
 }
