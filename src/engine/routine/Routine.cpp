@@ -24,8 +24,7 @@ void Routine::DriveHandle(Handle h) {
         }
         // The awaited routine finished: the parent continues in the same step.
     }
-    p.wait.Clear();
-    h.resume();
+    ResumeCleared(h);
     if (!h.done() && p.child) {
         AwaitChild(h);
     }
@@ -39,8 +38,7 @@ void Routine::AwaitChild(Handle h) {
         if (!p.child.done()) {
             return;
         }
-        p.wait.Clear();
-        h.resume();
+        ResumeCleared(h);
         if (h.done() || !p.child) {
             return;
         }

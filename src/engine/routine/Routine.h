@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routine/FramePool.h"
+
 namespace eng {
 
 /// What a suspended routine waits for.
@@ -84,6 +86,10 @@ public:
         Wait wait;
         std::exception_ptr error;
 
+        // Frames come from the frame pool: side by side and cache-line aligned for the pass.
+        static void* operator new(size_t size) { return FramePool::Allocate(size); }
+        static void operator delete(void* frame, size_t size) noexcept { FramePool::Release(frame, size); }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         /// A finished routine waits for nothing: a runner that sees a stamped next-frame wait
@@ -151,13 +157,14 @@ public:
             }
         };
 
-        /// The next-frame wait, the one most routines wait on every frame: it writes the kind
-        /// alone. Whatever resumed the routine left the rest as that wait needs it: a general
-        /// resume clears the wait (no span, no condition, not stamped), and the runner's own
-        /// resume of a routine already waiting for the next frame stamps it for this frame first.
+        /// The next-frame wait, the one most routines wait on every frame: it writes nothing.
+        /// Whatever resumed the routine left the wait as that one: a general resume makes it an
+        /// unstamped next-frame wait (no span, no condition) and every other wait, and the end,
+        /// writes its own kind over it; the runner's own resume of a routine already waiting for
+        /// the next frame leaves that wait as it is, stamped for this frame first.
         struct NextFrameAwaiter {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle h) const noexcept { h.promise().wait.kind = WaitKind::NextFrame; }
+            void await_suspend(Handle) const noexcept {}
             void await_resume() const noexcept {}
         };
 
@@ -246,6 +253,14 @@ private:
         }
     }
     static void DestroyChain(Handle h);
+    /// Resumes `h` as any resume but the runner's next-frame one does: from a cleared wait that a
+    /// next-frame await leaves as it is.
+    static void ResumeCleared(Handle h) {
+        Wait& w = h.promise().wait;
+        w.Clear();
+        w.kind = WaitKind::NextFrame;
+        h.resume();
+    }
     static void DriveHandle(Handle h);
     /// The rest of a step of `h`, just suspended on a routine it awaits: that one runs at once
     /// up to its first wait, and `h` goes on in the same step while what it awaits finishes.

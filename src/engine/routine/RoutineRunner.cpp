@@ -8,6 +8,15 @@
 #include "engine/core/Log.h"
 
 namespace eng {
+namespace {
+
+// What the `live` flag of an entry without an owner's life, and of a stopped entry, points to.
+constexpr bool kAlwaysLive = true;
+constexpr bool kStopped = false;
+
+}  // namespace
+
+bool RoutineRunner::Entry::Stopped() const { return live == &kStopped; }
 
 RoutineRunner::RoutineRunner(Engine& engine) : engine_(engine) {
     hooks_[0] = engine_.Loop().Add(Phase::Routines, [this] { RunPhase(false); });
@@ -20,10 +29,11 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
-void RoutineRunner::Stamp(Entry& e) {
-    Wait& w = e.routine.Pending();
-    if (w.kind == WaitKind::EndOfFrame && !e.atEndOfFrame) {
-        e.atEndOfFrame = true;
+void RoutineRunner::Stamp(size_t i) {
+    Wait& w = entries_[i].routine.Pending();
+    EntryInfo& info = infos_[i];
+    if (w.kind == WaitKind::EndOfFrame && !info.atEndOfFrame) {
+        info.atEndOfFrame = true;
         ++endOfFrameWaiters_;
     }
     if (w.kind == WaitKind::None || w.stamped) {
@@ -37,35 +47,44 @@ void RoutineRunner::Stamp(Entry& e) {
     w.fixedStep = c.FixedStepCount();
 }
 
-void RoutineRunner::MarkStopped(Entry& e) {
-    e.stopped = true;
+// Kept out of the pass's loop, which it would cost a register.
+[[gnu::noinline]] void RoutineRunner::MarkStopped(Entry& e) {
+    e.live = &kStopped;
     anyStopped_ = true;
 }
 
 void RoutineRunner::Sweep() {
     anyStopped_ = false;
-    std::erase_if(entries_, [this](const Entry& e) {
-        if (!e.stopped) {
-            return false;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].Stopped()) {
+            if (infos_[i].atEndOfFrame) {
+                --endOfFrameWaiters_;
+            }
+            continue;
         }
-        if (e.atEndOfFrame) {
-            --endOfFrameWaiters_;
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+            infos_[kept] = std::move(infos_[i]);
         }
-        return true;
-    });
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    infos_.erase(infos_.begin() + static_cast<std::ptrdiff_t>(kept), infos_.end());
 }
 
 void RoutineRunner::DriveEntry(size_t i) {
-    Entry& e = entries_[i];
-    if (e.atEndOfFrame) {
-        e.atEndOfFrame = false;
+    EntryInfo& info = infos_[i];
+    if (info.atEndOfFrame) {
+        info.atEndOfFrame = false;
         --endOfFrameWaiters_;
     }
-    e.routine.Drive();
-    AfterDrive(entries_[i]);
+    entries_[i].routine.Drive();
+    AfterDrive(i);
 }
 
-void RoutineRunner::AfterDrive(Entry& e) {
+void RoutineRunner::AfterDrive(size_t i) {
+    Entry& e = entries_[i];
     if (e.routine.Done()) {
         if (std::exception_ptr err = e.routine.Error()) {
             try {
@@ -79,7 +98,7 @@ void RoutineRunner::AfterDrive(Entry& e) {
         MarkStopped(e);
         return;
     }
-    Stamp(e);
+    Stamp(i);
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shared_ptr<LifeToken> life) {
@@ -87,31 +106,33 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
         return {};
     }
     const uint64_t id = nextId_++;
-    entries_.push_back(Entry{std::move(routine), std::move(life), false, false, id, owner});
+    const bool* live = life ? &life->alive : &kAlwaysLive;
+    entries_.push_back(Entry{std::move(routine), live});
+    infos_.push_back(EntryInfo{std::move(life), id, owner, false});
     DriveEntry(entries_.size() - 1);
     return RoutineHandle{id};
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
-    for (auto& e : entries_) {
-        if (e.id == handle.id) {
-            MarkStopped(e);
+    for (size_t i = 0; i < infos_.size(); ++i) {
+        if (infos_[i].id == handle.id) {
+            MarkStopped(entries_[i]);
         }
     }
 }
 
 void RoutineRunner::StopAllOf(const void* owner) {
-    for (auto& e : entries_) {
-        if (e.owner == owner) {
-            MarkStopped(e);
+    for (size_t i = 0; i < infos_.size(); ++i) {
+        if (infos_[i].owner == owner) {
+            MarkStopped(entries_[i]);
         }
     }
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    for (const auto& e : entries_) {
-        if (e.id == handle.id) {
-            return e.Live();
+    for (size_t i = 0; i < infos_.size(); ++i) {
+        if (infos_[i].id == handle.id) {
+            return entries_[i].Live();
         }
     }
     return false;
@@ -157,9 +178,6 @@ void RoutineRunner::RunFrames() {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
-        if (e.stopped) {
-            continue;
-        }
         if (!e.Live()) {
             MarkStopped(e);  // an owner that is gone stops its routines for good
             continue;
@@ -174,7 +192,7 @@ void RoutineRunner::RunFrames() {
             }
             w.frame = frame;
             if (!e.routine.ResumeNextFrame()) {
-                AfterDrive(entries_[i]);
+                AfterDrive(i);
             }
             continue;
         }
@@ -199,9 +217,6 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
         size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             Entry& e = entries_[i];
-            if (e.stopped) {
-                continue;
-            }
             if (!e.Live()) {
                 MarkStopped(e);  // an owner that is gone stops its routines for good
                 continue;

@@ -38,17 +38,24 @@ public:
     [[nodiscard]] size_t Count() const;
 
 private:
-    // What the pass reads of every entry every frame comes first, together.
+    // What the pass reads of every entry every frame, and nothing else, so that it walks as few
+    // bytes as it can.
     struct Entry {
         Routine routine;
-        std::shared_ptr<LifeToken> life;  // null for a routine without an owner's life
-        bool stopped = false;
-        bool atEndOfFrame = false;  // counted in endOfFrameWaiters_
+        // The flag the pass reads to know the routine may run: its owner's life, an always-set
+        // flag for a routine without one, or an always-clear one once the routine is stopped.
+        const bool* live = nullptr;
+
+        [[nodiscard]] bool Stopped() const;
+        /// Neither stopped nor outlived by its owner.
+        [[nodiscard]] bool Live() const { return *live; }
+    };
+    // The rest of an entry, at the same index in infos_.
+    struct EntryInfo {
+        std::shared_ptr<LifeToken> life;  // keeps the flag an entry's `live` may point to
         uint64_t id = 0;
         const void* owner = nullptr;
-
-        /// Neither stopped nor outlived by its owner.
-        [[nodiscard]] bool Live() const { return !stopped && !(life && !life->alive); }
+        bool atEndOfFrame = false;  // counted in endOfFrameWaiters_
     };
 
     void StopAllOf(const void* owner);
@@ -58,9 +65,10 @@ private:
     bool Ready(Entry& e, bool endOfFrame);
     /// Steps the routine of entry `i` (found again by index after the step).
     void DriveEntry(size_t i);
-    /// After a step: ends a finished routine (logging its error), stamps an unfinished one's wait.
-    void AfterDrive(Entry& e);
-    void Stamp(Entry& e);
+    /// After a step of entry `i`: ends a finished routine (logging its error), stamps an
+    /// unfinished one's wait.
+    void AfterDrive(size_t i);
+    void Stamp(size_t i);
     void MarkStopped(Entry& e);
     /// Drops the stopped entries.
     void Sweep();
@@ -70,6 +78,7 @@ private:
     // each. A routine that is resumed may start others and so move every entry: whatever runs
     // after a resume finds its entry again by index.
     std::vector<Entry> entries_;
+    std::vector<EntryInfo> infos_;
     uint64_t nextId_ = 1;
     uint64_t endOfFrameSerial_ = 0;
     // Most routines wait for frames: the end-of-frame pass walks the entries only while some

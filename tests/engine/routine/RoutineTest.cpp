@@ -276,6 +276,52 @@ TEST(RoutineStepTest, SingleStepReturnsThePendingWait) {
     EXPECT_FALSE(r.Step());
 }
 
+template <class First>
+Routine FirstThenNextFrame(First first) {
+    co_await std::move(first);
+    co_await eng::NextFrame{};
+}
+
+Routine NextFrameOnce() { co_await eng::NextFrame{}; }
+
+// A next-frame wait is reported as a plain one (no span, no condition, not stamped) whatever the
+// routine waited for before it, and a routine that ends reports no wait.
+TEST(RoutineStepTest, ANextFrameWaitAfterAnyOtherIsReportedAsAPlainOne) {
+    eng::Wait copied;
+    copied.kind = eng::WaitKind::Seconds;
+    copied.seconds = 3;
+    struct Case {
+        const char* name;
+        std::function<Routine()> make;
+        eng::WaitKind first;
+    };
+    const std::vector<Case> cases = {
+        {"next frame", [] { return FirstThenNextFrame(eng::NextFrame{}); }, eng::WaitKind::NextFrame},
+        {"seconds", [] { return FirstThenNextFrame(eng::WaitSeconds{1}); }, eng::WaitKind::Seconds},
+        {"real seconds", [] { return FirstThenNextFrame(eng::WaitRealSeconds{1}); }, eng::WaitKind::RealSeconds},
+        {"end of frame", [] { return FirstThenNextFrame(eng::EndOfFrame{}); }, eng::WaitKind::EndOfFrame},
+        {"fixed step", [] { return FirstThenNextFrame(eng::WaitForFixedUpdate{}); }, eng::WaitKind::FixedStep},
+        {"until", [] { return FirstThenNextFrame(eng::Until{[] { return false; }}); }, eng::WaitKind::Until},
+        {"copied wait", [&] { return FirstThenNextFrame(copied); }, eng::WaitKind::Seconds},
+        {"awaited routine", [] { return FirstThenNextFrame(NextFrameOnce()); }, eng::WaitKind::NextFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Routine r = c.make();
+        ASSERT_TRUE(r.Step());
+        EXPECT_EQ(r.Pending().kind, c.first);
+        ASSERT_TRUE(r.Step());
+        const eng::Wait& w = r.Pending();
+        EXPECT_EQ(w.kind, eng::WaitKind::NextFrame);
+        EXPECT_EQ(w.seconds, 0);
+        EXPECT_FALSE(w.until);
+        EXPECT_FALSE(w.stamped);
+        EXPECT_FALSE(r.Step());
+        EXPECT_TRUE(r.Done());
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::None);
+    }
+}
+
 TEST(RoutineStepTest, StepRethrowsTheRoutinesError) {
     auto broken = []() -> Routine {
         co_await eng::NextFrame{};
@@ -519,6 +565,76 @@ TEST_F(RoutineTest, MixedWaitsResumeInStartOrderEveryFrame) {
         EXPECT_EQ(order, (std::vector<int>{0, 1, 4, 5}));
     }
     EXPECT_EQ(runner.Count(), 4u);
+}
+
+// Routines dropped from the middle of the runner leave every other handle, owner and
+// end-of-frame wait naming the routine it named; a routine may stop the one after it in the
+// pass (which then does not run) and start one (which runs once, at once).
+TEST_F(RoutineTest, HandlesOwnersAndWaitsStayWithTheirRoutinesAsOthersAreDropped) {
+    std::vector<std::string> order;
+    int ownerA = 0, ownerB = 0;
+    auto loop = [&](std::string name, bool atEndOfFrame) -> Routine {
+        for (;;) {
+            order.push_back(name);
+            if (atEndOfFrame) {
+                co_await eng::EndOfFrame{};
+            } else {
+                co_await eng::NextFrame{};
+            }
+        }
+    };
+    std::vector<eng::RoutineHandle> handles;
+    eng::RoutineHandle stopper;
+    auto stopsNext = [&]() -> Routine {
+        co_await eng::NextFrame{};
+        order.push_back("stopper");
+        runner.Stop(handles[1]);
+        runner.Start(loop("started", false), &ownerB);
+        co_await eng::NextFrame{};
+    };
+    handles.push_back(runner.Start(loop("a", false), &ownerA));
+    stopper = runner.Start(stopsNext());
+    handles.push_back(runner.Start(loop("b", false), &ownerB));
+    handles.push_back(runner.Start(loop("c", true), &ownerA));
+    handles.push_back(runner.Start(loop("d", false), &ownerB));
+    handles.push_back(runner.Start(loop("e", true), &ownerB));
+    order.clear();
+    h.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "stopper", "started", "d", "c", "e"}))
+        << "the stopped one does not run; the started one runs at once, not again in the pass";
+    EXPECT_FALSE(runner.IsRunning(handles[1]));
+    EXPECT_EQ(runner.Count(), 6u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> frame;  // what runs in the frame after it
+        size_t count;
+    };
+    const std::vector<Step> steps = {
+        {"the stopper ends; the one it started runs in start order", [] {}, {"a", "d", "started", "c", "e"}, 5},
+        {"stop c (at the end of the frame)", [&] { runner.Stop(handles[2]); }, {"a", "d", "started", "e"}, 4},
+        {"stop owner B", [&] { runner.StopAll(&ownerB); }, {"a"}, 1},
+        {"stop a", [&] { runner.Stop(handles[0]); }, {}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        order.clear();
+        h.Frame();
+        EXPECT_EQ(order, step.frame);
+        EXPECT_EQ(runner.Count(), step.count);
+    }
+    EXPECT_FALSE(runner.IsRunning(stopper));
+    for (const auto handle : handles) {
+        EXPECT_FALSE(runner.IsRunning(handle));
+    }
+    // No end-of-frame wait is left counted: a new one runs at the end of the frame as before.
+    order.clear();
+    handles.push_back(runner.Start(loop("f", true)));
+    h.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"f", "f"}));
+    EXPECT_TRUE(runner.IsRunning(handles.back()));
 }
 
 }  // namespace
