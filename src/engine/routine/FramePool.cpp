@@ -27,6 +27,9 @@ struct ThreadLists {
     FreeBlock* heads[kClasses];
 };
 constinit thread_local ThreadLists t_lists{};
+// Set once this thread has handed its lists over: a block freed later (by a thread-local object
+// destroyed after the hand-over) goes straight to the shared lists, where it is not lost.
+constinit thread_local bool t_handedOver = false;
 
 // What the threads share: the blocks of threads that ended, and every chunk, which is kept for
 // the life of the process (frames may outlive any one thread or engine). Reached only when a
@@ -61,6 +64,7 @@ struct ThreadExit {
             s.orphans[cls] = head;
             t_lists.heads[cls] = nullptr;
         }
+        t_handedOver = true;
     }
 };
 
@@ -72,11 +76,21 @@ void HookThreadExit() {
 // Fills this thread's empty list of class `cls`: from blocks threads that ended left, else from a
 // new chunk, cut so that the blocks are taken in address order.
 void Refill(size_t cls) {
-    HookThreadExit();
+    if (!t_handedOver) {
+        HookThreadExit();
+    }
     Shared& s = TheShared();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.orphans[cls] != nullptr) {
-        t_lists.heads[cls] = std::exchange(s.orphans[cls], nullptr);
+        if (t_handedOver) {
+            // After the hand-over this thread keeps no list: it takes the one block it asks for.
+            FreeBlock* b = s.orphans[cls];
+            s.orphans[cls] = b->next;
+            b->next = nullptr;
+            t_lists.heads[cls] = b;
+        } else {
+            t_lists.heads[cls] = std::exchange(s.orphans[cls], nullptr);
+        }
         return;
     }
     const size_t blockSize = ClassSize(cls);
@@ -89,6 +103,18 @@ void Refill(size_t cls) {
         head = b;
     }
     t_lists.heads[cls] = head;
+    if (t_handedOver) {
+        // After the hand-over: the one block asked for stays here, the rest are shared.
+        s.orphans[cls] = std::exchange(head->next, nullptr);
+    }
+}
+
+// A block freed after this thread handed its lists over joins the shared ones.
+void ReleaseHandedOver(FreeBlock* b, size_t cls) {
+    Shared& s = TheShared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    b->next = s.orphans[cls];
+    s.orphans[cls] = b;
 }
 
 }  // namespace
@@ -117,6 +143,10 @@ void FramePool::Release(void* block, size_t size) noexcept {
     const size_t cls = ClassOf(size);
     auto* b = static_cast<FreeBlock*>(block);
     if (t_lists.heads[cls] == nullptr) {
+        if (t_handedOver) {
+            ReleaseHandedOver(b, cls);
+            return;
+        }
         HookThreadExit();  // a thread that only frees blocks hands them over too
     }
     b->next = t_lists.heads[cls];

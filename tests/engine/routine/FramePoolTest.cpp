@@ -118,6 +118,47 @@ TEST(FramePoolTest, ABlockFreedOnAnotherThreadServesThatThreadAndOutlivesIt) {
     EXPECT_EQ(adopted, std::set<void*>(blocks.begin(), blocks.end())) << "no block is lost with its thread";
 }
 
+// Frees its block when the thread ends. Made before the thread's first pool call, so it is
+// destroyed after the pool's own end-of-thread hand-over has run.
+struct LateFree {
+    void* block = nullptr;
+    size_t size = 0;
+    ~LateFree() {
+        if (block != nullptr) {
+            FramePool::Release(block, size);
+        }
+    }
+};
+
+TEST(FramePoolTest, ABlockFreedAfterItsThreadHandedItsListsOverIsNotLost) {
+    constexpr size_t kSize = 384;  // a class no other test here leaves blocks in
+    void* late = nullptr;
+    void* early = nullptr;
+    std::thread ending([&] {
+        thread_local LateFree holder;
+        holder.size = kSize;
+        holder.block = FramePool::Allocate(kSize);
+        late = holder.block;
+        early = FramePool::Allocate(kSize);
+        FramePool::Release(early, kSize);
+    });
+    ending.join();
+    ASSERT_NE(late, nullptr);
+    // A fresh thread whose list is empty takes over what the ended one left, the late block too.
+    std::set<void*> taken;
+    std::thread taker([&] {
+        for (int i = 0; i < 64 && !(taken.contains(late) && taken.contains(early)); ++i) {
+            taken.insert(FramePool::Allocate(kSize));
+        }
+        for (void* b : taken) {
+            FramePool::Release(b, kSize);
+        }
+    });
+    taker.join();
+    EXPECT_TRUE(taken.contains(early));
+    EXPECT_TRUE(taken.contains(late)) << "a block freed after the hand-over was lost";
+}
+
 eng::Routine Counting(int64_t* steps, std::vector<int>* order, int id) {
     for (;;) {
         ++*steps;
