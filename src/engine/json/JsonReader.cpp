@@ -1873,9 +1873,11 @@ private:
     }
 
     /// Entries after which a map's size is first guessed from what they took; it is guessed
-    /// again each time it holds kGuessGrowth times as many.
+    /// again each time it holds kGuessGrowth times as many. Four, not more: a section of a reply
+    /// (a thousand rows, say) then takes at most four times its rows in room and index, which
+    /// its key look-ups range over, instead of eight.
     static constexpr size_t kEntriesToGuess = 8;
-    static constexpr size_t kGuessGrowth = 8;
+    static constexpr size_t kGuessGrowth = 4;
 
     /// Room in the map at `p` for the entries of its object: as many more as the rest of the
     /// document holds at the size of the first entries (token `first` the first one's name).

@@ -258,7 +258,7 @@ TEST(RecordMapperTest, MapsOfEverySizeWhereverTheyStandMapWholeAndAsTheTapeMapsT
         }
         return json + "}";
     };
-    for (const int n : {0, 1, 7, 8, 9, 63, 64, 65, 511, 512, 513, 3000}) {
+    for (const int n : {0, 1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 127, 128, 129, 511, 512, 513, 2047, 2048, 2049, 3000}) {
         const std::string documents[] = {
             R"({"byId":)" + byId(n) + "}",
             R"({"byId":)" + byId(n) + R"(,"byName":)" + byName(n) + R"(,"ids":[4,5]})",
