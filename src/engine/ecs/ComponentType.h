@@ -168,14 +168,21 @@ ComponentInfo MakeComponentInfo() {
     return info;
 }
 
+/// Files T and returns its number. Kept out of TypeOf, so that what runs on every later use (a
+/// test of the guard and a load) is small enough to sit in its callers.
+template <class T>
+[[gnu::noinline, gnu::cold]] TypeId FileComponent() {
+    return RegisterComponent(MakeComponentInfo<T>());
+}
+
 }  // namespace detail
 
 /// The number of component type T, filed on first use (program metadata: never reset). Values
 /// are moved and dumped as bytes, so a component type should hold no padding bytes: its digest
 /// would otherwise depend on what the padding held.
 template <class T>
-[[nodiscard]] TypeId TypeOf() {
-    static const TypeId id = detail::RegisterComponent(detail::MakeComponentInfo<T>());
+[[nodiscard, gnu::always_inline]] inline TypeId TypeOf() {
+    static const TypeId id = detail::FileComponent<T>();
     return id;
 }
 

@@ -40,14 +40,8 @@ void AppendValues(std::string& out, const ComponentInfo& info, const std::byte* 
 
 constexpr uint32_t kWord = 8;  // the commonest column width: two floats, an entity handle
 
-// Copies one value of `n` bytes between places that do not overlap. Values are small, so up to
-// 64 bytes the copy is two fixed-size moves that overlap in the middle, which the compiler makes
-// into plain loads and stores; the commonest size (two floats, an entity handle) is tested first.
-inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
-    if (n == 8) {
-        std::memcpy(to, from, 8);
-        return;
-    }
+// CopyBytes of any size but the commonest.
+[[gnu::noinline]] void CopyOtherBytes(std::byte* to, const std::byte* from, uint32_t n) {
     if (n <= 16) {
         if (n >= 8) {
             std::memcpy(to, from, 8);
@@ -73,6 +67,18 @@ inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
         return;
     }
     std::memcpy(to, from, n);
+}
+
+// Copies one value of `n` bytes between places that do not overlap. Values are small, so up to
+// 64 bytes the copy is two fixed-size moves that overlap in the middle, which the compiler makes
+// into plain loads and stores; the commonest size (two floats, an entity handle) is tested first,
+// in the caller (a planned add writes its value this way on every move).
+[[gnu::always_inline]] inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
+    if (n == 8) {
+        std::memcpy(to, from, 8);
+        return;
+    }
+    CopyOtherBytes(to, from, n);
 }
 
 void AppendEntity(std::string& out, Entity e) {

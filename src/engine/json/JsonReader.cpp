@@ -317,7 +317,7 @@ inline uint64_t NotDigitBytes(uint64_t chunk) {
 
 // The value of the first `n` bytes of `chunk`, all decimal digits (1 <= n <= 8): the digits into
 // the top bytes (first digit highest), then pairs, fours and eights summed.
-inline uint64_t DigitsValue(uint64_t chunk, unsigned n) {
+[[gnu::always_inline]] inline uint64_t DigitsValue(uint64_t chunk, unsigned n) {
     uint64_t x = (chunk - 0x3030303030303030ull) << (64 - 8 * n);
     x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
     x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
@@ -327,7 +327,7 @@ inline uint64_t DigitsValue(uint64_t chunk, unsigned n) {
 // The value of a name of one to eight decimal digits, read with a few word operations instead
 // of a loop per digit. `name` lies in the tape's string buffer, which stays readable for eight
 // bytes past the start of every text.
-inline bool ShortDecimal(std::string_view name, uint64_t& value) {
+[[gnu::always_inline]] inline bool ShortDecimal(std::string_view name, uint64_t& value) {
     const size_t n = name.size();
     if (n == 0 || n > 8) {
         return false;
@@ -342,8 +342,8 @@ inline bool ShortDecimal(std::string_view name, uint64_t& value) {
     return true;
 }
 
-// Parses a map member name (a text of the tape) as a decimal integer key of `kind` into `key` (its bytes).
-bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
+// ParseIntegerKey for every key kind and form.
+[[gnu::noinline]] bool ParseAnyIntegerKey(std::string_view name, Kind kind, void* key) {
     return VisitKind(kind, [&](auto k) {
         using K = decltype(k);
         if constexpr (kIsIntegerKind<K>) {
@@ -387,6 +387,23 @@ bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
             return false;
         }
     });
+}
+
+// Parses a map member name (a text of the tape) as a decimal integer key of `kind` into `key` (its bytes).
+// Rows are keyed by ids of a few digits in 32- or 64-bit keys: those are read right here, in the
+// map's loop; anything else as ParseAnyIntegerKey reads it, to the same value or refusal.
+[[gnu::always_inline]] inline bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
+    uint64_t v;
+    if ((kind == Kind::Int32 || kind == Kind::Int64) && ShortDecimal(name, v)) {
+        // Eight digits at most: below 10^8, in range of either.
+        if (kind == Kind::Int32) {
+            Store(key, static_cast<int32_t>(v));
+        } else {
+            Store(key, static_cast<int64_t>(v));
+        }
+        return true;
+    }
+    return ParseAnyIntegerKey(name, kind, key);
 }
 
 /// Where the parser found each token of the text: simdjson's structural index (the offset of
@@ -1362,7 +1379,7 @@ private:
     }
 
     /// The integer token `k` of at most 18 digits (so it cannot overflow); false for any other form.
-    /// Up to eight digits are read with a few word operations, as ShortDecimal reads map keys.
+    /// Up to fifteen digits are read with a few word operations, as ShortDecimal reads map keys.
     [[gnu::always_inline]] bool Integer(uint32_t k, int64_t& v) const {
         const char* p = At(k);
         const bool negative = *p == '-';
@@ -1376,6 +1393,20 @@ private:
                     return false;
                 }
                 v = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+                return true;
+            }
+            // Eight digits, then fewer than eight more (a time in seconds or milliseconds): the
+            // first eight as one word, the rest as a short read after them (the eight are the
+            // text's own, so the padding covers that read too).
+            uint64_t high;
+            std::memcpy(&high, p, 8);
+            if (ShortDigits(p + 8, count, value)) {
+                static constexpr uint64_t kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+                if (*p == '0' || !Ends(p[8 + count])) {
+                    return false;
+                }
+                const uint64_t x = DigitsValue(high, 8) * kScales[count] + value;
+                v = negative ? -static_cast<int64_t>(x) : static_cast<int64_t>(x);
                 return true;
             }
         }
@@ -1842,9 +1873,11 @@ private:
     }
 
     /// Entries after which a map's size is first guessed from what they took; it is guessed
-    /// again each time it holds kGuessGrowth times as many.
+    /// again each time it holds kGuessGrowth times as many. Four, not more: a section of a reply
+    /// (a thousand rows, say) then takes at most four times its rows in room and index, which
+    /// its key look-ups range over, instead of eight.
     static constexpr size_t kEntriesToGuess = 8;
-    static constexpr size_t kGuessGrowth = 8;
+    static constexpr size_t kGuessGrowth = 4;
 
     /// Room in the map at `p` for the entries of its object: as many more as the rest of the
     /// document holds at the size of the first entries (token `first` the first one's name).

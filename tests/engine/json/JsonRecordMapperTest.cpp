@@ -174,6 +174,8 @@ TEST(RecordMapperTest, IntegerKeysOfEveryLengthReadAsTheirDecimalValue) {
         {"1234567", true, 1234567},
         {"12345678", true, 12345678},
         {"99999999", true, 99999999},
+        {"00000000", true, 0},
+        {"-1234567", true, -1234567},
         {"123456789", true, 123456789},
         {"2147483647", true, 2147483647},
         {"-12", true, -12},
@@ -256,7 +258,7 @@ TEST(RecordMapperTest, MapsOfEverySizeWhereverTheyStandMapWholeAndAsTheTapeMapsT
         }
         return json + "}";
     };
-    for (const int n : {0, 1, 7, 8, 9, 63, 64, 65, 511, 512, 513, 3000}) {
+    for (const int n : {0, 1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 127, 128, 129, 511, 512, 513, 2047, 2048, 2049, 3000}) {
         const std::string documents[] = {
             R"({"byId":)" + byId(n) + "}",
             R"({"byId":)" + byId(n) + R"(,"byName":)" + byName(n) + R"(,"ids":[4,5]})",
@@ -627,6 +629,62 @@ TEST(RecordMapperTest, NumbersAndEscapedTextsReadExactly) {
     ASSERT_TRUE(read);
     EXPECT_EQ(lists.texts,
               (std::vector<std::string>{"a\"b", "tab\there", "\\", "sl/ash", "line\nend", "été", "12.50", "-3"}));
+}
+
+// Integers of every length up to past what 64 bits hold, with and without a sign or a leading
+// zero, before each thing that may end a number, into fields of every width and into a list:
+// the direct walk reads each as the tape does (or leaves it to the tape), to the same record.
+TEST(RecordMapperTest, IntegersOfEveryLengthReadAsTheTapeReadsThem) {
+    const std::string digits = "98765432109876543210";
+    std::vector<std::string> numbers;
+    for (size_t n = 1; n <= digits.size(); ++n) {
+        const std::string tail = digits.substr(digits.size() - n);
+        for (const std::string& body : {tail, std::string(n, '9'), "1" + std::string(n - 1, '0'), "0" + tail}) {
+            numbers.push_back(body.substr(0, n));
+            numbers.push_back("-" + body.substr(0, n));
+        }
+    }
+    for (const std::string& number : numbers) {
+        const std::string documents[] = {
+            R"({"i64":)" + number + R"(,"i32":)" + number + R"(,"u64":)" + number + "}",
+            R"({"i64":)" + number + R"( ,"u32":)" + number + "\n}",
+            R"({"i16":)" + number + R"(})",
+            R"({"longs":[)" + number + "," + number + R"(],"ulongs":[)" + number + "]}",
+        };
+        for (size_t d = 0; d < 4; ++d) {
+            json::ReadOptions overTape;
+            overTape.walk = json::ReadWalk::Tape;
+            std::string direct;
+            std::string tape;
+            size_t warnings[2] = {};
+            bool read[2] = {};
+            for (int walk = 0; walk < 2; ++walk) {
+                const json::ReadOptions options = walk == 0 ? json::ReadOptions{} : overTape;
+                if (d < 3) {
+                    Scalars s;
+                    auto r = json::ReadRecord(documents[d], Scalars::Schema(), &s, options);
+                    read[walk] = r.ok();
+                    warnings[walk] = r ? r->warningCount : 0;
+                    (walk == 0 ? direct : tape) = ToJson(s);
+                } else {
+                    Lists l;
+                    auto r = json::ReadRecord(documents[d], Lists::Schema(), &l, options);
+                    read[walk] = r.ok();
+                    warnings[walk] = r ? r->warningCount : 0;
+                    (walk == 0 ? direct : tape) = ToJson(l);
+                }
+            }
+            EXPECT_EQ(read[0], read[1]) << documents[d];
+            EXPECT_EQ(warnings[0], warnings[1]) << documents[d];
+            EXPECT_EQ(direct, tape) << documents[d];
+        }
+    }
+    Scalars s;
+    ASSERT_TRUE(FromJson(R"({"i64":-123456789012345,"u64":98765432,"i32":1700000000,"u32":4000000000})", s));
+    EXPECT_EQ(s.i64, -123456789012345LL);
+    EXPECT_EQ(s.u64, 98765432u);
+    EXPECT_EQ(s.i32, 1700000000);
+    EXPECT_EQ(s.u32, 4000000000u);
 }
 
 // Texts of every short length with an escape at each place, or none, followed by a text holding
