@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
@@ -37,9 +38,62 @@ struct ProgramRun {
     long maxResidentKiB = 0;  ///< the most memory it held at once
 };
 
+/// The temporary folder the test program was started with (read before any test sets its own).
+const std::optional<std::string> g_startTmpDir = [] {
+    const char* dir = std::getenv("TMPDIR");
+    return dir ? std::optional<std::string>(dir) : std::nullopt;
+}();
+
+/// A temporary folder of one run's own, removed with it: the program's sandbox lies in the
+/// temporary folder, and runs of other tests (ctest runs them side by side) must not share one.
+/// A test that names its own folder (TMPDIR changed since the start) keeps it, so its runs share it.
+class RunTmpDir {
+public:
+    RunTmpDir() {
+        const char* now = std::getenv("TMPDIR");
+        if ((now ? std::optional<std::string>(now) : std::nullopt) != g_startTmpDir) {
+            return;
+        }
+        std::string dir = (std::filesystem::temp_directory_path() / "wendle-run-XXXXXX").string();
+        if (::mkdtemp(dir.data()) != nullptr) {
+            dir_ = dir;
+        }
+    }
+    ~RunTmpDir() {
+        if (!dir_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir_, ec);
+        }
+    }
+    RunTmpDir(const RunTmpDir&) = delete;
+    RunTmpDir& operator=(const RunTmpDir&) = delete;
+
+    /// The environment for the run: this process's, with TMPDIR naming the run's folder.
+    std::vector<char*> Environment() {
+        std::vector<char*> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            if (dir_.empty() || std::string_view(*e).substr(0, 7) != "TMPDIR=") {
+                env.push_back(*e);
+            }
+        }
+        if (!dir_.empty()) {
+            entry_ = "TMPDIR=" + dir_;
+            env.push_back(entry_.data());
+        }
+        env.push_back(nullptr);
+        return env;
+    }
+
+private:
+    std::string dir_;
+    std::string entry_;
+};
+
 /// Runs build/wendle with `args`, reading what it prints; a run past `limit` seconds is killed.
 ProgramRun RunWendle(std::vector<std::string> args, double limit = 60) {
     ProgramRun run;
+    RunTmpDir tmpDir;
+    std::vector<char*> env = tmpDir.Environment();
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {  // no other run started meanwhile inherits these ends
         return run;
@@ -57,7 +111,7 @@ ProgramRun RunWendle(std::vector<std::string> args, double limit = 60) {
     argv.push_back(nullptr);
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
