@@ -8,12 +8,22 @@
 
 #include "config/ConfigLog.h"
 #include "engine/core/Result.h"
+#include "engine/json/ArenaList.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/RecordMapper.h"
 
 namespace wendle {
 
 class JCBase;
+
+/// A list member of a config row (of a row declared `arena`): read as a std::vector, passed on
+/// as a std::span. A table's read places its rows' lists in one arena that goes with the table;
+/// a list copied or moved out of a table is on the heap, and so is one built by hand.
+template <class T>
+using ConfigList = eng::json::ArenaList<T>;
+
+/// How a table's read stores what it makes: its rows' arena lists together, shared records apart.
+inline constexpr eng::json::RecordStorage kConfigReadStorage = eng::json::RecordStorage::Lists;
 
 /// A table made from its document, with what the mapper noticed on the way.
 struct MappedTable {
@@ -69,7 +79,7 @@ public:
     /// The same for a class known at compile time.
     template <class T>
     [[nodiscard]] static std::shared_ptr<T> ToObject(std::string_view json) {
-        auto table = eng::json::ParseRecord<T>(json);
+        auto table = eng::json::ParseRecord<T>(json, kConfigReadStorage);
         if (!table) {
             ConfigLogError(table.error());
             return nullptr;
@@ -90,7 +100,7 @@ ConfigTableType ConfigTableType::Of(std::string fullName) {
     t.type = typeid(T);
     t.parse = [](std::string_view json) -> eng::Result<MappedTable> {
         auto table = std::make_shared<T>();
-        auto read = eng::json::ReadRecordPadded(json, T::Schema(), table.get());
+        auto read = eng::json::ReadRecordPadded(json, T::Schema(), table.get(), kConfigReadStorage);
         if (!read) {
             return eng::Fail(read.error());
         }

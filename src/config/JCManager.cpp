@@ -265,7 +265,7 @@ private:
                 }
                 // The table's field table addresses the most derived object.
                 reading_.emplace(read_, std::string_view(decode_.json.data(), length_), table_->GetSchema(),
-                                 dynamic_cast<void*>(table_.get()));
+                                 dynamic_cast<void*>(table_.get()), kConfigReadStorage);
                 stage_ = Stage::Map;
                 return true;
             }

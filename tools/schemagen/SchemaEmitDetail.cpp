@@ -41,7 +41,7 @@ std::string FullName(const Enum& e) {
 
 bool HeldByValue(const TypeRef& t) { return t.record && t.record->isValue && !t.shared; }
 
-std::string CppType(const TypeRef& t) {
+std::string CppType(const TypeRef& t, bool arenaLists) {
     switch (t.form) {
         case TypeRef::Form::Scalar:
             return ScalarCpp(t.scalar);
@@ -50,9 +50,13 @@ std::string CppType(const TypeRef& t) {
         case TypeRef::Form::Object:
             return "eng::json::JsonValue";
         case TypeRef::Form::List:
-            return "std::vector<" + CppType(*t.elem) + ">";
+            // std::vector<bool> packs its bits, so a bool list stays one.
+            if (arenaLists && !(t.elem->form == TypeRef::Form::Scalar && t.elem->scalar == "bool")) {
+                return "::eng::json::ArenaList<" + CppType(*t.elem, true) + ">";
+            }
+            return "std::vector<" + CppType(*t.elem, arenaLists) + ">";
         case TypeRef::Form::Map:
-            return "eng::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
+            return "eng::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem, arenaLists) + ">";
         case TypeRef::Form::Fixed:
             return "::wendle::FixedList<" + CppType(*t.elem) + ", " + std::to_string(t.capacity) + ">";
         case TypeRef::Form::Engine:
@@ -73,8 +77,8 @@ std::string CppType(const TypeRef& t) {
 }
 
 /// The C++ type of a member: its type, behind a shared pointer when it is a nullable list or map.
-std::string FieldCppType(const Field& f) {
-    const std::string t = CppType(f.type);
+std::string FieldCppType(const Field& f, bool arenaLists) {
+    const std::string t = CppType(f.type, arenaLists && !f.nullable);
     return f.nullable ? "std::shared_ptr<" + t + ">" : t;
 }
 

@@ -26,9 +26,11 @@ std::string FullName(const Enum& e);
 /// True for a use of a value record that no `shared` member marker turns into a shared pointer.
 bool HeldByValue(const TypeRef& t);
 /// The C++ type of a record member's type.
-std::string CppType(const TypeRef& t);
+/// `arenaLists`: its lists (bool lists aside) are eng::json::ArenaList, as an arena record's are.
+std::string CppType(const TypeRef& t, bool arenaLists = false);
 /// The C++ type of a member: its type, behind a shared pointer when it is a nullable list or map.
-std::string FieldCppType(const Field& f);
+/// `arenaLists` as for CppType; a nullable member keeps plain vectors.
+std::string FieldCppType(const Field& f, bool arenaLists = false);
 /// `doc` as "///" lines under `indent`.
 std::string DocLines(const std::string& doc, const std::string& indent);
 /// True when a member of `r` takes `name`: an alias of that name could not stand beside it.

@@ -503,7 +503,7 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         }
         bool hasDefault = false;
         std::string init = Initializer(r, f, hasDefault);
-        h << in << FieldCppType(f) << " " << f.name << init << ";";
+        h << in << FieldCppType(f, r.arenaLists) << " " << f.name << init << ";";
         if (!f.doc.empty()) {
             std::string d = f.doc;
             std::replace(d.begin(), d.end(), '\n', ' ');
@@ -873,7 +873,9 @@ Output Emit(const SchemaFile& file) {
     bool maps = false;
     bool objects = false;
     bool configs = false;
+    bool arenaLists = false;
     for (const auto& r : file.records) {
+        arenaLists = arenaLists || r->arenaLists;
         CollectRefs(r.get(), refFiles, externHeaders);
         maps = maps || AnyMap(r.get());
         objects = objects || AnyObject(r.get());
@@ -924,6 +926,9 @@ Output Emit(const SchemaFile& file) {
     }
     if (maps) {
         includes.insert("engine/json/OrderedMap.h");
+    }
+    if (arenaLists) {
+        includes.insert("engine/json/ArenaList.h");
     }
     if (!file.payloads.empty()) {
         PayloadNeeds needs;

@@ -526,7 +526,8 @@ private:
     // "record Name ...", at the top or nested in a record.
     void ParseRecord(Cursor& c, const SchemaLine& line, Record* outer) { ParseRecordHead(c, line, outer, false); }
 
-    // "[extern] record Name [: Base] ["header"] [virtual] [value] [clone] [native] [config "key" "Class.Name"]".
+    // "[extern] record Name [: Base] ["header"] [virtual] [value] [clone] [native] [arena] [config "key"
+    // "Class.Name"]".
     void ParseRecordHead(Cursor& c, const SchemaLine& line, Record* outer, bool isExtern) {
         auto r = std::make_unique<Record>();
         r->name = c.Ident();
@@ -566,6 +567,12 @@ private:
             r->isNative = true;
             r->isValue = true;
         }
+        if (c.AcceptWord("arena")) {
+            if (isExtern || r->isNative) {
+                c.Fail("an arena record is a generated record the mapper reads: no extern or native");
+            }
+            r->arenaLists = true;
+        }
         if (c.AcceptWord("config")) {
             if (isExtern || outer) {
                 c.Fail("only a top-level generated record can be a config table");
@@ -578,12 +585,15 @@ private:
         }
         if (!c.AtEnd()) {
             c.Fail(
-                "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native]"
+                "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native] [arena]"
                 " [config \"key\" \"Class.Name\"]");
         }
         if (outer && outer->isNative) {
             r->isNative = true;  // a record inside a native one is plain data as well
             r->isValue = true;
+        }
+        if (outer && outer->arenaLists) {
+            r->arenaLists = true;  // rows nested in an arena record are read with it
         }
         r->doc = line.doc;
         r->file = file_.get();

@@ -66,19 +66,19 @@ float Fraction(int64_t value, int64_t max) {
 
 }  // namespace
 
-void BuildingAttrData::FillAttrData(const std::vector<int64_t>& values, int32_t curLv) {
+void BuildingAttrData::FillAttrData(std::span<const int64_t> values, int32_t curLv) {
     CurValue = Utility::GetValueByLv(values, curLv - 1);
     NextValue = Utility::GetValueByLv(values, curLv);
     MaxValue = Utility::GetValueByLv(values, kTopLevel);
 }
 
-void BuildingAttrData::FillAttrData(const std::vector<double>& values, int32_t curLv) {
+void BuildingAttrData::FillAttrData(std::span<const double> values, int32_t curLv) {
     CurValue = Percent(Utility::GetValueByLv(values, curLv - 1));
     NextValue = Percent(Utility::GetValueByLv(values, curLv));
     MaxValue = Percent(Utility::GetValueByLv(values, kTopLevel));
 }
 
-void BuildingAttrData::FillAttrData(const std::vector<float>& values, int32_t curLv) {
+void BuildingAttrData::FillAttrData(std::span<const float> values, int32_t curLv) {
     CurValue = Percent(Utility::GetValueByLv(values, curLv - 1));
     NextValue = Percent(Utility::GetValueByLv(values, curLv));
     MaxValue = Percent(Utility::GetValueByLv(values, kTopLevel));

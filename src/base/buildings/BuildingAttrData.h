@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,11 @@ public:
     int64_t MaxValue = 0;
 
     /// Entries `curLv` - 1, `curLv` and the top one.
-    void FillAttrData(const std::vector<int64_t>& values, int32_t curLv);
+    void FillAttrData(std::span<const int64_t> values, int32_t curLv);
     /// As above, each times 100 in double precision, narrowed to single precision and rounded up.
-    void FillAttrData(const std::vector<double>& values, int32_t curLv);
+    void FillAttrData(std::span<const double> values, int32_t curLv);
     /// As above, each times 100 in single precision and rounded up.
-    void FillAttrData(const std::vector<float>& values, int32_t curLv);
+    void FillAttrData(std::span<const float> values, int32_t curLv);
     /// The localized label of `AttrType`, read once; a type out of range reads the hit-point label.
     const std::string& Title();
     /// The bars' fill: 0 when the top value is below 1.

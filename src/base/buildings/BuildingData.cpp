@@ -516,8 +516,8 @@ std::string BuildingData::_GetIcon(int32_t level) const {
 namespace {
 
 /// The entry of level `level` of a per-level table (index `level` - 1, clamped).
-template <class T>
-T AtLevel(const std::vector<T>& values, int32_t level) {
+template <class List, class T = typename List::value_type>
+T AtLevel(const List& values, int32_t level) {
     return Utility::GetValueByLv(values, level - 1);
 }
 

@@ -136,8 +136,8 @@ EBuildingArgsType ArgsKey(A type, B building) {
     }
 }
 
-template <class T>
-std::optional<BuildingAttrData> Filled(A type, const std::vector<T>& values, int32_t level) {
+template <class List, class T = typename List::value_type>
+std::optional<BuildingAttrData> Filled(A type, const List& values, int32_t level) {
     if (values.empty()) {
         return std::nullopt;
     }
@@ -294,8 +294,7 @@ std::optional<BuildingAttrData> BuildingData::_CreateBuildingAttr(EBuildingAttrT
         }
         default: {
             // Element 0 of a keyed table is its key, element k the value at level k.
-            const std::vector<int64_t>* values =
-                row.args.empty() ? nullptr : row.GetArgsValues(ArgsKey(type, IDType()));
+            const ConfigList<int64_t>* values = row.args.empty() ? nullptr : row.GetArgsValues(ArgsKey(type, IDType()));
             if (!values || values->size() < 2) {
                 return std::nullopt;
             }

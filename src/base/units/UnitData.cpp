@@ -53,8 +53,8 @@ int32_t Saturate(int64_t v) {
 int64_t Narrowed(int64_t v) { return static_cast<int64_t>(static_cast<int32_t>(v)); }
 
 /// The entry of level `level` (the index `level` - 1, clamped).
-template <class T>
-T AtLevel(const std::vector<T>& values, int32_t level) {
+template <class List, class T = typename List::value_type>
+T AtLevel(const List& values, int32_t level) {
     return Utility::GetValueByLv(values, level - 1);
 }
 

@@ -26,8 +26,8 @@ namespace wendle::battle_rows {
 }
 
 /// The entry of a per-level list: the last one past the end, 0 for an empty list or a negative index.
-template <typename T>
-[[nodiscard]] T AtLevel(const std::vector<T>& list, int32_t index) {
+template <class List, class T = typename List::value_type>
+[[nodiscard]] T AtLevel(const List& list, int32_t index) {
     if (list.empty() || index < 0) {
         return T{};
     }

@@ -53,8 +53,8 @@ constexpr int32_t kHeroBase = 43;
 
 // The value of a per-level column at `level` (1 first), the last one past the end; 0 for an
 // empty column or a level below 1.
-template <class T>
-float LevelValue(const std::vector<T>& column, int32_t level) {
+template <class List>
+float LevelValue(const List& column, int32_t level) {
     if (column.empty() || level < 1) {
         return 0;
     }

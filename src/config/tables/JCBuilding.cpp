@@ -16,10 +16,10 @@ bool JCBuildingCost::IsNeedProp() const {
 
 void JCBuildingData::UpdateAttr() {
     if (!hp.empty() && !BattleHp) {
-        BattleHp = std::make_shared<std::vector<int32_t>>(hp);
+        BattleHp = std::make_shared<std::vector<int32_t>>(hp.begin(), hp.end());
     }
     if (!addValue.empty() && !BattleAddValue) {
-        BattleAddValue = std::make_shared<std::vector<float>>(addValue);
+        BattleAddValue = std::make_shared<std::vector<float>>(addValue.begin(), addValue.end());
     }
     if (_name.empty()) {
         _name = Name();
@@ -60,7 +60,7 @@ int32_t JCBuildingData::ShowLv2LogLv(int32_t showLv, int32_t stageLv) const {
     return static_cast<int32_t>(std::clamp<int64_t>(level, INT32_MIN, INT32_MAX));
 }
 
-const std::vector<int64_t>* JCBuildingData::GetArgsValues(EBuildingArgsType type) const {
+const ConfigList<int64_t>* JCBuildingData::GetArgsValues(EBuildingArgsType type) const {
     for (const auto& entry : args) {
         if (!entry.empty() && entry.front() == static_cast<int64_t>(type)) {
             return &entry;
@@ -70,7 +70,7 @@ const std::vector<int64_t>* JCBuildingData::GetArgsValues(EBuildingArgsType type
 }
 
 int64_t JCBuildingData::GetArgsValue(EBuildingArgsType type, int32_t logLv) const {
-    const std::vector<int64_t>* values = GetArgsValues(type);
+    const ConfigList<int64_t>* values = GetArgsValues(type);
     if (!values) {
         return 0;
     }

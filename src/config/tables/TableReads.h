@@ -35,8 +35,9 @@ template <class T>
 [[nodiscard]] bool TryInt(std::string_view text, int32_t& value);
 
 /// `list[i]` with `i` clamped into the list (negative reads the first, past the end the last); 0 when empty.
-template <class T>
-[[nodiscard]] T Clamped(const std::vector<T>& list, int64_t i) {
+/// `List` is a std::vector or a row's ConfigList.
+template <class List, class T = typename List::value_type>
+[[nodiscard]] T Clamped(const List& list, int64_t i) {
     if (list.empty()) {
         return T{};
     }
@@ -47,17 +48,17 @@ template <class T>
 }
 
 /// `list[i]`, or 0 when `i` is outside the list.
-template <class T>
-[[nodiscard]] T AtOrZero(const std::vector<T>& list, int64_t i) {
+template <class List, class T = typename List::value_type>
+[[nodiscard]] T AtOrZero(const List& list, int64_t i) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : T{};
 }
 
 /// Fills `derived` with a copy of `source` when the source has values and `derived` has none
 /// yet, so a second call changes nothing and a row without the source keeps a null member.
-template <class T>
-void Derive(const std::vector<T>& source, std::shared_ptr<std::vector<T>>& derived) {
+template <class List, class T>
+void Derive(const List& source, std::shared_ptr<std::vector<T>>& derived) {
     if (!source.empty() && (!derived || derived->empty())) {
-        derived = std::make_shared<std::vector<T>>(source);
+        derived = std::make_shared<std::vector<T>>(source.begin(), source.end());
     }
 }
 

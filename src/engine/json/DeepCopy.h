@@ -23,7 +23,7 @@ template <class T>
 void DeepCopyInPlace(T& value) {
     if constexpr (std::is_same_v<T, std::vector<bool>>) {
         return;
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (detail::IsVector<T>::value || detail::IsArenaList<T>::value) {
         for (auto& e : value) {
             DeepCopyInPlace(e);
         }

@@ -455,13 +455,14 @@ private:
 class Reader {
 public:
     Reader(const simdjson::dom::document& doc, TokenIndex tokens, MemberOrders& orders, const RecordInfo& root,
-           RecordArena* arena, size_t maxBytes)
+           RecordArena* arena, RecordArena* listArena, size_t maxBytes)
         : tape_(doc.tape.get()),
           orders_(orders),
           strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
           tokens_(tokens),
           root_(root),
           arena_(arena),
+          listArena_(listArena),
           maxBytes_(maxBytes) {}
 
     /// Fills the record at `obj` from the document's root value; false when it is no object.
@@ -511,7 +512,7 @@ public:
                 if (!Spend(count * t->stride)) {
                     co_return;
                 }
-                char* data = static_cast<char*>(t->resize(p, count));
+                char* data = static_cast<char*>(t->resize(p, count, listArena_));
                 size_t index = 0;
                 for (size_t e = v + 1; e < last; ++index) {
                     const uint64_t ew = tape_[e];
@@ -969,7 +970,7 @@ private:
         if (!Spend(count * t.stride)) {
             return;
         }
-        char* data = static_cast<char*>(t.resize(p, count));
+        char* data = static_cast<char*>(t.resize(p, count, listArena_));
         const size_t end = static_cast<uint32_t>(word) - 1;
         const TypeDesc& et = *t.elem;
         VisitKind(et.kind, [&](auto kind) {
@@ -1169,6 +1170,7 @@ private:
     TokenIndex tokens_;         ///< where each token is in the text
     const RecordInfo& root_;    ///< the record the document fills
     RecordArena* arena_;        ///< where the read's shared records go; null for the heap
+    RecordArena* listArena_;    ///< where the read's arena lists go; null for the heap
     size_t maxBytes_;           ///< the read's byte bound
     size_t mapped_ = 0;         ///< bytes made so far
     bool over_ = false;         ///< past the byte bound: nothing more is made
@@ -1209,7 +1211,7 @@ class DirectReader {
 public:
     /// `tokens.text` is the parsed text itself, followed by at least kReadPadding readable bytes.
     DirectReader(TokenIndex tokens, MemberOrders& orders, std::string& unescaped, const RecordInfo& root,
-                 RecordArena* arena, size_t maxBytes)
+                 RecordArena* arena, RecordArena* listArena, size_t maxBytes)
         : text_(tokens.text),
           end_(tokens.text + tokens.size),
           offsets_(tokens.offsets),
@@ -1217,6 +1219,7 @@ public:
           orders_(orders),
           root_(root),
           arena_(arena),
+          listArena_(listArena),
           maxBytes_(maxBytes),
           scratch_(unescaped) {}
 
@@ -1761,11 +1764,11 @@ private:
             return false;
         }
         if (t.assign) {
-            t.assign(p, numbers_.data(), count);
+            t.assign(p, numbers_.data(), count, listArena_);
         } else if (count > 0) {
-            std::memcpy(t.resize(p, count), numbers_.data(), count * sizeof(T));
+            std::memcpy(t.resize(p, count, listArena_), numbers_.data(), count * sizeof(T));
         } else {
-            t.resize(p, 0);
+            t.resize(p, 0, listArena_);
         }
         return true;
     }
@@ -1782,7 +1785,7 @@ private:
             return CountedList(t, p, last);
         }
         mapped_ += guess * t.stride;
-        char* data = static_cast<char*>(t.resize(p, guess));
+        char* data = static_cast<char*>(t.resize(p, guess, listArena_));
         const TypeDesc& et = *t.elem;
         size_t count = 0;
         const ElementStep walked = WalkList([&](size_t index) {
@@ -1814,7 +1817,7 @@ private:
         if (!Spend(count * t.stride)) {
             return false;
         }
-        char* data = static_cast<char*>(t.resize(p, count));
+        char* data = static_cast<char*>(t.resize(p, count, listArena_));
         ++at_;
         const TypeDesc& et = *t.elem;
         for (size_t index = 0; index < count; ++index) {
@@ -2127,6 +2130,7 @@ private:
     MemberOrders& orders_;                               ///< the member orders seen so far
     const RecordInfo& root_;                             ///< the record the document fills
     RecordArena* arena_;                                 ///< where the read's shared records go; null for the heap
+    RecordArena* listArena_;                             ///< where the read's arena lists go; null for the heap
     size_t maxBytes_;                                    ///< the read's byte bound
     size_t mapped_ = 0;                                  ///< bytes made so far
     uint32_t at_ = 0;                                    ///< the token the walk is at
@@ -2240,7 +2244,8 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
     const TokenIndex tokens{text.data(), text.size(), parser.implementation->structural_indexes.get(),
                             parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
-    const ArenaHandle arena(options.storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
+    const ArenaHandle arena(options.storage != RecordStorage::Separate ? RecordArena::Create(text.size()) : nullptr);
+    RecordArena* const records = options.storage == RecordStorage::Together ? arena.Get() : nullptr;
     // Straight from the tokens when the document is plain; the tape for anything else.
     const FieldInfo* checked = nullptr;
     bool direct = options.walk == ReadWalk::Direct;
@@ -2253,7 +2258,8 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
     if (direct) {
         TokenIndex parsed = tokens;
         parsed.text = padded ? text.data() : reinterpret_cast<const char*>(buffers.copy.data());
-        DirectReader walk(parsed, buffers.orders, buffers.unescaped, info, arena.Get(), options.limits.maxBytes);
+        DirectReader walk(parsed, buffers.orders, buffers.unescaped, info, records, arena.Get(),
+                          options.limits.maxBytes);
         walk.CheckInteger(checked);
         if (walk.Root(static_cast<char*>(record))) {
             ReadReport report;
@@ -2268,7 +2274,7 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
     if (Status built = BuildTape(buffers, info); !built) {
         return Fail(built.error());
     }
-    Reader reader(parser.doc, tokens, buffers.orders, info, arena.Get(), options.limits.maxBytes);
+    Reader reader(parser.doc, tokens, buffers.orders, info, records, arena.Get(), options.limits.maxBytes);
     if (!reader.Root(static_cast<char*>(record))) {
         return Fail(std::string(info.name) + ": expected an object");
     }
@@ -2384,7 +2390,8 @@ struct RecordRead::Impl {
     Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record, RecordStorage storage)
         : buffers(buffers.Get()),
           text(text),
-          arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr),
+          arena(storage != RecordStorage::Separate ? RecordArena::Create(text.size()) : nullptr),
+          records(storage == RecordStorage::Together ? arena.Get() : nullptr),
           info(info),
           record(record) {}
 
@@ -2408,7 +2415,7 @@ struct RecordRead::Impl {
                 if (Status built = BuildTape(buffers, info); !built) {
                     return Failed(built.error());
                 }
-                reader.emplace(buffers.parser.doc, Tokens(buffers, text), buffers.orders, info, arena.Get(),
+                reader.emplace(buffers.parser.doc, Tokens(buffers, text), buffers.orders, info, records, arena.Get(),
                                ReadLimits::kNoLimit);
                 steps = reader->RootInSteps(static_cast<char*>(record), notAnObject);
                 part = Part::Map;
@@ -2488,7 +2495,8 @@ struct RecordRead::Impl {
 
     ReadBuffers::Impl& buffers;         ///< the parser the read uses
     std::string_view text;              ///< the document
-    ArenaHandle arena;                  ///< where the read's shared records go, if together
+    ArenaHandle arena;                  ///< where the read's shared records or arena lists go, if not separate
+    RecordArena* records;               ///< `arena` when the shared records go there too, else null
     const RecordInfo& info;             ///< the record the document fills
     void* record;                       ///< and the record itself
     Part part = Part::Tokens;           ///< the part the read is at

@@ -49,9 +49,10 @@ struct TypeDesc {
     const void* (*at)(const void*, size_t) = nullptr;  ///< List: element i; Map: value i; Record, Nullable: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
     void* (*slot)(void*, const void*,
-                  bool&) = nullptr;                  ///< Map: the value of a key, added at the end when new (says so)
-    void (*reserve)(void*, size_t) = nullptr;        ///< BoolList, Map: room for n elements
-    void* (*resize)(void*, size_t) = nullptr;        ///< List: replaced by n default elements; returns the first
+                  bool&) = nullptr;            ///< Map: the value of a key, added at the end when new (says so)
+    void (*reserve)(void*, size_t) = nullptr;  ///< BoolList, Map: room for n elements
+    /// List: replaced by n default elements (in the read's arena, for a list that can take one); returns the first.
+    void* (*resize)(void*, size_t, RecordArena*) = nullptr;
     uint32_t stride = 0;                             ///< List: bytes from one element to the next
     void (*pushBool)(void*, bool) = nullptr;         ///< BoolList: appends a value
     bool (*getBool)(const void*, size_t) = nullptr;  ///< BoolList: value i
@@ -60,8 +61,8 @@ struct TypeDesc {
     /// one entry with its index slot. What a read counts against its byte bound.
     uint32_t bytes = 0;
     /// List of numbers: replaced by the n elements whose bytes follow, with no default values
-    /// written first; null for other lists.
-    void (*assign)(void*, const void*, size_t) = nullptr;
+    /// written first (in the read's arena, for a list that can take one); null for other lists.
+    void (*assign)(void*, const void*, size_t, RecordArena*) = nullptr;
 };
 
 /// Per-field options.

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/json/ArenaList.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/OrderedMap.h"
@@ -22,6 +23,12 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {
+    using Elem = T;
+};
+template <class T>
+struct IsArenaList : std::false_type {};
+template <class T>
+struct IsArenaList<ArenaList<T>> : std::true_type {
     using Elem = T;
 };
 template <class T>
@@ -78,11 +85,17 @@ constexpr TypeDesc MakeDesc();
 /// The `assign` of a list of numbers (null for other lists): one exact allocation and a copy, where
 /// sizing first would write every element twice.
 template <class T, class E>
-constexpr void (*AssignNumbers())(void*, const void*, size_t) {
+constexpr void (*AssignNumbers())(void*, const void*, size_t, RecordArena*) {
     if constexpr (std::is_arithmetic_v<E> && !std::is_same_v<E, bool>) {
-        return [](void* p, const void* bytes, size_t n) {
+        return [](void* p, const void* bytes, size_t n, RecordArena* arena) {
             const E* first = static_cast<const E*>(bytes);
-            static_cast<T*>(p)->assign(first, first + n);
+            T& list = *static_cast<T*>(p);
+            if constexpr (IsArenaList<T>::value) {
+                list.Reseat(arena);
+            } else {
+                (void)arena;
+            }
+            list.assign(first, first + n);
         };
     } else {
         return nullptr;
@@ -126,18 +139,24 @@ constexpr TypeDesc MakeDesc() {
             .pushBool = [](void* p, bool v) { static_cast<std::vector<bool>*>(p)->push_back(v); },
             .getBool = [](const void* p, size_t i) -> bool { return (*static_cast<const std::vector<bool>*>(p))[i]; },
         };
-    } else if constexpr (IsVector<T>::value) {
-        using E = typename IsVector<T>::Elem;
+    } else if constexpr (IsVector<T>::value || IsArenaList<T>::value) {
+        using E = typename T::value_type;
         return TypeDesc{
             .kind = Kind::List,
             .elem = &kTypeDesc<E>,
             .clear = [](void* p) { static_cast<T*>(p)->clear(); },
             .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
             .at = [](const void* p, size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; },
-            // The reader sizes a list once from the array's length and fills the elements in place.
-            .resize = [](void* p, size_t n) -> void* {
+            // The reader sizes a list once from the array's length and fills the elements in place;
+            // an arena list takes its storage from the read's arena when there is one.
+            .resize = [](void* p, size_t n, RecordArena* arena) -> void* {
                 auto& v = *static_cast<T*>(p);
-                v.clear();
+                if constexpr (IsArenaList<T>::value) {
+                    v.Reseat(arena);
+                } else {
+                    (void)arena;
+                    v.clear();
+                }
                 v.resize(n);
                 return v.data();
             },

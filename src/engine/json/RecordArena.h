@@ -45,6 +45,9 @@ public:
         }
     }
 
+    /// True once the reader has settled the arena: its read makes nothing more.
+    [[nodiscard]] bool Settled() const noexcept { return settled_; }
+
     /// Takes one more reference.
     void Retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     /// References held now (the caller's and one per live storage), for the reading thread.

@@ -34,11 +34,15 @@ struct ReadReport {
     std::string integerCheck;
 };
 
-/// Where a read makes the shared records it fills: one heap object each, or together in a few
-/// blocks that are freed when the last of those records goes (see RecordArena).
+/// Where a read makes the shared records and the arena lists (ArenaList) it fills: one heap
+/// object each, or together in a few blocks that are freed when the last of them goes (see
+/// RecordArena).
 enum class RecordStorage : uint8_t {
-    Separate,  ///< one heap object per record
-    Together,  ///< in one arena per read: for large replies read at once
+    Separate,  ///< one heap object per record and per list
+    Together,  ///< records and arena lists in one arena per read: for large replies read at once
+    /// Arena lists in one arena per read, shared records one heap object each (a record kept
+    /// alone keeps no more than itself): for tables whose rows hold many lists.
+    Lists,
 };
 
 /// How a read walks a document. Both walks map, warn and fail alike; the direct one is faster
@@ -120,9 +124,10 @@ template <class T>
 }
 /// A new T from its constructor, filled from `text`; fails when the text does not map.
 template <class T>
-[[nodiscard]] Result<std::shared_ptr<T>> ParseRecord(std::string_view text) {
+[[nodiscard]] Result<std::shared_ptr<T>> ParseRecord(std::string_view text,
+                                                     RecordStorage storage = RecordStorage::Separate) {
     auto record = std::make_shared<T>();
-    Result<ReadReport> read = ReadRecord(text, T::Schema(), record.get());
+    Result<ReadReport> read = ReadRecord(text, T::Schema(), record.get(), storage);
     if (!read) {
         return Fail(read.error());
     }

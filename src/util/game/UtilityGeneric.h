@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/ArenaList.h"
+
 namespace wendle::Utility {
 
 /// How Modify changes a flag.
@@ -88,6 +90,11 @@ template <class T>
 }
 template <class T>
 [[nodiscard]] T GetValueByLv(const std::vector<T>& values, int32_t level) {
+    return GetValueByLv(std::span<const T>(values), level);
+}
+/// The same for a config row's list.
+template <class T>
+[[nodiscard]] T GetValueByLv(const eng::json::ArenaList<T>& values, int32_t level) {
     return GetValueByLv(std::span<const T>(values), level);
 }
 /// A missing array gives the default value.

@@ -1,4 +1,8 @@
 // The building tables: preparation, the look-ups, the level conversions, the typed arguments and the costs.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "config/ConfigTableTypes.h"
@@ -42,6 +46,62 @@ TEST(JCBuildingTest, PreparationListsThePreparedRowsOnce) {
     JCBuilding unprepared;
     unprepared.building[1001].id = 1001;
     EXPECT_FALSE(unprepared.GetItem(1001, row)) << "not found before preparation";
+}
+
+TEST(JCBuildingTest, ALoadedTableReadsAsOneReadOntoTheHeap) {
+    auto loaded = PackageTable<JCBuilding>("building");
+    ASSERT_TRUE(loaded);
+    JCBuildingData* row = nullptr;
+    ASSERT_TRUE(loaded->GetItem(1001, row));
+    EXPECT_NE(row->hp.get_allocator().Arena(), nullptr) << "a loaded table keeps its rows' lists in its arena";
+    auto text = eng::Files::ReadAll(std::string(eng::test::SourceDir()) + "/testdata/config/building.json");
+    ASSERT_TRUE(text);
+    auto apart = TableOf<JCBuilding>(*text);
+    ASSERT_TRUE(apart);
+    ASSERT_TRUE(apart->GetItem(1001, row));
+    EXPECT_EQ(row->hp.get_allocator().Arena(), nullptr);
+    EXPECT_EQ(JCBase::ToJson(*loaded), JCBase::ToJson(*apart));
+}
+
+TEST(JCBuildingTest, RowsTakenOutOfALoadedTableOutliveIt) {
+    JCBuildingData copied;
+    JCBuildingData moved;
+    ConfigList<JCBuildingCost> costs;
+    std::shared_ptr<std::vector<int32_t>> battleHp;
+    {
+        auto table = PackageTable<JCBuilding>("building");
+        ASSERT_TRUE(table);
+        JCBuildingData* row = nullptr;
+        ASSERT_TRUE(table->GetItem(1001, row));
+        ASSERT_NE(row->levelMod.get_allocator().Arena(), nullptr);
+        copied = *row;
+        battleHp = row->BattleHp;
+        costs = std::move(row->costs);
+        moved = std::move(*table->building.Find(1002));
+    }  // the table goes, and its arena with it
+    EXPECT_EQ(copied.hp, (std::vector<int32_t>{100, 200, 300}));
+    EXPECT_EQ(copied.levelMod, (std::vector<std::vector<int32_t>>{{1, 10}, {11, 20}}));
+    EXPECT_EQ(copied.LogLv2ModLv(12), 2);
+    EXPECT_EQ(copied.GetArgsValue(EBuildingArgsType::SlgTroopCount, 2), 200);
+    ASSERT_EQ(copied.costs.size(), 1u);
+    EXPECT_EQ(copied.costs[0].re, (std::vector<std::vector<int32_t>>{{2, 1, 1}}));
+    EXPECT_EQ(copied.addValue.size(), 2u);
+    EXPECT_EQ(moved.id, 1002);
+    EXPECT_EQ(moved.hp, (std::vector<int32_t>{50}));
+    ASSERT_EQ(costs.size(), 1u);
+    EXPECT_EQ(costs[0].r1, 100);
+    EXPECT_TRUE(costs[0].IsNeedProp());
+    ASSERT_TRUE(battleHp);
+    EXPECT_EQ(*battleHp, (std::vector<int32_t>{100, 200, 300}));
+    for (const JCBuildingData* r : {&copied, &moved}) {
+        EXPECT_EQ(r->hp.get_allocator().Arena(), nullptr) << r->id;
+        EXPECT_EQ(r->levelMod.get_allocator().Arena(), nullptr) << r->id;
+        for (const auto& range : r->levelMod) {
+            EXPECT_EQ(range.get_allocator().Arena(), nullptr) << r->id;
+        }
+    }
+    EXPECT_EQ(costs.get_allocator().Arena(), nullptr);
+    EXPECT_EQ(costs[0].items.front().get_allocator().Arena(), nullptr);
 }
 
 TEST(JCBuildingTest, GetItemsByCategoryGroupMatchesBothInMemberOrder) {

@@ -66,7 +66,7 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"text after a record",
          {A("namespace n\nrecord R : Q extra\n")},
          "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native] "
-         "[config "
+         "[arena] [config "
          "\"key\" \"Class.Name\"]"},
         {"unterminated text", {A("namespace n\ninclude \"x.h\n")}, "a.schema:2: unterminated text"},
         {"enum on a float",
@@ -116,6 +116,12 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a polymorphic value record",
          {A("namespace n\nrecord B virtual\nrecord D : B value\n")},
          "a.schema:3: a value record cannot be polymorphic"},
+        {"an extern arena record",
+         {A("namespace n\nextern record R \"r.h\" arena\n")},
+         "a.schema:2: an arena record is a generated record the mapper reads: no extern or native"},
+        {"a native arena record",
+         {A("namespace n\nrecord N native arena\n")},
+         "a.schema:2: an arena record is a generated record the mapper reads: no extern or native"},
         {"a native record with a base",
          {A("namespace n\nrecord B\nrecord N : B native\n")},
          "a.schema:3: a native record is a plain generated record: no extern, base, virtual or clone"},
@@ -629,6 +635,30 @@ TEST(SchemaPayloadTest, APayloadStoresItsFieldsAndForwardDeclaresTheRecordsItCar
     }
     // The events library names a record of the library above it without including its header.
     EXPECT_EQ(h.find("net/Rows.gen.h"), std::string::npos);
+}
+
+TEST(SchemaArenaTest, AnArenaRecordsListsAreArenaListsWhereAVectorCanBeOne) {
+    const std::vector<GeneratedFile> out = schemagen::Generate(
+        {A("namespace n\nrecord R value arena\n  ids List<int> = [1, 2]\n  grid long[][]\n  flags List<bool>\n"
+           "  spare List<int> nullable\n  byId Dictionary<int, List<int>>\n  record In\n    xs List<int>\n"
+           "record Plain\n  ids List<int>\n")},
+        {});
+    auto header = std::find_if(out.begin(), out.end(), [](const auto& g) { return g.path == "a.gen.h"; });
+    ASSERT_NE(header, out.end());
+    const std::string& h = header->text;
+    const char* const expected[] = {
+        "#include \"engine/json/ArenaList.h\"\n",
+        "    ::eng::json::ArenaList<int32_t> ids{1, 2};\n",
+        "    ::eng::json::ArenaList<::eng::json::ArenaList<int64_t>> grid;\n",
+        "    std::vector<bool> flags;\n",                      // its bits packed, as any bool list
+        "    std::shared_ptr<std::vector<int32_t>> spare;\n",  // a list that can be null is shared, not in the arena
+        "    eng::OrderedMap<int32_t, ::eng::json::ArenaList<int32_t>> byId;\n",
+        "struct R_In {\n    ::eng::json::ArenaList<int32_t> xs;\n",  // read with the record it is nested in
+        "struct Plain {\n    std::vector<int32_t> ids;\n",
+    };
+    for (const char* part : expected) {
+        EXPECT_NE(h.find(part), std::string::npos) << part << "\nin:\n" << h;
+    }
 }
 
 TEST(SchemaPayloadTest, CarriedTypesAreDeclaredOnceAndIncludedWhereAPayloadNamesThem) {
