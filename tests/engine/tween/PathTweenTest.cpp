@@ -66,6 +66,9 @@ TEST_F(PathTweenTest, CarriesTheTransformAlongTheCurveAndCallsEveryStep) {
     tw.OnUpdate([&] { seen.push_back(o->transform().position()); });
     tw.OnComplete([&] { done = true; });
     EXPECT_EQ(tw.Samples().size(), 21u) << "10 samples per segment by default";
+    // Asked before the run: a completed tween is gone with its frame.
+    EXPECT_NEAR(tw.PointAt(0.5f).x, 5, 1e-4f) << "a symmetric arc is halfway at its apex";
+    EXPECT_NEAR(tw.PointAt(0.5f).y, 3, 1e-4f);
     ASSERT_TRUE(h_.RunUntil([&] { return done; }, 200));
     ExpectNear(o->transform().position(), arc[2], 1e-5f, "ends at the last point");
     ASSERT_GE(seen.size(), 50u) << "one call per frame of the second";
@@ -79,8 +82,6 @@ TEST_F(PathTweenTest, CarriesTheTransformAlongTheCurveAndCallsEveryStep) {
         longest = std::max(longest, d);
     }
     EXPECT_LT(longest - shortest, 0.05f * longest);
-    EXPECT_NEAR(tw.PointAt(0.5f).x, 5, 1e-4f) << "a symmetric arc is halfway at its apex";
-    EXPECT_NEAR(tw.PointAt(0.5f).y, 3, 1e-4f);
 }
 
 TEST_F(PathTweenTest, EndsSilentlyOnceItsTransformIsDestroyed) {
