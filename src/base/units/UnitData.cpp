@@ -44,9 +44,11 @@ constexpr std::array<eng::Color, 9> kKZColors{{
 /// The population a selected unit may show as the top of its scale.
 constexpr int32_t kMaxPeopleShown = 250;
 
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+/// `v` clamped to 32 bits (128-bit input: a product of three 32-bit amounts fits it, never wraps).
+int32_t Saturate(__int128 v) {
+    constexpr __int128 kLow = std::numeric_limits<int32_t>::min();
+    constexpr __int128 kHigh = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v < kLow ? kLow : (v > kHigh ? kHigh : v));
 }
 
 /// A table amount narrowed to 32 bits and widened again, as the cost records carry it.
@@ -336,7 +338,8 @@ int32_t UnitData::_CalculateDPS(int32_t lv) const {
     if (period < 1) {
         return 0;
     }
-    return Saturate(static_cast<int64_t>(d) * _locCfg->clipSize * DpsScale / period);
+    // The product of damage, clip and scale can pass 64 bits (a clip and damage of 2e9 each).
+    return Saturate(static_cast<__int128>(d) * _locCfg->clipSize * DpsScale / period);
 }
 
 }  // namespace wendle
