@@ -51,8 +51,11 @@ void SlgResourceController::Initialize(const ResourceInfo& info) {
 }
 
 void SlgResourceController::UpdateMarkers() {
-    // Both markers are hidden and one shown again each frame: asked for together, the second
-    // object comes while the first is hidden.
+    // The frame ends with the marker of the occupant's side shown, or none. A marker that stays
+    // shown is not hidden and shown again: that would run its disable and enable hooks (and
+    // restart whatever plays on it) every frame. Hides still come before the zone request, and
+    // the request before the show. Asked for together, the second marker object comes while the
+    // first is looked at.
     eng::SceneObject* gather = caijiIcon.get();
     eng::SceneObject* attack = gongjiIcon.get();
     if (gather) {
@@ -63,9 +66,21 @@ void SlgResourceController::UpdateMarkers() {
         __builtin_prefetch(attack);
         __builtin_prefetch(reinterpret_cast<const char*>(attack) + 64);
     }
-    SetShown(caijiIcon, false);
-    SetShown(gongjiIcon, false);
-    if (_info.OwnerId == 0) {
+    const bool owned = _info.OwnerId != 0;
+    bool friendly = false;
+    if (owned) {
+        PlayerInfo& me = SelfPlayerInfo::Instance()->GetPlayerInfo();
+        const SlgPlayerInfo* occupant = _info.slgPlayerInfo.get();
+        friendly =
+            _info.OwnerId == me.PlayerId() || (occupant && occupant->unionId != 0 && occupant->unionId == me.UnionId());
+    }
+    if (!owned || !friendly) {
+        SetShown(caijiIcon, false);
+    }
+    if (!owned || friendly) {
+        SetShown(gongjiIcon, false);
+    }
+    if (!owned) {
         return;
     }
     // The gathering just ended: the point's new state is asked for with the zone; the connection
@@ -73,10 +88,6 @@ void SlgResourceController::UpdateMarkers() {
     if (Utility::GetServerTime() == _info.gatherCompletedTime + 1) {
         SlgMapTileMgr::Instance()->MsgReqSlgLoadZoneMap(0);
     }
-    PlayerInfo& me = SelfPlayerInfo::Instance()->GetPlayerInfo();
-    const SlgPlayerInfo* occupant = _info.slgPlayerInfo.get();
-    const bool friendly =
-        _info.OwnerId == me.PlayerId() || (occupant && occupant->unionId != 0 && occupant->unionId == me.UnionId());
     SetShown(friendly ? caijiIcon : gongjiIcon, true);
 }
 

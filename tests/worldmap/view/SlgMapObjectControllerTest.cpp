@@ -446,9 +446,10 @@ protected:
     void OnDisable() override { *log += std::string("-") + mark; }
 };
 
-// Each frame the shown marker is hidden and shown again, and a marker already hidden hears
-// nothing, as the occupant changes from frame to frame.
-TEST_F(SlgMapObjectControllerTest, AResourcePointsFrameHidesAndShowsOnlyTheMarkerThatIsShown) {
+// A marker hears a change only when its state changes: one that stays shown is not hidden and
+// shown again within the frame, and one already hidden hears nothing, as the occupant changes
+// from frame to frame. A change of side hides the old marker before it shows the new one.
+TEST_F(SlgMapObjectControllerTest, AResourcePointsMarkersHearOnlyTheirOwnChanges) {
     PlayerInfo& me = SelfPlayerInfo::Instance()->GetPlayerInfo();
     me.PlayerData->base2 = std::make_shared<CJsonBase>();
     me.PlayerData->base2->union_id = 9;
@@ -471,9 +472,9 @@ TEST_F(SlgMapObjectControllerTest, AResourcePointsFrameHidesAndShowsOnlyTheMarke
     const std::vector<Step> steps = {
         {"nobody, again", 0, nullptr, "", false, false},
         {"the own troop arrives", kPlayerId, Player(kPlayerId, 9), "+g", true, false},
-        {"the own troop stays", kPlayerId, Player(kPlayerId, 9), "-g+g", true, false},
+        {"the own troop stays", kPlayerId, Player(kPlayerId, 9), "", true, false},
         {"a stranger takes over", 5, Player(5, 4), "-g+a", false, true},
-        {"the stranger stays", 5, Player(5, 4), "-a+a", false, true},
+        {"the stranger stays", 5, Player(5, 4), "", false, true},
         {"an alliance member takes over", 6, Player(6, 9), "-a+g", true, false},
         {"the point is left", 0, nullptr, "-g", false, false},
         {"nobody, still", 0, nullptr, "", false, false},
