@@ -16,11 +16,10 @@
 #include <vector>
 
 #include "base/buildings/BuildingAttrData.h"
-#include "base/HomeBaseRevision.h"
-#include "config/ConfigRevision.h"
 #include "config/legacy/BaseUiEnums.gen.h"
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "engine/math/Vector2.h"
+#include "foundation/datatype/RevisionCounter.h"
 #include "net/records/BaseRecords.gen.h"
 
 namespace wendle {
@@ -524,15 +523,20 @@ private:
         Lanes tail;  // start_repaire_time, start_produce_time
         std::memcpy(&head, bytes + offsetof(CJsonBuilding, level), sizeof head);
         std::memcpy(&tail, bytes + offsetof(CJsonBuilding, start_repaire_time), sizeof tail);
-        const Lanes kept = {static_cast<uint32_t>(int32_t{PanelLevel()}), 0};
-        const Lanes read = {std::numeric_limits<uint32_t>::max(), std::numeric_limits<uint64_t>::max()};
-        const Lanes moved = ((head ^ kept) & read) | tail;
+        // The word's low half is the kept level, as the record's is in the head's first lane. The
+        // type and the word's other parts in the lane's high half are overwritten with the level's
+        // difference by a shuffle rather than masked: a mask is one more load for every building.
+        using Halves = uint32_t __attribute__((vector_size(16)));
+        const Lanes kept = {_panelWord, 0};
+        const Halves diff = reinterpret_cast<Halves>(head ^ kept);
+        const Lanes moved = reinterpret_cast<Lanes>(__builtin_shufflevector(diff, diff, 0, 0, 2, 3)) | tail;
         return (moved[0] | moved[1]) == 0;
     }
     /// The kept buttons' VIP answer still holds (true for the kinds whose buttons do not read it).
     [[nodiscard]] bool FunsVipSame() const {
-        const uint8_t fast = PanelFast();
-        return (fast & kFunsReadsVip) == 0 || HasVipLevel() == ((fast & kFunsVipOn) != 0);
+        const uint64_t word = _panelWord;  // the bits tested in place, without taking them out first
+        return (word & uint64_t{kFunsReadsVip} << kFastShift) == 0 ||
+               HasVipLevel() == ((word & uint64_t{kFunsVipOn} << kFastShift) != 0);
     }
     /// What `_steadyRecord` names while the lists are not both kept: a record whose upgrade has
     /// started, so PanelSteady fails without a test of its own.
@@ -556,36 +560,39 @@ private:
     static constexpr uint8_t kFunsReadsVip = 2;  // the list depends on the VIP answer...
     static constexpr uint8_t kFunsVipOn = 4;     // ...which was this
     static constexpr uint8_t kFunsBits = 7;
-    /// Attribute rows kept without the clock, made with the held record at `_panelLevel` and the
-    /// revisions in `_attrStamp`.
+    /// Attribute rows kept without the clock, made with the held record at PanelLevel() and the
+    /// revisions in AttrStamp().
     static constexpr uint8_t kAttrKept = 8;
     /// Arms the inline test of a button list made (or found kept) under `key`, when it can be
-    /// checked inline: with a record, this class's timer and a level the shared level holds.
+    /// checked inline: with a record and this class's timer.
     void ArmInlineFuns(PanelKey key);
     /// Lets the inline tests of `bits` pass from now on for lists made at `level`. Both lists
     /// share one level: a list kept at another level loses its inline test (its own key still
-    /// keeps it the long way). A level the field cannot hold arms nothing.
+    /// keeps it the long way).
     void ArmInline(uint8_t bits, int32_t level);
     /// Arms the inline test of rows made at `revisions` and `level` without the clock, when the
     /// stamp holds the revisions exactly.
     void ArmInlineAttrs(uint64_t revisions, int32_t level) {
-        if (revisions <= std::numeric_limits<uint32_t>::max()) {
-            _panelWord = (_panelWord & ~uint64_t{std::numeric_limits<uint32_t>::max()}) | revisions;
+        if (revisions < uint64_t{1} << kStampBits) {
+            _panelWord = (_panelWord & ~(~uint64_t{0} << kStampShift)) | revisions << kStampShift;
             ArmInline(kAttrKept, level);
         }
     }
-    /// The parts of `_panelWord`: the rows' revisions stamp, the lists' level, the kept bits.
-    static constexpr int kLevelShift = 32;
-    static constexpr int kFastShift = 48;
-    [[nodiscard]] uint32_t AttrStamp() const { return static_cast<uint32_t>(_panelWord); }
-    [[nodiscard]] int16_t PanelLevel() const { return static_cast<int16_t>(_panelWord >> kLevelShift); }
+    /// The parts of `_panelWord`, from the lowest bit: the lists' level (all 32 bits, where the
+    /// record's first lane has it), the kept bits, the rows' revisions stamp.
+    static constexpr int kFastShift = 32;
+    static constexpr int kStampShift = 40;
+    static constexpr int kStampBits = 64 - kStampShift;
+    [[nodiscard]] uint64_t AttrStamp() const { return _panelWord >> kStampShift; }
+    [[nodiscard]] int32_t PanelLevel() const { return static_cast<int32_t>(static_cast<uint32_t>(_panelWord)); }
     [[nodiscard]] uint8_t PanelFast() const { return static_cast<uint8_t>(_panelWord >> kFastShift); }
-    void SetPanelLevel(int16_t level) {
-        _panelWord = (_panelWord & ~(uint64_t{0xffff} << kLevelShift)) | uint64_t{static_cast<uint16_t>(level)}
-                                                                             << kLevelShift;
+    void SetPanelLevel(int32_t level) {
+        _panelWord = (_panelWord & ~uint64_t{std::numeric_limits<uint32_t>::max()}) | static_cast<uint32_t>(level);
     }
-    /// What kept attribute rows were made at besides the level (see `_attrRevisions`).
-    [[nodiscard]] static uint64_t AttrRevisions() { return HomeBaseRevision::Current() + ConfigRevision::Current(); }
+    /// What kept attribute rows were made at besides the level (see `_attrRevisions`): the rows
+    /// read the home base and the config, and the count of all revisions moves with either, in
+    /// one load for the inline test of every building of a refresh.
+    [[nodiscard]] static uint64_t AttrRevisions() { return AnyRevision::Current(); }
     /// The kept rows while the buffs' steady span holds the clock, else the rows made again.
     const std::vector<BuildingAttrData>& RefillAttrDatas();
 
@@ -613,10 +620,10 @@ private:
     std::vector<BuildingAttrData> _attrDatas;
     // `_svrData.get()` while both lists are kept (kFunsKept and kAttrKept), else NeverSteady().
     const CJsonBuilding* _steadyRecord = NeverSteady();
-    // One word, so the inline tests load it once: the revisions sum of the kept rows while it fits
-    // (see kAttrKept; the full one is below), the level the inline-tested lists were made at, and
+    // One word, so the inline tests load it once: the level the inline-tested lists were made at,
     // the kFuns* and kAttrKept bits (set only through SetPanelFast; cleared whenever a list is
-    // made again or another record is taken). See AttrStamp, PanelLevel and PanelFast.
+    // made again or another record is taken), and the revisions count of the kept rows while it
+    // fits (see kAttrKept; the full one is below). See PanelLevel, PanelFast and AttrStamp.
     uint64_t _panelWord = 0;
     /// Whether the upgrade timer is this class's (read from the record) or a kind's own; learnt
     /// on the first panel read, as the kind never changes.
@@ -631,9 +638,9 @@ private:
     // Past the words the inline tests read.
     bool _attrReadsClock = false;  // the rows are raised by map buffs, some of which start or end some time
     int32_t _costRows = 0;
-    // What `_attrDatas` was made at (the row never changes): the sum of the home-base and config
-    // revisions (both only grow, so the sum moves whenever either does; 0 before the first list),
-    // the level, and with `_attrReadsClock` the server times [from, until) in which the buffs
+    // What `_attrDatas` was made at (the row never changes): the count of all revisions (it only
+    // grows, and moves whenever the home-base or the config revision does; 0 before the first
+    // list), the level, and with `_attrReadsClock` the server times [from, until) in which the buffs
     // stay as they were.
     uint64_t _attrRevisions = 0;
     int32_t _attrLevel = 0;

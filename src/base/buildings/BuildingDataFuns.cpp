@@ -18,6 +18,7 @@
 #include "config/tables/NormalConfigMgr.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 
@@ -39,16 +40,23 @@ bool BuildingData::OwnUpgradeTimerIdle() {
     return _upgradeTimer == UpgradeTimer::Record || GetUpgradeRemainTime() <= 0;
 }
 
-bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
+bool BuildingData::HasVipLevel() {
+    // The live model's VIP level as CurVipLv reads it (0 without the player, base or VIP record),
+    // in one frameless pass: a panel refresh asks it of every metal and oil factory.
+    const CJsonPlayer* player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData.get();
+    const CJsonBase* base = player ? player->base2.get() : nullptr;
+    const CJsonVip* vip = base ? base->vip2.get() : nullptr;
+    return vip && vip->level >= 1;
+}
 
 void BuildingData::ArmInline(uint8_t bits, int32_t level) {
-    if (!_svrData || level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max()) {
+    if (!_svrData) {
         return;
     }
     uint8_t fast = PanelFast();
     if (level != PanelLevel()) {
         fast = 0;
-        SetPanelLevel(static_cast<int16_t>(level));
+        SetPanelLevel(level);
     }
     SetPanelFast(fast | bits);
 }

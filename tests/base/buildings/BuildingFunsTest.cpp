@@ -20,6 +20,7 @@
 #include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/units/UnitMgr.h"
+#include "config/ConfigRevision.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCBuilding.gen.h"
@@ -432,6 +433,16 @@ TEST_F(BuildingFunsTest, BothListsAskedInTurnFollowEveryChange) {
          [](BuildingData& b) { b.SetServerData(Record(7, 2), false); }},
         {"the record taken away", BT::BUILDING_METAL_FACTORY, [](BuildingData& b) { b.SetServerData(nullptr, false); }},
         {"the home base moved on", BT::BUILDING_POWER_STATION, [](BuildingData&) { HomeBaseRevision::Bump(); }},
+        {"the config moved on", BT::BUILDING_METAL_FACTORY, [](BuildingData&) { ConfigRevision::Bump(); }},
+        {"a level past 16 bits kept, then written back in place", BT::BUILDING_WALL,
+         [](BuildingData& b) {
+             b.SetLevel(70001);
+             for (int ask = 0; ask < 2; ++ask) {
+                 (void)b.GetBuildingFunTypes(false);
+                 (void)b.GetAttrDatas();
+             }
+             b.ServerData()->level = 1;
+         }},
         {"the second menu asked", BT::BUILDING_WALL, [](BuildingData& b) { (void)b.GetBuildingFunTypes(true); }},
     };
     for (const Case& c : cases) {

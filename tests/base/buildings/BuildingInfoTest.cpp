@@ -1,5 +1,6 @@
 // The building panel's content: attribute rows with their roundings, slots and bars, the
 // description block with the power line, and the map-buff lines.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/buildings/HeldTexts.h"
+#include "base/HomeBaseRevision.h"
 #include "base/MapBuffData.h"
 #include "base/MapBuffMgr.h"
 #include "base/units/UnitMgr.h"
@@ -27,6 +29,7 @@
 #include "engine/json/OrderedMap.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "foundation/datatype/RevisionCounter.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
@@ -534,6 +537,38 @@ TEST_F(BuildingInfoTest, RowsMadeBeforeTheSoldierSwitchLoadsShowItOnceItIs) {
     EXPECT_EQ(Rows(tower).size(), 2U) << "no switch: closed";
     AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
     EXPECT_EQ(Rows(tower).size(), 4U);
+}
+
+// The inline test of kept rows holds the revisions count in fewer bits than the count has: rows
+// made at one count are not taken for rows made at a count alike in those bits, and once the count
+// has outgrown them the rows are still made again for each change and kept between changes.
+TEST_F(BuildingInfoTest, KeptRowsFollowTheirSourcesWhateverTheRevisionsCount) {
+    AddRows<JCBuilding>("building.json", R"({"building": {"14": {"id": 14, "model": 14, "costs": [{}]}}})");
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = player;
+    auto centre = Record(1, 5);
+    centre->type = 14;
+    player->building[1] = centre;
+    BuildingMgr::Instance()->InitByLogin(login);
+    auto radio = Row(BT::BUILDING_RADIO_TOWER);
+    radio->hp = {50};
+    radio->args = {{9, 1, 2}, {10, 3, 4}};
+    radio->storage = {4};
+    BuildingData tower(2, radio, Record(2, 1));
+    EXPECT_EQ(Rows(tower).size(), 2U) << "no soldier switch: closed";
+    const uint64_t made = AnyRevision::Current();
+    ASSERT_LT(made, uint64_t{1} << 24);
+    AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
+    // The count's low 24 bits read as when the rows were made, though the switch came in between.
+    while (AnyRevision::Current() < made + (uint64_t{1} << 24)) {
+        HomeBaseRevision::Bump();
+    }
+    ASSERT_EQ(AnyRevision::Current(), made + (uint64_t{1} << 24));
+    EXPECT_EQ(Rows(tower).size(), 4U);
+    EXPECT_EQ(Rows(tower).size(), 4U) << "asked again unchanged";
+    BuildingMgr::Instance()->Clear();  // the base centre gone: the soldiers close again
+    EXPECT_EQ(Rows(tower).size(), 2U);
 }
 
 // A kept row holds no label: the copy that asks reads it, so a new language shows.
