@@ -74,6 +74,7 @@ struct TotalsWorld {
                 element.type = status.type;
                 element.layer = static_cast<uint8_t>(1 + rng() % 3);
                 element.entity = buff;
+                element.value = status.value;
                 em.GetList<BuffElement>(unit).push_back(element);
                 flat.push_back({u, k, status.value * static_cast<float>(element.layer)});
             }

@@ -517,7 +517,8 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         DropBuff(buff);
         return;
     }
-    AddElement(target, {type, 1, request.skillId, 0, buff, fromEnemy, BuffElement_From::Skill, 0});
+    const float value = ConfigExtends::GetValue(*row);
+    AddElement(target, {type, 1, fromEnemy, request.skillId, 0, buff, BuffElement_From::Skill, 0, value});
     if (ConfigExtends::IsPersistBuff(type)) {
         PersistBuffType persist;
         persist.initialEffect = ConfigExtends::IsInitialEffect(type);
@@ -525,8 +526,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
         AddSourceValues(persist, type, request.source);
         setter->AddComponentData(buff, persist);
     }
-    em->WriteComponent<BuffStatus>(buff) = {ConfigExtends::GetValue(*row), request.source, target, type, {},
-                                            request.sourceUniqueId};
+    em->WriteComponent<BuffStatus>(buff) = {value, request.source, target, type, {}, request.sourceUniqueId};
     SetLife(buff, time);
     TryCreateBuffPersistEffect(row->persistEftId, buff, target, time);
 }
@@ -587,7 +587,8 @@ void BuffCreateJob::HandleManual(const ManualBuffCreateInfo& request, Entity buf
             return;
         }
     }
-    AddElement(target, {type, 0, 0, 0, buff, request.fromEnemy, BuffElement_From::Extend, request.fromKey});
+    const float value = ConfigExtends::GetValue(*row);
+    AddElement(target, {type, 0, request.fromEnemy, 0, 0, buff, BuffElement_From::Extend, request.fromKey, value});
     if (ConfigExtends::IsPersistBuff(type)) {
         PersistBuffType persist;
         persist.initialEffect = ConfigExtends::IsInitialEffect(type);
@@ -595,8 +596,8 @@ void BuffCreateJob::HandleManual(const ManualBuffCreateInfo& request, Entity buf
         AddSourceValues(persist, type, request.source);
         setter->AddComponentData(buff, persist);
     }
-    em->WriteComponent<BuffStatus>(buff) = {
-        ConfigExtends::GetValue(*row), request.source, target, type, request.linkHero, request.sourceUniqueId};
+    em->WriteComponent<BuffStatus>(buff) = {value, request.source,   target,
+                                            type,  request.linkHero, request.sourceUniqueId};
     SetLife(buff, time);
     TryCreateBuffTriggerEffect(row->triggerEftId, target, 0);
     TryCreateBuffPersistEffect(row->persistEftId, buff, target, time);
@@ -650,7 +651,7 @@ void BuffCreateJob::HandleTalent(const TalentBuffCreateInfo& request, Entity buf
         persist.effectiveInterval = 1;
         setter->AddComponentData(buff, persist);
     }
-    AddElement(target, {type, 1, 0, 0, buff, request.fromEnemy, BuffElement_From::Talent, 0});
+    AddElement(target, {type, 1, request.fromEnemy, 0, 0, buff, BuffElement_From::Talent, 0, request.value});
     em->WriteComponent<BuffStatus>(buff) = {request.value, {}, target, type, {}, request.sourceUniqueId};
     SetLife(buff, time);
     TryCreateBuffPersistEffect(request.eftId, buff, target, time);
@@ -734,7 +735,8 @@ void BuffCreateJob::HandleGeneric(const BuffCreateInfo& request, Entity buff) {
         return;
     }
     TryCreateBuffTriggerEffect(row->triggerEftId, target, 0);
-    AddElement(target, {type, 1, 0, buffId, buff, fromEnemy, request.from, request.fromKey});
+    const float value = ConfigExtends::GetValue(*row);
+    AddElement(target, {type, 1, fromEnemy, 0, buffId, buff, request.from, request.fromKey, value});
     if (ConfigExtends::IsPersistBuff(type)) {
         PersistBuffType persist;
         persist.initialEffect = ConfigExtends::IsInitialEffect(type);
@@ -744,8 +746,8 @@ void BuffCreateJob::HandleGeneric(const BuffCreateInfo& request, Entity buff) {
         AddSourceValues(persist, type, request.source);
         setter->AddComponentData(buff, persist);
     }
-    em->WriteComponent<BuffStatus>(buff) = {ConfigExtends::GetValue(*row), request.source,        target, type,
-                                            request.linkSourceHero,        request.sourceUniqueId};
+    em->WriteComponent<BuffStatus>(buff) = {value, request.source,         target,
+                                            type,  request.linkSourceHero, request.sourceUniqueId};
     SetLife(buff, time);
     TryCreateBuffPersistEffect(row->persistEftId, buff, target, time);
 }

@@ -125,8 +125,23 @@ bool Differs(const BuffOut& out, const BuffOut& last) {
 #endif
 }
 
+// The element copies of `buff`'s value on `carrier`, set to `value`.
+void CopyValueToElements(eng::ecs::EntityManager& m, Entity carrier, Entity buff, float value) {
+    if (!m.Exists(carrier) || !m.HasComponent<BuffElement>(carrier)) {
+        return;
+    }
+    for (BuffElement& element : m.GetList<BuffElement>(carrier)) {
+        if (element.entity == buff) {
+            element.value = value;
+        }
+    }
+}
+
 // Stands for "no block seen yet": never a live block, and not null.
 const eng::ecs::Block kNoBlock{};
+
+// The value took what was padding: a pass over the buff lists reads no more bytes than before.
+static_assert(sizeof(BuffElement) == 40, "a buff element keeps its size");
 
 // A unit whose totals may have changed in a way the pass reports: its row and its totals before.
 struct ChangedRow {
@@ -147,12 +162,12 @@ struct TotalsRun {
     eng::ecs::TypeId statusType = 0;
     int64_t stops = 0;
     bool noteChanges = false;  // every changed row is reported, not only stop changes
-    // A buff's value is found as the store's own look-up finds it (nothing for a stale handle, a
-    // free slot or an entity without a value). A battle's buffs fill few blocks, one after
-    // another, so the value column of the last block found with one is kept. That block is
-    // never null, so a free slot (no block) differs from it and takes the long way.
+    // A buff counts where the store's own look-up would find its value (not for a stale handle, a
+    // free slot or an entity without a BuffStatus); the value itself is the element's copy, which
+    // saves the dependent load of the status row. A battle's buffs fill few blocks, one after
+    // another, so the last block found with a value column is kept. That block is never null, so
+    // a free slot (no block) differs from it and takes the long way.
     const eng::ecs::Block* seen = &kNoBlock;
-    const BuffStatus* statuses = nullptr;
 
     // Sums and stores the rows from `row` up to `n`, noting into `changed` the rows that may need a
     // report; stops early once `changed` is full. Returns the row after the last one summed.
@@ -170,7 +185,6 @@ uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* addition
     const int64_t stopMask = stops;
     const bool noteAll = noteChanges;
     const eng::ecs::Block* seenBlock = seen;
-    const BuffStatus* seenStatuses = statuses;
     uint32_t noted = 0;
     const eng::ecs::ListHeader* list = lists + row;
     const eng::ecs::ListHeader* const listsEnd = lists + n;
@@ -199,17 +213,15 @@ uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* addition
             }
             const eng::ecs::Block* const at = r->block;
             if (at != seenBlock) [[unlikely]] {
-                const int c = at ? at->layout->ColumnOf(valueType) : -1;
-                if (c < 0) {
+                if (!at || at->layout->ColumnOf(valueType) < 0) {
                     continue;
                 }
                 seenBlock = at;
-                seenStatuses = reinterpret_cast<const BuffStatus*>(at->ColumnData(static_cast<size_t>(c)));
             }
             if (r->version != element->entity.version) {
                 continue;
             }
-            const float v = seenStatuses[r->row].value * kLayerFactor[element->layer];
+            const float v = element->value * kLayerFactor[element->layer];
             curFlag |= Bit(element->type);
             sums.Add(element->type, v);
         }
@@ -240,12 +252,17 @@ uint32_t TotalsRun::Sum(const eng::ecs::ListHeader* lists, ATKAddition* addition
     }
     row = static_cast<uint32_t>(list - lists);
     seen = seenBlock;
-    statuses = seenStatuses;
     changedCount = noted;
     return row;
 }
 
 }  // namespace
+
+void SetBuffValue(eng::ecs::EntityManager& em, Entity buff, float value) {
+    BuffStatus& status = em.WriteComponent<BuffStatus>(buff);
+    status.value = value;
+    CopyValueToElements(em, status.target, buff, value);
+}
 
 BuffLogicUpdateSystem::~BuffLogicUpdateSystem() {
     if (gInstance == this) {
@@ -329,6 +346,7 @@ void BuffLogicUpdateSystem::LogicJob::PersistPass(eng::ecs::Query& persistBuffs)
             case BuffType::DmgIncPersist:
                 if (persist.stepValue != 0) {
                     status.value += persist.stepValue;
+                    CopyValueToElements(m, status.target, e, status.value);
                 }
                 break;
             default:

@@ -47,6 +47,11 @@ struct BuffOutDebugInfo {
     }
 };
 
+/// Sets a buff's value: in its BuffStatus, and in the element that lists it on the unit the status
+/// names, whose copy the totals read. A value changed after the buff is made goes through here, so
+/// the two never differ.
+void SetBuffValue(eng::ecs::EntityManager& em, eng::ecs::Entity buff, float value);
+
 class BuffLogicUpdateSystem final : public BattleSystem {
 public:
     /// The fixed step the periodic buffs count in, whatever the frame time.

@@ -300,10 +300,12 @@ TEST(BattleHpUpdateSystemTest, ARiposteGivesTheBuffNamedByItsStatusToTheCredited
     BuffElement first{};
     first.type = BuffType::DmgBounce;
     first.entity = other;
+    first.value = 99.0f;
     b.em.GetList<BuffElement>(defender).push_back(first);
     BuffElement second{};
     second.type = BuffType::RiposteWithBuff;
     second.entity = riposte;
+    second.value = 31.7f;
     b.em.GetList<BuffElement>(defender).push_back(second);
 
     DamagePiece p = b.Hit(attacker, defender, 1.0f);

@@ -3,6 +3,8 @@
 // targets, the one-of-a-kind attack-speed slow, and an outcome that does not depend on the order
 // the requests came in.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -525,6 +527,69 @@ TEST(BuffCreateSystemTest, ABuffAUnitGivesItselfMayBeSwappedByItsTalent) {
         ASSERT_EQ(b.Elements(ally).size(), 1u);
         EXPECT_EQ(b.Elements(ally)[0].buffId, 101);
     }
+}
+
+// Every way a buff is made or made again gives its element the value its status holds, since the
+// totals read the element's copy: skill buffs new, refreshed and stacked, swapped by the giver's
+// talent, periodic ones, manual ones (and a giver's second), talent buffs new and merged, and the
+// second system's buffs new, refreshed, swapped, from a talent row, and ending an earlier one.
+TEST(BuffCreateSystemTest, EveryWayABuffIsMadeGivesItsElementTheValueOfItsStatus) {
+    CreateBench b;
+    ASSERT_TRUE(Registered<JCHeroTalent>(R"({"herotalent":{"77":{"id":77,"extraInt":[101],"effectValue":[104]}}})"));
+    const Entity hero = b.Unit(true, 1);
+    const Entity ally = b.Unit(true, 2);
+    const Entity enemy = b.Unit(false, 3);
+    TalentBuffer swap{};
+    swap.type = TalentBuffType::ApplyBuffChangeIdIfSelfTeam;
+    swap.value = {77, 0, 0};
+    b.em.GetList<TalentBuffer>(hero).push_back(swap);
+    const auto manual = [&](int32_t buffId, int32_t fromKey) {
+        ManualBuffCreateInfo r;
+        r.buffId = buffId;
+        r.target = enemy;
+        r.fromKey = fromKey;
+        r.fromEnemy = true;
+        b.manuals.push_back(r);
+    };
+    const auto talent = [&](float value, BuffOverlay overlay) {
+        TalentBuffCreateInfo r;
+        r.target = ally;
+        r.type = BuffType::AtkSpeedInc;
+        r.value = value;
+        r.duration = 3;
+        r.overlayStyle = overlay;
+        r.maxLayer = 3;
+        b.talents.push_back(r);
+    };
+    for (int round = 0; round < 3; ++round) {  // the later rounds refresh, stack and merge
+        b.Skill(hero, ally, 103, 1);
+        b.Skill(hero, ally, 102, 2);   // stacks
+        b.Skill(hero, hero, 101, 3);   // swapped for 104 by the talent
+        b.Skill(hero, enemy, 501, 4);  // periodic, bound to its source
+        manual(104, 9000 + round % 2);
+        talent(0.2f, BuffOverlay::OverlayLayer);
+        talent(0.35f + static_cast<float>(round), BuffOverlay::Ignore);
+        b.Generic(enemy, ally, round == 2 ? 302 : 301, true);  // the last round ends the earlier slow
+        b.Generic(hero, hero, 101, false);                     // swapped
+        b.Generic(hero, enemy, 601, true, BuffElement_From::Talent);
+        b.Step();
+    }
+    size_t checked = 0;
+    for (const Entity unit : {hero, ally, enemy}) {
+        for (const BuffElement& element : b.Elements(unit)) {
+            const BuffStatus* status = b.em.TryGetComponent<BuffStatus>(element.entity);
+            ASSERT_NE(status, nullptr);
+            EXPECT_NE(status->value, 0.0f) << "every row here has a value";
+            uint32_t a = 0, s = 0;
+            std::memcpy(&a, &element.value, sizeof a);
+            std::memcpy(&s, &status->value, sizeof s);
+            EXPECT_EQ(a, s) << "unit " << b.em.GetComponent<UniqueID>(unit).id << ", buff " << element.buffId
+                            << " of skill " << element.skillId;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 12u);
+    EXPECT_GT(b.dropped, 0) << "some requests refreshed, stacked or merged";
 }
 
 // The whole life of a buff in a running battle: made by the buff stage, summed into the unit's

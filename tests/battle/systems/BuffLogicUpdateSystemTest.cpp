@@ -67,6 +67,7 @@ struct LogicBench {
         element.type = type;
         element.layer = layer;
         element.entity = b;
+        element.value = value;  // as the buff stage makes it: with the status's value
         em.GetList<BuffElement>(target).push_back(element);
         return b;
     }
@@ -168,6 +169,72 @@ TEST(BuffLogicUpdateSystemTest, AnIntervalBelowOneStepTicksEveryStep) {
     EXPECT_NEAR(b.em.GetComponent<BuffStatus>(buff).value, 0.35f, 1e-5f) << "five steps of growth";
     // The first tick leaves the timer; each later one takes one interval off a step's growth.
     EXPECT_NEAR(b.em.GetComponent<PersistBuffType>(buff).time, 0.0333f + 4 * (0.0333f - 0.02f), 1e-5f);
+}
+
+// A periodic buff that grows changes its value after its element was made. The element's copy,
+// which the totals read, follows every step of growth, of each kind that grows, beside a buff
+// that keeps its value, on a carrier that is destroyed too; the totals stay those of the status
+// values, to the bit. A periodic kind that does not grow changes neither.
+TEST(BuffLogicUpdateSystemTest, AGrowingBuffsValueReachesItsElementAndTheTotals) {
+    struct Case {
+        const char* name;
+        BuffType kind;
+        uint8_t layer;
+        bool carrierDestroyed;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"attack up", BuffType::AtkIncPersist, 1, false, true},
+        {"attack down, three layers", BuffType::AtkDecPersist, 3, false, true},
+        {"damage taken down", BuffType::DmgDecPersist, 2, false, true},
+        {"damage dealt up", BuffType::DmgIncPersist, 1, false, true},
+        {"on a destroyed carrier", BuffType::AtkIncPersist, 1, true, true},
+        {"a kind that does not grow", BuffType::DetHpByConstPersist, 1, false, false},
+    };
+    const auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogicBench b;
+        const Entity unit = b.Unit(1);
+        (void)b.Buff(unit, BuffType::AtkInc, 0.3f);
+        const Entity buff = b.Buff(unit, c.kind, 0.1f, c.layer);
+        b.Persist(buff, 0.02f, false, 0.05f);
+        (void)b.Buff(unit, BuffType::DmgDec, 0.7f);
+        if (c.carrierDestroyed) {
+            b.em.DestroyEntity(unit);  // its list stays until the buff clean-up
+        }
+        for (int step = 1; step <= 5; ++step) {
+            (void)b.Tick();
+            b.Totals();
+            float atk = 0, dmgDec = 0, dmgInc = 0;
+            for (const BuffElement& element : b.em.ReadList<BuffElement>(unit)) {
+                const float value = b.em.GetComponent<BuffStatus>(element.entity).value;
+                EXPECT_EQ(bits(element.value), bits(value)) << "step " << step;
+                const float v = value * static_cast<float>(std::max<int>(element.layer, 1));
+                if (element.type == BuffType::AtkInc || element.type == BuffType::AtkIncPersist) {
+                    atk += v;
+                } else if (element.type == BuffType::AtkDecPersist) {
+                    atk -= v;
+                } else if (element.type == BuffType::DmgDec || element.type == BuffType::DmgDecPersist) {
+                    dmgDec += v;
+                } else if (element.type == BuffType::DmgIncPersist) {
+                    dmgInc += v;
+                }
+            }
+            const float grown = b.em.GetComponent<BuffStatus>(buff).value;
+            EXPECT_EQ(grown > 0.1f, c.grows) << "step " << step;
+            if (!c.carrierDestroyed) {
+                const ATKAddition& addition = b.em.GetComponent<ATKAddition>(unit);
+                EXPECT_EQ(bits(addition.additionByBuff.atkInc), bits(atk)) << "step " << step;
+                EXPECT_EQ(bits(addition.additionByBuff.dmgDec), bits(dmgDec)) << "step " << step;
+                EXPECT_EQ(bits(addition.additionByBuff.dmgInc), bits(dmgInc)) << "step " << step;
+            }
+        }
+    }
 }
 
 TEST(BuffLogicUpdateSystemTest, PeriodicKindsProduceTheirRecords) {
@@ -354,6 +421,7 @@ TEST(BuffLogicUpdateSystemTest, TotalsReadEveryBuffAsTheStoreHoldsIt) {
                 BuffElement stranger{};
                 stranger.type = BuffType::AtkInc;
                 stranger.entity = units[rng() % units.size()];  // no buff value
+                stranger.value = 1000;                          // which must not count
                 b.em.GetList<BuffElement>(unit).push_back(stranger);
             }
         }
@@ -432,6 +500,7 @@ TEST(BuffLogicUpdateSystemTest, EveryLayerMultipliesAndHandlesWithoutValueLeaveT
         BuffElement stranger{};
         stranger.type = BuffType::DmgDec;
         stranger.entity = layer % 2 == 0 ? unit : stale;
+        stranger.value = 1000;  // its copy of a value must not count either
         b.em.GetList<BuffElement>(unit).push_back(stranger);
         (void)b.Buff(unit, BuffType::DmgDec, value, 1);
         b.Totals();
@@ -615,7 +684,7 @@ TEST(BuffLogicUpdateSystemTest, EveryChangeIsReportedInStoreOrderHoweverManyChan
             [](size_t) {},   // the first totals of every unit with buffs
             [&](size_t u) {  // a few values change, a few stuns end
                 if (u % 7 == 0 && !moves[u].IsNull()) {
-                    b.em.WriteComponent<BuffStatus>(moves[u]).value += 1;
+                    SetBuffValue(b.em, moves[u], b.em.GetComponent<BuffStatus>(moves[u]).value + 1);
                 }
                 if (u % 4 == 0 && !stuns[u].IsNull()) {
                     b.em.RemoveComponent<BuffStatus>(stuns[u]);
@@ -624,7 +693,7 @@ TEST(BuffLogicUpdateSystemTest, EveryChangeIsReportedInStoreOrderHoweverManyChan
             [](size_t) {},   // nothing changes
             [&](size_t u) {  // long runs of stuns and changes, one after another
                 if (u >= 60 && u < 300 && !moves[u].IsNull()) {
-                    b.em.WriteComponent<BuffStatus>(moves[u]).value *= 2;
+                    SetBuffValue(b.em, moves[u], b.em.GetComponent<BuffStatus>(moves[u]).value * 2);
                 }
                 if (u >= 100 && u < 200) {
                     (void)b.Buff(units[u], BuffType::FreezeWithBuff, 0);
