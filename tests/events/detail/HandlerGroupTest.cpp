@@ -225,6 +225,32 @@ TEST_F(HandlerGroupTest, HandlerThatUnregistersItselfKeepsItsCallableAliveAndLat
     EXPECT_EQ(Group<Ping>().IndexPool().CanAllocCount(), 9);
 }
 
+TEST_F(HandlerGroupTest, RecordRemovedInANestedFiringLivesUntilTheOutermostEnds) {
+    CEventOwner outer, remover;
+    auto state = std::make_shared<std::vector<int>>();
+    std::weak_ptr<std::vector<int>> watch = state;
+    bool aliveAfterInner = false;
+    CEventManager::RegEventHandler<Ping>(&outer, [state, &watch, &aliveAfterInner](const EventSender&, Ping e) {
+        if (e.value > 0) {
+            CEventManager::FireEvent(nullptr, Ping(e.value - 1));  // removes this record, then ends
+            aliveAfterInner = !watch.expired();
+            state->push_back(e.value);  // still running: the capture must be alive
+        }
+    });
+    CEventManager::RegEventHandler<Ping>(&remover, [this, &outer](const EventSender&, Ping e) {
+        calls.push_back("remover " + std::to_string(e.value));
+        if (e.value == 0) {
+            CEventManager::UnregEventHandler(&outer);
+        }
+    });
+    state.reset();  // the registration holds the only reference now
+    CEventManager::FireEvent(nullptr, Ping(1));
+    EXPECT_TRUE(aliveAfterInner) << "the inner firing's end freed a record the outer one was running";
+    EXPECT_TRUE(watch.expired()) << "released once the outermost dispatch is over";
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover 0", "remover 1"}));
+    EXPECT_EQ(CEventManager::RegisteredCount(&outer), 0u);
+}
+
 TEST_F(HandlerGroupTest, HandlerThatThrowsStopsTheDispatchAndReachesTheFirer) {
     std::array<CEventOwner, 3> o;
     bool fail = true;
