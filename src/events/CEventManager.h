@@ -159,11 +159,12 @@ private:
         template <class T>
         [[gnu::always_inline]] inline void Walk(const EventSender& s, const T& e);
         /// Ends a dispatch that began at `depth` (normally or by an exception). It restores the
-        /// depth it found rather than counting down, so no load follows the handlers' calls;
-        /// when the outermost one ends, what was left for that moment is done.
+        /// depth it found rather than counting down, so the depth is not read again after the
+        /// handlers' calls; when the outermost one ends, what was left for that moment is done.
+        /// The flag is tested first: it is almost never set, so a dispatch mostly ends on one test.
         void LeaveDispatch(int32_t depth) noexcept {
             dispatching_ = depth;
-            if (depth == 0 && pendingEnd_) {
+            if (pendingEnd_ && depth == 0) [[unlikely]] {
                 EndDispatch();
             }
         }
@@ -308,11 +309,15 @@ inline void CEventManager::Slots::Walk(const EventSender& s, const T& e) {
     // ones are not. Slots past the occupied end are empty, so stopping there skips nothing. A
     // removed record is retired, not freed, until the outermost dispatch ends, so the running
     // callable stays alive; the records themselves never move when the array grows.
-    for (int32_t i = 0; i < slotEnd_;) {
-        if (const void* callable = callables_[static_cast<size_t>(i++)]) {
+    // Slot 0 is read before the end is compared: a group always has slots and never shrinks,
+    // and slot 0 is empty while nothing is occupied, so a group without handlers calls nothing,
+    // and a firing saves the test that would skip the walk.
+    int32_t i = 0;
+    do {
+        if (const void* callable = callables_[static_cast<size_t>(i)]) {
             (*static_cast<const OnEventRecv<T>*>(callable))(s, e);  // the group of T holds only these
         }
-    }
+    } while (++i < slotEnd_);
 }
 
 template <EventPayload T>

@@ -20,6 +20,7 @@ void CEventManager::Slots::EndDispatch() noexcept {
 }
 
 CEventManager::HandlerGroup::HandlerGroup(EventTypeId event_type) : type(event_type), index_pool(10) {
+    // Never fewer than one slot: a dispatch reads slot 0 before it compares the occupied end.
     handlers.resize(10);
     callables_.resize(10);
 }

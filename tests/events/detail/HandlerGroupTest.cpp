@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "events/EventTestSupport.h"
 
@@ -223,6 +225,32 @@ TEST_F(HandlerGroupTest, HandlerThatUnregistersItselfKeepsItsCallableAliveAndLat
     EXPECT_EQ(Group<Ping>().IndexPool().CanAllocCount(), 9);
 }
 
+TEST_F(HandlerGroupTest, RecordRemovedInANestedFiringLivesUntilTheOutermostEnds) {
+    CEventOwner outer, remover;
+    auto state = std::make_shared<std::vector<int>>();
+    std::weak_ptr<std::vector<int>> watch = state;
+    bool aliveAfterInner = false;
+    CEventManager::RegEventHandler<Ping>(&outer, [state, &watch, &aliveAfterInner](const EventSender&, Ping e) {
+        if (e.value > 0) {
+            CEventManager::FireEvent(nullptr, Ping(e.value - 1));  // removes this record, then ends
+            aliveAfterInner = !watch.expired();
+            state->push_back(e.value);  // still running: the capture must be alive
+        }
+    });
+    CEventManager::RegEventHandler<Ping>(&remover, [this, &outer](const EventSender&, Ping e) {
+        calls.push_back("remover " + std::to_string(e.value));
+        if (e.value == 0) {
+            CEventManager::UnregEventHandler(&outer);
+        }
+    });
+    state.reset();  // the registration holds the only reference now
+    CEventManager::FireEvent(nullptr, Ping(1));
+    EXPECT_TRUE(aliveAfterInner) << "the inner firing's end freed a record the outer one was running";
+    EXPECT_TRUE(watch.expired()) << "released once the outermost dispatch is over";
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover 0", "remover 1"}));
+    EXPECT_EQ(CEventManager::RegisteredCount(&outer), 0u);
+}
+
 TEST_F(HandlerGroupTest, HandlerThatThrowsStopsTheDispatchAndReachesTheFirer) {
     std::array<CEventOwner, 3> o;
     bool fail = true;
@@ -262,6 +290,42 @@ TEST_F(HandlerGroupTest, NestedFiringIsDeliveredBeforeTheOuterDispatchGoesOn) {
     CEventManager::FireEvent(nullptr, Ping(1));
     EXPECT_EQ(calls, (std::vector<std::string>{"ping-A", "pong-1", "pong-2", "ping-A", "pong-1", "pong-2", "ping-B",
                                                "ping-B"}));
+}
+
+TEST_F(HandlerGroupTest, FiringReachesExactlyTheOccupiedSlotsWhateverTheirLayout) {
+    struct Case {
+        const char* name;
+        int registered;                  // owners O0 .. registered in turn
+        std::vector<int> removed;        // owners removed again before the firings
+        std::vector<std::string> calls;  // one firing, in slot order
+    };
+    const Case cases[] = {
+        {"nothing left", 1, {0}, {}},
+        {"slot 0 only", 1, {}, {"O0"}},
+        {"slot 0 free, higher slots taken", 3, {0}, {"O1", "O2"}},
+        {"gaps between taken slots", 5, {1, 3}, {"O0", "O2", "O4"}},
+        {"grown group emptied", 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+        // The eleventh owner takes the top slot the growth added: everything below it is free.
+        {"only a grown slot left", 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {"O10"}},
+        {"grown group, lowest and top slot left", 11, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"O0", "O10"}},
+    };
+    for (const Case& c : cases) {
+        CEventManager::DestroyInstance();
+        std::vector<std::unique_ptr<CEventOwner>> owners;
+        for (int i = 0; i < c.registered; ++i) {
+            owners.push_back(std::make_unique<CEventOwner>());
+            CEventManager::RegEventHandler<Ping>(owners.back().get(), Record<Ping>("O" + std::to_string(i)));
+        }
+        for (int i : c.removed) {
+            CEventManager::UnregEventHandler(owners[static_cast<size_t>(i)].get());
+        }
+        // Twice: the first firing leaves the group as it found it for the next one.
+        for (int firing = 0; firing < 2; ++firing) {
+            calls.clear();
+            CEventManager::FireEvent(nullptr, Ping());
+            EXPECT_EQ(calls, c.calls) << c.name << ", firing " << firing;
+        }
+    }
 }
 
 TEST_F(HandlerGroupTest, EmptiedGroupStaysAndDispatchesToNobody) {
