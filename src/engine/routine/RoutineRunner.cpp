@@ -186,7 +186,7 @@ void RoutineRunner::RunFrames() {
         // wait's frame stamped for this one beforehand, so one that waits for the next frame
         // again needs nothing more (its wait is not at the end of the frame either).
         Wait& w = e.routine.OwnWait();
-        if (w.kind == WaitKind::NextFrame && w.stamped) {
+        if (w.StampedNextFrame()) {
             if (frame <= w.frame) {
                 continue;
             }

@@ -284,6 +284,25 @@ Routine FirstThenNextFrame(First first) {
 
 Routine NextFrameOnce() { co_await eng::NextFrame{}; }
 
+// The runner's check of a next-frame wait it stamped reads kind and stamp together: only that
+// pair answers yes, whatever else the wait holds.
+TEST(RoutineStepTest, OnlyAStampedNextFrameWaitIsReportedAsOne) {
+    const eng::WaitKind kinds[] = {eng::WaitKind::None,        eng::WaitKind::NextFrame,  eng::WaitKind::Seconds,
+                                   eng::WaitKind::RealSeconds, eng::WaitKind::EndOfFrame, eng::WaitKind::Until,
+                                   eng::WaitKind::Routine,     eng::WaitKind::FixedStep};
+    for (const eng::WaitKind kind : kinds) {
+        for (const bool stamped : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(kind) * 2 + (stamped ? 1 : 0));
+            eng::Wait w;
+            w.kind = kind;
+            w.stamped = stamped;
+            w.frame = 0x0101;
+            w.seconds = 1;
+            EXPECT_EQ(w.StampedNextFrame(), kind == eng::WaitKind::NextFrame && stamped);
+        }
+    }
+}
+
 // A next-frame wait is reported as a plain one (no span, no condition, not stamped) whatever the
 // routine waited for before it, and a routine that ends reports no wait.
 TEST(RoutineStepTest, ANextFrameWaitAfterAnyOtherIsReportedAsAPlainOne) {
