@@ -3,6 +3,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -25,7 +26,8 @@ enum class WaitKind : uint8_t {
 
 /// A pending wait, with the moment it was made (stamped by the runner).
 struct Wait {
-    // What a runner reads of every routine every frame comes first, together.
+    // What a runner reads of every routine every frame comes first, together: `kind` and
+    // `stamped` stay the first two members, read as one by StampedNextFrame.
     WaitKind kind = WaitKind::None;
     // Stamps, set by the runner when the wait starts (a next-frame wait that follows another
     // in the runner's pass has its frame stamped again, its time and serial left as they were:
@@ -37,6 +39,16 @@ struct Wait {
     uint64_t endOfFrameSerial = 0;
     std::function<bool()> until;  ///< Until
     int64_t fixedStep = 0;
+
+    /// A next-frame wait the runner has stamped: what the runner asks of every routine before and
+    /// after each resume, so both leading bytes are read and compared at once.
+    [[nodiscard]] bool StampedNextFrame() const noexcept {
+        uint16_t lead;
+        std::memcpy(&lead, this, sizeof lead);
+        // The same two bytes in either byte order: kind NextFrame (1), stamped (true is 1).
+        static_assert(static_cast<uint8_t>(WaitKind::NextFrame) == 1 && sizeof(bool) == 1);
+        return lead == 0x0101;
+    }
 
     /// Back to "not waiting" without touching more than it must: the runner does this at every
     /// resume, so an empty condition is left as it is rather than assigned again.
@@ -233,8 +245,7 @@ public:
     bool ResumeNextFrame() {
         const Handle h = h_;
         h.resume();
-        const Wait& w = h.promise().wait;
-        if (w.kind == WaitKind::NextFrame && w.stamped) {
+        if (h.promise().wait.StampedNextFrame()) {
             return true;
         }
         if (!h.done() && h.promise().child) {

@@ -1,6 +1,7 @@
 // Runs started routines each frame.
 #include "engine/routine/RoutineRunner.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -42,6 +43,9 @@ void RoutineRunner::Stamp(size_t i) {
     w.stamped = true;
     const Clock& c = engine_.GetClock();
     w.frame = c.FrameCount();
+    if (i < settled_) {
+        settledFrame_ = std::max(settledFrame_, w.frame);
+    }
     w.time = w.kind == WaitKind::RealSeconds ? c.RealtimeSinceStartup() : c.Time();
     w.endOfFrameSerial = endOfFrameSerial_;
     w.fixedStep = c.FixedStepCount();
@@ -56,6 +60,7 @@ void RoutineRunner::Stamp(size_t i) {
 void RoutineRunner::Sweep() {
     anyStopped_ = false;
     size_t kept = 0;
+    size_t settledKept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].Stopped()) {
             if (infos_[i].atEndOfFrame) {
@@ -63,12 +68,16 @@ void RoutineRunner::Sweep() {
             }
             continue;
         }
+        if (i < settled_) {
+            ++settledKept;
+        }
         if (kept != i) {
             entries_[kept] = std::move(entries_[i]);
             infos_[kept] = std::move(infos_[i]);
         }
         ++kept;
     }
+    settled_ = settledKept;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     infos_.erase(infos_.begin() + static_cast<std::ptrdiff_t>(kept), infos_.end());
 }
@@ -171,40 +180,55 @@ bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
     return false;
 }
 
+template <bool kCheckFrame>
+inline void RoutineRunner::PassEntry(size_t i, int64_t frame) {
+    Entry& e = entries_[i];
+    if (!e.Live()) {
+        MarkStopped(e);  // an owner that is gone stops its routines for good
+        return;
+    }
+    // Most routines wait for the next frame on their own: those are resumed with their wait's
+    // frame stamped for this one beforehand, so one that waits for the next frame again needs
+    // nothing more (its wait is not at the end of the frame either).
+    Wait& w = e.routine.OwnWait();
+    if (w.StampedNextFrame()) {
+        if (kCheckFrame && frame <= w.frame) {
+            return;
+        }
+        w.frame = frame;
+        if (!e.routine.ResumeNextFrame()) {
+            AfterDrive(i);
+        }
+        return;
+    }
+    if (Ready(e, false)) {
+        DriveEntry(i);
+    }
+}
+
 void RoutineRunner::RunFrames() {
-    const Clock& c = engine_.GetClock();
-    const int64_t frame = c.FrameCount();
+    const int64_t frame = engine_.GetClock().FrameCount();
     // Routines started during this pass wait for the next one.
     const size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry& e = entries_[i];
-        if (!e.Live()) {
-            MarkStopped(e);  // an owner that is gone stops its routines for good
-            continue;
-        }
-        // Most routines wait for the next frame on their own: those are resumed with their
-        // wait's frame stamped for this one beforehand, so one that waits for the next frame
-        // again needs nothing more (its wait is not at the end of the frame either).
-        Wait& w = e.routine.OwnWait();
-        if (w.kind == WaitKind::NextFrame && w.stamped) {
-            if (frame <= w.frame) {
-                continue;
-            }
-            w.frame = frame;
-            if (!e.routine.ResumeNextFrame()) {
-                AfterDrive(i);
-            }
-            continue;
-        }
-        if (Ready(e, false)) {
-            DriveEntry(i);
-        }
+    uncheckedEnd_ = frame > settledFrame_ ? std::min(settled_, n) : 0;
+    // From here on entries are stamped with this frame.
+    settledFrame_ = std::max(settledFrame_, frame);
+    size_t i = 0;
+    for (; i < uncheckedEnd_; ++i) {
+        PassEntry<false>(i, frame);
     }
+    for (; i < n; ++i) {
+        PassEntry<true>(i, frame);
+    }
+    uncheckedEnd_ = 0;
+    settled_ = entries_.size();
 }
 
 void RoutineRunner::RunPhase(bool endOfFrame) {
     if (endOfFrame) {
         ++endOfFrameSerial_;
+        // Run from inside a routine, this pass may stamp entries the routines pass has yet to reach.
+        uncheckedEnd_ = 0;
     } else {
         RunFrames();
         if (anyStopped_) {

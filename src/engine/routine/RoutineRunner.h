@@ -62,6 +62,11 @@ private:
     void RunPhase(bool endOfFrame);
     /// The Routines phase's pass.
     void RunFrames();
+    /// The pass's step of entry `i` in frame `frame`. Without `kCheckFrame` a stamped next-frame
+    /// wait is taken as over without its frame being compared: for entries known to be stamped
+    /// in an earlier frame.
+    template <bool kCheckFrame>
+    void PassEntry(size_t i, int64_t frame);
     bool Ready(Entry& e, bool endOfFrame);
     /// Steps the routine of entry `i` (found again by index after the step).
     void DriveEntry(size_t i);
@@ -85,6 +90,14 @@ private:
     // wait for it, and the entries are swept only after one stopped.
     size_t endOfFrameWaiters_ = 0;
     bool anyStopped_ = false;
+    // Every entry before `settled_` was last stamped in frame `settledFrame_` or before, so in a
+    // later frame the next-frame waits among them are over without a look at their frames. The
+    // entries after it were started since the last pass.
+    size_t settled_ = 0;
+    int64_t settledFrame_ = 0;
+    // Where the running pass's unchecked run of entries ends; a pass run from inside a routine
+    // ends it for the pass it ran in (it stamped later entries with this frame).
+    size_t uncheckedEnd_ = 0;
     Subscription hooks_[2];
 };
 

@@ -1,5 +1,6 @@
 // Routines: each kind of wait on the virtual clock, nesting, stopping, single steps.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -283,6 +284,25 @@ Routine FirstThenNextFrame(First first) {
 }
 
 Routine NextFrameOnce() { co_await eng::NextFrame{}; }
+
+// The runner's check of a next-frame wait it stamped reads kind and stamp together: only that
+// pair answers yes, whatever else the wait holds.
+TEST(RoutineStepTest, OnlyAStampedNextFrameWaitIsReportedAsOne) {
+    const eng::WaitKind kinds[] = {eng::WaitKind::None,        eng::WaitKind::NextFrame,  eng::WaitKind::Seconds,
+                                   eng::WaitKind::RealSeconds, eng::WaitKind::EndOfFrame, eng::WaitKind::Until,
+                                   eng::WaitKind::Routine,     eng::WaitKind::FixedStep};
+    for (const eng::WaitKind kind : kinds) {
+        for (const bool stamped : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(kind) * 2 + (stamped ? 1 : 0));
+            eng::Wait w;
+            w.kind = kind;
+            w.stamped = stamped;
+            w.frame = 0x0101;
+            w.seconds = 1;
+            EXPECT_EQ(w.StampedNextFrame(), kind == eng::WaitKind::NextFrame && stamped);
+        }
+    }
+}
 
 // A next-frame wait is reported as a plain one (no span, no condition, not stamped) whatever the
 // routine waited for before it, and a routine that ends reports no wait.
@@ -635,6 +655,132 @@ TEST_F(RoutineTest, HandlesOwnersAndWaitsStayWithTheirRoutinesAsOthersAreDropped
     h.Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"f", "f"}));
     EXPECT_TRUE(runner.IsRunning(handles.back()));
+}
+
+// However the phases of a frame are run, a routine waiting for the next frame runs once a frame:
+// not again in a second routines pass of the frame or after a pass run from inside a routine,
+// and not in the frame in which it began that wait (at the end of the frame's phases run first,
+// or when started just before the pass after others were dropped).
+TEST_F(RoutineTest, ARoutineWaitingForTheNextFrameRunsOnceAFrameHoweverThePassesRun) {
+    eng::Engine& engine = h.GetEngine();
+    std::vector<std::string> order;
+    std::optional<eng::Phase> nested;  // the phase the routine named "nesting" runs in its next step
+    auto loop = [&](std::string name) -> Routine {
+        for (;;) {
+            order.push_back(name);
+            if (nested && name == "nesting") {
+                const eng::Phase phase = *std::exchange(nested, std::nullopt);
+                engine.Loop().Run(phase);
+            }
+            co_await eng::NextFrame{};
+        }
+    };
+    auto late = [&]() -> Routine {
+        for (;;) {
+            co_await eng::EndOfFrame{};
+            order.push_back("late end");
+            co_await eng::NextFrame{};
+            order.push_back("late next");
+        }
+    };
+    auto begin = [&] { engine.GetClock().BeginFrame(eng::test::EngineHarness::kFrame); };
+    struct Case {
+        const char* name;
+        std::function<void(const void*)> setup;  // starts the case's routines, owned by its argument
+        std::function<void()> drive;             // runs one frame, phase by phase
+        std::vector<std::string> order;          // what runs in that frame
+        std::vector<std::string> next;           // what runs in the frame after it
+    };
+    const std::vector<Case> cases = {
+        {"a second routines pass in the frame",
+         [&](const void* owner) {
+             runner.Start(loop("a"), owner);
+             runner.Start(loop("b"), owner);
+             h.Frame();
+         },
+         [&] {
+             h.Frame();
+             engine.Loop().Run(eng::Phase::Routines);
+         },
+         {"a", "b"},
+         {"a", "b"}},
+        {"a pass run by a routine",
+         [&](const void* owner) {
+             runner.Start(loop("a"), owner);
+             runner.Start(loop("nesting"), owner);
+             runner.Start(loop("c"), owner);
+             h.Frame();
+         },
+         [&] {
+             nested = eng::Phase::Routines;
+             h.Frame();
+         },
+         {"a", "nesting", "c"},
+         {"a", "nesting", "c"}},
+        {"an end-of-frame pass run by a routine",
+         [&](const void* owner) {
+             runner.Start(loop("nesting"), owner);
+             runner.Start(late(), owner);
+             h.Frame();
+             begin();
+             engine.Loop().Run(eng::Phase::Routines);
+         },
+         [&] {
+             begin();
+             nested = eng::Phase::EndOfFrame;
+             engine.Loop().Run(eng::Phase::Routines);
+             engine.Loop().Run(eng::Phase::EndOfFrame);
+         },
+         {"nesting", "late end"},
+         {"nesting", "late next", "late end"}},
+        {"the end-of-frame pass first",
+         [&](const void* owner) {
+             runner.Start(loop("a"), owner);
+             runner.Start(late(), owner);
+             h.Frame();
+             begin();
+             engine.Loop().Run(eng::Phase::Routines);
+         },
+         [&] {
+             begin();
+             engine.Loop().Run(eng::Phase::EndOfFrame);
+             engine.Loop().Run(eng::Phase::Routines);
+         },
+         {"late end", "a"},
+         {"a", "late next", "late end"}},
+        {"started before the pass after others were dropped",
+         [&](const void* owner) {
+             const eng::RoutineHandle first = runner.Start(loop("a"), owner);
+             runner.Start(loop("b"), owner);
+             runner.Start(loop("c"), owner);
+             h.Frame();
+             runner.Stop(first);
+             h.Frame();
+         },
+         [&] {
+             begin();
+             runner.Start(loop("d"));
+             engine.Loop().Run(eng::Phase::Routines);
+             engine.Loop().Run(eng::Phase::EndOfFrame);
+         },
+         {"d", "b", "c"},
+         {"b", "c", "d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setup(&c);
+        order.clear();
+        c.drive();
+        EXPECT_EQ(order, c.order);
+        // The frame after runs each routine once again, in start order.
+        order.clear();
+        h.Frame();
+        EXPECT_EQ(order, c.next);
+        runner.StopAll(&c);
+        runner.StopAll(nullptr);
+        h.Frame();
+        EXPECT_EQ(runner.Count(), 0u);
+    }
 }
 
 }  // namespace
