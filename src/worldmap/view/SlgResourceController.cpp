@@ -16,7 +16,8 @@ namespace wendle {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
+// Inline: each frame's marker update sets two or three markers, and most sets change nothing.
+[[gnu::always_inline]] inline void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
     // Most of each frame's markers are hidden already: setting an object to the state it is in
     // does nothing, so that case makes no call.
     if (eng::SceneObject* obj = o.get(); obj && obj->ActiveSelf() != on) {
