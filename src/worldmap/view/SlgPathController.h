@@ -49,14 +49,10 @@ public:
 
     // ---- fields (names as the map's design gives them) ----
     // What each frame's line update reads comes first, next to the component's own flags, so
-    // that update touches few cache lines of this large component.
-    eng::Ref<eng::SceneObject> _carriage;                    ///< the carriage, made on first use
-    eng::Ref<eng::LineRenderer> _lineRenderer;               ///< the part of the route still to go
-    eng::Ref<eng::LineRenderer> _passedLineRenderer;         ///< the part already passed ("PassRenderer")
-    std::shared_ptr<eng::Material> _passedMaterialInstance;  ///< the passed line's own material copy
-    eng::Vector3 _startPos;                                  ///< the route's first line point
-    eng::Vector3 _endPos;                                    ///< the route's last line point
-    bool _isCountingDown = false;                            ///< the carriage is on its way; the lines follow it
+    // that update touches few cache lines of this large component; what it asks first, first.
+    bool _isCountingDown = false;  ///< the carriage is on its way; the lines follow it
+    eng::Vector3 _startPos;        ///< the route's first line point
+    eng::Vector3 _endPos;          ///< the route's last line point
 
 private:
     // The carriage's transform and the carriage it was looked up on: each frame's line update
@@ -66,6 +62,10 @@ private:
     const eng::SceneObject* carriageOfTransform_ = nullptr;
 
 public:
+    eng::Ref<eng::SceneObject> _carriage;                    ///< the carriage, made on first use
+    eng::Ref<eng::LineRenderer> _lineRenderer;               ///< the part of the route still to go
+    eng::Ref<eng::LineRenderer> _passedLineRenderer;         ///< the part already passed ("PassRenderer")
+    std::shared_ptr<eng::Material> _passedMaterialInstance;  ///< the passed line's own material copy
     PathInfo _pathInfo;  ///< copy of the record last shown (its colour fields are read each frame)
 
     /// What the controller asks of the path visual manager; any of them may be left empty.
