@@ -27,8 +27,13 @@ void TweenManager::Update() {
     updating_ = true;
     ++busy_;
     const int64_t frame = CurrentFrame();
-    const float dt = static_cast<float>(engine_.GetClock().DeltaTime());
-    const float udt = static_cast<float>(engine_.GetClock().UnscaledDeltaTime());
+    // A step that is negative or NaN advances nothing; settled here once, not in each advance.
+    auto step = [](double seconds) {
+        const auto f = static_cast<float>(seconds);
+        return f >= 0 ? f : 0.0f;
+    };
+    const float dt = step(engine_.GetClock().DeltaTime());
+    const float udt = step(engine_.GetClock().UnscaledDeltaTime());
     // Tweens made while this runs are appended and wait for the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
