@@ -99,7 +99,8 @@ private:
     friend class TweenManager;
     friend class Sequence;
 
-    /// One frame of `dt` seconds (game or unscaled time as set).
+    /// One frame of `dt` seconds (game or unscaled time as set), never negative nor NaN: the
+    /// manager makes those 0 once per frame.
     void Advance(float dt);
     /// Sets the loops' time to `t` and writes; `fromParent` when a sequence drives it.
     void SetElapsed(float t, bool fromParent);
@@ -146,18 +147,15 @@ private:
     int id_ = 0;
 };
 
-// Inline: the manager advances every tween each frame, and the call would cost a good part of
-// what a playing tween's advance does.
-inline void Tween::Advance(float dt) {
+// Inline (forced: on its own the compiler may keep the call): the manager advances every tween
+// each frame, and the call would cost a good part of what a playing tween's advance does.
+[[gnu::always_inline]] inline void Tween::Advance(float dt) {
     if (killed_ || !playing_ || complete_ || parent_) {
         return;
     }
     if (TargetGone()) {
         EndSilently();
         return;
-    }
-    if (!(dt >= 0)) {
-        dt = 0;
     }
     if (delayLeft_ > 0) {
         delayLeft_ -= dt;
@@ -171,9 +169,12 @@ inline void Tween::Advance(float dt) {
     if (started_ && duration_ > 0 && t >= 0 && t < duration_) {
         // Inside the first loop of a started tween, where a playing tween spends its frames:
         // what `SetElapsed` makes of it (loop 0 at `t` itself, not done, no loop ended), without
-        // its second round of the checks made just above.
+        // its second round of the checks made just above. The share of the loop is in 0 ... 1
+        // (a quotient below 1 rounds to 1 at most), so the linear ease needs only its lower
+        // clamp, which makes -0 the curve's +0.
         elapsed_ = t;
-        Apply(Eased(t / duration_), 0, t);
+        const float n = t / duration_;
+        Apply(ease_ == Ease::Linear ? (n > 0 ? n : 0.0f) : EaseValue(ease_, n, overshoot_), 0, t);
         if (hasOnUpdate_) {
             FinishStep(0, false, false);  // also when the write just set the callback
             return;

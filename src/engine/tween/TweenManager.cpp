@@ -27,19 +27,26 @@ void TweenManager::Update() {
     updating_ = true;
     ++busy_;
     const int64_t frame = CurrentFrame();
-    const float dt = static_cast<float>(engine_.GetClock().DeltaTime());
-    const float udt = static_cast<float>(engine_.GetClock().UnscaledDeltaTime());
+    // A step that is negative or NaN advances nothing; settled here once, not in each advance.
+    auto step = [](double seconds) {
+        const auto f = static_cast<float>(seconds);
+        return f >= 0 ? f : 0.0f;
+    };
+    const float dt = step(engine_.GetClock().DeltaTime());
+    const float udt = step(engine_.GetClock().UnscaledDeltaTime());
     // Tweens made while this runs are appended and wait for the next frame.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
         // Each tween brings misses the advance waits for: its state, past the base the kind's own
-        // first line (a tweener's setter and ends), and the target it writes. The tween four
-        // ahead is asked for, and the target of the one two ahead, whose state has come by then.
+        // first two lines (a tweener's setter and ends, a move's transform), and the target it
+        // writes. The tween four ahead is asked for, and the target of the one two ahead, whose
+        // state has come by then.
         if (i + 4 < n) {
             const char* ahead = reinterpret_cast<const char*>(tweens_[i + 4].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + sizeof(Tween));
+            __builtin_prefetch(ahead + sizeof(Tween) + 64);
         }
         if (i + 2 < n) {
             if (const void* target = tweens_[i + 2]->targetId_) {

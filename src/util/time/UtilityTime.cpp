@@ -72,6 +72,17 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
     return sum;
 }
 
+// static_cast<int64_t>(std::floor(seconds)). Map objects ask for the server time each frame, and
+// floor is a long sequence without the rounding instruction: a float inside +-2^62 truncates
+// exactly (one of that size is whole already), and truncation is one too high below zero.
+int64_t WholeSecondsBelow(float seconds) {
+    if (seconds > -0x1p62F && seconds < 0x1p62F) {
+        const auto whole = static_cast<int64_t>(seconds);
+        return static_cast<float>(whole) > seconds ? whole - 1 : whole;
+    }
+    return static_cast<int64_t>(std::floor(seconds));
+}
+
 }  // namespace
 
 std::string& SvrConfigVersion() { return State().configVersion; }
@@ -99,7 +110,7 @@ int64_t GetServerTime() {
     const ServerClock& c = State();
     if (c.svrTime != 0) {
         float elapsed = static_cast<float>(eng::Time::RealtimeSinceStartup()) - c.startTime;
-        return SaturatingAdd(c.svrTime, static_cast<int64_t>(std::floor(elapsed)));
+        return SaturatingAdd(c.svrTime, WholeSecondsBelow(elapsed));
     }
     return static_cast<int64_t>((DateTime::UtcNow() - DT1970UTC()).TotalSeconds());
 }

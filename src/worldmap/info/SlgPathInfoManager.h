@@ -32,6 +32,11 @@ enum class PathType : int32_t {
 
 /// One march. A value; copies share the line and the troop list.
 struct PathInfo {
+    // The two sides and the direction come first: a drawn line picks its colour from them each
+    // frame, and its controller keeps the record next to the rest of what that frame reads.
+    std::shared_ptr<SlgPlayerInfo> SourcePlayerInfo;
+    std::shared_ptr<SlgPlayerInfo> TargetPlayerInfo;
+    bool IsGoHome = false;
     int64_t Id = 0;
     eng::Vector3Int Start;
     eng::Vector3Int End;
@@ -46,10 +51,6 @@ struct PathInfo {
     float PassRatio = 0;
     int64_t SourceId = 0;
     int64_t TargetId = 0;
-    // The two sides and the direction, together: a drawn line picks its colour from them each frame.
-    std::shared_ptr<SlgPlayerInfo> SourcePlayerInfo;
-    std::shared_ptr<SlgPlayerInfo> TargetPlayerInfo;
-    bool IsGoHome = false;
     std::shared_ptr<const eng::OrderedMap<int32_t, int32_t>> Res;
     std::shared_ptr<const std::vector<std::shared_ptr<SoldierTeamData>>> SourceTeam;
     int32_t battleState = 0;

@@ -20,15 +20,17 @@ struct JCSlgResourceData;
 
 /// One resource point. A value; copies share the troop list.
 struct ResourceInfo {
+    // The occupant and the end of its gathering come first: a shown point decides its marker from
+    // them each frame, and its controller keeps the record next to its markers.
+    int64_t OwnerId = 0;
+    std::shared_ptr<SlgPlayerInfo> slgPlayerInfo;
+    int64_t gatherCompletedTime = 0;
     eng::Vector2Int Pos;
     int32_t SubTypeID = 0;
     int32_t Level = 0;
-    int64_t OwnerId = 0;
     int32_t Cap = 0;
     int64_t Id = 0;
-    std::shared_ptr<SlgPlayerInfo> slgPlayerInfo;
     const JCSlgResourceData* jcsResourceData = nullptr;
-    int64_t gatherCompletedTime = 0;
     int64_t OccupyTime = 0;
     int32_t TeamCap = 0;
     std::shared_ptr<const std::vector<std::shared_ptr<SoldierTeamData>>> soldierTeams;

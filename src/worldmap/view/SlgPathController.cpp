@@ -55,6 +55,39 @@ SelfIds Self() {
 
 bool IsAlly(const SlgPlayerInfo& p, const SelfIds& self) { return p.unionId != 0 && p.unionId == self.unionId; }
 
+// The colour of a march whose marcher is neither the player nor an ally: red when it goes against
+// the player's side, white otherwise.
+[[gnu::noinline]] eng::Color OtherSideColor(const PathInfo& path, const SelfIds& self) {
+    const auto& target = path.IsGoHome ? path.SourcePlayerInfo : path.TargetPlayerInfo;
+    bool against = target && (target->playerId == self.userId || IsAlly(*target, self));
+    if (!against) {
+        SlgCityInfoManager* cities = SlgCityInfoManager::Instance();
+        if (cities && path.Style == PathType::Collect && cities->GetIsOccupyUnit(path.TargetId)) {
+            against = true;
+        } else if (cities && path.Style == PathType::CityBattle && cities->GetIsGarrisons(path.TargetId)) {
+            against = true;
+        }
+    }
+    return against ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
+}
+
+// Inline: each frame's line update asks for its line's colour, and most marches are told by the
+// first checks.
+[[gnu::always_inline]] inline eng::Color LineColor(const PathInfo& path) {
+    const auto& marcher = path.IsGoHome ? path.TargetPlayerInfo : path.SourcePlayerInfo;
+    if (!marcher) {
+        return {1, 1, 1, 1};
+    }
+    const SelfIds self = Self();
+    if (marcher->playerId == self.userId) {
+        return {0, 1, 0, 1};
+    }
+    if (IsAlly(*marcher, self)) {
+        return {0, 0, 1, 1};
+    }
+    return OtherSideColor(path, self);
+}
+
 // The size of the system city anchored at the grid cell; none when no such city is known.
 std::optional<int32_t> SystemCitySize(eng::Vector2Int gridCell) {
     SlgCityInfoManager* cities = SlgCityInfoManager::Instance();
@@ -216,30 +249,7 @@ void SlgPathController::UpdatePath(const PathInfo& pathInfo, bool isUpdate) {
     CheckShowWinOrFail();
 }
 
-eng::Color SlgPathController::GetColor() const {
-    const auto& marcher = _pathInfo.IsGoHome ? _pathInfo.TargetPlayerInfo : _pathInfo.SourcePlayerInfo;
-    if (!marcher) {
-        return {1, 1, 1, 1};
-    }
-    const SelfIds self = Self();
-    if (marcher->playerId == self.userId) {
-        return {0, 1, 0, 1};
-    }
-    if (IsAlly(*marcher, self)) {
-        return {0, 0, 1, 1};
-    }
-    const auto& target = _pathInfo.IsGoHome ? _pathInfo.SourcePlayerInfo : _pathInfo.TargetPlayerInfo;
-    bool against = target && (target->playerId == self.userId || IsAlly(*target, self));
-    if (!against) {
-        SlgCityInfoManager* cities = SlgCityInfoManager::Instance();
-        if (cities && _pathInfo.Style == PathType::Collect && cities->GetIsOccupyUnit(_pathInfo.TargetId)) {
-            against = true;
-        } else if (cities && _pathInfo.Style == PathType::CityBattle && cities->GetIsGarrisons(_pathInfo.TargetId)) {
-            against = true;
-        }
-    }
-    return against ? eng::Color{1, 0, 0, 1} : eng::Color{1, 1, 1, 1};
-}
+eng::Color SlgPathController::GetColor() const { return LineColor(_pathInfo); }
 
 void SlgPathController::SetLineCenter() {
     if (linePositions.empty()) {
@@ -554,7 +564,7 @@ void SlgPathController::LateUpdate() {
     passed->SetPositionCount(2);
     passed->SetPosition(0, _startPos);
     passed->SetPosition(1, here);
-    eng::Color c = GetColor();
+    eng::Color c = LineColor(_pathInfo);
     c.a = kPassedAlpha;
     passed->startColor = c;
     passed->endColor = c;

@@ -49,14 +49,24 @@ public:
 
     // ---- fields (names as the map's design gives them) ----
     // What each frame's line update reads comes first, next to the component's own flags, so
-    // that update touches few cache lines of this large component.
+    // that update touches few cache lines of this large component; what it asks first, first.
+    bool _isCountingDown = false;  ///< the carriage is on its way; the lines follow it
+    eng::Vector3 _startPos;        ///< the route's first line point
+    eng::Vector3 _endPos;          ///< the route's last line point
+
+private:
+    // The carriage's transform and the carriage it was looked up on: each frame's line update
+    // reads the carriage's position, and the look-up through the carriage object is one more miss
+    // the read would wait for. A transform ends when it is replaced, so a living one is current.
+    eng::Ref<eng::Transform> carriageTransform_;
+    const eng::SceneObject* carriageOfTransform_ = nullptr;
+
+public:
     eng::Ref<eng::SceneObject> _carriage;                    ///< the carriage, made on first use
     eng::Ref<eng::LineRenderer> _lineRenderer;               ///< the part of the route still to go
     eng::Ref<eng::LineRenderer> _passedLineRenderer;         ///< the part already passed ("PassRenderer")
     std::shared_ptr<eng::Material> _passedMaterialInstance;  ///< the passed line's own material copy
-    eng::Vector3 _startPos;                                  ///< the route's first line point
-    eng::Vector3 _endPos;                                    ///< the route's last line point
-    bool _isCountingDown = false;                            ///< the carriage is on its way; the lines follow it
+    PathInfo _pathInfo;  ///< copy of the record last shown (its colour fields are read each frame)
 
     /// What the controller asks of the path visual manager; any of them may be left empty.
     struct VisualHooks {
@@ -77,7 +87,6 @@ public:
     std::shared_ptr<eng::Material> _materialInstance;  ///< the main line's own material copy
     int32_t _sortingOrder = 12;                        ///< drawing order of the main line
     float _clickableWidth = 1;                         ///< thickness of the tap area
-    PathInfo _pathInfo;                                ///< copy of the record last shown
     eng::Ref<eng::SceneObject> _baseCarriage;          ///< the carriage's template
     eng::Ease _moveEase = eng::Ease::Linear;           ///< easing of the carriage's movement
     bool _isUpdating = false;                          ///< the last update was of a march already shown
@@ -142,11 +151,6 @@ private:
     inline eng::Transform& CarriageTransform(eng::SceneObject& carriage);
 
     std::optional<float> lineAngle_;  ///< the tap area's turn about z as last fitted, degrees
-    // The carriage's transform and the carriage it was looked up on: each frame's line update
-    // reads the carriage's position, and the look-up through the carriage object is one more miss
-    // the read would wait for. A transform ends when it is replaced, so a living one is current.
-    eng::Ref<eng::Transform> carriageTransform_;
-    const eng::SceneObject* carriageOfTransform_ = nullptr;
 };
 
 }  // namespace wendle

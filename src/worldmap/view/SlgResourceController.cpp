@@ -16,7 +16,8 @@ namespace wendle {
 
 namespace {
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
+// Inline: each frame's marker update sets two or three markers, and most sets change nothing.
+[[gnu::always_inline]] inline void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
     // Most of each frame's markers are hidden already: setting an object to the state it is in
     // does nothing, so that case makes no call.
     if (eng::SceneObject* obj = o.get(); obj && obj->ActiveSelf() != on) {
@@ -74,11 +75,21 @@ void SlgResourceController::UpdateMarkers() {
         friendly =
             _info.OwnerId == me.PlayerId() || (occupant && occupant->unionId != 0 && occupant->unionId == me.UnionId());
     }
+    // The markers looked up above serve each set until something else has run (a marker's
+    // hooks, the zone request): that may end or replace a marker, so the sets after it look again.
+    bool ranOther = false;
+    auto set = [&ranOther](const eng::Ref<eng::SceneObject>& marker, eng::SceneObject* seen, bool on) {
+        eng::SceneObject* obj = ranOther ? marker.get() : seen;
+        if (obj && obj->ActiveSelf() != on) {
+            obj->SetActive(on);
+            ranOther = true;
+        }
+    };
     if (!owned || !friendly) {
-        SetShown(caijiIcon, false);
+        set(caijiIcon, gather, false);
     }
     if (!owned || friendly) {
-        SetShown(gongjiIcon, false);
+        set(gongjiIcon, attack, false);
     }
     if (!owned) {
         return;
@@ -87,8 +98,13 @@ void SlgResourceController::UpdateMarkers() {
     // drops the repeats of this second while the first request waits.
     if (Utility::GetServerTime() == _info.gatherCompletedTime + 1) {
         SlgMapTileMgr::Instance()->MsgReqSlgLoadZoneMap(0);
+        ranOther = true;
     }
-    SetShown(friendly ? caijiIcon : gongjiIcon, true);
+    if (friendly) {
+        set(caijiIcon, gather, true);
+    } else {
+        set(gongjiIcon, attack, true);
+    }
 }
 
 }  // namespace wendle

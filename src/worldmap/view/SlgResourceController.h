@@ -15,10 +15,11 @@ class SlgResourceController : public SlgMapObjectController {
 public:
     static constexpr const char* kPopup = "UISlgResource";
 
-    ResourceInfo _info;                     ///< the record last given to `Initialize` (a copy)
-    eng::Ref<eng::SceneObject> suoIcon;     ///< child "suoIcon": shown while the point's area is locked
+    // What each frame's marker update reads comes first: the two markers, then the record.
     eng::Ref<eng::SceneObject> caijiIcon;   ///< child "caijiIcon": gather marker
     eng::Ref<eng::SceneObject> gongjiIcon;  ///< child "gongjiIcon": attack marker
+    ResourceInfo _info;                     ///< the record last given to `Initialize` (a copy)
+    eng::Ref<eng::SceneObject> suoIcon;     ///< child "suoIcon": shown while the point's area is locked
 
     /// Shows the record: picture and lock marker (the object is named when it is enabled).
     /// Called by the resource visual manager each time the record is created or updated.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "support/EngineHarness.h"
 #include "util/time/UtilityTime.h"
 
@@ -35,6 +36,23 @@ TEST_F(ServerClockTest, AdvancesInWholeSecondsOfRealTime) {
     EXPECT_EQ(U::GetServerTime(), 1'700'000'003);
     U::SetServerTime(1'600'000'000);
     EXPECT_EQ(U::GetServerTime(), 1'600'000'000) << "a new server time replaces the estimate, even backwards";
+}
+
+TEST_F(ServerClockTest, CountsTheWholeSecondsBelowTheRealTimeSinceItWasSet) {
+    h.RunFrames(7, 0.1);
+    U::SetServerTime(1'700'000'000);
+    const auto startTime = static_cast<float>(eng::Time::RealtimeSinceStartup());
+    // Whole, fractional and negative distances (a clock source set back), small and beyond the
+    // floats' whole numbers.
+    const double offsets[] = {0,    0.25,  0.999, 1,         2.5,     59.75, -0.25,     -1,
+                              -1.5, -2.75, 1e6,   1e6 + 0.5, 3e7 + 1, 1e9,   -1e9 - 64, 1e12};
+    double at = 0;
+    for (const double offset : offsets) {
+        h.time().Advance(offset - at);
+        at = offset;
+        const float elapsed = static_cast<float>(eng::Time::RealtimeSinceStartup()) - startTime;
+        EXPECT_EQ(U::GetServerTime(), 1'700'000'000 + static_cast<int64_t>(std::floor(elapsed))) << offset;
+    }
 }
 
 TEST_F(ServerClockTest, ZeroFollowsTheDeviceClock) {

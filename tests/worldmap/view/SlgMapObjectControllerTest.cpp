@@ -3,6 +3,7 @@
 // being moved; the records' looks (relation, gather and attack markers, smoke, lock markers,
 // size-dependent highlight and tap area, pictures) and the pop-up-closed handler.
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -487,6 +488,62 @@ TEST_F(SlgMapObjectControllerTest, AResourcePointsMarkersHearOnlyTheirOwnChanges
         EXPECT_EQ(log, step.heard) << step.what;
         EXPECT_EQ(res->caijiIcon->ActiveSelf(), step.gather) << step.what;
         EXPECT_EQ(res->gongjiIcon->ActiveSelf(), step.attack) << step.what;
+    }
+}
+
+/// Runs `onHide` when its object is hidden.
+class HideHook : public eng::Component {
+public:
+    std::function<void()> onHide;
+
+protected:
+    void OnDisable() override {
+        if (onHide) {
+            onHide();
+        }
+    }
+};
+
+// A hide's hooks may end the marker the frame shows next, or put another object in its place:
+// the show sets what the controller holds by then.
+TEST_F(SlgMapObjectControllerTest, AResourcePointShowsTheMarkerItHoldsAfterTheHideBeforeIt) {
+    PlayerInfo& me = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    me.PlayerData->base2 = std::make_shared<CJsonBase>();
+    me.PlayerData->base2->union_id = 9;
+    Utility::SetServerTime(kSeasonStart);
+    struct Case {
+        const char* what;
+        bool replace;  // else the hook ends the gather marker
+    };
+    for (const Case c : {Case{"the hook ends the gather marker", false}, Case{"the hook replaces it", true}}) {
+        SCOPED_TRACE(c.what);
+        SlgResourceController* res = Resource({20, 20}, 5, Player(5, 4));
+        h.Frame();
+        ASSERT_TRUE(res->gongjiIcon->ActiveSelf()) << "a stranger's point";
+        eng::SceneObject* old = res->caijiIcon.get();
+        eng::SceneObject* fresh = eng::SceneObject::Create("caijiIcon", &res->GameObject());
+        fresh->SetActive(false);
+        res->gongjiIcon->AddComponent<HideHook>()->onHide = [&] {
+            if (c.replace) {
+                res->caijiIcon = eng::Ref<eng::SceneObject>(fresh);
+            } else {
+                eng::DestroyImmediate(old);
+            }
+        };
+        res->_info.OwnerId = kPlayerId;  // the own troop takes over
+        res->_info.slgPlayerInfo = Player(kPlayerId, 9);
+        h.Frame();
+        EXPECT_FALSE(res->gongjiIcon->ActiveSelf());
+        if (c.replace) {
+            EXPECT_TRUE(fresh->ActiveSelf()) << "the object in its place is shown";
+            EXPECT_FALSE(old->ActiveSelf()) << "the one it replaced is not";
+        } else {
+            EXPECT_FALSE(res->caijiIcon) << "an ended marker is not shown";
+            EXPECT_FALSE(fresh->ActiveSelf());
+        }
+        res->gongjiIcon->GetComponent<HideHook>()->onHide = nullptr;
+        eng::Destroy(&res->GameObject());
+        h.Frame();
     }
 }
 

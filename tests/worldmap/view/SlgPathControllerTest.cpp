@@ -525,6 +525,13 @@ TEST_F(SlgPathControllerTest, LineColoursByWhoMarchesAgainstWhom) {
         EXPECT_TRUE(got.r == c.color.r && got.g == c.color.g && got.b == c.color.b && got.a == c.color.a) << c.what;
         EXPECT_TRUE(ctl->_materialInstance->color.r == c.color.r && ctl->_materialInstance->color.g == c.color.g)
             << c.what << ": the line's own material";
+        h.RunFrames(1);  // the frame's line update colours the passed line the same, half seen
+        const eng::LineRenderer* passed = ctl->_passedLineRenderer.get();
+        ASSERT_TRUE(passed);
+        for (const eng::Color& drawn : {passed->startColor, passed->endColor, ctl->_passedMaterialInstance->color}) {
+            EXPECT_TRUE(drawn.r == c.color.r && drawn.g == c.color.g && drawn.b == c.color.b && drawn.a == 0.5f)
+                << c.what << ": the passed line";
+        }
     }
     EXPECT_NE(ctl->_materialInstance, pathT->GetComponent<eng::LineRenderer>()->SharedMaterial())
         << "each line draws with its own copy";
