@@ -285,9 +285,9 @@ void BattleMgr::ReqEnterBattle(int64_t enemyId, EBattleGroupType type, bool igno
     req->banditCardId = banditCardId;
     req->campaignIntelligenceId = intelligenceId;
     ScreenLockPort::Current()->AddLock(kEnterCmd, 5);
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnEnterBattleRsp(msg); }, false, true,
-        false);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnEnterBattleRsp(msg); }), false, true,
+                           false);
 }
 
 void BattleMgr::OnEnterBattleRsp(const std::shared_ptr<CSTcpMsg>& msg) {
@@ -617,9 +617,9 @@ void BattleMgr::TrySendFinishImmediately(bool force) {
     if (PlaybackEnable()) {
         req->data = __playbackBytes;
     }
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnLeaveBattleRsp(msg); }, false, true,
-        false);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnLeaveBattleRsp(msg); }), false, true,
+                           false);
     __waitFinishRsp = true;
     __sendFinishTimestamp = Now();
 }
@@ -674,9 +674,9 @@ void BattleMgr::ReqNextEnemy(int64_t enemyId, EBattleGroupType type) {
     auto req = CSTcpMsgReq::Create<MsgReqEnterBattle>();
     req->group = static_cast<int32_t>(type);
     req->arg = enemyId;
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnNextEnemyRsp(msg); }, false, true,
-        false);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnNextEnemyRsp(msg); }), false, true,
+                           false);
 }
 
 void BattleMgr::OnNextEnemyRsp(const std::shared_ptr<CSTcpMsg>& msg) {

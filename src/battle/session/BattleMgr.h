@@ -259,6 +259,17 @@ public:
     void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback handler);
 
 private:
+    /// A reply handler of this manager that does nothing once the manager is gone: the connection
+    /// fails its waiting requests when it shuts down, which may come after this manager is freed.
+    template <class F>
+    CSTcpMsg::Callback Reply(F handler) const {
+        return [alive = std::weak_ptr<const bool>(__alive),
+                handler = std::move(handler)](const std::shared_ptr<CSTcpMsg>& msg) {
+            if (!alive.expired()) {
+                handler(msg);
+            }
+        };
+    }
     void OnEnterBattleRsp(const std::shared_ptr<CSTcpMsg>& msg);
     void OnBattleStateNtf(const std::shared_ptr<CSTcpMsg>& msg);
     void OnLeaveBattleRsp(const std::shared_ptr<CSTcpMsg>& msg);
@@ -303,6 +314,7 @@ private:
     std::vector<int64_t> __defensePlaceUnits;
     std::string __playbackBytes;
     bool __waitFinishRsp = false;
+    std::shared_ptr<const bool> __alive = std::make_shared<const bool>(true);  // see Reply
     float __sendFinishTimestamp = 0;
     float __lastReportTime = 0;
     float __reportCooling = 0.09990001f;

@@ -309,9 +309,9 @@ void BattleMgr::ReqPlaceUnit(int32_t unitType, int32_t x, int32_t y) {
             req->X = x;
             req->unitType = heroId < 1 ? unitType : 0;
             req->Y = -int64_t{y};
-            GameConnector::SendMsg(
-                Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceUnitRsp(msg, false); },
-                true, true);
+            GameConnector::SendMsg(Envelope(std::move(req)),
+                                   Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceUnitRsp(msg, false); }),
+                                   true, true);
             return;
         }
     }
@@ -327,9 +327,9 @@ void BattleMgr::ReqDeployUnit(int32_t unitType, int32_t x, int32_t y) {
     req->X = x;
     req->unitType = heroId < 1 ? unitType : 0;
     req->Y = -int64_t{y};
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceUnitRsp(msg, true); }, true,
-        true);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceUnitRsp(msg, true); }), true,
+                           true);
 }
 
 void BattleMgr::OnPlaceUnitRsp(const std::shared_ptr<CSTcpMsg>& msg, bool deploy) {
@@ -426,8 +426,8 @@ bool BattleMgr::ReqPlaceUnits(const std::vector<std::shared_ptr<MsgReqBattleMult
     }
     auto req = CSTcpMsgReq::Create<MsgReqBattleMultiInput>();
     req->data = waves;
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceUnitsRsp(msg); }, true, true);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceUnitsRsp(msg); }), true, true);
     return true;
 }
 
@@ -488,9 +488,9 @@ void BattleMgr::ReqPlaceReinforce(int32_t x, int32_t y) {
     auto req = CSTcpMsgReq::Create<MsgReqBattleReinforceInput>();
     req->X = x;
     req->Y = -y;
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceReinforceRsp(msg); }, false,
-        true);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceReinforceRsp(msg); }), false,
+                           true);
 }
 
 void BattleMgr::OnPlaceReinforceRsp(const std::shared_ptr<CSTcpMsg>& msg) {
@@ -531,9 +531,9 @@ void BattleMgr::ReqPlaceSuperWeapon(int32_t weaponType, int32_t x, int32_t y) {
     req->id = weaponType;
     req->x = x;
     req->y = y;
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceSuperWeaponRsp(msg); }, true,
-        true);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnPlaceSuperWeaponRsp(msg); }), true,
+                           true);
 }
 
 void BattleMgr::OnPlaceSuperWeaponRsp(const std::shared_ptr<CSTcpMsg>& msg) {
@@ -658,9 +658,9 @@ void BattleMgr::ReqSavePlayerBattleData(const std::map<int64_t, std::shared_ptr<
     for (const auto& [id, unit] : units) {
         req->units[id] = unit;
     }
-    GameConnector::SendMsg(
-        Envelope(std::move(req)), [this](const std::shared_ptr<CSTcpMsg>& msg) { OnSavePlayerBattleDataRsp(msg); },
-        false, true);
+    GameConnector::SendMsg(Envelope(std::move(req)),
+                           Reply([this](const std::shared_ptr<CSTcpMsg>& msg) { OnSavePlayerBattleDataRsp(msg); }),
+                           false, true);
     ScreenLockPort::Current()->AddLock(kSaveCmd, 5);
 }
 

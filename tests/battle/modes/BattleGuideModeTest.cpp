@@ -205,7 +205,12 @@ TEST_F(BattleGuideModeTest, PausingStopsTheThreeLogicGroupsTheFramesAndTheCountd
 }
 
 TEST_F(BattleGuideModeTest, TheSpawnerTakesTheTapsOnceStartedAndRemovesItselfWithoutABattle) {
-    EXPECT_EQ(UnitsCreaterTest::Create(), nullptr) << "not in this build unless allowed";
+    // The spawner is a developer's tool: a release build makes none unless allowed, a debug build does.
+#ifdef NDEBUG
+    EXPECT_EQ(UnitsCreaterTest::Create(), nullptr) << "not in a release build unless allowed";
+#else
+    EXPECT_NE(UnitsCreaterTest::Create(), nullptr) << "a debug build allows it";
+#endif
     UnitsCreaterTest::SetAllowed(true);
     Create(EBattleGroupType::BattleGroupBandit);
     std::unique_ptr<UnitsCreaterTest> spawner = UnitsCreaterTest::Create();
