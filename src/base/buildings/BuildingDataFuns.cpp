@@ -18,7 +18,6 @@
 #include "config/tables/NormalConfigMgr.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BaseRecords.gen.h"
-#include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 
@@ -40,14 +39,7 @@ bool BuildingData::OwnUpgradeTimerIdle() {
     return _upgradeTimer == UpgradeTimer::Record || GetUpgradeRemainTime() <= 0;
 }
 
-bool BuildingData::HasVipLevel() {
-    // The live model's VIP level as CurVipLv reads it (0 without the player, base or VIP record),
-    // in one frameless pass: a panel refresh asks it of every metal and oil factory.
-    const CJsonPlayer* player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData.get();
-    const CJsonBase* base = player ? player->base2.get() : nullptr;
-    const CJsonVip* vip = base ? base->vip2.get() : nullptr;
-    return vip && vip->level >= 1;
-}
+bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
 void BuildingData::ArmInline(uint8_t bits, int32_t level) {
     if (!_svrData) {

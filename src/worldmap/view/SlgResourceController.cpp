@@ -16,13 +16,16 @@ namespace wendle {
 
 namespace {
 
-// Inline: each frame's marker update sets two or three markers, and most sets change nothing.
-[[gnu::always_inline]] inline void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
+// Sets `obj` (may be null) to `on`; whether it changed, running its hooks. Inline: each frame's
+// marker update sets two or three markers, and most sets change nothing.
+[[gnu::always_inline]] inline bool SetShown(eng::SceneObject* obj, bool on) {
     // Most of each frame's markers are hidden already: setting an object to the state it is in
     // does nothing, so that case makes no call.
-    if (eng::SceneObject* obj = o.get(); obj && obj->ActiveSelf() != on) {
+    if (obj && obj->ActiveSelf() != on) {
         obj->SetActive(on);
+        return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ void SlgResourceController::Initialize(const ResourceInfo& info) {
     if (const JCSlgResourceData* row = _info.jcsResourceData) {
         SetPicture(row->extraData ? row->extraData->icon : std::string(), SlgMapTileMgr::RESOURCEPATH);
     }
-    SetShown(suoIcon, !SlgMapTileMgr::Instance()->isUnlockArea(_info.Pos));
+    SetShown(suoIcon.get(), !SlgMapTileMgr::Instance()->isUnlockArea(_info.Pos));
 }
 
 void SlgResourceController::UpdateMarkers() {
@@ -75,20 +78,18 @@ void SlgResourceController::UpdateMarkers() {
         friendly =
             _info.OwnerId == me.PlayerId() || (occupant && occupant->unionId != 0 && occupant->unionId == me.UnionId());
     }
+    const bool showGather = owned && friendly;
+    const bool showAttack = owned && !friendly;
     // The markers looked up above serve each set until something else has run (a marker's
     // hooks, the zone request): that may end or replace a marker, so the sets after it look again.
     bool ranOther = false;
     auto set = [&ranOther](const eng::Ref<eng::SceneObject>& marker, eng::SceneObject* seen, bool on) {
-        eng::SceneObject* obj = ranOther ? marker.get() : seen;
-        if (obj && obj->ActiveSelf() != on) {
-            obj->SetActive(on);
-            ranOther = true;
-        }
+        ranOther |= SetShown(ranOther ? marker.get() : seen, on);
     };
-    if (!owned || !friendly) {
+    if (!showGather) {
         set(caijiIcon, gather, false);
     }
-    if (!owned || friendly) {
+    if (!showAttack) {
         set(gongjiIcon, attack, false);
     }
     if (!owned) {
@@ -100,7 +101,7 @@ void SlgResourceController::UpdateMarkers() {
         SlgMapTileMgr::Instance()->MsgReqSlgLoadZoneMap(0);
         ranOther = true;
     }
-    if (friendly) {
+    if (showGather) {
         set(caijiIcon, gather, true);
     } else {
         set(gongjiIcon, attack, true);
