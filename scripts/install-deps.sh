@@ -8,7 +8,7 @@ set -eu
 EXTRA=""
 [ "${1:-}" = "--fuzz" ] && EXTRA="clang libclang-rt-14-dev"
 
-PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config ccache \
+PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config ccache lld \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \
 libboost-dev libprotobuf-dev protobuf-compiler libicu-dev \
 libgtest-dev libgmock-dev libbenchmark-dev clang-format ca-certificates tzdata"

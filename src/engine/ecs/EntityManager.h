@@ -370,6 +370,9 @@ private:
     /// fill the holes of one block are copied once, when the run leaves the block: a run that
     /// empties a block copies no row at all.
     size_t DestroyStrippedRun(std::span<const StrippedDestroy> run);
+    /// Room for a playback to gather a run in, kept so that runs allocate nothing once warm. A run
+    /// is best whole: one cut in the middle of a block copies the rows that filled its holes.
+    std::vector<StrippedDestroy>& StripRunRoom() { return stripRunRoom_; }
     /// True when DestroyStripped(e, r, types) would erase `e` (the layouts it passes are made).
     bool StripsAway(const EntityRecord& r, std::span<const TypeId> types);
     void AddAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
@@ -444,8 +447,9 @@ private:
     // before made (a batch of short-lived entities) then makes and frees no objects at all.
     std::vector<Block*> spareBlocks_;
     std::vector<std::unique_ptr<Group>> spareGroups_;
-    std::vector<uint32_t> eraseSources_;  // DestroyStrippedRun: per row of its block, the row holding its bytes
-    std::vector<uint32_t> localNumber_;   // per type number, its number in this world's dump (0: not seen)
+    std::vector<uint32_t> eraseSources_;         // DestroyStrippedRun: per row of its block, the row holding its bytes
+    std::vector<StrippedDestroy> stripRunRoom_;  // StripRunRoom: a playback gathers its strips here
+    std::vector<uint32_t> localNumber_;          // per type number, its number in this world's dump (0: not seen)
     uint32_t nextLocal_ = 1;
     uint64_t globalVersion_ = 1;  // newest version handed out
     uint64_t systemVersion_ = 0;  // the running system's version; 0 outside systems

@@ -2,7 +2,6 @@
 #include "engine/ecs/Recorder.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -251,20 +250,18 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
                 if (last > at) {
                     // It and the strips right after it go as one run, so the store copies the
                     // rows that fill their holes once per block instead of once per destroy.
-                    std::array<EntityManager::StrippedDestroy, kStripRun> run;
-                    std::array<size_t, kStripRun> ends{};  // each one's destroy
-                    size_t n = 0;
+                    std::vector<EntityManager::StrippedDestroy>& run = entities.StripRunRoom();
+                    run.clear();
                     for (size_t first = at, end = last;;) {
-                        EntityManager::StrippedDestroy& item = run[n];
+                        EntityManager::StrippedDestroy& item = run.emplace_back();
                         const Entity e = commands[first].target;
                         item.entity = e.index < 0 ? remap.Map(e) : e;
                         item.typeCount = static_cast<uint8_t>(end - first);
                         for (size_t k = first; k < end; ++k) {
                             item.types[k - first] = commands[k].type;
                         }
-                        ends[n++] = end;
                         const size_t next = end + 1;
-                        if (n == kStripRun || next >= count || commands[next].op != static_cast<uint8_t>(Op::Remove)) {
+                        if (next >= count || commands[next].op != static_cast<uint8_t>(Op::Remove)) {
                             break;
                         }
                         end = StrippingRunEnd(commands, next);
@@ -273,9 +270,14 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
                         }
                         first = next;
                     }
-                    if (const size_t taken = entities.DestroyStrippedRun(std::span(run.data(), n)); taken > 0) {
-                        report.played += static_cast<uint32_t>(ends[taken - 1] - at + 1);
-                        at = ends[taken - 1];
+                    if (const size_t taken = entities.DestroyStrippedRun(run); taken > 0) {
+                        // The destroy of the last one taken: the strips are walked again.
+                        size_t end = last;
+                        for (size_t k = 1; k < taken; ++k) {
+                            end = StrippingRunEnd(commands, end + 1);
+                        }
+                        report.played += static_cast<uint32_t>(end - at + 1);
+                        at = end;
                         continue;
                     }
                 }

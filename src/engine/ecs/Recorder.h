@@ -173,8 +173,6 @@ private:
     static size_t CreationRunEnd(const Data& d, size_t first);
     /// Removes before a destroy that a playback takes in one step, at most.
     static constexpr size_t kMaxStrippedTypes = 4;
-    /// Strips a playback hands the store in one run, at most.
-    static constexpr size_t kStripRun = 64;
     /// The index of the destroy that ends a run of removes of one entity starting at `first` (a
     /// remove), or `first` when the commands there are no such run.
     static size_t StrippingRunEnd(const std::vector<detail::RecordedCommand>& commands, size_t first);
