@@ -271,10 +271,10 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
                         first = next;
                     }
                     if (const size_t taken = entities.DestroyStrippedRun(run); taken > 0) {
-                        // The destroy of the last one taken: the strips are walked again.
-                        size_t end = last;
-                        for (size_t k = 1; k < taken; ++k) {
-                            end = StrippingRunEnd(commands, end + 1);
+                        // Each strip taken is its removes and its destroy, one after another.
+                        size_t end = at - 1;
+                        for (size_t k = 0; k < taken; ++k) {
+                            end += run[k].typeCount + size_t{1};
                         }
                         report.played += static_cast<uint32_t>(end - at + 1);
                         at = end;
