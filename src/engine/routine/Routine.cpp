@@ -56,25 +56,25 @@ bool Routine::Step() {
         return false;
     }
     Drive();
-    if (h_.done() && h_.promise().error) {
-        std::rethrow_exception(h_.promise().error);
+    if (h_.done() && h_.promise().Error()) {
+        std::rethrow_exception(h_.promise().Error());
     }
     return !h_.done();
 }
 
-const Wait& Routine::Pending() const { return const_cast<Routine*>(this)->Pending(); }
-
-Wait& Routine::Pending() {
-    if (!h_ || h_.done()) {
-        thread_local Wait none;
-        none = Wait{};
-        return none;
-    }
+Routine::promise_type& Routine::Innermost() noexcept {
     Handle h = h_;
     while (h.promise().child && !h.promise().child.done()) {
         h = h.promise().child;
     }
-    return h.promise().wait;
+    return h.promise();
+}
+
+Wait Routine::Pending() const {
+    if (!h_ || h_.done()) {
+        return {};
+    }
+    return const_cast<Routine*>(this)->Innermost().Describe();
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "engine/routine/FramePool.h"
@@ -24,10 +25,9 @@ enum class WaitKind : uint8_t {
     FixedStep,    ///< the next fixed step of the game clock
 };
 
-/// A pending wait, with the moment it was made (stamped by the runner).
+/// A pending wait, with the moment it was made (stamped by the runner): what a routine reports
+/// of its wait, and what a routine stepping another by hand can await to wait the same way.
 struct Wait {
-    // What a runner reads of every routine every frame comes first, together: `kind` and
-    // `stamped` stay the first two members, read as one by StampedNextFrame.
     WaitKind kind = WaitKind::None;
     // Stamps, set by the runner when the wait starts (a next-frame wait that follows another
     // in the runner's pass has its frame stamped again, its time and serial left as they were:
@@ -39,6 +39,14 @@ struct Wait {
     uint64_t endOfFrameSerial = 0;
     std::function<bool()> until;  ///< Until
     int64_t fixedStep = 0;
+};
+
+/// What a runner reads of a routine's wait every frame, kept in the routine's frame: `kind` and
+/// `stamped` stay the first two members, read as one by StampedNextFrame.
+struct WaitHead {
+    WaitKind kind = WaitKind::None;
+    bool stamped = false;
+    int64_t frame = 0;
 
     /// A next-frame wait the runner has stamped: what the runner asks of every routine before and
     /// after each resume, so both leading bytes are read and compared at once.
@@ -49,17 +57,18 @@ struct Wait {
         static_assert(static_cast<uint8_t>(WaitKind::NextFrame) == 1 && sizeof(bool) == 1);
         return lead == 0x0101;
     }
+};
 
-    /// Back to "not waiting" without touching more than it must: the runner does this at every
-    /// resume, so an empty condition is left as it is rather than assigned again.
-    void Clear() {
-        kind = WaitKind::None;
-        seconds = 0;
-        if (until) {
-            until = nullptr;
-        }
-        stamped = false;
-    }
+/// The rest of a routine's wait, and its error: a block of the frame pool of its own, taken at
+/// the first wait that needs more than the head and kept while the routine lives. A routine that
+/// only ever waits for frames never takes one, so its frame stays one cache line.
+struct WaitTail {
+    double seconds = 0;
+    double time = 0;
+    uint64_t endOfFrameSerial = 0;
+    int64_t fixedStep = 0;
+    std::function<bool()> until;
+    std::exception_ptr error;
 };
 
 /// Awaitable: resume on the next frame.
@@ -94,9 +103,54 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Four words, so that a routine without locals fits its frame in one cache line.
+        WaitHead head;
         Handle child;  // routine awaited by this one
-        Wait wait;
-        std::exception_ptr error;
+        WaitTail* tail = nullptr;
+
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        ~promise_type() {
+            if (tail) {
+                tail->~WaitTail();
+                FramePool::Release(tail, sizeof(WaitTail));
+            }
+        }
+        WaitTail& Tail() {
+            if (!tail) {
+                tail = new (FramePool::Allocate(sizeof(WaitTail))) WaitTail;
+            }
+            return *tail;
+        }
+        [[nodiscard]] std::exception_ptr Error() const { return tail ? tail->error : nullptr; }
+        /// Back to "not waiting" without touching more than it must: the runner does this at every
+        /// resume, so an empty condition is left as it is rather than assigned again.
+        void ClearWait() {
+            head.kind = WaitKind::None;
+            head.stamped = false;
+            if (tail) {
+                tail->seconds = 0;
+                if (tail->until) {
+                    tail->until = nullptr;
+                }
+            }
+        }
+        /// The wait as a value.
+        [[nodiscard]] Wait Describe() const {
+            Wait w;
+            w.kind = head.kind;
+            w.stamped = head.stamped;
+            w.frame = head.frame;
+            if (tail) {
+                w.seconds = tail->seconds;
+                w.time = tail->time;
+                w.endOfFrameSerial = tail->endOfFrameSerial;
+                w.fixedStep = tail->fixedStep;
+                w.until = tail->until;
+            }
+            return w;
+        }
 
         // Frames come from the frame pool: side by side and cache-line aligned for the pass.
         static void* operator new(size_t size) { return FramePool::Allocate(size); }
@@ -108,23 +162,24 @@ public:
         /// after a resume then knows the routine neither finished nor awaits another.
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle h) const noexcept { h.promise().wait.kind = WaitKind::None; }
+            void await_suspend(Handle h) const noexcept { h.promise().head.kind = WaitKind::None; }
             void await_resume() const noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void unhandled_exception() { Tail().error = std::current_exception(); }
 
-        /// A wait on frames or time: only its kind and span are written into the promise.
+        /// A wait on frames or time: only its kind and span are written. Its tail was taken when
+        /// the wait was made, where a failure to take one is the routine's error.
         struct SimpleAwaiter {
             promise_type& p;
             WaitKind kind;
             double seconds;
             bool await_ready() const noexcept { return false; }
             void await_suspend(Handle) noexcept {
-                p.wait.Clear();
-                p.wait.kind = kind;
-                p.wait.seconds = seconds;
+                p.ClearWait();
+                p.head.kind = kind;
+                p.tail->seconds = seconds;
             }
             void await_resume() const noexcept {}
         };
@@ -132,7 +187,19 @@ public:
             promise_type& p;
             Wait w;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(Handle) { p.wait = std::move(w); }
+            void await_suspend(Handle) {
+                p.head.kind = w.kind;
+                p.head.stamped = false;
+                p.head.frame = w.frame;
+                if (p.tail || w.seconds != 0 || w.until) {
+                    WaitTail& t = p.Tail();
+                    t.seconds = w.seconds;
+                    t.time = w.time;
+                    t.endOfFrameSerial = w.endOfFrameSerial;
+                    t.fixedStep = w.fixedStep;
+                    t.until = std::move(w.until);
+                }
+            }
             void await_resume() const noexcept {}
         };
         struct UntilAwaiter {
@@ -140,9 +207,9 @@ public:
             std::function<bool()> condition;
             bool await_ready() const { return !condition || condition(); }
             void await_suspend(Handle) {
-                p.wait = Wait{};
-                p.wait.kind = WaitKind::Until;
-                p.wait.until = std::move(condition);
+                p.ClearWait();
+                p.head.kind = WaitKind::Until;
+                p.Tail().until = std::move(condition);
             }
             void await_resume() const noexcept {}
         };
@@ -151,8 +218,8 @@ public:
             Handle child;
             bool await_ready() const noexcept { return !child; }
             void await_suspend(Handle) {
-                p.wait = Wait{};
-                p.wait.kind = WaitKind::Routine;
+                p.ClearWait();
+                p.head.kind = WaitKind::Routine;
                 p.child = child;
             }
             // The child's failure surfaces in the parent, which may catch it.
@@ -161,7 +228,7 @@ public:
                 if (!c) {
                     return;
                 }
-                std::exception_ptr e = c.promise().error;
+                std::exception_ptr e = c.promise().Error();
                 c.destroy();
                 if (e) {
                     std::rethrow_exception(e);
@@ -186,10 +253,15 @@ public:
             return w;
         }
         NextFrameAwaiter await_transform(NextFrame) const noexcept { return {}; }
-        SimpleAwaiter await_transform(WaitSeconds s) { return {*this, WaitKind::Seconds, s.seconds}; }
-        SimpleAwaiter await_transform(WaitRealSeconds s) { return {*this, WaitKind::RealSeconds, s.seconds}; }
-        SimpleAwaiter await_transform(EndOfFrame) { return {*this, WaitKind::EndOfFrame, 0}; }
-        SimpleAwaiter await_transform(WaitForFixedUpdate) { return {*this, WaitKind::FixedStep, 0}; }
+        // The runner stamps these waits' time, serial or step into the tail.
+        SimpleAwaiter await_transform(WaitSeconds s) { return Simple(WaitKind::Seconds, s.seconds); }
+        SimpleAwaiter await_transform(WaitRealSeconds s) { return Simple(WaitKind::RealSeconds, s.seconds); }
+        SimpleAwaiter await_transform(EndOfFrame) { return Simple(WaitKind::EndOfFrame, 0); }
+        SimpleAwaiter await_transform(WaitForFixedUpdate) { return Simple(WaitKind::FixedStep, 0); }
+        SimpleAwaiter Simple(WaitKind kind, double seconds) {
+            Tail();
+            return {*this, kind, seconds};
+        }
         UntilAwaiter await_transform(Until u) { return {*this, std::move(u.condition)}; }
         /// Waits as `w` says, from now on (a runner that steps a routine by hand waits as the
         /// routine's own pending wait asks). `None` waits for the next frame; a `Routine` wait
@@ -198,7 +270,9 @@ public:
             if (w.kind == WaitKind::None || w.kind == WaitKind::Routine) {
                 return {*this, Make(WaitKind::NextFrame)};
             }
-            w.stamped = false;
+            if (w.kind != WaitKind::NextFrame) {
+                Tail();
+            }
             return {*this, std::move(w)};
         }
         ChildAwaiter await_transform(Routine&& r) { return {*this, r.Release()}; }
@@ -221,13 +295,13 @@ public:
     /// stepped in its place). Returns true while it is unfinished. An error escaping the
     /// routine is rethrown here.
     bool Step();
-    /// The wait the routine is suspended on (that of the innermost awaited routine).
-    [[nodiscard]] const Wait& Pending() const;
-    [[nodiscard]] Wait& Pending();
+    /// The wait the routine is suspended on (that of the innermost awaited routine); no wait
+    /// once it finished.
+    [[nodiscard]] Wait Pending() const;
     [[nodiscard]] bool Done() const { return !h_ || h_.done(); }
     [[nodiscard]] bool Valid() const { return static_cast<bool>(h_); }
     /// The error that ended the routine, if any.
-    [[nodiscard]] std::exception_ptr Error() const { return h_ ? h_.promise().error : nullptr; }
+    [[nodiscard]] std::exception_ptr Error() const { return h_ ? h_.promise().Error() : nullptr; }
 
     /// Resumes the innermost suspended frame once, starting awaited routines and resuming
     /// parents whose awaited routine finished. Used by runners; does not rethrow.
@@ -236,7 +310,10 @@ public:
     /// For runners: the routine's own wait (not that of a routine it awaits) of a valid routine.
     /// While it is a stamped next-frame wait the routine is unfinished and awaits no other: only
     /// the next-frame awaiter leaves one, and finishing or awaiting a routine writes another kind.
-    [[nodiscard]] Wait& OwnWait() noexcept { return h_.promise().wait; }
+    [[nodiscard]] WaitHead& OwnWait() noexcept { return h_.promise().head; }
+    /// For runners: the promise of the innermost awaited routine of a valid, unfinished routine,
+    /// whose wait the runner stamps and checks.
+    [[nodiscard]] promise_type& Innermost() noexcept;
     /// For runners: resumes a valid routine whose OwnWait() is a stamped next-frame wait, without
     /// clearing that wait first (the runner stamped it for the wait to come). Returns true when
     /// it waits so again; otherwise it finished, waits on something else, or awaits a routine,
@@ -245,7 +322,7 @@ public:
     bool ResumeNextFrame() {
         const Handle h = h_;
         h.resume();
-        if (h.promise().wait.StampedNextFrame()) {
+        if (h.promise().head.StampedNextFrame()) {
             return true;
         }
         if (!h.done() && h.promise().child) {
@@ -267,9 +344,9 @@ private:
     /// Resumes `h` as any resume but the runner's next-frame one does: from a cleared wait that a
     /// next-frame await leaves as it is.
     static void ResumeCleared(Handle h) {
-        Wait& w = h.promise().wait;
-        w.Clear();
-        w.kind = WaitKind::NextFrame;
+        promise_type& p = h.promise();
+        p.ClearWait();
+        p.head.kind = WaitKind::NextFrame;
         h.resume();
     }
     static void DriveHandle(Handle h);
@@ -279,5 +356,9 @@ private:
 
     Handle h_;
 };
+
+// Four words: with the frame's own two pointers and resume point, a routine without locals takes
+// one cache line, which is what the runner's pass walks.
+static_assert(sizeof(Routine::promise_type) <= 32);
 
 }  // namespace eng

@@ -31,7 +31,8 @@ RoutineRunner::~RoutineRunner() {
 }
 
 void RoutineRunner::Stamp(size_t i) {
-    Wait& w = entries_[i].routine.Pending();
+    Routine::promise_type& p = entries_[i].routine.Innermost();
+    WaitHead& w = p.head;
     EntryInfo& info = infos_[i];
     if (w.kind == WaitKind::EndOfFrame && !info.atEndOfFrame) {
         info.atEndOfFrame = true;
@@ -46,9 +47,12 @@ void RoutineRunner::Stamp(size_t i) {
     if (i < settled_) {
         settledFrame_ = std::max(settledFrame_, w.frame);
     }
-    w.time = w.kind == WaitKind::RealSeconds ? c.RealtimeSinceStartup() : c.Time();
-    w.endOfFrameSerial = endOfFrameSerial_;
-    w.fixedStep = c.FixedStepCount();
+    // Every wait that reads these has a tail; one for the next frame reads only its frame.
+    if (WaitTail* t = p.tail) {
+        t->time = w.kind == WaitKind::RealSeconds ? c.RealtimeSinceStartup() : c.Time();
+        t->endOfFrameSerial = endOfFrameSerial_;
+        t->fixedStep = c.FixedStepCount();
+    }
 }
 
 // Kept out of the pass's loop, which it would cost a register.
@@ -156,24 +160,30 @@ size_t RoutineRunner::Count() const {
 }
 
 bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
-    Wait& w = e.routine.Pending();
+    if (e.routine.Done()) {
+        return !endOfFrame;  // driven once more, to be ended as finished
+    }
+    const Routine::promise_type& p = e.routine.Innermost();
+    const WaitHead& w = p.head;
+    const WaitTail* t = p.tail;
     const Clock& c = engine_.GetClock();
     constexpr double kEpsilon = 1e-9;  // sums of frame steps must not miss a deadline by rounding
     switch (w.kind) {
         case WaitKind::None:
             return !endOfFrame;
         case WaitKind::EndOfFrame:
-            return endOfFrame && w.endOfFrameSerial < endOfFrameSerial_;
+            return endOfFrame && t->endOfFrameSerial < endOfFrameSerial_;
         case WaitKind::NextFrame:
             return !endOfFrame && c.FrameCount() > w.frame;
         case WaitKind::Seconds:
-            return !endOfFrame && c.FrameCount() > w.frame && c.Time() - w.time + kEpsilon >= w.seconds;
+            return !endOfFrame && c.FrameCount() > w.frame && c.Time() - t->time + kEpsilon >= t->seconds;
         case WaitKind::RealSeconds:
-            return !endOfFrame && c.FrameCount() > w.frame && c.RealtimeSinceStartup() - w.time + kEpsilon >= w.seconds;
+            return !endOfFrame && c.FrameCount() > w.frame &&
+                   c.RealtimeSinceStartup() - t->time + kEpsilon >= t->seconds;
         case WaitKind::Until:
-            return !endOfFrame && (!w.until || w.until());
+            return !endOfFrame && (!t || !t->until || t->until());
         case WaitKind::FixedStep:
-            return !endOfFrame && c.FixedStepCount() > w.fixedStep;
+            return !endOfFrame && c.FixedStepCount() > t->fixedStep;
         case WaitKind::Routine:
             return false;  // the awaited routine's own wait is the innermost one
     }
@@ -190,7 +200,7 @@ inline void RoutineRunner::PassEntry(size_t i, int64_t frame) {
     // Most routines wait for the next frame on their own: those are resumed with their wait's
     // frame stamped for this one beforehand, so one that waits for the next frame again needs
     // nothing more (its wait is not at the end of the frame either).
-    Wait& w = e.routine.OwnWait();
+    WaitHead& w = e.routine.OwnWait();
     if (w.StampedNextFrame()) {
         if (kCheckFrame && frame <= w.frame) {
             return;

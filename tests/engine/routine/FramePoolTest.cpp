@@ -65,6 +65,60 @@ TEST(FramePoolTest, BlocksAreAlignedDisjointAndReusedBySizeClass) {
     }
 }
 
+eng::Routine FramesOnly(int* steps) {
+    for (;;) {
+        ++*steps;
+        co_await eng::NextFrame{};
+    }
+}
+
+eng::Routine EveryKindOfWait(int* steps) {
+    co_await eng::NextFrame{};
+    ++*steps;
+    co_await eng::WaitSeconds{0};
+    ++*steps;
+    co_await eng::Until{[] { return false; }};
+}
+
+// A routine that only waits for frames keeps its wait in its frame; one that waits on time or a
+// condition takes a second block for the rest, and both come back when it ends.
+TEST(FramePoolTest, ARoutinesFrameAndTheRestOfItsWaitComeBackWhenItEnds) {
+    int steps = 0;
+    // Once each first, so that the lists hold blocks of both classes and no chunk is cut below.
+    for (int warm = 0; warm < 2; ++warm) {
+        eng::Routine a = FramesOnly(&steps);
+        eng::Routine b = EveryKindOfWait(&steps);
+        a.Step();
+        b.Step();
+        b.Step();
+    }
+    steps = 0;
+    const size_t before = FreeInAllClasses();
+    {
+        eng::Routine r = FramesOnly(&steps);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(r.Step());
+        }
+        EXPECT_EQ(steps, 3);
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::NextFrame);
+        EXPECT_EQ(FreeInAllClasses() + 1, before) << "more than its frame taken";
+    }
+    EXPECT_EQ(FreeInAllClasses(), before);
+    steps = 0;
+    {
+        eng::Routine r = EveryKindOfWait(&steps);
+        ASSERT_TRUE(r.Step());
+        ASSERT_TRUE(r.Step());
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::Seconds);
+        ASSERT_TRUE(r.Step());
+        EXPECT_EQ(r.Pending().kind, eng::WaitKind::Until);
+        EXPECT_TRUE(r.Pending().until);
+        EXPECT_EQ(steps, 2);
+        EXPECT_EQ(FreeInAllClasses() + 2, before) << "a frame and the rest of its wait";
+    }
+    EXPECT_EQ(FreeInAllClasses(), before) << "a block of the routine was not given back";
+}
+
 TEST(FramePoolTest, LargeBlocksGoToTheHeapAndNeverJoinAList) {
     for (size_t size : {FramePool::kMaxPooledSize + 1, size_t{4096}, size_t{1} << 20}) {
         SCOPED_TRACE(size);

@@ -294,11 +294,10 @@ TEST(RoutineStepTest, OnlyAStampedNextFrameWaitIsReportedAsOne) {
     for (const eng::WaitKind kind : kinds) {
         for (const bool stamped : {false, true}) {
             SCOPED_TRACE(static_cast<int>(kind) * 2 + (stamped ? 1 : 0));
-            eng::Wait w;
+            eng::WaitHead w;
             w.kind = kind;
             w.stamped = stamped;
             w.frame = 0x0101;
-            w.seconds = 1;
             EXPECT_EQ(w.StampedNextFrame(), kind == eng::WaitKind::NextFrame && stamped);
         }
     }
