@@ -5,8 +5,8 @@
 // number of entries.
 // The session in a running battle: 600 logic steps of a battle of 60 units (30 attackers placed
 // at the fight's second frame, 30 defenders, three buildings, on the fixtures' package) with
-// `BattleMgr` as the battle's session, against the same battle with `OfflineBattleSession`.
-// Goal: within 1.02x. Both reach the same state digest. And `BattleMgr::Tick` with nothing to do
+// `BattleMgr` as the battle's session, against the same battle with `OfflineBattleSession`, the
+// two fought in turn in every repetition. Goal: within 1.02x. Both reach the same state digest. And `BattleMgr::Tick` with nothing to do
 // allocates nothing.
 #include <cstdint>
 #include <cstdio>
@@ -283,78 +283,95 @@ size_t LivingUnits() {
 
 enum class SessionKind { Manager, Offline };
 
-// Creates the battle with the session of `kind`, runs its observation into the fight (untimed),
-// then times the 600 fighting steps.
-void RunBattle(benchmark::State& state, SessionKind kind, const char* name) {
-    BattleBench& bench = Bench();
-    if (!bench::Check(state, bench.error.empty(), bench.error)) {
-        return;
-    }
+// What one battle left at the end of its fight.
+struct BattleOutcome {
     double digest = 0;
     size_t living = 0;
-    bool fought = true;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // The last battle's entities go at the clear system's next step.
-        wendle::BattleWorld::Destroy();
+    bool fought = false;
+};
+
+// Creates the battle with the session of `kind`, runs its observation into the fight, then runs
+// the 600 fighting steps, timed as `side` of `sides`.
+BattleOutcome RunBattle(BattleBench& bench, SessionKind kind, bench::PairedSides& sides, int side) {
+    // The last battle's entities go at the clear system's next step.
+    wendle::BattleWorld::Destroy();
+    bench.engine.Frame(kStep);
+    const std::shared_ptr<wendle::BattleCreateInfo> info = wendle::MakeCreateInfo(*bench.script);
+    for (wendle::battle::PlayerInfo* player : {&info->playerAttack, &info->playerDefense}) {
+        player->PlayerData = std::make_shared<wendle::CJsonPlayer>(player->PlayerData->DeepClone());
+    }
+    std::shared_ptr<wendle::OfflineBattleSession> offline;
+    if (kind == SessionKind::Manager) {
+        wendle::SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData =
+            std::make_shared<wendle::CJsonPlayer>(info->playerAttack.PlayerData->DeepClone());
+        wendle::BattleMgr& mgr = *wendle::BattleMgr::Instance();
+        mgr.ReqEnterExercise();
+        mgr.InitializeBattleInfo(*info);
+        wendle::BattleMgr::InstallPorts();
+    } else {
+        // Its fight begins when told, as the manager's does.
+        offline = std::make_shared<wendle::OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
+                                                                 std::numeric_limits<int>::max());
+        // The manager's table keeps the attacker's cards (the placements come as inputs), so
+        // the stand-in holds them too.
+        offline->SetCanPlaceUnit(true);
+        wendle::BattleSessionPort::Install(offline);
+    }
+    wendle::BattleWorld::Create(info);
+    wendle::BattleWorld::Launch();
+    wendle::ScriptInputFeed inputs(*bench.script);
+    for (int i = 0; i < kObserveSteps; ++i) {
+        inputs.PushDue();
         bench.engine.Frame(kStep);
-        const std::shared_ptr<wendle::BattleCreateInfo> info = wendle::MakeCreateInfo(*bench.script);
-        for (wendle::battle::PlayerInfo* side : {&info->playerAttack, &info->playerDefense}) {
-            side->PlayerData = std::make_shared<wendle::CJsonPlayer>(side->PlayerData->DeepClone());
-        }
-        std::shared_ptr<wendle::OfflineBattleSession> offline;
-        if (kind == SessionKind::Manager) {
-            wendle::SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData =
-                std::make_shared<wendle::CJsonPlayer>(info->playerAttack.PlayerData->DeepClone());
-            wendle::BattleMgr& mgr = *wendle::BattleMgr::Instance();
-            mgr.ReqEnterExercise();
-            mgr.InitializeBattleInfo(*info);
-            wendle::BattleMgr::InstallPorts();
-        } else {
-            // Its fight begins when told, as the manager's does.
-            offline = std::make_shared<wendle::OfflineBattleSession>(
-                info->mode, info->playerAttack, info->playerDefense, std::numeric_limits<int>::max());
-            // The manager's table keeps the attacker's cards (the placements come as inputs), so
-            // the stand-in holds them too.
-            offline->SetCanPlaceUnit(true);
-            wendle::BattleSessionPort::Install(offline);
-        }
-        wendle::BattleWorld::Create(info);
-        wendle::BattleWorld::Launch();
-        wendle::ScriptInputFeed inputs(*bench.script);
-        for (int i = 0; i < kObserveSteps; ++i) {
-            inputs.PushDue();
-            bench.engine.Frame(kStep);
-        }
-        wendle::BattleSessionPort::Current()->SimulatePhaseChange(wendle::BattlePhase::Fighting);
-        state.ResumeTiming();
+    }
+    wendle::BattleSessionPort::Current()->SimulatePhaseChange(wendle::BattlePhase::Fighting);
+    sides.Time(side, [&] {
         for (int i = 0; i < kFightSteps; ++i) {
             inputs.PushDue();
             bench.engine.Frame(kStep);
         }
-        state.PauseTiming();
-        const wendle::BattleWorld* world = wendle::BattleWorld::Instance();
-        fought = fought && world && world->WorldPhase() == wendle::BattlePhase::Fighting &&
-                 world->FrameCount() >= kFightSteps && inputs.Fed() == inputs.Size();
-        digest = BattleDigest();
-        living = LivingUnits();
-        state.ResumeTiming();
+    });
+    BattleOutcome out;
+    const wendle::BattleWorld* world = wendle::BattleWorld::Instance();
+    out.fought = world && world->WorldPhase() == wendle::BattlePhase::Fighting && world->FrameCount() >= kFightSteps &&
+                 inputs.Fed() == inputs.Size();
+    out.digest = BattleDigest();
+    out.living = LivingUnits();
+    return out;
+}
+
+constexpr const char* kWithManager = "BM_BattleStepsWithBattleMgr";
+constexpr const char* kWithOffline = "BM_BattleStepsWithOfflineSession";
+
+// The same battle fought with each session in turn, every iteration, the first of the two
+// alternating: each side's fights are timed apart (see PairedSides) and reported under its name.
+void BM_BattleStepsPaired(benchmark::State& state) {
+    BattleBench& bench = Bench();
+    if (!bench::Check(state, bench.error.empty(), bench.error)) {
+        return;
     }
-    bench::Check(state, fought, "the battle did not fight its 600 steps with every placement");
-    bench::Check(state, living > 0, "no unit stands");
-    state.counters["living"] = static_cast<double>(living);
-    bench::Keep(name, digest);
+    BattleOutcome last[2];
+    bool fought = true;
+    bool managerFirst = true;
+    {
+        bench::PairedSides sides(state, kWithManager, kWithOffline);
+        for (auto _ : state) {
+            for (const SessionKind kind : {managerFirst ? SessionKind::Manager : SessionKind::Offline,
+                                           managerFirst ? SessionKind::Offline : SessionKind::Manager}) {
+                const int side = kind == SessionKind::Manager ? 0 : 1;
+                last[side] = RunBattle(bench, kind, sides, side);
+                fought = fought && last[side].fought;
+            }
+            managerFirst = !managerFirst;
+        }
+    }
+    bench::Check(state, fought, "a battle did not fight its 600 steps with every placement");
+    bench::Check(state, last[0].living > 0 && last[1].living > 0, "no unit stands");
+    state.counters["living"] = static_cast<double>(last[0].living);
+    bench::Keep(kWithManager, last[0].digest);
+    bench::Keep(kWithOffline, last[1].digest);
 }
-
-void BM_BattleStepsWithBattleMgr(benchmark::State& state) {
-    RunBattle(state, SessionKind::Manager, "BM_BattleStepsWithBattleMgr");
-}
-BENCHMARK(BM_BattleStepsWithBattleMgr)->Unit(benchmark::kMillisecond);
-
-void BM_BattleStepsWithOfflineSession(benchmark::State& state) {
-    RunBattle(state, SessionKind::Offline, "BM_BattleStepsWithOfflineSession");
-}
-BENCHMARK(BM_BattleStepsWithOfflineSession)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleStepsPaired)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The manager's step while it fights with nothing to send: no connection, no leave waiting.
 void BM_BattleMgrIdleTick(benchmark::State& state) {
@@ -388,12 +405,12 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
     reporter.RatioGoal("BM_BattleMgrFillAndEncodeReport", "BM_PlainWriterOverFlatPairs", 2.0);
     reporter.SameResult("BM_BattleMgrFillAndEncodeReport", "BM_PlainWriterOverFlatPairs", 0);
-    reporter.RatioGoal("BM_BattleStepsWithBattleMgr", "BM_BattleStepsWithOfflineSession", 1.02);
-    reporter.SameResult("BM_BattleStepsWithBattleMgr", "BM_BattleStepsWithOfflineSession", 0);
+    reporter.RatioGoal(kWithManager, kWithOffline, 1.02);
+    reporter.SameResult(kWithManager, kWithOffline, 0);
     reporter.AllocGoal("BM_BattleMgrIdleTick", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_BattleMgrFillAndEncodeReport", "BM_PlainWriterOverFlatPairs");
-        bench::PrintRatio(reporter, "BM_BattleStepsWithBattleMgr", "BM_BattleStepsWithOfflineSession");
+        bench::PrintRatio(reporter, kWithManager, kWithOffline);
     });
 }

@@ -1,11 +1,14 @@
 // 1,000 routines that wait one frame each, resumed every frame through CCoroutineEngine::Execute
-// and through the Scheduler, against a loop over 1,000 std::functions, with heap allocations per
-// frame counted once warm. Goals: within 2x of the loop, no allocation per frame; each checks
-// that every routine or callback ran once a frame.
+// and through the Scheduler, each against a loop over 1,000 std::functions timed in turn with it
+// (pieces of 100 frames of each), with heap allocations per frame counted once warm. Goals:
+// within 2x of the loop, no allocation per frame; each checks that every routine and callback
+// ran once a frame.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -21,11 +24,20 @@
 namespace {
 
 int64_t g_steps = 0;
+int64_t g_calls = 0;
 
-// Heap allocations per frame (one benchmark iteration is one frame).
+// Heap allocations per frame of the routines.
 constexpr const char* kAllocsPerFrame = "allocs_per_frame";
+// The loop's side of each pair: each routine runner is compared with the loop timed beside it.
+constexpr const char* kEngine = "BM_CoroutineEngineExecute/1000";
+constexpr const char* kEngineLoop = "BM_StdFunctionLoopBesideEngine/1000";
+constexpr const char* kScheduler = "BM_SchedulerRoutines/1000";
+constexpr const char* kSchedulerLoop = "BM_StdFunctionLoopBesideScheduler/1000";
+constexpr std::pair<const char*, const char*> kPairs[] = {{kEngine, kEngineLoop}, {kScheduler, kSchedulerLoop}};
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmFrames = 8;
+// Frames of each side per iteration: the routines' piece and the loop's take turns.
+constexpr int kFramesPerPiece = 100;
 
 eng::Routine EveryFrame() {
     for (;;) {
@@ -34,8 +46,49 @@ eng::Routine EveryFrame() {
     }
 }
 
+// Once the engine's routines are warm, times frames of `engine` (side `ours`) against frames of
+// the baseline (side `loop`), where one frame is one call of each of N callbacks, a piece of each in turn
+// (see PairedSides); and checks that every routine and every callback ran once a frame.
+void TimeAgainstTheLoop(benchmark::State& state, eng::Engine& engine, const char* ours, const char* loop) {
+    for (int i = 0; i < kWarmFrames; ++i) {
+        engine.Frame(kFrame);
+    }
+    std::vector<std::function<void()>> callbacks(static_cast<size_t>(state.range(0)), [] { ++g_calls; });
+    const int64_t steps = g_steps;
+    const int64_t calls = g_calls;
+    uint64_t allocs = 0;
+    {
+        bench::PairedSides sides(state, ours, loop, kFramesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                const uint64_t before = bench::g_allocations;
+                for (int f = 0; f < kFramesPerPiece; ++f) {
+                    engine.Frame(kFrame);
+                }
+                allocs += bench::g_allocations - before;
+            });
+            sides.Time(1, [&] {
+                for (int f = 0; f < kFramesPerPiece; ++f) {
+                    for (const auto& callback : callbacks) {
+                        callback();
+                    }
+                    benchmark::ClobberMemory();
+                }
+            });
+        }
+    }
+    const int64_t frames = static_cast<int64_t>(state.iterations()) * kFramesPerPiece;
+    state.counters[kAllocsPerFrame] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(frames, 1));
+    benchmark::DoNotOptimize(g_steps);
+    benchmark::DoNotOptimize(g_calls);
+    // Every routine stepped once a frame, as the loop calls every callback once.
+    bench::Check(state, g_steps - steps == frames * state.range(0), "a routine missed a frame");
+    bench::Check(state, g_calls - calls == frames * state.range(0), "a callback was not called");
+    state.SetItemsProcessed(frames * state.range(0));
+}
+
 // Every frame the engine resumes N routines started through the routine engine.
-void BM_CoroutineEngineExecute(benchmark::State& state) {
+void BM_CoroutineEngineVsLoop(benchmark::State& state) {
     eng::Engine engine;
     {
         wendle::CObjectManager mgr;
@@ -43,29 +96,15 @@ void BM_CoroutineEngineExecute(benchmark::State& state) {
         for (int64_t i = 0; i < state.range(0); ++i) {
             routines->Execute(EveryFrame());
         }
-        for (int i = 0; i < kWarmFrames; ++i) {
-            engine.Frame(kFrame);
-        }
-        const int64_t before = g_steps;
-        {
-            bench::AllocationMeter meter(state, kAllocsPerFrame);
-            for (auto _ : state) {
-                engine.Frame(kFrame);
-            }
-        }
-        // Every routine stepped once a frame, as the loop calls every callback once.
-        bench::Check(state, g_steps - before == static_cast<int64_t>(state.iterations()) * state.range(0),
-                     "a routine missed a frame");
+        TimeAgainstTheLoop(state, engine, kEngine, kEngineLoop);
         routines->Dispose();
     }
     eng::ResetGlobalState();
-    benchmark::DoNotOptimize(g_steps);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CoroutineEngineExecute)->Arg(1000);
+BENCHMARK(BM_CoroutineEngineVsLoop)->Arg(1000);
 
 // The same routines started on the scheduler.
-void BM_SchedulerRoutines(benchmark::State& state) {
+void BM_SchedulerVsLoop(benchmark::State& state) {
     eng::Engine engine;
     {
         wendle::Scheduler* scheduler = wendle::Scheduler::Instance();
@@ -73,53 +112,20 @@ void BM_SchedulerRoutines(benchmark::State& state) {
         for (auto& handle : handles) {
             scheduler->StartCoroutine(EveryFrame(), handle);
         }
-        for (int i = 0; i < kWarmFrames; ++i) {
-            engine.Frame(kFrame);
-        }
-        const int64_t before = g_steps;
-        {
-            bench::AllocationMeter meter(state, kAllocsPerFrame);
-            for (auto _ : state) {
-                engine.Frame(kFrame);
-            }
-        }
-        bench::Check(state, g_steps - before == static_cast<int64_t>(state.iterations()) * state.range(0),
-                     "a routine missed a frame");
+        TimeAgainstTheLoop(state, engine, kScheduler, kSchedulerLoop);
     }
     eng::ResetGlobalState();
-    benchmark::DoNotOptimize(g_steps);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SchedulerRoutines)->Arg(1000);
-
-// The baseline: one frame is one call of each of N callbacks.
-void BM_StdFunctionLoop(benchmark::State& state) {
-    std::vector<std::function<void()>> callbacks(static_cast<size_t>(state.range(0)), [] { ++g_steps; });
-    const int64_t before = g_steps;
-    {
-        bench::AllocationMeter meter(state, kAllocsPerFrame);
-        for (auto _ : state) {
-            for (const auto& callback : callbacks) {
-                callback();
-            }
-            benchmark::ClobberMemory();
-        }
-    }
-    benchmark::DoNotOptimize(g_steps);
-    bench::Check(state, g_steps - before == static_cast<int64_t>(state.iterations()) * state.range(0),
-                 "a callback was not called");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_StdFunctionLoop)->Arg(1000);
+BENCHMARK(BM_SchedulerVsLoop)->Arg(1000);
 
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf(
         "\nsummary (ratio = routine frame time / std::function loop time, same run; target within 2x, "
         "no allocation per frame)\n");
-    const auto* base = reporter.Find("BM_StdFunctionLoop/1000");
-    for (const char* name : {"BM_CoroutineEngineExecute/1000", "BM_SchedulerRoutines/1000"}) {
+    for (const auto& [name, loop] : kPairs) {
         const auto* r = reporter.Find(name);
-        const auto ratio = reporter.Ratio(name, "BM_StdFunctionLoop/1000");
+        const auto* base = reporter.Find(loop);
+        const auto ratio = reporter.Ratio(name, loop);
         if (!r || !base || !ratio) {
             continue;
         }
@@ -133,8 +139,8 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a shared machine.
     bench::RatioReporter reporter(bench::TimeBase::Cpu, kAllocsPerFrame);
-    for (const char* name : {"BM_CoroutineEngineExecute/1000", "BM_SchedulerRoutines/1000"}) {
-        reporter.RatioGoal(name, "BM_StdFunctionLoop/1000", 2.0);  // within 2x of the loop
+    for (const auto& [name, loop] : kPairs) {
+        reporter.RatioGoal(name, loop, 2.0);  // within 2x of the loop
         reporter.AllocGoal(name, 0);                               // and nothing allocated per frame
     }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,6 +27,11 @@ inline constexpr double kAllocSlack = 0.01;
 /// Repetitions each benchmark runs when the command line names no other number: a ratio compares
 /// the least time of each side, which a busy moment of a shared machine only makes larger.
 inline constexpr int kRepetitions = 3;
+
+/// Prefixes of the counters in which a paired benchmark reports each side's time per iteration,
+/// CPU and wall, in seconds (see PairedSides).
+inline constexpr const char* kPairedCpu = "cpu s ";
+inline constexpr const char* kPairedReal = "real s ";
 
 /// Which time of a run the ratios compare.
 enum class TimeBase {
@@ -97,6 +103,7 @@ public:
                 r.allocs = it->second.value;
             }
             runs_[run.run_name.str()].push_back(r);
+            AddPairedSides(run, r.allocs);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -225,6 +232,27 @@ public:
     }
 
 private:
+    // A paired benchmark (see PairedSides) reports each side's time as two counters: each side is
+    // kept as a result of its own, one per repetition, under the side's name.
+    void AddPairedSides(const Run& run, double allocs) {
+        for (const auto& [counter, cpu] : run.counters) {
+            if (counter.rfind(kPairedCpu, 0) != 0) {
+                continue;
+            }
+            const std::string side = counter.substr(std::char_traits<char>::length(kPairedCpu));
+            const auto real = run.counters.find(kPairedReal + side);
+            if (real == run.counters.end()) {
+                continue;
+            }
+            Result r;
+            const double seconds = base_ == TimeBase::Cpu ? cpu.value : real->second.value;
+            r.time = seconds * benchmark::GetTimeUnitMultiplier(run.time_unit);
+            r.wallSeconds = real->second.value;
+            r.allocs = allocs;
+            runs_[side].push_back(r);
+        }
+    }
+
     struct RatioGoalRow {
         std::string ours, baseline;
         double max;
@@ -250,6 +278,58 @@ private:
     std::vector<AllocGoalRow> allocGoals_;             // allocation goals
     std::vector<SpeedGoalRow> speedGoals_;             // goals against the wall clock
     std::vector<SameResultRow> sameResults_;           // results that must agree
+};
+
+/// Times the two sides of a comparison within each repetition of one benchmark, a piece of one
+/// side after a piece of the other, so that both meet the same moments of a shared machine. Its
+/// speed there can change by half for a second or more at a time: timed in repetitions of their
+/// own, one side may meet only slow spells and the other a fast one, and their ratio then says
+/// more of the machine than of the code. Each side's time per iteration (divided by `units`, the
+/// units of work one piece covers) goes to RatioReporter under the side's name, as if that side
+/// were a benchmark of its own, so goals, ratios and summaries name the sides as they would.
+/// The benchmark's own time covers both sides; allocations it counts go to both sides' results.
+
+class PairedSides {
+public:
+    PairedSides(benchmark::State& state, std::string ours, std::string baseline, double units = 1)
+        : state_(state), names_{std::move(ours), std::move(baseline)}, units_(units) {}
+    ~PairedSides() {
+        const double n = static_cast<double>(std::max<int64_t>(state_.iterations(), 1)) * units_;
+        for (int side = 0; side < 2; ++side) {
+            state_.counters[kPairedCpu + names_[side]] = cpu_[side] / n;
+            state_.counters[kPairedReal + names_[side]] = real_[side] / n;
+        }
+    }
+    PairedSides(const PairedSides&) = delete;
+    PairedSides& operator=(const PairedSides&) = delete;
+
+    /// Runs `work` and adds its time to side `side` (0 ours, 1 the baseline).
+    template <class Work>
+    void Time(int side, Work&& work) {
+        const double cpu0 = ThreadSeconds();
+        const double real0 = WallSeconds();
+        work();
+        real_[side] += WallSeconds() - real0;
+        cpu_[side] += ThreadSeconds() - cpu0;
+    }
+
+private:
+    static double ThreadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    static double WallSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
+    benchmark::State& state_;
+    std::string names_[2];
+    double units_;
+    double cpu_[2] = {0, 0};
+    double real_[2] = {0, 0};
 };
 
 /// Prints the line "ratio OURS / BASELINE = x": the time of `ours` divided by the time of
