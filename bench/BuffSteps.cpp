@@ -1,7 +1,10 @@
 // The buff stage's two heavy passes in the same run as their baselines: the totals of 2048 units
 // with 4 buffs each against sums over a flat (unit, kind, value) array, and 500 skill-buff
-// requests a step (refreshes of buffs the units have) against a stable sort of the requests. Each
-// must take at most four times its baseline, with no allocation per step after the warm-up.
+// requests a step (refreshes of buffs the units have) against a stable sort of the requests, timed
+// in turn with it (pieces of 32 steps). Each must take at most four times its baseline, with no
+// allocation per step after the warm-up. The totals run apart from their baseline: timed in turn,
+// their ratio came out about 5% higher, as each piece starts in caches the other side filled and
+// the totals' working set is the larger.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -81,6 +84,9 @@ struct TotalsWorld {
         }
     }
 };
+
+constexpr const char* kTotals = "BM_BuffTotalsStep";
+constexpr const char* kFlatSums = "BM_FlatSums";
 
 void BM_BuffTotalsStep(benchmark::State& state) {
     TotalsWorld w;
@@ -163,55 +169,63 @@ struct CreateWorld {
     }
 };
 
-void BM_BuffCreateStep(benchmark::State& state) {
+constexpr const char* kCreate = "BM_BuffCreateStep";
+constexpr const char* kStableSort = "BM_StableSortOfTheRequests";
+constexpr int kCreatesPerPiece = 32;
+
+// The creation step against a stable sort of its requests, a piece of each in turn.
+void BM_BuffCreateVsStableSort(benchmark::State& state) {
     CreateWorld w;
     w.Step();  // warm-up: the buffs exist, later steps refresh or stack them
     w.Step();
     w.Step();
     const size_t live = w.world.Entities().EntityCount();
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            w.Step();
-        }
-    }
-    bench::Check(state, w.world.Entities().EntityCount() == live, "refreshes leave no entity behind");
-    state.SetItemsProcessed(state.iterations() * kRequests);
-}
-
-void BM_StableSortOfTheRequests(benchmark::State& state) {
-    CreateWorld w;
     std::vector<SkillBuffCreateInfo> sorted;
     sorted.reserve(kRequests);
+    uint64_t allocs = 0;
     {
-        bench::AllocationMeter meter(state);
+        bench::PairedSides sides(state, kCreate, kStableSort, kCreatesPerPiece);
         for (auto _ : state) {
-            sorted.assign(w.requests.begin(), w.requests.end());
-            std::stable_sort(
-                sorted.begin(), sorted.end(),
-                [](const SkillBuffCreateInfo& a, const SkillBuffCreateInfo& b) { return a.CompareTo(b) < 0; });
-            benchmark::DoNotOptimize(sorted.data());
+            sides.Time(0, [&] {
+                const uint64_t before = bench::g_allocations;
+                for (int i = 0; i < kCreatesPerPiece; ++i) {
+                    w.Step();
+                }
+                allocs += bench::g_allocations - before;
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kCreatesPerPiece; ++i) {
+                    sorted.assign(w.requests.begin(), w.requests.end());
+                    std::stable_sort(sorted.begin(), sorted.end(),
+                                     [](const SkillBuffCreateInfo& a, const SkillBuffCreateInfo& b) {
+                                         return a.CompareTo(b) < 0;
+                                     });
+                    benchmark::DoNotOptimize(sorted.data());
+                }
+            });
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRequests);
+    const int64_t steps = static_cast<int64_t>(state.iterations()) * kCreatesPerPiece;
+    state.counters[bench::kAllocsPerOp] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(steps, 1));
+    bench::Check(state, w.world.Entities().EntityCount() == live, "refreshes leave no entity behind");
+    state.SetItemsProcessed(steps * kRequests);
 }
 
 BENCHMARK(BM_BuffTotalsStep);
 BENCHMARK(BM_FlatSums);
-BENCHMARK(BM_BuffCreateStep);
-BENCHMARK(BM_StableSortOfTheRequests);
+BENCHMARK(BM_BuffCreateVsStableSort);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
-    reporter.RatioGoal("BM_BuffTotalsStep", "BM_FlatSums", 4.0);
-    reporter.RatioGoal("BM_BuffCreateStep", "BM_StableSortOfTheRequests", 4.0);
-    reporter.AllocGoal("BM_BuffTotalsStep", 0);
-    reporter.AllocGoal("BM_BuffCreateStep", 0);
+    reporter.RatioGoal(kTotals, kFlatSums, 4.0);
+    reporter.RatioGoal(kCreate, kStableSort, 4.0);
+    reporter.AllocGoal(kTotals, 0);
+    reporter.AllocGoal(kCreate, 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratios against the same run's baselines; goal <= 4 each)\n");
-        bench::PrintRatio(reporter, "BM_BuffTotalsStep", "BM_FlatSums");
-        bench::PrintRatio(reporter, "BM_BuffCreateStep", "BM_StableSortOfTheRequests");
+        bench::PrintRatio(reporter, kTotals, kFlatSums);
+        bench::PrintRatio(reporter, kCreate, kStableSort);
     });
 }

@@ -1,7 +1,9 @@
-// Event bus costs: firing against a std::function loop and a direct call, and owner
-// registration against unordered_map insert/erase, with heap allocations counted per operation.
+// Event bus costs: firing against a std::function loop (the two timed in turn, pieces of 10,000
+// firings each) and a direct call, and owner registration against unordered_map insert/erase,
+// with heap allocations counted per operation.
 // Goals: firing with 1, 10 and 40 handlers within 1.5x of the std::function loop, no allocation.
 // Every benchmark checks that each handler ran once per firing.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -33,7 +35,11 @@ int64_t g_sink = 0;
 
 __attribute__((noinline)) void Handle(const EventSender&, Fired e) { g_sink += e.value; }
 
-void BM_FireEvent(benchmark::State& state) {
+// Firings of each side per iteration: the bus and the loop take turns (see PairedSides).
+constexpr int kFiringsPerPiece = 10000;
+
+// Firing through the bus to N handlers against calling N std::functions, a piece of each in turn.
+void BM_FireEventVsFunctionVector(benchmark::State& state) {
     CEventManager::DestroyInstance();
     (void)CEventManager::Instance();
     std::vector<std::unique_ptr<CEventOwner>> owners;
@@ -41,41 +47,48 @@ void BM_FireEvent(benchmark::State& state) {
         owners.push_back(std::make_unique<CEventOwner>());
         CEventManager::RegEventHandler<Fired>(owners.back().get(), &Handle);
     }
+    std::vector<std::function<void(const EventSender&, Fired)>> handlers(static_cast<size_t>(state.range(0)), &Handle);
+    const std::string n = std::to_string(state.range(0));
     int sender = 0;
     const int64_t before = g_sink;
+    int64_t fired = 0;
+    int64_t called = 0;
+    uint64_t allocs = 0;
     {
-        bench::AllocationMeter meter(state);
+        bench::PairedSides sides(state, "BM_FireEvent/" + n, "BM_FunctionVector/" + n, kFiringsPerPiece);
         for (auto _ : state) {
-            CEventManager::FireEvent(&sender, Fired(1));
+            sides.Time(0, [&] {
+                const int64_t sink = g_sink;
+                const uint64_t allocated = bench::g_allocations;
+                for (int i = 0; i < kFiringsPerPiece; ++i) {
+                    CEventManager::FireEvent(&sender, Fired(1));
+                }
+                allocs += bench::g_allocations - allocated;
+                fired += g_sink - sink;
+            });
+            sides.Time(1, [&] {
+                const int64_t sink = g_sink;
+                for (int i = 0; i < kFiringsPerPiece; ++i) {
+                    const EventSender s(&sender);
+                    const Fired e(1);
+                    for (const auto& h : handlers) {
+                        h(s, e);
+                    }
+                }
+                called += g_sink - sink;
+            });
         }
     }
     benchmark::DoNotOptimize(g_sink);
-    bench::Check(state, g_sink - before == static_cast<int64_t>(state.iterations()) * state.range(0),
-                 "a firing did not reach every handler once");
+    const int64_t firings = static_cast<int64_t>(state.iterations()) * kFiringsPerPiece;
+    state.counters[bench::kAllocsPerOp] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(firings, 1));
+    bench::Check(state, fired == firings * state.range(0), "a firing did not reach every handler once");
+    bench::Check(state, called == firings * state.range(0), "a loop did not call every handler once");
+    bench::Check(state, g_sink - before == fired + called, "a handler ran outside a piece");
     owners.clear();
     CEventManager::DestroyInstance();
 }
-BENCHMARK(BM_FireEvent)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
-
-void BM_FunctionVector(benchmark::State& state) {
-    std::vector<std::function<void(const EventSender&, Fired)>> handlers(static_cast<size_t>(state.range(0)), &Handle);
-    int sender = 0;
-    const int64_t before = g_sink;
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            const EventSender s(&sender);
-            const Fired e(1);
-            for (const auto& h : handlers) {
-                h(s, e);
-            }
-        }
-    }
-    benchmark::DoNotOptimize(g_sink);
-    bench::Check(state, g_sink - before == static_cast<int64_t>(state.iterations()) * state.range(0),
-                 "a loop did not call every handler once");
-}
-BENCHMARK(BM_FunctionVector)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
+BENCHMARK(BM_FireEventVsFunctionVector)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
 
 void BM_DirectCall(benchmark::State& state) {
     const int64_t n = state.range(0);

@@ -282,35 +282,36 @@ private:
 
 /// Times the two sides of a comparison within each repetition of one benchmark, a piece of one
 /// side after a piece of the other, so that both meet the same moments of a shared machine. Its
-/// speed there can change by half for a second or more at a time: timed in repetitions of their
-/// own, one side may meet only slow spells and the other a fast one, and their ratio then says
-/// more of the machine than of the code. Each side's time per iteration (divided by `units`, the
-/// units of work one piece covers) goes to RatioReporter under the side's name, as if that side
-/// were a benchmark of its own, so goals, ratios and summaries name the sides as they would.
-/// The benchmark's own time covers both sides; allocations it counts go to both sides' results.
+/// speed there can halve for spells of tens of milliseconds to seconds: timed in repetitions of
+/// their own, one side may meet only slow spells and the other a fast one, and their ratio then
+/// says more of the machine than of the code. Each side's time in a repetition is that of its
+/// fastest piece (divided by `units`, the units of work one piece covers), as a ratio takes the
+/// fastest repetition of each side: a busy spell only makes a piece slower. It goes to
+/// RatioReporter under the side's name, as if that side were a benchmark of its own, so goals,
+/// ratios and summaries name the sides as they would. The benchmark's own time covers both
+/// sides; allocations it counts go to both sides' results.
 
 class PairedSides {
 public:
     PairedSides(benchmark::State& state, std::string ours, std::string baseline, double units = 1)
         : state_(state), names_{std::move(ours), std::move(baseline)}, units_(units) {}
     ~PairedSides() {
-        const double n = static_cast<double>(std::max<int64_t>(state_.iterations(), 1)) * units_;
         for (int side = 0; side < 2; ++side) {
-            state_.counters[kPairedCpu + names_[side]] = cpu_[side] / n;
-            state_.counters[kPairedReal + names_[side]] = real_[side] / n;
+            state_.counters[kPairedCpu + names_[side]] = cpu_[side] / units_;
+            state_.counters[kPairedReal + names_[side]] = real_[side] / units_;
         }
     }
     PairedSides(const PairedSides&) = delete;
     PairedSides& operator=(const PairedSides&) = delete;
 
-    /// Runs `work` and adds its time to side `side` (0 ours, 1 the baseline).
+    /// Runs `work`, a piece of side `side` (0 ours, 1 the baseline), and times it.
     template <class Work>
     void Time(int side, Work&& work) {
         const double cpu0 = ThreadSeconds();
         const double real0 = WallSeconds();
         work();
-        real_[side] += WallSeconds() - real0;
-        cpu_[side] += ThreadSeconds() - cpu0;
+        real_[side] = std::min(real_[side], WallSeconds() - real0);
+        cpu_[side] = std::min(cpu_[side], ThreadSeconds() - cpu0);
     }
 
 private:
@@ -328,8 +329,9 @@ private:
     benchmark::State& state_;
     std::string names_[2];
     double units_;
-    double cpu_[2] = {0, 0};
-    double real_[2] = {0, 0};
+    // The fastest piece of each side so far; none yet is infinitely slow.
+    double cpu_[2] = {HUGE_VAL, HUGE_VAL};
+    double real_[2] = {HUGE_VAL, HUGE_VAL};
 };
 
 /// Prints the line "ratio OURS / BASELINE = x": the time of `ours` divided by the time of
