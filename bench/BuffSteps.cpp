@@ -196,17 +196,17 @@ void BM_BuffCreateVsStableSort(benchmark::State& state) {
             sides.Time(1, [&] {
                 for (int i = 0; i < kCreatesPerPiece; ++i) {
                     sorted.assign(w.requests.begin(), w.requests.end());
-                    std::stable_sort(sorted.begin(), sorted.end(),
-                                     [](const SkillBuffCreateInfo& a, const SkillBuffCreateInfo& b) {
-                                         return a.CompareTo(b) < 0;
-                                     });
+                    std::stable_sort(
+                        sorted.begin(), sorted.end(),
+                        [](const SkillBuffCreateInfo& a, const SkillBuffCreateInfo& b) { return a.CompareTo(b) < 0; });
                     benchmark::DoNotOptimize(sorted.data());
                 }
             });
         }
     }
     const int64_t steps = static_cast<int64_t>(state.iterations()) * kCreatesPerPiece;
-    state.counters[bench::kAllocsPerOp] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(steps, 1));
+    state.counters[bench::kAllocsPerOp] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(steps, 1));
     bench::Check(state, w.world.Entities().EntityCount() == live, "refreshes leave no entity behind");
     state.SetItemsProcessed(steps * kRequests);
 }

@@ -6,8 +6,8 @@
 // The session in a running battle: 600 logic steps of a battle of 60 units (30 attackers placed
 // at the fight's second frame, 30 defenders, three buildings, on the fixtures' package) with
 // `BattleMgr` as the battle's session, against the same battle with `OfflineBattleSession`, the
-// two fought in turn in every repetition. Goal: within 1.02x. Both reach the same state digest. And `BattleMgr::Tick` with nothing to do
-// allocates nothing.
+// two fought in turn in every repetition. Goal: within 1.02x. Both reach the same state digest.
+// And `BattleMgr::Tick` with nothing to do allocates nothing.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

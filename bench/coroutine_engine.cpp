@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu, kAllocsPerFrame);
     for (const auto& [name, loop] : kPairs) {
         reporter.RatioGoal(name, loop, 2.0);  // within 2x of the loop
-        reporter.AllocGoal(name, 0);                               // and nothing allocated per frame
+        reporter.AllocGoal(name, 0);          // and nothing allocated per frame
     }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

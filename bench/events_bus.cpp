@@ -81,7 +81,8 @@ void BM_FireEventVsFunctionVector(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(g_sink);
     const int64_t firings = static_cast<int64_t>(state.iterations()) * kFiringsPerPiece;
-    state.counters[bench::kAllocsPerOp] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(firings, 1));
+    state.counters[bench::kAllocsPerOp] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(firings, 1));
     bench::Check(state, fired == firings * state.range(0), "a firing did not reach every handler once");
     bench::Check(state, called == firings * state.range(0), "a loop did not call every handler once");
     bench::Check(state, g_sink - before == fired + called, "a handler ran outside a piece");
