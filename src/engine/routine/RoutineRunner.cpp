@@ -11,8 +11,7 @@
 namespace eng {
 namespace {
 
-// What the `live` flag of an entry without an owner's life, and of a stopped entry, points to.
-constexpr bool kAlwaysLive = true;
+// What the `live` flag of a stopped entry points to.
 constexpr bool kStopped = false;
 
 }  // namespace
@@ -119,7 +118,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
         return {};
     }
     const uint64_t id = nextId_++;
-    const bool* live = life ? &life->alive : &kAlwaysLive;
+    const bool* live = life ? &life->alive : nullptr;
     entries_.push_back(Entry{std::move(routine), live});
     infos_.push_back(EntryInfo{std::move(life), id, owner, false});
     DriveEntry(entries_.size() - 1);

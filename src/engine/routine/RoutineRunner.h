@@ -42,13 +42,14 @@ private:
     // bytes as it can.
     struct Entry {
         Routine routine;
-        // The flag the pass reads to know the routine may run: its owner's life, an always-set
-        // flag for a routine without one, or an always-clear one once the routine is stopped.
+        // The flag the pass reads to know the routine may run: its owner's life, none for a
+        // routine without one (so the pass reads no flag for it), or an always-clear one once the
+        // routine is stopped.
         const bool* live = nullptr;
 
         [[nodiscard]] bool Stopped() const;
         /// Neither stopped nor outlived by its owner.
-        [[nodiscard]] bool Live() const { return *live; }
+        [[nodiscard]] bool Live() const { return !live || *live; }
     };
     // The rest of an entry, at the same index in infos_.
     struct EntryInfo {
