@@ -182,16 +182,16 @@ void BM_BuffCreateVsStableSort(benchmark::State& state) {
     const size_t live = w.world.Entities().EntityCount();
     std::vector<SkillBuffCreateInfo> sorted;
     sorted.reserve(kRequests);
-    uint64_t allocs = 0;
     {
+        bench::PieceAllocations allocations(state, kCreatesPerPiece);
         bench::PairedSides sides(state, kCreate, kStableSort, kCreatesPerPiece);
         for (auto _ : state) {
             sides.Time(0, [&] {
-                const uint64_t before = bench::g_allocations;
-                for (int i = 0; i < kCreatesPerPiece; ++i) {
-                    w.Step();
-                }
-                allocs += bench::g_allocations - before;
+                allocations.Count([&] {
+                    for (int i = 0; i < kCreatesPerPiece; ++i) {
+                        w.Step();
+                    }
+                });
             });
             sides.Time(1, [&] {
                 for (int i = 0; i < kCreatesPerPiece; ++i) {
@@ -204,11 +204,8 @@ void BM_BuffCreateVsStableSort(benchmark::State& state) {
             });
         }
     }
-    const int64_t steps = static_cast<int64_t>(state.iterations()) * kCreatesPerPiece;
-    state.counters[bench::kAllocsPerOp] =
-        static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(steps, 1));
     bench::Check(state, w.world.Entities().EntityCount() == live, "refreshes leave no entity behind");
-    state.SetItemsProcessed(steps * kRequests);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCreatesPerPiece * kRequests);
 }
 
 BENCHMARK(BM_BuffTotalsStep);

@@ -3,7 +3,6 @@
 // (pieces of 100 frames of each), with heap allocations per frame counted once warm. Goals:
 // within 2x of the loop, no allocation per frame; each checks that every routine and callback
 // ran once a frame.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -47,8 +46,8 @@ eng::Routine EveryFrame() {
 }
 
 // Once the engine's routines are warm, times frames of `engine` (side `ours`) against frames of
-// the baseline (side `loop`), where one frame is one call of each of N callbacks, a piece of each in turn
-// (see PairedSides); and checks that every routine and every callback ran once a frame.
+// the baseline (side `loop`), where one frame is one call of each of N callbacks, a piece of each
+// in turn (see PairedSides); and checks that every routine and every callback ran once a frame.
 void TimeAgainstTheLoop(benchmark::State& state, eng::Engine& engine, const char* ours, const char* loop) {
     for (int i = 0; i < kWarmFrames; ++i) {
         engine.Frame(kFrame);
@@ -56,16 +55,16 @@ void TimeAgainstTheLoop(benchmark::State& state, eng::Engine& engine, const char
     std::vector<std::function<void()>> callbacks(static_cast<size_t>(state.range(0)), [] { ++g_calls; });
     const int64_t steps = g_steps;
     const int64_t calls = g_calls;
-    uint64_t allocs = 0;
     {
+        bench::PieceAllocations allocations(state, kFramesPerPiece, kAllocsPerFrame);
         bench::PairedSides sides(state, ours, loop, kFramesPerPiece);
         for (auto _ : state) {
             sides.Time(0, [&] {
-                const uint64_t before = bench::g_allocations;
-                for (int f = 0; f < kFramesPerPiece; ++f) {
-                    engine.Frame(kFrame);
-                }
-                allocs += bench::g_allocations - before;
+                allocations.Count([&] {
+                    for (int f = 0; f < kFramesPerPiece; ++f) {
+                        engine.Frame(kFrame);
+                    }
+                });
             });
             sides.Time(1, [&] {
                 for (int f = 0; f < kFramesPerPiece; ++f) {
@@ -78,7 +77,6 @@ void TimeAgainstTheLoop(benchmark::State& state, eng::Engine& engine, const char
         }
     }
     const int64_t frames = static_cast<int64_t>(state.iterations()) * kFramesPerPiece;
-    state.counters[kAllocsPerFrame] = static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(frames, 1));
     benchmark::DoNotOptimize(g_steps);
     benchmark::DoNotOptimize(g_calls);
     // Every routine stepped once a frame, as the loop calls every callback once.

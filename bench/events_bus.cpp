@@ -3,7 +3,6 @@
 // with heap allocations counted per operation.
 // Goals: firing with 1, 10 and 40 handlers within 1.5x of the std::function loop, no allocation.
 // Every benchmark checks that each handler ran once per firing.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -53,17 +52,17 @@ void BM_FireEventVsFunctionVector(benchmark::State& state) {
     const int64_t before = g_sink;
     int64_t fired = 0;
     int64_t called = 0;
-    uint64_t allocs = 0;
     {
+        bench::PieceAllocations allocations(state, kFiringsPerPiece);
         bench::PairedSides sides(state, "BM_FireEvent/" + n, "BM_FunctionVector/" + n, kFiringsPerPiece);
         for (auto _ : state) {
             sides.Time(0, [&] {
                 const int64_t sink = g_sink;
-                const uint64_t allocated = bench::g_allocations;
-                for (int i = 0; i < kFiringsPerPiece; ++i) {
-                    CEventManager::FireEvent(&sender, Fired(1));
-                }
-                allocs += bench::g_allocations - allocated;
+                allocations.Count([&] {
+                    for (int i = 0; i < kFiringsPerPiece; ++i) {
+                        CEventManager::FireEvent(&sender, Fired(1));
+                    }
+                });
                 fired += g_sink - sink;
             });
             sides.Time(1, [&] {
@@ -81,8 +80,6 @@ void BM_FireEventVsFunctionVector(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(g_sink);
     const int64_t firings = static_cast<int64_t>(state.iterations()) * kFiringsPerPiece;
-    state.counters[bench::kAllocsPerOp] =
-        static_cast<double>(allocs) / static_cast<double>(std::max<int64_t>(firings, 1));
     bench::Check(state, fired == firings * state.range(0), "a firing did not reach every handler once");
     bench::Check(state, called == firings * state.range(0), "a loop did not call every handler once");
     bench::Check(state, g_sink - before == fired + called, "a handler ran outside a piece");

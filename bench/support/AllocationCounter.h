@@ -35,6 +35,35 @@ private:
     uint64_t start_;           // allocations made before the meter started
 };
 
+/// Records the heap allocations of chosen pieces of the timed loop, per unit of work (`units` per
+/// iteration), as the benchmark counter `counter`: for a loop whose other pieces belong to a
+/// baseline (see PairedSides) that may allocate.
+class PieceAllocations {
+public:
+    PieceAllocations(benchmark::State& state, double units, const char* counter = kAllocsPerOp)
+        : state_(state), units_(units), counter_(counter) {}
+    ~PieceAllocations() {
+        const double work = static_cast<double>(state_.iterations()) * units_;
+        state_.counters[counter_] = static_cast<double>(count_) / std::max(work, 1.0);
+    }
+    PieceAllocations(const PieceAllocations&) = delete;
+    PieceAllocations& operator=(const PieceAllocations&) = delete;
+
+    /// Runs `work` and counts its allocations.
+    template <class Work>
+    void Count(Work&& work) {
+        const uint64_t before = g_allocations;
+        work();
+        count_ += g_allocations - before;
+    }
+
+private:
+    benchmark::State& state_;  // the benchmark the counter goes to
+    double units_;             // units of work per iteration
+    const char* counter_;      // the counter's name
+    uint64_t count_ = 0;       // allocations counted so far
+};
+
 }  // namespace bench
 
 __attribute__((noinline)) void* operator new(std::size_t size) {

@@ -289,8 +289,7 @@ private:
 /// fastest repetition of each side: a busy spell only makes a piece slower. It goes to
 /// RatioReporter under the side's name, as if that side were a benchmark of its own, so goals,
 /// ratios and summaries name the sides as they would. The benchmark's own time covers both
-/// sides; allocations it counts go to both sides' results.
-
+/// sides; allocations it counts (see PieceAllocations) go to both sides' results.
 class PairedSides {
 public:
     PairedSides(benchmark::State& state, std::string ours, std::string baseline, double units = 1)

@@ -191,13 +191,13 @@ public:
                 p.head.kind = w.kind;
                 p.head.stamped = false;
                 p.head.frame = w.frame;
-                if (p.tail || w.seconds != 0 || w.until) {
-                    WaitTail& t = p.Tail();
-                    t.seconds = w.seconds;
-                    t.time = w.time;
-                    t.endOfFrameSerial = w.endOfFrameSerial;
-                    t.fixedStep = w.fixedStep;
-                    t.until = std::move(w.until);
+                // Taken when the wait was made if it needs one; else the last wait's is overwritten.
+                if (WaitTail* t = p.tail) {
+                    t->seconds = w.seconds;
+                    t->time = w.time;
+                    t->endOfFrameSerial = w.endOfFrameSerial;
+                    t->fixedStep = w.fixedStep;
+                    t->until = std::move(w.until);
                 }
             }
             void await_resume() const noexcept {}
@@ -270,7 +270,7 @@ public:
             if (w.kind == WaitKind::None || w.kind == WaitKind::Routine) {
                 return {*this, Make(WaitKind::NextFrame)};
             }
-            if (w.kind != WaitKind::NextFrame) {
+            if (w.kind != WaitKind::NextFrame || w.seconds != 0 || w.until) {
                 Tail();
             }
             return {*this, std::move(w)};
@@ -311,8 +311,8 @@ public:
     /// While it is a stamped next-frame wait the routine is unfinished and awaits no other: only
     /// the next-frame awaiter leaves one, and finishing or awaiting a routine writes another kind.
     [[nodiscard]] WaitHead& OwnWait() noexcept { return h_.promise().head; }
-    /// For runners: the promise of the innermost awaited routine of a valid, unfinished routine,
-    /// whose wait the runner stamps and checks.
+    /// For runners: the promise of the innermost awaited routine of a valid routine, whose wait
+    /// the runner stamps and checks (a finished routine's own, which waits for nothing).
     [[nodiscard]] promise_type& Innermost() noexcept;
     /// For runners: resumes a valid routine whose OwnWait() is a stamped next-frame wait, without
     /// clearing that wait first (the runner stamped it for the wait to come). Returns true when

@@ -159,9 +159,6 @@ size_t RoutineRunner::Count() const {
 }
 
 bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
-    if (e.routine.Done()) {
-        return !endOfFrame;  // driven once more, to be ended as finished
-    }
     const Routine::promise_type& p = e.routine.Innermost();
     const WaitHead& w = p.head;
     const WaitTail* t = p.tail;
