@@ -341,13 +341,15 @@ TEST(WendleProgramTest, VerbosePrintsThePlayerAndItsPushedLevelAndVariables) {
     const std::string scenario = WriteFile("player-pushes.json", R"({"timeline": [
         {"afterMs": 400, "command": "ntf.dirty", "data": {"data": {"base2": {"name": "Tester", "level": 8},
             "updateTimeVars": {"pass_progress": {"value": 3}}}}}]})");
-    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "1.5", "--verbose"});
+    // The push comes 0.4 s after the login, which a loaded machine can take more than a second to
+    // reach: the run lasts long enough for both.
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "4", "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t player = Find(run.output, R"(player 10001 "Tester" level 7, server s1.Alpha, resources )");
     ASSERT_NE(player, std::string::npos) << run.output;
     EXPECT_NE(Find(run.output, "player level 8", player), std::string::npos) << run.output;
     EXPECT_NE(Find(run.output, "player variable pass_progress = 3", player), std::string::npos) << run.output;
-    const ProgramRun quiet = RunWendle({"--scenario", scenario, "--seconds", "1.5"});
+    const ProgramRun quiet = RunWendle({"--scenario", scenario, "--seconds", "4"});
     EXPECT_EQ(Find(quiet.output, "player level"), std::string::npos) << "only with --verbose";
 }
 
