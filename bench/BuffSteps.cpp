@@ -1,10 +1,10 @@
-// The buff stage's two heavy passes in the same run as their baselines: the totals of 2048 units
-// with 4 buffs each against sums over a flat (unit, kind, value) array, and 500 skill-buff
-// requests a step (refreshes of buffs the units have) against a stable sort of the requests, timed
-// in turn with it (pieces of 32 steps). Each must take at most four times its baseline, with no
-// allocation per step after the warm-up. The totals run apart from their baseline: timed in turn,
-// their ratio came out about 5% higher, as each piece starts in caches the other side filled and
-// the totals' working set is the larger.
+// The buff stage's two heavy passes in the same run as their baselines, each timed in turn with
+// it: the totals of 2048 units with 4 buffs each against sums over a flat (unit, kind, value)
+// array (pieces of 4 steps), and 500 skill-buff requests a step (refreshes of buffs the units
+// have) against a stable sort of the requests (pieces of 32 steps). Each must take at most four
+// times its baseline, with no allocation per step after the warm-up. The totals' pieces are short:
+// with pieces of 16 steps their ratio came out higher, and less steady, as each side then starts
+// further out of the caches the other side filled.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -56,6 +56,7 @@ struct TotalsWorld {
         float value;
     };
     std::vector<Flat> flat;
+    std::vector<Entity> units;
 
     TotalsWorld() {
         namespace ecs = eng::ecs;
@@ -67,6 +68,7 @@ struct TotalsWorld {
         for (int u = 0; u < kUnits; ++u) {
             const Entity unit = em.CreateEntity<BuffElement, ATKAddition, BuffOut, UniqueID>();
             em.WriteComponent<UniqueID>(unit).id = static_cast<uint16_t>(u + 1);
+            units.push_back(unit);
             for (int k = 0; k < kBuffsPerUnit; ++k) {
                 const Entity buff = em.CreateEntity<UnitBuffType, BuffStatus, LifeTimeline>();
                 BuffStatus& status = em.WriteComponent<BuffStatus>(buff);
@@ -88,35 +90,50 @@ struct TotalsWorld {
 constexpr const char* kTotals = "BM_BuffTotalsStep";
 constexpr const char* kFlatSums = "BM_FlatSums";
 
-void BM_BuffTotalsStep(benchmark::State& state) {
+constexpr int kTotalsPerPiece = 4;
+
+// The totals step against flat sums over the same buffs, a piece of each in turn.
+void BM_BuffTotalsVsFlatSums(benchmark::State& state) {
     TotalsWorld w;
     w.world.RunSimulation(0.0333);  // warm-up
     w.world.RunSimulation(0.0333);
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            w.world.RunSimulation(0.0333);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kUnits * kBuffsPerUnit);
-}
-
-void BM_FlatSums(benchmark::State& state) {
-    TotalsWorld w;
     std::vector<std::array<float, kBuffsPerUnit>> sums(kUnits);
     {
-        bench::AllocationMeter meter(state);
+        bench::PieceAllocations allocations(state, kTotalsPerPiece);
+        bench::PairedSides sides(state, kTotals, kFlatSums, kTotalsPerPiece);
         for (auto _ : state) {
-            for (auto& s : sums) {
-                s.fill(0);
-            }
-            for (const TotalsWorld::Flat& f : w.flat) {
-                sums[static_cast<size_t>(f.unit)][static_cast<size_t>(f.kind)] += f.value;
-            }
-            benchmark::DoNotOptimize(sums.data());
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int i = 0; i < kTotalsPerPiece; ++i) {
+                        w.world.RunSimulation(0.0333);
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kTotalsPerPiece; ++i) {
+                    for (auto& s : sums) {
+                        s.fill(0);
+                    }
+                    for (const TotalsWorld::Flat& f : w.flat) {
+                        sums[static_cast<size_t>(f.unit)][static_cast<size_t>(f.kind)] += f.value;
+                    }
+                    benchmark::DoNotOptimize(sums.data());
+                }
+            });
         }
     }
-    state.SetItemsProcessed(state.iterations() * kUnits * kBuffsPerUnit);
+    // Each unit has one buff of each kind, so its totals are its flat sums (the move speed's buff
+    // lowers it), to the bit.
+    bool same = true;
+    for (size_t u = 0; u < w.units.size(); ++u) {
+        const eng::ecs::EntityManager& em = w.world.Entities();
+        const ATKAddition& addition = em.GetComponent<ATKAddition>(w.units[u]);
+        const BuffOut& out = em.GetComponent<BuffOut>(w.units[u]);
+        same = same && addition.additionByBuff.atkInc == sums[u][0] && addition.additionByBuff.dmgDec == sums[u][1] &&
+               out.moveSpeedPercent == -sums[u][2] && out.atkSpeedPercent == sums[u][3];
+    }
+    bench::Check(state, same, "the totals are the flat sums of each unit's buffs");
+    state.SetItemsProcessed(state.iterations() * kTotalsPerPiece * kUnits * kBuffsPerUnit);
 }
 
 // ---- creation ----
@@ -208,8 +225,7 @@ void BM_BuffCreateVsStableSort(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kCreatesPerPiece * kRequests);
 }
 
-BENCHMARK(BM_BuffTotalsStep);
-BENCHMARK(BM_FlatSums);
+BENCHMARK(BM_BuffTotalsVsFlatSums);
 BENCHMARK(BM_BuffCreateVsStableSort);
 
 }  // namespace

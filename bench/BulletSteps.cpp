@@ -1,7 +1,8 @@
 // The bullet stage with 500 requests per step: sorting them, queueing their fire sounds, making
 // the bullets in one batch and applying them in the next system, against a stable sort of the same
-// requests plus 500 damage-piece appends in the same run. The stage must take at most five times
-// the baseline, and a warmed-up step allocates nothing.
+// requests plus 500 damage-piece appends in the same run, timed in turn with it (pieces of 4
+// steps). The stage must take at most five times the baseline, and a warmed-up step allocates
+// nothing.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -121,7 +122,14 @@ protected:
     void OnUpdate() override { w->pieces = w->hp->DamageList().size(); }
 };
 
-void BM_BulletStageStep(benchmark::State& state) {
+constexpr const char* kStage = "BM_BulletStageStep";
+constexpr const char* kStableSort = "BM_StableSortAndPieces";
+constexpr int kStepsPerPiece = 4;
+
+// The bullet stage against a stable sort of its requests plus their pieces, a piece of each in
+// turn. One world serves both: the sound system it holds is the one the step's queue belongs to,
+// and the baseline only reads the requests.
+void BM_BulletStageVsStableSort(benchmark::State& state) {
     BulletWorld w;
     PieceCounter& counter = w.world.AddSystem<PieceCounter>(
         eng::ecs::Placement::In<eng::ecs::SimulationStage>().After<BulletLogicSystem>().Before<BattleHpUpdateSystem>());
@@ -129,54 +137,56 @@ void BM_BulletStageStep(benchmark::State& state) {
     w.Step();  // warm-up: the lists and the entity store reach their size
     w.Step();
     bench::Check(state, w.pieces == kRequests, "every request becomes one damage piece");
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            w.Step();
-        }
-    }
-    bench::Check(state, w.pieces == kRequests, "every request becomes one damage piece");
-    state.SetItemsProcessed(state.iterations() * kRequests);
-}
-
-void BM_StableSortAndPieces(benchmark::State& state) {
-    BulletWorld w;
     std::vector<BulletCreateInfo> sorted;
     std::vector<DamagePiece> pieces;
     sorted.reserve(kRequests);
     pieces.reserve(kRequests);
     {
-        bench::AllocationMeter meter(state);
+        bench::PieceAllocations allocations(state, kStepsPerPiece);
+        bench::PairedSides sides(state, kStage, kStableSort, kStepsPerPiece);
         for (auto _ : state) {
-            sorted.assign(w.requests.begin(), w.requests.end());
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](const BulletCreateInfo& a, const BulletCreateInfo& b) { return a.CompareTo(b) < 0; });
-            pieces.clear();
-            for (const BulletCreateInfo& info : sorted) {
-                DamagePiece piece{};
-                piece.attacker = info.source;
-                piece.target = info.target;
-                piece.damage = 1;
-                piece.attackerUniqueId = info.sourceUniqueId;
-                pieces.push_back(piece);
-            }
-            benchmark::DoNotOptimize(pieces.data());
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int i = 0; i < kStepsPerPiece; ++i) {
+                        w.Step();
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kStepsPerPiece; ++i) {
+                    sorted.assign(w.requests.begin(), w.requests.end());
+                    std::stable_sort(
+                        sorted.begin(), sorted.end(),
+                        [](const BulletCreateInfo& a, const BulletCreateInfo& b) { return a.CompareTo(b) < 0; });
+                    pieces.clear();
+                    for (const BulletCreateInfo& info : sorted) {
+                        DamagePiece piece{};
+                        piece.attacker = info.source;
+                        piece.target = info.target;
+                        piece.damage = 1;
+                        piece.attackerUniqueId = info.sourceUniqueId;
+                        pieces.push_back(piece);
+                    }
+                    benchmark::DoNotOptimize(pieces.data());
+                }
+            });
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRequests);
+    bench::Check(state, w.pieces == kRequests, "every request becomes one damage piece");
+    bench::Check(state, pieces.size() == static_cast<size_t>(kRequests), "every request becomes one piece");
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kStepsPerPiece * kRequests);
 }
 
-BENCHMARK(BM_BulletStageStep);
-BENCHMARK(BM_StableSortAndPieces);
+BENCHMARK(BM_BulletStageVsStableSort);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
-    reporter.RatioGoal("BM_BulletStageStep", "BM_StableSortAndPieces", 5.0);
-    reporter.AllocGoal("BM_BulletStageStep", 0);
+    reporter.RatioGoal(kStage, kStableSort, 5.0);
+    reporter.AllocGoal(kStage, 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = bullet stage step / stable sort plus pieces, same run; goal <= 5)\n");
-        bench::PrintRatio(reporter, "BM_BulletStageStep", "BM_StableSortAndPieces");
+        bench::PrintRatio(reporter, kStage, kStableSort);
     });
 }

@@ -1,6 +1,8 @@
 // The damage stage with 2000 pieces a step and 50 bonuses under every key it reads: sorting the
 // pieces and weighing each through the attack formula, against a stable sort of the same pieces
-// in the same run. The stage must take at most three times the baseline.
+// in the same run. The stage must take at most three times the baseline. The two run apart: timed
+// in turn, their ratio came out about 2.5 instead of 1.6 to 1.9, as each sort evicts the bonus
+// maps the stage reads, and the sort, the shorter side, gains more from taking its fastest piece.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

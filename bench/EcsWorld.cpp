@@ -1,8 +1,9 @@
 // The entity world against plain loops: a system's pass over 10,000 entities against an
 // array-of-structs loop doing the same writes, and structural churn through recorders against
-// moving the same bytes with memmove. Each scenario also runs twice from scratch and must give
-// equal digests, and the churn must reuse its freed blocks. After the runs, one line per pair
-// gives the time of ours divided by the baseline's, with the goal it must stay under.
+// moving the same bytes with memmove, the two timed in turn (pieces of 4 frames). Each scenario
+// also runs twice from scratch and must give equal digests, and the churn must reuse its freed
+// blocks. After the runs, one line per pair gives the time of ours divided by the baseline's, with
+// the goal it must stay under.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -142,26 +143,6 @@ struct ChurnWorld {
     }
 };
 
-void BM_EcsStructuralChurn(benchmark::State& state) {
-    ChurnWorld w;
-    for (int i = 0; i < 20; ++i) {
-        w.Frame();  // every layout and block the churn needs exists from here on
-    }
-    const uint64_t blocksBefore = w.world.Entities().Stats().blocksAllocated;
-    for (auto _ : state) {
-        w.Frame();
-    }
-    for (int i = 0; i < 1000; ++i) {
-        w.Frame();
-    }
-    const uint64_t grown = w.world.Entities().Stats().blocksAllocated - blocksBefore;
-    state.counters["blocks_allocated_after_warm_up"] = static_cast<double>(grown);
-    if (grown != 0) {
-        state.SkipWithError("the churn allocated new blocks instead of reusing freed ones");
-    }
-}
-BENCHMARK(BM_EcsStructuralChurn);
-
 // The same moves as bare memmoves: the same bytes between the same places. Each of the four
 // sets of components the churn passes through (with or without the tag, with or without Carry)
 // keeps its entities packed in one run per column (entity handle, Pos, Vel, Carry: 8 bytes
@@ -222,32 +203,67 @@ private:
     std::vector<uint32_t> rowOf_;
 };
 
-void BM_MemmoveSameBytes(benchmark::State& state) {
+// One frame of the bare moves: the tag toggles and Carry adds and removes of ChurnWorld::Frame.
+void MemmoveFrame(BareMoves& moves, int frame) {
+    const int toggleStart = (frame * kChurn) % kEntities;
+    for (int i = 0; i < kChurn; ++i) {
+        const auto e = static_cast<size_t>((toggleStart + i) % kEntities);
+        moves.Move(e, !moves.Flag(e), moves.Carry(e));
+    }
+    const int addStart = (kEntities / 2 + frame * kChurn) % kEntities;
+    for (int i = 0; i < kChurn; ++i) {
+        const auto gone = static_cast<size_t>((addStart - kChurn + i + kEntities) % kEntities);
+        if (moves.Carry(gone)) {
+            moves.Move(gone, moves.Flag(gone), false);
+        }
+        const auto added = static_cast<size_t>((addStart + i) % kEntities);
+        if (!moves.Carry(added)) {
+            moves.Move(added, moves.Flag(added), true);
+        }
+    }
+}
+
+constexpr const char* kChurnName = "BM_EcsStructuralChurn";
+constexpr const char* kMemmoveName = "BM_MemmoveSameBytes";
+constexpr int kFramesPerPiece = 4;
+
+// The churn through recorders against the same moves as bare memmoves, a piece of each in turn.
+void BM_EcsChurnVsMemmove(benchmark::State& state) {
+    ChurnWorld w;
+    for (int i = 0; i < 20; ++i) {
+        w.Frame();  // every layout and block the churn needs exists from here on
+    }
+    const uint64_t blocksBefore = w.world.Entities().Stats().blocksAllocated;
     BareMoves moves;
     int frame = 0;
-    for (auto _ : state) {
-        const int toggleStart = (frame * kChurn) % kEntities;
-        for (int i = 0; i < kChurn; ++i) {
-            const auto e = static_cast<size_t>((toggleStart + i) % kEntities);
-            moves.Move(e, !moves.Flag(e), moves.Carry(e));
+    {
+        bench::PairedSides sides(state, kChurnName, kMemmoveName, kFramesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                for (int i = 0; i < kFramesPerPiece; ++i) {
+                    w.Frame();
+                }
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kFramesPerPiece; ++i) {
+                    MemmoveFrame(moves, frame);
+                    ++frame;
+                    benchmark::ClobberMemory();
+                }
+            });
         }
-        const int addStart = (kEntities / 2 + frame * kChurn) % kEntities;
-        for (int i = 0; i < kChurn; ++i) {
-            const auto gone = static_cast<size_t>((addStart - kChurn + i + kEntities) % kEntities);
-            if (moves.Carry(gone)) {
-                moves.Move(gone, moves.Flag(gone), false);
-            }
-            const auto added = static_cast<size_t>((addStart + i) % kEntities);
-            if (!moves.Carry(added)) {
-                moves.Move(added, moves.Flag(added), true);
-            }
-        }
-        ++frame;
-        benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(&moves);
+    for (int i = 0; i < 1000; ++i) {
+        w.Frame();
+    }
+    const uint64_t grown = w.world.Entities().Stats().blocksAllocated - blocksBefore;
+    state.counters["blocks_allocated_after_warm_up"] = static_cast<double>(grown);
+    if (grown != 0) {
+        state.SkipWithError("the churn allocated new blocks instead of reusing freed ones");
+    }
 }
-BENCHMARK(BM_MemmoveSameBytes);
+BENCHMARK(BM_EcsChurnVsMemmove);
 
 // ---- determinism: each scenario twice from scratch ----
 
@@ -285,7 +301,7 @@ struct Goal {
 };
 constexpr Goal kGoals[] = {
     {"BM_EcsIteration", "BM_ArrayOfStructsIteration", 1.3},
-    {"BM_EcsStructuralChurn", "BM_MemmoveSameBytes", 3.0},
+    {kChurnName, kMemmoveName, 3.0},
 };
 
 void PrintSummary(const bench::RatioReporter& reporter) {

@@ -2,7 +2,10 @@
 // a textbook A* with std::priority_queue on the same grid (corner to corner and across, without
 // and with 300 buildings), a logic step of 200 walking units of which 20 re-path per step as a
 // multiple of real time, and the movers with the centre flush against an array-of-structs loop
-// for 1k and 5k units. Each scenario runs twice from scratch and must give equal digests.
+// for 1k and 5k units, the two timed in turn with pieces of 20 and 4 steps, which must leave
+// every unit where the other left it. Each scenario runs twice from scratch and must give equal
+// digests.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -216,6 +219,7 @@ struct MoverWorld {
             LinearMoveSpeed sp;
             sp.direction = mathtool::normalize(st.endPosition);
             em.SetComponent(e, sp);
+            entities.push_back(e);
         }
         rotate = &world.AddSystem<RotateSystem>(eng::ecs::Placement::In<eng::ecs::SimulationStage>());
         move = &world.AddSystem<LinearMoveSystem>(eng::ecs::Placement::In<eng::ecs::SimulationStage>());
@@ -227,18 +231,11 @@ struct MoverWorld {
         flush->Update();
     }
     eng::ecs::World world{"movers"};
+    std::vector<eng::ecs::Entity> entities;  // the units, in the order they were made
     eng::ecs::SystemBase* rotate;
     eng::ecs::SystemBase* move;
     eng::ecs::SystemBase* flush;
 };
-
-void BM_Movers(benchmark::State& state) {
-    MoverWorld w(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        w.Step();
-    }
-}
-BENCHMARK(BM_Movers)->Arg(1000)->Arg(5000);
 
 // The same work as plain structs in one array: the turn pass, the move with its arrival and
 // braking tests, then the iso position and centre by kind.
@@ -253,79 +250,112 @@ struct PlainUnit {
     ItemSpecial special = ItemSpecial::None;
 };
 
-void BM_PlainMovers(benchmark::State& state) {
+// One step of the plain loop over all its units.
+void PlainStep(std::vector<PlainUnit>& units, double& elapsed) {
+    constexpr float dt = GlobalSetting::LOGIC_ELAPSE;
+    for (PlainUnit& u : units) {
+        if (!u.rotating) {
+            continue;
+        }
+        const float t = u.turnTime + dt;
+        if (t > u.totalTime) {
+            u.angle = ((u.startAngle + u.shiftAngle * u.shiftSymbol) % 360 + 360) % 360;
+            u.rotating = false;
+            u.turnTime = 0;
+        } else {
+            u.angle = (static_cast<int32_t>(t / u.totalTime * static_cast<float>(u.shiftAngle)) * u.shiftSymbol +
+                       u.startAngle + 360) %
+                      360;
+            u.turnTime = t;
+        }
+    }
+    for (PlainUnit& u : units) {
+        if (u.rotating || !u.enable || u.arrive) {
+            continue;
+        }
+        u.interpolationTime += dt;
+        u.value = u.acceleration * u.interpolationTime;
+        if (u.maxSpeed > 0 && u.value > u.maxSpeed) {
+            u.value = u.maxSpeed;
+        }
+        Vector2 p = u.position + u.direction * u.value * dt;
+        const bool xr = std::fabs(u.direction.x) <= 0.0001f || (u.direction.x > 0 ? p.x >= u.end.x : p.x <= u.end.x);
+        const bool yr = std::fabs(u.direction.y) <= 0.0001f || (u.direction.y > 0 ? p.y >= u.end.y : p.y <= u.end.y);
+        const Vector2 left = u.end - p;
+        const bool braking = u.hasBrakeDis && left.x * left.x + left.y * left.y <= u.brakeDisSq;
+        if ((xr || braking) && (yr || braking)) {
+            u.arrive = true;
+            if (!(braking && !(xr && yr))) {
+                p = u.end;
+            }
+            if (!u.keepSpeed) {
+                u.interpolationTime = 0;
+                u.value = 0;
+            }
+        }
+        u.position = p;
+    }
+    elapsed += dt;
+    const auto fluctuate = static_cast<float>(0.1 * std::sin(1.5 * elapsed));
+    for (PlainUnit& u : units) {
+        u.positionIso = {u.position.y + u.position.x / 2, u.position.y - u.position.x / 2};
+        if (u.type == ItemType::Building) {
+            u.centerIso = {u.positionIso.x - u.sizeX / 2, u.positionIso.y - u.sizeY / 2};
+            u.center = {u.centerIso.x - u.centerIso.y, (u.centerIso.x + u.centerIso.y) / 2};
+        } else {
+            u.center = u.position + u.offset;
+            u.centerIso = {u.center.y + u.center.x / 2, u.center.y - u.center.x / 2};
+        }
+        if (u.special == ItemSpecial::AirForce) {
+            u.fluctuate = fluctuate;
+        }
+    }
+    benchmark::ClobberMemory();
+}
+
+// Unit steps (units times steps) in a piece of each side: the movers and the plain loop take
+// turns (see PairedSides), each piece some 70 to 200 microseconds long whatever the count.
+constexpr int kUnitStepsPerPiece = 20000;
+
+// The movers' logic step against the plain loop's, on as many units, a piece of each in turn.
+void BM_MoversVsPlainMovers(benchmark::State& state) {
+    MoverWorld w(static_cast<int>(state.range(0)));
     std::vector<PlainUnit> units(static_cast<size_t>(state.range(0)));
     for (size_t i = 0; i < units.size(); ++i) {
         units[i].end = {1000.0f + static_cast<float>(i), 500};
         units[i].direction = mathtool::normalize(units[i].end);
     }
-    constexpr float dt = GlobalSetting::LOGIC_ELAPSE;
+    const std::string n = std::to_string(state.range(0));
+    const int steps = std::max(1, kUnitStepsPerPiece / static_cast<int>(state.range(0)));
     double elapsed = 0;
-    for (auto _ : state) {
-        for (PlainUnit& u : units) {
-            if (!u.rotating) {
-                continue;
-            }
-            const float t = u.turnTime + dt;
-            if (t > u.totalTime) {
-                u.angle = ((u.startAngle + u.shiftAngle * u.shiftSymbol) % 360 + 360) % 360;
-                u.rotating = false;
-                u.turnTime = 0;
-            } else {
-                u.angle = (static_cast<int32_t>(t / u.totalTime * static_cast<float>(u.shiftAngle)) * u.shiftSymbol +
-                           u.startAngle + 360) %
-                          360;
-                u.turnTime = t;
-            }
-        }
-        for (PlainUnit& u : units) {
-            if (u.rotating || !u.enable || u.arrive) {
-                continue;
-            }
-            u.interpolationTime += dt;
-            u.value = u.acceleration * u.interpolationTime;
-            if (u.maxSpeed > 0 && u.value > u.maxSpeed) {
-                u.value = u.maxSpeed;
-            }
-            Vector2 p = u.position + u.direction * u.value * dt;
-            const bool xr =
-                std::fabs(u.direction.x) <= 0.0001f || (u.direction.x > 0 ? p.x >= u.end.x : p.x <= u.end.x);
-            const bool yr =
-                std::fabs(u.direction.y) <= 0.0001f || (u.direction.y > 0 ? p.y >= u.end.y : p.y <= u.end.y);
-            const Vector2 left = u.end - p;
-            const bool braking = u.hasBrakeDis && left.x * left.x + left.y * left.y <= u.brakeDisSq;
-            if ((xr || braking) && (yr || braking)) {
-                u.arrive = true;
-                if (!(braking && !(xr && yr))) {
-                    p = u.end;
+    {
+        bench::PairedSides sides(state, "BM_Movers/" + n, "BM_PlainMovers/" + n, steps);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                for (int s = 0; s < steps; ++s) {
+                    w.Step();
                 }
-                if (!u.keepSpeed) {
-                    u.interpolationTime = 0;
-                    u.value = 0;
+            });
+            sides.Time(1, [&] {
+                for (int s = 0; s < steps; ++s) {
+                    PlainStep(units, elapsed);
                 }
-            }
-            u.position = p;
+            });
         }
-        elapsed += dt;
-        const auto fluctuate = static_cast<float>(0.1 * std::sin(1.5 * elapsed));
-        for (PlainUnit& u : units) {
-            u.positionIso = {u.position.y + u.position.x / 2, u.position.y - u.position.x / 2};
-            if (u.type == ItemType::Building) {
-                u.centerIso = {u.positionIso.x - u.sizeX / 2, u.positionIso.y - u.sizeY / 2};
-                u.center = {u.centerIso.x - u.centerIso.y, (u.centerIso.x + u.centerIso.y) / 2};
-            } else {
-                u.center = u.position + u.offset;
-                u.centerIso = {u.center.y + u.center.x / 2, u.center.y - u.center.x / 2};
-            }
-            if (u.special == ItemSpecial::AirForce) {
-                u.fluctuate = fluctuate;
-            }
-        }
-        benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(units.data());
+    // Both sides took as many steps by the same rules, so every unit has gone as far on each.
+    const eng::ecs::EntityManager& em = w.world.Entities();
+    bool alike = units.empty() || units.front().position.x > 0;
+    for (size_t i = 0; i < units.size() && alike; ++i) {
+        const Vector2 p = em.GetComponent<Position>(w.entities[i]).position;
+        const Vector2 q = units[i].position;
+        alike = std::fabs(p.x - q.x) <= 1e-3f * std::fabs(q.x) + 1e-3f &&
+                std::fabs(p.y - q.y) <= 1e-3f * std::fabs(q.y) + 1e-3f;
+    }
+    bench::Check(state, alike, "the movers and the plain loop did not move their units alike");
 }
-BENCHMARK(BM_PlainMovers)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_MoversVsPlainMovers)->Arg(1000)->Arg(5000);
 
 // ---- determinism ----
 

@@ -9,9 +9,11 @@
 // ("auth.Login" onto `MsgRspLogin`) whose player is the local server's fixture grown to about
 // 1.5 MiB. After the runs one line per case gives both rates and codec time / baseline time (1
 // would mean no overhead at all), and the heap allocations one call makes. Goals: Package at
-// every size and Unpackage from 64 KiB on within 1.5x of the raw steps. Each benchmark checks its
-// result: a request's body has the raw steps' length, a reply's records hold every element the
-// raw parse finds.
+// every size and Unpackage from 64 KiB on within 1.5x of the raw steps. Package and Unpackage
+// time the codec and its raw steps in turn in one benchmark per case, with pieces of 100, 5 and
+// 1 requests (200 B, 1 KiB, from 64 KiB on) and of 25, 12 and 1 replies; Map runs its sides
+// apart. Each benchmark checks its result: a request's body has the raw steps' length, a reply's
+// records hold every element the raw parse finds.
 #include "net/WireCodec.h"
 
 #include <algorithm>
@@ -211,22 +213,32 @@ struct Case {
     std::shared_ptr<wendle::bench::BenchReqLogin> request;
     std::string requestJson;
     std::vector<uint8_t> replyFrame;  // as the server sends it: gzip, then enciphered
+    // Calls of each side in a piece of Package and Unpackage (see PairedSides): enough for a
+    // piece of some 100 microseconds, a single call from 64 KiB on.
+    int packagesPerPiece = 1;
+    int unpackagesPerPiece = 1;
 };
 
 std::vector<Case>& Cases() {
     static std::vector<Case> cases = [] {
         std::vector<Case> c;
-        for (auto [label, size] : {std::pair{"200B", size_t{200}},
-                                   {"1KiB", size_t{1024}},
-                                   {"64KiB", size_t{64} << 10},
-                                   {"2MiB", size_t{2} << 20}}) {
+        struct Size {
+            const char* label;
+            size_t bytes;
+            int packagesPerPiece;
+            int unpackagesPerPiece;
+        };
+        for (const Size& size : {Size{"200B", 200, 100, 25}, Size{"1KiB", 1024, 5, 12},
+                                 Size{"64KiB", size_t{64} << 10, 1, 1}, Size{"2MiB", size_t{2} << 20, 1, 1}}) {
             Case k;
-            k.label = label;
-            k.target = size;
-            k.json = ReplyJson(size);
+            k.label = size.label;
+            k.target = size.bytes;
+            k.packagesPerPiece = size.packagesPerPiece;
+            k.unpackagesPerPiece = size.unpackagesPerPiece;
+            k.json = ReplyJson(size.bytes);
             k.request = std::make_shared<wendle::bench::BenchReqLogin>();
             k.request->MsgSeqNum = 1;
-            k.request->player = MakePlayer(size);
+            k.request->player = MakePlayer(size.bytes);
             k.requestJson = k.request->ToJson();
             wire::FrameEncoder server(size_t{4} << 20);
             (void)server.Cipher().SetSecret(kSecret);
@@ -261,48 +273,57 @@ size_t BodyLength(const std::vector<uint8_t>& frame, std::string_view command) {
     return frame.size() > head ? frame.size() - head : 0;
 }
 
-void PackageCodec(benchmark::State& state, size_t index) {
+// A request framed by the codec against the raw steps of the same request as the codec takes
+// them: gzip only from the size on which the codec compresses (a request of this command below it
+// goes as it is), encipher, copy into the frame. A piece of each in turn (see PairedSides).
+void PackageInTurn(benchmark::State& state, size_t index) {
     SetUpCodec();
     Case& c = Cases()[index];
     (void)CSTcpMsgProc::Package(*c.request);  // warm the work buffers
-    size_t body = 0;
-    {
-        ::bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            auto frame = CSTcpMsgProc::Package(*c.request);
-            benchmark::DoNotOptimize(frame.data());
-            body = BodyLength(frame, c.command);
-        }
-    }
-    // The same JSON, compressed or not alike and enciphered alike, gives a body of the raw steps' length.
-    ::bench::Keep("Package.codec/" + std::string(c.label), static_cast<double>(body));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
-}
-
-// The raw steps of a request as the codec takes them: gzip only from the size on which the codec
-// compresses (a request of this command below it goes as it is), encipher, copy into the frame.
-void PackageRaw(benchmark::State& state, size_t index) {
-    Case& c = Cases()[index];
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     std::vector<uint8_t> zip;
     std::vector<uint8_t> cipher(c.requestJson.size() * 2 + 64);
     std::vector<uint8_t> frame;
     const bool compress = c.requestJson.size() >= static_cast<size_t>(CSTcpMsgProc::CompressMinSize());
-    for (auto _ : state) {
-        size_t n = 0;
-        if (compress) {
-            const size_t z = RawGzip(c.requestJson, zip);
-            n = RawAes(ctx, true, zip.data(), z, cipher.data());
-        } else {
-            n = RawAes(ctx, true, reinterpret_cast<const uint8_t*>(c.requestJson.data()), c.requestJson.size(),
-                       cipher.data());
+    const int units = c.packagesPerPiece;
+    const std::string codecName = "Package.codec/" + std::string(c.label);
+    const std::string rawName = "Package.raw/" + std::string(c.label);
+    size_t body = 0;
+    {
+        ::bench::PieceAllocations allocations(state, units);
+        ::bench::PairedSides sides(state, codecName, rawName, units);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int i = 0; i < units; ++i) {
+                        auto framed = CSTcpMsgProc::Package(*c.request);
+                        benchmark::DoNotOptimize(framed.data());
+                        body = BodyLength(framed, c.command);
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < units; ++i) {
+                    size_t n = 0;
+                    if (compress) {
+                        const size_t z = RawGzip(c.requestJson, zip);
+                        n = RawAes(ctx, true, zip.data(), z, cipher.data());
+                    } else {
+                        n = RawAes(ctx, true, reinterpret_cast<const uint8_t*>(c.requestJson.data()),
+                                   c.requestJson.size(), cipher.data());
+                    }
+                    frame.assign(cipher.begin(), cipher.begin() + static_cast<long>(n));
+                    benchmark::DoNotOptimize(frame.data());
+                }
+            });
         }
-        frame.assign(cipher.begin(), cipher.begin() + static_cast<long>(n));
-        benchmark::DoNotOptimize(frame.data());
     }
     EVP_CIPHER_CTX_free(ctx);
-    ::bench::Keep("Package.raw/" + std::string(c.label), static_cast<double>(frame.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
+    // The same JSON, compressed or not alike and enciphered alike, gives a body of the raw steps' length.
+    ::bench::Keep(codecName, static_cast<double>(body));
+    ::bench::Keep(rawName, static_cast<double>(frame.size()));
+    // Each side's bytes: both framed as many requests.
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * units * c.requestJson.size()));
 }
 
 // The lists and maps of the bench player, as the raw parse counts them and as the records hold
@@ -341,50 +362,62 @@ double CodecCount(const Case& c, const std::shared_ptr<wendle::CSTcpMsgRsp>& rsp
            static_cast<double>(p.items.size()) * 1e6;
 }
 
-void UnpackageCodec(benchmark::State& state, size_t index) {
+// A reply decoded by the codec against the raw steps: OpenSSL EVP decipher, zlib inflate into a
+// ready buffer and a simdjson parse. A piece of each in turn (see PairedSides).
+void UnpackageInTurn(benchmark::State& state, size_t index) {
     SetUpCodec();
-    Case& c = Cases()[index];
-    std::shared_ptr<wendle::CSTcpMsgRsp> last;
-    {
-        ::bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
-            if (!::bench::Check(state, rsp != nullptr, "reply did not decode")) {
-                break;
-            }
-            benchmark::DoNotOptimize(rsp.get());
-            last = std::move(rsp);
-        }
-    }
-    // The records hold every element the raw parse finds, or the rate measures a partial mapping.
-    ::bench::Check(state, last && RawCount(c) >= 0 && CodecCount(c, last) == RawCount(c),
-                   "the reply did not map whole");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
-}
-
-void UnpackageRaw(benchmark::State& state, size_t index) {
     Case& c = Cases()[index];
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     std::vector<uint8_t> plain(c.replyFrame.size() + 64);
     std::vector<uint8_t> text(c.json.size() + simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     const size_t headerAndCommand = wire::kMinFrameSize + c.command.size();
+    const int units = c.unpackagesPerPiece;
+    std::shared_ptr<wendle::CSTcpMsgRsp> last;
     size_t length = 0;
-    for (auto _ : state) {
-        const uint8_t* body = c.replyFrame.data() + headerAndCommand;
-        const size_t n = RawAes(ctx, false, body, c.replyFrame.size() - headerAndCommand, plain.data());
-        length = RawGunzip(plain.data(), n, text);
-        simdjson::dom::element doc;
-        if (!::bench::Check(state, parser.parse(text.data(), length, false).get(doc) == simdjson::SUCCESS,
-                            "raw parse failed")) {
-            break;
+    bool decoded = true;
+    bool parsed = true;
+    {
+        ::bench::PieceAllocations allocations(state, units);
+        ::bench::PairedSides sides(state, "Unpackage.codec/" + std::string(c.label),
+                                   "Unpackage.raw/" + std::string(c.label), units);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int i = 0; i < units && decoded; ++i) {
+                        auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
+                        decoded = rsp != nullptr;
+                        benchmark::DoNotOptimize(rsp.get());
+                        last = std::move(rsp);
+                    }
+                });
+            });
+            if (!::bench::Check(state, decoded, "reply did not decode")) {
+                break;
+            }
+            sides.Time(1, [&] {
+                for (int i = 0; i < units && parsed; ++i) {
+                    const uint8_t* body = c.replyFrame.data() + headerAndCommand;
+                    const size_t n = RawAes(ctx, false, body, c.replyFrame.size() - headerAndCommand, plain.data());
+                    length = RawGunzip(plain.data(), n, text);
+                    simdjson::dom::element doc;
+                    parsed = parser.parse(text.data(), length, false).get(doc) == simdjson::SUCCESS;
+                    benchmark::DoNotOptimize(doc);
+                }
+            });
+            if (!::bench::Check(state, parsed, "raw parse failed")) {
+                break;
+            }
         }
-        benchmark::DoNotOptimize(doc);
     }
     EVP_CIPHER_CTX_free(ctx);
+    // The records hold every element the raw parse finds, or the rate measures a partial mapping.
+    ::bench::Check(state, last && RawCount(c) >= 0 && CodecCount(c, last) == RawCount(c),
+                   "the reply did not map whole");
     ::bench::Check(state, length == c.json.size() && std::equal(c.json.begin(), c.json.end(), text.begin()),
                    "the raw steps did not give the reply's text");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
+    // Each side's bytes: both decoded as many replies.
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * units * c.json.size()));
 }
 
 // The mapper alone (parse, fill the records, free them) against the parse alone: the share of
@@ -431,18 +464,20 @@ void MapRaw(benchmark::State& state, size_t index) {
 
 // ---- runs and summary ---------------------------------------------------------------------------
 
-/// An operation measured as "NAME.codec/CASE" against "NAME.raw/CASE".
+/// An operation measured as "NAME.codec/CASE" against "NAME.raw/CASE": either two benchmarks of
+/// their own, or one that times both in turn (as "NAME.codecVsRaw/CASE").
 struct Op {
     const char* name;
-    void (*codec)(benchmark::State&, size_t);
+    void (*codec)(benchmark::State&, size_t);  // with `raw`, when the sides run apart
     void (*raw)(benchmark::State&, size_t);
-    std::string Case::*text;  // the JSON whose bytes the rates count
-    bool replies = true;      // runs on the real login reply too (which has no request)
+    void (*inTurn)(benchmark::State&, size_t);  // both sides, when they take turns
+    std::string Case::*text;                    // the JSON whose bytes the rates count
+    bool replies = true;                        // runs on the real login reply too (which has no request)
 };
 constexpr Op kOps[] = {
-    {"Map", MapCodec, MapRaw, &Case::json},
-    {"Package", PackageCodec, PackageRaw, &Case::requestJson, false},
-    {"Unpackage", UnpackageCodec, UnpackageRaw, &Case::json},
+    {"Map", MapCodec, MapRaw, nullptr, &Case::json},
+    {"Package", nullptr, nullptr, PackageInTurn, &Case::requestJson, false},
+    {"Unpackage", nullptr, nullptr, UnpackageInTurn, &Case::json},
 };
 
 void PrintSummary(const ::bench::RatioReporter& reporter) {
@@ -475,6 +510,11 @@ int main(int argc, char** argv) {
         const std::string label = Cases()[i].label;
         for (const Op& op : kOps) {
             if (Cases()[i].real && !op.replies) {
+                continue;
+            }
+            if (op.inTurn) {
+                benchmark::RegisterBenchmark((std::string(op.name) + ".codecVsRaw/" + label).c_str(), op.inTurn, i)
+                    ->Unit(benchmark::kMicrosecond);
                 continue;
             }
             benchmark::RegisterBenchmark((std::string(op.name) + ".codec/" + label).c_str(), op.codec, i)

@@ -1,7 +1,7 @@
 // A panel refresh of 300 buildings: each one's function buttons (GetBuildingFunTypes) and attribute
-// rows (GetAttrDatas), against a plain switch over the same building types giving the same counts.
-// Goals: within 3x, and no allocation once each building has filled its lists. Both must reach the
-// same total of buttons and rows.
+// rows (GetAttrDatas), against a plain switch over the same building types giving the same counts,
+// the two timed in turn (pieces of 256 refreshes each). Goals: within 3x, and no allocation once
+// each building has filled its lists. Both must reach the same total of buttons and rows.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -90,29 +90,6 @@ void Player() {
                                            wendle::JCManager::EncodeAsset(R"({"normal": {"slgSlodierProduce": 5}})")));
 }
 
-void BM_PanelRefresh(benchmark::State& state) {
-    eng::Engine engine;
-    Player();
-    const auto buildings = Buildings();
-    size_t total = 0;
-    for (const auto& b : buildings) {  // each building makes its two lists once
-        total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
-    }
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            total = 0;
-            for (const auto& b : buildings) {
-                total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
-            }
-            benchmark::DoNotOptimize(total);
-        }
-    }
-    bench::Keep("BM_PanelRefresh", static_cast<double>(total));
-    eng::ResetGlobalState();
-}
-BENCHMARK(BM_PanelRefresh);
-
 /// The idle buttons and rows of each type: info, upgrade and the type's own buttons; the rows
 /// whose sources are all there (the tank factory's soldier row is closed).
 size_t PlainCounts(BT type) {
@@ -134,22 +111,54 @@ size_t PlainCounts(BT type) {
     }
 }
 
-void BM_PlainSwitch(benchmark::State& state) {
+// Refreshes of each side per iteration: the panel's piece and the switch's take turns.
+constexpr int kRefreshesPerPiece = 256;
+
+// The panel's refresh against the plain switch, a piece of each in turn (see PairedSides).
+void BM_PanelRefreshVsPlainSwitch(benchmark::State& state) {
+    eng::Engine engine;
+    Player();
+    const auto buildings = Buildings();
+    size_t total = 0;
+    for (const auto& b : buildings) {  // each building makes its two lists once
+        total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
+    }
     std::vector<BT> types;
     for (int i = 0; i < kBuildings; ++i) {
         types.push_back(kTypes[i % std::size(kTypes)]);
     }
-    size_t total = 0;
-    for (auto _ : state) {
-        total = 0;
-        for (const BT type : types) {
-            total += PlainCounts(type);
+    size_t plainTotal = 0;
+    {
+        bench::PieceAllocations allocations(state, kRefreshesPerPiece);
+        bench::PairedSides sides(state, "BM_PanelRefresh", "BM_PlainSwitch", kRefreshesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int r = 0; r < kRefreshesPerPiece; ++r) {
+                        total = 0;
+                        for (const auto& b : buildings) {
+                            total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
+                        }
+                        benchmark::DoNotOptimize(total);
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int r = 0; r < kRefreshesPerPiece; ++r) {
+                    plainTotal = 0;
+                    for (const BT type : types) {
+                        plainTotal += PlainCounts(type);
+                    }
+                    benchmark::DoNotOptimize(plainTotal);
+                }
+            });
         }
-        benchmark::DoNotOptimize(total);
     }
-    bench::Keep("BM_PlainSwitch", static_cast<double>(total));
+    bench::Keep("BM_PanelRefresh", static_cast<double>(total));
+    bench::Keep("BM_PlainSwitch", static_cast<double>(plainTotal));
+    eng::ResetGlobalState();
 }
-BENCHMARK(BM_PlainSwitch);
+BENCHMARK(BM_PanelRefreshVsPlainSwitch);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // OpenUI + Close of a cached dialog with 30 dialogs registered and 5 stacked below it, against
-// a std::vector push and pop with direct activation of the same kind of object, with heap
-// allocations per pair counted once warm. Goals: within 4x of the vector, no allocation per
-// pair; each checks that the dialog showed and hid once per pair.
+// a std::vector push and pop with direct activation of the same kind of object, the two timed in
+// turn (pieces of 200 pairs each), with heap allocations per pair counted once warm. Goals: within
+// 4x of the vector, no allocation per pair; each checks that the dialog showed and hid once per
+// pair.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -59,10 +60,19 @@ void OpenAll(wendle::CUIManager& mgr, std::integer_sequence<int, N...>) {
 
 using Pair = BenchDialog<kRegistered - 1>;
 
-void BM_OpenCloseCachedDialog(benchmark::State& state) {
+constexpr const char* kDialog = "BM_OpenCloseCachedDialog";
+constexpr const char* kVector = "BM_VectorStackDirectActivation";
+// Pairs of each side per iteration: the dialog's and the vector's take turns (see PairedSides).
+constexpr int kPairsPerPiece = 200;
+
+// OpenUI + Close of the cached dialog against the baseline: a vector stack of objects built like
+// the dialogs' roots (canvas, ray caster, name list), the top one pushed and activated, then popped
+// and deactivated; a piece of each in turn. Both live in one engine, as only one is current.
+void BM_OpenCloseCachedDialogVsVectorStack(benchmark::State& state) {
     eng::Engine engine;
     eng::Screen::Get().width = 800;
     eng::Screen::Get().height = 600;
+    int64_t pairs = 0;
     {
         wendle::CObjectManager objs;
         RegisterAll(std::make_integer_sequence<int, kRegistered>());
@@ -88,28 +98,6 @@ void BM_OpenCloseCachedDialog(benchmark::State& state) {
             mgr->OpenUI<Pair>();
             pair->Close();
         }
-        const int64_t before = g_shown;
-        {
-            bench::AllocationMeter meter(state, kAllocsPerPair);
-            for (auto _ : state) {
-                mgr->OpenUI<Pair>();
-                pair->Close();
-            }
-        }
-        bench::Check(state, g_shown - before == static_cast<int64_t>(state.iterations()), "the dialog did not show");
-        bench::Check(state, mgr->show_stack().size() == kStacked, "the stack changed");
-        mgr->Dispose();
-    }
-    eng::ResetGlobalState();
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_OpenCloseCachedDialog);
-
-// The baseline: a vector stack of objects built like the dialogs' roots (canvas, ray caster, name
-// list), the top one pushed and activated, then popped and deactivated.
-void BM_VectorStackDirectActivation(benchmark::State& state) {
-    eng::Engine engine;
-    {
         std::vector<eng::SceneObject*> stack;
         stack.reserve(kRegistered);
         std::vector<eng::SceneObject*> objects;
@@ -126,32 +114,50 @@ void BM_VectorStackDirectActivation(benchmark::State& state) {
             }
         }
         eng::SceneObject* top = objects.back();
+        const int64_t before = g_shown;
         int64_t shown = 0;
         {
-            bench::AllocationMeter meter(state, kAllocsPerPair);
+            bench::PieceAllocations allocations(state, kPairsPerPiece, kAllocsPerPair);
+            bench::PairedSides sides(state, kDialog, kVector, kPairsPerPiece);
             for (auto _ : state) {
-                stack.push_back(top);
-                top->SetActive(true);
-                shown += top->ActiveSelf() ? 1 : 0;
-                stack.back()->SetActive(false);
-                stack.pop_back();
-                benchmark::ClobberMemory();
+                sides.Time(0, [&] {
+                    allocations.Count([&] {
+                        for (int i = 0; i < kPairsPerPiece; ++i) {
+                            mgr->OpenUI<Pair>();
+                            pair->Close();
+                        }
+                    });
+                });
+                sides.Time(1, [&] {
+                    for (int i = 0; i < kPairsPerPiece; ++i) {
+                        stack.push_back(top);
+                        top->SetActive(true);
+                        shown += top->ActiveSelf() ? 1 : 0;
+                        stack.back()->SetActive(false);
+                        stack.pop_back();
+                        benchmark::ClobberMemory();
+                    }
+                });
             }
         }
-        bench::Check(state, shown == static_cast<int64_t>(state.iterations()), "the object did not activate");
+        pairs = static_cast<int64_t>(state.iterations()) * kPairsPerPiece;
+        bench::Check(state, g_shown - before == pairs, "the dialog did not show");
+        bench::Check(state, mgr->show_stack().size() == kStacked, "the stack changed");
+        bench::Check(state, shown == pairs, "the object did not activate");
+        mgr->Dispose();
     }
     eng::ResetGlobalState();
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(pairs);
 }
-BENCHMARK(BM_VectorStackDirectActivation);
+BENCHMARK(BM_OpenCloseCachedDialogVsVectorStack);
 
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf(
         "\nsummary (ratio = OpenUI+Close / vector push+pop with activation, same run; target within 4x, "
         "no allocation per pair)\n");
-    const auto* r = reporter.Find("BM_OpenCloseCachedDialog");
-    const auto* base = reporter.Find("BM_VectorStackDirectActivation");
-    const auto ratio = reporter.Ratio("BM_OpenCloseCachedDialog", "BM_VectorStackDirectActivation");
+    const auto* r = reporter.Find(kDialog);
+    const auto* base = reporter.Find(kVector);
+    const auto ratio = reporter.Ratio(kDialog, kVector);
     if (r && base && ratio) {
         std::printf("OpenUI+Close %9.1f ns/pair, %.2f allocs/pair; vector %9.1f ns/pair; ratio %.2fx\n", r->time,
                     r->allocs, base->time, *ratio);
@@ -162,7 +168,7 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu, kAllocsPerPair);
-    reporter.RatioGoal("BM_OpenCloseCachedDialog", "BM_VectorStackDirectActivation", 4.0);
-    reporter.AllocGoal("BM_OpenCloseCachedDialog", 0);
+    reporter.RatioGoal(kDialog, kVector, 4.0);
+    reporter.AllocGoal(kDialog, 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,6 +1,7 @@
 // The map buffs: SpawnSoldierTime and the rounded 64-bit BuildingLevelUpCost over 12 owned buffs (4 of
 // each method's kinds), against a plain loop over the same 12 (type, kind, addition, start, expire)
-// tuples given the time. Goal: within 2x of the plain loop. Both check that they reach the same values.
+// tuples given the time, the two timed in turn (pieces of 2,000 questions each). Goal: within 2x
+// of the plain loop. Both check that they reach the same values.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -62,19 +63,6 @@ void Fill() {
     wendle::MapBuffMgr::Instance()->InitByLogin(login);
 }
 
-void BM_MapBuffMgrTimeAndCost(benchmark::State& state) {
-    Fill();
-    const wendle::MapBuffMgr& mgr = *wendle::MapBuffMgr::Instance();
-    int64_t sum = 0;
-    for (auto _ : state) {
-        sum = mgr.SpawnSoldierTime(3600) + mgr.BuildingLevelUpCost(int64_t{1000000000});
-        benchmark::DoNotOptimize(sum);
-    }
-    bench::Keep("BM_MapBuffMgrTimeAndCost", static_cast<double>(sum));
-    eng::ResetGlobalState();
-}
-BENCHMARK(BM_MapBuffMgrTimeAndCost);
-
 struct Owned {
     int32_t type;
     int32_t kind;
@@ -83,54 +71,79 @@ struct Owned {
     int64_t expire;
 };
 
-void BM_PlainLoopTimeAndCost(benchmark::State& state) {
+constexpr const char* kMgr = "BM_MapBuffMgrTimeAndCost";
+constexpr const char* kPlain = "BM_PlainLoopTimeAndCost";
+// Questions of each side per iteration: the manager and the plain loop take turns (see PairedSides).
+constexpr int kAsksPerPiece = 2000;
+
+// The manager's two methods against the plain loop over the same tuples, a piece of each in turn.
+void BM_MapBuffMgrVsPlainLoop(benchmark::State& state) {
+    Fill();
+    const wendle::MapBuffMgr& mgr = *wendle::MapBuffMgr::Instance();
     std::vector<Owned> owned;
     for (const Tuple& b : kBuffs) {
         owned.push_back({b.type, b.kind, static_cast<float>(b.value), kNow - 100, kNow + 3600});
     }
     int64_t now = kNow;
-    int64_t sum = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(now);
-        int32_t p = 0, f = 0, s = 0, cp = 0, cf = 0;
-        for (int32_t type : {4, 9, 17}) {
-            for (const Owned& o : owned) {
-                if (o.type == type && o.expire - now >= 1 && now >= o.start) {
-                    const auto a = static_cast<int32_t>(o.addition);
-                    p += o.kind == 1 ? a : 0;
-                    s += o.kind == 3 ? a : 0;
-                    f += o.kind == 4 ? a : 0;
+    int64_t ours = 0;
+    int64_t plain = 0;
+    {
+        bench::PairedSides sides(state, kMgr, kPlain, kAsksPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                for (int i = 0; i < kAsksPerPiece; ++i) {
+                    ours = mgr.SpawnSoldierTime(3600) + mgr.BuildingLevelUpCost(int64_t{1000000000});
+                    benchmark::DoNotOptimize(ours);
                 }
-            }
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kAsksPerPiece; ++i) {
+                    benchmark::DoNotOptimize(now);
+                    int32_t p = 0, f = 0, s = 0, cp = 0, cf = 0;
+                    for (int32_t type : {4, 9, 17}) {
+                        for (const Owned& o : owned) {
+                            if (o.type == type && o.expire - now >= 1 && now >= o.start) {
+                                const auto a = static_cast<int32_t>(o.addition);
+                                p += o.kind == 1 ? a : 0;
+                                s += o.kind == 3 ? a : 0;
+                                f += o.kind == 4 ? a : 0;
+                            }
+                        }
+                    }
+                    for (const Owned& o : owned) {
+                        if (o.type == 22 && o.expire - now >= 1 && now >= o.start) {
+                            const auto a = static_cast<int32_t>(o.addition);
+                            cp += o.kind == 1 ? a : 0;
+                            cf += o.kind == 4 ? a : 0;
+                        }
+                    }
+                    const float time = std::max(0.0f, (10000.0f - static_cast<float>(p)) / 10000.0f) /
+                                           ((10000.0f + static_cast<float>(s)) / 10000.0f) * 3600.0f -
+                                       static_cast<float>(f);
+                    const double factor =
+                        std::nearbyint(
+                            static_cast<double>(std::max(0.0f, (10000.0f - static_cast<float>(cp)) / 10000.0f)) * 1e6) /
+                        1e6;
+                    plain = static_cast<int32_t>(time) + static_cast<int64_t>(factor * 1e9 - cf);
+                    benchmark::DoNotOptimize(plain);
+                }
+            });
         }
-        for (const Owned& o : owned) {
-            if (o.type == 22 && o.expire - now >= 1 && now >= o.start) {
-                const auto a = static_cast<int32_t>(o.addition);
-                cp += o.kind == 1 ? a : 0;
-                cf += o.kind == 4 ? a : 0;
-            }
-        }
-        const float time = std::max(0.0f, (10000.0f - static_cast<float>(p)) / 10000.0f) /
-                               ((10000.0f + static_cast<float>(s)) / 10000.0f) * 3600.0f -
-                           static_cast<float>(f);
-        const double factor =
-            std::nearbyint(static_cast<double>(std::max(0.0f, (10000.0f - static_cast<float>(cp)) / 10000.0f)) * 1e6) /
-            1e6;
-        sum = static_cast<int32_t>(time) + static_cast<int64_t>(factor * 1e9 - cf);
-        benchmark::DoNotOptimize(sum);
     }
-    bench::Keep("BM_PlainLoopTimeAndCost", static_cast<double>(sum));
+    bench::Keep(kMgr, static_cast<double>(ours));
+    bench::Keep(kPlain, static_cast<double>(plain));
+    eng::ResetGlobalState();
 }
-BENCHMARK(BM_PlainLoopTimeAndCost);
+BENCHMARK(BM_MapBuffMgrVsPlainLoop);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
-    reporter.RatioGoal("BM_MapBuffMgrTimeAndCost", "BM_PlainLoopTimeAndCost", 2.0);
-    reporter.SameResult("BM_MapBuffMgrTimeAndCost", "BM_PlainLoopTimeAndCost", 0);
+    reporter.RatioGoal(kMgr, kPlain, 2.0);
+    reporter.SameResult(kMgr, kPlain, 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
-        bench::PrintRatio(reporter, "BM_MapBuffMgrTimeAndCost", "BM_PlainLoopTimeAndCost");
+        bench::PrintRatio(reporter, kMgr, kPlain);
     });
 }

@@ -2,9 +2,10 @@
 // badges shown, against plain map writes without events and a sum over the written counts. Goal: within 3x of the
 // plain pass, both while no badge listens (a write then sends no notices) and with the 60 badge widgets of the
 // written functions shown, each recounting on its notices (every write announces its function and both ancestors).
-// All check that they read the same total; the shown run also that every badge shows its last count. The shown run
-// is also printed beside a plain pass that does the shown work too (the map writes, and on each write the number and
-// marker of the badge widgets of that function set straight from the written count, with no store, tree or notice).
+// Each store run is timed in turn with a plain pass of its own (pieces of 10 passes each). All check that they read
+// the same total; the shown run also that every badge shows its last count. The shown run is also printed beside a
+// plain pass that does the shown work too (the map writes, and on each write the number and marker of the badge
+// widgets of that function set straight from the written count, with no store, tree or notice), timed apart.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -33,6 +34,14 @@ constexpr int kMiddles = 10;  // below the top
 constexpr int kLeaves = 29;   // below each middle: 1 + 10 + 290 = 301 functions
 constexpr int kBadges = 60;
 constexpr int kWrites = 500;
+// Passes of each side per iteration: the store's piece and the plain one's take turns.
+constexpr int kPassesPerPiece = 10;
+// The sides of each goal: each store run is compared with the plain pass timed beside it.
+constexpr const char* kStore = "BM_RedDotMgrWritesAndTotal";
+constexpr const char* kPlainBesideStore = "BM_PlainMapWritesAndSumBesideMgr";
+constexpr const char* kHeard = "BM_RedDotMgrHeardWritesAndTotal";
+constexpr const char* kPlainBesideHeard = "BM_PlainMapWritesAndSumBesideHeard";
+constexpr const char* kPlainBadges = "BM_PlainMapWritesAndBadges";
 
 /// Three levels under one top function; every function unlocked.
 class Tree final : public wendle::FunctionMgrPort {
@@ -89,8 +98,23 @@ int32_t LastOf(int b) {
     return 1 + last % 3;
 }
 
-/// The store's pass; with `shown`, the badge widgets of the 60 written functions are shown and listen.
-void RunStore(benchmark::State& state, bool shown) {
+// The baselines' store: a count per key per function, without events.
+using PlainCounts = std::unordered_map<int32_t, std::unordered_map<std::string, int32_t>>;
+
+// The baselines' total: every count of the store summed.
+int64_t SumOf(const PlainCounts& counts) {
+    int64_t total = 0;
+    for (const auto& [id, keys] : counts) {
+        for (const auto& [k, v] : keys) {
+            total += v;
+        }
+    }
+    return total;
+}
+
+/// The store's pass (side `ours`) against the plain map writes and sum (side `plain`), a piece of each in turn (see
+/// PairedSides); with `shown`, the badge widgets of the 60 written functions are shown and listen.
+void RunStore(benchmark::State& state, bool shown, const char* ours, const char* plain) {
     std::optional<eng::Engine> engine;
     auto tree = std::make_shared<Tree>();
     wendle::FunctionMgrPort::Install(tree);
@@ -110,15 +134,35 @@ void RunStore(benchmark::State& state, bool shown) {
             badges.push_back(badge);
         }
     }
+    const Tree plainTree;
+    PlainCounts counts;
     int32_t total = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kWrites; ++i) {
-            mgr->UpdateRedDotInfo(LeafOf(*tree, i), "base", 1 + i % 3);
+    int64_t plainTotal = 0;
+    {
+        bench::PairedSides sides(state, ours, plain, kPassesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                for (int p = 0; p < kPassesPerPiece; ++p) {
+                    for (int i = 0; i < kWrites; ++i) {
+                        mgr->UpdateRedDotInfo(LeafOf(*tree, i), "base", 1 + i % 3);
+                    }
+                    total = mgr->GetCountFromType(kTop, "");
+                    benchmark::DoNotOptimize(total);
+                }
+            });
+            sides.Time(1, [&] {
+                for (int p = 0; p < kPassesPerPiece; ++p) {
+                    for (int i = 0; i < kWrites; ++i) {
+                        counts[LeafOf(plainTree, i)]["base"] = 1 + i % 3;
+                    }
+                    plainTotal = SumOf(counts);
+                    benchmark::DoNotOptimize(plainTotal);
+                }
+            });
         }
-        total = mgr->GetCountFromType(kTop, "");
-        benchmark::DoNotOptimize(total);
     }
     bench::Check(state, total == Expected(), "the top total counts every badge");
+    bench::Check(state, plainTotal == Expected(), "the sum counts every badge");
     bool allShown = true;
     for (int b = 0; b < static_cast<int>(badges.size()); ++b) {
         allShown = allShown && badges[static_cast<size_t>(b)]->redNum == LastOf(b) &&
@@ -129,40 +173,11 @@ void RunStore(benchmark::State& state, bool shown) {
     eng::ResetGlobalState();
 }
 
-void BM_RedDotMgrWritesAndTotal(benchmark::State& state) { RunStore(state, false); }
-BENCHMARK(BM_RedDotMgrWritesAndTotal);
+void BM_RedDotMgrVsPlainMap(benchmark::State& state) { RunStore(state, false, kStore, kPlainBesideStore); }
+BENCHMARK(BM_RedDotMgrVsPlainMap);
 
-void BM_RedDotMgrHeardWritesAndTotal(benchmark::State& state) { RunStore(state, true); }
-BENCHMARK(BM_RedDotMgrHeardWritesAndTotal);
-
-// The baselines' store: a count per key per function, without events.
-using PlainCounts = std::unordered_map<int32_t, std::unordered_map<std::string, int32_t>>;
-
-// The baselines' total: every count of the store summed.
-int64_t SumOf(const PlainCounts& counts) {
-    int64_t total = 0;
-    for (const auto& [id, keys] : counts) {
-        for (const auto& [k, v] : keys) {
-            total += v;
-        }
-    }
-    return total;
-}
-
-void BM_PlainMapWritesAndSum(benchmark::State& state) {
-    Tree tree;
-    PlainCounts counts;
-    int64_t total = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kWrites; ++i) {
-            counts[LeafOf(tree, i)]["base"] = 1 + i % 3;
-        }
-        total = SumOf(counts);
-        benchmark::DoNotOptimize(total);
-    }
-    bench::Check(state, total == Expected(), "the sum counts every badge");
-}
-BENCHMARK(BM_PlainMapWritesAndSum);
+void BM_RedDotMgrHeardVsPlainMap(benchmark::State& state) { RunStore(state, true, kHeard, kPlainBesideHeard); }
+BENCHMARK(BM_RedDotMgrHeardVsPlainMap);
 
 void BM_PlainMapWritesAndBadges(benchmark::State& state) {
     eng::Engine engine;
@@ -210,14 +225,14 @@ BENCHMARK(BM_PlainMapWritesAndBadges);
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
-    reporter.RatioGoal("BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum", 3.0);
+    reporter.RatioGoal(kStore, kPlainBesideStore, 3.0);
     // The goal stands against the plain writes without events that the target names; the
     // baseline that also sets the badges shows how much of the gap is the badges' own work.
-    reporter.RatioGoal("BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndSum", 3.0);
+    reporter.RatioGoal(kHeard, kPlainBesideHeard, 3.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
-        bench::PrintRatio(reporter, "BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum");
-        bench::PrintRatio(reporter, "BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndBadges");
-        bench::PrintRatio(reporter, "BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndSum");
+        bench::PrintRatio(reporter, kStore, kPlainBesideStore);
+        bench::PrintRatio(reporter, kHeard, kPlainBadges);
+        bench::PrintRatio(reporter, kHeard, kPlainBesideHeard);
     });
 }

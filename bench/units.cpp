@@ -1,7 +1,7 @@
 // The unit manager's push and population recount: a push of 1,000 updateUnits entries, then
 // GetOwnedPeopleCnt(true, false) over 3,000 owned units, against putting the same records into
-// the player cache and a plain count x storage sum; goal within 3x. Both sides must reach the
-// same ground population.
+// the player cache and a plain count x storage sum, the two timed in turn (pieces of 8 pushes
+// each); goal within 3x. Both sides must reach the same ground population.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -79,29 +79,16 @@ std::vector<std::shared_ptr<Units>> PushSets() {
     return sets;
 }
 
-void BM_UnitMgrPushAndCount(benchmark::State& state) {
+// Pushes of each side per iteration, an even number, so that each side's pieces go on alternating
+// the two sets and every push changes the records the other side's piece left.
+constexpr int kPushesPerPiece = 8;
+
+// The manager's push and recount against the cache and the plain count, a piece of each in turn
+// (see PairedSides), on one login's state: the manager's push goes into the same player cache.
+void BM_UnitMgrVsPlayerCache(benchmark::State& state) {
     eng::Engine engine;
     Fill();
     UnitMgr& mgr = *UnitMgr::Instance();
-    const auto sets = PushSets();
-    size_t turn = 0;
-    int32_t ground = 0;
-    for (auto _ : state) {
-        wendle::CEventManager::FireEvent(wendle::EventSender(), wendle::CEvent::UnitUpdate(sets[turn++ % 2], nullptr));
-        ground = mgr.GetOwnedPeopleCnt(true, false);
-        benchmark::DoNotOptimize(ground);
-    }
-    if (mgr.OwnUnits().size() != static_cast<size_t>(kOwned)) {
-        state.SkipWithError("the push lost or added units");
-    }
-    bench::Keep("BM_UnitMgrPushAndCount", ground);
-    eng::ResetGlobalState();
-}
-BENCHMARK(BM_UnitMgrPushAndCount);
-
-void BM_PlayerCacheAndPlainCount(benchmark::State& state) {
-    eng::Engine engine;
-    Fill();
     const auto sets = PushSets();
     wendle::PlayerInfo& cache = wendle::SelfPlayerInfo::Instance()->PlayerInfoCache();
     // The counts per kind, as a plain array the sum walks.
@@ -110,21 +97,42 @@ void BM_PlayerCacheAndPlainCount(benchmark::State& state) {
         ++counts[static_cast<size_t>(id % 3)];
     }
     size_t turn = 0;
+    size_t plainTurn = 0;
     int32_t ground = 0;
-    for (auto _ : state) {
-        for (const auto& [id, record] : *sets[turn++ % 2]) {
-            cache.AddOrUpdateUnit(id, record);
+    int32_t plainGround = 0;
+    {
+        bench::PairedSides sides(state, "BM_UnitMgrPushAndCount", "BM_PlayerCacheAndPlainCount", kPushesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                for (int p = 0; p < kPushesPerPiece; ++p) {
+                    wendle::CEventManager::FireEvent(wendle::EventSender(),
+                                                     wendle::CEvent::UnitUpdate(sets[turn++ % 2], nullptr));
+                    ground = mgr.GetOwnedPeopleCnt(true, false);
+                    benchmark::DoNotOptimize(ground);
+                }
+            });
+            sides.Time(1, [&] {
+                for (int p = 0; p < kPushesPerPiece; ++p) {
+                    for (const auto& [id, record] : *sets[plainTurn++ % 2]) {
+                        cache.AddOrUpdateUnit(id, record);
+                    }
+                    plainGround = 0;
+                    for (size_t kind = 0; kind < 2; ++kind) {  // foot and vehicle
+                        plainGround += counts[kind] * kStorage[kind];
+                    }
+                    benchmark::DoNotOptimize(plainGround);
+                }
+            });
         }
-        ground = 0;
-        for (size_t kind = 0; kind < 2; ++kind) {  // foot and vehicle
-            ground += counts[kind] * kStorage[kind];
-        }
-        benchmark::DoNotOptimize(ground);
     }
-    bench::Keep("BM_PlayerCacheAndPlainCount", ground);
+    if (mgr.OwnUnits().size() != static_cast<size_t>(kOwned)) {
+        state.SkipWithError("the push lost or added units");
+    }
+    bench::Keep("BM_UnitMgrPushAndCount", ground);
+    bench::Keep("BM_PlayerCacheAndPlainCount", plainGround);
     eng::ResetGlobalState();
 }
-BENCHMARK(BM_PlayerCacheAndPlainCount);
+BENCHMARK(BM_UnitMgrVsPlayerCache);
 
 }  // namespace
 

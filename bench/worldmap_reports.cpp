@@ -1,6 +1,7 @@
 // The joined report list of two kinds (battle and scout) over 500 reports, highest id first,
-// against a stable sort of the same indices by id in the same run. It must take at most twice
-// the sort: the joining and the skipping of deleted reports may cost little beyond it.
+// against a stable sort of the same indices by id, the two timed in turn (pieces of 20 lists
+// each). It must take at most twice the sort: the joining and the skipping of deleted reports may
+// cost little beyond it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -51,7 +52,14 @@ void Prepare() {
     CEventManager::FireEvent(EventSender(nullptr), CMessageEvent::MsgEventAllBattleLogList(msg));
 }
 
-void BM_GetReportsData(benchmark::State& state) {
+constexpr const char* kJoined = "BM_GetReportsData";
+constexpr const char* kStableSort = "BM_StableSort";
+// Lists of each side per iteration: the joined list and the sort take turns (see PairedSides).
+constexpr int kListsPerPiece = 20;
+
+// The joined list against the same indices in arrival order, copied and stably sorted by id,
+// highest first; a piece of each in turn.
+void BM_GetReportsDataVsStableSort(benchmark::State& state) {
     Prepare();
     SlgBattleLogMgr* mgr = SlgBattleLogMgr::Instance();
     bench::Check(state, mgr->Count() == kReports, "500 reports listed");
@@ -62,15 +70,6 @@ void BM_GetReportsData(benchmark::State& state) {
         std::is_sorted(joined.begin(), joined.end(),
                        [mgr](int32_t a, int32_t b) { return mgr->GetReport(a)->UUID() > mgr->GetReport(b)->UUID(); }),
         "highest id first");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(mgr->GetReportsData(kKinds));
-    }
-}
-
-/// The same indices in arrival order, copied and stably sorted by id, highest first.
-void BM_StableSort(benchmark::State& state) {
-    Prepare();
-    SlgBattleLogMgr* mgr = SlgBattleLogMgr::Instance();
     std::vector<int32_t> indices;
     std::vector<int64_t> ids;
     for (int32_t i = 0; i < static_cast<int32_t>(mgr->Count()); ++i) {
@@ -79,27 +78,36 @@ void BM_StableSort(benchmark::State& state) {
             indices.push_back(i);
         }
     }
+    bench::PairedSides sides(state, kJoined, kStableSort, kListsPerPiece);
     for (auto _ : state) {
-        std::vector<int32_t> out = indices;
-        std::stable_sort(out.begin(), out.end(), [&ids](int32_t a, int32_t b) {
-            return ids[static_cast<size_t>(a)] > ids[static_cast<size_t>(b)];
+        sides.Time(0, [&] {
+            for (int i = 0; i < kListsPerPiece; ++i) {
+                benchmark::DoNotOptimize(mgr->GetReportsData(kKinds));
+            }
         });
-        benchmark::DoNotOptimize(out);
+        sides.Time(1, [&] {
+            for (int i = 0; i < kListsPerPiece; ++i) {
+                std::vector<int32_t> out = indices;
+                std::stable_sort(out.begin(), out.end(), [&ids](int32_t a, int32_t b) {
+                    return ids[static_cast<size_t>(a)] > ids[static_cast<size_t>(b)];
+                });
+                benchmark::DoNotOptimize(out);
+            }
+        });
     }
 }
 
-BENCHMARK(BM_GetReportsData);
-BENCHMARK(BM_StableSort);
+BENCHMARK(BM_GetReportsDataVsStableSort);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
-    reporter.RatioGoal("BM_GetReportsData", "BM_StableSort", 2.0);
+    reporter.RatioGoal(kJoined, kStableSort, 2.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf(
             "\nsummary (ratio = joined battle and scout list of 500 reports / stable sort of the same indices by id, "
             "same run; goal <= 2)\n");
-        bench::PrintRatio(reporter, "BM_GetReportsData", "BM_StableSort");
+        bench::PrintRatio(reporter, kJoined, kStableSort);
     });
 }

@@ -1,6 +1,7 @@
 // The season's running phases as the map's head labels ask for them, 20 times a frame, over a
-// schedule of 12 rows and 40 windows, against a flat loop over the same windows in the same run.
-// The question must take at most twice the loop and allocate nothing.
+// schedule of 12 rows and 40 windows, against a flat loop over the same windows, the two timed in
+// turn (pieces of 100 frames each). The question must take at most twice the loop and allocate
+// nothing.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -67,57 +68,67 @@ void Prepare() {
     Utility::SetServerTime(kStart + 500 * 60);
 }
 
-void BM_GetCurTimeState(benchmark::State& state) {
+constexpr const char* kPhases = "BM_GetCurTimeState";
+constexpr const char* kFlatLoop = "BM_FlatWindowLoop";
+// Frames of each side per iteration: the question and the flat loop take turns (see PairedSides).
+constexpr int kFramesPerPiece = 100;
+
+// The season's running phases against a flat loop over the same windows, a piece of each in turn.
+void BM_GetCurTimeStateVsFlatWindowLoop(benchmark::State& state) {
     Prepare();
     SLGHelpMgr* mgr = SLGHelpMgr::Instance();
     bench::Check(state, mgr->GetCurTimeState().size() == 2, "two phases run at minute 500");
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            for (int i = 0; i < kAsksPerFrame; ++i) {
-                auto states = mgr->GetCurTimeState();
-                benchmark::DoNotOptimize(states);
-            }
-        }
-    }
-}
-
-void BM_FlatWindowLoop(benchmark::State& state) {
-    Prepare();
     const auto table = JCManager::Instance()->GetConfig<JCSlgTime>();
     const auto* group = table->slg_time.Find(1);
-    for (auto _ : state) {
-        for (int i = 0; i < kAsksPerFrame; ++i) {
-            const int64_t now = Utility::GetServerTime();
-            int running = 0;
-            for (const auto& [key, row] : *group) {
-                if (row.type == 8) {
-                    continue;
-                }
-                for (const auto& pair : row.open_time) {
-                    const int64_t start = kStart + int64_t{pair[0]} * 60;
-                    if (start < now && now < start + int64_t{pair[1]} * 60) {
-                        ++running;
-                        break;
+    {
+        bench::PieceAllocations allocations(state, kFramesPerPiece);
+        bench::PairedSides sides(state, kPhases, kFlatLoop, kFramesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int f = 0; f < kFramesPerPiece; ++f) {
+                        for (int i = 0; i < kAsksPerFrame; ++i) {
+                            auto states = mgr->GetCurTimeState();
+                            benchmark::DoNotOptimize(states);
+                        }
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int f = 0; f < kFramesPerPiece; ++f) {
+                    for (int i = 0; i < kAsksPerFrame; ++i) {
+                        const int64_t now = Utility::GetServerTime();
+                        int running = 0;
+                        for (const auto& [key, row] : *group) {
+                            if (row.type == 8) {
+                                continue;
+                            }
+                            for (const auto& pair : row.open_time) {
+                                const int64_t start = kStart + int64_t{pair[0]} * 60;
+                                if (start < now && now < start + int64_t{pair[1]} * 60) {
+                                    ++running;
+                                    break;
+                                }
+                            }
+                        }
+                        benchmark::DoNotOptimize(running);
                     }
                 }
-            }
-            benchmark::DoNotOptimize(running);
+            });
         }
     }
 }
 
-BENCHMARK(BM_GetCurTimeState);
-BENCHMARK(BM_FlatWindowLoop);
+BENCHMARK(BM_GetCurTimeStateVsFlatWindowLoop);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
-    reporter.RatioGoal("BM_GetCurTimeState", "BM_FlatWindowLoop", 2.0);
-    reporter.AllocGoal("BM_GetCurTimeState", 0);
+    reporter.RatioGoal(kPhases, kFlatLoop, 2.0);
+    reporter.AllocGoal(kPhases, 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = season phases / flat loop over the same windows, same run; goal <= 2)\n");
-        bench::PrintRatio(reporter, "BM_GetCurTimeState", "BM_FlatWindowLoop");
+        bench::PrintRatio(reporter, kPhases, kFlatLoop);
     });
 }
