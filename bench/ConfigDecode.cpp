@@ -1,9 +1,11 @@
 // Decoding and mapping a 1 MB config table, and the real building table, against the raw steps
 // they are made of; and the login load of the core tables, with its longest frame.
 // Baseline: raw AES-256-CBC decipher (OpenSSL EVP), raw inflate (zlib, into a ready buffer) and a
-// raw simdjson parse of the same bytes, one after another (also timed apart). After the runs, one
-// line per table gives the time of the full decode-and-map divided by that baseline (1 would mean
-// no overhead at all; the goal is 1.5); the building table's preparation (UpdateData) is timed and
+// raw simdjson parse of the same bytes, one after another (each step also timed apart). Each
+// table's decode-and-map and its baseline are timed in turn within one benchmark, in pieces of one
+// decode each, so both meet the same moments of a shared machine. After the runs, one line per
+// table gives the time of the full decode-and-map divided by that baseline (1 would mean no
+// overhead at all; the goal is 1.5); the building table's preparation (UpdateData) is timed and
 // reported apart. Every mapped table is checked to hold the rows the raw parse finds.
 #include <algorithm>
 #include <chrono>
@@ -173,49 +175,62 @@ bool SameRows(const wendle::JCBase* base, const RawRows& raw) {
            table->bench.At(raw.count - 1).second.id == raw.lastId && !table->bench.At(0).second.desc.empty();
 }
 
-// The raw steps one after another, as the loader's path runs them: decipher, inflate into a
-// ready buffer, parse; the baseline the decode-and-map goal compares with.
-void RawDecodeAndParse(benchmark::State& state, const Fixture& f, const RawRows& raw) {
+// Decodes of each side per piece: one decode of a table takes milliseconds already.
+constexpr int kDecodesPerPiece = 1;
+
+// The loader's path against the raw steps it is made of, a decode of each in turn (see
+// PairedSides), as `ours` and `baseline`. The loader's path decodes with read-ahead room into the
+// buffers it keeps from one table to the next, then maps in place; the table must hold every row
+// the raw parse finds. The raw steps run one after another, as the loader's path runs them:
+// decipher, inflate into a ready buffer, parse.
+template <class Table>
+void DecodeAndMapVsRaw(benchmark::State& state, const Fixture& f, const char* className,
+                       const std::function<bool(const wendle::JCBase*)>& same, const RawRows& raw,
+                       const std::string& ours, const std::string& baseline) {
+    const auto type = wendle::ConfigTableType::Of<Table>(className);
+    wendle::ConfigDecodeBuffers buffers;
+    bool compared = false;
     std::string deciphered;
     std::string json(f.json.size() + simdjson::SIMDJSON_PADDING, '\0');
     simdjson::dom::parser parser;
-    for (auto _ : state) {
-        const size_t n = RawAes(f, deciphered);
-        const size_t length = RawInflate(std::string_view(deciphered.data(), n), json);
-        simdjson::dom::element doc;
-        const auto code = parser.parse(json.data(), length, false).get(doc);
-        benchmark::DoNotOptimize(doc);
-        if (!bench::Check(state, code == simdjson::SUCCESS && length == f.json.size(), "the raw steps failed")) {
-            break;
+    {
+        bench::PairedSides sides(state, ours, baseline, kDecodesPerPiece);
+        for (auto _ : state) {
+            bool mapped = false;
+            bool rows = true;
+            sides.Time(0, [&] {
+                auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers);
+                auto table = wendle::JCBase::ToObjectPadded(std::string_view(buffers.json.data(), n.value_or(0)), type);
+                benchmark::DoNotOptimize(table);
+                mapped = table && table->report.warningCount == 0;
+                if (mapped && !compared) {
+                    rows = same(table->table.get());
+                }
+            });
+            if (!bench::Check(state, mapped, "the table did not map cleanly") ||
+                !bench::Check(state, rows, "the table misses rows")) {
+                break;
+            }
+            compared = true;
+            bool parsed = false;
+            sides.Time(1, [&] {
+                const size_t n = RawAes(f, deciphered);
+                const size_t length = RawInflate(std::string_view(deciphered.data(), n), json);
+                simdjson::dom::element doc;
+                const auto code = parser.parse(json.data(), length, false).get(doc);
+                benchmark::DoNotOptimize(doc);
+                parsed = code == simdjson::SUCCESS && length == f.json.size();
+            });
+            if (!bench::Check(state, parsed, "the raw steps failed")) {
+                break;
+            }
         }
     }
     simdjson::dom::element doc;
     bench::Check(state, parser.parse(f.json).get(doc) == simdjson::SUCCESS && raw.count > 0,
                  "the raw parse finds no rows");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
-}
-
-// The loader's path: decode with read-ahead room into the buffers it keeps from one table to the
-// next, then map in place; the table must hold every row the raw parse finds.
-template <class Table>
-void DecodeAndMap(benchmark::State& state, const Fixture& f, const char* className,
-                  const std::function<bool(const wendle::JCBase*)>& same) {
-    const auto type = wendle::ConfigTableType::Of<Table>(className);
-    wendle::ConfigDecodeBuffers buffers;
-    bool compared = false;
-    for (auto _ : state) {
-        auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers);
-        auto table = wendle::JCBase::ToObjectPadded(std::string_view(buffers.json.data(), n.value_or(0)), type);
-        benchmark::DoNotOptimize(table);
-        if (!bench::Check(state, table && table->report.warningCount == 0, "the table did not map cleanly")) {
-            break;
-        }
-        if (!compared && !bench::Check(state, same(table->table.get()), "the table misses rows")) {
-            break;
-        }
-        compared = true;
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+    // Both sides' bytes: the benchmark's own time covers both.
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kDecodesPerPiece * 2 * f.json.size()));
 }
 
 const RawRows& BenchRows() {
@@ -227,11 +242,11 @@ const RawRows& BuildingRows() {
     return rows;
 }
 
-void BM_DecodeAndMap(benchmark::State& state) {
-    DecodeAndMap<wendle::bench::JCBenchTable>(state, Data(), "JCBenchTable",
-                                              [](const wendle::JCBase* t) { return SameRows(t, BenchRows()); });
+void BM_DecodeAndMapVsRaw(benchmark::State& state) {
+    DecodeAndMapVsRaw<wendle::bench::JCBenchTable>(
+        state, Data(), "JCBenchTable", [](const wendle::JCBase* t) { return SameRows(t, BenchRows()); }, BenchRows(),
+        "BM_DecodeAndMap", "BM_RawDecodeAndParse");
 }
-void BM_RawDecodeAndParse(benchmark::State& state) { RawDecodeAndParse(state, Data(), BenchRows()); }
 
 void BM_RawAes(benchmark::State& state) {
     const Fixture& f = Data();
@@ -266,8 +281,7 @@ void BM_RawSimdjson(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
 }
 
-BENCHMARK(BM_DecodeAndMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawDecodeAndParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndMapVsRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawAes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSimdjson)->Unit(benchmark::kMillisecond);
@@ -281,10 +295,10 @@ bool SameBuildings(const wendle::JCBase* base) {
 }
 
 // The real building table: decode and map as the loader does, its preparation, and the raw steps.
-void BM_BuildingDecodeAndMap(benchmark::State& state) {
-    DecodeAndMap<wendle::JCBuilding>(state, BuildingData(), "Halvane.JCBuilding", SameBuildings);
+void BM_BuildingDecodeAndMapVsRaw(benchmark::State& state) {
+    DecodeAndMapVsRaw<wendle::JCBuilding>(state, BuildingData(), "Halvane.JCBuilding", SameBuildings, BuildingRows(),
+                                          "BM_BuildingDecodeAndMap", "BM_BuildingRawDecodeAndParse");
 }
-void BM_BuildingRawDecodeAndParse(benchmark::State& state) { RawDecodeAndParse(state, BuildingData(), BuildingRows()); }
 void BM_BuildingMapOnly(benchmark::State& state) {
     const Fixture& f = BuildingData();
     const auto type = wendle::ConfigTableType::Of<wendle::JCBuilding>("Halvane.JCBuilding");
@@ -323,8 +337,7 @@ void BM_BuildingRawSimdjson(benchmark::State& state) {
     }
     bench::Check(state, BuildingRows().count == 400, "the raw parse finds the wrong number of rows");
 }
-BENCHMARK(BM_BuildingDecodeAndMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildingRawDecodeAndParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingDecodeAndMapVsRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildingMapOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildingUpdateData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildingRawSimdjson)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,14 @@
 // The battle's spatial index: building both sides' trees per step against sorting the same
 // points by x, and the nearest, nearest-in-range and radius searches with the common checker
-// against a plain scan with the same checker, in the same run. Building may take at most three
-// times the sort; each search must be at least ten times faster than the scan. Once warmed up no
-// step allocates, and every benchmark gives the same digest twice (and the same as its scan).
+// against a plain scan with the same checker, in the same run; the radius searches and their scans
+// are timed in turn, in pieces of 500 queries each. Building may take at most three times the
+// sort; each search must be at least ten times faster than the scan. Once warmed up no step
+// allocates, and every benchmark gives the same digest twice (and the same as its scan).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +66,8 @@ std::vector<Vector2> MakeQueries(uint32_t seed) {
     }
     return out;
 }
+
+constexpr uint64_t kDigestSeed = 1469598103934665603ull;
 
 uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
@@ -159,9 +163,13 @@ struct SearchBench {
         found.reserve(kSearchPoints);
     }
 
-    uint64_t RunTree(Search kind) {
-        uint64_t h = 1469598103934665603ull;
-        for (const Vector2 q : queries) {
+    uint64_t RunTree(Search kind) { return RunTree(kind, 0, queries.size(), kDigestSeed); }
+    uint64_t RunScan(Search kind) { return RunScan(kind, 0, queries.size(), kDigestSeed); }
+
+    /// Queries [begin, end) with the tree, the digest going on from `h`.
+    uint64_t RunTree(Search kind, size_t begin, size_t end, uint64_t h) {
+        for (size_t k = begin; k < end; ++k) {
+            const Vector2 q = queries[k];
             switch (kind) {
                 case Search::Closest:
                     h = Mix(h, static_cast<uint64_t>(query.ClosestPoint(tree, q) + 1));
@@ -178,10 +186,11 @@ struct SearchBench {
         return h;
     }
 
-    uint64_t RunScan(Search kind) {
-        uint64_t h = 1469598103934665603ull;
+    /// Queries [begin, end) with a plain scan, the digest going on from `h`.
+    uint64_t RunScan(Search kind, size_t begin, size_t end, uint64_t h) {
         const int n = defenders.countSole;
-        for (const Vector2 q : queries) {
+        for (size_t k = begin; k < end; ++k) {
+            const Vector2 q = queries[k];
             switch (kind) {
                 case Search::Closest:
                 case Search::RadiusClosest: {
@@ -232,21 +241,81 @@ void BM_Search(benchmark::State& state, Search kind, const char* name) {
     state.SetItemsProcessed(state.iterations() * kQueries);
 }
 
+// Queries of each side per iteration: the tree and the scan take turns (see PairedSides), a
+// piece of the tree's taking some 80 microseconds and one of the scan's about a millisecond. Each
+// side's time stays that of all the queries, a piece covering a share of them.
+constexpr int kQueriesPerPiece = 500;
+static_assert(kQueries % kQueriesPerPiece == 0, "pieces cover the queries exactly");
+
+/// One side's run through the queries piece by piece: every pass through all of them must give
+/// the digest of the warm-up's pass.
+struct PiecewisePasses {
+    SearchBench& b;
+    Search kind;
+    bool useTree;
+    uint64_t first = 0;
+    uint64_t h = kDigestSeed;
+    size_t next = 0;
+    uint64_t last = 0;
+    bool same = true;
+
+    void Piece() {
+        const size_t end = next + kQueriesPerPiece;
+        h = useTree ? b.RunTree(kind, next, end, h) : b.RunScan(kind, next, end, h);
+        next = end;
+        if (next == b.queries.size()) {
+            same = same && h == first;
+            last = h;
+            h = kDigestSeed;
+            next = 0;
+        }
+    }
+};
+
+// A search with the tree against the plain scan, a piece of each in turn.
+void BM_SearchVsScan(benchmark::State& state, Search kind, const char* ours, const char* baseline) {
+    // Both sides search the same units: a copy of its own for each would only have one piece
+    // evict the other's from the cache.
+    const auto b = std::make_unique<SearchBench>();
+    PiecewisePasses tree{*b, kind, true};
+    PiecewisePasses scan{*b, kind, false};
+    tree.first = b->RunTree(kind);  // also the warm-up
+    scan.first = b->RunScan(kind);
+    constexpr double kShare = static_cast<double>(kQueriesPerPiece) / kQueries;
+    {
+        bench::PieceAllocations allocations(state, kShare);  // both sides: each has a goal of none
+        bench::PairedSides sides(state, ours, baseline, kShare);
+        for (auto _ : state) {
+            sides.Time(0, [&] { allocations.Count([&] { tree.Piece(); }); });
+            sides.Time(1, [&] { allocations.Count([&] { scan.Piece(); }); });
+        }
+    }
+    while (tree.next != 0) {  // the last pass, left partway, is finished untimed for its digest
+        tree.Piece();
+        scan.Piece();
+    }
+    benchmark::DoNotOptimize(tree.last);
+    benchmark::DoNotOptimize(scan.last);
+    bench::Check(state, tree.same, "two runs of the same queries give the same digest");
+    bench::Check(state, scan.same, "two scans of the same queries give the same digest");
+    bench::Keep(ours, static_cast<double>(tree.last % 1000000007ull));
+    bench::Keep(baseline, static_cast<double>(scan.last % 1000000007ull));
+    state.SetItemsProcessed(state.iterations() * kQueriesPerPiece);
+}
+
 void BM_KDClosestPoint(benchmark::State& s) { BM_Search<true>(s, Search::Closest, "BM_KDClosestPoint"); }
 void BM_ScanClosestPoint(benchmark::State& s) { BM_Search<false>(s, Search::Closest, "BM_ScanClosestPoint"); }
-void BM_KDRadiusClosest(benchmark::State& s) { BM_Search<true>(s, Search::RadiusClosest, "BM_KDRadiusClosest"); }
-void BM_ScanRadiusClosest(benchmark::State& s) { BM_Search<false>(s, Search::RadiusClosest, "BM_ScanRadiusClosest"); }
-void BM_KDRadius(benchmark::State& s) { BM_Search<true>(s, Search::Radius, "BM_KDRadius"); }
-void BM_ScanRadius(benchmark::State& s) { BM_Search<false>(s, Search::Radius, "BM_ScanRadius"); }
+void BM_KDRadiusClosestVsScan(benchmark::State& s) {
+    BM_SearchVsScan(s, Search::RadiusClosest, "BM_KDRadiusClosest", "BM_ScanRadiusClosest");
+}
+void BM_KDRadiusVsScan(benchmark::State& s) { BM_SearchVsScan(s, Search::Radius, "BM_KDRadius", "BM_ScanRadius"); }
 
 BENCHMARK(BM_BuildBothTrees)->Arg(400)->Arg(2048);
 BENCHMARK(BM_SortBothSidesByX)->Arg(400)->Arg(2048);
 BENCHMARK(BM_KDClosestPoint);
 BENCHMARK(BM_ScanClosestPoint);
-BENCHMARK(BM_KDRadiusClosest);
-BENCHMARK(BM_ScanRadiusClosest);
-BENCHMARK(BM_KDRadius);
-BENCHMARK(BM_ScanRadius);
+BENCHMARK(BM_KDRadiusClosestVsScan);
+BENCHMARK(BM_KDRadiusVsScan);
 
 }  // namespace
 

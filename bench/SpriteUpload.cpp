@@ -1,6 +1,7 @@
 // The instanced sprite renderer's upload: render entities of four materials drawn frame after
 // frame (the nine per-instance arrays of every block copied through the 256-entry scratch into
-// the frame's draw list) against one memcpy of the same bytes, at 2,000 and 10,000 entities.
+// the frame's draw list) against one memcpy of the same bytes, at 2,000 and 10,000 entities, the
+// two timed in turn in pieces of 160,000 entities' work (80 frames at 2,000, 16 at 10,000).
 // After warm-up a frame allocates nothing.
 #include <cstdint>
 #include <cstdio>
@@ -48,17 +49,42 @@ struct UploadWorld {
     }
 };
 
-void BM_SpriteUpload(benchmark::State& state) {
+// Entities one piece of each side covers: uploads of N entities, or copies of their bytes, take
+// turns (see PairedSides) in pieces of 160,000 entities' work each: in shorter pieces the upload
+// pays more for finding its world again after the copy went through the caches.
+constexpr int64_t kEntitiesPerPiece = 160000;
+
+// Uploading the frame's instances against one memcpy of the same bytes, a piece of each in turn.
+void BM_SpriteUploadVsMemcpySameBytes(benchmark::State& state) {
+    const int frames = static_cast<int>(kEntitiesPerPiece / state.range(0));
     UploadWorld w(static_cast<int>(state.range(0)));
     for (int i = 0; i < 3; ++i) {
         w.world.RunPresentation(0.033);  // registration, then every copy and draw slot exists
     }
+    const size_t bytes = static_cast<size_t>(state.range(0)) * kInstanceBytes;
+    std::vector<std::byte> from(bytes, std::byte{1});
+    std::vector<std::byte> to(bytes);
+    const std::string n = std::to_string(state.range(0));
     {
-        ::bench::AllocationMeter meter(state);
+        ::bench::PieceAllocations allocations(state, frames);
+        ::bench::PairedSides sides(state, "BM_SpriteUpload/" + n, "BM_MemcpySameBytes/" + n, frames);
         for (auto _ : state) {
-            w.world.RunPresentation(0.033);
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int i = 0; i < frames; ++i) {
+                        w.world.RunPresentation(0.033);
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < frames; ++i) {
+                    std::memcpy(to.data(), from.data(), bytes);
+                    benchmark::ClobberMemory();
+                }
+            });
         }
     }
+    benchmark::DoNotOptimize(to.data());
     const auto draws = SpriteFactory::RenderArchetypeStorage().Draws().Draws();
     int64_t drawn = 0;
     for (const DrawCall& d : draws) {
@@ -66,19 +92,7 @@ void BM_SpriteUpload(benchmark::State& state) {
     }
     ::bench::Check(state, drawn == state.range(0), "every entity is drawn");
 }
-BENCHMARK(BM_SpriteUpload)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-void BM_MemcpySameBytes(benchmark::State& state) {
-    const size_t bytes = static_cast<size_t>(state.range(0)) * kInstanceBytes;
-    std::vector<std::byte> from(bytes, std::byte{1});
-    std::vector<std::byte> to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(to.data());
-}
-BENCHMARK(BM_MemcpySameBytes)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteUploadVsMemcpySameBytes)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

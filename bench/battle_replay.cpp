@@ -1,8 +1,9 @@
 // The replay's two texts. Saving: the input log of 2,000 inputs written as its wire text (the
 // encoding the finish's save runs), against a RapidJSON writer over the same inputs plus Base64 of
 // its text; goal within 2x. Reading: a downloaded replay of about 300 KB read into players, log
-// and record, against a simdjson parse of the same text; goal within 3x. Each pair checks that
-// both sides handled the same amount of data. Re-simulation: the recorded 300 s arena battle of
+// and record, against a simdjson parse of the same text, the two timed in turn within one
+// benchmark in pieces of four reads each; goal within 3x. Each pair checks that both sides handled
+// the same amount of data. Re-simulation: the recorded 300 s arena battle of
 // testdata/battle/arena-300s.json replayed without presentation, its fight run within one frame;
 // goal at least 20 s of battle time per second of the wall clock, both of the same run, and the
 // replay ends at the recorded last frame.
@@ -230,44 +231,64 @@ std::string Replay() {
     return text + "}";
 }
 
-void BM_ReadPlayback(benchmark::State& state) {
-    const std::string text = Replay();
-    size_t buildings = 0;
-    for (auto _ : state) {
-        auto entry = wendle::ReadPlayback(text);
-        if (!bench::Check(state, static_cast<bool>(entry), "the replay is refused")) {
-            return;
-        }
-        buildings = entry->attacker->building.size() + entry->defender->building.size();
-        benchmark::DoNotOptimize(buildings);
-    }
-    state.counters["bytes"] = static_cast<double>(text.size());
-    bench::Keep("BM_ReadPlayback", static_cast<double>(buildings));
-}
-BENCHMARK(BM_ReadPlayback);
+// Reads of each side per piece: the sides take turns (see PairedSides). A read takes about a
+// millisecond, but with pieces of one or two reads the ratio came out some 5% higher than timed
+// apart, as each side then starts out of the caches the other side filled; four reads find it.
+constexpr int kReadsPerPiece = 4;
 
-void BM_SimdjsonParse(benchmark::State& state) {
+// Reading the replay into players, log and record against a simdjson parse of the same text that
+// counts the same buildings, a piece of each in turn.
+void BM_ReadPlaybackVsSimdjsonParse(benchmark::State& state) {
     const std::string text = Replay();
     const simdjson::padded_string padded(text);
     simdjson::dom::parser parser;
-    size_t buildings = 0;
-    for (auto _ : state) {
-        simdjson::dom::element root;
-        if (!bench::Check(state, parser.parse(padded).get(root) == simdjson::SUCCESS, "simdjson refused the text")) {
-            return;
-        }
-        buildings = 0;
-        for (const char* side : {"attacker", "defenser"}) {
-            simdjson::dom::object building;
-            if (root[side]["building"].get(building) == simdjson::SUCCESS) {
-                buildings += building.size();
+    size_t read = 0;
+    size_t parsed = 0;
+    {
+        bench::PairedSides sides(state, "BM_ReadPlayback", "BM_SimdjsonParse", kReadsPerPiece);
+        for (auto _ : state) {
+            bool refused = false;
+            sides.Time(0, [&] {
+                for (int i = 0; i < kReadsPerPiece && !refused; ++i) {
+                    auto entry = wendle::ReadPlayback(text);
+                    if (!entry) {
+                        refused = true;
+                        break;
+                    }
+                    read = entry->attacker->building.size() + entry->defender->building.size();
+                    benchmark::DoNotOptimize(read);
+                }
+            });
+            if (!bench::Check(state, !refused, "the replay is refused")) {
+                return;
+            }
+            sides.Time(1, [&] {
+                for (int i = 0; i < kReadsPerPiece && !refused; ++i) {
+                    simdjson::dom::element root;
+                    if (parser.parse(padded).get(root) != simdjson::SUCCESS) {
+                        refused = true;
+                        break;
+                    }
+                    parsed = 0;
+                    for (const char* side : {"attacker", "defenser"}) {
+                        simdjson::dom::object building;
+                        if (root[side]["building"].get(building) == simdjson::SUCCESS) {
+                            parsed += building.size();
+                        }
+                    }
+                    benchmark::DoNotOptimize(parsed);
+                }
+            });
+            if (!bench::Check(state, !refused, "simdjson refused the text")) {
+                return;
             }
         }
-        benchmark::DoNotOptimize(buildings);
     }
-    bench::Keep("BM_SimdjsonParse", static_cast<double>(buildings));
+    state.counters["bytes"] = static_cast<double>(text.size());
+    bench::Keep("BM_ReadPlayback", static_cast<double>(read));
+    bench::Keep("BM_SimdjsonParse", static_cast<double>(parsed));
 }
-BENCHMARK(BM_SimdjsonParse);
+BENCHMARK(BM_ReadPlaybackVsSimdjsonParse);
 
 // ---- re-simulation: the recorded 300 s arena battle, replayed headless ----
 

@@ -1,6 +1,7 @@
 // FileDownloadMgr::AddEvent with 500 waiting prefetches (each new request merges into one of them)
-// against an unordered_map keyed by save path, which finds a match but keeps no first-match order.
-// Goal: within 3x of the map; both check that every request merged.
+// against an unordered_map keyed by save path, which finds a match but keeps no first-match order;
+// the two are timed in turn, in pieces of 2,000 requests each. Goal: within 3x of the map; both
+// check that every request merged.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -37,26 +38,17 @@ std::vector<ThreadEventPtr> Repeats() {
     return out;
 }
 
-void BM_AddEventMerge(benchmark::State& state) {
+// Requests of each side per iteration: the manager and the map take turns (see PairedSides).
+constexpr int kMergesPerPiece = 2000;
+
+// AddEvent merging into the waiting prefetches against a map lookup by save path, a piece of each
+// in turn.
+void BM_AddEventVsUnorderedMapMerge(benchmark::State& state) {
     eng::Engine engine;
     FileDownloadMgr* mgr = FileDownloadMgr::Instance();
     for (int i = 0; i < kWaiting; ++i) {
         mgr->AddEvent(Prefetch(i));
     }
-    const auto repeats = Repeats();
-    size_t k = 0;
-    for (auto _ : state) {
-        mgr->AddEvent(repeats[k]);
-        k = (k + 1) % repeats.size();
-    }
-    benchmark::DoNotOptimize(mgr->WaitingCount());
-    // Every request merged into a waiting one: as many wait as the map holds.
-    bench::Check(state, mgr->WaitingCount() == static_cast<size_t>(kWaiting), "a request did not merge");
-    FileDownloadMgr::DestroyInstance();
-}
-BENCHMARK(BM_AddEventMerge);
-
-void BM_UnorderedMapMerge(benchmark::State& state) {
     std::unordered_map<std::string, ThreadEventPtr> waiting;
     for (int i = 0; i < kWaiting; ++i) {
         auto ev = Prefetch(i);
@@ -64,20 +56,38 @@ void BM_UnorderedMapMerge(benchmark::State& state) {
     }
     const auto repeats = Repeats();
     size_t k = 0;
-    for (auto _ : state) {
-        const ThreadEventPtr& ev = repeats[k];
-        auto it = waiting.find(ev->evParams[1]);
-        if (it != waiting.end()) {
-            it->second->Callback.Chain(ev->Callback);
-        } else {
-            waiting.emplace(ev->evParams[1], ev);
+    size_t m = 0;
+    {
+        bench::PairedSides sides(state, "BM_AddEventMerge", "BM_UnorderedMapMerge", kMergesPerPiece);
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                for (int i = 0; i < kMergesPerPiece; ++i) {
+                    mgr->AddEvent(repeats[k]);
+                    k = (k + 1) % repeats.size();
+                }
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kMergesPerPiece; ++i) {
+                    const ThreadEventPtr& ev = repeats[m];
+                    auto it = waiting.find(ev->evParams[1]);
+                    if (it != waiting.end()) {
+                        it->second->Callback.Chain(ev->Callback);
+                    } else {
+                        waiting.emplace(ev->evParams[1], ev);
+                    }
+                    m = (m + 1) % repeats.size();
+                }
+            });
         }
-        k = (k + 1) % repeats.size();
     }
+    benchmark::DoNotOptimize(mgr->WaitingCount());
     benchmark::DoNotOptimize(waiting.size());
-    bench::Check(state, waiting.size() == static_cast<size_t>(kWaiting), "a request did not merge");
+    // Every request merged into a waiting one: as many wait as the map holds.
+    bench::Check(state, mgr->WaitingCount() == static_cast<size_t>(kWaiting), "a request did not merge");
+    bench::Check(state, waiting.size() == static_cast<size_t>(kWaiting), "a request did not merge into the map");
+    FileDownloadMgr::DestroyInstance();
 }
-BENCHMARK(BM_UnorderedMapMerge);
+BENCHMARK(BM_AddEventVsUnorderedMapMerge);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The local picture cache: reading and decoding a 512 x 512 PNG of the download folder into a fresh
-// entry (load, release, clear) against the picture decoder alone on the same bytes in memory.
-// Goal: within 1.2x of the decoder. Both check that they made a 512 x 512 picture.
+// entry (load, release, clear) against the picture decoder alone on the same bytes in memory, the
+// two timed in turn in pieces of one picture. Goal: within 1.2x of the decoder. Both check that
+// they made a 512 x 512 picture.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -38,7 +39,9 @@ eng::codec::Bytes Png() {
     return *eng::codec::EncodePng(p);
 }
 
-void BM_LoadLocalPicture(benchmark::State& state) {
+// The cache's load against the decoder alone, one picture of each in turn (see PairedSides): a
+// picture takes milliseconds already, so a piece is one.
+void BM_LoadLocalPictureVsDecodePicture(benchmark::State& state) {
     eng::Engine engine;
     const eng::codec::Bytes png = Png();
     const std::string path = wendle::ResUtility::LocalizedDataPath() + kName;
@@ -48,32 +51,32 @@ void BM_LoadLocalPicture(benchmark::State& state) {
     }
     wendle::UIAtlasManager& mgr = *wendle::UIAtlasManager::Instance();
     wendle::IAtlasRef ref;
-    int width = 0;
-    for (auto _ : state) {
-        const eng::TexturePtr tex = mgr.LoadLocalTexture(kName, &ref);
-        width = tex ? tex->width : 0;
-        mgr.UnloadLocalTexture(kName);
-        mgr.ForceClearLocalObj();
-        benchmark::DoNotOptimize(width);
+    int loadedWidth = 0;
+    int decodedWidth = 0;
+    {
+        bench::PairedSides sides(state, "BM_LoadLocalPicture", "BM_DecodePicture");
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                const eng::TexturePtr tex = mgr.LoadLocalTexture(kName, &ref);
+                loadedWidth = tex ? tex->width : 0;
+                mgr.UnloadLocalTexture(kName);
+                mgr.ForceClearLocalObj();
+                benchmark::DoNotOptimize(loadedWidth);
+            });
+            sides.Time(1, [&] {
+                auto picture = eng::codec::DecodePicture(eng::codec::ByteView(png.data(), png.size()));
+                decodedWidth = picture ? picture->width : 0;
+                benchmark::DoNotOptimize(decodedWidth);
+            });
+        }
     }
-    bench::Check(state, width == kSide, "the cache made the picture");
+    bench::Check(state, loadedWidth == kSide, "the cache made the picture");
+    bench::Check(state, decodedWidth == kSide, "the decoder made the picture");
     std::error_code ec;
     std::filesystem::remove(path, ec);
     wendle::UIAtlasManager::DestroyInstance();
 }
-BENCHMARK(BM_LoadLocalPicture);
-
-void BM_DecodePicture(benchmark::State& state) {
-    const eng::codec::Bytes png = Png();
-    int width = 0;
-    for (auto _ : state) {
-        auto picture = eng::codec::DecodePicture(eng::codec::ByteView(png.data(), png.size()));
-        width = picture ? picture->width : 0;
-        benchmark::DoNotOptimize(width);
-    }
-    bench::Check(state, width == kSide, "the decoder made the picture");
-}
-BENCHMARK(BM_DecodePicture);
+BENCHMARK(BM_LoadLocalPictureVsDecodePicture);
 
 }  // namespace
 

@@ -3,9 +3,10 @@
 // Scroll steps: the content moved by 37 units and `RefreshItems` run, against a hand-written
 // ring of the same views shown, named, placed and told their parameters with `SetFillParam`
 // directly (the least any refresh must do). Jumps: the content moved between index 0 and index
-// 5,000 and refreshed, against the same direct work for the two windows. Both count heap
-// allocations per step once the views exist. Goals: within 1.5x of the direct work, no
-// allocation; both check that the views show the window's items where they belong.
+// 5,000 and refreshed, against the same direct work for the two windows, the two timed in turn
+// (pieces of 100 jumps each) on two lists of one engine. Both count heap allocations per step
+// once the views exist. Goals: within 1.5x of the direct work, no allocation; both check that the
+// views show the window's items where they belong.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -61,14 +62,21 @@ private:
 };
 
 struct ListScene {
-    eng::Engine engine;
+    std::unique_ptr<eng::Engine> ownEngine;  // the list's engine, unless it shares another's
+    eng::Engine& engine;
     std::vector<std::shared_ptr<int>> items;
     eng::RectTransform* content = nullptr;
     wendle::ScrollViewFiller* filler = nullptr;
 
     /// With `labels` each row carries a text, so views entering and leaving the window pay the
     /// engine's enable and disable of a graphic; without, only the list's own work shows.
-    explicit ListScene(bool labels) {
+    explicit ListScene(bool labels) : ownEngine(std::make_unique<eng::Engine>()), engine(*ownEngine) { Build(labels); }
+    /// A list on a canvas of its own in the scene of `shared`, an engine that outlives it, so two
+    /// lists can be timed in turn under one engine without touching each other's views.
+    ListScene(eng::Engine& shared, bool labels) : engine(shared) { Build(labels); }
+
+    /// Makes the list and its views (see the constructors).
+    void Build(bool labels) {
         eng::Screen::Get().width = 800;
         eng::Screen::Get().height = 600;
         for (int i = 0; i < kItems; ++i) {
@@ -228,35 +236,46 @@ void BM_DirectStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectStep)->Arg(1)->Arg(0);
 
-void BM_RefreshJump(benchmark::State& state) {
-    ListScene scene(state.range(0) != 0);
-    bool far = false;
-    {
-        bench::AllocationMeter meter(state);
-        for (auto _ : state) {
-            far = !far;
-            scene.content->SetAnchoredPosition({0, far ? 5000 * kPitch : 0});
-            scene.filler->RefreshItems(false);
-        }
-    }
-    bench::Check(state, scene.ShowsWindow(scene.Ring(), far ? 5000 * kPitch : 0), "the views do not show the window");
-}
-BENCHMARK(BM_RefreshJump)->Arg(1)->Arg(0);
+// Jumps of each side per iteration: the refresh and the direct work take turns (see PairedSides).
+constexpr int kJumpsPerPiece = 100;
 
-void BM_DirectJump(benchmark::State& state) {
-    ListScene scene(state.range(0) != 0);
+// Jumps refreshed against the same jumps done directly, a piece of each in turn: two lists of one
+// engine, the refreshed one made first, each side jumping its own list.
+void BM_RefreshJumpVsDirectJump(benchmark::State& state) {
+    eng::Engine engine;
+    ListScene refreshed(engine, state.range(0) != 0);
+    ListScene scene(engine, state.range(0) != 0);
     ListScene::Direct direct(scene);
-    bool far = false;
+    const std::string n = std::to_string(state.range(0));
+    bool refreshFar = false;
+    bool directFar = false;
     {
-        bench::AllocationMeter meter(state);
+        bench::PieceAllocations allocations(state, kJumpsPerPiece);
+        bench::PairedSides sides(state, "BM_RefreshJump/" + n, "BM_DirectJump/" + n, kJumpsPerPiece);
         for (auto _ : state) {
-            far = !far;
-            direct.Show(far ? 5000 * kPitch : 0);
+            sides.Time(0, [&] {
+                allocations.Count([&] {
+                    for (int i = 0; i < kJumpsPerPiece; ++i) {
+                        refreshFar = !refreshFar;
+                        refreshed.content->SetAnchoredPosition({0, refreshFar ? 5000 * kPitch : 0});
+                        refreshed.filler->RefreshItems(false);
+                    }
+                });
+            });
+            sides.Time(1, [&] {
+                for (int i = 0; i < kJumpsPerPiece; ++i) {
+                    directFar = !directFar;
+                    direct.Show(directFar ? 5000 * kPitch : 0);
+                }
+            });
         }
     }
-    bench::Check(state, scene.ShowsWindow(direct.ring, far ? 5000 * kPitch : 0), "the views do not show the window");
+    bench::Check(state, refreshed.ShowsWindow(refreshed.Ring(), refreshFar ? 5000 * kPitch : 0),
+                 "the refreshed views do not show the window");
+    bench::Check(state, scene.ShowsWindow(direct.ring, directFar ? 5000 * kPitch : 0),
+                 "the direct views do not show the window");
 }
-BENCHMARK(BM_DirectJump)->Arg(1)->Arg(0);
+BENCHMARK(BM_RefreshJumpVsDirectJump)->Arg(1)->Arg(0);
 
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (same run, target 1.5 or less, no allocations per step)\n");

@@ -2,7 +2,7 @@
 // - `_DownloadHandler::ReceiveData` of 200 KB blocks (a 10 MB download, the file opened and
 //   closed by the handler) against `fwrite` of the same blocks to a plain file;
 // - `ResUtility::md5file` of a 100 MB file against one raw OpenSSL MD5 pass over the same file
-//   (read in 1 MB blocks).
+//   (read in 1 MB blocks), the two timed in turn in pieces of one digest.
 // Goal: both within 1.2x. Each checks that the bytes written or the digest are right.
 #include <unistd.h>
 
@@ -127,30 +127,32 @@ std::string RawMd5(const std::string& path) {
     return eng::codec::ToHex(digest);
 }
 
-void BM_Md5File(benchmark::State& state) {
+// md5file against the raw pass, one digest of each in turn (see PairedSides): a pass over the file
+// takes a good part of a second already, so a piece is one.
+void BM_Md5FileVsRawMd5Pass(benchmark::State& state) {
     const std::string& path = HashFile();
     const std::string expected = RawMd5(path);
     std::string got;
-    for (auto _ : state) {
-        got = wendle::ResUtility::md5file(path);
-        benchmark::DoNotOptimize(got);
+    std::string raw;
+    {
+        bench::PairedSides sides(state, "BM_Md5File", "BM_RawMd5Pass");
+        for (auto _ : state) {
+            sides.Time(0, [&] {
+                got = wendle::ResUtility::md5file(path);
+                benchmark::DoNotOptimize(got);
+            });
+            sides.Time(1, [&] {
+                raw = RawMd5(path);
+                benchmark::DoNotOptimize(raw);
+            });
+        }
     }
     bench::Check(state, got == expected, "md5file gave another digest");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kHashBytes));
+    bench::Check(state, raw.size() == 32, "no digest");
+    // Both sides read the whole file once per iteration.
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 2 * static_cast<int64_t>(kHashBytes));
 }
-BENCHMARK(BM_Md5File)->Unit(benchmark::kMillisecond);
-
-void BM_RawMd5Pass(benchmark::State& state) {
-    const std::string& path = HashFile();
-    std::string got;
-    for (auto _ : state) {
-        got = RawMd5(path);
-        benchmark::DoNotOptimize(got);
-    }
-    bench::Check(state, got.size() == 32, "no digest");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kHashBytes));
-}
-BENCHMARK(BM_RawMd5Pass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Md5FileVsRawMd5Pass)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
