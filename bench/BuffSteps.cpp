@@ -125,8 +125,8 @@ void BM_BuffTotalsVsFlatSums(benchmark::State& state) {
     // Each unit has one buff of each kind, so its totals are its flat sums (the move speed's buff
     // lowers it), to the bit.
     bool same = true;
+    const eng::ecs::EntityManager& em = w.world.Entities();
     for (size_t u = 0; u < w.units.size(); ++u) {
-        const eng::ecs::EntityManager& em = w.world.Entities();
         const ATKAddition& addition = em.GetComponent<ATKAddition>(w.units[u]);
         const BuffOut& out = em.GetComponent<BuffOut>(w.units[u]);
         same = same && addition.additionByBuff.atkInc == sums[u][0] && addition.additionByBuff.dmgDec == sums[u][1] &&
