@@ -710,6 +710,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 // The battle road enters an arena battle through the battle session, drops its units through the server,
 // fights the battle in the battle world and leaves with the server's settlement. One random seed gives the same battle
 // on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
+// The battle shows the rival's background, and its end the own base's again.
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
     const auto runRoad = [](const char* seed) {
         return RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/battle-arena.json", "--road",
@@ -729,7 +730,9 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> transcript = {
         "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
         "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
-        "road battle: phase Observe -> Fighting", "road battle: drop 301 at (-400, 250) before frame 1",
+        "road battle: phase Observe -> Fighting",
+        // The battle is fought over the rival's background.
+        "road battle: fighting: background map_2", "road battle: drop 301 at (-400, 250) before frame 1",
         R"(road battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
         R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-400,"Y":-250}})",
         "road battle: drop 301 at (-400, 150) before frame 1",
@@ -745,7 +748,9 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
         "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", "",
         // The server stored the leave's input log; the replay downloaded from its list fights the same steps.
-        "road battle: battle logs: 1, the newest with a replay", ""};
+        "road battle: battle logs: 1, the newest with a replay",
+        // The battle's end switches the own base's background back through the scene manager.
+        "road battle: back home: background map_1", ""};
     ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!transcript[i].empty()) {
@@ -756,7 +761,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
-    const std::string& trace = lines[lines.size() - 3];
+    const std::string& trace = lines[lines.size() - 4];
     EXPECT_TRUE(std::regex_match(trace, std::regex("road battle: trace md5 [0-9a-f]{32}"))) << trace;
     EXPECT_TRUE(
         std::regex_match(lines.back(), std::regex("road battle: replay: frames 1238 digest [0-9a-f]{32} \\(equal\\)")))
@@ -768,7 +773,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> nineLines = RoadLines(nine.output);
     ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
     EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
-    EXPECT_NE(nineLines[nineLines.size() - 3], trace);
+    EXPECT_NE(nineLines[nineLines.size() - 4], trace);
     EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
 }
 
