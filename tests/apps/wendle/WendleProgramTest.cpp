@@ -524,9 +524,11 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     const Case cases[] = {
         {{"--guide", "skip"},
          0,
+         // The hall builds the new account's base whole, its units with their views.
          {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: skip\n",
-          "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n"},
-         {"GUIDE REACHED"}},
+          "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n",
+          " placed 3 failing 0\n"},
+         {"GUIDE REACHED", "[ERROR]"}},
         {{"--guide", "go-on"},
          0,
          {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: go on\n", kBattle, "\nGUIDE REACHED\n"},
