@@ -21,6 +21,8 @@
 #include "support/EngineHarness.h"
 #include "support/RunProgram.h"
 #include "support/TestPaths.h"
+#include "ui/common/CommonSettings.h"
+#include "ui/common/localization/LanguageTable.h"
 
 namespace {
 
@@ -138,6 +140,35 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         EXPECT_GT(*length, 0.0) << clip;
     }
     EXPECT_EQ(RunTool("verify '" + out.path() + "'").status, 0) << "the tables still verify";
+}
+
+// A plain text table becomes the language asset the client reads back with its own settings.
+TEST_F(CfgToolTest, LanguageWritesATextTableAsTheAssetTheClientReads) {
+    Write(json / "English.txt", "// the roads' texts\ngreeting = Hello {0}\nfarewell=Bye\n");
+    struct Case {
+        const char* what;
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"a table", "'" + (json / "English.txt") + "' '" + (out / "English") + "'", 0},
+        {"no such text", "'" + (json / "missing.txt") + "' '" + (out / "Missing") + "'", 1},
+        {"no output named", "'" + (json / "English.txt") + "'", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult run = RunTool("language " + c.args);
+        EXPECT_EQ(run.status, c.status) << run.output;
+    }
+    EXPECT_FALSE(fs::exists(out / "Missing"));
+    const std::string asset = Read(out / "English");
+    auto table = wendle::DecodeLanguageTable(eng::codec::AsBytes(asset), wendle::CommonSettings{}.languageTableStep,
+                                             wendle::CommonSettings{}.maxLanguageTableBytes);
+    ASSERT_TRUE(table) << table.error();
+    ASSERT_NE((*table)->Find("greeting"), nullptr);
+    EXPECT_EQ(*(*table)->Find("greeting"), "Hello {0}");
+    ASSERT_NE((*table)->Find("farewell"), nullptr);
+    EXPECT_EQ(*(*table)->Find("farewell"), "Bye");
 }
 
 TEST_F(CfgToolTest, PackRefusesAnAssetsFolderFileThatTakesATablesPlace) {
