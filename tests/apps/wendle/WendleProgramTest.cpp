@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -553,6 +554,54 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     }
     const ProgramRun wrong = RunWendle({"--guide", "later"});
     EXPECT_EQ(wrong.status, 2) << wrong.output;
+}
+
+// What a new user sees: every road, the new account's road and a headless battle of every fixture print no error
+// line and no empty message, as their packages hold what they ask for. The lines listed are the known ones that
+// remain: the building's death effect, whose sheet would change the fights' digests, and the battle's own lines.
+TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage) {
+    const std::set<std::string> known = {
+        R"([ERROR] effect 723: no effect sheet holds "Fx/hit_spark"; nothing is made)",
+        "[ERROR] xxxx \xE6\x88\x98\xE6\x96\x97\xE7\xBB\x93\xE6\x9D\x9F\xEF\xBC\x9A\xE6\x97\xB6\xE9\x97\xB4"
+        "\xE5\x88\xB0\xE4\xBA\x86",
+        "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
+    std::vector<std::pair<std::string, std::vector<std::string>>> runs;
+    for (const std::string& road : {"base-edit", "battle", "home-base", "worldmap"}) {
+        runs.push_back({"--road " + road, {"--road", road, "--seconds", "3"}});
+    }
+    runs.push_back({"the new account",
+                    {"--scenario", eng::test::SourceDir() + "/testdata/server/scenario-new-account.json", "--guide",
+                     "skip", "--seconds", "3"}});
+    std::vector<std::string> fixtures;
+    for (const auto& entry : std::filesystem::directory_iterator(eng::test::SourceDir() + "/testdata/battle")) {
+        if (entry.path().extension() == ".json") {
+            fixtures.push_back(entry.path().string());
+        }
+    }
+    std::sort(fixtures.begin(), fixtures.end());
+    ASSERT_GE(fixtures.size(), 6u);
+    for (const std::string& fixture : fixtures) {
+        runs.push_back({"--battle " + std::filesystem::path(fixture).filename().string(), {"--battle", fixture}});
+    }
+    // The roads take up to a minute each: they run side by side.
+    std::vector<std::future<ProgramRun>> going;
+    for (const auto& [what, args] : runs) {
+        going.push_back(std::async(std::launch::async, [args = args] { return RunWendle(args, 150); }));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].first);
+        const ProgramRun run = going[i].get();
+        EXPECT_NE(run.status, -1) << "the run ended by itself\n" << run.output;
+        std::vector<std::string> wrong;
+        std::istringstream in(run.output);
+        for (std::string line; std::getline(in, line);) {
+            const bool error = line.rfind("[ERROR]", 0) == 0 && known.count(line) == 0;
+            if (error || line.find(R"(event message "")") != std::string::npos) {
+                wrong.push_back(line);
+            }
+        }
+        EXPECT_TRUE(wrong.empty()) << wrong.front() << "\n" << run.output;
+    }
 }
 
 // The road's package holds every asset the road asks for (the home scene, its map, the music), so a plain run
