@@ -37,6 +37,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/World.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/net/Url.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -48,6 +49,7 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/SceneMgr.h"
 #include "RealTimeFrames.h"
 
 namespace wendle::app {
@@ -196,6 +198,17 @@ protected:
     }
 };
 
+// The picture the scene's background shows, by its own name ("map_1"); "none" before the first.
+std::string Background() {
+    const SceneMgr* scene = SceneMgr::Instance();
+    const eng::SpriteRenderer* renderer = scene ? scene->MapRenderer() : nullptr;
+    if (!renderer || !renderer->sprite) {
+        return "none";
+    }
+    const std::string& name = renderer->sprite->name;
+    return name.substr(name.rfind('/') + 1);
+}
+
 // The MD5 of the lines of the fighting frames from 1 to `last`.
 std::string FightDigest(const std::vector<std::pair<int, std::string>>& lines, int last) {
     std::string text;
@@ -264,6 +277,13 @@ int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
         Print("the battle did not go back to the hall");
         return 1;
     }
+    // The hall switches the own base's background back once the battle has gone.
+    if (!FramesUntil(engine, kFrameStep, BattleRoad::kReplySeconds,
+                     [] { return !SceneMgr::Instance()->IsLoading() && Background() != "none"; })) {
+        Print("the background did not switch back");
+        return 1;
+    }
+    Print("back home: background " + Background());
     // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
     const eng::Result<eng::Url> address = eng::ParseUrl(url);
     BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
@@ -343,6 +363,12 @@ int BattleRoad::Run(eng::Engine& engine) {
         Print("the battle did not reach the fight");
         return 1;
     }
+    // The battle is fought over the defender's background, switched to as the battle's scene was made.
+    if (!FramesUntil(engine, 0, kReplySeconds, [] { return !SceneMgr::Instance()->IsLoading(); })) {
+        Print("the background did not switch");
+        return 1;
+    }
+    Print("fighting: background " + Background());
     // The fight: one logic step a frame, as many as the battle takes until it asks to leave. A
     // drop waits for the server's answer with the battle held, so its unit comes down at the same
     // frame on every run.

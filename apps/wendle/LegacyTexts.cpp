@@ -15,6 +15,7 @@
 #include "base/soldiers/SlgUnitMgr.h"
 #include "config/items/ItemLookups.h"
 #include "config/legacy/Language.h"
+#include "ecs/factory/PListSpriteConst.h"
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
@@ -40,6 +41,21 @@ public:
     std::pair<int32_t, int32_t> GetTurretUnitIdByBuildingId(int64_t bid) override {
         IMapDataControl* map = MapDefine::CurrentMap();
         return map ? map->GetTurretUnitIdByBuildingId(bid) : HeroItemLookups::GetTurretUnitIdByBuildingId(bid);
+    }
+    // The overlay a destroyed building leaves is the sprite sheets' own; without this answer a
+    // ruin asks for the sprite of the empty name.
+    int32_t GetBuildingDestroyedSprite(int32_t n) override {
+        const PListSpriteConst::Keys& keys = PListSpriteConst::Const();
+        switch (n) {
+            case 1:
+                return keys.building_destroyed_1;
+            case 2:
+                return keys.building_destroyed_2;
+            case 3:
+                return keys.building_destroyed_3;
+            default:
+                return HeroItemLookups::GetBuildingDestroyedSprite(n);
+        }
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/soldiers/SlgUnitMgr.h"
@@ -17,7 +18,9 @@
 #include "battle/campaign/CampaignMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
+#include "player/SceneMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
 #include "player/UnitVoiceMgr.h"
@@ -90,6 +93,31 @@ class ScreenLock final : public ScreenLockPort {
 public:
     void AddLock(const std::string& key, float seconds) override { UIScreenLock::Add(key, seconds > 0 ? seconds : 0); }
     void RemoveLock(const std::string& key) override { UIScreenLock::Remove(key); }
+};
+
+/// The game flow's background switches on the scene manager; the base's background is the player
+/// copy's.
+class SceneBackground final : public SceneMgrPort {
+public:
+    void SwitchBackground(int32_t scene, int32_t mapId) override {
+        SceneMgr::Instance()->SwitchBackground(static_cast<ESceneType>(scene), mapId);
+    }
+    int32_t CachedBgPic() override {
+        const std::shared_ptr<CJsonPlayer>& player = SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData;
+        return player && player->base2 ? player->base2->bgPic : 0;
+    }
+    void SwitchBackgroundCor(int32_t scene, int32_t mapId, std::function<void()> done) override {
+        SceneMgr* mgr = SceneMgr::Instance();
+        mgr->StartRoutine(SwitchThen(*mgr, static_cast<ESceneType>(scene), mapId, std::move(done)));
+    }
+
+private:
+    static eng::Routine SwitchThen(SceneMgr& mgr, ESceneType scene, int32_t mapId, std::function<void()> done) {
+        co_await mgr.SwitchBackgroundCor(scene, mapId);
+        if (done) {
+            done();
+        }
+    }
 };
 
 class PopUps final : public DialogsPort {
@@ -201,6 +229,9 @@ void StartupPorts::Install() {
     DialogsPort::Install(std::make_shared<PopUps>());
     LaunchKFPort::Install(std::make_shared<SupportMessage>());
     ScreenLockPort::Install(std::make_shared<ScreenLock>());
+    // The hall, the visit, alliance-city, tutorial and editing states and the map root switch the background through
+    // it.
+    SceneMgrPort::Install(std::make_shared<SceneBackground>());
     BagMgr::Install();
     BuildingMgr::InstallPort();
     SlgUnitMgr::InstallPort();

@@ -18,15 +18,15 @@
 #include "heroes/HeroMgr.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
-#include "net/GameConnector.h"
 #include "net/messages/HeroMessages.gen.h"
 #include "net/MsgCode.h"
 #include "net/records/HeroRecords.gen.h"
+#include "player/LockedSend.h"
 #include "player/PlayerInfo.h"
-#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/ReplyCheck.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -42,21 +42,11 @@ constexpr std::string_view kUnlockTrainingSet = "game.unlockTrainingSet";
 constexpr std::string_view kClearTrainCd = "game.clearTrainCd";
 constexpr float kLockSeconds = 5;
 
-/// Sends one request. A second one of a command still waiting is dropped by the connection; a
-/// request without reply times out and its handler then gets no message. The lock goes on
-/// before the send: a request the connection fails at once runs its handler inside the send,
-/// and that handler must find the lock to remove.
+/// Sends one request under `lock` (empty: none). A second one of a command still waiting is
+/// dropped by the connection; a request without reply times out and its handler then gets no message.
 void Send(std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback = {}, std::string_view lock = {}) {
-    if (!lock.empty()) {
-        ScreenLockPort::Current()->AddLock(std::string(lock), kLockSeconds);
-    }
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), std::move(callback), /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+    SendLocked(std::move(req), std::move(callback), {.lock = lock, .lockSeconds = kLockSeconds});
 }
-
-void Unlock(std::string_view command) { ScreenLockPort::Current()->RemoveLock(std::string(command)); }
 
 void ShowTip(std::string_view key) { DialogsPort::Current()->ShowTips(Localization::GetText(key)); }
 
@@ -70,27 +60,23 @@ void ShowNetMsgCode(int32_t code) {
     }
 }
 
-/// Where a reply handler stands after its checks: no message or reply (logged), an error code,
-/// or a reply of the expected class (null when it is of another class).
+/// Where a reply handler stands after its checks: no message or reply (logged), an error code
+/// (its tip shown by `tip`), or a reply of the expected class (null when it is of another class).
 enum class Outcome { Missing, Failed, Done };
 
 template <class Rsp>
 Outcome ReplyOf(const char* handler, const std::shared_ptr<CSTcpMsg>& msg, std::shared_ptr<Rsp>* rsp = nullptr,
-                bool log = true) {
-    if (!msg) {
-        if (log) {
-            DebugLogger::LogError(std::string("HeroMgr ") + handler + ": no message");
-        }
-        return Outcome::Missing;
-    }
-    if (!msg->Rsp) {
-        if (log) {
-            DebugLogger::LogError(std::string("HeroMgr ") + handler + ": no reply");
-        }
-        return Outcome::Missing;
-    }
-    if (msg->Rsp->code != 0) {
-        return Outcome::Failed;
+                bool log = true, void (*tip)(int32_t code) = &ReplyCheck::NoTip) {
+    const std::string lost = std::string("HeroMgr ") + handler + ": no message";
+    const std::string missing = std::string("HeroMgr ") + handler + ": no reply";
+    switch (ReplyCheck{lost, missing, log ? ReplyLog::DebugError : ReplyLog::Debug, tip}.Check(msg)) {
+        case ReplyStatus::Lost:
+        case ReplyStatus::Missing:
+            return Outcome::Missing;
+        case ReplyStatus::Refused:
+            return Outcome::Failed;
+        case ReplyStatus::Ok:
+            break;
     }
     auto typed = msg->RspAs<Rsp>();
     if (rsp) {
@@ -276,13 +262,8 @@ void HeroMgr::ReqClearTrainCd(int64_t id) {
 // ---- replies
 
 void HeroMgr::RspHeroSkillUp(const std::shared_ptr<CSTcpMsg>& msg) {
-    switch (ReplyOf<MsgRspHeroSkillUp>("RspHeroSkillUp", msg)) {
-        case Outcome::Failed:
-            return ShowNetMsgCode(msg->Rsp->code);
-        case Outcome::Done:
-            return Fire<CEvent::HeroSkillUp>(this);
-        case Outcome::Missing:
-            return;
+    if (ReplyOf<MsgRspHeroSkillUp>("RspHeroSkillUp", msg, nullptr, true, &ShowNetMsgCode) == Outcome::Done) {
+        Fire<CEvent::HeroSkillUp>(this);
     }
 }
 
@@ -371,7 +352,7 @@ void HeroMgr::RspHeroRelive(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void HeroMgr::RspUnlockSpareTalent(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kUnlockSpareTalent);
+    ReleaseLock(kUnlockSpareTalent);
     if (ReplyOf<MsgRspUnlockSpareTalent>("RspUnlockSpareTalent", msg) == Outcome::Done) {
         DialogsPort::Current()->ShowMessage(Localization::GetText("herotalent_text_6"),
                                             static_cast<int32_t>(EMessageTipsStyle::IDLE));
@@ -380,27 +361,17 @@ void HeroMgr::RspUnlockSpareTalent(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void HeroMgr::RspSwitchTalent(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kSwitchTalent);
-    switch (ReplyOf<MsgRspSwitchTalent>("RspSwitchTalent", msg)) {
-        case Outcome::Failed:
-            return ShowNetMsgCode(msg->Rsp->code);
-        case Outcome::Done:
-            DialogsPort::Current()->ShowMessage(Localization::GetText("herotalent_text_3"),
-                                                static_cast<int32_t>(EMessageTipsStyle::IDLE));
-            return Fire<CEvent::HeroSwitchTalent>(this);
-        case Outcome::Missing:
-            return;
+    ReleaseLock(kSwitchTalent);
+    if (ReplyOf<MsgRspSwitchTalent>("RspSwitchTalent", msg, nullptr, true, &ShowNetMsgCode) == Outcome::Done) {
+        DialogsPort::Current()->ShowMessage(Localization::GetText("herotalent_text_3"),
+                                            static_cast<int32_t>(EMessageTipsStyle::IDLE));
+        Fire<CEvent::HeroSwitchTalent>(this);
     }
 }
 
 void HeroMgr::RspHeroSkillSlgUp(const std::shared_ptr<CSTcpMsg>& msg) {
-    switch (ReplyOf<MsgRspHeroSkilSlglUp>("RspHeroSkillSlgUp", msg)) {
-        case Outcome::Failed:
-            return ShowNetMsgCode(msg->Rsp->code);
-        case Outcome::Done:
-            return Fire<CEvent::HeroSkillSlgUp>(this);
-        case Outcome::Missing:
-            return;
+    if (ReplyOf<MsgRspHeroSkilSlglUp>("RspHeroSkillSlgUp", msg, nullptr, true, &ShowNetMsgCode) == Outcome::Done) {
+        Fire<CEvent::HeroSkillSlgUp>(this);
     }
 }
 
@@ -413,7 +384,7 @@ namespace {
 template <class Rsp, class Success>
 void TrainingReply(HeroMgr* self, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
     DebugLogger::Log("HeroMgr: reply to " + std::string(command));
-    Unlock(command);
+    ReleaseLock(command);
     if (!msg || !msg->Rsp) {
         return;
     }

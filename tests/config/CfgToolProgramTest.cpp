@@ -21,6 +21,8 @@
 #include "support/EngineHarness.h"
 #include "support/RunProgram.h"
 #include "support/TestPaths.h"
+#include "ui/common/CommonSettings.h"
+#include "ui/common/localization/LanguageTable.h"
 
 namespace {
 
@@ -85,9 +87,21 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     ASSERT_EQ(pack.status, 0) << pack.output;
     auto opened = eng::DirectoryPackage::Open(out.path());
     ASSERT_TRUE(opened) << opened.error();
-    const std::string map = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
-    // The home map's sprites load these as the texture paths their entities name.
-    const std::vector<std::string> sprites = {"Assets/AbRes/images/building.png",
+    const std::string maps = "Assets/ArtResources/Textures/FullTextures/Map/";
+    // The backgrounds of the tutorial, the own base and the arena rival.
+    const std::vector<std::string> backgrounds = {maps + "map_0", maps + "map_1", maps + "map_2"};
+    // The maps' and the battle's sprites load these as the texture paths their entities name.
+    const std::vector<std::string> sprites = {"Assets/AbRes/images/activity.png",
+                                              "Assets/AbRes/images/air.png",
+                                              "Assets/AbRes/images/building.png",
+                                              "Assets/AbRes/images/building_1.png",
+                                              "Assets/AbRes/images/building_2.png",
+                                              "Assets/AbRes/images/building_9.png",
+                                              "Assets/AbRes/images/heroes1.png",
+                                              "Assets/AbRes/images/heroes2.png",
+                                              "Assets/AbRes/images/heroes3.png",
+                                              "Assets/AbRes/images/heroes4.png",
+                                              "Assets/AbRes/images/heroes5.png",
                                               "Assets/AbRes/images/plist_building_bottom.png",
                                               "Assets/AbRes/images/plist_effect.png",
                                               "Assets/AbRes/images/plist_effect_bottom.png",
@@ -95,33 +109,66 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/plist_unit.png",
                                               "Assets/AbRes/images/plist_unit_bottom.png",
                                               "Assets/AbRes/images/unit_300.png",
-                                              "Assets/AbRes/images/unit_301.png"};
-    const eng::BundleInfo* bundle = (*opened)->BundleOf(map);
+                                              "Assets/AbRes/images/unit_301.png",
+                                              "Assets/AbRes/images/units.png"};
+    const char* const music[] = {"background_music_1", "background_music_2", "background_music_3"};
+    const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
     listed.insert(listed.end(), sprites.begin(), sprites.end());
-    listed.insert(
-        listed.end(),
-        {"Assets/ArtResources/Sounds/background_music_1", "Assets/ArtResources/Sounds/background_music_3",
-         "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-         "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon", map});
+    for (const char* clip : music) {
+        listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
+    }
+    listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
+                                 "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+                                 "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"});
+    listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;
-    pictures.push_back(map);
+    pictures.insert(pictures.end(), backgrounds.begin(), backgrounds.end());
     for (const std::string& path : pictures) {
         const std::string png = Read(out / path);
         auto picture = eng::codec::DecodePicture(eng::codec::AsBytes(png));
         ASSERT_TRUE(picture) << path << ": " << picture.error();
         EXPECT_GT(picture->width, 0) << path;
     }
-    for (const char* music : {"background_music_1", "background_music_3"}) {
-        const std::string wav = Read(out / (std::string("Assets/ArtResources/Sounds/") + music));
+    for (const char* clip : music) {
+        const std::string wav = Read(out / (std::string("Assets/ArtResources/Sounds/") + clip));
         auto length = eng::AudioClip::WavLength(eng::codec::AsBytes(wav));
-        ASSERT_TRUE(length) << music << ": " << length.error();
-        EXPECT_GT(*length, 0.0) << music;
+        ASSERT_TRUE(length) << clip << ": " << length.error();
+        EXPECT_GT(*length, 0.0) << clip;
     }
     EXPECT_EQ(RunTool("verify '" + out.path() + "'").status, 0) << "the tables still verify";
+}
+
+// A plain text table becomes the language asset the client reads back with its own settings.
+TEST_F(CfgToolTest, LanguageWritesATextTableAsTheAssetTheClientReads) {
+    Write(json / "English.txt", "// the roads' texts\ngreeting = Hello {0}\nfarewell=Bye\n");
+    struct Case {
+        const char* what;
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"a table", "'" + (json / "English.txt") + "' '" + (out / "English") + "'", 0},
+        {"no such text", "'" + (json / "missing.txt") + "' '" + (out / "Missing") + "'", 1},
+        {"no output named", "'" + (json / "English.txt") + "'", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult run = RunTool("language " + c.args);
+        EXPECT_EQ(run.status, c.status) << run.output;
+    }
+    EXPECT_FALSE(fs::exists(out / "Missing"));
+    const std::string asset = Read(out / "English");
+    auto table = wendle::DecodeLanguageTable(eng::codec::AsBytes(asset), wendle::CommonSettings{}.languageTableStep,
+                                             wendle::CommonSettings{}.maxLanguageTableBytes);
+    ASSERT_TRUE(table) << table.error();
+    ASSERT_NE((*table)->Find("greeting"), nullptr);
+    EXPECT_EQ(*(*table)->Find("greeting"), "Hello {0}");
+    ASSERT_NE((*table)->Find("farewell"), nullptr);
+    EXPECT_EQ(*(*table)->Find("farewell"), "Bye");
 }
 
 TEST_F(CfgToolTest, PackRefusesAnAssetsFolderFileThatTakesATablesPlace) {

@@ -14,7 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMapPicture = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
+// The backgrounds: the tutorial's (0), the own base's (1) and the arena rival's (2).
+constexpr const char* kMapPictures[] = {"Assets/ArtResources/Textures/FullTextures/Map/map_0",
+                                        "Assets/ArtResources/Textures/FullTextures/Map/map_1",
+                                        "Assets/ArtResources/Textures/FullTextures/Map/map_2"};
 // The textures the maps' sprites load: the shared building atlas, the atlases of the sprite sheets,
 // the pictures of the walkers' and the units' initial states, and the world map's object pictures.
 constexpr const char* kSpritePictures[] = {
@@ -23,10 +26,17 @@ constexpr const char* kSpritePictures[] = {
     "Assets/AbRes/images/plist_effect.png", "Assets/AbRes/images/plist_effect_bottom.png",
     "Assets/AbRes/images/plist_effect_extra.png", "Assets/AbRes/images/unit_300.png",
     "Assets/AbRes/images/unit_301.png",
+    // the battle's preloaded atlases
+    "Assets/AbRes/images/activity.png", "Assets/AbRes/images/air.png", "Assets/AbRes/images/units.png",
+    "Assets/AbRes/images/heroes1.png", "Assets/AbRes/images/heroes2.png", "Assets/AbRes/images/heroes3.png",
+    "Assets/AbRes/images/heroes4.png", "Assets/AbRes/images/heroes5.png",
+    // the pictures of the buildings the battle places
+    "Assets/AbRes/images/building_1.png", "Assets/AbRes/images/building_2.png", "Assets/AbRes/images/building_9.png",
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
     "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"};
 constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
+                                  "Assets/ArtResources/Sounds/background_music_2",
                                   "Assets/ArtResources/Sounds/background_music_3"};
 
 void Put16(std::string& out, uint16_t v) {
@@ -84,12 +94,14 @@ int WriteSampleAssets(const std::vector<std::string>& args) {
     picture.pixels.assign(static_cast<size_t>(picture.width * picture.height) * 4, 0x80);
     auto png = eng::codec::EncodePng(picture);
     if (!png) {
-        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", kMapPicture, png.error().c_str());
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", kMapPictures[0], png.error().c_str());
         return 1;
     }
     const std::string_view pngBytes(reinterpret_cast<const char*>(png->data()), png->size());
-    if (!Write(out / kMapPicture, pngBytes)) {
-        return 1;
+    for (const char* map : kMapPictures) {
+        if (!Write(out / map, pngBytes)) {
+            return 1;
+        }
     }
     for (const char* sprite : kSpritePictures) {
         if (!Write(out / sprite, pngBytes)) {
@@ -103,8 +115,8 @@ int WriteSampleAssets(const std::vector<std::string>& args) {
             return 1;
         }
     }
-    std::printf("wendle-cfgtool: wrote %zu sample assets into %s\n", 1 + std::size(kSpritePictures) + std::size(kMusic),
-                out.string().c_str());
+    std::printf("wendle-cfgtool: wrote %zu sample assets into %s\n",
+                std::size(kMapPictures) + std::size(kSpritePictures) + std::size(kMusic), out.string().c_str());
     return 0;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonTree.h"
 #include "GamePropCommand.h"
+#include "LanguageCommand.h"
 #include "SampleAssetsCommand.h"
 
 namespace {
@@ -51,6 +52,8 @@ void PrintHelp() {
         "                                      file below DIR, as it is, at its path below DIR)\n"
         "  sample-assets OUTDIR                write small map and sprite pictures and silent music clips\n"
         "                                      at the locations the client asks for, for a headless package\n"
+        "  language TEXTFILE OUT               write the plain text table TEXTFILE (\"key = text\" lines) as\n"
+        "                                      the language asset the client reads\n"
         "  verify DIR                          decode every asset of the package (or folder) DIR, read\n"
         "                                      as the client reads it, and check that it is JSON; exits\n"
         "                                      non-zero naming the first file that fails; a folder packed\n"
@@ -410,6 +413,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "sample-assets") {
         return wendle::cfgtool::WriteSampleAssets(rest);
+    }
+    if (cmd == "language") {
+        return wendle::cfgtool::WriteLanguageTable(rest);
     }
     if (cmd == "pack-assets") {
         return wendle::cfgtool::PackAssets(rest);

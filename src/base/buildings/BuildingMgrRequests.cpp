@@ -18,9 +18,8 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
-#include "net/GameConnector.h"
 #include "net/messages/BuildingMessages.gen.h"
-#include "player/PlayerPorts.h"
+#include "player/LockedSend.h"
 #include "ui/common/localization/Localization.h"
 #include "util/log/DebugLogger.h"
 
@@ -45,18 +44,12 @@ constexpr std::string_view kCancelOverload = "game.cancelOverloadBuilding";
 constexpr float kLockSeconds = 5;
 constexpr int32_t kUpgradeQueueFull = 1064;
 
-// The lock goes on before the send: a request the connection fails at once runs its reply
-// handler inside the send, and that handler must find the lock to remove.
+// Sends under the command's lock.
 void Send(std::string_view command, std::shared_ptr<CSTcpMsgReq> req, bool canRepeat = false,
           CSTcpMsg::Callback callback = {}) {
-    ScreenLockPort::Current()->AddLock(std::string(command), kLockSeconds);
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), std::move(callback), canRepeat, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+    SendLocked(std::move(req), std::move(callback),
+               {.lock = command, .lockSeconds = kLockSeconds, .canRepeat = canRepeat});
 }
-
-void Unlock(std::string_view command) { ScreenLockPort::Current()->RemoveLock(std::string(command)); }
 
 // The reply of the expected record class, or null after logging why there is none. A missing
 // reply is an error; a reply of another class is not this request's and passes silently.
@@ -78,7 +71,7 @@ void LogFailure(std::string_view command, int32_t code) {
 
 template <typename Rsp>
 void LogBuildingReply(std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(command);
+    ReleaseLock(command);
     auto rsp = Reply<Rsp>(command, msg);
     if (!rsp) {
         return;
@@ -238,7 +231,7 @@ void BuildingMgr::ReqCancelOverloadBuilding(int64_t bid) {
 // ---- replies
 
 void BuildingMgr::_OnRspMoveBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kMove);
+    ReleaseLock(kMove);
     bool missing = false;
     auto rsp = Reply<MsgRspMoveBuilding>(kMove, msg, &missing);
     if (missing) {
@@ -270,7 +263,7 @@ void BuildingMgr::_OnRspCancelUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& m
 }
 
 void BuildingMgr::_OnRspUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kUpgrade);
+    ReleaseLock(kUpgrade);
     auto rsp = Reply<MsgRspUpgradeBuilding>(kUpgrade, msg);
     if (!rsp) {
         return;
@@ -288,7 +281,7 @@ void BuildingMgr::_OnRspUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void BuildingMgr::_OnRspCompletedUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kCompleteUpgrade);
+    ReleaseLock(kCompleteUpgrade);
     auto rsp = Reply<MsgRspCompletedUpgradeBuilding>(kCompleteUpgrade, msg);
     if (!rsp) {
         return;
@@ -300,7 +293,7 @@ void BuildingMgr::_OnRspCompletedUpgradeBuilding(const std::shared_ptr<CSTcpMsg>
 }
 
 void BuildingMgr::_OnRspRepairingBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kRepair);
+    ReleaseLock(kRepair);
     auto rsp = Reply<MsgRspRepairingBuilding>(kRepair, msg);
     if (!rsp) {
         return;
@@ -316,7 +309,7 @@ void BuildingMgr::_OnRspSetUnitPosition(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void BuildingMgr::_OnRspCollectResBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kCollect);
+    ReleaseLock(kCollect);
     auto rsp = Reply<MsgRspCollectResBuilding>(kCollect, msg);
     if (!rsp) {
         return;
@@ -350,7 +343,7 @@ void BuildingMgr::_OnRspCancelProduceMine(const std::shared_ptr<CSTcpMsg>& msg) 
 }
 
 void BuildingMgr::_OnRspCompletedProduceMine(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kCompleteProduceMine);
+    ReleaseLock(kCompleteProduceMine);
     auto rsp = Reply<MsgRspCompletedProduceMine>(kCompleteProduceMine, msg);
     if (!rsp) {
         return;
@@ -362,7 +355,7 @@ void BuildingMgr::_OnRspCompletedProduceMine(const std::shared_ptr<CSTcpMsg>& ms
 }
 
 void BuildingMgr::_OnRspOverloadBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kOverload);
+    ReleaseLock(kOverload);
     if (!msg || !msg->Rsp) {
         return;
     }
@@ -376,7 +369,7 @@ void BuildingMgr::_OnRspOverloadBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void BuildingMgr::_OnRspCancelOverloadBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    Unlock(kCancelOverload);
+    ReleaseLock(kCancelOverload);
     if (!msg || !msg->Rsp) {
         return;
     }

@@ -23,8 +23,8 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/LockedSend.h"
 #include "player/PlayerInfo.h"
-#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 
 namespace wendle {
@@ -40,14 +40,9 @@ bool IsWaiting(std::string_view command) {
     return GameConnector::HasInstance() && GameConnector::Instance()->Network().IsWaittingMsg(command);
 }
 
-/// Locks the screen under the command and sends; the lock goes on first because a send that
-/// fails at once replies inside it.
+/// Locks the screen under the command and sends.
 void Send(std::string_view command, std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback) {
-    ScreenLockPort::Current()->AddLock(std::string(command), kLockSeconds);
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), std::move(callback), /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+    SendLocked(std::move(req), std::move(callback), {.lock = command, .lockSeconds = kLockSeconds});
 }
 
 }  // namespace
@@ -269,7 +264,7 @@ void AcademyMgr::ReqUpgradeAcademy(int32_t typeId, std::function<void()> callBac
     auto req = CSTcpMsgReq::Create<MsgReqUpgradeAcademy>();
     req->Type = typeId;
     Send(kUpgrade, std::move(req), [this](const std::shared_ptr<CSTcpMsg>& msg) {
-        ScreenLockPort::Current()->RemoveLock(std::string(kUpgrade));
+        ReleaseLock(kUpgrade);
         auto rsp = msg ? msg->RspAs<MsgRspUpgradeAcademy>() : nullptr;
         auto callBack = std::move(_upgradeCallBack);
         _upgradeCallBack = nullptr;
@@ -282,15 +277,13 @@ void AcademyMgr::ReqUpgradeAcademy(int32_t typeId, std::function<void()> callBac
 void AcademyMgr::ReqCancelUpgradeAcademy(int32_t typeId) {
     auto req = CSTcpMsgReq::Create<MsgReqCancelUpgradeAcademy>();
     req->Type = typeId;
-    Send(kCancel, std::move(req),
-         [](const std::shared_ptr<CSTcpMsg>&) { ScreenLockPort::Current()->RemoveLock(std::string(kCancel)); });
+    Send(kCancel, std::move(req), [](const std::shared_ptr<CSTcpMsg>&) { ReleaseLock(kCancel); });
 }
 
 void AcademyMgr::ReqCompletedUpgradeAcademy(int32_t typeId) {
     auto req = CSTcpMsgReq::Create<MsgReqCompletedUpgradeAcademy>();
     req->Type = typeId;
-    Send(kComplete, std::move(req),
-         [](const std::shared_ptr<CSTcpMsg>&) { ScreenLockPort::Current()->RemoveLock(std::string(kComplete)); });
+    Send(kComplete, std::move(req), [](const std::shared_ptr<CSTcpMsg>&) { ReleaseLock(kComplete); });
 }
 
 }  // namespace wendle

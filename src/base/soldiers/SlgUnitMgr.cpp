@@ -29,8 +29,8 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/LockedSend.h"
 #include "player/PlayerInfo.h"
-#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -67,13 +67,10 @@ bool IsWaiting(std::string_view command) {
 /// reply's code (-1 when none came) after removing the lock.
 void Send(std::string_view command, std::shared_ptr<CSTcpMsgReq> req,
           std::function<void(int32_t code, const std::shared_ptr<CSTcpMsg>& msg)> reply) {
-    ScreenLockPort::Current()->AddLock(std::string(command), kLockSeconds);
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(
-        std::move(msg),
+    SendLocked(
+        std::move(req),
         [command, reply = std::move(reply)](const std::shared_ptr<CSTcpMsg>& rsp) {
-            ScreenLockPort::Current()->RemoveLock(std::string(command));
+            ReleaseLock(command);
             const int32_t code = rsp && rsp->Rsp ? rsp->Rsp->code : -1;
             if (code != 0) {
                 DebugLogger::LogError("SlgUnitMgr: " + std::string(command) + " failed, code " + std::to_string(code));
@@ -82,7 +79,7 @@ void Send(std::string_view command, std::shared_ptr<CSTcpMsgReq> req,
                 reply(code, rsp);
             }
         },
-        /*canRepeat=*/false, /*checkTimeout=*/true, /*autoDiscernError=*/false);
+        {.lock = command, .lockSeconds = kLockSeconds});
 }
 
 std::string Localized(std::string_view key, const std::string& name, int32_t number) {

@@ -31,8 +31,8 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/LockedSend.h"
 #include "player/PlayerInfo.h"
-#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "util/log/DebugLogger.h"
@@ -59,11 +59,9 @@ int32_t Saturate(int64_t v) {
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void Send(std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback) {
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), std::move(callback), /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+/// Sends under the lock `lock` (empty: none).
+void Send(std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback, std::string_view lock = {}) {
+    SendLocked(std::move(req), std::move(callback), {.lock = lock, .lockSeconds = kLockSeconds});
 }
 
 void LogFailure(std::string_view command, int32_t code) {
@@ -403,11 +401,8 @@ void UnitMgr::ReqProduceUnit(int64_t buildingId, const std::vector<std::shared_p
 void UnitMgr::ReqCompletedProduceUnit(int64_t buildingId) {
     auto req = CSTcpMsgReq::Create<MsgReqCompletedProduceUnit>();
     req->buildingId = buildingId;
-    // The lock goes on before the send: a send that fails at once replies inside it.
-    ScreenLockPort::Current()->AddLock(std::string(kCompleteProduce), kLockSeconds);
-    Send(std::move(req), [](const std::shared_ptr<CSTcpMsg>&) {
-        ScreenLockPort::Current()->RemoveLock(std::string(kCompleteProduce));
-    });
+    Send(
+        std::move(req), [](const std::shared_ptr<CSTcpMsg>&) { ReleaseLock(kCompleteProduce); }, kCompleteProduce);
 }
 
 void UnitMgr::ReqSetUnitsData(const std::vector<IMapUnitSync*>& units) {

@@ -11,11 +11,11 @@
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
-#include "net/GameConnector.h"
 #include "net/messages/CampaignMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "player/LockedSend.h"
 #include "player/PlayerPorts.h"
 
 namespace wendle {
@@ -34,15 +34,12 @@ constexpr const char* kOpenIntelligenceCmd = "game.openCampaignIntelligence";
 using campaign_replies::RegisterReply;
 using campaign_replies::SuccessOf;
 
-// Sends `req`, then locks the screen under `lock` for 5 s (none: no lock).
+// Locks the screen under `lock` for 5 s (none: no lock), then sends `req`. The lock goes on first:
+// taken after the send, it would outlive a request the connection fails at once, whose handler has
+// already run and found no lock to remove.
 void SendLocked(std::shared_ptr<CSTcpMsgReq> req, const char* lock, CSTcpMsg::Callback callback = {}) {
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), std::move(callback), /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
-    if (lock) {
-        ScreenLockPort::Current()->AddLock(lock, 5);
-    }
+    wendle::SendLocked(std::move(req), std::move(callback),
+                       {.lock = lock ? std::string_view(lock) : std::string_view()});
 }
 
 void ShowRewards(const std::vector<JCItemData>& rewards) {
@@ -191,7 +188,7 @@ void CampaignMgr::RspCampaignStateData(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::RspCampaignStageReward(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kStageRewardCmd);
+    ReleaseLock(kStageRewardCmd);
     auto rsp =
         SuccessOf<MsgRspCampaignStageReward>(msg, "Req CampaignStageReward Out", "Req CampaignStageReward Error");
     if (!rsp) {
@@ -212,7 +209,7 @@ void CampaignMgr::RspCampaignStageReward(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::RspCampaignHistoryStageRewards(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kHistoryRewardCmd);
+    ReleaseLock(kHistoryRewardCmd);
     auto rsp = SuccessOf<MsgRspCampaignStageReward>(msg, "Req CampaignHistoryStageRewards Out",
                                                     "Req CampaignHistoryStageRewards Error");
     if (!rsp) {
@@ -226,7 +223,7 @@ void CampaignMgr::RspCampaignHistoryStageRewards(const std::shared_ptr<CSTcpMsg>
 }
 
 void CampaignMgr::RspCampaignBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kBuildingCmd);
+    ReleaseLock(kBuildingCmd);
     if (!SuccessOf<MsgRspCampaignBuilding>(msg, "Req CampaignBuilding Out", "Req CampaignBuilding Error")) {
         return;
     }
@@ -235,7 +232,7 @@ void CampaignMgr::RspCampaignBuilding(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::RspCampaignBuildingAcc(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kBuildingAccCmd);
+    ReleaseLock(kBuildingAccCmd);
     auto rsp =
         SuccessOf<MsgRspCampaignBuildingAcc>(msg, "Req CampaignBuildingAcc Out", "Req CampaignBuildingAcc Error");
     if (!rsp) {
@@ -252,7 +249,7 @@ void CampaignMgr::RspCampaignBuildingAcc(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::RspBuyEnergy(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kBuyEnergyCmd);
+    ReleaseLock(kBuyEnergyCmd);
     if (!SuccessOf<MsgRspBuyCampaignVIT>(msg, "Req CampaignBuyEnergy Out", "Req CampaignBuyEnergy Error")) {
         return;
     }
@@ -261,7 +258,7 @@ void CampaignMgr::RspBuyEnergy(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::RspTopRankList(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kTopIdListCmd);
+    ReleaseLock(kTopIdListCmd);
     auto rsp = SuccessOf<MsgRspCampaignTopIdList>(msg, "Req CampaignTopIdList Out", "Req CampaignTopIdList Error");
     if (!rsp) {
         return;
@@ -272,7 +269,7 @@ void CampaignMgr::RspTopRankList(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::RspTopList(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kTopListCmd);
+    ReleaseLock(kTopListCmd);
     auto rsp = SuccessOf<MsgRspCampaignTopList>(msg, "Req CampaignTopList Out", "Req CampaignTopList Error");
     if (!rsp) {
         return;
@@ -299,7 +296,7 @@ void CampaignMgr::NtfSwitchCampaignStage(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CampaignMgr::_OnMusteredCampaignUnits(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kMusterCmd);
+    ReleaseLock(kMusterCmd);
     ReqCampaignStageData();
     if (!msg || !msg->Rsp) {
         return;
@@ -331,7 +328,7 @@ void CampaignMgr::ReqStartIntelligence(int32_t id, int32_t eventType,
 }
 
 void CampaignMgr::RspOpenIntelligence(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kOpenIntelligenceCmd);
+    ReleaseLock(kOpenIntelligenceCmd);
     if (!SuccessOf<MsgRspCampaignOpenIntelligence>(msg, "Req OpenIntelligence Out", "Req OpenIntelligence Error")) {
         return;
     }

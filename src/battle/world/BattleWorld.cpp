@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/platform/PlatformBridge.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "battle/modes/BattleCampaignBossUnitCreateHandler.h"
 #include "battle/modes/BattleCampaignDefenseLogicHandler.h"
 #include "battle/modes/BattleCampaignDefenseUnitCreateCreateHandler.h"
@@ -28,6 +29,7 @@
 #include "engine/core/GlobalState.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
+#include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
 namespace {
@@ -257,6 +259,13 @@ void BattleWorld::CreateBattleSceneMap() {
     }
     const bool guide = mode == EBattleGroupType::Guide;
     scene_ = guide ? SceneKind::GuideMap : SceneKind::BattleMap;
+    if (!guide) {
+        // A battle on a base is fought over the defender's own background; the hall switches the
+        // own one back when the battle ends.
+        const std::shared_ptr<CJsonPlayer>& defender = __createInfo->playerDefense.PlayerData;
+        SceneMgrPort::Current()->SwitchBackground(SceneMgrPort::Normal,
+                                                  defender && defender->base2 ? defender->base2->bgPic : 0);
+    }
     BattleMapPort* map = BattleMapPort::Current();
     if (map && map->InitBattleMap(__createInfo->playerDefense.PlayerData, static_cast<int>(mode))) {
         return;

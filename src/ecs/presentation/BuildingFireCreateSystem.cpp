@@ -53,7 +53,13 @@ void BuildingFireCreateSystem::OnUpdate() {
         const int32_t plist = PListSpriteConst::GetEffectPlist(group);
         eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BuildingFireCreateSystem");
         EntitySetter setter(buffer);
+        // Without a sheet that holds the fire's frames no fire is made: a sprite of no sheet would
+        // ask for the picture of the empty name. The buildings are marked all the same, so they are
+        // not looked at again every frame.
         for (eng::ecs::Entity building : create_) {
+            if (plist == 0) {
+                break;
+            }
             const eng::ecs::Entity fire = setter.CreateEntity(fire_);
             if (!UnitFactory::SetDefSpriteBaseComponent(setter, fire, {0, 0}, plist, group, CSortingLayer::Layer1, 0,
                                                         EffectDestroyStyle::Manual, EffectPlayStyle::Loop, 0, 0, 0.5f,

@@ -18,8 +18,8 @@
 #include "net/records/HeroRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/ReplyCheck.h"
 #include "ui/framework/UIPopupTips.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 
@@ -127,19 +127,8 @@ void HeroEquipForgeMgr::ReqResolve(const std::vector<int64_t>& ids) {
 
 void HeroEquipForgeMgr::MsgEventHeroEquipResolve(const std::shared_ptr<CSTcpMsg>& msg) {
     ScreenLockPort::Current()->RemoveLock(kResolve);
-    if (!msg) {
-        DebugLogger::LogError("Req HeroEquipResolve Out");
-        return;
-    }
-    if (!msg->Rsp) {
-        DebugLogger::LogError("Req HeroEquipResolve Error");
-        return;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspHeroEquipResolve>();
+    const auto rsp = ReplyCheck{"Req HeroEquipResolve Out", "Req HeroEquipResolve Error", ReplyLog::DebugError}
+                         .Reply<MsgRspHeroEquipResolve>(msg);
     if (!rsp) {
         return;
     }

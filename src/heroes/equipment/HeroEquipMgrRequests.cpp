@@ -11,8 +11,8 @@
 #include "net/GameConnector.h"
 #include "net/messages/HeroMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "ui/framework/ReplyCheck.h"
 #include "ui/framework/UIPopupTips.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 
@@ -31,19 +31,7 @@ void Send(std::shared_ptr<CSTcpMsgReq> req, bool canRepeat, CSTcpMsg::Callback c
 /// reply is logged with the handler's texts, an error code is shown. Null otherwise.
 template <class Rsp>
 std::shared_ptr<Rsp> Checked(const std::shared_ptr<CSTcpMsg>& msg, const char* outText, const char* errorText) {
-    if (!msg) {
-        DebugLogger::LogError(outText);
-        return nullptr;
-    }
-    if (!msg->Rsp) {
-        DebugLogger::LogError(errorText);
-        return nullptr;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return nullptr;
-    }
-    return msg->RspAs<Rsp>();
+    return ReplyCheck{outText, errorText, ReplyLog::DebugError}.Reply<Rsp>(msg);
 }
 
 /// A callback's reply was a success: a message with a reply of code 0.

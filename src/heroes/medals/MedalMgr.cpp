@@ -23,7 +23,7 @@
 #include "player/PlayerInfo.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/framework/UIPopupTips.h"
+#include "ui/framework/ReplyCheck.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -290,19 +290,9 @@ void MedalMgr::ReqMedalTrain(MedalTrainType type, int32_t id) {
 
 bool MedalMgr::ReplyOk(const std::shared_ptr<CSTcpMsg>& msg, const char* what) {
     _isSendMsg = false;
-    if (!msg) {
-        DebugLogger::LogError(std::string("Req ") + what + " Out");
-        return false;
-    }
-    if (!msg->Rsp) {
-        DebugLogger::LogError(std::string("Req ") + what + " Error");
-        return false;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return false;
-    }
-    return true;
+    const std::string out = std::string("Req ") + what + " Out";
+    const std::string error = std::string("Req ") + what + " Error";
+    return ReplyCheck{out, error, ReplyLog::DebugError}.Succeeded(msg);
 }
 
 void MedalMgr::RspMedalActive(const std::shared_ptr<CSTcpMsg>& msg) { (void)ReplyOk(msg, "MedalActive"); }

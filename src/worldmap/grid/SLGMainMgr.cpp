@@ -21,9 +21,8 @@
 #include "ui/common/download/FileDownloadMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/ReplyCheck.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "ui/framework/UIPopupTips.h"
-#include "util/log/DebugLogger.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/queues/MarchQueueMgr.h"
@@ -144,19 +143,8 @@ void SLGMainMgr::ReqMapSearch(int32_t type, int32_t level) {
 }
 
 void SLGMainMgr::OnMapSearch(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg) {
-        DebugLogger::Log("Req MapSearch Out");
-        return;
-    }
-    if (!msg->Rsp) {
-        DebugLogger::Log("Req MapSearch Error");
-        return;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspSlgMapSearchRsp>();
+    const auto rsp =
+        ReplyCheck{"Req MapSearch Out", "Req MapSearch Error", ReplyLog::Debug}.Reply<MsgRspSlgMapSearchRsp>(msg);
     if (!rsp) {
         return;
     }

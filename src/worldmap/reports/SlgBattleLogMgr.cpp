@@ -14,10 +14,9 @@
 #include "net/GameConnector.h"
 #include "player/RedDotMgr.h"
 #include "ui/common/Util.h"
-#include "ui/framework/UIPopupTips.h"
+#include "ui/framework/ReplyCheck.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/UIPopupReward.h"
-#include "util/log/DebugLogger.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle {
@@ -39,19 +38,7 @@ constexpr ReplyLines kRewardLines{"Req GetRewardLog Out", "Req GetRewardLog Erro
 // shows its message, and a reply of another class is dropped. Gives the typed reply or null.
 template <class Rsp>
 std::shared_ptr<Rsp> Checked(const std::shared_ptr<CSTcpMsg>& msg, const ReplyLines& lines) {
-    if (!msg) {
-        DebugLogger::Log(lines.out);
-        return nullptr;
-    }
-    if (!msg->Rsp) {
-        DebugLogger::Log(lines.error);
-        return nullptr;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return nullptr;
-    }
-    return msg->RspAs<Rsp>();
+    return ReplyCheck{lines.out, lines.error, ReplyLog::Debug}.Reply<Rsp>(msg);
 }
 
 template <class Req>

@@ -11,10 +11,12 @@
 
 #include "base/map/BaseMap.h"
 #include "base/map/MapDefine.h"
+#include "config/ConfigConst.h"
 #include "config/items/ItemLookups.h"
 #include "config/legacy/Data.h"
 #include "config/legacy/Language.h"
 #include "ConfigStartup.h"
+#include "ecs/factory/PListSpriteConst.h"
 #include "engine/scene/SceneObject.h"
 #include "LegacyTexts.h"
 #include "net/records/BaseRecords.gen.h"
@@ -188,6 +190,33 @@ TEST(StartupFilesTest, TheItemLookUpsReadTheTurretOfTheShownMap) {
     EXPECT_EQ(lookups.GetTurretUnitIdByBuildingId(61), (Turret{350, 1})) << "the map's default";
     root->Dispose();
     EXPECT_EQ(lookups.GetTurretUnitIdByBuildingId(60), (Turret{0, 0}));
+}
+
+// A destroyed building leaves the sheets' ruin sprite of its kind; a ruin of the empty name asked the
+// package for a picture of no name.
+TEST(StartupFilesTest, TheItemLookUpsGiveTheSheetsRuinSprites) {
+    eng::test::TempDir dir;
+    eng::test::EngineHarness h;
+    testing::internal::CaptureStdout();
+    wendle::app::LoadLegacyTexts(dir.path());
+    (void)testing::internal::GetCapturedStdout();
+    const wendle::PListSpriteConst::Keys& keys = wendle::PListSpriteConst::Const();
+    struct Case {
+        int32_t itemId;
+        int32_t sprite;
+    };
+    const Case cases[] = {{14, keys.building_destroyed_3},
+                          {17, keys.building_destroyed_1},
+                          {10, keys.building_destroyed_2},
+                          {5, keys.building_destroyed_2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        const wendle::DestroyState ruin = wendle::ConfigConst::GetDestroyStateKey(c.itemId);
+        EXPECT_TRUE(ruin.hasOverlay);
+        EXPECT_EQ(ruin.spriteKey, c.sprite);
+        EXPECT_NE(ruin.spriteKey, 0);
+    }
+    EXPECT_EQ(wendle::ItemLookups::Current().GetBuildingDestroyedSprite(4), 0) << "no fourth ruin";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -524,9 +525,11 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     const Case cases[] = {
         {{"--guide", "skip"},
          0,
+         // The hall builds the new account's base whole, its units with their views.
          {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: skip\n",
-          "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n"},
-         {"GUIDE REACHED"}},
+          "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n",
+          " placed 3 failing 0\n"},
+         {"GUIDE REACHED", "[ERROR]"}},
         {{"--guide", "go-on"},
          0,
          {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: go on\n", kBattle, "\nGUIDE REACHED\n"},
@@ -551,6 +554,54 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     }
     const ProgramRun wrong = RunWendle({"--guide", "later"});
     EXPECT_EQ(wrong.status, 2) << wrong.output;
+}
+
+// What a new user sees: every road, the new account's road and a headless battle of every fixture print no error
+// line and no empty message, as their packages hold what they ask for. The lines listed are the known ones that
+// remain: the building's death effect, whose sheet would change the fights' digests, and the battle's own lines.
+TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage) {
+    const std::set<std::string> known = {
+        R"([ERROR] effect 723: no effect sheet holds "Fx/hit_spark"; nothing is made)",
+        "[ERROR] xxxx \xE6\x88\x98\xE6\x96\x97\xE7\xBB\x93\xE6\x9D\x9F\xEF\xBC\x9A\xE6\x97\xB6\xE9\x97\xB4"
+        "\xE5\x88\xB0\xE4\xBA\x86",
+        "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
+    std::vector<std::pair<std::string, std::vector<std::string>>> runs;
+    for (const std::string& road : {"base-edit", "battle", "home-base", "worldmap"}) {
+        runs.push_back({"--road " + road, {"--road", road, "--seconds", "3"}});
+    }
+    runs.push_back({"the new account",
+                    {"--scenario", eng::test::SourceDir() + "/testdata/server/scenario-new-account.json", "--guide",
+                     "skip", "--seconds", "3"}});
+    std::vector<std::string> fixtures;
+    for (const auto& entry : std::filesystem::directory_iterator(eng::test::SourceDir() + "/testdata/battle")) {
+        if (entry.path().extension() == ".json") {
+            fixtures.push_back(entry.path().string());
+        }
+    }
+    std::sort(fixtures.begin(), fixtures.end());
+    ASSERT_GE(fixtures.size(), 6u);
+    for (const std::string& fixture : fixtures) {
+        runs.push_back({"--battle " + std::filesystem::path(fixture).filename().string(), {"--battle", fixture}});
+    }
+    // The roads take up to a minute each: they run side by side.
+    std::vector<std::future<ProgramRun>> going;
+    for (const auto& [what, args] : runs) {
+        going.push_back(std::async(std::launch::async, [args = args] { return RunWendle(args, 150); }));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].first);
+        const ProgramRun run = going[i].get();
+        EXPECT_NE(run.status, -1) << "the run ended by itself\n" << run.output;
+        std::vector<std::string> wrong;
+        std::istringstream in(run.output);
+        for (std::string line; std::getline(in, line);) {
+            const bool error = line.rfind("[ERROR]", 0) == 0 && known.count(line) == 0;
+            if (error || line.find(R"(event message "")") != std::string::npos) {
+                wrong.push_back(line);
+            }
+        }
+        EXPECT_TRUE(wrong.empty()) << wrong.front() << "\n" << run.output;
+    }
 }
 
 // The road's package holds every asset the road asks for (the home scene, its map, the music), so a plain run
@@ -632,11 +683,12 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
         "road home-base: research 101 at level 0",
         // The batch's push comes first, then the upgrade's and the research's messages.
         "road home-base: event UnitAdd{21}", "road home-base: event UnitAdd{22}", "road home-base: event UnitAdd{23}",
-        R"(road home-base: event message "")", R"(road home-base: event message "")",
+        R"(road home-base: event message "Barracks reached level 2")",
+        R"(road home-base: event message "Infantry drill reached level 1")",
         "road home-base: building 2 at level 2; 3 units made; research 101 at level 1",
         R"(road home-base: -> game.costBuffCard {"itemId":41})",
         R"(road home-base: <- game.costBuffCard {"code":0,"expire_time":0,"data":{"itemId":41}})",
-        "road home-base: event UpdateMapBuffEnd", R"(road home-base: event message "")",
+        "road home-base: event UpdateMapBuffEnd", R"(road home-base: event message "Activated")",
         "road home-base: buff 303 working for 3660 s; cards of type 10001 left: 5",
         R"(road home-base: -> game.upgradeHero {"num":1,"heroId":51,"itemId":42})",
         R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0})",
@@ -710,6 +762,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 // The battle road enters an arena battle through the battle session, drops its units through the server,
 // fights the battle in the battle world and leaves with the server's settlement. One random seed gives the same battle
 // on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
+// The battle shows the rival's background, and its end the own base's again.
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
     const auto runRoad = [](const char* seed) {
         return RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/battle-arena.json", "--road",
@@ -729,7 +782,9 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> transcript = {
         "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
         "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
-        "road battle: phase Observe -> Fighting", "road battle: drop 301 at (-400, 250) before frame 1",
+        "road battle: phase Observe -> Fighting",
+        // The battle is fought over the rival's background.
+        "road battle: fighting: background map_2", "road battle: drop 301 at (-400, 250) before frame 1",
         R"(road battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
         R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-400,"Y":-250}})",
         "road battle: drop 301 at (-400, 150) before frame 1",
@@ -745,7 +800,9 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
         "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", "",
         // The server stored the leave's input log; the replay downloaded from its list fights the same steps.
-        "road battle: battle logs: 1, the newest with a replay", ""};
+        "road battle: battle logs: 1, the newest with a replay",
+        // The battle's end switches the own base's background back through the scene manager.
+        "road battle: back home: background map_1", ""};
     ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!transcript[i].empty()) {
@@ -756,7 +813,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
-    const std::string& trace = lines[lines.size() - 3];
+    const std::string& trace = lines[lines.size() - 4];
     EXPECT_TRUE(std::regex_match(trace, std::regex("road battle: trace md5 [0-9a-f]{32}"))) << trace;
     EXPECT_TRUE(
         std::regex_match(lines.back(), std::regex("road battle: replay: frames 1238 digest [0-9a-f]{32} \\(equal\\)")))
@@ -768,7 +825,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> nineLines = RoadLines(nine.output);
     ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
     EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
-    EXPECT_NE(nineLines[nineLines.size() - 3], trace);
+    EXPECT_NE(nineLines[nineLines.size() - 4], trace);
     EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
 }
 

@@ -1,7 +1,9 @@
 // The campaign manager's replies, top lists, play-table look-ups and daily checks, driven by the
 // exchanges the connection layer hands over.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,21 @@ std::shared_ptr<CSTcpMsg> Exchange(std::shared_ptr<CSTcpMsgReq> req, std::shared
     return msg;
 }
 
+/// Notes, for each lock of `command`, whether its request was already queued when it went on.
+class QueueAtLock final : public ScreenLockPort {
+public:
+    QueueAtLock(std::string command, std::vector<bool>& queued) : command_(std::move(command)), queued_(queued) {}
+    void AddLock(const std::string& key, float) override {
+        if (key == command_) {
+            queued_.push_back(GameConnector::Instance()->Network().IsWaittingMsg(command_));
+        }
+    }
+
+private:
+    std::string command_;
+    std::vector<bool>& queued_;
+};
+
 class CampaignMgrRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,7 +94,7 @@ protected:
         CEventManager::FireEvent(EventSender(this), Event(std::move(msg)));
     }
     static bool Waits(const char* command) { return GameConnector::Instance()->Network().IsWaittingMsg(command); }
-    // Each request sent under a lock takes it right after going out.
+    // Each request sent under a lock takes it just before it goes out.
     size_t Locked(const std::string& key) const {
         size_t n = 0;
         for (const auto& [k, seconds] : locks->added) {
@@ -93,6 +110,30 @@ protected:
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     CampaignMgr* mgr = nullptr;
 };
+
+// The lock goes on before its request is queued: taken after it, the lock would outlive a request
+// the connection fails at once, whose handler has run already and found nothing to remove.
+TEST_F(CampaignMgrRequestsTest, ALockedRequestTakesItsLockBeforeItIsQueued) {
+    struct Case {
+        const char* what;
+        const char* command;
+        std::function<void(CampaignMgr&)> request;
+    };
+    const Case cases[] = {
+        {"stage reward", "game.receiveCampaignReward", [](CampaignMgr& m) { m.ReqCampaignStageReward(501, 1, 3); }},
+        {"energy", "game.buyCampaignVIT", [](CampaignMgr& m) { m.ReqBuyEnergy(); }},
+        {"ranking ids", "game.getCampaignTopIdList", [](CampaignMgr& m) { m.ReqTopRankList(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<bool> queuedAtLock;
+        auto order = std::make_shared<QueueAtLock>(c.command, queuedAtLock);
+        ScreenLockPort::Install(order);
+        c.request(*mgr);
+        EXPECT_EQ(queuedAtLock, std::vector<bool>{false});
+        EXPECT_TRUE(Waits(c.command));
+    }
+}
 
 TEST_F(CampaignMgrRequestsTest, RewardRepliesShowTheirRewardsAskForTheStageAndNameTheirRequest) {
     Tap tap;

@@ -127,6 +127,19 @@ TEST_F(EffectsTest, ABuildingBurnsBelowHalfOnceInItsLife) {
     EXPECT_EQ(FiresOn(low), 0u);  // never again
 }
 
+// Without a sheet that holds the fire's frames no fire is made: its sprite would ask for the picture of
+// the empty name. The building is not looked at again.
+TEST_F(EffectsTest, NoSheetHoldingTheFireMakesNoFire) {
+    ISpriteSheetFrames::Install(nullptr);
+    const Entity low = Building(5, 10, 100);
+    Step(2);
+    EXPECT_TRUE(All(eng::ecs::QueryDesc{}.With<BuildingFireSprite>()).empty());
+    EXPECT_TRUE(em.HasComponent<BuildingFireCreated>(low));
+    ISpriteSheetFrames::Install(&frames);
+    Step();
+    EXPECT_EQ(FiresOn(low), 0u) << "once in its life";
+}
+
 TEST_F(EffectsTest, AFireGoesWithItsBuildingOrAtZero) {
     const Entity gone = Building(5, 10, 100);
     const Entity razed = Building(5, 10, 100);

@@ -8,7 +8,7 @@
 #include "net/CSTcpMsgReq.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
-#include "player/PlayerPorts.h"
+#include "player/LockedSend.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "util/log/DebugLogger.h"
@@ -26,16 +26,11 @@ std::string Line(std::string_view owner, std::string_view command, std::string_v
 }  // namespace
 
 void SendLocked(std::string_view command, std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback) {
-    // The lock goes on first: a send that fails at once replies inside it.
-    ScreenLockPort::Current()->AddLock(std::string(command), kLockSeconds);
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), std::move(callback), /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+    wendle::SendLocked(std::move(req), std::move(callback), {.lock = command, .lockSeconds = kLockSeconds});
 }
 
 bool ReleaseAndCheck(std::string_view owner, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(std::string(command));
+    ReleaseLock(command);
     if (!msg || !msg->Rsp) {
         DebugLogger::LogError(std::string(owner) + ": no reply to " + std::string(command));
         return false;
