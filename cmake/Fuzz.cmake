@@ -38,4 +38,15 @@ function(wendle_fuzz_targets)
   target_link_libraries(wendle-fuzz-seeds PRIVATE wendle_fuzz_support)
   target_include_directories(wendle-fuzz-seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests)  # the tests' zip fixture
   set_target_properties(wendle-fuzz-seeds PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  # Two runs of the tool write the same bytes and keep every seed the corpus holds, so
+  # `make fuzz-seeds` leaves a committed corpus as it is; the fixture tool, whose seed changes on
+  # every run and which drops a seed of its corpus, shows the check can fail.
+  add_test(NAME FuzzSeeds.EveryRunWritesTheSameSeedsAndKeepsTheCorpusOnes
+           COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/check-fuzz-seeds $<TARGET_FILE:wendle-fuzz-seeds>
+                   ${CMAKE_SOURCE_DIR}/fuzz/corpus ${CMAKE_SOURCE_DIR})
+  add_test(NAME FuzzSeeds.AChangingOrDroppedSeedIsReported
+           COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/check-fuzz-seeds ${CMAKE_SOURCE_DIR}/tests/scripts/fuzz-seeds/unsteady-tool
+                   ${CMAKE_SOURCE_DIR}/tests/scripts/fuzz-seeds/corpus)
+  set_tests_properties(FuzzSeeds.AChangingOrDroppedSeedIsReported PROPERTIES PASS_REGULAR_EXPRESSION
+    "Target/seed-000: changes from one run to the next\nTarget/seed-001: no run writes it[^\n]*\ncheck-fuzz-seeds: 2 fault")
 endfunction()

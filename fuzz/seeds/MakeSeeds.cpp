@@ -217,6 +217,12 @@ void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
     for (const char* check : {R"({"u8":1})", R"({"i32":"7"})", R"({"i32":7.5})", R"({"i32":2147483648})"}) {
         c.Add("RecordMapper", With(2, Of(check)));
     }
+    // Reads in parts: every member form, a config table, and a text cut inside a list.
+    c.Add("RecordMapper", With(4, Of(every)));
+    if (!tables.empty()) {
+        c.Add("RecordMapper", With(4, Of(tables.front())));
+    }
+    c.Add("RecordMapper", With(4, Of(R"({"items":[{"id":1},{"id":2},)")));
 }
 
 void ConfigSeeds(Corpus& c, const std::vector<std::string>& tables) {
@@ -546,12 +552,16 @@ void WorldSeeds(Corpus& c, const fs::path& source) {
     }
 }
 
-/// The authored step layouts of the lesson tests, as they are.
-void LessonSeeds(Corpus& c, const fs::path& source) {
-    std::ifstream in(source / "testdata/guide/lessons/StepLessons.json", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!text.empty()) {
-        c.Add("Layout", text);
+/// The authored layouts of the tests, as they are: the step layouts of the lesson tests and the
+/// world map's scene of the world-map road.
+void AuthoredLayoutSeeds(Corpus& c, const fs::path& source) {
+    for (const char* name :
+         {"testdata/guide/lessons/StepLessons.json", "testdata/roadassets/Assets/ArtResources/Scenes/SlgMap.layout"}) {
+        std::ifstream in(source / name, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!text.empty()) {
+            c.Add("Layout", text);
+        }
     }
 }
 
@@ -646,7 +656,7 @@ int main(int argc, char** argv) {
     CodecSeeds(corpus, tables);
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
-    LessonSeeds(corpus, source);
+    AuthoredLayoutSeeds(corpus, source);
     WorldSeeds(corpus, source);
     LegacySeeds(corpus);
     WavSeeds(corpus);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/ConfigRevision.h"
 #include "config/JCManager.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/CEvent.h"
@@ -76,6 +77,11 @@ StoreMgr::Tables RegistryTables() {
     return {manager->GetConfig<JCShop>(), manager->GetConfig<JCRegularstore>()};
 }
 
+std::shared_ptr<JCShop> RegistryShop() {
+    JCManager* manager = JCManager::Instance();
+    return manager ? manager->GetConfig<JCShop>() : nullptr;
+}
+
 }  // namespace
 
 StoreMgr::StoreMgr() = default;
@@ -88,7 +94,7 @@ void StoreMgr::SetTableSource(TableSource source) {
 
 void StoreMgr::LoadTables() {
     const Tables tables = source_ ? source_() : RegistryTables();
-    _localConfigAll = tables.shop;
+    UseShopTable(tables.shop);
     if (tables.regularstore) {
         for (const auto& [id, row] : tables.regularstore->regularstore) {
             _regularstoreConfig[id] = std::make_shared<JCRegularstoreData>(row);
@@ -117,8 +123,20 @@ void StoreMgr::Uninitialize() {
 }
 
 void StoreMgr::_InitConfig() {
-    if (!_localConfigAll) {
-        _localConfigAll = (source_ ? source_() : RegistryTables()).shop;
+    // The table is fetched again once the config registry has changed since the last fetch, not
+    // only while none is held: a new config load replaces the shop table, and the rows of the one
+    // seen first would otherwise be served for good.
+    if (_localConfigAll && tableRevision_ == ConfigRevision::Current()) {
+        return;
+    }
+    UseShopTable(source_ ? source_().shop : RegistryShop());
+}
+
+void StoreMgr::UseShopTable(std::shared_ptr<JCShop> table) {
+    tableRevision_ = ConfigRevision::Current();
+    if (table != _localConfigAll) {
+        _localShowData.clear();  // the group lists sorted from the old table go with it
+        _localConfigAll = std::move(table);
     }
 }
 
@@ -155,6 +173,7 @@ std::shared_ptr<JCShopData> StoreMgr::GetOnlyLocalShopDataByGroup(int32_t groupI
 }
 
 std::shared_ptr<StoreMgr::ShopList> StoreMgr::GetLocalShopDataByGroup(int32_t group) {
+    _InitConfig();  // a replaced table empties the cache first
     if (auto it = _localShowData.find(group); it != _localShowData.end()) {
         return it->second;
     }

@@ -85,11 +85,14 @@ public:
     void Initialize() override;
     void Uninitialize() override;
 
+    /// Fetches the shop table when none is held or the config registry changed since the last
+    /// fetch, so a replaced table is seen.
     void _InitConfig();
     [[nodiscard]] std::shared_ptr<JCShopData> GetLocalShopDataById(int32_t id);
     [[nodiscard]] std::shared_ptr<ShopList> GetLocalShopDatasByGroup(int32_t groupId);
     [[nodiscard]] std::shared_ptr<JCShopData> GetOnlyLocalShopDataByGroup(int32_t groupId);
-    /// The cached, id-sorted rows of a group; the same list object on every call.
+    /// The cached, id-sorted rows of a group; the same list object on every call while the shop
+    /// table stays.
     [[nodiscard]] std::shared_ptr<ShopList> GetLocalShopDataByGroup(int32_t group);
     [[nodiscard]] std::shared_ptr<JCShopData> GetOnceLocalShowDataByGroup(int32_t group);
     [[nodiscard]] std::shared_ptr<JCShopData> GetOnceLocalShopDataByID(int32_t id);
@@ -146,6 +149,8 @@ public:
 
 private:
     void LoadTables();
+    /// Takes `table` as the shop table; a different one drops the group lists sorted from the old.
+    void UseShopTable(std::shared_ptr<JCShop> table);
     void SettleAccount(const std::vector<JCItemData>* costs, const std::vector<JCItemData>* rewards);
 
     std::shared_ptr<JCShop> _localConfigAll;                                     ///< the local shop table
@@ -155,7 +160,8 @@ private:
     EStoreBuyType _showPurchaseType = EStoreBuyType::BaseStore;                  ///< the latest purchase's display
     int32_t goodsId = 0;                                                         ///< the latest purchase's goods
     StoreRecords _serverStores;                                                  ///< group -> key -> record
-    TableSource source_;                                                         ///< the tables; empty: the registry
+    uint64_t tableRevision_ = 0;  ///< the config registry's revision at the shop table's fetch
+    TableSource source_;          ///< the tables; empty: the registry
 };
 
 }  // namespace wendle

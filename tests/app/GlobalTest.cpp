@@ -16,13 +16,13 @@
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakeRankMgr.h"
 #include "support/ports/FakeVipMgr.h"
-#include "ui/common/localization/Localization.h"
 
 namespace wendle::test {
 namespace {
@@ -31,16 +31,6 @@ constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
 constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
 const eng::Color kRed{1, 0, 0, 1};
 const eng::Color kWhite{1, 1, 1, 1};
-
-/// Every text is "T:" and its key.
-class KeyTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view language, std::string_view key, std::string& outStr) override {
-        (void)language;
-        outStr = "T:" + std::string(key);
-        return true;
-    }
-};
 
 JCItemData Item(EType type, int32_t id, int64_t number) {
     JCItemData item;
@@ -52,19 +42,11 @@ JCItemData Item(EType type, int32_t id, int64_t number) {
 
 class GlobalTest : public ::testing::Test {
 protected:
-    GlobalTest() {
-        eng::Logger::SetConsole(false);
-        Localization::Instance()->RegisterExtLocalization(&texts);
-    }
-    ~GlobalTest() override {
-        if (Localization::HasInstance()) {
-            Localization::Instance()->UnregisterExtLocalization(&texts);
-        }
-    }
+    GlobalTest() { eng::Logger::SetConsole(false); }
     eng::Text* NewText() { return h.GetEngine().Get<eng::Scene>().CreateObject("txt")->AddComponent<eng::Text>(); }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts{"T:"};  // every text is "T:" and its key
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
     std::shared_ptr<FakeVipMgr> vip = FakeVipMgr::Install();

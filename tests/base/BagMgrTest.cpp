@@ -22,6 +22,7 @@
 #include "player/items/ItemsTestSupport.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -134,7 +135,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts{"T:"};  // every key answers "T:" and the key
     std::shared_ptr<CJsonPlayer> player = std::make_shared<CJsonPlayer>();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     BagMgr* bag = nullptr;

@@ -14,6 +14,7 @@
 #include "heroes/HeroMgr.h"
 #include "HeroRows.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "ui/common/localization/Localization.h"
 #include "util/time/UtilityTime.h"
@@ -96,6 +97,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
 };
 
 TEST_F(HeroAttributesTest, AMaterialHeroHasNoScoreTenSkillLevelsAndAMadeUpSkill) {

@@ -35,11 +35,11 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
-#include "ui/common/localization/Localization.h"
 
 namespace wendle::test {
 namespace {
@@ -67,22 +67,9 @@ inline constexpr const char* kBagShopRows = R"({"shop": {
 inline constexpr const char* kBagBuildingRows = R"({"building": {
     "43": {"id": 43, "model": 43, "costs": [{"time": 10}]}}})";
 
-/// Answers the format key of the expansion dialog with its placeholder, every other key with itself.
-class KeyTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key);
-        if (key == "hero_num_expand") {
-            out += " {0}";
-        }
-        return true;
-    }
-};
-
 class HeroBagTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Localization::Instance()->RegisterExtLocalization(&texts);
         AddRows<JCHero>("hero.json", kBagHeroRows);
         AddRows<JCSlgHero>("slg_hero.json", kBagSlgHeroRows);
         AddRows<JCNormal>("normal.json", kBagNormalRows);
@@ -105,8 +92,6 @@ protected:
         });
         heroes = HeroMgr::Instance();
     }
-    void TearDown() override { Localization::Instance()->UnregisterExtLocalization(&texts); }
-
     /// Sets the places bought, as the server's variable push does.
     static void SetBought(int32_t bought) {
         auto vars = std::make_shared<eng::OrderedMap<std::string, std::shared_ptr<CJsonVar>>>();
@@ -125,9 +110,10 @@ protected:
         return ids;
     }
 
-    KeyTexts texts;
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
+    // The format key of the expansion dialog with its placeholder, every other key as itself.
+    EchoTexts texts{"", "", {{"hero_num_expand", "hero_num_expand {0}"}}};
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
     std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
     HeroMgr* heroes = nullptr;

@@ -35,6 +35,7 @@
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -87,6 +88,7 @@ protected:
 
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
+    EchoTexts echo;  // every key answers itself, so a compared text is never empty
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     HeroMgr* heroes = nullptr;

@@ -16,6 +16,7 @@
 #include "HeroRows.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "ui/common/localization/Localization.h"
 
@@ -62,6 +63,7 @@ protected:
     using Pairs_t = std::vector<std::pair<int32_t, int32_t>>;
 
     eng::test::EngineHarness h;
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
     JCSlgHeroData row;
 };
 

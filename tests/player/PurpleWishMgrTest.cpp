@@ -18,22 +18,13 @@
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
 namespace {
-
-/// Answers every key with the key itself.
-class KeyTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key);
-        return true;
-    }
-};
 
 class Activities final : public ActivityMgrPort {
 public:
@@ -45,7 +36,6 @@ class PurpleWishMgrTest : public ::testing::Test {
 protected:
     PurpleWishMgrTest() {
         ActivityMgrPort::Install(activities);
-        Localization::Instance()->RegisterExtLocalization(&texts);
         quest = std::make_shared<JCQuest>();
         normal = std::make_shared<JCNormal>();
         chapters = std::make_shared<JCQuestChapter>();
@@ -57,7 +47,6 @@ protected:
     ~PurpleWishMgrTest() override {
         ActivityMgrPort::Install(nullptr);
         QuestGatePort::Install(nullptr);
-        Localization::Instance()->UnregisterExtLocalization(&texts);
     }
     /// A single-step task of list `group` at `index`, held in `state`.
     void Task(int32_t id, int32_t group, int32_t index, int32_t state) {
@@ -82,7 +71,7 @@ protected:
     static int32_t WishDot() { return RedDotMgr::Instance()->GetCountFromType(10075, "purple_wish"); }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts;  // every key answers itself
     std::shared_ptr<Activities> activities = std::make_shared<Activities>();
     std::shared_ptr<JCQuest> quest;
     std::shared_ptr<JCNormal> normal;

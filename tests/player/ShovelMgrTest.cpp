@@ -16,21 +16,12 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ShovelMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "ui/common/localization/Localization.h"
 
 namespace wendle::test {
 namespace {
-
-/// Answers every key with the key itself.
-class KeyTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key);
-        return true;
-    }
-};
 
 class Rewards final : public IRewardPresenter {
 public:
@@ -51,7 +42,6 @@ JCItemData Item(int32_t id) {
 class ShovelMgrTest : public ::testing::Test {
 protected:
     ShovelMgrTest() {
-        Localization::Instance()->RegisterExtLocalization(&texts);
         IRewardPresenter::Install(rewards);
         player = std::make_shared<CJsonPlayer>();
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = player;
@@ -67,10 +57,7 @@ protected:
         mgr = ShovelMgr::Instance();
         mgr->SetTableSource([this] { return ShovelMgr::Tables{hunt, drop}; });
     }
-    ~ShovelMgrTest() override {
-        IRewardPresenter::Install(nullptr);
-        Localization::Instance()->UnregisterExtLocalization(&texts);
-    }
+    ~ShovelMgrTest() override { IRewardPresenter::Install(nullptr); }
     void Level(int32_t id, int32_t rich) {
         JCTreasureHuntData row;
         row.id = id;
@@ -100,7 +87,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts;  // every key answers itself
     std::shared_ptr<Rewards> rewards = std::make_shared<Rewards>();
     std::shared_ptr<CJsonPlayer> player;
     std::shared_ptr<JCTreasureHunt> hunt;

@@ -16,6 +16,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
@@ -41,6 +42,7 @@ public:
 
 TEST(StoreMgrServerTest, APurchaseHoldsItsLockUntilTheServersReplyAndSettlesIt) {
     eng::test::EngineHarness h;
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
     auto fake = std::make_shared<eng::FakeHost>();
     eng::Host::Install(h.GetEngine(), fake);
     fake->Respond("sendMessage", eng::HostResult::Ok());

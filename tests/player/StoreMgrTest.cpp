@@ -1,5 +1,6 @@
 // The store manager: purchase state and stepped prices, the purchase and shop-config replies, the store badges and the
 // hero packs.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/StoreMgrPort.h"
+#include "config/JCManager.h"
 #include "config/tables/JCShop.gen.h"
+#include "config/tables/TableTestSupport.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
@@ -25,26 +28,14 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
 namespace {
-
-/// Answers the format keys with a placeholder after the key, every other key with the key itself.
-class KeyTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key);
-        if (key == "recharge_text_6" || key == "wc_gaincard") {
-            out += " {0}";
-        }
-        return true;
-    }
-};
 
 /// Keeps the keys held.
 class HeldLocks final : public ScreenLockPort {
@@ -69,12 +60,10 @@ protected:
         player = std::make_shared<CJsonPlayer>();
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = player;
         PlayerItemLookups::Install();
-        Localization::Instance()->RegisterExtLocalization(&texts);
         mgr = StoreMgr::Instance();
         mgr->SetTableSource([this] { return StoreMgr::Tables{shop, nullptr}; });
         UIPopupMessage::Clear(true);
     }
-    ~StoreMgrTest() override { Localization::Instance()->UnregisterExtLocalization(&texts); }
 
     JCShopData& Row(int32_t id, int32_t group, std::vector<int32_t> quota = {}) {
         JCShopData row;
@@ -116,7 +105,8 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    // The format keys with a placeholder after the key, every other key as itself.
+    EchoTexts texts{"", "", {{"recharge_text_6", "recharge_text_6 {0}"}, {"wc_gaincard", "wc_gaincard {0}"}}};
     std::shared_ptr<JCShop> shop;
     std::shared_ptr<CJsonPlayer> player;
     StoreMgr* mgr = nullptr;
@@ -333,6 +323,33 @@ TEST_F(StoreMgrTest, LookUpsByGroupAndTheServerTitle) {
     EXPECT_EQ(mgr->GetOnceLocalShowDataByGroup(15)->id, 3);
     EXPECT_EQ(mgr->GetLocalShopDataById(77), nullptr);
     EXPECT_EQ(ItemLookups::Current().GetServerShopTitleByID(3), std::nullopt) << "only the server's goods";
+}
+
+TEST_F(StoreMgrTest, AShopTableAddedLaterIsTheOneReadNotTheFirstSeen) {
+    mgr->SetTableSource({});  // the config registry, as in the game
+    const auto row1 = [](std::shared_ptr<JCShopData> row) { return row ? row->hero_id : -1; };
+    const auto first = [&](const std::shared_ptr<StoreMgr::ShopList>& list) {
+        return list && !list->empty() ? row1(list->front()) : -1;
+    };
+    struct LookUp {
+        const char* name;
+        std::function<int32_t()> heroOfRow1;
+    };
+    const LookUp lookUps[] = {
+        {"by id", [&] { return row1(mgr->GetLocalShopDataById(1)); }},
+        {"by a walk over the table", [&] { return row1(mgr->GetOnceLocalShopDataByID(1)); }},
+        {"server row else local row", [&] { return row1(mgr->GetAutoShopDataByID(1)); }},
+        {"the group's first row", [&] { return row1(mgr->GetOnceLocalShowDataByGroup(10)); }},
+        {"the group's rows", [&] { return first(mgr->GetLocalShopDatasByGroup(10)); }},
+        {"the group's cached sorted list", [&] { return first(mgr->GetLocalShopDataByGroup(10)); }},
+    };
+    for (int32_t hero : {7, 8}) {
+        JCManager::Instance()->ClearAllConfig();  // a new config load: the next table replaces the first
+        ASSERT_TRUE(Registered<JCShop>(R"({"shop":{"1":{"id":1,"group":10,"hero_id":)" + std::to_string(hero) + "}}}"));
+        for (const LookUp& l : lookUps) {
+            EXPECT_EQ(l.heroOfRow1(), hero) << l.name;
+        }
+    }
 }
 
 }  // namespace

@@ -21,10 +21,10 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeDialogs.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -33,18 +33,6 @@ namespace wendle::test {
 namespace {
 
 using Log = std::vector<std::string>;
-
-/// The texts: a few real-looking ones, every other key as itself.
-class Texts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        static const std::map<std::string, std::string, std::less<>> known{{"need_build", "Build {0} first"},
-                                                                           {"building29_name", "Infantry Factory"}};
-        const auto it = known.find(key);
-        out = it != known.end() ? it->second : std::string(key);
-        return true;
-    }
-};
 
 class Buildings final : public BuildingGatePort {
 public:
@@ -120,7 +108,6 @@ public:
 class TaskMgrGotoTest : public ::testing::Test {
 protected:
     TaskMgrGotoTest() {
-        Localization::Instance()->RegisterExtLocalization(&texts);
         BuildingGatePort::Install(buildings);
         HeroGatePort::Install(heroes);
         ActivityMgrPort::Install(calls);
@@ -137,7 +124,6 @@ protected:
         UIPopupTips::Show("none");
     }
     ~TaskMgrGotoTest() override {
-        Localization::Instance()->UnregisterExtLocalization(&texts);
         BuildingGatePort::Install(nullptr);
         HeroGatePort::Install(nullptr);
         ActivityMgrPort::Install(nullptr);
@@ -183,7 +169,8 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    Texts texts;
+    // A few real-looking texts, every other key as itself.
+    EchoTexts texts{"", "", {{"need_build", "Build {0} first"}, {"building29_name", "Infantry Factory"}}};
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
     std::shared_ptr<Buildings> buildings = std::make_shared<Buildings>();
     std::shared_ptr<Heroes> heroes = std::make_shared<Heroes>();

@@ -17,28 +17,19 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeDialogs.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
 namespace {
 
-class KeyTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key);
-        return true;
-    }
-};
-
 class TaskMgrRequestsTest : public ::testing::Test {
 protected:
     TaskMgrRequestsTest() {
-        Localization::Instance()->RegisterExtLocalization(&texts);
         dialogs = FakeDialogs::Install();
         player = std::make_shared<CJsonPlayer>();
         player->user = std::make_shared<CJsonUser>();
@@ -53,7 +44,6 @@ protected:
     }
     ~TaskMgrRequestsTest() override {
         mgr->SetSender({});
-        Localization::Instance()->UnregisterExtLocalization(&texts);
         DialogsPort::Install(nullptr);
     }
     void RefreshCount(int32_t count) {
@@ -82,7 +72,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts;  // every key answers itself
     std::shared_ptr<FakeDialogs> dialogs;
     std::shared_ptr<CJsonPlayer> player;
     std::shared_ptr<JCNormal> normal;

@@ -18,9 +18,9 @@
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 #include "util/time/UtilityTime.h"
 
@@ -319,18 +319,8 @@ TEST_F(TaskMgrTest, TheDefendPopUpWaitsItsTimeAndEndsWithTheFinalTask) {
     EXPECT_FALSE(mgr->CanShowDefendTargetFace());
 }
 
-/// Answers every key with the key itself.
-class EchoTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key);
-        return true;
-    }
-};
-
 TEST_F(TaskMgrTest, ReturningPlayerTitlesCountOnFromTheEarlierDays) {
-    EchoTexts echo;
-    Localization::Instance()->RegisterExtLocalization(&echo);
+    EchoTexts echo;  // every key answers itself
     // Day 1: tabs 1-2, day 2: tabs 1-3, day 3: tabs 1-2, day 4: one tab.
     const int32_t days[][2] = {{1, 2}, {2, 3}, {3, 2}, {4, 1}};
     int32_t id = 100;
@@ -347,12 +337,10 @@ TEST_F(TaskMgrTest, ReturningPlayerTitlesCountOnFromTheEarlierDays) {
     EXPECT_EQ(mgr->GetReturnTaskTypesByDay(4), (Titles{"oldbie_goal_title_1"}));
     EXPECT_TRUE(mgr->GetReturnTaskTypesByDay(9).empty());
     EXPECT_EQ(mgr->GetReturnTabMaxDayCnt(), 4);
-    Localization::Instance()->UnregisterExtLocalization(&echo);
 }
 
 TEST_F(TaskMgrTest, AGoTargetFiresItsJumpOnlyForADecimalNumber) {
-    EchoTexts echo;
-    Localization::Instance()->RegisterExtLocalization(&echo);
+    EchoTexts echo;  // every key answers itself
     EventTap<CEvent::GotoEvent> tap;
     struct Case {
         const char* text;
@@ -373,7 +361,6 @@ TEST_F(TaskMgrTest, AGoTargetFiresItsJumpOnlyForADecimalNumber) {
             EXPECT_EQ(UIPopupTips::tips(), "other");
         }
     }
-    Localization::Instance()->UnregisterExtLocalization(&echo);
 }
 
 /// One log of the badge recounts the task refresh reaches, in the order they run.

@@ -17,22 +17,14 @@
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
-
-class FormatTexts final : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = std::string(key) + (key == "newvip_desc17" ? " {0} {1}" : "");
-        return true;
-    }
-};
 
 class MonthCard final : public MonthlyCardPort {
 public:
@@ -152,8 +144,7 @@ TEST_F(VipMgrTest, AnExpiredRankGivesNothingButKeepsItsLevel) {
 }
 
 TEST_F(VipMgrTest, TheDailyExperienceReplyShowsTheDayAndCount) {
-    FormatTexts texts;
-    Localization::Instance()->RegisterExtLocalization(&texts);
+    EchoTexts texts{"", "", {{"newvip_desc17", "newvip_desc17 {0} {1}"}}};
     UIPopupMessage::Clear(true);
     player->military->day_num = 4;
     EventTap<CEvent::VipInfoChange> changed;
@@ -171,7 +162,6 @@ TEST_F(VipMgrTest, TheDailyExperienceReplyShowsTheDayAndCount) {
     EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, "newvip_desc17 5 80");
     EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::AWARD);
     EXPECT_EQ(changed.Size(), 1u);
-    Localization::Instance()->UnregisterExtLocalization(&texts);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
-#include "ui/common/localization/Localization.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 
@@ -37,15 +37,6 @@ public:
         return activityType == 1 && serverType == 4000 ? season : std::nullopt;
     }
     bool IsActivityOpen(int64_t id) override { return open && season && season->id == id; }
-};
-
-/// Every key's text is the key and its first argument, so a test reads which text was chosen and with what.
-class KeyTexts : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& outStr) override {
-        outStr = std::string(key) + " {0}";
-        return true;
-    }
 };
 
 /// Enters a table from its JSON text as the config load would.
@@ -83,12 +74,8 @@ protected:
                                                 R"("player":{"player_id":77}}})");
         ASSERT_TRUE(login) << login.error();
         SelfPlayerInfo::Instance()->Login(*login);
-        Localization::Instance()->RegisterExtLocalization(&texts);
     }
-    void TearDown() override {
-        Localization::Instance()->UnregisterExtLocalization(&texts);
-        ActivityMgrPort::Install(nullptr);
-    }
+    void TearDown() override { ActivityMgrPort::Install(nullptr); }
 
     /// Enters a table from its JSON text as the config load would.
     template <class T>
@@ -105,7 +92,8 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    // Every key's text is the key and its first argument, so a test reads which text was chosen and with what.
+    EchoTexts texts{"", " {0}"};
     std::shared_ptr<FakeSeasonActivities> activities;
 };
 

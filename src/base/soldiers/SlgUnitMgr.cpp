@@ -18,6 +18,7 @@
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
+#include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/schedule/Scheduler.h"
@@ -219,10 +220,24 @@ void SlgUnitMgr::_OnSlgUnitUpdate(
                          std::to_string(r.lev) + " number " + std::to_string(r.number) + " injured " +
                          std::to_string(r.injuredNumber));
     };
+    // The player record keeps soldiers under 32-bit keys, as the server sends them at login. A pushed
+    // key outside that range is not a soldier of this player: cut to 32 bits it would land on (and
+    // overwrite or delete) another kind's entry, so it is logged and skipped whole.
+    const auto inRange = [](int64_t key, const char* what) {
+        if (key >= std::numeric_limits<int32_t>::min() && key <= std::numeric_limits<int32_t>::max()) {
+            return true;
+        }
+        eng::Logger::Write(eng::LogType::Error, std::string("SlgUnitMgr: soldier push ") + what + " key " +
+                                                    std::to_string(key) + " is outside the 32-bit range; skipped");
+        return false;
+    };
     if (update) {
         for (const auto& [key, record] : *update) {
             if (!record) {
                 DebugLogger::LogError("SlgUnitMgr: soldier push without record for " + std::to_string(key));
+                continue;
+            }
+            if (!inRange(key, "update")) {
                 continue;
             }
             cache.AddOrUpdateSlgUnit(static_cast<int32_t>(key), record);
@@ -241,6 +256,9 @@ void SlgUnitMgr::_OnSlgUnitUpdate(
     }
     if (deletes) {
         for (int64_t key : *deletes) {
+            if (!inRange(key, "delete")) {
+                continue;
+            }
             cache.DeleteSlgUnit(static_cast<int32_t>(key));
             auto* known = _ownUnits.Find(key);
             if (!known) {

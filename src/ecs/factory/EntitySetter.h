@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ecs/factory/Archetype.h"
+#include "engine/ecs/ComponentType.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
 
@@ -37,6 +38,24 @@ public:
         } else {
             recorder_.DestroyEntity(e);
         }
+    }
+    /// Destroys `e`, which no system has seen yet (a creation that failed midway), retained
+    /// components and all: they hold nothing to release, so no remnant of a never-made entity stays
+    /// for the cleanup systems. Recorded: a plain destroy.
+    void DestroyUnseen(eng::ecs::Entity e) {
+        if (!direct_) {
+            recorder_.DestroyEntity(e);
+            return;
+        }
+        if (!direct_->Exists(e)) {
+            return;
+        }
+        for (eng::ecs::TypeId type = 0; type < eng::ecs::ComponentTypeCount(); ++type) {
+            if (eng::ecs::InfoOf(type).retained && direct_->HasComponent(e, type)) {
+                direct_->RemoveComponent(e, type);
+            }
+        }
+        direct_->DestroyEntity(e);
     }
     /// Adds T at its default (a tag: its mark); nothing when the entity has it.
     template <class T>

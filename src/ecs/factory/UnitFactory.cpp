@@ -9,6 +9,7 @@
 #include "ecs/common/CommonUtils.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/factory/Archetype.h"
+#include "ecs/factory/OnThrow.h"
 #include "ecs/factory/PListSpriteConst.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/UnitState.gen.h"
@@ -62,6 +63,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
     }
     const std::vector<eng::ecs::TypeId> types = *Archetype::GetArchetype(kind);
     const Entity e = em->CreateEntityOf(types);
+    const OnThrow undo([&] { EntitySetter(*em).DestroyUnseen(e); });  // a row read below that throws takes it with it
 
     ConfigID id;
     id.itemId = itemId;

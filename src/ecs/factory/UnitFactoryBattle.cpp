@@ -21,6 +21,7 @@
 #include "ecs/core/BattleTraceHook.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/ECSHelper.h"
+#include "ecs/factory/OnThrow.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Movement.gen.h"
@@ -104,6 +105,15 @@ void SetHitPoints(EntitySetter& setter, Entity e, int32_t maxHp) {
     HPMaxVariable max;
     max.original = max.runtime = maxHp;
     setter.AddComponentData(e, max);
+}
+
+// Destroys a unit whose creation failed midway, with the skill entity it may already hold.
+void DestroyHalfMade(eng::ecs::EntityManager& em, Entity e) {
+    const BattleHeroSkill* link = em.TryGetComponent<BattleHeroSkill>(e);
+    const Entity skill = link ? link->skill : Entity::Null();
+    EntitySetter setter(em);
+    setter.DestroyUnseen(skill);
+    setter.DestroyUnseen(e);
 }
 
 // The trace's names of the three categories (the enum's own names).
@@ -365,6 +375,12 @@ Entity UnitFactory::SetUnitBaseComponent(ItemGroup& group, EntitySetter& setter,
     ItemLandAir landAir = ItemLandAir::Land;
     const ItemType type = info.itemCfg ? ConfigExtends::ToItemType(configId) : ItemType::None;
     const Entity e = type == ItemType::None ? Entity::Null() : setter.CreateEntity(archetype);
+    // A row read below that throws takes the half-made entity with it.
+    const OnThrow undo([&] {
+        if (!e.IsNull()) {
+            setter.DestroyUnseen(e);
+        }
+    });
     switch (type) {
         case ItemType::Building: {
             const std::shared_ptr<const JCBuildingData> row = itemId >= 151 && itemId <= 200
@@ -554,6 +570,7 @@ Entity UnitFactory::BindingHeroSkillComponent(EntitySetter& setter, int64_t inst
         return Entity::Null();
     }
     const Entity skill = setter.CreateEntity(GetBattleSkillArcheType(skillArgs.skillType));
+    const OnThrow undo([&] { setter.DestroyUnseen(skill); });  // no half-made skill is left behind
     setter.AddComponentData(skill, skillArgs);
     wendle::UniqueID uid;
     uid.id = uniqueId;
@@ -693,6 +710,9 @@ Entity UnitFactory::CreateBattleUnit(int64_t instanceId, int32_t configId, bool 
     ItemGroup group = ItemGroup::None;
     const Entity e = SetUnitBaseComponent(group, setter, archetype, configId, itemId, position, defaultState, layer,
                                           instanceId, level, linkUnit);
+    // A fight value, skill or registration below that throws takes the half-made unit (and the skill
+    // it holds) with it: the battle's creators log and drop such a record and go on.
+    OnThrow undo([&] { DestroyHalfMade(*em, e); });
     SetBattleUnitComponent(setter, instanceId, isAttacker, e, configId, itemId, level, angle);
     wendle::UniqueID uid;
     uid.id = uniqueId;
@@ -786,6 +806,8 @@ Entity UnitFactory::CreateBattleUnit(int64_t instanceId, int32_t configId, bool 
             break;
     }
 
+    // The unit is whole and known to the battle: a listener's error no longer takes it back.
+    undo.Release();
     CEvent::BattleEvt::OnBattleUnitCreated created;
     created.entity = e;
     created.itemId = itemId;

@@ -39,6 +39,7 @@
 #include "net/GameConnectorHost.h"
 #include "net/messages/BuildingMessages.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -146,6 +147,7 @@ TEST_F(BuildingServerTest, TheLoginSkipsTheRowlessRecordFiresNothingAndReportsTh
 }
 
 TEST_F(BuildingServerTest, AnUpgradeRunsByItsPushAndItsTimeFallsWithTheClock) {
+    EchoTexts texts;  // every key answers itself, so the compared tip is never empty
     LogIn();
     BuildingTap tap;
     mgr->ReqUpgradeBuilding({2}, 0);

@@ -23,6 +23,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
 #include "TestMap.h"
@@ -111,6 +112,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
     std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
     std::shared_ptr<HandledMap> map;
     std::shared_ptr<BaseMapHandler> handler;

@@ -31,6 +31,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
@@ -143,6 +144,7 @@ public:
 
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<Battles> battles = std::make_shared<Battles>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();

@@ -1,6 +1,7 @@
 // The world-map soldier manager against the in-process local server: the login's stock and its
 // lists, the promotion rules, the soldier requests with their pop-ups, the pushes and the
 // finished-batch notice of the loop; and the soldier model's costs.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/records/BaseRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/shared/SlgUnitMgrPort.h"
@@ -247,6 +250,67 @@ TEST_F(SlgUnitServerTest, AFinishedBatchIsAnnouncedOnceAndAgainAfterCollection) 
 
     CEventManager::FireEvent(EventSender(), CEvent::SlgUnitUpdate(nullptr, nullptr));
     EXPECT_EQ(stock.Count<CEvent::SlgUnitUpdateEnd>(), 2u) << "an empty push still ends";
+}
+
+TEST_F(SlgUnitServerTest, APushedKeyOutsideThe32BitRangeIsSkippedNotFoldedOntoAnother) {
+    using Updates = eng::OrderedMap<int64_t, std::shared_ptr<CJsonSlgSoldier>>;
+    const auto push = [](int64_t key, bool isDelete, int32_t number) {
+        auto updates = std::make_shared<Updates>();
+        auto deletes = std::make_shared<std::vector<int64_t>>();
+        if (isDelete) {
+            deletes->push_back(key);
+        } else {
+            auto record = std::make_shared<CJsonSlgSoldier>();
+            record->type = 511;
+            record->lev = 1;
+            record->number = number;
+            updates->InsertOrAssign(key, record);
+        }
+        CEventManager::FireEvent(EventSender(), CEvent::SlgUnitUpdate(updates, deletes));
+    };
+    PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    const auto cached = [&](int32_t key) -> int32_t {
+        const auto* held = cache.Soldiers() ? cache.Soldiers()->Find(key) : nullptr;
+        return held && *held ? (*held)->number : -1;
+    };
+    push(5, false, 6);
+    ASSERT_EQ(cached(5), 6);
+    ASSERT_NE(soldiers->GetUnitData(5), nullptr);
+
+    constexpr int64_t kWrap = int64_t{1} << 32;
+    struct Case {
+        const char* name;
+        int64_t key;
+        bool isDelete;
+        bool kept;  // the key is a 32-bit one and is stored as it is
+    };
+    const Case cases[] = {
+        {"an update above the range", kWrap + 5, false, false},
+        {"an update below the range", -kWrap + 5, false, false},
+        {"a delete above the range", kWrap + 5, true, false},
+        {"a delete below the range", -kWrap + 5, true, false},
+        {"an update at the top of the range", INT32_MAX, false, true},
+        {"an update at the bottom of the range", INT32_MIN, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::test::LogCapture log;
+        EventTap<CEvent::SlgUnitAdd, CEvent::SlgUnitChange, CEvent::SlgUnitDelete, CEvent::SlgUnitUpdateEnd> stock;
+        push(c.key, c.isDelete, 99);
+        EXPECT_EQ(cached(5), 6) << "key 5 is not touched";
+        ASSERT_NE(soldiers->GetUnitData(5), nullptr);
+        EXPECT_EQ(soldiers->GetUnitData(5)->Number(), 6);
+        EXPECT_EQ(stock.Count<CEvent::SlgUnitUpdateEnd>(), 1u);
+        if (c.kept) {
+            EXPECT_EQ(cached(static_cast<int32_t>(c.key)), 99);
+            EXPECT_NE(soldiers->GetUnitData(c.key), nullptr);
+            EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+        } else {
+            EXPECT_EQ(soldiers->GetUnitData(c.key), nullptr);
+            EXPECT_EQ(stock.Names(), std::vector<std::string>{"SlgUnitUpdateEnd"}) << "no entry changed";
+            EXPECT_TRUE(log.Contains("key " + std::to_string(c.key) + " is outside the 32-bit range"));
+        }
+    }
 }
 
 TEST_F(SlgUnitServerTest, CollectingAPromotionBatchShowsThePromotionText) {

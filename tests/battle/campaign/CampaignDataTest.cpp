@@ -11,23 +11,12 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "engine/assets/Asset.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
-#include "ui/common/localization/Localization.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
-
-// The stage-number text formats its argument; every other key answers "[key]".
-class StageTexts final : public ILocalizationExt {
-public:
-    StageTexts() { Localization::Instance()->RegisterExtLocalization(this); }
-    ~StageTexts() override { Localization::Instance()->UnregisterExtLocalization(this); }
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = key == "campaign_text_123" ? "Stage {0}" : "[" + std::string(key) + "]";
-        return true;
-    }
-};
 
 class RecordedRedDots final : public RedDotPort {
 public:
@@ -84,7 +73,8 @@ std::shared_ptr<CJsonCampaignStageData> FullStage(int64_t now) {
 class CampaignDataTest : public ::testing::Test {
 protected:
     eng::test::EngineHarness h;
-    StageTexts texts;
+    // The stage-number text formats its argument; every other key answers "[key]".
+    EchoTexts texts{"[", "]", {{"campaign_text_123", "Stage {0}"}}};
 };
 
 TEST_F(CampaignDataTest, BeforeTheFirstStageNothingIsCurrent) {

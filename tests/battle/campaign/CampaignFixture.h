@@ -17,7 +17,6 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/common/localization/Localization.h"
 
 namespace wendle::test {
 
@@ -68,19 +67,6 @@ public:
     }
     std::vector<Write> written;
     std::vector<int32_t> cleared;
-};
-
-/// Every key answers "[key]", so a test sees which text was asked for.
-class KeyTexts final : public ILocalizationExt {
-public:
-    KeyTexts() { Localization::Instance()->RegisterExtLocalization(this); }
-    ~KeyTexts() override { Localization::Instance()->UnregisterExtLocalization(this); }
-    KeyTexts(const KeyTexts&) = delete;
-    KeyTexts& operator=(const KeyTexts&) = delete;
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = "[" + std::string(key) + "]";
-        return true;
-    }
 };
 
 }  // namespace wendle::test

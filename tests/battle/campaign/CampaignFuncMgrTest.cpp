@@ -17,6 +17,7 @@
 #include "guide/FunctionUi.h"
 #include "net/CSTcpMsg.h"
 #include "net/records/CampaignRecords.gen.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
@@ -78,7 +79,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts{"[", "]"};  // every key answers "[key]"
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     CampaignFuncMgr* funcs = nullptr;
 };

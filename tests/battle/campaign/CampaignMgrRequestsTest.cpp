@@ -25,6 +25,7 @@
 #include "net/records/CampaignRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakePlayerServices.h"
@@ -104,7 +105,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts{"[", "]"};  // every key answers "[key]"
     std::shared_ptr<RecordedCampaignRedDots> dots = std::make_shared<RecordedCampaignRedDots>();
     std::shared_ptr<FakeRewardPresenter> rewards = InstallFake<FakeRewardPresenter>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();

@@ -16,6 +16,7 @@
 #include "events/catalog/CEvent.h"
 #include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -82,7 +83,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts{"[", "]"};  // every key answers "[key]"
     LocalServerLogin net{h};
     std::shared_ptr<RecordedCampaignRedDots> dots = std::make_shared<RecordedCampaignRedDots>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();

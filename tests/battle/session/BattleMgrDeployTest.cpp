@@ -36,6 +36,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/BattleHarness.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
@@ -157,7 +158,7 @@ TEST(BattleMgrDeployTest, TheTableCountsDeployableUnitsStationedHeroesAndArmedWe
 
 TEST(BattleMgrDeployTest, TheDropCheckRefusesEmptyEntriesFullCapacityAndUnknownTypes) {
     eng::test::EngineHarness h;
-    EchoTexts texts;
+    EchoTexts texts{"[", "]"};
     LoadSessionRows();
     BattleMgr& mgr = *BattleMgr::Instance();
     struct Row {

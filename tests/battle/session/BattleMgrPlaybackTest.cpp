@@ -24,6 +24,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
@@ -275,7 +276,7 @@ struct Downloads {
     eng::test::EngineHarness h;
     devserver::FileServer files{""};
     std::string body = ReplayText{}.Build();
-    EchoTexts texts;
+    test::EchoTexts texts{"[", "]"};
     BattleMgr::Settings saved = BattleMgr::Settings::Current();
 
     Downloads() {

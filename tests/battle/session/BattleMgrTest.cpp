@@ -38,6 +38,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/BattleHarness.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
@@ -386,7 +387,7 @@ public:
 
 TEST(BattleMgrTest, AnEntryWithoutBattleReadyUnitsShowsTheTipAndChangesNothing) {
     eng::test::EngineHarness h;
-    EchoTexts texts;
+    EchoTexts texts{"[", "]"};
     auto battles = std::make_shared<LastBattle>();
     auto victories = std::make_shared<LastVictory>();
     CampaignMgrPort::Install(battles);

@@ -22,22 +22,11 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/BattleHarness.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
-#include "ui/common/localization/Localization.h"
 
 namespace wendle::test::battle_session {
-
-// Every key's text is the key in brackets, so a test sees which tip was shown.
-class EchoTexts final : public ILocalizationExt {
-public:
-    EchoTexts() { Localization::Instance()->RegisterExtLocalization(this); }
-    ~EchoTexts() override { Localization::Instance()->UnregisterExtLocalization(this); }
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = "[" + std::string(key) + "]";
-        return true;
-    }
-};
 
 class PlayerHost final : public GameConnectorHost {
 public:
@@ -67,7 +56,7 @@ struct Online {
     // The engine of a battle bench, so a battle can be built on the same engine when a test needs one.
     BattleHarness battle;
     eng::test::EngineHarness& h = battle.Engine();
-    EchoTexts texts;
+    EchoTexts texts{"[", "]"};  // every key's text is the key in brackets, so a test sees which tip was shown
     std::shared_ptr<HeldLocks> locks = std::make_shared<HeldLocks>();
     std::shared_ptr<MineMaps> mines = std::make_shared<MineMaps>();
     std::unique_ptr<devserver::DevServer> server;

@@ -2,6 +2,7 @@
 // buildings, heroes and units with their starting state by side, model and server record.
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,12 @@ public:
     eng::ecs::Entity GetEntity(int64_t, bool) const override { return Entity::Null(); }
     bool HasSceneGrid() const override { return false; }
     float NextFloat(float, uint16_t) override { return 0; }
-    void OnNewUnit(int64_t instanceId, bool, Entity) override { instances.push_back(instanceId); }
+    void OnNewUnit(int64_t instanceId, bool, Entity) override {
+        if (refuseTakenIds && std::find(instances.begin(), instances.end(), instanceId) != instances.end()) {
+            throw std::runtime_error("instance " + std::to_string(instanceId) + " is taken");  // as the battle does
+        }
+        instances.push_back(instanceId);
+    }
     void OnNewUnit(int uniqueId, Entity) override { uniques.push_back(uniqueId); }
     int BattleMode() const override { return mode; }
     bool IsDefenseMode() const override { return defense; }
@@ -56,6 +62,7 @@ public:
 
     int mode = 1;
     bool defense = false;
+    bool refuseTakenIds = false;
     int64_t buildingHp = 100;
     bool mineFilled = true;
     int64_t garrisoned = -1;
@@ -166,6 +173,49 @@ TEST_F(UnitFactoryBattleTest, LevelZeroIsCorrectedAndAnIdOfNoKindMakesNothing) {
     EXPECT_TRUE(Make(7, 250).IsNull());
     EXPECT_TRUE(log.Contains("Exception:CreateBattleUnit  ItemType.None Error:250"));
     EXPECT_EQ(UnitFactory::UniqueID(), 2) << "nothing numbered for the refused id";
+}
+
+TEST_F(UnitFactoryBattleTest, ACreationThatThrowsMidwayLeavesNoEntityBehind) {
+    // Each case has what it needs up to the one read that throws, after its entity is made.
+    ASSERT_TRUE(Registered<JCHero>(R"({"hero":{
+        "6001":{"id":6001,"model":6001,"group":6,"hp":[900],"skill":7001},
+        "6002":{"id":6002,"model":6002,"group":6,"hp":[900],"skill":7002},
+        "6003":{"id":6003,"model":6003,"group":6,"hp":[900],"skill":7003}}})"));
+    ASSERT_TRUE(Registered<JCSkill>(R"({"skill":[{"id":7001,"level":1,"type":7,"parameters":[3]},
+        {"id":7003,"level":1,"type":9}]})"));
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[1000]},
+        "23":{"id":23,"model":23,"hp":[700]}}})"));
+    for (int32_t id : {23, 160, 6002, 6003}) {
+        auto item = std::make_shared<Item>();
+        item->id = id;
+        Config::AddItem(id, std::move(item));
+    }
+    struct Case {
+        const char* name;
+        int64_t instanceId;
+        int32_t configId;
+    };
+    const Case cases[] = {
+        {"a city building without its row (the base components)", 11, 160},
+        {"a prism tower whose unit has no row (the fight values)", 12, 23},
+        {"a hero whose skill has no row of its level (the skill's values)", 13, 6002},
+        {"a hero whose skill is of no kind (the skill's archetype)", 14, 6003},
+        {"a second unit under a taken instance id (the battle's record)", 501, 301},
+    };
+    ASSERT_FALSE(Make(501, 301).IsNull());
+    battle.refuseTakenIds = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = em.EntityCount();
+        EXPECT_ANY_THROW(Make(c.instanceId, c.configId)) << "the error still stops the caller";
+        EXPECT_EQ(em.EntityCount(), before);
+    }
+    // A whole hero after them is made with its skill, as before.
+    const size_t before = em.EntityCount();
+    const Entity hero = Make(9001, 6001);
+    ASSERT_FALSE(hero.IsNull());
+    EXPECT_EQ(em.EntityCount(), before + 2);
+    EXPECT_TRUE(em.Exists(em.GetComponent<BattleHeroSkill>(hero).skill));
 }
 
 TEST_F(UnitFactoryBattleTest, MinesWallsAndPillboxesByServerRecordAndMode) {

@@ -147,6 +147,14 @@ TEST_F(UnitFactoryTest, AnAirUnitOutsideBattleIsRefused) {
     EXPECT_EQ(em.EntityCount(), before);
 }
 
+TEST_F(UnitFactoryTest, AViewWhoseConfigThrowsMidwayLeavesNoEntityBehind) {
+    // The model has no category: its frame time, read after the entity is made, throws.
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"5":{"id":5,"model":250}}})"));
+    const size_t before = em.EntityCount();
+    EXPECT_ANY_THROW((void)UnitFactory::CreateUnitViewEntity(5, "static", 1, 1));
+    EXPECT_EQ(em.EntityCount(), before);
+}
+
 TEST_F(UnitFactoryTest, SingleSpritesLiveByTheirDestroyStyle) {
     const int32_t plist = PListSpriteConst::Key("plist_effect");
     const int32_t group = GetStringMapKey("unit/normal");

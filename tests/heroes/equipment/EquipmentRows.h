@@ -18,9 +18,8 @@
 #include "config/tables/JCHeroTalent.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
-#include "foundation/design/LocalizationBridge.h"
 #include "heroes/HeroRows.h"
-#include "ui/common/localization/Localization.h"
+#include "support/EchoTexts.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
 
@@ -160,27 +159,11 @@ inline std::string SpecialLvRows() {
 inline constexpr const char* kEquipPropRows = R"({"prop": {"17300": {"id": 17300}, "17301": {"id": 17301},
     "17302": {"id": 17302}, "12001": {"id": 12001}, "12002": {"id": 12002}, "13001": {"id": 13001}}})";
 
-/// Answers every text key with "T:" and the key, for the texts the localization and the config
-/// rows look up, while it lives; so a test tells one key's text from another's.
-class KeyTexts final : public ILocalizationExt {
+/// "T:" and the key for every text the localization and the config rows look up (through the
+/// bridge), in English, while it lives; so a test tells one key's text from another's.
+class EquipmentTexts final : public EchoTexts {
 public:
-    KeyTexts() {
-        Localization::Instance()->RegisterExtLocalization(this);
-        LocalizationBridge::Install([](std::string_view key, bool) { return "T:" + std::string(key); },
-                                    [] { return std::string("English"); });
-    }
-    ~KeyTexts() override {
-        if (Localization::HasInstance()) {
-            Localization::Instance()->UnregisterExtLocalization(this);
-        }
-    }
-    KeyTexts(const KeyTexts&) = delete;
-    KeyTexts& operator=(const KeyTexts&) = delete;
-    bool GetText(std::string_view language, std::string_view key, std::string& outStr) override {
-        (void)language;
-        outStr = "T:" + std::string(key);
-        return true;
-    }
+    EquipmentTexts() : EchoTexts("T:") { AnswerBridge(); }
 };
 
 /// Turns the debug switch on, so the error lines the design gives reach the engine log.

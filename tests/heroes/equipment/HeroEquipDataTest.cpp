@@ -59,7 +59,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EquipmentTexts texts;
 };
 
 TEST_F(HeroEquipDataTest, StarsAndLevelsFollowTheRecordAndTheSecondaryAttributes) {

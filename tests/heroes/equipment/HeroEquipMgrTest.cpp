@@ -107,7 +107,7 @@ protected:
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     std::shared_ptr<PassRefreshes> passes = InstallFake<PassRefreshes>();
     HeroEquipMgr* equips = nullptr;
-    KeyTexts texts;
+    EquipmentTexts texts;
 };
 
 TEST_F(HeroEquipMgrTest, TheLoginFillsNormalAndExclusivePiecesAndTheQueriesFindThem) {

@@ -75,7 +75,7 @@ protected:
     LocalServerLogin net{h};
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     HeroEquipMgr* equips = nullptr;
-    KeyTexts texts;
+    EquipmentTexts texts;
 };
 
 TEST_F(HeroSpecialEquipTest, TheOwnedPieceReadsItsLevelRowsSkillsAndTexts) {

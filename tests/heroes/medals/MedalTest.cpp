@@ -36,6 +36,7 @@
 #include "player/PlayerInfo.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -150,6 +151,7 @@ protected:
 
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
     std::shared_ptr<OpenFunctions> functions = InstallFake<OpenFunctions>();
     MedalMgr* medals = nullptr;
 };

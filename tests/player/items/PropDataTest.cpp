@@ -12,6 +12,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "player/items/ItemsTestSupport.h"
 #include "player/items/PropData.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "ui/common/Util.h"
@@ -103,7 +104,7 @@ TEST(PropDataTest, QualityFramesAndIconKinds) {
 
 TEST(PropDataTest, TextsAreReadInTheCurrentLanguageAndTheDescriptionTakesTheExperience) {
     eng::test::EngineHarness h;
-    KeyTexts texts;
+    EchoTexts texts{"T:"};  // every key not set in texts.texts answers "T:" and the key
     texts.texts["props7_des"] = "gives {0} exp";
     texts.texts["props7_name"] = "Book";
     auto row = std::make_shared<JCPropData>(*Row(7, 2, 1));

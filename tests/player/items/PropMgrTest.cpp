@@ -18,6 +18,7 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
@@ -111,7 +112,7 @@ protected:
     std::unique_ptr<devserver::DevServer> server;
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     std::shared_ptr<KeptRewards> rewards = InstallFake<KeptRewards>();
-    KeyTexts texts;
+    EchoTexts texts{"T:"};  // every key answers "T:" and the key
     eng::Subscription login;
 };
 

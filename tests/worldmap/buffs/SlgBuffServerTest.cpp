@@ -16,11 +16,11 @@
 #include "net/records/BaseRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
 #include "util/time/UtilityTime.h"
@@ -36,19 +36,9 @@ using Tap = EventTap<CEvent::UpdateSlgBuff, CEvent::SlgBuffDelete, CEvent::SlgBu
                      CEvent::UpdateSlgBuffEnd, CEvent::UsePropSuccess>;
 using Names = std::vector<std::string>;
 
-/// Every key's text is "T:" and the key, so a test reads which tip was chosen.
-class TipTexts : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& outStr) override {
-        outStr = "T:" + std::string(key);
-        return true;
-    }
-};
-
 class SlgBuffServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Localization::Instance()->RegisterExtLocalization(&texts);
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
         ASSERT_TRUE(net.Start("slgbuff.json"));
         net.Plug<SlgBuffMgr>();
@@ -56,7 +46,6 @@ protected:
         ASSERT_TRUE(net.LogIn());
         mgr = SlgBuffMgr::Instance();
     }
-    void TearDown() override { Localization::Instance()->UnregisterExtLocalization(&texts); }
 
     /// Asks the server for its next buff push and waits (bounded) until the push was handed out.
     ::testing::AssertionResult NextPush() {
@@ -99,7 +88,7 @@ protected:
     static bool Idle() { return !GameConnector::Instance()->Network().IsWaittingMsg("game.useProp"); }
 
     eng::test::EngineHarness h;
-    TipTexts texts;
+    EchoTexts texts{"T:"};  // every key answers "T:" and the key
     LocalServerLogin net{h};
     ScopedCommandRows commands{WorldMapTestCommandRows()};
     std::unique_ptr<Tap> tap;

@@ -16,6 +16,7 @@
 #include "engine/json/JsonTree.h"
 #include "engine/json/RecordMapper.h"
 #include "events/catalog/CEvent.h"
+#include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -93,6 +94,7 @@ protected:
     /// The same world as the server's, to tell what a zone holds.
     devserver::WorldMap world{devserver::WorldScript{7, devserver::WorldProfile::Steady}, kOwn, kOwnPos};
     std::unique_ptr<Tap> tap;
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
 };
 
 TEST_F(GeneratedWorldTest, TheStoresHoldWhatTheWorldHasInTheZone) {

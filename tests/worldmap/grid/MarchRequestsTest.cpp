@@ -18,6 +18,7 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/RedDotMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -43,7 +44,6 @@ protected:
         EnterOpenSeason();
         AddJsonTable<JCSlgTime>(kSchedule);
         AddJsonTable<JCNormal>(R"({"normal":{"slg_mili_action_begin":2}})");
-        Localization::Instance()->RegisterExtLocalization(&texts);
         FunctionMgrPort::Install(feature);
         ASSERT_TRUE(net.Start("worldmarch.json"));
         net.Plug<SLGMainMgr>();
@@ -56,7 +56,6 @@ protected:
     void TearDown() override {
         tap.reset();
         FunctionMgrPort::Install(nullptr);
-        Localization::Instance()->UnregisterExtLocalization(&texts);
         WorldMapServerFixture::TearDown();
     }
     /// Puts the season's clock inside or before its battle phase.
@@ -96,7 +95,7 @@ protected:
         bool IsFuncUnlock(int32_t funcID, bool) override { return funcID == SLGMainMgr::kSlgFunc; }
     };
 
-    KeyTexts texts;
+    EchoTexts texts{"", " {0}"};  // the key and its first argument
     std::shared_ptr<MapFeature> feature = std::make_shared<MapFeature>();
     std::unique_ptr<Tap> tap;
 };

@@ -10,6 +10,7 @@
 
 #include "app/ports/SlgMapPort.h"
 #include "events/catalog/CEvent.h"
+#include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -56,6 +57,7 @@ protected:
     }
 
     std::unique_ptr<Tap> tap;
+    EchoTexts texts;  // every key answers itself, so a compared text is never empty
 };
 
 TEST_F(ZoneLoadingTest, TheOwnStateStoresTheOwnCityAndMergesItsMarches) {

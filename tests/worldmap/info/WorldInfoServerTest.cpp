@@ -15,10 +15,10 @@
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
 #include "player/RedDotMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
@@ -31,18 +31,9 @@ namespace {
 using Tap = EventTap<CEvent::SLGMonsterListSuccess, CEvent::SLGHuntingUpdateUI, CEvent::SlgEarlyWarningSuccess>;
 using Names = std::vector<std::string>;
 
-class TipTexts : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& outStr) override {
-        outStr = "T:" + std::string(key);
-        return true;
-    }
-};
-
 class WorldInfoServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Localization::Instance()->RegisterExtLocalization(&texts);
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
         ASSERT_TRUE(net.Start("worldinfo.json"));
         AddTable<JCProp>(R"({"prop":{"25207":{"id":25207}}})");
@@ -54,7 +45,6 @@ protected:
     void TearDown() override {
         tap.reset();
         SlgEnemyInfoManager::DestroyInstance();
-        Localization::Instance()->UnregisterExtLocalization(&texts);
     }
     /// Waits, bounded, until no request of `command` is out.
     bool Answered(const char* command) {
@@ -83,7 +73,7 @@ protected:
 
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
-    TipTexts texts;
+    EchoTexts texts{"T:"};  // every key answers "T:" and the key
     std::unique_ptr<Tap> tap;
 };
 

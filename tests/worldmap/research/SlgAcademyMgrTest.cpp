@@ -28,12 +28,12 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/shared/SlgUnitMgrPort.h"
 #include "util/time/UtilityTime.h"
@@ -77,21 +77,11 @@ constexpr const char* kBuildings = R"({"building": {
     "12": {"id": 12, "model": 12, "costs": [{"time": 10}]}
 }})";
 
-/// Every key reads as "key:{0}", so a test sees which text was chosen and its first argument.
-class KeyTexts : public ILocalizationExt {
-public:
-    bool GetText(std::string_view, std::string_view key, std::string& outStr) override {
-        outStr = std::string(key) + ":{0}";
-        return true;
-    }
-};
-
 class SlgAcademyMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Add<JCSlgSoldier>("slg_soldier.json", kSoldiers);
         Add<JCBuilding>("building.json", kBuildings);
-        Localization::Instance()->RegisterExtLocalization(&texts);
         DialogsPort::Install(dialogs);
         SlgAcademyMgr::InstallPort();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
@@ -103,10 +93,7 @@ protected:
         Utility::SetServerTime(kNow);
         mgr = SlgAcademyMgr::Instance();
     }
-    void TearDown() override {
-        Localization::Instance()->UnregisterExtLocalization(&texts);
-        SlgAcademyMgrPort::Install(nullptr);
-    }
+    void TearDown() override { SlgAcademyMgrPort::Install(nullptr); }
 
     template <class T>
     static void Add(const char* file, const char* rows) {
@@ -154,7 +141,7 @@ protected:
 
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
-    KeyTexts texts;
+    EchoTexts texts{"", ":{0}"};  // the key and its first argument
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     EventTap<CEvent::SlgAcademyUpdateEnd> ends;
