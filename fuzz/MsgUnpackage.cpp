@@ -2,11 +2,13 @@
 // command table, onto a reply of nested lists and maps. The mode byte says whether the codec
 // holds a secret and whether the reply bounds are tight. A record takes its sequence number and
 // command from the header; one that maps stays within the bounds and, written out and sent again
-// as the server sends it, maps to the same record; one that does not is an error reply.
+// as the server sends it, maps to the same record; one that does not is an error reply. A frame
+// dropped before its text names the header's sequence number and command when the header reads.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/json/RecordMapper.h"
 #include "FuzzRecords.gen.h"
 #include "net/CSTcpMsg.h"
@@ -50,12 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CSTcpMsgProc::Configure(settings);
 
     std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
+    auto view = wire::ParseFrame(frame);
     if (!msg) {
+        auto body = CSTcpMsgProc::UnpackageBody(frame);
+        if (body) {
+            return 0;  // it reads, and its command has no record
+        }
+        const DroppedFrame& dropped = body.error();
+        fuzz::Check(dropped.headerRead == view.ok(), "a dropped frame names its header exactly when it reads");
+        fuzz::Check(!dropped.reason.empty(), "a dropped frame says why");
+        if (view) {
+            fuzz::Check(dropped.seq == view->seq && dropped.command == view->command,
+                        "a dropped frame names the header's sequence number and command");
+        }
+        if (std::shared_ptr<CSTcpMsg> error = CSTcpMsgProc::ErrorReplyFor(dropped)) {
+            fuzz::Check(error->Rsp && !error->Req && error->Rsp->IsErrorReply() && view.ok() &&
+                            error->Rsp->MsgSeqNum == view->seq && error->Rsp->Command() == view->command,
+                        "the error reply for a dropped frame answers the request its header names");
+        }
         return 0;
     }
     fuzz::Check(msg->Rsp && !msg->Req, "a received envelope holds a response only");
     const CSTcpMsgRsp& rsp = *msg->Rsp;
-    auto view = wire::ParseFrame(frame);
     fuzz::Check(view.ok(), "a frame that maps reads");
     fuzz::Check(rsp.MsgSeqNum == view->seq, "the header's sequence number wins");
     fuzz::Check(rsp.Command() == view->command, "the record knows its command");

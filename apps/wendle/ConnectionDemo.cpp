@@ -1,6 +1,7 @@
 // The client program's server connection and its transcript.
 #include "ConnectionDemo.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
@@ -477,9 +478,11 @@ bool ConnectionDemo::Start() {
     }
     GameConnector& connector = *GameConnector::Instance();
     // The login screen starts the login on its first frame. The connect time-out (5 s), the
-    // handshake's own (5 s) and the login's (15 s) bound the wait.
-    const double until = engine_.GetClock().RealtimeSinceStartup() + 2 * TcpNetwork::ConnectTimeOut + 16;
-    RunRealTimeFrames(engine_, until, [&] {
+    // handshake's own (5 s) and the login's (15 s) bound the wait, and so does the end of the run:
+    // against a server that never lets the login through, the run still ends when it was told to.
+    const double now = engine_.GetClock().RealtimeSinceStartup();
+    const double wait = std::min(2 * TcpNetwork::ConnectTimeOut + 16, std::max(0.0, options_.endAt - now));
+    RunRealTimeFrames(engine_, wait, [&] {
         if (OnlineState::IsInstanceActive() || !state->WaitsForPlayer()) {
             return OnlineState::IsInstanceActive();
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,9 @@ public:
         bool configLoaded = false;       ///< the config was loaded before the login, which then loads none
         /// What a new account chooses in the tutorial's choice dialog: "skip", "go-on"; empty: no choice is made.
         std::string guide;
+        /// When the run ends (`--seconds`), in seconds of real time since the start: a login still
+        /// under way then has not reached the hall.
+        double endAt = std::numeric_limits<double>::infinity();
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);

@@ -3,6 +3,7 @@
 // what the game itself does.
 #include "WorldMapRoad.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,9 @@ public:
             if (previous_) {
                 previous_(t);
             }
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
+                lastSent_ = std::chrono::steady_clock::now();
+            }
             const std::string command(t.command);
             if (!t.msg || !WorldMapRoad::IsWorldMapCommand(command)) {
                 return;
@@ -90,7 +94,24 @@ public:
     /// taken in the first frame after it arrives however loaded the machine is, so the map's own
     /// frame timers (the chunk loader's first look) never race the server and the transcript keeps
     /// its order. A request the server leaves unanswered holds the frames once, not every frame.
+    /// A request still queued holds the next frame until the connection's pace lets it leave:
+    /// frames that catch up after a long one run back to back, and would otherwise let the map's
+    /// timers overtake a request that waits its turn in real time.
     void HoldForReply() {
+        HoldForWritten();
+        HoldForQueued();
+    }
+    MapFrames(const MapFrames&) = delete;
+    MapFrames& operator=(const MapFrames&) = delete;
+
+    std::vector<std::string>& lines;
+    bool marchOut = false;
+
+private:
+    static constexpr double kReplyHoldSeconds = 2;
+    static constexpr double kPaceMargin = 0.002;  ///< seconds past the pace, for the two clocks' rounding
+
+    void HoldForWritten() {
         const auto written = [this] { return net_.WaitingCount() - net_.QueuedCount(); };
         const auto state = std::make_pair(written(), net_.LastSeqId());
         if (state.first <= 0 || state == unanswered_) {
@@ -105,18 +126,21 @@ public:
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
-    MapFrames(const MapFrames&) = delete;
-    MapFrames& operator=(const MapFrames&) = delete;
-
-    std::vector<std::string>& lines;
-    bool marchOut = false;
-
-private:
-    static constexpr double kReplyHoldSeconds = 2;
+    void HoldForQueued() {
+        const int queued = net_.QueuedCount();
+        if (queued == 0 || net_.WaitingCount() > queued || net_.State() != TcpNetwork::NetworkState::Active) {
+            return;  // nothing queued, or the replies to the written ones first
+        }
+        // Written by the next frame's update, whose hold then waits for its reply.
+        const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(TcpNetwork::MsgSendInterval + kPaceMargin));
+        std::this_thread::sleep_until(std::min(lastSent_ + pace, std::chrono::steady_clock::now() + pace));
+    }
 
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
-    std::pair<int, uint64_t> unanswered_{0, 0};  ///< the waiting count and last request of a hold that ran out
+    std::pair<int, uint64_t> unanswered_{0, 0};         ///< the waiting count and last request of a hold that ran out
+    std::chrono::steady_clock::time_point lastSent_{};  ///< when the connection last wrote a request
 };
 
 // The map's own announcements while the road runs.

@@ -247,7 +247,7 @@ int Run(eng::Engine& engine, const Options& opt) {
                                      ? wendle::app::Roads::ScenarioOf(opt.road)
                                      : opt.scenario;
     wendle::app::ConnectionDemo connection(engine, {opt.server, opt.beforeLogin, scenario, opt.verbose, opt.channel,
-                                                    std::move(hostScript), false, opt.guide});
+                                                    std::move(hostScript), false, opt.guide, opt.seconds});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
     if (!connection.Prepare()) {
         return 1;

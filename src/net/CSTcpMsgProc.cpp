@@ -7,6 +7,7 @@
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
@@ -192,15 +193,35 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgProc::Unpackage(std::span<const uint8_t> ms
     return MapText(decoded->seq, decoded->command, std::move(decoded->json), s.settings);
 }
 
-std::optional<ReceivedBody> CSTcpMsgProc::UnpackageBody(std::span<const uint8_t> msgBuffer) {
+eng::Result<ReceivedBody, DroppedFrame> CSTcpMsgProc::UnpackageBody(std::span<const uint8_t> msgBuffer) {
     ProcState& s = State();
     auto decoded = s.decoder.Decode(msgBuffer);
     if (!decoded) {
+        DroppedFrame dropped;
+        dropped.reason = std::string(decoded.error().Text());
         LogError("CSTcpMsgProc: dropped a received frame of " + std::to_string(msgBuffer.size()) +
-                 " bytes: " + std::string(decoded.error().Text()));
-        return std::nullopt;
+                 " bytes: " + dropped.reason);
+        // A body that does not decipher or inflate still came with a header that names its
+        // request: the caller can fail that request now instead of at its time-out.
+        if (auto view = wire::ParseFrame(msgBuffer)) {
+            dropped.headerRead = true;
+            dropped.seq = view->seq;
+            dropped.command = std::string(view->command);
+        }
+        return eng::Fail(std::move(dropped));
     }
     return ReceivedBody{decoded->seq, std::string(decoded->command), std::move(decoded->json)};
+}
+
+std::shared_ptr<CSTcpMsg> CSTcpMsgProc::ErrorReplyFor(const DroppedFrame& dropped) {
+    if (!dropped.headerRead) {
+        return nullptr;
+    }
+    std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::MakeErrorReply(dropped.command);
+    if (rsp) {
+        rsp->MsgSeqNum = dropped.seq;
+    }
+    return Envelope(std::move(rsp));
 }
 
 std::shared_ptr<CSTcpMsg> CSTcpMsgProc::MapBody(ReceivedBody&& body) {

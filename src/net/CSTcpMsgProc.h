@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ResultFwd.h"
 #include "net/fwd.h"
 #include "net/ReceivedBody.h"
 #include "net/WireSettings.h"
@@ -74,8 +74,13 @@ public:
     /// that the request it answers can fail at once.
     [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> Unpackage(std::span<const uint8_t> msgBuffer);
     /// A received frame read as far as its text: checked, deciphered and inflated as Unpackage
-    /// does, not mapped; nothing when the frame is dropped (logged).
-    [[nodiscard]] static std::optional<ReceivedBody> UnpackageBody(std::span<const uint8_t> msgBuffer);
+    /// does, not mapped. A dropped frame (logged) gives why, with its header's sequence number
+    /// and command when the header reads, so that the request it answers can fail at once.
+    [[nodiscard]] static eng::Result<ReceivedBody, DroppedFrame> UnpackageBody(std::span<const uint8_t> msgBuffer);
+    /// The envelope of an error reply (CSTcpMsgRsp::IsErrorReply) in place of a dropped frame
+    /// whose header reads, with its sequence number; null when the header does not read or its
+    /// command has no response class.
+    [[nodiscard]] static std::shared_ptr<CSTcpMsg> ErrorReplyFor(const DroppedFrame& dropped);
     /// The envelope of a body read by UnpackageBody, its record mapped as Unpackage maps it (an
     /// error reply for a text that does not map); null when the command has no response class.
     [[nodiscard]] static std::shared_ptr<CSTcpMsg> MapBody(ReceivedBody&& body);

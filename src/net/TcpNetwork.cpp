@@ -553,7 +553,18 @@ void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes
 }
 
 std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame) {
-    std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
+    auto body = CSTcpMsgProc::UnpackageBody(frame);
+    if (!body) {
+        // A body that does not decipher or inflate (past the cap, say) still names its request
+        // in the header: an error reply fails that request now, as for a body that does not
+        // map, where dropping it left the request waiting for its time-out.
+        if (std::shared_ptr<CSTcpMsg> error = CSTcpMsgProc::ErrorReplyFor(body.error())) {
+            return error;
+        }
+        DropFrame(frame);
+        return nullptr;
+    }
+    std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::MapBody(std::move(*body));
     if (msg && msg->Rsp) {
         return msg;
     }
@@ -568,8 +579,10 @@ void TcpNetwork::DecodePendingFrames() {
             continue;
         }
         _rspQueueBytes -= HeldBytes(*it);
-        std::optional<ReceivedBody> body = CSTcpMsgProc::UnpackageBody(it->bytes);
+        auto body = CSTcpMsgProc::UnpackageBody(it->bytes);
         if (!body) {
+            // The disconnect that reads it fails every waiting request right after, the one this
+            // frame answers too.
             DropFrame(it->bytes);
             it = _rspMsgQueue.erase(it);
             continue;

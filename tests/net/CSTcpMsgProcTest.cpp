@@ -3,10 +3,12 @@
 
 #include "engine/codec/Compression.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Result.h"
 #include "engine/json/RecordMapper.h"
 #include "LoginReplyText.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -432,6 +434,78 @@ TEST_F(CSTcpMsgProcTest, ABodyThatDoesNotMapGivesAnErrorReplyOfItsClass) {
     ASSERT_NE(refused, nullptr);
     EXPECT_FALSE(refused->IsErrorReply());
     EXPECT_EQ(refused->code, 1006);
+}
+
+TEST_F(CSTcpMsgProcTest, AFrameDroppedBeforeItsTextNamesTheRequestItAnswersWhenItsHeaderReads) {
+    // What the connection needs to fail the request at once: the header's number and command,
+    // and why the body did not read; an error reply of the command's class stands in for it.
+    const std::string big = R"({"code":0,"pad":")" + std::string(4000, 'p') + R"("})";
+    auto cutGzip = ServerFrame(21, "game.heartbeat", big, true);
+    cutGzip[cutGzip.size() - 1] ^= 0x01;  // the trailer's length no longer matches
+    auto shortFrame = RawFrame(22, 0, "game.heartbeat", "{}");
+    shortFrame.resize(wire::kMinFrameSize - 1);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> frame;
+        bool secret;        // the codec holds a secret
+        size_t inflateCap;  // 0: the default
+        bool headerRead;
+        uint64_t seq;
+        const char* command;
+        const char* reason;
+        bool errorReply;  // ErrorReplyFor gives one
+    };
+    const Case cases[] = {
+        {"inflates past the cap", ServerFrame(11, "game.heartbeat", big, true), false, 2000, true, 11, "game.heartbeat",
+         "body does not decompress within the cap", true},
+        {"a gzip stream that fails its check", cutGzip, false, 0, true, 21, "game.heartbeat",
+         "body does not decompress within the cap", true},
+        {"not whole cipher blocks", RawFrame(12, 0, "game.heartbeat", std::string(15, 'x')), true, 0, true, 12,
+         "game.heartbeat", "body does not decipher", true},
+        {"larger than the receive buffer",
+         RawFrame(13, 0, "game.heartbeat", std::string(CSTcpMsgProc::UnpackBufferLength + 1, ' ')), false, 0, true, 13,
+         "game.heartbeat", "body larger than the receive buffer", true},
+        {"a command without a response class", RawFrame(14, 4, "no.suchCommand", "not gzip"), false, 0, true, 14,
+         "no.suchCommand", "body does not decompress within the cap", false},
+        {"a header that does not read", shortFrame, false, 0, false, 0, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(CSTcpMsgProc::SetSecret(c.secret ? kTestSecret : std::string_view()));
+        WireSettings settings;
+        if (c.inflateCap > 0) {
+            settings.maxInflatedBody = c.inflateCap;
+        }
+        CSTcpMsgProc::Configure(settings);
+        eng::test::LogCapture log;
+        auto body = CSTcpMsgProc::UnpackageBody(c.frame);
+        ASSERT_FALSE(body);
+        const DroppedFrame& dropped = body.error();
+        EXPECT_EQ(dropped.headerRead, c.headerRead);
+        EXPECT_EQ(dropped.seq, c.seq);
+        EXPECT_EQ(dropped.command, c.command);
+        EXPECT_NE(dropped.reason.find(c.reason), std::string::npos) << dropped.reason;
+        EXPECT_TRUE(log.Contains("dropped a received frame"));
+        const auto error = CSTcpMsgProc::ErrorReplyFor(dropped);
+        ASSERT_EQ(error != nullptr, c.errorReply);
+        if (error) {
+            ASSERT_TRUE(error->Rsp);
+            EXPECT_FALSE(error->Req);
+            EXPECT_NE(error->RspAs<MsgRspHeartBeat>(), nullptr);
+            EXPECT_TRUE(error->Rsp->IsErrorReply());
+            EXPECT_EQ(error->Rsp->code, CSTcpMsgRsp::ErrorReplyCode);
+            EXPECT_EQ(error->Rsp->MsgSeqNum, c.seq);
+            EXPECT_EQ(error->Rsp->Command(), c.command);
+        }
+    }
+    // A frame that reads gives its text as before.
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(""));
+    CSTcpMsgProc::Configure(WireSettings{});
+    auto read = CSTcpMsgProc::UnpackageBody(ServerFrame(15, "game.heartbeat", big, true));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->seq, 15u);
+    EXPECT_EQ(read->command, "game.heartbeat");
+    EXPECT_EQ(read->json, big);
 }
 
 // A dirty-data push whose building map has `count` empty entries.

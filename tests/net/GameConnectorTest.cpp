@@ -330,14 +330,24 @@ TEST_F(GameConnectorTest, AGarbledOrMisdirectedLoginReplyNeverGoesOnline) {
         const char* plan;
         bool errorReply;  // the callback gets an error reply at once; else nothing at the time-out
     };
-    for (const Case& c : {Case{"a code that is a text", R"({"members": {"code": "0"}})", true},
-                          Case{"a code that is null", R"({"members": {"code": null}})", true},
-                          Case{"a heartbeat with the login's number", R"({"command": "game.heartbeat"})", false}}) {
+    for (const Case& c :
+         {Case{"a code that is a text", R"({"members": {"code": "0"}})", true},
+          Case{"a code that is null", R"({"members": {"code": null}})", true},
+          Case{"a reply that inflates past the cap", R"({"action": "malformed", "shape": "gzipBomb"})", true},
+          Case{"a reply that does not decipher", R"({"action": "malformed", "shape": "notBlocks"})", true},
+          Case{"a heartbeat with the login's number", R"({"command": "game.heartbeat"})", false}}) {
         SCOPED_TRACE(c.what);
         Serve(std::string(R"({"commands": {"auth.Login": )") + c.plan + "}}");
         Connector();
         EventTap<CMessageEvent::MsgEventHeartBeat> beats;
         std::optional<std::shared_ptr<CSTcpMsg>> got;
+        auto now = [&] { return h.GetEngine().GetClock().RealtimeSinceStartup(); };
+        std::optional<double> sent;
+        Connector().Network().FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.command == "auth.Login") {
+                sent = now();
+            }
+        };
         Connector().Login(false, "", [&](const std::shared_ptr<CSTcpMsg>& m) { got = m; });
         // The answer arrives; a login it did not answer then waits out its time-out.
         ASSERT_TRUE(Pump([&] { return got.has_value() || beats.Count<CMessageEvent::MsgEventHeartBeat>() > 0; }));
@@ -346,6 +356,8 @@ TEST_F(GameConnectorTest, AGarbledOrMisdirectedLoginReplyNeverGoesOnline) {
             ASSERT_TRUE(*got && (*got)->Rsp);
             EXPECT_TRUE((*got)->Rsp->IsErrorReply());
             EXPECT_NE((*got)->Rsp->code, 0);
+            ASSERT_TRUE(sent.has_value());
+            EXPECT_LT(now() - *sent, 1.0) << "the login fails when its reply arrives, not at its time-out";
         } else {
             EXPECT_EQ(*got, nullptr);
         }

@@ -73,15 +73,17 @@ std::vector<FaultOutcome> EveryFault() {
         {"a WebSocket message above its cap", shape("oversize"), "", true, State::Disconnected, EndKind::SocketError,
          R::Failed, 1, 0, 0},
     };
-    // Each broken frame is dropped and counted; the reply after it is read.
-    for (const char* dropped : {"short", "remaining4", "lengthMismatch", "commandEmpty", "bodyOverrun", "negativeBody",
-                                "notBlocks", "badPadding", "badGzip", "plain", "unknownCommand", "gzipBomb"}) {
+    // Each frame whose header does not read, or whose command has no record, is dropped and
+    // counted; the reply after it is read.
+    for (const char* dropped :
+         {"short", "remaining4", "lengthMismatch", "commandEmpty", "bodyOverrun", "negativeBody", "unknownCommand"}) {
         out.push_back({dropped, shape(dropped), "", true, State::Active, EndKind::None, R::Answered, 1, 0, 1});
     }
-    // A body that reads but does not map is dropped too, and its request fails at once with an
-    // error reply (one event); the reply after it answers no request and is one more event.
-    for (const char* unmapped : {"badJson", "deepJson"}) {
-        out.push_back({unmapped, shape(unmapped), "", true, State::Active, EndKind::None, R::ErrorReply, 2, 0, 1});
+    // A frame whose header reads and whose body does not decipher, inflate or map is dropped
+    // too, and the request its header names fails at once with an error reply (one event); the
+    // reply after it answers no request and is one more event.
+    for (const char* unread : {"notBlocks", "badPadding", "badGzip", "plain", "gzipBomb", "badJson", "deepJson"}) {
+        out.push_back({unread, shape(unread), "", true, State::Active, EndKind::None, R::ErrorReply, 2, 0, 1});
     }
     // Spare bytes after the body are read: the frame answers the request, the reply after it is one more event.
     out.push_back(

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -173,6 +174,10 @@ void LoginServices::Connect(std::function<void(bool)> result) {
     connector.InitSvrAddrInfo(NoticeMgr::Instance()->GetGateServer(), true);
     connector.Network().WaitConnectResult(std::move(result));
 }
+ReconnectPacing LoginServices::ConnectRetryPacing() {
+    const GameConnectorSettings& settings = GameConnector::Instance()->Settings();
+    return {settings.reloginInterval, settings.reloginBackoffMax};
+}
 void LoginServices::SendLogin() { GameConnector::Instance()->Login(false, "", {}); }
 void LoginServices::ShowTips(const std::string& text) { DialogsPort::Current()->ShowTips(text); }
 void LoginServices::ShowAttacked(int64_t expireTime, std::function<void()> onEnd) {
@@ -286,6 +291,7 @@ void LoginState::OnEnterState(const AnyRef& arg) {
     _curLoginStage = eLoginStage::None;
     _sdkLoginDelay = 2;
     _patchOver = false;
+    connectFailures_ = 0;
     LoginServices& s = Services();
     s.OpenLogin();
     s.SetEvent("enterLogin", {});
@@ -522,13 +528,26 @@ void LoginState::_DoConnectToServer() {
             return;
         }
         if (connected) {
+            connectFailures_ = 0;
             Complete(eLoginStage::NetConnected, 0.25f);
             return;
         }
-        // A refused gate answers at once: the next attempt waits a frame instead of recursing.
+        // A refused gate answers at once, so connecting again at once asked a closed port dozens of
+        // times a second: the next attempt waits, longer after each failure in a row up to a cap (as
+        // the hall's re-login does), and the player sees the lost-connection tip once per wait.
         _curLoginStage = eLoginStage::None;
-        DoLoginLater(0);
+        ++connectFailures_;
+        LoginServices& s = Services();
+        s.ShowTips(s.Text(kConnectFailedTip));
+        DoLoginLater(ReconnectWait(s.ConnectRetryPacing(), connectFailures_));
     });
+}
+
+float LoginState::ReconnectWait(const ReconnectPacing& pacing, int failures) {
+    const double first = std::max(0.0f, pacing.first);
+    const double most = std::max(static_cast<double>(pacing.most), first);
+    const int doublings = std::clamp(failures - 1, 0, 30);
+    return static_cast<float>(std::min(first * std::ldexp(1.0, doublings), most));
 }
 
 void LoginState::_DoLoginToServer() {

@@ -56,6 +56,13 @@ enum class eLoginStage : int32_t {
 /// The stage's name ("BeforeLogin"), "None" for none, "?" for a mix of bits.
 [[nodiscard]] const char* LoginStageName(eLoginStage stage);
 
+/// How the login waits after a connect to the gate server failed: `first` after the first failure, doubled
+/// after each further one up to `most`, seconds.
+struct ReconnectPacing {
+    float first = 2;
+    float most = 30;
+};
+
 /// What the staged login asks of the services around it: the host application, the
 /// before-login request, the notices, the connection, the dialogs and the player model. The
 /// default reaches those of this library and below; what sits above it (the screens, the
@@ -97,6 +104,8 @@ public:
     virtual void ClearSession();  ///< `GameConnector.ClearSession`
     /// Gives the connection the gate server and asks for the connect result.
     virtual void Connect(std::function<void(bool)> result);
+    /// The waits between failed connects (default: the connector's re-login interval and its cap).
+    [[nodiscard]] virtual ReconnectPacing ConnectRetryPacing();
     /// `GameConnector.Login(false, "", {})`; the reply comes as `MsgEventLogin`.
     virtual void SendLogin();
 
@@ -144,6 +153,8 @@ private:
 class LoginState : public GameStateSingleton<LoginState>, public CEventOwner {
 public:
     static constexpr float kStallSeconds = 20;  ///< a stage running this long may start again
+    /// The tip shown once per wait after a failed connect: the connection is lost.
+    static constexpr const char* kConnectFailedTip = "system_tips_25";
 
     /// Builds the login sub-machine (no state carries its kind, so it stays empty).
     void Initialize() override;
@@ -158,6 +169,11 @@ public:
     [[nodiscard]] float SdkLoginDelay() const { return _sdkLoginDelay; }
     [[nodiscard]] bool PatchOver() const { return _patchOver; }
     [[nodiscard]] bool IsShowAttack() const { return _isShowAttack; }
+    /// How many connects to the gate server failed in a row in this visit.
+    [[nodiscard]] int ConnectFailures() const { return connectFailures_; }
+    /// The wait after the `failures`-th failed connect in a row: `pacing.first`, doubled per further
+    /// failure, at most `pacing.most` (never less than `first`), seconds.
+    [[nodiscard]] static float ReconnectWait(const ReconnectPacing& pacing, int failures);
 
     /// True while the state is active and nothing runs or is due: the login waits for the
     /// start button (or for a dialog's buttons).
@@ -222,6 +238,7 @@ private:
     bool _patchOver = false;
     bool _isShowAttack = false;
     bool pendingLogin_ = false;        ///< a delayed `DoLogin` is due
+    int connectFailures_ = 0;          ///< failed connects in a row in this visit
     bool beforeLoginRunning_ = false;  ///< the before-login request is the running routine
     eng::RoutineHandle routine_;       ///< the `PatchOverCheck` routine, if any
     uint64_t visit_ = 0;               ///< counts the visits, so a late callback of a past one does nothing

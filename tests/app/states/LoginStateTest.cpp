@@ -62,6 +62,7 @@ public:
     std::function<void(bool)> banButton;
     std::function<void()> patchDone;
     int64_t attackExpire = 0;
+    ReconnectPacing pacing{2, 8};
 
     double Now() override { return now; }
     std::string Text(const std::string& key) override { return "<" + key + ">"; }
@@ -95,6 +96,7 @@ public:
         calls.push_back("connect");
         connect = std::move(result);
     }
+    ReconnectPacing ConnectRetryPacing() override { return pacing; }
     void SendLogin() override { calls.push_back("send login"); }
     void ShowTips(const std::string& text) override { tips.push_back(text); }
     void ShowAttacked(int64_t expireTime, std::function<void()> onEnd) override {
@@ -328,15 +330,58 @@ TEST_F(LoginStateTest, BanAndDeregistrationHoldThePlayer) {
     EXPECT_FALSE(Has(eLoginStage::AccountLogined));
 }
 
-TEST_F(LoginStateTest, ARefusedGateRetriesOnTheNextFrame) {
+TEST_F(LoginStateTest, AFailedConnectWaitsLongerAfterEachFailureUpToTheCapWithOneTipPerWait) {
     s->before.onUsable();
     CEventManager::FireEvent(EventSender(), CEvent::SDKLogin(eSDKLoginResult::Success, ""));
     h.Frame();
     ASSERT_EQ(s->Count("connect"), 1);
-    s->connect(false);
-    EXPECT_EQ(s->Count("connect"), 1) << "not in the same frame";
+    const std::vector<float> waits = {2, 4, 8, 8, 8};  // the fake's pacing: from 2 s, at most 8 s
+    for (size_t i = 0; i < waits.size(); ++i) {
+        SCOPED_TRACE(i);
+        s->connect(false);
+        EXPECT_EQ(state->ConnectFailures(), static_cast<int>(i) + 1);
+        ASSERT_EQ(s->tips.size(), i + 1) << "one tip per wait";
+        EXPECT_EQ(s->tips.back(), "<system_tips_25>");
+        EXPECT_FALSE(state->WaitsForPlayer()) << "the next connect is due by itself";
+        h.RunFor(waits[i] - 0.1);
+        EXPECT_EQ(s->Count("connect"), static_cast<int>(i) + 1) << "not before the wait";
+        EXPECT_EQ(s->tips.size(), i + 1) << "no tip while it waits";
+        h.RunFor(0.2);
+        ASSERT_EQ(s->Count("connect"), static_cast<int>(i) + 2);
+    }
+    s->connect(true);
+    EXPECT_TRUE(Has(eLoginStage::NetConnected));
+    EXPECT_EQ(state->ConnectFailures(), 0);
+
+    // A new visit starts from the first wait again.
+    fsm->LeaveCurrentState();
+    fsm->EnterState(LoginState::Name());
+    state->OnLoginScreenShown();
+    state->ProcessLogin();
+    s->before.onUsable();
+    CEventManager::FireEvent(EventSender(), CEvent::SDKLogin(eSDKLoginResult::Success, ""));
     h.Frame();
-    EXPECT_EQ(s->Count("connect"), 2);
+    const int connects = s->Count("connect");
+    s->connect(false);
+    h.RunFor(waits[0] + 0.1);
+    EXPECT_EQ(s->Count("connect"), connects + 1);
+}
+
+TEST(LoginStateReconnectWaitTest, DoublesFromTheFirstWaitUpToTheCap) {
+    struct Case {
+        ReconnectPacing pacing;
+        int failures;
+        float wait;
+    };
+    const Case cases[] = {
+        {{2, 30}, 1, 2},   {{2, 30}, 2, 4},        {{2, 30}, 4, 16}, {{2, 30}, 5, 30},
+        {{2, 30}, 6, 30},  {{2, 30}, 1000000, 30}, {{2, 30}, 0, 2},  {{2, 1}, 3, 2},  // a cap below the first wait
+        {{0.5f, 3}, 3, 2}, {{0.5f, 3}, 4, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoginState::ReconnectWait(c.pacing, c.failures), c.wait)
+            << c.pacing.first << " " << c.pacing.most << " " << c.failures;
+    }
 }
 
 TEST_F(LoginStateTest, NoticesEndTheirStageOnCloseAndWithoutAutoLoginTheStartButtonGoesOn) {

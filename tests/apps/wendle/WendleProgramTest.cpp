@@ -25,11 +25,16 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineHarness.h"
+#include "support/LoopbackSockets.h"
 #include "support/TestPaths.h"
 
 extern char** environ;
 
 namespace {
+
+/// The --seconds of a run that logs in: the login counts in, and a loaded machine can take
+/// a few seconds to reach the hall.
+constexpr const char* kLoginRunSeconds = "5";
 
 /// What one run of the program left.
 struct ProgramRun {
@@ -275,24 +280,24 @@ TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
 }
 
 TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbeatPeriod) {
-    const ProgramRun run = RunWendle({"--seconds", "2"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "heartbeat every 16 s"), std::string::npos) << run.output;
-    EXPECT_NE(Find(run.output, "running until t=2.00s"), std::string::npos) << run.output;
-    // A line as each whole second passes and one at the end, the last at the end of the two
+    EXPECT_NE(Find(run.output, "running until t=5.00s"), std::string::npos) << run.output;
+    // A line as each whole second passes and one at the end, the last at the end of the five
     // seconds from the start.
     const std::vector<double> lines = SecondLines(run.output);
     ASSERT_FALSE(lines.empty()) << run.output;
-    EXPECT_GE(lines.back(), 2.0 - 1.0 / 60) << run.output;
-    EXPECT_LT(lines.back(), 3.0) << run.output;
+    EXPECT_GE(lines.back(), 5.0 - 1.0 / 60) << run.output;
+    EXPECT_LT(lines.back(), 6.0) << run.output;
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
-    EXPECT_GE(run.seconds, 2.0);
+    EXPECT_GE(run.seconds, 5.0);
     // Information lines only with --verbose.
     EXPECT_EQ(Find(run.output, "[INFO]"), std::string::npos) << run.output;
 }
 
 TEST(WendleProgramTest, TheBootPrintsItsStepsAndTheStatesUpToTheLoginInOrder) {
-    const ProgramRun run = RunWendle({"--seconds", "1"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(run.status, 0) << run.output;
     size_t at = 0;
     for (const char* line :
@@ -307,7 +312,7 @@ TEST(WendleProgramTest, TheBootPrintsItsStepsAndTheStatesUpToTheLoginInOrder) {
 }
 
 TEST(WendleProgramTest, VerbosePrintsTheLaunchersHostEventsAndTipsInOrderBeforeTheBoot) {
-    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     size_t at = 0;
     for (const char* line :
@@ -320,14 +325,14 @@ TEST(WendleProgramTest, VerbosePrintsTheLaunchersHostEventsAndTipsInOrderBeforeT
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
         at = found + 1;
     }
-    const ProgramRun quiet = RunWendle({"--seconds", "1"});
+    const ProgramRun quiet = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(quiet.status, 0) << quiet.output;
     EXPECT_EQ(Find(quiet.output, "launcher:"), std::string::npos) << quiet.output;
     EXPECT_EQ(Find(quiet.output, "[WARN]"), std::string::npos) << quiet.output;
 }
 
 TEST(WendleProgramTest, VerboseShowsTheInformationLinesOfTheConnectionToTheEnd) {
-    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     // The login request reads the application version, which once reset the log's level:
     // the lines after it went missing.
@@ -357,7 +362,7 @@ TEST(WendleProgramTest, VerbosePrintsThePlayerAndItsPushedLevelAndVariables) {
 TEST(WendleProgramTest, TheBeforeLoginDataOfTheLocalServerNamesTheGateServerConnectedTo) {
     const std::string scenario =
         WriteFile("gates.json", R"({"beforeLogin": {"data": {"servers": [{"name": "X", "url": "http://x"}]}}})");
-    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "http GET /api/getBeforeLoginData?channel=google&os=android&version="),
               std::string::npos)
@@ -367,7 +372,7 @@ TEST(WendleProgramTest, TheBeforeLoginDataOfTheLocalServerNamesTheGateServerConn
     EXPECT_NE(Find(run.output, "logging in to ws://127.0.0.1:", data), std::string::npos) << run.output;
 
     // A list without a usable gate server: the program connects where it would have anyway.
-    const ProgramRun dropped = RunWendle({"--scenario", scenario, "--seconds", "1"});
+    const ProgramRun dropped = RunWendle({"--scenario", scenario, "--seconds", kLoginRunSeconds});
     ASSERT_EQ(dropped.status, 0) << dropped.output;
     EXPECT_NE(Find(dropped.output, "no usable gate server in the before-login data; connecting to ws://127.0.0.1:"),
               std::string::npos)
@@ -416,7 +421,7 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
         "account": {"server_code": "\u001b[2J\r\n[ERROR] forged code", "server_name": "\u0007\r[WARN] forged name"},
         "timeline": [{"afterMs": 0, "action": "malformed", "shape": "badJson",
                       "command": "x\u001b]0;title\u0007\n[ERROR] forged command"}]})");
-    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "1.5", "--verbose"});
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, R"(server 1 \x1B[2J\r\n[ERROR] forged code.\x07\r[WARN] forged name)"),
               std::string::npos)
@@ -435,7 +440,7 @@ TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
     // A garbled refusal once read as code 0: "logged in: code 0, player 0" and exit 0.
     const std::string scenario =
         WriteFile("garbled-code.json", R"({"commands": {"auth.Login": {"members": {"code": "3007"}}}})");
-    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "1"});
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", kLoginRunSeconds});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(Find(run.output, "logged in"), std::string::npos) << run.output;
     EXPECT_NE(Find(run.output, "is taken as an error reply: code is not an integer"), std::string::npos) << run.output;
@@ -443,7 +448,7 @@ TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
 }
 
 TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStagePasses) {
-    const ProgramRun run = RunWendle({"--seconds", "1"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t boot = Find(run.output, "\nboot: Game.Init");
     ASSERT_NE(boot, std::string::npos) << run.output;
@@ -461,7 +466,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
 }
 
 TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsStageAndTip) {
-    const ProgramRun run = RunWendle({"--seconds", "1"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(run.status, 0) << run.output;
     size_t at = 0;
     for (const char* line :
@@ -474,7 +479,7 @@ TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsS
         at = found + 1;
     }
     // The login carried the host's login content as its ticket; the text itself is never printed.
-    const ProgramRun verbose = RunWendle({"--seconds", "1", "--verbose"});
+    const ProgramRun verbose = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(verbose.status, 0) << verbose.output;
     EXPECT_NE(Find(verbose.output, "local server: login ticket: matched"), std::string::npos) << verbose.output;
     EXPECT_EQ(Find(verbose.output, R"("uid")"), std::string::npos) << verbose.output;
@@ -486,8 +491,8 @@ TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsS
          {Case{"scenario-login-3007.json", "hall not reached: login stage SDKLogined (server_under_maintenance)"},
           Case{"scenario-login-2001.json", "hall not reached: login stage SDKLogined (error_tips_2000)"}}) {
         SCOPED_TRACE(c.scenario);
-        const ProgramRun stopped =
-            RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/server/" + c.scenario, "--seconds", "1"});
+        const ProgramRun stopped = RunWendle(
+            {"--scenario", eng::test::SourceDir() + "/testdata/server/" + c.scenario, "--seconds", kLoginRunSeconds});
         EXPECT_EQ(stopped.status, 1) << stopped.output;
         EXPECT_NE(Find(stopped.output, c.line), std::string::npos) << stopped.output;
         EXPECT_EQ(Find(stopped.output, "-> OnlineState"), std::string::npos) << stopped.output;
@@ -495,7 +500,7 @@ TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsS
 }
 
 TEST(WendleProgramTest, TheOnlineStateEntersTheHallAndItsMainViewAndTheRoadPrintsHallReachedOnce) {
-    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     size_t at = 0;
     for (const char* line : {"\nstate: LoginState -> OnlineState\n", "\nstate: (none) -> HallState\n",
@@ -538,7 +543,7 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guide.empty() ? "no choice" : c.guide[1]);
-        std::vector<std::string> args = {"--scenario", scenario, "--seconds", "3"};
+        std::vector<std::string> args = {"--scenario", scenario, "--seconds", kLoginRunSeconds};
         args.insert(args.end(), c.guide.begin(), c.guide.end());
         const ProgramRun run = RunWendle(args);
         EXPECT_EQ(run.status, c.status) << run.output;
@@ -607,7 +612,7 @@ TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage)
 // The road's package holds every asset the road asks for (the home scene, its map, the music), so a plain run
 // logs no error on its way to the hall.
 TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
-    const ProgramRun run = RunWendle({"--seconds", "3"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
@@ -619,7 +624,7 @@ TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
 // The hall builds the own base of the fixture's player: its three buildings all find their cells.
 TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlaced) {
     const std::string line = "\nHALL REACHED\nmap: HostMap hostMap level 0 grid 44x54 path 46x56 placed 3 failing 0\n";
-    const ProgramRun run = RunWendle({"--seconds", "2", "--random-seed", "7"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--random-seed", "7"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, line), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
@@ -627,7 +632,7 @@ TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlace
     EXPECT_EQ(Find(run.output, "\nmap: units "), std::string::npos) << "what stands on it only with --verbose";
     EXPECT_NE(Find(run.output, "\nbase: 3 buildings, 2 units, 0 heroes, 0 research running\n"), std::string::npos)
         << run.output;
-    const ProgramRun verbose = RunWendle({"--seconds", "2", "--verbose"});
+    const ProgramRun verbose = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(verbose.status, 0) << verbose.output;
     EXPECT_NE(Find(verbose.output, line + "map: units 2, heroes 0, walkers 11 (miners 10, tractors 1)\n"),
               std::string::npos)
@@ -657,7 +662,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         R"(road base-edit: <- game.moveBuilding {"code":0,"expire_time":0,"data":{"Ids":[1]}})",
         "road base-edit: building 1 stands at cell (13, 12)"};
     for (size_t run = 0; run < 2; ++run) {
-        ExpectRoadTranscript(RunWendle({"--road", "base-edit", "--seconds", "3"}), transcript, run);
+        ExpectRoadTranscript(RunWendle({"--road", "base-edit", "--seconds", kLoginRunSeconds}), transcript, run);
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
@@ -697,7 +702,7 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
         R"(road home-base: -> game.activeMedal {"id":503})",
         R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})", "road home-base: event MedalActive{503}",
         "road home-base: medal 503 active"};
-    const auto runRoad = [] { return RunWendle({"--road", "home-base", "--seconds", "3"}, 120); };
+    const auto runRoad = [] { return RunWendle({"--road", "home-base", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {
@@ -755,7 +760,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         "road worldmap: march queue slots in use: 1",
         "road worldmap: march line 70001 arrived at (255, 252); 0 s left"};
     for (size_t run = 0; run < 2; ++run) {
-        ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", "3"}), transcript, run);
+        ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
@@ -766,7 +771,7 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
     const auto runRoad = [](const char* seed) {
         return RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/battle-arena.json", "--road",
-                          "battle", "--random-seed", seed},
+                          "battle", "--random-seed", seed, "--seconds", kLoginRunSeconds},
                          120);
     };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad, "7");
@@ -836,8 +841,8 @@ TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTree
     const char* before = std::getenv("TMPDIR");
     const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
     ::setenv("TMPDIR", tmp.c_str(), 1);
-    const ProgramRun run = RunWendle({"--seconds", "3", "--verbose"});
-    const ProgramRun again = RunWendle({"--seconds", "1", "--verbose"});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
+    const ProgramRun again = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     if (saved) {
         ::setenv("TMPDIR", saved->c_str(), 1);
     } else {
@@ -876,11 +881,11 @@ TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTree
 // release build (the test is built like the program) knows no such option.
 TEST(WendleProgramTest, TheLevelEditorCommandExistsOnlyInADebugBuild) {
 #ifdef NDEBUG
-    const ProgramRun run = RunWendle({"--level-editor", "--seconds", "1"});
+    const ProgramRun run = RunWendle({"--level-editor", "--seconds", kLoginRunSeconds});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(Find(run.output, "unknown option '--level-editor'"), std::string::npos) << run.output;
 #else
-    const ProgramRun run = RunWendle({"--level-editor", "--seconds", "1", "--verbose"});
+    const ProgramRun run = RunWendle({"--level-editor", "--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t hall = Find(run.output, "HALL REACHED");
     ASSERT_NE(hall, std::string::npos) << run.output;
@@ -895,7 +900,7 @@ TEST(WendleProgramTest, ARefusedLoginShowsTheConfirmationDialogWhichVerbosePrint
     };
     for (const Case c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.verbose);
-        std::vector<std::string> args = {"--scenario", scenario, "--seconds", "1"};
+        std::vector<std::string> args = {"--scenario", scenario, "--seconds", kLoginRunSeconds};
         if (c.verbose) {
             args.emplace_back("--verbose");
         }
@@ -972,17 +977,56 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
                 run.seconds, run.maxResidentKiB / 1024);
 }
 
+// A server that never lets the login through: a closed port refuses each connect at once, a
+// silent one leaves the key handshake unanswered until its time-out. The login connects again
+// after a wait that grows (it once did so every frame), and the run ends when its seconds are
+// up (it once waited out the login's own bound of 26 s) with the stage it stopped at.
+TEST(WendleProgramTest, AServerThatNeverLetsTheLoginThroughIsAskedAtAPaceAndTheRunEndsOnTime) {
+    ServerProcess silent(WriteFile("silent-handshake.json", R"({"handshake": {"reply": false}})"));
+    ASSERT_FALSE(silent.Url().empty());
+    struct Case {
+        const char* what;
+        std::string server;
+        const char* seconds;
+        size_t mostConnects;
+    };
+    const Case cases[] = {
+        {"a closed port", eng::test::ClosedPortUrl(), "3", 3},
+        {"no answer to the key handshake", silent.Url(), "5", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun run = RunWendle({"--server", c.server, "--seconds", c.seconds});
+        const double seconds = std::stod(c.seconds);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(Find(run.output, "\nhall not reached: login stage NetConnected ("), std::string::npos) << run.output;
+        EXPECT_NE(Find(run.output, "wendle: cannot log in to "), std::string::npos) << run.output;
+        size_t connects = 0;
+        for (size_t at = Find(run.output, "state Disconnected -> Connecting"); at != std::string::npos;
+             at = Find(run.output, "state Disconnected -> Connecting", at + 1)) {
+            ++connects;
+        }
+        EXPECT_GE(connects, 1u) << run.output;
+        EXPECT_LE(connects, c.mostConnects) << "one connect per wait\n" << run.output;
+        EXPECT_LT(run.output.size(), 8192u) << "a few lines per connect";
+        // The program's exit follows its seconds closely; a loaded machine may slow the last steps.
+        EXPECT_GE(run.seconds, seconds) << run.output;
+        EXPECT_LT(run.seconds, seconds + 2) << run.output;
+    }
+}
+
 TEST(WendleProgramTest, TheHostScriptAnswersTheHostCallsWhichVerbosePrintsWithoutTexts) {
     eng::test::TempDir dir;
     const std::string script = dir / "host.json";
     std::ofstream(script) << R"({"answers": {"getCountryCode": {"text": "FR"}, "sendMessage": {"none": true}},
         "callbacks": [{"callback": "OnXHToken", "arg": "xh-secret-token", "frames": 2}]})";
-    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose", "--host-script", script, "--channel", "tov"});
+    const ProgramRun run =
+        RunWendle({"--seconds", kLoginRunSeconds, "--verbose", "--host-script", script, "--channel", "tov"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "host: doGetDownloadChannelId()"), std::string::npos) << run.output;
     EXPECT_NE(Find(run.output, "host: getCountryCode()"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "xh-secret-token"), std::string::npos) << run.output;
-    const ProgramRun quiet = RunWendle({"--seconds", "1", "--host-script", script});
+    const ProgramRun quiet = RunWendle({"--seconds", kLoginRunSeconds, "--host-script", script});
     ASSERT_EQ(quiet.status, 0) << quiet.output;
     EXPECT_EQ(Find(quiet.output, "host: "), std::string::npos) << quiet.output;
 
@@ -1002,7 +1046,7 @@ TEST(WendleProgramTest, TheRandomSeedOptionRefusesWhatIsNoUnsigned32BitNumber) {
         EXPECT_EQ(run.status, 2) << bad << "\n" << run.output;
         EXPECT_NE(Find(run.output, "--random-seed needs a whole number"), std::string::npos) << run.output;
     }
-    const ProgramRun run = RunWendle({"--random-seed", "4294967295", "--seconds", "3"});
+    const ProgramRun run = RunWendle({"--random-seed", "4294967295", "--seconds", kLoginRunSeconds});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
 }

@@ -205,20 +205,26 @@ TEST(BattleMgrReplayServerTest, TheModesThatKeepNoLogLeaveWithoutOneAndTheServer
     ASSERT_TRUE(b.Start(kStore));
     EventTap<Fight> tap;
     BattleMgr& mgr = *BattleMgr::Instance();
-    size_t leaves = 0;
     for (Mode mode : {Mode::BattleGroupHeroArena, Mode::CampaignBoss, Mode::BattleGroupPolishDefense}) {
         SCOPED_TRACE(static_cast<int>(mode));
         ASSERT_TRUE(b.Enter(mode, tap));
         StateNotice(2);
         BattleCommandSystem::Instance()->PushInputData(Drop(302, 100));
         b.o.battle.Step(5);
+        const size_t before = b.o.server->RequestBodies("game.leaveBattle").size();
         mgr.ReqBeFinish(false);
-        ++leaves;
+        // The leave has reached the server and been answered. A slow reply lets the session send
+        // the leave again, so the server may hold more than one leave of this battle: each of them
+        // counts, none carries a log.
         ASSERT_TRUE(eng::test::PumpUntil(
-            b.o.h, [&] { return b.o.server->RequestBodies("game.leaveBattle").size() == leaves; }, 400));
-        const auto body = b.o.server->RequestBodies("game.leaveBattle").back();
-        ASSERT_TRUE(body.Root().HasMember("data"));
-        EXPECT_TRUE(body.Root()["data"].IsNull());
+            b.o.h,
+            [&] { return b.o.server->RequestBodies("game.leaveBattle").size() > before && !mgr.WaitFinishRsp(); },
+            400));
+        const auto bodies = b.o.server->RequestBodies("game.leaveBattle");
+        for (size_t i = before; i < bodies.size(); ++i) {
+            ASSERT_TRUE(bodies[i].Root().HasMember("data")) << i;
+            EXPECT_TRUE(bodies[i].Root()["data"].IsNull()) << i;
+        }
         BattleWorld::Destroy();
     }
     EXPECT_TRUE(b.o.server->StoredReplays().empty());
