@@ -350,6 +350,18 @@ void TextSeeds(Corpus& c) {
     c.Add("PackageManifest", R"({"package":"P","version":"../x","bundles":[{"name":"b","assets":["x"],)"
                              R"("file":"../0d67ef22ad50d7af11a750d6aa95564899e0ea5f.bundle","size":-1,"md5":"zz",)"
                              R"("crc32":"1"}]})");
+    // The record of checked cache files: as the package writes it, and damaged ones.
+    c.Add("BundleCacheRecord",
+          "0d67ef22ad50d7af11a750d6aa95564899e0ea5f.bundle 187 1700000000123456789 "
+          "29c4fc2e96e77c3e5511306a53c06e48\n"
+          "8768c2881078d0fafbde7fbf885a06c2e932961f.bundle 5000 -12 "
+          "0123456789abcdef0123456789abcdef\n");
+    c.Add("BundleCacheRecord",
+          "../8768c2881078d0fafbde7fbf885a06c2e932961f.bundle 1 2 "
+          "29c4fc2e96e77c3e5511306a53c06e48\n");
+    c.Add("BundleCacheRecord", "8768c2881078d0fafbde7fbf885a06c2e932961f.bundle +1  2 29C4\r\n");
+    c.Add("BundleCacheRecord", "");
+
     // The built-in file list: the packer's, one with broken elements, an empty one.
     c.Add("BuildinFileManifest", R"({"BuildinFiles":[{"PackageName":"DefaultPackage",)"
                                  R"("FileName":"8768c2881078d0fafbde7fbf885a06c2e932961f.bundle",)"

@@ -132,6 +132,12 @@ eng::Routine SceneMgr::DoSwitchMap(ESceneType scene, int32_t mapId) {
     _SwitchStartEvent();
     if (!_sceneObj) {
         co_await MakeSceneObject();
+        if (!_sceneObj) {
+            // The template did not load (logged): the switch ends here, so later switches are
+            // accepted, and no picture is loaded for a scene object that is not there.
+            _SwitchEndEvent();
+            co_return;
+        }
     }
     std::string picture;
     if (scene == _oriSceneType) {

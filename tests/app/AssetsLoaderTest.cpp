@@ -74,6 +74,11 @@ TEST_F(AssetsLoaderTest, APathLoadsFromTheDefaultPackageOrFromBasePackageAndNoth
             auto text = handle.ObjectAs<TextAsset>();
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(text->text(), c.useDefault ? "A" : "L");
+        } else {
+            // A wait on a load that cannot start must end, not hang.
+            EXPECT_TRUE(handle.IsDone());
+            EXPECT_TRUE(handle.IsFailed());
+            EXPECT_EQ(handle.Object(), nullptr);
         }
     }
     EXPECT_FALSE(loader->IsLoadedAsset("Assets/UI/a.txt")) << "a plain load is the caller's, not cached";

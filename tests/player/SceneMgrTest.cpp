@@ -155,5 +155,32 @@ TEST_F(SceneMgrTest, ABackgroundReplySwitchesOnlyWhileTheHallIsActive) {
     EXPECT_EQ(mgr->ShownMapId(), 3);
 }
 
+TEST(SceneMgrWithoutPackageTest, ASwitchWhoseLoadCannotStartEndsAndTheNextIsAccepted) {
+    eng::test::EngineHarness h;  // no package at all, so neither the template nor a picture can load
+    CObjectManager objs;
+    Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
+    SceneMgr* mgr = SceneMgr::Instance();
+    eng::test::LogCapture log;
+    Tap tap;
+    const auto notLoaded = [&log] {
+        size_t n = 0;
+        for (const auto& [type, line] : log.Messages()) {
+            n += line.find("did not load") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+
+    mgr->SwitchBackground(ESceneType::Normal, 2);
+    ASSERT_TRUE(h.RunUntil([&] { return tap.Size() == 2; }, 2)) << "the switch ends within two frames";
+    EXPECT_EQ(tap.Names(), (Names{"SwitchSceneStart", "SwitchSceneEnd"}));
+    EXPECT_FALSE(mgr->IsLoading());
+    EXPECT_EQ(notLoaded(), 1u);
+    EXPECT_EQ(mgr->SceneObj(), nullptr);
+
+    mgr->SwitchBackground(ESceneType::Normal, 2);
+    ASSERT_TRUE(h.RunUntil([&] { return tap.Size() == 4; }, 2)) << "a second switch is accepted";
+    EXPECT_FALSE(mgr->IsLoading());
+}
+
 }  // namespace
 }  // namespace wendle::test

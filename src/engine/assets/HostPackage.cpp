@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "engine/app/Files.h"
+#include "engine/assets/BundleCacheRecord.h"
 #include "engine/codec/Digest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -73,7 +76,121 @@ std::string CheckDownloaded(const std::string& path, const BundleInfo& bundle) {
     return {};
 }
 
+// The file at `path` as the record notes it, with the MD5 it must match; nothing when it is no
+// regular file.
+std::optional<CheckedBundleFile> StatOf(const std::string& path, const std::string& md5) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec)) || ec) {
+        return std::nullopt;
+    }
+    CheckedBundleFile file;
+    file.size = fs::file_size(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    const fs::file_time_type written = fs::last_write_time(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    file.writeTime = static_cast<int64_t>(written.time_since_epoch().count());
+    file.md5 = md5;
+    return file;
+}
+
 }  // namespace
+
+namespace detail {
+
+// What a package knows of its cached files' bytes: the stored record of the files that matched,
+// and, for this run only, those that did not, so that a damaged file is not hashed again on
+// every read either.
+class CacheChecks {
+public:
+    explicit CacheChecks(std::string recordPath) : path_(std::move(recordPath)) {}
+
+    // Reads the stored record; one that does not read is logged and dropped, so every file is
+    // hashed once more.
+    void Load(const std::string& package) {
+        std::error_code ec;
+        if (!fs::exists(path_, ec)) {
+            return;
+        }
+        auto text = Files::ReadRegular(path_, BundleCacheRecord::kMaxBytes);
+        auto record = text ? BundleCacheRecord::Parse(*text) : Result<BundleCacheRecord>(Fail(text.error().text));
+        if (record) {
+            record_ = std::move(record).value();
+        } else {
+            Logger::Write(LogType::Warning, "HostPackage: the record of checked files of " + package +
+                                                " is not usable, its files are checked again: " + record.error());
+        }
+    }
+
+    // Whether the file at `path` holds the bundle's bytes. A file recorded as it is now is
+    // trusted without hashing; another is hashed and the answer noted. Its size and write time
+    // are read before the hash, so a change made while hashing shows at the next look.
+    bool Matches(const std::string& path, const BundleInfo& bundle) {
+        const std::optional<CheckedBundleFile> now = StatOf(path, bundle.fileMd5);
+        if (!now || now->size != bundle.fileSize) {
+            return false;
+        }
+        if (record_.Holds(bundle.fileName, *now)) {
+            return true;
+        }
+        if (auto it = mismatched_.find(bundle.fileName); it != mismatched_.end() && it->second == *now) {
+            return false;
+        }
+        auto md5 = codec::Md5OfFile(path);
+        if (md5 && codec::ToHex(*md5) == bundle.fileMd5) {
+            mismatched_.erase(bundle.fileName);
+            changed_ = record_.Add(bundle.fileName, *now) || changed_;
+            return true;
+        }
+        Logger::Write(LogType::Warning,
+                      "HostPackage: the cached file " + bundle.fileName +
+                          (md5 ? std::string(" does not match its MD5") : " cannot be read: " + md5.error()) +
+                          "; it is downloaded again");
+        changed_ = record_.Remove(bundle.fileName) || changed_;
+        mismatched_[bundle.fileName] = *now;
+        return false;
+    }
+
+    // Notes a file just moved into the cache after its bytes were checked.
+    void Checked(const std::string& path, const BundleInfo& bundle) {
+        mismatched_.erase(bundle.fileName);
+        if (const std::optional<CheckedBundleFile> now = StatOf(path, bundle.fileMd5)) {
+            changed_ = record_.Add(bundle.fileName, *now) || changed_;
+        }
+    }
+
+    // Forgets the recorded files that `keep` does not name.
+    void KeepOnly(const std::set<std::string>& keep) {
+        for (auto it = record_.Files().begin(); it != record_.Files().end();) {
+            const std::string name = (it++)->first;
+            if (!keep.count(name)) {
+                changed_ = record_.Remove(name) || changed_;
+            }
+        }
+    }
+
+    // Writes the record when it changed, atomically, so a crash leaves the old one or the new.
+    void Save() {
+        if (!changed_) {
+            return;
+        }
+        changed_ = false;  // a failure is logged once; the next change tries again
+        if (Status saved = Files::WriteAtomic(path_, record_.ToText()); !saved) {
+            Logger::Write(LogType::Warning, "HostPackage: cannot save the record of checked files: " + saved.error());
+        }
+    }
+
+private:
+    std::string path_;
+    BundleCacheRecord record_;
+    std::map<std::string, CheckedBundleFile> mismatched_;
+    bool changed_ = false;
+};
+
+}  // namespace detail
 
 HostPackage::HostPackage(std::string name) : Package(PackageManifest{std::move(name), {}, {}}) {}
 
@@ -115,6 +232,8 @@ std::shared_ptr<PackageOperation> HostPackage::InitializeAsync(HostPlayModeParam
     if (!http_) {
         http_ = std::make_unique<HttpClient>(*engine);
     }
+    checks_ = std::make_shared<detail::CacheChecks>(cacheFolder_ + "/" + BundleCacheRecord::kFileName);
+    checks_->Load(Name());
     initialised_ = true;
     // A manifest saved by an earlier update makes the cached files loadable before any request.
     const std::string saved = cacheFolder_ + "/" + PackageManifest::kFileName;
@@ -251,12 +370,12 @@ std::shared_ptr<PackageOperation> HostPackage::UpdatePackageManifestAsync(const 
 }
 
 bool HostPackage::IsCached(const BundleInfo& bundle) const {
-    if (cacheFolder_.empty() || bundle.fileName.empty()) {
+    if (cacheFolder_.empty() || bundle.fileName.empty() || !checks_) {
         return false;
     }
-    std::error_code ec;
-    const std::string path = cacheFolder_ + "/" + kBundleFolder + "/" + bundle.fileName;
-    return fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path, ec) == bundle.fileSize && !ec;
+    // The size alone would trust a damaged file, or another manifest's file of that name and
+    // size, for ever: the bytes must match the manifest's MD5 (hashed once, then recorded).
+    return checks_->Matches(cacheFolder_ + "/" + kBundleFolder + "/" + bundle.fileName, bundle);
 }
 
 std::unique_ptr<ResourceDownloader> HostPackage::CreateResourceDownloader(int maxConcurrent, int retries,
@@ -269,10 +388,11 @@ std::unique_ptr<ResourceDownloader> HostPackage::CreateResourceDownloader(int ma
             }
             files.push_back(ResourceDownloader::File{b, cacheFolder_ + "/" + kBundleFolder + "/" + b.fileName});
         }
+        checks_->Save();  // once for every file hashed above
     }
     return std::unique_ptr<ResourceDownloader>(new ResourceDownloader(std::move(files), parameters_.remoteServices,
-                                                                      parameters_.allowPlainHttp, maxConcurrent,
-                                                                      retries, timeoutSeconds));
+                                                                      checks_, parameters_.allowPlainHttp,
+                                                                      maxConcurrent, retries, timeoutSeconds));
 }
 
 std::shared_ptr<PackageOperation> HostPackage::ClearUnusedCacheFilesAsync() {
@@ -295,6 +415,8 @@ std::shared_ptr<PackageOperation> HostPackage::ClearUnusedCacheFilesAsync() {
             removed += rm ? 0 : 1;
         }
     }
+    checks_->KeepOnly(used);
+    checks_->Save();
     if (ec) {
         Complete(op, false, "cannot list the cache of " + Name() + ": " + ec.message());
         return op;
@@ -310,7 +432,9 @@ Result<std::string> HostPackage::ReadAsset(const std::string& location) {
         return Fail("no file holds " + location);
     }
     BundleFileInfo info{Name(), bundle->name, bundle->fileName, {}, bundle->fileCrc32};
-    if (IsCached(*bundle)) {
+    const bool cached = IsCached(*bundle);
+    checks_->Save();  // a file hashed just now is not hashed again on the next start
+    if (cached) {
         info.loadPath = cacheFolder_ + "/" + kBundleFolder + "/" + bundle->fileName;
     } else if (parameters_.builtinQueryServices->Query(Name(), bundle->fileName, bundle->fileCrc32) &&
                !parameters_.builtinRoot.empty()) {
@@ -336,9 +460,11 @@ Result<std::string> HostPackage::ReadAsset(const std::string& location) {
 // ---- the downloader ----
 
 ResourceDownloader::ResourceDownloader(std::vector<File> files, std::shared_ptr<IRemoteServices> remote,
-                                       bool allowPlainHttp, int maxConcurrent, int retries, double timeoutSeconds)
+                                       std::shared_ptr<detail::CacheChecks> checks, bool allowPlainHttp,
+                                       int maxConcurrent, int retries, double timeoutSeconds)
     : files_(std::move(files)),
       remote_(std::move(remote)),
+      checks_(std::move(checks)),
       allowPlainHttp_(allowPlainHttp),
       maxConcurrent_(std::max(1, maxConcurrent)),
       retries_(std::max(0, retries)),
@@ -371,6 +497,9 @@ void ResourceDownloader::BeginDownload() {
 void ResourceDownloader::CancelDownload() {
     http_.reset();
     running_ = 0;
+    if (checks_) {
+        checks_->Save();  // the files that did arrive are not hashed again
+    }
     if (!done_) {
         done_ = true;
         succeeded_ = false;
@@ -422,6 +551,8 @@ void ResourceDownloader::StartFile(size_t index) {
             fs::rename(part, files_[index].cachePath, ec);
             if (ec) {
                 error = "cannot move the file into the cache: " + ec.message();
+            } else if (checks_) {
+                checks_->Checked(files_[index].cachePath, files_[index].bundle);
             }
         }
         if (!error.empty()) {
@@ -469,6 +600,9 @@ void ResourceDownloader::Finish(bool ok) {
     }
     done_ = true;
     succeeded_ = ok;
+    if (checks_) {
+        checks_->Save();
+    }
     if (OnDownloadOverCallback) {
         OnDownloadOverCallback(ok);
     }

@@ -15,6 +15,10 @@ namespace eng {
 
 class HttpClient;
 
+namespace detail {
+class CacheChecks;
+}  // namespace detail
+
 /// What a decryption service is told of the package file it opens.
 struct BundleFileInfo {
     std::string packageName;  ///< the package
@@ -73,7 +77,7 @@ class HostPackage;
 
 /// Downloads the active manifest's files that are neither cached nor built in, a number at a
 /// time, each retried a number of times; a file is cached only once its size and MD5 match the
-/// manifest. Notifications come on the main thread.
+/// manifest, and is then noted as checked. Notifications come on the main thread.
 class ResourceDownloader {
 public:
     using ErrorCallback = std::function<void(const std::string& fileName, const std::string& error)>;
@@ -112,8 +116,9 @@ private:
         uint64_t received = 0;
     };
 
-    ResourceDownloader(std::vector<File> files, std::shared_ptr<IRemoteServices> remote, bool allowPlainHttp,
-                       int maxConcurrent, int retries, double timeoutSeconds);
+    ResourceDownloader(std::vector<File> files, std::shared_ptr<IRemoteServices> remote,
+                       std::shared_ptr<detail::CacheChecks> checks, bool allowPlainHttp, int maxConcurrent, int retries,
+                       double timeoutSeconds);
     void StartNext();
     void StartFile(size_t index);
     void FileDone(size_t index, const std::string& error);
@@ -122,6 +127,7 @@ private:
 
     std::vector<File> files_;
     std::shared_ptr<IRemoteServices> remote_;
+    std::shared_ptr<detail::CacheChecks> checks_;  // the package's; null when it was not initialised
     bool allowPlainHttp_ = false;
     int maxConcurrent_ = 10;
     int retries_ = 10;
@@ -171,7 +177,9 @@ public:
 
     /// The folder this package's files are cached in ("" before initialisation).
     [[nodiscard]] const std::string& CacheFolder() const { return cacheFolder_; }
-    /// Whether the cache holds the bundle's file at its listed size.
+    /// Whether the cache holds the bundle's file: its listed size and MD5. A file is hashed once;
+    /// the match is recorded beside the cache and trusted while the file keeps its size and write
+    /// time, also on later starts.
     [[nodiscard]] bool IsCached(const BundleInfo& bundle) const;
 
 protected:
@@ -185,6 +193,9 @@ private:
 
     HostPlayModeParameters parameters_;
     std::string cacheFolder_;
+    // What is known of the cached files' bytes; shared with the downloaders, which note the files
+    // they check. A cache of checks rather than of the package's state, so a const look-up adds to it.
+    std::shared_ptr<detail::CacheChecks> checks_;
     bool initialised_ = false;
     std::unique_ptr<HttpClient> http_;
 };

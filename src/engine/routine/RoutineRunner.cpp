@@ -121,6 +121,9 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
     const bool* live = life ? &life->alive : nullptr;
     entries_.push_back(Entry{std::move(routine), live});
     infos_.push_back(EntryInfo{std::move(life), id, owner, false});
+    // The new entry is found again by its index after its first step, so a pass its step runs
+    // must not sweep either.
+    const DriveScope scope(driveDepth_);
     DriveEntry(entries_.size() - 1);
     return RoutineHandle{id};
 }
@@ -231,13 +234,17 @@ void RoutineRunner::RunFrames() {
 }
 
 void RoutineRunner::RunPhase(bool endOfFrame) {
+    // A pass run from inside a routine must not sweep: the pass it runs in walks the entries by
+    // index up to the count it read first, and a sweep would move them under it. The outermost
+    // pass sweeps once every pass is over.
+    const DriveScope scope(driveDepth_);
     if (endOfFrame) {
         ++endOfFrameSerial_;
         // Run from inside a routine, this pass may stamp entries the routines pass has yet to reach.
         uncheckedEnd_ = 0;
     } else {
         RunFrames();
-        if (anyStopped_) {
+        if (anyStopped_ && driveDepth_ == 1) {
             Sweep();
         }
         return;
@@ -256,7 +263,7 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
             }
         }
     }
-    if (anyStopped_) {
+    if (anyStopped_ && driveDepth_ == 1) {
         Sweep();
     }
 }

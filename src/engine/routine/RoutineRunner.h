@@ -76,6 +76,14 @@ private:
     void AfterDrive(size_t i);
     void Stamp(size_t i);
     void MarkStopped(Entry& e);
+    /// Counts a pass or a first step in `driveDepth_` while it lives.
+    struct DriveScope {
+        int& depth;
+        explicit DriveScope(int& d) : depth(d) { ++depth; }
+        ~DriveScope() { --depth; }
+        DriveScope(const DriveScope&) = delete;
+        DriveScope& operator=(const DriveScope&) = delete;
+    };
     /// Drops the stopped entries.
     void Sweep();
 
@@ -99,6 +107,10 @@ private:
     // Where the running pass's unchecked run of entries ends; a pass run from inside a routine
     // ends it for the pass it ran in (it stamped later entries with this frame).
     size_t uncheckedEnd_ = 0;
+    // Passes and first steps of started routines running now, each walking or holding entries
+    // by index: more than one while a routine runs a pass of its own. Only the outermost pass
+    // sweeps.
+    int driveDepth_ = 0;
     Subscription hooks_[2];
 };
 

@@ -32,7 +32,8 @@ struct ClonePlacement {
 /// the scene (the layout fields of the UI types); true when it knew the component's type.
 using ComponentFieldCopier = bool (*)(const Component& original, Component& copy, const CloneMap& map);
 /// Installs the field copier. It is code, not state: it stays for the process and a later call
-/// replaces it.
+/// replaces it. The UI module installs its type table's copier as the program starts, so the
+/// first clone of a process already copies layout fields (the copier makes the table).
 void SetComponentFieldCopier(ComponentFieldCopier copier);
 /// The installed field copier, or null.
 [[nodiscard]] ComponentFieldCopier GetComponentFieldCopier();

@@ -68,6 +68,15 @@ std::vector<void (*)(UiTypeTable&)>& Shipped() {
     static auto* shipped = new std::vector<void (*)(UiTypeTable&)>();  // never destroyed: tables may be made at exit
     return *shipped;
 }
+
+// Copies of scene objects take these types' layout fields from the process's start, not only
+// once something has made a table: a clone made before that came out with default colours, texts
+// and sprites. The copier makes the table on its first use. Every program with a UI component
+// links this file (the UI system refers to the copier), so this runs wherever one can be cloned.
+[[maybe_unused]] const bool kCopierInstalled = [] {
+    SetComponentFieldCopier(&UiTypeTable::CopyLayoutFields);
+    return true;
+}();
 }  // namespace
 
 void UiTypeTable::Ship(void (*registrar)(UiTypeTable&)) {

@@ -782,4 +782,74 @@ TEST_F(RoutineTest, ARoutineWaitingForTheNextFrameRunsOnceAFrameHoweverThePasses
     }
 }
 
+// A routine that stops another and then runs a pass of its own, inside the routines pass: the
+// stopped entry is dropped only once the outer pass is over, so that pass still reaches every
+// other routine, once, and reads no entry past the end.
+TEST_F(RoutineTest, APassRunByARoutineAfterAStopLeavesTheOuterPassWhole) {
+    eng::Engine& engine = h.GetEngine();
+    std::vector<std::string> order;
+    std::optional<eng::RoutineHandle> victim;  // what "nesting" stops in its next step
+    std::optional<eng::Phase> nested;          // and the phase it runs then
+    auto loop = [&](std::string name) -> Routine {
+        for (;;) {
+            order.push_back(name);
+            if (nested && name == "nesting") {
+                runner.Stop(*std::exchange(victim, std::nullopt));
+                engine.Loop().Run(*std::exchange(nested, std::nullopt));
+            }
+            co_await eng::NextFrame{};
+        }
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> started;  // in start order; "x" is the one stopped
+        eng::Phase phase;                  // what "nesting" runs
+        std::vector<std::string> order;    // what runs in that frame
+    };
+    const std::vector<Case> cases = {
+        {"an earlier one stopped, end of frame run",
+         {"a", "x", "nesting", "b", "c"},
+         eng::Phase::EndOfFrame,
+         {"a", "x", "nesting", "b", "c"}},
+        {"a later one stopped, end of frame run",
+         {"a", "nesting", "x", "b", "c"},
+         eng::Phase::EndOfFrame,
+         {"a", "nesting", "b", "c"}},
+        {"the last one stopped, end of frame run",
+         {"a", "nesting", "b", "x"},
+         eng::Phase::EndOfFrame,
+         {"a", "nesting", "b"}},
+        {"an earlier one stopped, routines run",
+         {"a", "x", "nesting", "b", "c"},
+         eng::Phase::Routines,
+         {"a", "x", "nesting", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> live;
+        for (const std::string& name : c.started) {
+            const eng::RoutineHandle handle = runner.Start(loop(name), &c);
+            if (name == "x") {
+                victim = handle;
+            } else {
+                live.push_back(name);
+            }
+        }
+        h.Frame();
+        order.clear();
+        nested = c.phase;
+        h.Frame();
+        EXPECT_EQ(order, c.order);
+        EXPECT_FALSE(nested.has_value()) << "the pass ran";
+        EXPECT_EQ(runner.Count(), live.size());
+        // The frame after runs each live routine once again, in start order.
+        order.clear();
+        h.Frame();
+        EXPECT_EQ(order, live);
+        runner.StopAll(&c);
+        h.Frame();
+        EXPECT_EQ(runner.Count(), 0u);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/Result.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
@@ -144,6 +145,23 @@ TEST(UiTypeTableShipTest, ShippedTypesJoinTheTableNowAndComeBackAfterAReset) {
     h.Restart();
     EXPECT_TRUE(UiTypeTable::Instance().Find("ShippedMarker"));
     EXPECT_TRUE(UiTypeTable::Instance().Find("Button"));
+}
+
+// A clone made before anything has made the type table: no layout built, no canvas, and the
+// original kept inactive as a template is, so no widget of it has woken the UI system either.
+// Under ctest each test runs in a process of its own, so this is the first clone of one.
+TEST(UiTypeTableFirstUseTest, ACloneBeforeAnyTableTakesTheLayoutFields) {
+    test::EngineHarness h;
+    ASSERT_FALSE(HasGlobal<UiTypeTable>()) << "no table before the clone";
+    SceneObject* original = SceneObject::Create("icon");
+    original->SetActive(false);
+    original->AddComponent<Image>()->SetColor({1, 0, 0, 0.5f});
+    SceneObject* copy = Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    auto* image = copy->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_FALSE(copy->ActiveSelf()) << "inactive like its original";
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void ResLoadHandle::Release() {
 
 bool ResLoadHandle::IsDone() const {
     if (!state_) {
-        return false;
+        // A load that never started is over: a wait on it must end, not hang for ever.
+        return true;
     }
     // A request whose package went away never completes; it counts as ended with nothing.
     return state_->settled || state_->handle.IsDone() || !state_->handle.IsValid();
@@ -38,7 +39,7 @@ bool ResLoadHandle::IsDone() const {
 
 bool ResLoadHandle::IsFailed() const {
     if (!state_) {
-        return false;
+        return true;  // never started: done with nothing, like `Nothing()`
     }
     if (!state_->handle.IsValid()) {
         return true;  // never started, released, or its package is gone
@@ -48,7 +49,7 @@ bool ResLoadHandle::IsFailed() const {
 
 float ResLoadHandle::Progress() const {
     if (!state_) {
-        return 0;
+        return 1.0f;  // never started, so done
     }
     return IsDone() ? 1.0f : state_->handle.Progress();
 }

@@ -16,7 +16,8 @@ public:
     /// Decides whether a loaded object is of the type asked for.
     using Accept = bool (*)(const ResObject&);
 
-    /// An empty handle: it does not exist (`IsValid` false) and is never done.
+    /// An empty handle, for a load that never started: it does not exist (`IsValid` false)
+    /// and is done and failed, like `Nothing()`, so a wait on it ends.
     ResLoadHandle() = default;
     /// A handle on a running engine request.
     ResLoadHandle(eng::AssetHandle handle, Accept accept);
