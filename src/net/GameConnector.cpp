@@ -70,7 +70,10 @@ void GameConnector::Uninitialize() {
     updating_ = false;
     networkStateHandler_.Reset();
     if (network_) {
-        network_->Disconnect(0);
+        // Singletons go newest first: the managers that wait here for replies are mostly freed
+        // by now, so their callbacks are dropped uncalled instead of failed with a null reply
+        // (a Disconnect while the program runs still fails them).
+        network_->Shutdown();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
+#include "foundation/design/Singleton.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -77,6 +78,32 @@ struct RecordingHost final : GameConnectorHost {
     bool IsUnregister() override { return unregistered; }
 };
 
+std::shared_ptr<CSTcpMsg> ServerListRequest() {
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = CSTcpMsgReq::Create<MsgReqGetServerList>();
+    return msg;
+}
+
+/// A manager made after the connector whose reply handler writes through the manager, as the
+/// game's managers do; the handler also counts its calls where the test can read them after
+/// the manager is gone.
+class LateReplyMgr : public Singleton<LateReplyMgr> {
+public:
+    void Ask(int* calls, bool* nullReply) {
+        GameConnector::SendMsg(
+            ServerListRequest(),
+            [this, calls, nullReply](const std::shared_ptr<CSTcpMsg>& m) {
+                ++*calls;
+                *nullReply = m == nullptr;
+                replies_.push_back(m);
+            },
+            /*canRepeat=*/true);
+    }
+
+private:
+    std::vector<std::shared_ptr<CSTcpMsg>> replies_;
+};
+
 class GameConnectorTest : public ::testing::Test {
 protected:
     void Serve(const std::string& scenario = "{}") {
@@ -119,10 +146,13 @@ protected:
     }
     size_t Count(std::string_view command) const { return server->FramesOf(Direction::In, command).size(); }
     void SetReach(eng::NetworkReachability r) { h.GetEngine().Get<eng::Application>().SetInternetReachability(r); }
-    static std::shared_ptr<CSTcpMsg> ServerList() {
-        auto msg = std::make_shared<CSTcpMsg>();
-        msg->Req = CSTcpMsgReq::Create<MsgReqGetServerList>();
-        return msg;
+    static std::shared_ptr<CSTcpMsg> ServerList() { return ServerListRequest(); }
+    /// A fresh process: new global state, a new engine whose clock starts at 0, no server.
+    void Restart() {
+        h.Restart();
+        server.reset();
+        host = nullptr;
+        changes.clear();
     }
 
     eng::test::EngineHarness h;
@@ -671,6 +701,47 @@ TEST_F(GameConnectorTest, TheFanOutRefusesUnknownBuiltInAndTakenStepsAndSurvives
     EXPECT_EQ(LoginFanOut::kSteps.size(), 34u);
     EXPECT_EQ(LoginFanOut::IndexOf("GuideSysMgr.InitByLogin").value() + 1, LoginFanOut::IndexOf("TagEnableHeartbeat"));
     EXPECT_EQ(LoginFanOut::IndexOf("StoreMgr.InitByLogin").value() + 1, LoginFanOut::IndexOf("ChargeMgr.CanShowPay"));
+}
+
+// ---- teardown
+
+TEST_F(GameConnectorTest, ATeardownDropsWaitingRequestsUncalledWhileADisconnectFailsThem) {
+    // Singletons go newest first, so a manager made after the connector is freed before the
+    // connector's teardown: its waiting handler must not run then. A disconnect while the
+    // program runs still fails the request with a null reply.
+    struct Case {
+        const char* name;
+        bool written;   ///< the request was written and waits for its reply; else still queued
+        bool teardown;  ///< ended by the process's teardown; else by a disconnect
+        int calls;
+    };
+    for (const Case& c : {Case{"queued, teardown", false, true, 0}, Case{"written, teardown", true, true, 0},
+                          Case{"queued, disconnect", false, false, 1}, Case{"written, disconnect", true, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        if (c.written) {
+            Serve(R"({"commands": {"auth.servers": {"action": "drop"}}})");
+            ASSERT_NE(LoginAndWait(), nullptr);
+        } else {
+            Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
+        }
+        int calls = 0;
+        bool nullReply = false;
+        LateReplyMgr::CreateInstance()->Ask(&calls, &nullReply);
+        if (c.written) {
+            ASSERT_TRUE(Pump([&] { return Count("auth.servers") == 1; }));
+        }
+        ASSERT_EQ(Connector().Network().WaitingCount(), 1);
+        ASSERT_EQ(Connector().Network().QueuedCount(), c.written ? 0 : 1);
+        if (c.teardown) {
+            eng::ResetGlobalState();
+        } else {
+            Connector().Disconnect(0);
+        }
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(nullReply, c.calls == 1);
+        Restart();
+        EXPECT_EQ(calls, c.calls) << "nothing runs later either";
+    }
 }
 
 }  // namespace
