@@ -112,10 +112,9 @@ void GameConnector::SendMsg(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback ca
     }
     GameConnector& self = *Instance();
     TcpNetwork& net = self.Network();
-    if (net.State() == TcpNetwork::NetworkState::Disconnected && self.State() == ConnectionState::Offline &&
-        self.Host().IsOnlineStateActive()) {
-        self.Login(true);  // the request is queued all the same and leaves once logged in
-    }
+    // No login from here: while offline in the online state the request waits in the queue and
+    // the timed re-login of OnUpdate reconnects, so a caller sending every frame cannot connect
+    // every frame past the re-login's pace.
     if (!canRepeat && net.IsWaittingMsg(msg->Req->GetCommand())) {
         return;  // a duplicate of a waiting request: dropped without a sign
     }

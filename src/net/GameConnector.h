@@ -50,8 +50,8 @@ public:
     static constexpr int EMessageTipsStyleError = 1003;        ///< the message pop-up's error style
 
     /// The request goes through the connection's queue; see the rules in the implementation:
-    /// a re-login first when disconnected in the online state, a duplicate of a waiting command
-    /// dropped unless `canRepeat`, and a time-out of 5 s or none.
+    /// a duplicate of a waiting command dropped unless `canRepeat`, and a time-out of 5 s or
+    /// none. While disconnected it waits in the queue for the timed re-login (OnUpdate).
     static void SendMsg(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback = {}, bool canRepeat = false,
                         bool checkTimeout = true, bool autoDiscernError = false);
     /// For requests before login: connects first when disconnected; no duplicate check.

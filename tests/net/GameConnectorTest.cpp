@@ -11,6 +11,7 @@
 #include "devserver/server/DevServer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/net/NetIo.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "foundation/design/Singleton.h"
@@ -572,12 +573,15 @@ TEST_F(GameConnectorTest, WithoutTimeOutADroppedReplyIsWaitedForUntilTheConnecti
 TEST_F(GameConnectorTest, SendingWhileDisconnectedOnlineLogsInFirstThenSends) {
     Serve();
     ASSERT_NE(LoginAndWait(), nullptr);
-    h.RunFor(1.5);
+    h.RunFor(Connector().Settings().reloginInterval + 0.5);  // the re-login's pace allows one at once
     host->online = true;
     Connector().Disconnect(0);
     bool replied = false;
     GameConnector::SendMsg(ServerList(), [&](auto& m) { replied = m != nullptr; });
-    EXPECT_EQ(Connector().State(), CState::Logining);
+    EXPECT_EQ(Connector().State(), CState::Offline) << "the request waits for the timed re-login";
+    EXPECT_EQ(Connector().Network().QueuedCount(), 1);
+    h.Frame();
+    EXPECT_EQ(Connector().State(), CState::Logining) << "which starts on the next frame";
     ASSERT_TRUE(Pump([&] { return replied; }));
     std::vector<std::string> order;
     for (const auto& r : server->Frames()) {
@@ -588,6 +592,29 @@ TEST_F(GameConnectorTest, SendingWhileDisconnectedOnlineLogsInFirstThenSends) {
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(order[1], "auth.Login");
     EXPECT_EQ(order[2], "auth.servers");
+}
+
+TEST_F(GameConnectorTest, SendingEveryFrameWhileTheServerIsDownConnectsNoFasterThanTheReloginPace) {
+    Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
+    const double interval = Connector().Settings().reloginInterval;
+    h.RunFor(interval + 0.5);  // the last attempt is long past: the pace allows one at once
+    host->online = host->hallMain = true;
+    int connects = 0;
+    auto watch = Connector().Network().StateChangeCallback.Add(
+        [&](auto, TcpNetwork::NetworkState to) { connects += to == TcpNetwork::NetworkState::Connecting ? 1 : 0; });
+    auto& net = h.GetEngine().Get<eng::NetIo>();
+    constexpr int kFrames = 60;
+    for (int i = 0; i < kFrames; ++i) {
+        GameConnector::SendMsg(ServerList());
+        if (Connector().Network().State() != TcpNetwork::NetworkState::Disconnected) {
+            net.WaitForActivity(0.05);  // the refusal of a connect under way comes within this frame
+        }
+        h.Frame();
+    }
+    const int allowed = 1 + static_cast<int>(kFrames * eng::test::EngineHarness::kFrame / interval);
+    EXPECT_GE(connects, 1) << "the timed re-login still reconnects";
+    EXPECT_LE(connects, allowed);
+    EXPECT_EQ(Connector().Network().WaitingCount(), 1) << "the requests wait, the duplicates dropped";
 }
 
 TEST_F(GameConnectorTest, APreLoginRequestConnectsFirstAndIsNeverDroppedAsADuplicate) {
