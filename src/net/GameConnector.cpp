@@ -290,13 +290,19 @@ double GameConnector::ReloginBackoff() const {
 
 void GameConnector::OnUpdate() {
     const double now = Now();
-    if (now - _lastIrCheckTime > settings_.reachabilityCheck) {
+    if (!reachabilityRead_ || now - _lastIrCheckTime > settings_.reachabilityCheck) {
         _lastIrCheckTime = now;
         int32_t reach = _networkReachability;
         if (eng::Engine* engine = eng::Engine::Current()) {
             reach = ReachabilityCode(engine->Get<eng::Application>().InternetReachability());
         }
-        if (reach != _networkReachability) {
+        if (!reachabilityRead_) {
+            // The first reading, on the connector's first frame, is the starting value and no
+            // change: against the "none" the value starts at, a device with a network would count
+            // as changed and reconnect a session that was online for nothing.
+            reachabilityRead_ = true;
+            _networkReachability = reach;
+        } else if (reach != _networkReachability) {
             // The previous value decides: leaving the carrier network never forces a reconnect.
             const int32_t previous = _networkReachability;
             _networkReachability = reach;

@@ -127,6 +127,7 @@ private:
     double _lastLoginRetryTime = 0;          ///< when the last login began
     int32_t _networkReachability = 0;        ///< 0 none, 1 carrier data, 2 local area
     double _lastIrCheckTime = 0;             ///< when reachability was last read
+    bool reachabilityRead_ = false;          ///< reachability was read once (its starting value)
     double lastTipTime_ = -1e9;              ///< when the lost-connection message last showed
     bool _bLoginByGuest = false;             ///< the last login request was a guest login
     eng::Subscription networkStateHandler_;  ///< observes the connection

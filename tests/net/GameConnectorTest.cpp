@@ -148,6 +148,7 @@ protected:
     size_t Count(std::string_view command) const { return server->FramesOf(Direction::In, command).size(); }
     void SetReach(eng::NetworkReachability r) { h.GetEngine().Get<eng::Application>().SetInternetReachability(r); }
     static std::shared_ptr<CSTcpMsg> ServerList() { return ServerListRequest(); }
+    double Now() { return h.GetEngine().GetClock().RealtimeSinceStartup(); }
     /// A fresh process: new global state, a new engine whose clock starts at 0, no server.
     void Restart() {
         h.Restart();
@@ -526,6 +527,27 @@ TEST_F(GameConnectorTest, AReachabilityChangeReconnectsByThePreviousValue) {
         EXPECT_EQ(Connector().LoginRetryCount() <= 1, true);
         GameConnector::DestroyInstance();
         server.reset();
+    }
+}
+
+TEST_F(GameConnectorTest, ASessionOnlineBeforeTheFirstPeriodicReachabilityReadingStaysOnlineThroughIt) {
+    // The first reading is the device's starting value, whatever it is: no reconnect follows it.
+    using R = eng::NetworkReachability;
+    for (R start : {R::ReachableViaLocalArea, R::ReachableViaCarrierData, R::NotReachable}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        Serve();
+        SetReach(start);
+        ASSERT_NE(LoginAndWait(), nullptr);
+        const double reading = Connector().Settings().reachabilityCheck;
+        ASSERT_LT(Now(), reading) << "the login must be in before the connector's periodic reading";
+        host->online = true;
+        changes.clear();
+        h.RunFor(3 * reading);
+        EXPECT_EQ(Connector().State(), CState::Online);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(Count("auth.Login"), 1u);
+        EXPECT_EQ(Connector().Network().State(), TcpNetwork::NetworkState::Active);
+        Restart();
     }
 }
 
