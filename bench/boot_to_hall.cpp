@@ -1,7 +1,10 @@
 // The road from the boot to the hall on loopback against the local server: frames and wall time from the boot's
-// start to "HALL REACHED", against the same road with every asset load completing in the frame it is asked for and
-// the config tables and game property file decoded before the clock starts. Goal: within 2x of that road. The
-// longest frame of the login's config loading is reported beside it.
+// start to "HALL REACHED", against the same road with every asset load completing in the frame it is asked for, the
+// config tables and game property file decoded before the clock starts, and no waits: its engine clock runs ten
+// times as fast as the wall, so a stage held until a time on that clock (a reading due a second after the start)
+// goes on in a tenth of the time, while its frames keep the wall's 60 a second. Goal: within 2x of that road, which a
+// stage held for a second before the hall misses (the road takes some 0.4 s, its baseline some 0.3 s). The longest
+// frame of the login's config loading is reported beside it.
 //
 // Each road runs in a child process of its own (the client's state is process-wide, and the road leaves its local
 // server and its managers behind); the child sends its numbers back through a pipe.
@@ -24,6 +27,7 @@
 #include "ConnectionDemo.h"
 #include "DialogStartup.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Subscription.h"
@@ -47,6 +51,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// How many times as fast as the wall the baseline's engine clock runs.
+constexpr double kBaselineClockRate = 10;
+
+/// The machine's monotonic clock run `rate` times as fast (the wall clock as it is): whatever the road waits for on
+/// the engine's clock passes that much sooner, while the frames keep the wall's 60 a second that the local server's
+/// replies come at.
+class FastTimeSource final : public eng::TimeSource {
+public:
+    explicit FastTimeSource(double rate) : rate_(rate) {}
+    [[nodiscard]] double RealSeconds() const override { return rate_ * machine_.RealSeconds(); }
+    [[nodiscard]] int64_t WallUtcMicros() const override { return machine_.WallUtcMicros(); }
+
+private:
+    eng::SystemTimeSource machine_;
+    double rate_;
+};
+
 /// What one road gives back.
 struct RoadResult {
     int reached = 0;             ///< 1 when "HALL REACHED" came
@@ -68,7 +89,11 @@ struct RoadResult {
     RoadResult result;
     auto send = [&result, out] { Send(result, out); };
     eng::EngineConfig config;
-    config.timeSource = std::make_shared<eng::SystemTimeSource>();
+    if (fast) {
+        config.timeSource = std::make_shared<FastTimeSource>(kBaselineClockRate);
+    } else {
+        config.timeSource = std::make_shared<eng::SystemTimeSource>();
+    }
     eng::Engine engine(config);
     wendle::app::ProgramLog log(false);
     // The ports the program installs before its config.

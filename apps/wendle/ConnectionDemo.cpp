@@ -579,6 +579,7 @@ bool ConnectionDemo::Start() {
         std::fflush(stdout);
         return false;
     }
+    Print("hall main screen shown");  // the time the hall is reached, on the line before it
     std::printf("HALL REACHED\n");
     std::printf("%s\n", BaseMapStartup::SummaryLine().c_str());
     if (const std::string contents = BaseMapStartup::ContentsLine(); options_.verbose && !contents.empty()) {

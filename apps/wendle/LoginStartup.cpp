@@ -4,12 +4,12 @@
 #include <array>
 
 #include "app/BeforeLoginRequest.h"
+#include "app/Boot.h"
 #include "app/NoticeMgr.h"
 #include "ConfigStartup.h"
 #include "engine/core/PeerText.h"
 #include "engine/net/Url.h"
 #include "foundation/design/LocalizationBridge.h"
-#include "foundation/schedule/Scheduler.h"
 #include "net/GameConnector.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -24,9 +24,6 @@
 #include "util/time/UtilityTime.h"
 
 namespace wendle::app {
-namespace {
-constexpr double kFirstReachabilityReading = 1.15;  ///< seconds after the start, with a margin
-}  // namespace
 
 LoginStartup::LoginStartup(std::string server, PrintFn print, bool fallback)
     : server_(std::move(server)), print_(std::move(print)), fallback_(fallback) {}
@@ -146,13 +143,10 @@ void LoginStartup::ShowFeedback() { UIPopupDialog::ShowFB(); }
 bool LoginStartup::IsUnregister() { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsUnregister(); }
 
 void LoginStartup::SwitchBackground() {
-    // The connector's reachability starts at "none" and its first reading (1 s after the start)
-    // would count as a change and reconnect an online session: the program's login is quicker
-    // than a player's, so the last stage waits for that reading.
-    const double wait = kFirstReachabilityReading - Now();
-    if (wait > 0) {
-        Scheduler::Instance()->AddSingleTask(Action([this] { SwitchBackground(); }), static_cast<float>(wait));
-        return;
+    // The home base makes its units' views in the entity world, which the boot makes half a
+    // second after its start: a login quicker than that has the boot make it now.
+    if (Boot* boot = Boot::Instance()) {
+        boot->InitECSWorld();
     }
     SceneMgr::Instance()->SwitchBackground(ESceneType::Normal, SelfPlayerInfo::Instance()->GetPlayerInfo().BaseMapId());
 }

@@ -122,6 +122,15 @@ void Boot::SetGameCamera(eng::Camera* camera) {
 
 eng::Routine Boot::DelayInitECSWorld() {
     co_await eng::WaitSeconds{kEntityWorldDelay};
+    InitECSWorld();
+}
+
+void Boot::InitECSWorld() {
+    // Once: made earlier for a quick login, the world is not set up again when the delay ends.
+    if (ecsWorldMade_) {
+        return;
+    }
+    ecsWorldMade_ = true;
     EntityWorldPort& world = EntityWorldPort::Get();
     world.CreateDefaultWorld();
     // InitializeECSSpriteRenderSystem

@@ -57,9 +57,12 @@ public:
 
     EPlayMode _playMode = EPlayMode::OfflinePlayMode;  ///< published on the blackboard as "PlayMode"
 
-    /// Waits 0.5 s of game time, then makes "Default World" and sets its time scale and the
-    /// sprite renderer's camera and layer.
+    /// Waits 0.5 s of game time, then makes the entity world (InitECSWorld) unless it was made.
     eng::Routine DelayInitECSWorld();
+    /// Makes "Default World" and sets its time scale and the sprite renderer's camera and layer,
+    /// once per instance: DelayInitECSWorld does it half a second after the start, and what
+    /// needs the world sooner (a login quicker than that, before the home base) calls it first.
+    void InitECSWorld();
     /// The boot sequence, steps 1 to 13.
     eng::Routine BootSequence();
 
@@ -77,6 +80,7 @@ private:
 
     eng::Camera* _SceneCamera = nullptr;  ///< `GameCamera`
     std::unique_ptr<wendle::Fsm> fsm_;    ///< `Fsm`
+    bool ecsWorldMade_ = false;           ///< InitECSWorld ran
 };
 
 }  // namespace wendle

@@ -70,7 +70,10 @@ void GameConnector::Uninitialize() {
     updating_ = false;
     networkStateHandler_.Reset();
     if (network_) {
-        network_->Disconnect(0);
+        // Singletons go newest first: the managers that wait here for replies are mostly freed
+        // by now, so their callbacks are dropped uncalled instead of failed with a null reply
+        // (a Disconnect while the program runs still fails them).
+        network_->Shutdown();
     }
 }
 
@@ -109,10 +112,9 @@ void GameConnector::SendMsg(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback ca
     }
     GameConnector& self = *Instance();
     TcpNetwork& net = self.Network();
-    if (net.State() == TcpNetwork::NetworkState::Disconnected && self.State() == ConnectionState::Offline &&
-        self.Host().IsOnlineStateActive()) {
-        self.Login(true);  // the request is queued all the same and leaves once logged in
-    }
+    // No login from here: while offline in the online state the request waits in the queue and
+    // the timed re-login of OnUpdate reconnects, so a caller sending every frame cannot connect
+    // every frame past the re-login's pace.
     if (!canRepeat && net.IsWaittingMsg(msg->Req->GetCommand())) {
         return;  // a duplicate of a waiting request: dropped without a sign
     }
@@ -288,13 +290,19 @@ double GameConnector::ReloginBackoff() const {
 
 void GameConnector::OnUpdate() {
     const double now = Now();
-    if (now - _lastIrCheckTime > settings_.reachabilityCheck) {
+    if (!reachabilityRead_ || now - _lastIrCheckTime > settings_.reachabilityCheck) {
         _lastIrCheckTime = now;
         int32_t reach = _networkReachability;
         if (eng::Engine* engine = eng::Engine::Current()) {
             reach = ReachabilityCode(engine->Get<eng::Application>().InternetReachability());
         }
-        if (reach != _networkReachability) {
+        if (!reachabilityRead_) {
+            // The first reading, on the connector's first frame, is the starting value and no
+            // change: against the "none" the value starts at, a device with a network would count
+            // as changed and reconnect a session that was online for nothing.
+            reachabilityRead_ = true;
+            _networkReachability = reach;
+        } else if (reach != _networkReachability) {
             // The previous value decides: leaving the carrier network never forces a reconnect.
             const int32_t previous = _networkReachability;
             _networkReachability = reach;

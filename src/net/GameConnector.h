@@ -50,8 +50,8 @@ public:
     static constexpr int EMessageTipsStyleError = 1003;        ///< the message pop-up's error style
 
     /// The request goes through the connection's queue; see the rules in the implementation:
-    /// a re-login first when disconnected in the online state, a duplicate of a waiting command
-    /// dropped unless `canRepeat`, and a time-out of 5 s or none.
+    /// a duplicate of a waiting command dropped unless `canRepeat`, and a time-out of 5 s or
+    /// none. While disconnected it waits in the queue for the timed re-login (OnUpdate).
     static void SendMsg(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback = {}, bool canRepeat = false,
                         bool checkTimeout = true, bool autoDiscernError = false);
     /// For requests before login: connects first when disconnected; no duplicate check.
@@ -127,6 +127,7 @@ private:
     double _lastLoginRetryTime = 0;          ///< when the last login began
     int32_t _networkReachability = 0;        ///< 0 none, 1 carrier data, 2 local area
     double _lastIrCheckTime = 0;             ///< when reachability was last read
+    bool reachabilityRead_ = false;          ///< reachability was read once (its starting value)
     double lastTipTime_ = -1e9;              ///< when the lost-connection message last showed
     bool _bLoginByGuest = false;             ///< the last login request was a guest login
     eng::Subscription networkStateHandler_;  ///< observes the connection

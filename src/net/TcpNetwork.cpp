@@ -64,12 +64,7 @@ TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
       _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
                                                                 : eng::Time::WallUtcMicros())) {}
 
-TcpNetwork::~TcpNetwork() {
-    _CloseSocket();
-    // The queues let their requests go; callbacks still waiting are dropped without a call.
-    sendPacer_.reset();
-    waitTable_.reset();
-}
+TcpNetwork::~TcpNetwork() { Shutdown(); }
 
 float TcpNetwork::HeartbeatInterval() const { return heartbeat_->Interval(); }
 
@@ -270,6 +265,20 @@ void TcpNetwork::Disconnect(int errorCode) {
     _CloseSocket();
     ChangeState(NetworkState::Disconnected);
     FailWhere([](const MsgWaitInfo&) { return true; });
+}
+
+void TcpNetwork::Shutdown() {
+    // Unlike Disconnect, nothing is failed: at teardown the managers whose callbacks and event
+    // handlers wait here may have been freed before the connection, and a failure would run
+    // their code. The codec's secret is left to the codec's own state, which the same teardown
+    // destroys.
+    _CloseSocket();
+    sendPacer_->Clear();
+    waitTable_->DropAll();
+    _connectResultCallback.clear();
+    _rspMsgQueue.clear();
+    _rspQueueBytes = 0;
+    _state = NetworkState::Disconnected;
 }
 
 void TcpNetwork::NoteEnd(EndReason::Kind kind, std::string text) {

@@ -102,7 +102,7 @@ public:
     /// A connection; `needSvrId` makes the key handshake a condition of `Active`. Sockets are
     /// made on `engine`, or on the current engine when it is null.
     explicit TcpNetwork(bool needSvrId, eng::Engine* engine = nullptr);
-    /// Closes the socket; callbacks still waiting are dropped without a call.
+    /// Shuts the connection down (see Shutdown).
     ~TcpNetwork();
     TcpNetwork(const TcpNetwork&) = delete;
     TcpNetwork& operator=(const TcpNetwork&) = delete;
@@ -141,6 +141,11 @@ public:
     /// received and not yet handled are decoded with this socket's secret and kept: they are
     /// handled once a new socket is open. The code is not used.
     void Disconnect(int errorCode = 0);
+    /// Ends the connection for good, as its owner is torn down: the socket closes, and queued
+    /// and waiting requests, connect observers and frames not yet handled are dropped without a
+    /// call or an event (their requesters may be gone already). The state becomes Disconnected
+    /// without telling the observers.
+    void Shutdown();
 
     /// Queues a request for paced sending; it gets its sequence number now. `timeout` seconds
     /// (0 or less: never) count from now; a request that times out in the queue is never written.

@@ -251,6 +251,41 @@ TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASeco
     }
 }
 
+TEST(BootWaitTest, AnEntityWorldAskedForSoonerIsMadeThenAndNeverTwice) {
+    // A login quicker than the half-second delay asks for the world before its home base.
+    struct Case {
+        const char* what;
+        double askAt;    ///< seconds after the hand-over the world is asked for
+        double worldAt;  ///< seconds after the hand-over it is made
+    };
+    for (const Case c : {Case{"before the delay", 0.2, 0.2}, Case{"after the delay", 0.7, 0.5}}) {
+        SCOPED_TRACE(c.what);
+        eng::test::EngineHarness h;  // a fresh engine and global state per case
+        Trace trace;
+        SinkGuard sink(trace);
+        TracingWorld::worldAt = -1;
+        TracingWorld::scales.clear();
+        TracingWorld::layers.clear();
+        auto host = std::make_shared<eng::FakeHost>();
+        eng::Host::Install(h.GetEngine(), host);
+        host->Respond("addCustomEvent", eng::HostResult::Ok());
+        LauncherPort::Install(std::make_shared<FakeLauncher>());
+        EntityWorldPort::Install(std::make_unique<TracingWorld>());
+        const double t0 = eng::Engine::Current()->GetClock().Time();
+        Boot* boot = eng::Scene::Current()->CreateObject("Boot")->AddComponent<Boot>();
+        ASSERT_NE(boot, nullptr);
+        h.RunFor(c.askAt);
+        boot->InitECSWorld();
+        EXPECT_NEAR(TracingWorld::worldAt - t0, c.worldAt, 2 * eng::test::EngineHarness::kFrame);
+        const double madeAt = TracingWorld::worldAt;
+        h.RunFor(1.0);
+        boot->InitECSWorld();
+        EXPECT_EQ(TracingWorld::worldAt, madeAt) << "made once";
+        EXPECT_EQ(TracingWorld::scales, std::vector<float>{11});
+        EXPECT_EQ(TracingWorld::layers, std::vector<int32_t>{2});
+    }
+}
+
 TEST(BootRegistrationTest, TheLauncherFindsBootByItsClassNameInTheGameModule) {
     const eng::TypeInfo* boot = eng::TypeRegistry::Global().Find(Boot::ClassName);
     ASSERT_NE(boot, nullptr);

@@ -11,8 +11,10 @@
 #include "devserver/server/DevServer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/net/NetIo.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
+#include "foundation/design/Singleton.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -77,6 +79,32 @@ struct RecordingHost final : GameConnectorHost {
     bool IsUnregister() override { return unregistered; }
 };
 
+std::shared_ptr<CSTcpMsg> ServerListRequest() {
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = CSTcpMsgReq::Create<MsgReqGetServerList>();
+    return msg;
+}
+
+/// A manager made after the connector whose reply handler writes through the manager, as the
+/// game's managers do; the handler also counts its calls where the test can read them after
+/// the manager is gone.
+class LateReplyMgr : public Singleton<LateReplyMgr> {
+public:
+    void Ask(int* calls, bool* nullReply) {
+        GameConnector::SendMsg(
+            ServerListRequest(),
+            [this, calls, nullReply](const std::shared_ptr<CSTcpMsg>& m) {
+                ++*calls;
+                *nullReply = m == nullptr;
+                replies_.push_back(m);
+            },
+            /*canRepeat=*/true);
+    }
+
+private:
+    std::vector<std::shared_ptr<CSTcpMsg>> replies_;
+};
+
 class GameConnectorTest : public ::testing::Test {
 protected:
     void Serve(const std::string& scenario = "{}") {
@@ -119,10 +147,14 @@ protected:
     }
     size_t Count(std::string_view command) const { return server->FramesOf(Direction::In, command).size(); }
     void SetReach(eng::NetworkReachability r) { h.GetEngine().Get<eng::Application>().SetInternetReachability(r); }
-    static std::shared_ptr<CSTcpMsg> ServerList() {
-        auto msg = std::make_shared<CSTcpMsg>();
-        msg->Req = CSTcpMsgReq::Create<MsgReqGetServerList>();
-        return msg;
+    static std::shared_ptr<CSTcpMsg> ServerList() { return ServerListRequest(); }
+    double Now() { return h.GetEngine().GetClock().RealtimeSinceStartup(); }
+    /// A fresh process: new global state, a new engine whose clock starts at 0, no server.
+    void Restart() {
+        h.Restart();
+        server.reset();
+        host = nullptr;
+        changes.clear();
     }
 
     eng::test::EngineHarness h;
@@ -510,6 +542,27 @@ TEST_F(GameConnectorTest, AReachabilityChangeReconnectsByThePreviousValue) {
     }
 }
 
+TEST_F(GameConnectorTest, ASessionOnlineBeforeTheFirstPeriodicReachabilityReadingStaysOnlineThroughIt) {
+    // The first reading is the device's starting value, whatever it is: no reconnect follows it.
+    using R = eng::NetworkReachability;
+    for (R start : {R::ReachableViaLocalArea, R::ReachableViaCarrierData, R::NotReachable}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        Serve();
+        SetReach(start);
+        ASSERT_NE(LoginAndWait(), nullptr);
+        const double reading = Connector().Settings().reachabilityCheck;
+        ASSERT_LT(Now(), reading) << "the login must be in before the connector's periodic reading";
+        host->online = true;
+        changes.clear();
+        h.RunFor(3 * reading);
+        EXPECT_EQ(Connector().State(), CState::Online);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(Count("auth.Login"), 1u);
+        EXPECT_EQ(Connector().Network().State(), TcpNetwork::NetworkState::Active);
+        Restart();
+    }
+}
+
 // ---- sending
 
 TEST_F(GameConnectorTest, ADuplicateRequestIsDroppedWhileTheFirstWaitsUnlessItMayRepeat) {
@@ -554,12 +607,15 @@ TEST_F(GameConnectorTest, WithoutTimeOutADroppedReplyIsWaitedForUntilTheConnecti
 TEST_F(GameConnectorTest, SendingWhileDisconnectedOnlineLogsInFirstThenSends) {
     Serve();
     ASSERT_NE(LoginAndWait(), nullptr);
-    h.RunFor(1.5);
+    h.RunFor(Connector().Settings().reloginInterval + 0.5);  // the re-login's pace allows one at once
     host->online = true;
     Connector().Disconnect(0);
     bool replied = false;
     GameConnector::SendMsg(ServerList(), [&](auto& m) { replied = m != nullptr; });
-    EXPECT_EQ(Connector().State(), CState::Logining);
+    EXPECT_EQ(Connector().State(), CState::Offline) << "the request waits for the timed re-login";
+    EXPECT_EQ(Connector().Network().QueuedCount(), 1);
+    h.Frame();
+    EXPECT_EQ(Connector().State(), CState::Logining) << "which starts on the next frame";
     ASSERT_TRUE(Pump([&] { return replied; }));
     std::vector<std::string> order;
     for (const auto& r : server->Frames()) {
@@ -570,6 +626,29 @@ TEST_F(GameConnectorTest, SendingWhileDisconnectedOnlineLogsInFirstThenSends) {
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(order[1], "auth.Login");
     EXPECT_EQ(order[2], "auth.servers");
+}
+
+TEST_F(GameConnectorTest, SendingEveryFrameWhileTheServerIsDownConnectsNoFasterThanTheReloginPace) {
+    Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
+    const double interval = Connector().Settings().reloginInterval;
+    h.RunFor(interval + 0.5);  // the last attempt is long past: the pace allows one at once
+    host->online = host->hallMain = true;
+    int connects = 0;
+    auto watch = Connector().Network().StateChangeCallback.Add(
+        [&](auto, TcpNetwork::NetworkState to) { connects += to == TcpNetwork::NetworkState::Connecting ? 1 : 0; });
+    auto& net = h.GetEngine().Get<eng::NetIo>();
+    constexpr int kFrames = 60;
+    for (int i = 0; i < kFrames; ++i) {
+        GameConnector::SendMsg(ServerList());
+        if (Connector().Network().State() != TcpNetwork::NetworkState::Disconnected) {
+            net.WaitForActivity(0.05);  // the refusal of a connect under way comes within this frame
+        }
+        h.Frame();
+    }
+    const int allowed = 1 + static_cast<int>(kFrames * eng::test::EngineHarness::kFrame / interval);
+    EXPECT_GE(connects, 1) << "the timed re-login still reconnects";
+    EXPECT_LE(connects, allowed);
+    EXPECT_EQ(Connector().Network().WaitingCount(), 1) << "the requests wait, the duplicates dropped";
 }
 
 TEST_F(GameConnectorTest, APreLoginRequestConnectsFirstAndIsNeverDroppedAsADuplicate) {
@@ -683,6 +762,47 @@ TEST_F(GameConnectorTest, TheFanOutRefusesUnknownBuiltInAndTakenStepsAndSurvives
     EXPECT_EQ(LoginFanOut::kSteps.size(), 34u);
     EXPECT_EQ(LoginFanOut::IndexOf("GuideSysMgr.InitByLogin").value() + 1, LoginFanOut::IndexOf("TagEnableHeartbeat"));
     EXPECT_EQ(LoginFanOut::IndexOf("StoreMgr.InitByLogin").value() + 1, LoginFanOut::IndexOf("ChargeMgr.CanShowPay"));
+}
+
+// ---- teardown
+
+TEST_F(GameConnectorTest, ATeardownDropsWaitingRequestsUncalledWhileADisconnectFailsThem) {
+    // Singletons go newest first, so a manager made after the connector is freed before the
+    // connector's teardown: its waiting handler must not run then. A disconnect while the
+    // program runs still fails the request with a null reply.
+    struct Case {
+        const char* name;
+        bool written;   ///< the request was written and waits for its reply; else still queued
+        bool teardown;  ///< ended by the process's teardown; else by a disconnect
+        int calls;
+    };
+    for (const Case& c : {Case{"queued, teardown", false, true, 0}, Case{"written, teardown", true, true, 0},
+                          Case{"queued, disconnect", false, false, 1}, Case{"written, disconnect", true, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        if (c.written) {
+            Serve(R"({"commands": {"auth.servers": {"action": "drop"}}})");
+            ASSERT_NE(LoginAndWait(), nullptr);
+        } else {
+            Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
+        }
+        int calls = 0;
+        bool nullReply = false;
+        LateReplyMgr::CreateInstance()->Ask(&calls, &nullReply);
+        if (c.written) {
+            ASSERT_TRUE(Pump([&] { return Count("auth.servers") == 1; }));
+        }
+        ASSERT_EQ(Connector().Network().WaitingCount(), 1);
+        ASSERT_EQ(Connector().Network().QueuedCount(), c.written ? 0 : 1);
+        if (c.teardown) {
+            eng::ResetGlobalState();
+        } else {
+            Connector().Disconnect(0);
+        }
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(nullReply, c.calls == 1);
+        Restart();
+        EXPECT_EQ(calls, c.calls) << "nothing runs later either";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The connection's wait table.
 #include "net/detail/WaitTable.h"
 
+#include <utility>
+#include <vector>
+
 #include "foundation/design/ObjectPool.h"
 
 namespace wendle::detail {
@@ -10,9 +13,16 @@ using WaitPool = ObjectPool<MsgWaitInfo>;
 
 }  // namespace
 
-WaitTable::~WaitTable() {
+WaitTable::~WaitTable() { DropAll(); }
+
+void WaitTable::DropAll() {
+    // The callbacks are destroyed once the table is empty: what they capture may reach back
+    // into the connection as it goes.
+    std::vector<CSTcpMsg::Callback> dropped;
+    dropped.reserve(static_cast<size_t>(_waitQueue.Count()));
     while (_waitQueue.Count() > 0) {
         MsgWaitInfo* w = _waitQueue.Pop();
+        dropped.push_back(std::move(w->Callback));
         w->Callback = nullptr;
         WaitPool::DefaultRecycle(w);
     }

@@ -39,6 +39,8 @@ public:
                      bool autoDiscernError, double now);
     /// Takes `entry` out of the table, back to its pool.
     Taken Take(MsgWaitInfo* entry);
+    /// Takes every entry out, back to its pool; their callbacks are dropped without a call.
+    void DropAll();
 
     /// The request a received frame answers: with a sequence number, the request of that
     /// number and of the frame's command (a number alone could name a request of another
