@@ -207,18 +207,24 @@ TEST(BattleMgrReplayServerTest, TheModesThatKeepNoLogLeaveWithoutOneAndTheServer
     BattleMgr& mgr = *BattleMgr::Instance();
     for (Mode mode : {Mode::BattleGroupHeroArena, Mode::CampaignBoss, Mode::BattleGroupPolishDefense}) {
         SCOPED_TRACE(static_cast<int>(mode));
+        // Counted before the battle steps: a battle whose drop is refused may end, and send its
+        // leave, within those steps, and the leave of `ReqBeFinish` is then that one.
+        const size_t before = b.o.server->RequestBodies("game.leaveBattle").size();
         ASSERT_TRUE(b.Enter(mode, tap));
         StateNotice(2);
         BattleCommandSystem::Instance()->PushInputData(Drop(302, 100));
         b.o.battle.Step(5);
-        const size_t before = b.o.server->RequestBodies("game.leaveBattle").size();
         mgr.ReqBeFinish(false);
-        // The leave has reached the server and been answered. A slow reply lets the session send
-        // the leave again, so the server may hold more than one leave of this battle: each of them
-        // counts, none carries a log.
+        // The leave has reached the server and been answered, and the server's end notice has come.
+        // A slow reply lets the session send the leave again, so the server may hold more than one
+        // leave of this battle: each of them counts, none carries a log. The next battle waits for
+        // the end notice, which would otherwise end that battle if it came after its enter request.
         ASSERT_TRUE(eng::test::PumpUntil(
             b.o.h,
-            [&] { return b.o.server->RequestBodies("game.leaveBattle").size() > before && !mgr.WaitFinishRsp(); },
+            [&] {
+                return b.o.server->RequestBodies("game.leaveBattle").size() > before && !mgr.WaitFinishRsp() &&
+                       mgr.CurrentPhase() == BattlePhase::Over;
+            },
             400));
         const auto bodies = b.o.server->RequestBodies("game.leaveBattle");
         for (size_t i = before; i < bodies.size(); ++i) {
