@@ -170,8 +170,9 @@ public:
     /// takes its new record); none or an empty table leaves the map without turrets.
     void InitTurrets(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonTurrets>>* turrets);
     [[nodiscard]] MapTurretDictionary& TurretsDic() { return _turretsDic; }
-    /// A new turret: modelled from a copy of its record (replacing a model of the same id) and
-    /// kept in the player copy; dropped with a log without a row or a record.
+    /// A new turret: modelled from a copy of its record and kept in the player copy; a model of
+    /// the same id is logged and takes the copy in place. Dropped with a log without a row or a
+    /// record.
     void OnTurretAdd(const std::shared_ptr<TurretsData>& data);
     /// A changed turret: the model held and the player copy take a copy of the new record; the
     /// turret's time bar follows when both held it.
