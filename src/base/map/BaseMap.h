@@ -69,7 +69,10 @@ public:
     BaseMap& operator=(const BaseMap&) = delete;
 
     // ---- IMapCommon
-    eng::Vector2 GetMapSize() override { return _mapSize; }
+    /// The world size of the map background: its sprite's size times its local scale. Without a
+    /// background sprite, the world rectangle around the placement grid's diamond; {0, 0} (no
+    /// known size) without either.
+    eng::Vector2 GetMapSize() override;
     eng::Vector2 GetMapCenter() override { return _centerPosition; }
     MapMouseEventTrigger* GetTrigger() override { return nullptr; }
     /// Shows or hides the map root's home-base map object.
@@ -269,7 +272,6 @@ private:
     // The row of a unit type in the map's unit table, as the turret and trap models hold it.
     [[nodiscard]] std::shared_ptr<JCUnitData> UnitRow(int32_t typeId);
 
-    eng::Vector2 _mapSize{};
     bool _mapActive = false;
 };
 
