@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/Boot.h"
 #include "app/HallState.h"
@@ -42,11 +43,20 @@ MapCameraCtr::~MapCameraCtr() { UnInitialize(); }
 
 void MapCameraCtr::Initialize() {
     _mapCamera = Boot::HasInstance() ? Boot::Instance()->GameCamera() : nullptr;
-    if (_iMapSize) {
-        _mapSize = _iMapSize->GetMapSize();
-        const eng::Vector2 centre = _iMapSize->GetMapCenter();
-        _mapLeftBottom = centre - _mapSize * 0.5f;
-        _mapRightUp = centre + _mapSize * 0.5f;
+    _mapSize = _iMapSize ? _iMapSize->GetMapSize() : eng::Vector2{};
+    const eng::Vector2 centre = _iMapSize ? _iMapSize->GetMapCenter() : eng::Vector2{};
+    _mapLeftBottom = centre - _mapSize * 0.5f;
+    _mapRightUp = centre + _mapSize * 0.5f;
+    // A map that does not know its size along an axis sets no edge there: with a size of zero
+    // the limits would cross, and every move would end in one corner.
+    constexpr float kNoEdge = std::numeric_limits<float>::infinity();
+    if (!(std::isfinite(_mapSize.x) && _mapSize.x > 0)) {
+        _mapLeftBottom.x = -kNoEdge;
+        _mapRightUp.x = kNoEdge;
+    }
+    if (!(std::isfinite(_mapSize.y) && _mapSize.y > 0)) {
+        _mapLeftBottom.y = -kNoEdge;
+        _mapRightUp.y = kNoEdge;
     }
     MoveTo({0, 0}, true);
     SetCameraViewSize(DEFAULTVIEWSIZE);

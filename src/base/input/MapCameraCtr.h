@@ -39,6 +39,7 @@ public:
     MapCameraCtr& operator=(const MapCameraCtr&) = delete;
 
     /// Takes the game camera and the map bounds, glides to the world origin, sets the default size.
+    /// Along an axis where the map gives no size (zero, or no map) there is no edge to keep to.
     void Initialize();
     /// Drops map and camera, kills both tweens and unregisters the events.
     void UnInitialize();

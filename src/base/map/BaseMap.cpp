@@ -32,12 +32,15 @@
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "ecs/core/IUnitViewEntity.h"
+#include "ecs/pathfind/IsoWorld.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -107,6 +110,38 @@ void BaseMap::SendUnitsReport(const MapUnitDictionary& units) {
 BaseMap::BaseMap() = default;
 
 BaseMap::~BaseMap() { CEventManager::UnregEventHandler(this); }
+
+eng::Vector2 BaseMap::GetMapSize() {
+    if (MapDefine::HasInstance()) {
+        if (eng::SceneObject* background = MapDefine::Instance()->BaseMap.get()) {
+            const auto* sprite = background->GetComponent<eng::SpriteRenderer>();
+            if (sprite && sprite->sprite) {
+                const eng::Vector3 size = sprite->LocalBounds().size();
+                const eng::Vector3 scale = background->transform().localScale();
+                return {std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)};
+            }
+        }
+    }
+    // No background to measure: the map is as large as the grid it is drawn on, so the camera
+    // stops where the cells end rather than at a size of zero, which puts the camera's limits
+    // the wrong way round and sends every move to a corner.
+    const eng::Rect iso = GridRect();
+    if (iso.width <= 0 || iso.height <= 0) {
+        return {};
+    }
+    // The iso rectangle drawn in the world is a diamond: its corners bound the map.
+    const eng::Vector2 corners[] = {IsoWorld::IsoToScreen(eng::Vector2{iso.xMin(), iso.yMin()}),
+                                    IsoWorld::IsoToScreen(eng::Vector2{iso.xMax(), iso.yMin()}),
+                                    IsoWorld::IsoToScreen(eng::Vector2{iso.xMax(), iso.yMax()}),
+                                    IsoWorld::IsoToScreen(eng::Vector2{iso.xMin(), iso.yMax()})};
+    eng::Vector2 lo = corners[0];
+    eng::Vector2 hi = corners[0];
+    for (const eng::Vector2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return hi - lo;
+}
 
 void BaseMap::ActiveMapSize(bool active) {
     _mapActive = active;

@@ -69,7 +69,10 @@ public:
     BaseMap& operator=(const BaseMap&) = delete;
 
     // ---- IMapCommon
-    eng::Vector2 GetMapSize() override { return _mapSize; }
+    /// The world size of the map background: its sprite's size times its local scale. Without a
+    /// background sprite, the world rectangle around the placement grid's diamond; {0, 0} (no
+    /// known size) without either.
+    eng::Vector2 GetMapSize() override;
     eng::Vector2 GetMapCenter() override { return _centerPosition; }
     MapMouseEventTrigger* GetTrigger() override { return nullptr; }
     /// Shows or hides the map root's home-base map object.
@@ -170,8 +173,9 @@ public:
     /// takes its new record); none or an empty table leaves the map without turrets.
     void InitTurrets(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonTurrets>>* turrets);
     [[nodiscard]] MapTurretDictionary& TurretsDic() { return _turretsDic; }
-    /// A new turret: modelled from a copy of its record (replacing a model of the same id) and
-    /// kept in the player copy; dropped with a log without a row or a record.
+    /// A new turret: modelled from a copy of its record and kept in the player copy; a model of
+    /// the same id is logged and takes the copy in place. Dropped with a log without a row or a
+    /// record.
     void OnTurretAdd(const std::shared_ptr<TurretsData>& data);
     /// A changed turret: the model held and the player copy take a copy of the new record; the
     /// turret's time bar follows when both held it.
@@ -268,7 +272,6 @@ private:
     // The row of a unit type in the map's unit table, as the turret and trap models hold it.
     [[nodiscard]] std::shared_ptr<JCUnitData> UnitRow(int32_t typeId);
 
-    eng::Vector2 _mapSize{};
     bool _mapActive = false;
 };
 

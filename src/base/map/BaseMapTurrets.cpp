@@ -75,7 +75,13 @@ void BaseMap::OnTurretAdd(const std::shared_ptr<TurretsData>& data) {
     if (_turretsDic.Contains(id)) {
         DebugLogger::LogError("添加炮塔数据异常，存在相同ID的炮塔数据：" + std::to_string(id));
     }
-    _turretsDic.InsertOrAssign(id, std::make_shared<TurretsData>(id, std::move(row), copy));
+    if (auto* held = _turretsDic.Find(id); held && *held) {
+        // The held model takes the record in place: a platform holds it, and a new model would
+        // leave the platform on the old one while later changes reach only the new.
+        (*held)->SetServerData(copy);
+    } else {
+        _turretsDic.InsertOrAssign(id, std::make_shared<TurretsData>(id, std::move(row), copy));
+    }
     if (_player && !_player->turrets.Contains(id)) {
         _player->turrets.InsertOrAssign(id, copy);
     }

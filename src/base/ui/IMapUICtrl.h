@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "config/legacy/BaseUiEnums.gen.h"
+#include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
 
 namespace wendle {
@@ -12,8 +14,17 @@ class MapSceneChildUI;
 
 /// The widget holder of a map object; the operations are in the interface's slot order (the
 /// generic look-ups of one widget kind are templates of the implementers).
+///
+/// A holder has a life that ends when it is destroyed, so a widget keeps it through an
+/// `eng::Ref<IMapUICtrl>` and finds no holder once the record is gone, whether or not the record
+/// closed its widgets first. Every holder gets this from the interface; none does anything for it.
 struct IMapUICtrl {
-    virtual ~IMapUICtrl() = default;
+    IMapUICtrl() = default;
+    // A copy is another holder: it has a life of its own, which the original's end leaves going.
+    IMapUICtrl(const IMapUICtrl&) {}
+    IMapUICtrl& operator=(const IMapUICtrl&) { return *this; }
+    virtual ~IMapUICtrl() { life_->End(); }
+
     [[nodiscard]] virtual UITipType CurTipType() const = 0;
     virtual void SetCurTipType(UITipType type) = 0;
     [[nodiscard]] virtual eng::Vector2 VPosition() const = 0;
@@ -26,6 +37,12 @@ struct IMapUICtrl {
     virtual void RemoveUIData(MapSceneChildUI* ui) = 0;
     /// Closes every attached widget, the last first.
     virtual void CloseAllUI() = 0;
+
+    /// The holder's liveness, read by the handles that widgets keep.
+    [[nodiscard]] const std::shared_ptr<eng::LifeToken>& Life() const { return life_; }
+
+private:
+    std::shared_ptr<eng::LifeToken> life_ = std::make_shared<eng::LifeToken>();
 };
 
 }  // namespace wendle

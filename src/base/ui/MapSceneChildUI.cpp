@@ -11,16 +11,16 @@ namespace wendle {
 
 void MapSceneChildUI::Initialize(IMapUICtrl* holder) {
     holder_ = holder;
-    if (holder_) {
-        holder_->AddUIData(this);
+    if (holder) {
+        holder->AddUIData(this);
     }
     GameObject().SetActive(true);
     UpdatePosition();
 }
 
 void MapSceneChildUI::UpdatePosition() {
-    if (holder_) {
-        const eng::Vector2 p = holder_->VPosition();
+    if (IMapUICtrl* holder = holder_.get()) {
+        const eng::Vector2 p = holder->VPosition();
         GameObject().transform().SetPosition(eng::Vector3{p.x, p.y, 0});
     }
 }
@@ -30,7 +30,7 @@ void MapSceneChildUI::CloseUI() {
 }
 
 void MapSceneChildUI::UnInitialize() {
-    IMapUICtrl* holder = holder_;
+    IMapUICtrl* holder = holder_.get();
     holder_ = nullptr;
     if (holder) {
         holder->RemoveUIData(this);
@@ -39,8 +39,9 @@ void MapSceneChildUI::UnInitialize() {
 }
 
 void MapSceneChildUI::OnDestroy() {
-    // A widget destroyed without closing must not stay in its record's list.
-    IMapUICtrl* holder = holder_;
+    // A widget destroyed without closing must not stay in its record's list (when the record
+    // still exists).
+    IMapUICtrl* holder = holder_.get();
     holder_ = nullptr;
     if (holder) {
         holder->RemoveUIData(this);

@@ -1,6 +1,7 @@
 // The base of the overlay widgets drawn over a map object.
 #pragma once
 
+#include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 
 namespace wendle {
@@ -8,7 +9,8 @@ namespace wendle {
 struct IMapUICtrl;
 
 /// A widget over a map object: attached to its holder while initialised, placed at the
-/// holder's view position.
+/// holder's view position. A holder destroyed while the widget is attached is no holder any more:
+/// the widget stays where it was last placed and detaches from nothing.
 class MapSceneChildUI : public eng::Component {
 public:
     /// Attaches the widget to `holder`, shows it and places it.
@@ -19,13 +21,16 @@ public:
     virtual void CloseUI();
     /// Detaches the widget from its holder and hides it.
     void UnInitialize();
-    [[nodiscard]] IMapUICtrl* Holder() const { return holder_; }
+    /// The holder, or null while detached and once the holder is destroyed.
+    [[nodiscard]] IMapUICtrl* Holder() const { return holder_.get(); }
 
 protected:
     void OnDestroy() override;
 
 private:
-    IMapUICtrl* holder_ = nullptr;  // the record the widget is attached to
+    // The record the widget is attached to. Records go without detaching their widgets (a
+    // building removed while its tip is open), so the widget keeps the record's life with it.
+    eng::Ref<IMapUICtrl> holder_;
 };
 
 }  // namespace wendle

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../../base/map/GameCamera.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "base/editors/LevelEditingHandler.h"
 #include "base/editors/LevelEditingMap.h"
 #include "base/input/BaseMapHandler.h"
 #include "base/input/MapCameraCtr.h"
 #include "base/input/MultiTouchHandler.h"
+#include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
 #include "base/models/HostMap.h"
@@ -21,16 +23,20 @@
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "ConfigStartup.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/assets/Asset.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace wendle::test {
 namespace {
@@ -210,6 +216,80 @@ TEST_F(BaseMapStartupTest, TheLevelEditorsEntryBuildsTheEditableMapOfTheLevelOnT
     EXPECT_NE(map->player(), level) << "built on a copy";
     MapDefinePort::Current()->Dispose();
     EXPECT_EQ(MapDefine::CurrentMap(), nullptr);
+}
+
+// The own base built from the test package (its building rows and their art), looked at through
+// the game camera on a 1000 x 500 screen, as the start-up makes it.
+class HomeMapCameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app::LoadConfigPackage(harness.GetEngine(), eng::test::BuildDir() + "/testdata/config", true));
+        app::BaseMapStartup::Install();
+        camera = MakeGameCamera();
+        MakeMapGround();
+        eng::SceneObject::Create("SceneObject");
+    }
+
+    eng::Vector2 CameraAt() const {
+        const eng::Vector3 p = camera->transform().position();
+        return {p.x, p.y};
+    }
+
+    eng::test::EngineHarness harness;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(HomeMapCameraTest, AMoveEndsAtABuildingAndStopsAtTheMapsEdgeOffTheMap) {
+    auto player = std::make_shared<CJsonPlayer>();
+    player->base2 = std::make_shared<CJsonBase>();
+    const struct {
+        int64_t id;
+        int32_t x, y;
+    } placed[] = {{1, 100, 100}, {2, -300, -100}};
+    for (const auto& p : placed) {
+        auto b = std::make_shared<CJsonBuilding>();
+        b->id = p.id;
+        b->type = kOil;
+        b->level = 1;
+        b->x = p.x;
+        b->y = p.y;
+        player->building.InsertOrAssign(b->id, b);
+    }
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = player;
+    MapDefinePort::Current()->InitHostMap(true);
+    IMapDataControl* map = MapDefine::CurrentMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->MapBuildDic().size(), 2U) << "the package's oil factory rows and art";
+    ASSERT_NE(map->Handler(), nullptr);
+    MapCameraCtr* ctr = map->Handler()->GetMapCameraCtr();
+    ASSERT_NE(ctr, nullptr);
+    ASSERT_TRUE(harness.RunUntil([&] { return !ctr->IsMoving(); }, 200, 0.05)) << "the opening glide ends";
+    // The smallest view, 10.8 x 5.4, on the level-0 grid's 19.6 x 9.8: the centre keeps within
+    // (+-4.4, +-2.2).
+    ctr->SetCameraViewSize(MapCameraCtr::MINVIEWSIZE);
+
+    struct Case {
+        const char* what;
+        eng::Vector2 target;
+        bool smooth;
+        eng::Vector2 reached;
+    };
+    const eng::Vector2 first = map->GetMapBuildData(1)->VPosition();
+    const eng::Vector2 second = map->GetMapBuildData(2)->VPosition();
+    const Case cases[] = {
+        {"a building, at once", first, false, first},
+        {"another building, gliding", second, true, second},
+        {"past the upper right corner", {40, 30}, false, {4.4f, 2.2f}},
+        {"past the lower left corner, gliding", {-40, -30}, true, {-4.4f, -2.2f}},
+        {"past the right edge only", {40, first.y}, false, {4.4f, first.y}},
+    };
+    for (const Case& c : cases) {
+        ctr->MoveTo(c.target, c.smooth);
+        ASSERT_TRUE(harness.RunUntil([&] { return !ctr->IsMoving(); }, 200, 0.05)) << c.what;
+        EXPECT_NEAR(CameraAt().x, c.reached.x, 1e-3f) << c.what;
+        EXPECT_NEAR(CameraAt().y, c.reached.y, 1e-3f) << c.what;
+    }
+    MapDefinePort::Current()->Dispose();
 }
 
 }  // namespace

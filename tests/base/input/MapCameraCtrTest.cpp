@@ -173,6 +173,28 @@ TEST_F(MapCameraCtrTest, OnAMapNarrowerThanTheViewTheCameraSitsAtTheMaximum) {
     EXPECT_FLOAT_EQ(c->CameraMaxX(), -3);
 }
 
+TEST_F(MapCameraCtrTest, AnAxisWithoutAKnownMapSizeHasNoEdge) {
+    // A view of 18 x 9: on a 40 x 20 map the centre stays within (+-11, +-5.5).
+    const struct {
+        eng::Vector2 size;
+        eng::Vector2 reached;
+    } cases[] = {
+        {{0, 0}, {30, -25}},
+        {{0, 20}, {30, -5.5f}},
+        {{40, 0}, {11, -25}},
+        {{-40, 20}, {30, -5.5f}},
+    };
+    for (const auto& k : cases) {
+        auto c = Make(k.size);
+        c->MoveTo({30, -25}, false);
+        EXPECT_NEAR(Pos().x, k.reached.x, 1e-4f) << k.size.x << " x " << k.size.y;
+        EXPECT_NEAR(Pos().y, k.reached.y, 1e-4f) << k.size.x << " x " << k.size.y;
+        EXPECT_EQ(c->IsPointerInMap(1e6f, 0), k.size.x <= 0) << "no edge to be outside of";
+        Wheel(c, 1);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, 4.25f) << "the smaller view fits where there is no edge";
+    }
+}
+
 TEST_F(MapCameraCtrTest, ADragKeepsThePressedPointUnderTheFingerAndAPressStopsTheGlide) {
     auto c = Make();
     c->MoveTo({0, 0}, false);

@@ -17,6 +17,9 @@
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -185,6 +188,42 @@ TEST_F(BaseMapTest, TheGridsAreSizedForTheMapWithAPathBorderOfOneCell) {
     EXPECT_NEAR(map->PathGrid()->Anchor().y, map->Anchor().y - 0.2f, 1e-5);
     EXPECT_EQ(map->MapBoundPoints(),
               (std::vector<eng::Vector2Int>{{-460, -580}, {460, -580}, {460, 580}, {-460, 580}}));
+}
+
+TEST_F(BaseMapTest, TheMapSizeIsItsBackgroundsOrElseTheWorldRectangleAroundItsGrid) {
+    auto gridless = std::make_shared<BaseMap>();
+    gridless->MapExpand(0, false);
+    EXPECT_EQ(gridless->GetMapSize(), (eng::Vector2{0, 0})) << "no grid and no background: no size";
+
+    // A diamond of x by y cells of 0.2 spans (x + y) * 0.2 across and half that high.
+    const struct {
+        int32_t level;
+        eng::Vector2 size;
+    } grids[] = {{0, {19.6f, 9.8f}}, {1, {20.8f, 10.4f}}, {5, {28.8f, 14.4f}}};
+    for (const auto& g : grids) {
+        auto map = Show(g.level);
+        const eng::Vector2 size = map->GetMapSize();
+        EXPECT_NEAR(size.x, g.size.x, 1e-4f) << "level " << g.level;
+        EXPECT_NEAR(size.y, g.size.y, 1e-4f) << "level " << g.level;
+        EXPECT_EQ(map->GetMapCenter(), (eng::Vector2{0, 0})) << "the grid lies around the centre";
+    }
+
+    auto map = Show(0);
+    eng::SceneObject* background = MapDefine::Instance()->BaseMap.get();
+    ASSERT_NE(background, nullptr);
+    auto* renderer = background->AddComponent<eng::SpriteRenderer>();
+    EXPECT_NEAR(map->GetMapSize().x, 19.6f, 1e-4f) << "a background without a picture is not measured";
+    renderer->sprite = eng::Sprite::Create("map_1", nullptr, eng::Rect{0, 0, 2048, 1364});
+    const struct {
+        eng::Vector3 scale;
+        eng::Vector2 size;
+    } backgrounds[] = {{{1, 1, 1}, {20.48f, 13.64f}}, {{2, 0.5f, 1}, {40.96f, 6.82f}}};
+    for (const auto& b : backgrounds) {
+        background->transform().SetLocalScale(b.scale);
+        const eng::Vector2 size = map->GetMapSize();
+        EXPECT_NEAR(size.x, b.size.x, 1e-4f) << b.scale.x;
+        EXPECT_NEAR(size.y, b.size.y, 1e-4f) << b.scale.y;
+    }
 }
 
 TEST_F(BaseMapTest, BoundPointsHalveTheGridTowardZero) {

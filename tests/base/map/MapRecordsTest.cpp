@@ -1,16 +1,19 @@
 // The map records: a building's positions, click areas and footprint tests, a unit's moves,
 // angle cache and server sync, the widget lists and the walker ids.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/editors/ArenaMapPoint.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/BaseMapHeroData.h"
 #include "base/map/BaseMapUnitData.h"
 #include "engine/core/RandomSource.h"
+#include "engine/scene/Transform.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "support/EngineHarness.h"
@@ -301,6 +304,40 @@ TEST_F(MapRecordsTest, AWidgetIsAttachedOnceAndAMissingOneIsLogged) {
 
     ui->UnInitialize();
     EXPECT_EQ(b->UICount(), 0u);
+}
+
+TEST_F(MapRecordsTest, AWidgetWhoseRecordIsReleasedKeepsItsPlaceAndDetachesFromNothing) {
+    struct Case {
+        const char* holder;
+        std::function<std::shared_ptr<IMapUICtrl>()> make;
+    };
+    const Case cases[] = {
+        {"building",
+         [this] {
+             return Building(1, 5, 3, {0, 0});
+         }},
+        {"unit", [] { return std::make_shared<BaseMapUnitData>(std::make_shared<CJsonUnit>(), nullptr); }},
+        {"arena deploy point", [] { return std::make_shared<ArenaMapPoint>(); }},
+    };
+    for (const Case& c : cases) {
+        auto* ui = eng::SceneObject::Create("tip")->AddComponent<MapSceneChildUI>();
+        std::shared_ptr<IMapUICtrl> record = c.make();
+        record->SetVPosition({1.5f, -2.0f});
+        ui->Initialize(record.get());
+        ASSERT_EQ(ui->Holder(), record.get()) << c.holder;
+        record->SetVPosition({3.0f, 4.0f});
+        ui->UpdatePosition();
+        record.reset();  // gone without closing its widgets, as a building removed while its tip is open
+
+        EXPECT_EQ(ui->Holder(), nullptr) << c.holder;
+        ui->UpdatePosition();
+        const eng::Vector3 at = ui->GameObject().transform().position();
+        EXPECT_FLOAT_EQ(at.x, 3.0f) << c.holder << ": the last place is kept";
+        EXPECT_FLOAT_EQ(at.y, 4.0f) << c.holder;
+        eng::Ref<MapSceneChildUI> handle(ui);
+        eng::DestroyImmediate(&ui->GameObject());  // detaches from no record
+        EXPECT_FALSE(handle.IsAlive()) << c.holder;
+    }
 }
 
 TEST_F(MapRecordsTest, WalkerIdsRunOnOverTheWholeRun) {

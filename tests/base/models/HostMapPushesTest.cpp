@@ -226,7 +226,7 @@ TEST_F(HostMapPushesTest, TurretPushesAreModelledFromCopiesAndKeptInThePlayerCop
         eng::test::LogCapture log;
         CEventManager::FireEvent(EventSender(), CEvent::TurretAdd(Pushed(Turret(1, 5, 311, 2))));
         EXPECT_TRUE(log.Contains("添加炮塔数据异常，存在相同ID的炮塔数据：1"));
-        EXPECT_EQ(map.GetTurretsByBuildingId(5)->PreviousType(), 311) << "the new model replaces the old";
+        EXPECT_EQ(map.GetTurretsByBuildingId(5)->PreviousType(), 311) << "the held model takes the new record";
     }
 
     CEventManager::FireEvent(EventSender(), CEvent::TurretChange(Pushed(Turret(3, 6, 311, 3))));
@@ -234,6 +234,32 @@ TEST_F(HostMapPushesTest, TurretPushesAreModelledFromCopiesAndKeptInThePlayerCop
     EXPECT_EQ((*map.player()->turrets.Find(3))->previous_level, 3);
     CEventManager::FireEvent(EventSender(), CEvent::TurretChange(Pushed(Turret(9, 6, 311, 1))));
     EXPECT_FALSE(map.player()->turrets.Contains(9)) << "a change of an unknown turret adds nothing";
+}
+
+TEST_F(HostMapPushesTest, ASecondAddOfAHeldTurretUpdatesThePlatformsModelSoLaterChangesReachIt) {
+    DebugOn();
+    std::shared_ptr<CJsonPlayer> player = Player(Utility::GetServerTime());
+    player->turrets.Remove(2);
+    player->turrets.InsertOrAssign(7, Turret(7, 6, 310, 1));
+    MapDefine::Instance()->InitHostMap(player, HostMapMode::hostMap);
+    auto* map = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
+    ASSERT_NE(map, nullptr);
+    std::shared_ptr<BaseMapBuildData> platform = map->GetMapBuildData(6);
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(platform->turretData, nullptr);
+    ASSERT_EQ(platform->turretData->TurretsId(), 7);
+
+    eng::test::LogCapture log;
+    CEventManager::FireEvent(EventSender(), CEvent::TurretAdd(Pushed(Turret(7, 6, 310, 2))));
+    EXPECT_EQ(platform->turretData->Level(), 2) << "the add reaches the model the platform holds";
+    CEventManager::FireEvent(EventSender(), CEvent::TurretChange(Pushed(Turret(7, 6, 310, 3))));
+    EXPECT_EQ(platform->turretData->Level(), 3);
+    EXPECT_EQ(map->GetTurretsByBuildingId(6), platform->turretData) << "one model for the turret";
+    size_t duplicates = 0;
+    for (const auto& [type, line] : log.Messages()) {
+        duplicates += line.find("添加炮塔数据异常，存在相同ID的炮塔数据：7") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(duplicates, 1u);
 }
 
 TEST_F(HostMapPushesTest, TrapPushesKeepThePlayerCopyInStep) {
