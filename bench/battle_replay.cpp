@@ -1,6 +1,6 @@
 // The replay's two texts. Saving: the input log of 2,000 inputs written as its wire text (the
 // encoding the finish's save runs), against a RapidJSON writer over the same inputs plus Base64 of
-// its text; goal within 2x. Reading: a downloaded replay of about 300 KB read into players, log
+// its text; goal within 2x. Reading: a downloaded replay of about 780 KB read into players, log
 // and record, against a simdjson parse of the same text, the two timed in turn within one
 // benchmark in pieces of four reads each; goal within 3x. Each pair checks that both sides handled
 // the same amount of data. Re-simulation: the recorded 300 s arena battle of
@@ -208,7 +208,7 @@ void BM_RapidJsonWriterAndBase64(benchmark::State& state) {
 }
 BENCHMARK(BM_RapidJsonWriterAndBase64);
 
-// A replay of about 300 KB: two bases of 600 buildings each and the log above.
+// A replay of about 780 KB: two bases of 600 buildings each and the log above.
 std::string Replay() {
     std::string text = "{\"battleGroup\":20002,\"result\":{\"id\":\"b\",\"star\":3},\"data\":\"";
     text += wendle::EncodePlaybackInput(*Log());

@@ -36,6 +36,35 @@ function(wendle_program name dir)
   wendle_record_layer(${name} ${dir})
 endfunction()
 
+# wendle_link_whole(TARGET): links every object of the game's own static libraries (the engine's
+# modules included) that TARGET links, instead of only those it references. Types, dialogs and
+# resources register themselves from their own files; a file that nothing else references would
+# otherwise be left out by the linker, and the program would not know what it registers. The
+# archives stay on the link line and add nothing. Call it once every library is declared.
+function(wendle_link_whole target)
+  get_property(known GLOBAL PROPERTY WENDLE_LAYER_TARGETS)
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" t "${t}")
+    if(NOT t IN_LIST known OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${t}>)
+      get_target_property(deps ${t} LINK_LIBRARIES)
+    else()
+      get_target_property(deps ${t} INTERFACE_LINK_LIBRARIES)
+    endif()
+    if(deps)
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+endfunction()
+
 # wendle_tests(FOLDER [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own ctest case.
 function(wendle_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/HallState.h"
 #include "app/LevelEditingState.h"
@@ -41,6 +43,7 @@
 #include "RealTimeFrames.h"
 #include "Roads.h"
 #include "ui/common/Util.h"
+#include "UiTypeReport.h"
 #include "util/time/UtilityTime.h"
 
 namespace {
@@ -64,6 +67,8 @@ struct Options {
     std::string guide;                   // a new account's choice in the tutorial: "skip", "go-on"; empty: none
     std::optional<uint32_t> randomSeed;  // the engine's random source's seed; none: from the clock
     std::string road;                    // the scripted road to run once the hall stands; empty: none
+    bool uiTypes = false;                // list the layout component types, then exit
+    std::vector<std::string> uiLayout;   // build a synthesised layout of these component types, then exit
 };
 
 void PrintHelp() {
@@ -71,7 +76,7 @@ void PrintHelp() {
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
         "              [--host-script FILE] [--channel ID] [--battle FILE [--replay]] [--guide skip|go-on]\n"
-        "              [--road NAME] [--random-seed N] [--verbose] [--help]\n"
+        "              [--road NAME] [--random-seed N] [--verbose] [--ui-types] [--ui-layout TYPE,...] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -108,6 +113,10 @@ void PrintHelp() {
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
         "                connection's and the managers'), each host call without its texts, and\n"
         "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
+        "  --ui-types    print every component type a layout may name (\"ui type NAME\") and exit\n"
+        "  --ui-layout TYPE,...  build a synthesised layout with a widget of each component type named,\n"
+        "                print what it found wrong and the counts (\"ui layout: N widgets, M problems\"), and\n"
+        "                exit (1 when there was a problem); after the list when both are given\n"
         "  --help        show this text\n");
 }
 
@@ -118,7 +127,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
                                 a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
                                 a == "--before-login" || a == "--battle" || a == "--guide" || a == "--random-seed" ||
-                                a == "--road";
+                                a == "--road" || a == "--ui-layout";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -179,6 +188,21 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.replay = true;
         } else if (a == "--verbose") {
             opt.verbose = true;
+        } else if (a == "--ui-types") {
+            opt.uiTypes = true;
+        } else if (a == "--ui-layout") {
+            std::string_view list = argv[++i];
+            for (size_t at = 0; at <= list.size();) {
+                const size_t comma = std::min(list.find(',', at), list.size());
+                if (comma > at) {
+                    opt.uiLayout.emplace_back(list.substr(at, comma - at));
+                }
+                at = comma + 1;
+            }
+            if (opt.uiLayout.empty()) {
+                std::fprintf(stderr, "wendle: --ui-layout needs component type names, got '%s'\n", argv[i]);
+                return false;
+            }
 #ifndef NDEBUG
         } else if (a == "--level-editor") {
             opt.levelEditor = true;  // a developer's entry; a release build knows no such option
@@ -333,8 +357,15 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         wendle::app::ProgramLog log(opt.verbose);
-        status = opt.battle.empty() ? Run(engine, opt)
-                                    : wendle::app::RunBattleScript(engine, opt.battle, opt.configDir, opt.replay);
+        if (opt.uiTypes || !opt.uiLayout.empty()) {
+            if (opt.uiTypes) {
+                wendle::app::PrintUiTypes();
+            }
+            status = opt.uiLayout.empty() ? 0 : wendle::app::BuildUiLayout(opt.uiLayout);
+        } else {
+            status = opt.battle.empty() ? Run(engine, opt)
+                                        : wendle::app::RunBattleScript(engine, opt.battle, opt.configDir, opt.replay);
+        }
     }
     // The end of the process: the game's state goes while the engine still runs.
     eng::ResetGlobalState();

@@ -56,8 +56,9 @@ public:
     /// window that could not open for want of an alliance id stays remembered or is forgotten as its row says).
     void OpenHallWindow();
     /// The opening parameter of the alliance dialog for the own alliance, on its information tab; none (logged)
-    /// without an alliance id.
-    [[nodiscard]] std::optional<UIAllianceOpenParam> InitAllianceParam();
+    /// without an alliance id. It reads no state of the hall, so the feature gate's alliance jumps build theirs here
+    /// too, with or without a hall.
+    [[nodiscard]] static std::optional<UIAllianceOpenParam> InitAllianceParam();
     /// Remembers the window to reopen, reports the battle and enters the battle behind the clouds.
     void OnGoFight(const std::shared_ptr<BattleCreateInfo>& createInfo);
     /// Moves the online machine to the level editor; subscribed to no event (the program's debug command calls it).

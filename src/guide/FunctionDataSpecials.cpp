@@ -2,8 +2,11 @@
 #include "guide/FunctionDataSpecials.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "app/HallState.h"
+#include "app/ports/AlliancePort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "config/tables/JCNormal.gen.h"
 #include "engine/core/Log.h"
@@ -13,7 +16,6 @@
 #include "guide/FunctionUi.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -54,7 +56,7 @@ void OpenDialogNamed(const std::string& name, std::shared_ptr<UIContex> context,
 
 /// Opens the alliance dialog on `tab` with the own alliance's parameter; nothing without an alliance id.
 void OpenAlliance(int32_t tab) {
-    std::optional<UIAllianceOpenParam> param = MakeAllianceOpenParam();
+    std::optional<UIAllianceOpenParam> param = HallState::InitAllianceParam();
     if (!param) {
         return;
     }
@@ -71,24 +73,6 @@ std::unique_ptr<FunctionData> MakeSpecialFunction(std::string_view className, JC
         }
     }
     return nullptr;
-}
-
-std::optional<UIAllianceOpenParam> MakeAllianceOpenParam() {
-    UIAllianceOpenParam param;
-    const std::shared_ptr<AlliancePort> alliance = AlliancePort::Current();
-    if (std::optional<std::string> name = alliance->GetAllianceBaseName()) {
-        param.allianceID = alliance->GetAllianceID();
-        param.allianceName = *name;
-    } else {
-        param.allianceID = Player().UnionId();
-        param.allianceName = Player().UnionName();
-    }
-    param.outSelectTabIndex = 2;
-    if (param.allianceID == 0) {
-        DebugLogger::LogError("[Union]union data error");
-        return std::nullopt;
-    }
-    return param;
 }
 
 // ---- 10010: the sea map

@@ -2,11 +2,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/ports/AlliancePort.h"
 #include "guide/FunctionData.h"
 
 namespace wendle {
@@ -149,8 +147,5 @@ public:
     /// The row's campaign exists.
     [[nodiscard]] bool IsHaveCampaignCfg();
 };
-
-/// The alliance open parameter for the own alliance on tab 2; none (logged) without an alliance id.
-[[nodiscard]] std::optional<UIAllianceOpenParam> MakeAllianceOpenParam();
 
 }  // namespace wendle

@@ -38,7 +38,7 @@ public:
     std::string ClipName;
 
     /// True while the followed node is still alive (a sound without a node: false).
-    [[nodiscard]] bool HasPosNode() const { return PosNode && posLife_ && posLife_->alive; }
+    [[nodiscard]] bool HasPosNode() const { return PosNode && posLife_ && posLife_->IsAlive(); }
     void SetPosNode(eng::SceneObject* node);
     void OnRecycle() override;
 

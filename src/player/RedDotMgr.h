@@ -151,7 +151,7 @@ private:
         /// Its keys stay in order, the order its clear writes them.
         std::map<std::string, int32_t, std::less<>> counts;
         std::vector<FuncEntry*> up;        ///< its ancestors, nearest first
-        std::vector<FuncEntry*> children;  ///< as the tree lists them
+        std::vector<FuncEntry*> children;  ///< as the tree lists them: by their `order`, not by id
 
         /// Whether a badge of the function is shown.
         [[nodiscard]] bool HasBadges() const { return first.id != 0 || !badges.empty(); }

@@ -43,9 +43,10 @@ ResLoadHandle Load(const std::string& path) {
 void SceneMgr::SetGameCameraSink(CameraSink sink) { eng::Global<CameraSinkSlot>().sink = std::move(sink); }
 
 void SceneMgr::Uninitialize() {
-    // The template's tree is destroyed with its last handle; that must happen here, in the
-    // manager's own destruction step, not later from the destructor while the scene is
-    // burying the manager's object.
+    // The template's tree is destroyed with its last handle. Letting go here, as the manager is
+    // destroyed, frees the tree and the pictures at once; the destructor would free them too, only
+    // later: the scene frees a destroyed object at the frame's end (or at its own teardown after a
+    // reset), and it also frees what that object's destructor destroys.
     _loadingAH = ResLoadHandle();
     _orgAH = ResLoadHandle();
     _sceneAH = ResLoadHandle();

@@ -22,6 +22,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/ports/FakePlayerModel.h"
 
 namespace wendle::test {
 
@@ -215,13 +216,17 @@ protected:
         Mgr()->SetTableSource([table] { return table; });
     }
 
-    /// The player at `level`, in alliance `unionId` (0: none), registered at `registTime`.
+    /// The player at `level`, in alliance `unionId` (0: none), registered at `registTime`: the player record, and
+    /// the game flow's view of it (its alliance), as the program's player model port forwards it.
     void SetPlayer(int32_t level, int64_t unionId = 0, int64_t registTime = 0) {
         auto parsed = eng::json::ParseRecord<CJsonPlayer>(
             R"({"user":{"timestamp":)" + std::to_string(registTime) + R"(},"base2":{"level":)" + std::to_string(level) +
             R"(,"union_id":)" + std::to_string(unionId) + R"(,"union_name":"clan"}})");
         ASSERT_TRUE(parsed) << parsed.error();
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = *parsed;
+        std::shared_ptr<FakePlayerModel> model = FakePlayerModel::Install();
+        model->unionId = unionId;
+        model->unionName = "clan";
     }
 
     static FunctionMgr* Mgr() { return FunctionMgr::Instance(); }

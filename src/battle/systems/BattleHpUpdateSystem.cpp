@@ -30,7 +30,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/World.h"
 #include "engine/math/FloatMath.h"
-#include "util/log/DebugLogger.h"
+#include "util/log/DebugConfig.h"
 
 namespace wendle {
 
@@ -245,8 +245,12 @@ void BattleHpUpdateSystem::Step() {
             UIBattleDamagePort* tips = UIBattleDamagePort::Current();
             for (const DamageTipCreateInfo& tip : __damageTipCreateList) {
                 tips->ShowTip(tip.instanceId, tip.position.x, tip.position.y, tip.number, true);
-                DebugLogger::LogError("xxxxxx 技能或Buff产生伤害：" + std::to_string(tip.number) +
-                                      "/from:" + FromName(tip.from));
+                // Every number shown writes this, which is no failure: plain information while the
+                // debug switch is on, not an error line.
+                if (DebugConfig::IsDebugMode()) {
+                    eng::Logger::Write(eng::LogType::Log, "xxxxxx 技能或Buff产生伤害：" + std::to_string(tip.number) +
+                                                              "/from:" + FromName(tip.from));
+                }
             }
         }
         if (BattleSessionPort* session = BattleSessionPort::Current()) {
@@ -376,6 +380,7 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
                 ++sameSideRefused;
                 return;
             }
+            // Only a result below 0 takes 1: a result of exactly 0 takes nothing.
             final_ = r->damage < 0 ? 1.0f : r->damage;
             atk_ = r->atk;
             break;
@@ -389,7 +394,7 @@ void BattleHpUpdateSystem::DamageJob::Execute(const DamagePiece& piece) {
                     ++sameSideRefused;
                     return;
                 }
-                final_ = r->damage < 0 ? 1.0f : r->damage;
+                final_ = r->damage < 0 ? 1.0f : r->damage;  // as above: exactly 0 takes nothing
                 atk_ = r->atk;
             } else {
                 final_ = TruncF(piece.damage);

@@ -9,8 +9,9 @@
 #include "battle/systems/SkillObjectCreateSystem.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
 #include "engine/ecs/EntityManager.h"
-#include "util/log/DebugLogger.h"
+#include "util/log/DebugConfig.h"
 
 namespace wendle {
 
@@ -189,8 +190,12 @@ void SkillObjectLogicSystem::OutTrapTrigger(Entity trap, Entity unit) {
             return std::find(destroyTrapList.begin(), destroyTrapList.end(), fromKey) != destroyTrapList.end();
         });
     }
-    DebugLogger::LogError("xxxxxxTrap OutTrapTrigger:" + eng::ecs::EntityManager::Describe(trap) + "/" +
-                          eng::ecs::EntityManager::Describe(unit));
+    // Every unit that leaves an area writes this, which is no failure: plain information while the
+    // debug switch is on, not an error line.
+    if (DebugConfig::IsDebugMode()) {
+        eng::Logger::Write(eng::LogType::Log, "xxxxxxTrap OutTrapTrigger:" + eng::ecs::EntityManager::Describe(trap) +
+                                                  "/" + eng::ecs::EntityManager::Describe(unit));
+    }
 }
 
 }  // namespace wendle

@@ -66,7 +66,8 @@ void BattleLogicHandler::OnFightTimeout() {
     if (BattleClearSystem* clear = BattleClearSystem::Instance()) {
         clear->ClearAll();
     }
-    eng::Logger::Write(eng::LogType::Error, "xxxx 战斗结束：时间到了");
+    // A time-out is a normal end of a battle: plain information, not an error line.
+    eng::Logger::Write(eng::LogType::Log, "xxxx 战斗结束：时间到了");
 }
 
 void BattleLogicHandler::Tick(float deltaTime, int frameCount) {

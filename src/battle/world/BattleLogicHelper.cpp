@@ -67,7 +67,8 @@ bool BattleLogicHelper::IsIgnoreFightProcess() {
 }
 
 void BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(std::vector<BattleUnitHpEvent>& reports) {
-    eng::Logger::Write(eng::LogType::Error, "xxxxx TryKillAttackerUnitsInRetreatArea");
+    // Written at every battle end, which is no failure: plain information, not an error line.
+    eng::Logger::Write(eng::LogType::Log, "xxxxx TryKillAttackerUnitsInRetreatArea");
     const BattleSessionPort* session = BattleSessionPort::Current();
     eng::ecs::EntityManager* em = ECSHelper::EntityManager();
     if (!session || !em || !session->NeedCheckAttackerUnitsOutRetreatArea()) {

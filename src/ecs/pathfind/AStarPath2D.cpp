@@ -35,6 +35,8 @@ const std::vector<Node>& AStarPath2D::GetNeighbors(IGrid& grid, const Node& node
     for (const eng::Vector2Int d : mNeighbour4Sides) {
         visit(d, 1.0f);
     }
+    // 1.44, not the square root of 2: the game's own diagonal step. Paths, and with them the
+    // battles and their replays, turn on it.
     for (const eng::Vector2Int d : mNeighbour8Sides) {
         visit(d, 1.44f);
     }

@@ -35,6 +35,8 @@ int AStarPath2DNative::Neighbors(const GridNative& grid, const Node& node, std::
     for (const eng::Vector2Int d : __neighbour4Sides) {
         visit(d, 1.0f);
     }
+    // 1.44, not the square root of 2: the game's own diagonal step. Paths, and with them the
+    // battles and their replays, turn on it.
     for (const eng::Vector2Int d : __neighbour8Sides) {
         visit(d, 1.44f);
     }

@@ -13,7 +13,9 @@ const std::vector<AssetPtr> kNoAssets;
 const std::string kNoError;
 }  // namespace
 
-bool AssetHandle::IsValid() const { return req_ && !req_->released && req_->packageLife && req_->packageLife->alive; }
+bool AssetHandle::IsValid() const {
+    return req_ && !req_->released && req_->packageLife && req_->packageLife->IsAlive();
+}
 
 bool AssetHandle::IsDone() const {
     return req_ && (req_->status == AssetStatus::Succeeded || req_->status == AssetStatus::Failed);

@@ -7,14 +7,18 @@
 namespace eng {
 
 /// Shared by an object and every handle to it; cleared when the object is destroyed.
-struct LifeToken {
-    /// Read freely; cleared only through `End`, which the handles' kept answers rely on.
-    bool alive = true;
+class LifeToken {
+public:
+    /// Whether the object still goes.
+    [[nodiscard]] bool IsAlive() const { return alive_; }
+    /// The flag itself, read-only, for a holder that keeps a pointer to it instead of the token.
+    [[nodiscard]] const bool* AliveFlag() const { return &alive_; }
 
-    /// The object is gone: clears `alive` and counts the end (see `LifeEnds`).
+    /// The object is gone: clears the flag and counts the end (see `LifeEnds`). The only way to
+    /// clear it, so no end escapes the count that the handles' kept answers rely on.
     void End() {
-        if (alive) {
-            alive = false;
+        if (alive_) {
+            alive_ = false;
             ++EndCount();
         }
     }
@@ -31,6 +35,8 @@ private:
         static constinit uint64_t ends = 0;
         return ends;
     }
+
+    bool alive_ = true;
 };
 
 /// A kept answer to whether one life still goes, for holders that ask often (handles, tweens of a
@@ -47,7 +53,7 @@ public:
         if (seenAt_ == ends) {
             return true;  // alive when last asked, and no token has ended since
         }
-        if (life->alive) {
+        if (life->IsAlive()) {
             seenAt_ = ends;
             return true;
         }

@@ -14,7 +14,7 @@ void BaseRaycaster::OnEnable() {
 }
 
 void BaseRaycaster::OnDisable() {
-    if (system_ && systemLife_ && systemLife_->alive) {
+    if (system_ && systemLife_ && systemLife_->IsAlive()) {
         system_->RemoveRaycaster(this);
     }
     system_ = nullptr;

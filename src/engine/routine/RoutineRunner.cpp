@@ -118,7 +118,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
         return {};
     }
     const uint64_t id = nextId_++;
-    const bool* live = life ? &life->alive : nullptr;
+    const bool* live = life ? life->AliveFlag() : nullptr;
     entries_.push_back(Entry{std::move(routine), live});
     infos_.push_back(EntryInfo{std::move(life), id, owner, false});
     // The new entry is found again by its index after its first step, so a pass its step runs

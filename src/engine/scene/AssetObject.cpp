@@ -61,7 +61,7 @@ AssetObject& AssetObject::operator=(const AssetObject& other) {
 }
 
 AssetObject::~AssetObject() {
-    if (life_->alive) {
+    if (life_->IsAlive()) {
         life_->End();
         counter_->live.fetch_sub(1, std::memory_order_relaxed);
     }
@@ -81,7 +81,7 @@ void Destroy(AssetObject* obj) {
 }
 
 void DestroyImmediate(AssetObject* obj) {
-    if (!obj || !obj->life_->alive) {
+    if (!obj || !obj->life_->IsAlive()) {
         return;
     }
     obj->life_->End();

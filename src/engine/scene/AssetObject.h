@@ -31,7 +31,7 @@ public:
 
     [[nodiscard]] int32_t GetInstanceID() const { return instanceId_; }
     /// False once destroyed.
-    [[nodiscard]] bool IsAlive() const { return life_->alive; }
+    [[nodiscard]] bool IsAlive() const { return life_->IsAlive(); }
     /// The token a `Ref` of this object watches.
     [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
     /// Never written out with a scene (a made-at-run-time copy).

@@ -59,7 +59,7 @@ void Component::Update() { updateIdle_ = true; }
 void Component::LateUpdate() { lateUpdateIdle_ = true; }
 
 void Component::SetEnabled(bool on) {
-    if (enabled_ == on || !life_->alive) {
+    if (enabled_ == on || !life_->IsAlive()) {
         enabled_ = on;  // no change, or dead: the kept answer stands
         return;
     }
@@ -77,7 +77,7 @@ void Component::SetEnabled(bool on) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!life_->alive || !object_ || !object_->ActiveInHierarchy()) {
+    if (!life_->IsAlive() || !object_ || !object_->ActiveInHierarchy()) {
         return {};  // an inactive object cannot run routines
     }
     return object_->scene().Routines().Start(std::move(routine), this, life_);
@@ -96,7 +96,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::ScheduleCall(std::unique_ptr<TimedMember> member, double delay, double rate) {
-    if (!member || !life_->alive || !object_ || object_->IsTemplate()) {
+    if (!member || !life_->IsAlive() || !object_ || object_->IsTemplate()) {
         return;  // nothing of a template runs
     }
     Scene& scene = object_->scene();

@@ -86,12 +86,12 @@ void SceneObject::SetSiblingIndex(size_t index) {
 }
 
 void SceneObject::NotifyRectChanged() {
-    if (!life_->alive) {
+    if (!life_->IsAlive()) {
         return;
     }
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->life_->alive && c->awoken_) {
+        if (c->life_->IsAlive() && c->awoken_) {
             c->OnRectTransformDimensionsChange();
         }
     }
@@ -103,7 +103,7 @@ void SceneObject::NotifyRectChanged() {
 void SceneObject::NotifyChildrenChanged() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->life_->alive && c->awoken_) {
+        if (c->life_->IsAlive() && c->awoken_) {
             c->OnTransformChildrenChanged();
         }
     }
@@ -214,7 +214,7 @@ bool SceneObject::SetParent(SceneObject* parent) {
     }
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->life_->alive && c->awoken_) {
+        if (c->life_->IsAlive() && c->awoken_) {
             c->OnTransformParentChanged();
         }
     }
@@ -236,7 +236,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const SceneObject* next = nullptr;
         for (const auto& c : cur->children_) {
-            if (c->life_->alive && c->name_ == seg) {
+            if (c->life_->IsAlive() && c->name_ == seg) {
                 next = c.get();
                 break;
             }

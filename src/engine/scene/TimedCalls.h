@@ -72,7 +72,7 @@ private:
         bool done = false;                    // ran (once), cancelled, or its owner ended
     };
 
-    [[nodiscard]] bool Live(const Entry& e) const { return !e.done && e.life && e.life->alive; }
+    [[nodiscard]] bool Live(const Entry& e) const { return !e.done && e.life && e.life->IsAlive(); }
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> due_;  // the pass's due entries, reused

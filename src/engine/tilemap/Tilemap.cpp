@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/math/FloatMath.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -65,7 +66,7 @@ bool PaintBoxes(Tilemap& map, const LayoutValue& v) {
         }
         std::array<int32_t, 4> b{};
         for (size_t k = 0; k < 4; ++k) {
-            b[k] = SaturateToInt32(f[k]);
+            b[k] = TruncToInt(f[k]);
         }
         if (b[2] < 0 || b[3] < 0) {
             return false;

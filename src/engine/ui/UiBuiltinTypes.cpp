@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Result.h"
 #include "engine/input/EventTrigger.h"
+#include "engine/math/FloatMath.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -120,7 +121,7 @@ void RegisterLayoutGroupFields(std::vector<UiField>& f) {
                                         static_cast<float>(p.top), static_cast<float>(p.bottom)};
         },
         [](T& t, const std::array<float, 4>& a) {
-            t.SetPadding({SaturateToInt32(a[0]), SaturateToInt32(a[1]), SaturateToInt32(a[2]), SaturateToInt32(a[3])});
+            t.SetPadding({TruncToInt(a[0]), TruncToInt(a[1]), TruncToInt(a[2]), TruncToInt(a[3])});
         }));
     f.push_back(Enum<T>(
         "childAlignment", kAnchors, [](const T& t) { return static_cast<int>(t.ChildAlignment()); },
@@ -151,7 +152,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
     table.Register<Canvas>("Canvas", {
                                          Number<Canvas>(
                                              "sortingOrder", [](const Canvas& c) { return c.SortingOrder(); },
-                                             [](Canvas& c, double v) { c.SetSortingOrder(SaturateToInt32(v)); }),
+                                             [](Canvas& c, double v) { c.SetSortingOrder(TruncToInt(v)); }),
                                          String<Canvas>(
                                              "sortingLayerName", [](const Canvas& c) { return c.sortingLayerName(); },
                                              [](Canvas& c, const std::string& v) { c.SetSortingLayerName(v); }),
@@ -216,7 +217,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 [](Image& i, double v) { i.SetFillAmount(static_cast<float>(v)); }),
             Number<Image>(
                 "fillOrigin", [](const Image& i) { return i.FillOrigin(); },
-                [](Image& i, double v) { i.SetFillOrigin(SaturateToInt32(v)); }),
+                [](Image& i, double v) { i.SetFillOrigin(TruncToInt(v)); }),
             Flag<Image>(
                 "fillClockwise", [](const Image& i) { return i.FillClockwise(); },
                 [](Image& i, bool v) { i.SetFillClockwise(v); }),
@@ -240,7 +241,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                 [](Text& t, const std::string& v) { t.SetText(v); }),
                             Number<Text>(
                                 "fontSize", [](const Text& t) { return t.FontSize(); },
-                                [](Text& t, double v) { t.SetFontSize(SaturateToInt32(v)); }),
+                                [](Text& t, double v) { t.SetFontSize(TruncToInt(v)); }),
                             GraphicColour<Text>(),
                             GraphicMaterial<Text>(),
                             RaycastTarget<Text>(),
@@ -377,7 +378,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); }),
                 Number<InputField>(
                     "characterLimit", [](const InputField& f) { return f.CharacterLimit(); },
-                    [](InputField& f, double v) { f.SetCharacterLimit(SaturateToInt32(v)); }),
+                    [](InputField& f, double v) { f.SetCharacterLimit(TruncToInt(v)); }),
                 Enum<InputField>(
                     "contentType",
                     {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
@@ -451,7 +452,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 options,
                 Number<Dropdown>(
                     "value", [](const Dropdown& d) { return d.value(); },
-                    [](Dropdown& d, double v) { d.SetValueWithoutNotify(SaturateToInt32(v)); }),
+                    [](Dropdown& d, double v) { d.SetValueWithoutNotify(TruncToInt(v)); }),
                 ComponentRef<Dropdown, Text>(
                     "captionText", "Text", [](const Dropdown& d) { return d.CaptionText(); },
                     [](Dropdown& d, Text* t) { d.SetCaptionText(t); }),
@@ -465,7 +466,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
              {"SetValue",
               [](Component& c, const LayoutValue& v) {
                   if (v.IsNumber())
-                      static_cast<Dropdown&>(c).SetValue(SaturateToInt32(v.number));
+                      static_cast<Dropdown&>(c).SetValue(TruncToInt(v.number));
               }}})
         .bases = {"Selectable"};
     table.Register<ScrollRect>(
@@ -587,7 +588,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
             }));
         f.push_back(Number<G>(
             "constraintCount", [](const G& g) { return g.ConstraintCount(); },
-            [](G& g, double v) { g.SetConstraintCount(SaturateToInt32(v)); }));
+            [](G& g, double v) { g.SetConstraintCount(TruncToInt(v)); }));
         table.Register<GridLayoutGroup>("GridLayoutGroup", std::move(f));
     }
     using LE = LayoutElement;
@@ -616,7 +617,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                           [](LE& e, double v) { e.SetFlexibleHeight(static_cast<float>(v)); }),
                                       Number<LE>(
                                           "layoutPriority", [](const LE& e) { return e.LayoutPriority(); },
-                                          [](LE& e, double v) { e.SetLayoutPriority(SaturateToInt32(v)); }),
+                                          [](LE& e, double v) { e.SetLayoutPriority(TruncToInt(v)); }),
                                   });
     using CSF = ContentSizeFitter;
     const std::vector<std::string> fits = {"Unconstrained", "MinSize", "PreferredSize"};

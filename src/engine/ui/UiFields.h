@@ -15,6 +15,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/UiEvent.h"
 #include "engine/math/Color.h"
+#include "engine/math/FloatMath.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/Sprite.h"
@@ -56,21 +57,6 @@ inline LayoutValue ToLayoutValue(Vector2 v) {
     return LayoutValue::List({LayoutValue::Number(v.x), LayoutValue::Number(v.y)});
 }
 
-/// `v` cut toward zero into the 32-bit range (the nearest end beyond it; 0 for a value that is
-/// not a number).
-inline int32_t SaturateToInt32(double v) {
-    if (!(v == v)) {
-        return 0;
-    }
-    if (v <= -2147483648.0) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    if (v >= 2147483647.0) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    return static_cast<int32_t>(v);
-}
-
 namespace fields {
 
 template <class T, class Get, class Set>
@@ -106,7 +92,7 @@ template <class T, class Get, class Set>
 UiField Int32(std::string name, Get get, Set set) {
     UiField f = Number<T>(
         std::move(name), [get](const T& t) { return static_cast<double>(get(t)); },
-        [set](T& t, double v) { set(t, SaturateToInt32(v)); });
+        [set](T& t, double v) { set(t, TruncToInt(v)); });
     auto numberSet = f.set;
     f.set = [numberSet](Component& c, const LayoutValue& v, const std::vector<UiRef>& refs) {
         if (v.IsNumber() && !std::isfinite(v.number)) {

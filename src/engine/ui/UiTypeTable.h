@@ -101,6 +101,8 @@ public:
 
     [[nodiscard]] const UiType* Find(std::string_view name) const;
     [[nodiscard]] const UiType* Find(std::type_index t) const;
+    /// Every registered type, in the order of its first registration.
+    [[nodiscard]] const std::vector<UiType>& Types() const { return types_; }
     /// The registered type of `c` (its most derived registered type), or null.
     [[nodiscard]] const UiType* TypeOf(const Component& c) const;
     /// True when type `name` is `base` or counts as it.

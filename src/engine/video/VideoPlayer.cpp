@@ -311,7 +311,7 @@ void VideoPlayer::Deliver() {
                 frameReady.Invoke(this, p.index);
                 break;
         }
-        if (!life->alive) {
+        if (!life->IsAlive()) {
             return;
         }
     }

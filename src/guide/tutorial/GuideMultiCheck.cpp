@@ -28,7 +28,7 @@ eng::Routine GuideMultiCheck::Run(std::vector<std::shared_ptr<IGuideCheck>> chec
     const std::shared_ptr<eng::LifeToken> life = life_;  // outlives this object in the routine
     while (checks.size() != OverChecks.size()) {
         co_await eng::NextFrame{};
-        if (!life->alive) {
+        if (!life->IsAlive()) {
             co_return;  // destroyed while this run was still scheduled
         }
     }

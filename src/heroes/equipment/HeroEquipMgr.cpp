@@ -145,8 +145,10 @@ void HeroEquipMgr::OnHeroEquipUpdate(const std::shared_ptr<EquipRecords>& equips
         }
         UpdateHeroEquip(*equips);
     }
-    CEventManager::FireEvent(EventSender(this), CEvent::HeroEquipChange());
+    // The dots are recounted before the change is announced: the hero manager's handler reads
+    // the equipment dot into the hero dot, which would otherwise show the push before this one.
     UpdateRedDot();
+    CEventManager::FireEvent(EventSender(this), CEvent::HeroEquipChange());
 }
 
 // ---- building pieces

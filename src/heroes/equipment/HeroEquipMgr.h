@@ -59,7 +59,7 @@ public:
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
     /// Empties the owned pieces; configs and previews stay.
     void OnLogoutEvent();
-    /// The equipment push: deletions, then updates, then `HeroEquipChange` and the red dots.
+    /// The equipment push: deletions, then updates, then the red dots, then `HeroEquipChange`.
     void OnHeroEquipUpdate(const std::shared_ptr<EquipRecords>& equips,
                            const std::shared_ptr<std::vector<int64_t>>& del);
     void OnPropChange() { UpdateRedDot(); }

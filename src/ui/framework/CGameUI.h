@@ -158,7 +158,7 @@ private:
     struct TweenSlot {
         eng::Tweener<float>* tween = nullptr;
         std::shared_ptr<eng::LifeToken> life;
-        [[nodiscard]] eng::Tweener<float>* get() const { return life && life->alive ? tween : nullptr; }
+        [[nodiscard]] eng::Tweener<float>* get() const { return life && life->IsAlive() ? tween : nullptr; }
     };
     void Fade(TweenSlot& mine, TweenSlot& other, float from, float to);
     void HideCommon(bool withoutBack);

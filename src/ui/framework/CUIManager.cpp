@@ -834,7 +834,7 @@ void CUIManager::StartTimer() {
     GameTimer* t = GameTimer::StartTimer(
         DISPOS_TIME, false, false,
         [this, life](GameTimer& sender) {
-            if (life->alive) {
+            if (life->IsAlive()) {
                 ClearByTime(sender);
             }
         },

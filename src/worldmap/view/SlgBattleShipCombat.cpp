@@ -227,7 +227,7 @@ void SlgBattleShipCombat::LaunchMissiles(eng::SceneObject* launchRoot, eng::Scen
         flight.OnComplete([this, life, ref, explosionType] {
             auto alive = life.lock();
             eng::SceneObject* o = ref.get();
-            if (!alive || !alive->alive || !o) {
+            if (!alive || !alive->IsAlive() || !o) {
                 return;
             }
             SpawnExplosion(o->transform().position(), explosionType);

@@ -356,7 +356,7 @@ void SlgPathController::UpdateCarriage(const std::vector<eng::Vector3>& position
     const float seconds = pathInfo.Lifetime > 0 ? pathInfo.Lifetime + kArrivalMargin : kArrivedMoveSeconds;
     std::weak_ptr<eng::LifeToken> life = Life();
     eng::DOMove(t, to, seconds).SetEase(_moveEase).OnComplete([this, life, to] {
-        if (auto alive = life.lock(); alive && alive->alive) {
+        if (auto alive = life.lock(); alive && alive->IsAlive()) {
             OnCarriageArrived(to);
         }
     });
@@ -462,7 +462,7 @@ void SlgPathController::StartBattleShow() {
     const eng::Vector3 target = linePositions.empty() ? _endPos : linePositions.back();
     combat->StartCombat(target, [this, life, pathId] {
         auto alive = life.lock();
-        if (!alive || !alive->alive) {
+        if (!alive || !alive->IsAlive()) {
             return;
         }
         if (visualHooks.UpdateBattlePos) {

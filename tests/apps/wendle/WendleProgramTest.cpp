@@ -1051,4 +1051,44 @@ TEST(WendleProgramTest, TheRandomSeedOptionRefusesWhatIsNoUnsigned32BitNumber) {
     EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
 }
 
+TEST(WendleProgramTest, TheProgramKnowsTheLayoutTypesOfEveryLibraryAndBuildsALayoutNamingThem) {
+    const ProgramRun run = RunWendle({"--ui-types"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> types;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("ui type ", 0) == 0) {
+            types.push_back(line.substr(8));
+        }
+    }
+    // Types that register themselves from files the program references nowhere else, from the
+    // libraries of each layer and from the engine, and two of the engine's built-in ones.
+    const struct {
+        const char* type;
+        const char* library;
+    } cases[] = {
+        {"FilledQuad", "ui/common"},  {"ArcMesh", "ui/common"},           {"UILocalization", "ui/common"},
+        {"KQButton", "ui/framework"}, {"UIServerItem", "ui/flow"},        {"UICommonReward", "ui/shared"},
+        {"UIGuideArrow", "guide"},    {"Light", "the engine's graphics"}, {"Button", "the engine's UI"},
+        {"Image", "the engine's UI"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(std::find(types.begin(), types.end(), c.type), types.end()) << c.type << " of " << c.library;
+    }
+    EXPECT_EQ(std::set<std::string>(types.begin(), types.end()).size(), types.size()) << "each type once";
+    EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+
+    const ProgramRun layout = RunWendle({"--ui-layout", "FilledQuad,ArcMesh,Image"});
+    EXPECT_EQ(layout.status, 0) << layout.output;
+    EXPECT_NE(Find(layout.output, "ui layout: 3 widgets, 0 problems\n"), std::string::npos) << layout.output;
+    EXPECT_EQ(Find(layout.output, "[ERROR]"), std::string::npos) << layout.output;
+
+    const ProgramRun unknown = RunWendle({"--ui-layout", "FilledQuad,NoSuchType"});
+    EXPECT_EQ(unknown.status, 1) << unknown.output;
+    EXPECT_NE(Find(unknown.output, "ui layout: NoSuchType: no such type\n"), std::string::npos) << unknown.output;
+    const ProgramRun empty = RunWendle({"--ui-layout", ","});
+    EXPECT_EQ(empty.status, 2) << empty.output;
+    EXPECT_NE(Find(empty.output, "--ui-layout needs component type names"), std::string::npos) << empty.output;
+}
+
 }  // namespace

@@ -4,11 +4,13 @@
 // and what the step hands to effects, floating numbers and the session.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,9 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
+#include "support/EngineHarness.h"
+#include "util/io/UtilityFile.h"
+#include "util/log/DebugConfig.h"
 
 namespace wendle::test {
 namespace {
@@ -145,6 +150,13 @@ TEST(BattleHpUpdateSystemTest, EachBasisTakesWhatTheFormulaGives) {
          [](JobBench& b, Entity, Entity d) { b.em.WriteComponent<ATKAddition>(d).additionByBirth.dmgDec = 0.25f; }, 75},
         {"a negative result takes 1", Basis::Atk, 1.0f,
          [](JobBench& b, Entity a, Entity) { b.em.WriteComponent<ATKAddition>(a).additionByBuff.dmgInc = -3.0f; }, 1},
+        {"an attack of exactly 0 takes nothing", Basis::Atk, 0.0f, [](JobBench&, Entity, Entity) {}, 0},
+        {"bonuses that bring the attack to exactly 0 take nothing", Basis::Atk, 1.0f,
+         [](JobBench& b, Entity a, Entity) { b.em.WriteComponent<ATKAddition>(a).additionByBuff.dmgInc = -1.0f; }, 0},
+        {"an absolute amount of 0 weighed by the defender's record takes nothing", Basis::None, 0.0f,
+         [](JobBench&, Entity, Entity) {}, 0},
+        {"a negative absolute amount weighed by the defender's record takes 1", Basis::None, -5.0f,
+         [](JobBench&, Entity, Entity) {}, 1},
         {"attack raised by the attacker's buff", Basis::Atk, 1.5f,
          [](JobBench& b, Entity a, Entity) { b.em.WriteComponent<ATKAddition>(a).additionByBuff.atkInc = 1.0f; }, 300},
         {"a fraction of the maximum", Basis::TargetMaxHp, 0.1f, [](JobBench&, Entity, Entity) {}, 200},
@@ -827,6 +839,39 @@ TEST(BattleHpUpdateSystemTest, TheAttackedFlagIsClearedEveryStep) {
     EXPECT_FALSE(flag.trigger);
     EXPECT_FALSE(flag.isAirforce);
     EXPECT_EQ(flag.from.x, 0.0f);
+}
+
+// The debug switch, through the debug settings file, as a tester sets it.
+void SetDebugSwitch(bool on) {
+    DebugConfigSettings::Current().honourDebugFiles = true;
+    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
+        << (on ? "debug=true\n" : "debug=false\n");
+    DebugConfig::Reload();
+    ASSERT_EQ(DebugConfig::IsDebugMode(), on);
+}
+
+TEST(BattleHpUpdateSystemTest, AShownNumberIsWrittenAsInformationOnlyWhileTheDebugSwitchIsOn) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "switch on" : "switch off");
+        StepBench b;
+        SetDebugSwitch(debug);
+        const Entity attacker = b.Unit(true, 500, 3);
+        const Entity target = b.Unit(false, 500, 20);
+        b.pieces = {b.Piece(attacker, 3, target, 60)};
+        eng::test::LogCapture log;
+        b.h.Step();
+        ASSERT_EQ(b.tips->Tips().size(), 1u);
+        std::vector<std::pair<eng::LogType, std::string>> lines;
+        for (const auto& [type, text] : log.Messages()) {
+            if (text.rfind("xxxxxx ", 0) == 0) {
+                lines.emplace_back(type, text);
+            }
+        }
+        // Every number shown writes it, which is no failure.
+        using Lines = std::vector<std::pair<eng::LogType, std::string>>;
+        const Lines want = debug ? Lines{{eng::LogType::Log, "xxxxxx 技能或Buff产生伤害：60/from:Skill"}} : Lines{};
+        EXPECT_EQ(lines, want);
+    }
 }
 
 TEST(BattleHpUpdateSystemTest, HitEffectsBuildingReportsAndListsOfTheStep) {

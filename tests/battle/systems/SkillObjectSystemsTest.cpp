@@ -1,6 +1,7 @@
 // Skill objects: made from requests (fixed, following, super-weapon), renewed instead of doubled,
 // numbered after the last unit, sized from their row; the buff requests of every step a unit
 // stands in one, and the object's buffs taken off when the unit leaves or the object ends.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
+#include "support/EngineHarness.h"
 #include "util/game/StringMap.h"
+#include "util/io/UtilityFile.h"
+#include "util/log/DebugConfig.h"
 
 namespace wendle::test {
 namespace {
@@ -323,6 +327,38 @@ TEST(SkillObjectLogicSystemTest, AUnitInAnObjectGetsItsBuffsEveryStepAndLosesThe
     EXPECT_TRUE(b.em.HasComponent<UnitBuffType>(kept));
     EXPECT_EQ(b.BuffsFrom(unit, 12345), 1u);
     EXPECT_TRUE(SkillObjectLogicSystem::Instance()->LastCollisions().empty());
+}
+
+// The debug switch, through the debug settings file, as a tester sets it.
+void SetDebugSwitch(bool on) {
+    DebugConfigSettings::Current().honourDebugFiles = true;
+    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
+        << (on ? "debug=true\n" : "debug=false\n");
+    DebugConfig::Reload();
+    ASSERT_EQ(DebugConfig::IsDebugMode(), on);
+}
+
+TEST(SkillObjectLogicSystemTest, ALeavingUnitIsWrittenAsInformationOnlyWhileTheDebugSwitchIsOn) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "switch on" : "switch off");
+        ObjectBench b;
+        SetDebugSwitch(debug);
+        const Entity unit = b.Defender({0, 0});
+        b.Request(1, {0, 0}, true);
+        b.h.Step();  // made
+        b.h.Step();  // entered
+        eng::test::LogCapture log;
+        b.MoveTo(unit, {20, 20});
+        b.h.Step();  // left
+        std::vector<eng::LogType> types;
+        for (const auto& [type, text] : log.Messages()) {
+            if (text.rfind("xxxxxxTrap OutTrapTrigger:", 0) == 0) {
+                types.push_back(type);
+            }
+        }
+        // Every unit that leaves an area writes it, which is no failure.
+        EXPECT_EQ(types, debug ? std::vector<eng::LogType>{eng::LogType::Log} : std::vector<eng::LogType>{});
+    }
 }
 
 TEST(SkillObjectLogicSystemTest, UnitsInAnObjectWhoseLifeEndsLoseItsBuffsInTheStepItGoes) {

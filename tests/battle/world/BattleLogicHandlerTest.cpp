@@ -59,6 +59,11 @@ TEST_F(BattleLogicHandlerTest, TheFightTimeOutFiresOnceAtItsStep) {
     EXPECT_EQ(firedAt, 9010);
     EXPECT_EQ(Calls("ReqBeFinish false"), 1);
     EXPECT_TRUE(log.Contains("xxxx 战斗结束：时间到了"));
+    for (const auto& [type, text] : log.Messages()) {
+        if (text == "xxxx 战斗结束：时间到了") {
+            EXPECT_EQ(type, eng::LogType::Log) << "a time-out is a normal end: information, no error";
+        }
+    }
     EXPECT_FLOAT_EQ(logic->FightCD(), logic->StepFightCD()) << "no pause: both countdowns agree";
 }
 

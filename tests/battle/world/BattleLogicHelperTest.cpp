@@ -165,6 +165,11 @@ TEST(BattleLogicHelperTest, UnitsInTheRetreatAreaAreReportedDeadWhenTheSessionAs
     std::vector<BattleUnitHpEvent> reports;
     BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(reports);
     EXPECT_TRUE(log.Contains("xxxxx TryKillAttackerUnitsInRetreatArea"));
+    for (const auto& [type, text] : log.Messages()) {
+        if (text == "xxxxx TryKillAttackerUnitsInRetreatArea") {
+            EXPECT_EQ(type, eng::LogType::Log) << "every battle end writes it: information, no error";
+        }
+    }
     ASSERT_EQ(reports.size(), 2u) << "only living units with hit points";
     EXPECT_EQ(reports[0].instanceId, 1);
     EXPECT_EQ(reports[1].configId, 302);

@@ -1,5 +1,7 @@
 // The battle tables: skills, buffs, effects, bullets and skill objects, their registry entries and the test package's
 // sources.
+#include <cstdint>
+#include <type_traits>
 #include <typeindex>
 
 #include <gtest/gtest.h>
@@ -233,6 +235,22 @@ TEST(JCEffectTest, GroupReadsAreClampedAndTextsComeFromTheExtraData) {
     EXPECT_EQ(table->GetEffectData(2)->Des(), "") << "no extra data";
     EXPECT_EQ(table->GetEffectData(2)->Type(), AdditionType::addAtkFixed);
     EXPECT_EQ(table->GetEffectData(4), nullptr);
+}
+
+TEST(JCEffectTest, AnEffectRowsBonusKindReadsAsAnUnsigned16BitNumber) {
+    EXPECT_TRUE(std::is_unsigned_v<std::underlying_type_t<AdditionType>>);
+    EXPECT_EQ(sizeof(AdditionType), 2u);
+    // The kinds 0 to 27 read as they stand; a number beyond the signed half never reads as negative.
+    const struct {
+        int32_t type;
+        uint32_t kind;
+    } cases[] = {{0, 0}, {14, 14}, {27, 27}, {32767, 32767}, {32768, 32768}, {65535, 65535}};
+    for (const auto& c : cases) {
+        JCEffectData row;
+        row.type = c.type;
+        EXPECT_EQ(static_cast<uint32_t>(row.Type()), c.kind) << c.type;
+    }
+    EXPECT_EQ(static_cast<uint32_t>(AdditionType::max), 27u);
 }
 
 TEST(JCEffectTest, InstanceAsksTheRegistryOnceAndKeepsTheTable) {

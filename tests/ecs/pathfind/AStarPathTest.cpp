@@ -1,5 +1,6 @@
 // The grid searches: cell paths, the first discovery rule, walls crossed, and requests cut at the grid border.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,56 @@ TEST_F(AStarPathTest, FreeGridTakesTheDiagonalAndACorridorListsEveryCellEndFirst
     ASSERT_EQ(out.size(), 5u);
     for (int32_t i = 0; i < 5; ++i) {
         EXPECT_EQ(out[static_cast<size_t>(i)], Centre(corridor, 4 - i, 0));
+    }
+}
+
+TEST_F(AStarPathTest, TheDiagonalStepCostDecidesBetweenEquallyShortCells) {
+    // Fight maps whose walls ('#', cost 5) and other buildings ('X', cost 10000) make the path
+    // turn on the length of a diagonal step: with 1.44 the search takes these cells, with 1.40 or
+    // 1.41 others (and these again with 1.43 or 1.45, so no tie decides them).
+    struct Case {
+        const char* what;
+        std::vector<const char*> rows;
+        V start, end;         // cells
+        std::vector<V> path;  // cells, end first
+    };
+    const Case cases[] = {
+        {"a long map with walls on both sides of the way",
+         {"..#.", "....", "....", ".#..", "..#.", ".#.#", "....", ".##.", "....", "....", "..#.", "...."},
+         {3, 10},
+         {1, 1},
+         {{1, 1}, {1, 2}, {2, 3}, {1, 4}, {2, 5}, {1, 6}, {0, 7}, {1, 8}, {2, 9}, {3, 10}}},
+        {"a narrow map: the way goes right of the blocks at the top, through two walls",
+         {"X.X", ".X.", ".X#", "##.", "..#", "...", "###", "#.X", "#..", "..."},
+         {0, 9},
+         {1, 0},
+         {{1, 0}, {2, 1}, {2, 2}, {2, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {0, 9}}},
+    };
+    WallMap map;
+    IMapObstacleCost::Install(&map);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int32_t w = static_cast<int32_t>(std::string_view(c.rows[0]).size());
+        const int32_t hgt = static_cast<int32_t>(c.rows.size());
+        MapGrid g(w, hgt, 1.0f, {0, 0});
+        for (int32_t y = 0; y < hgt; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                const char cell = c.rows[static_cast<size_t>(y)][x];
+                if (cell == '#') {
+                    g.ObstacleWithIndex(x + y * w, true, 100 + x + y * w);  // a wall
+                } else if (cell == 'X') {
+                    g.ObstacleWithIndex(x + y * w, true, 1 + x + y * w);  // any other building
+                }
+            }
+        }
+        const auto cell = [&](V v) { return Centre(g, static_cast<int32_t>(v.x), static_cast<int32_t>(v.y)); };
+        std::vector<V> out;
+        EXPECT_EQ(Both(g, cell(c.start), cell(c.end), out).result, FindResult::Find);
+        std::vector<V> want;
+        for (V v : c.path) {
+            want.push_back(cell(v));
+        }
+        EXPECT_EQ(out, want);
     }
 }
 

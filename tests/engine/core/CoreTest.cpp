@@ -1,4 +1,5 @@
-// Engine core: clock, frame phases, type registry, type names.
+// Engine core: clock, frame phases, type registry, type names, lives.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Life.h"
 #include "engine/core/Result.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/TypeName.h"
@@ -223,6 +225,29 @@ TEST(ResultTest, MovesItsValueOutOfATemporaryAndCarriesAnyErrorType) {
     EXPECT_THROW(broken.value(), std::logic_error);
     const eng::Status failedWithoutWords = eng::Status::Fail("");
     EXPECT_FALSE(failedWithoutWords) << "failure is the state, not a non-empty text";
+}
+
+// Whether code outside the token could clear its flag past the count of ended lives.
+template <class T>
+concept FlagWritable = requires(T t) {
+    t.alive = false;
+};
+
+TEST(LifeTokenTest, ALifeEndsOnceAndOnlyThroughEndWhichCountsIt) {
+    static_assert(!FlagWritable<eng::LifeToken>, "the flag is cleared only through End");
+    eng::LifeToken life;
+    const bool* flag = life.AliveFlag();
+    EXPECT_TRUE(life.IsAlive());
+    EXPECT_TRUE(*flag);
+    const uint64_t before = eng::LifeToken::LifeEnds();
+    life.End();
+    EXPECT_FALSE(life.IsAlive());
+    EXPECT_FALSE(*flag) << "a kept flag sees the end";
+    EXPECT_EQ(eng::LifeToken::LifeEnds(), before + 1);
+    life.End();
+    EXPECT_EQ(eng::LifeToken::LifeEnds(), before + 1) << "a second end is not counted again";
+    eng::LifeSeen seen;
+    EXPECT_FALSE(seen.Alive(&life));
 }
 
 }  // namespace

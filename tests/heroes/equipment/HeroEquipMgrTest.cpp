@@ -13,6 +13,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
+#include "engine/json/RecordMapper.h"
 #include "EquipmentRows.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
@@ -227,7 +228,7 @@ TEST_F(HeroEquipMgrTest, FastWearTakesTheBestFreePiecePerPartUnlessTheOwnRanksFi
     }
 }
 
-TEST_F(HeroEquipMgrTest, APushDeletesAndUpdatesPiecesThenFiresTheChangeThenRecountsTheDots) {
+TEST_F(HeroEquipMgrTest, APushDeletesAndUpdatesPiecesThenRecountsTheDotsThenFiresTheChange) {
     EventTap<CEvent::HeroEquipWear, CEvent::HeroEquipChange> tap;
     int32_t dotAtChange = -1;
     CEventOwner owner;
@@ -248,10 +249,46 @@ TEST_F(HeroEquipMgrTest, APushDeletesAndUpdatesPiecesThenFiresTheChangeThenRecou
     const CJsonPlayer& cache = *SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData;
     EXPECT_EQ(cache.heroes_equipment.Find(2001), nullptr);
     EXPECT_NE(cache.heroes_equipment.Find(2401), nullptr);
-    EXPECT_EQ(dotAtChange, 1) << "the dots are recounted after the change fired";
+    EXPECT_EQ(dotAtChange, 0) << "the change fires with the dots already recounted";
     EXPECT_EQ(Dot(10049, "1001"), 0);
     EXPECT_EQ(Dot(10050, "resolve"), 2);
     CEventManager::UnregEventHandler(&owner);
+}
+
+TEST_F(HeroEquipMgrTest, TheHeroDotFollowsItsEquipmentDotInTheSamePush) {
+    // Hero 1001 stands in a building, so its hero dot is its own count plus its equipment dot.
+    const int32_t own = Dot(10051, "1001") - Dot(10049, "1001");
+    ASSERT_EQ(Dot(10049, "1001"), 1);
+    ASSERT_EQ(Dot(10051, "1001"), own + 1);
+    EventTap<CEvent::HeroEquipChange> tap;
+    const struct Case {
+        const char* what;
+        std::function<void()> push;
+        int32_t equipDot;
+    } cases[] = {
+        {"the take-off push removes the only piece that can level up",
+         [this] { equips->ReqTakeOffEquip(1001, 2001); },  // answered with the push
+         0},
+        {"a pushed level-1 piece on the hero can level up",
+         [] {
+             auto piece = eng::json::ParseRecord<CJsonHeroEquip>(
+                 R"({"id":2501,"type":911,"building_id":1001,"equip_type":1,"level":1,"star":0})");
+             ASSERT_TRUE(piece) << piece.error();
+             auto records = std::make_shared<HeroEquipMgr::EquipRecords>();
+             records->InsertOrAssign(2501, *piece);
+             CEventManager::FireEvent(EventSender(), CEvent::HeroEquipUpdate(records, nullptr));
+         },
+         1},
+    };
+    size_t pushes = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.push();
+        ++pushes;
+        ASSERT_TRUE(Pump([&] { return tap.Count<CEvent::HeroEquipChange>() == pushes; }));
+        EXPECT_EQ(Dot(10049, "1001"), c.equipDot);
+        EXPECT_EQ(Dot(10051, "1001"), own + c.equipDot) << "the hero dot shows this push, not the one before";
+    }
 }
 
 TEST_F(HeroEquipMgrTest, PushEdgeCasesAndTheLogout) {

@@ -124,8 +124,8 @@ TEST_F(CGameUITest, DisposingMidFadeStopsBothFades) {
     EXPECT_TRUE(!a->tweenOut() || !a->tweenOut()->IsActive()) << "the fade-out goes too";
     h.RunFor(1);  // nothing writes to the destroyed group
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(in->alive);
-    EXPECT_FALSE(out->alive);
+    EXPECT_FALSE(in->IsAlive());
+    EXPECT_FALSE(out->IsAlive());
 }
 
 TEST_F(CGameUITest, SetSpriteTakesTheFirstOfThatNameOnly) {

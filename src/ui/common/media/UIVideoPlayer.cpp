@@ -398,7 +398,7 @@ void UIVideoPlayer::_OnPlayPrepare(eng::VideoPlayer* source) {
         auto cb = _callbackStart;
         cb();
     }
-    if (life->alive) {
+    if (life->IsAlive()) {
         if (eng::RawImage* raw = _rawImage.get()) {
             ComponentExtension::SetAlpha(*raw, 1);
         }
@@ -444,7 +444,7 @@ void UIVideoPlayer::_OnPlayComplete(eng::VideoPlayer* source) {
     if (Loop && player && !player->isLooping) {
         TryPlay();
     }
-    if (life->alive && _callbackCmp) {
+    if (life->IsAlive() && _callbackCmp) {
         auto cb = _callbackCmp;
         cb();
     }

@@ -34,7 +34,7 @@ void VideoSlider::OnPointerDown(eng::PointerEventData& e) {
         auto cb = PointerDownDlg;
         cb(e);
     }
-    if (life->alive) {
+    if (life->IsAlive()) {
         eng::Slider::OnPointerDown(e);
     }
 }

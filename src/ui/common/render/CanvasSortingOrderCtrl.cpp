@@ -1,6 +1,7 @@
 // A canvas order that follows a parent canvas.
 #include "ui/common/render/CanvasSortingOrderCtrl.h"
 
+#include "engine/math/FloatMath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/widgets/WidgetCopy.h"
@@ -48,7 +49,7 @@ void CanvasSortingOrderCtrl::Update() {
     if (!own || !parent) {
         return;
     }
-    own->SetSortingOrder(eng::SaturateToInt32(static_cast<double>(parent->SortingOrder()) + OrderOffset));
+    own->SetSortingOrder(eng::TruncToInt(static_cast<double>(parent->SortingOrder()) + OrderOffset));
 }
 
 bool CanvasSortingOrderCtrl::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {

@@ -4,6 +4,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/math/FloatMath.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/common/widgets/WidgetCopy.h"
@@ -48,7 +49,7 @@ int32_t RenderBatchOrder::GetOrder(int32_t matId, std::string_view layer, int32_
     auto it = dict.find(key);
     if (it == dict.end()) {
         DynamicOrderInfo info;
-        info.BaseOrder = eng::SaturateToInt32(static_cast<double>(baseOrder) * OrderStep + 1);
+        info.BaseOrder = eng::TruncToInt(static_cast<double>(baseOrder) * OrderStep + 1);
         it = dict.emplace(std::move(key), std::move(info)).first;
     }
     DynamicOrderInfo& info = it->second;
@@ -56,7 +57,7 @@ int32_t RenderBatchOrder::GetOrder(int32_t matId, std::string_view layer, int32_
         return m->second;
     }
     const int32_t order =
-        eng::SaturateToInt32(static_cast<double>(info.BaseOrder) + static_cast<double>(info.MatOrders.size()));
+        eng::TruncToInt(static_cast<double>(info.BaseOrder) + static_cast<double>(info.MatOrders.size()));
     info.MatOrders.emplace(matId, order);
     return order;
 }

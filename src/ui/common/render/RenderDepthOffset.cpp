@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/math/FloatMath.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFields.h"
@@ -83,7 +84,7 @@ void RenderDepthOffset::Refresh() {
     } else {
         return;
     }
-    const int total = eng::SaturateToInt32(static_cast<double>(order) + SortingOrderOffset);
+    const int total = eng::TruncToInt(static_cast<double>(order) + SortingOrderOffset);
     if (IsUI) {
         Extension::SetUiRenderDepth(&GameObject(), layer, total);
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GlobalState.h"
+#include "engine/math/FloatMath.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/render/SpriteMeshFields.h"
 
@@ -45,7 +46,7 @@ int32_t TiledSprite::CopiesFor(float r) const {
     if (!(n > 0)) {
         return 0;
     }
-    return eng::SaturateToInt32(n);
+    return eng::TruncToInt(n);
 }
 
 void TiledSprite::SetRatio(float r) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/math/FloatMath.h"
 #include "engine/ui/UiFields.h"
 
 namespace wendle {
@@ -20,7 +21,7 @@ void RegisterType(eng::UiTypeTable& table) {
                            "order", [](const T& t) { return t.order; }, [](T& t, int32_t v) { t.order = v; })},
                       {{"SetOrder", [](eng::Component& c, const eng::LayoutValue& v) {
                             if (v.IsNumber()) {
-                                static_cast<T&>(c).SetOrder(eng::SaturateToInt32(v.number));
+                                static_cast<T&>(c).SetOrder(eng::TruncToInt(v.number));
                             }
                         }}});
 }
