@@ -18,7 +18,7 @@ namespace wendle {
 /// handles of `AsyncLoadFromCache` for the process (a failed one is dropped, so the next
 /// request loads again) and the raw-file handles of "rawfile". A load that cannot start (an
 /// empty path, or no such package, which is logged) answers an empty handle: `IsValid` false,
-/// never done, and no object. Main thread only.
+/// done and failed at once, and no object. Main thread only.
 class AssetsLoader : public CLoopObject {
 public:
     static constexpr std::string_view kBasePackage = "BasePackage";  ///< the package of `useDefault` false

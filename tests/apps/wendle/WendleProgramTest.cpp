@@ -565,11 +565,8 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
 // line and no empty message, as their packages hold what they ask for. The lines listed are the known ones that
 // remain: the building's death effect, whose sheet would change the fights' digests, and the battle's own lines.
 TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage) {
-    const std::set<std::string> known = {
-        R"([ERROR] effect 723: no effect sheet holds "Fx/hit_spark"; nothing is made)",
-        "[ERROR] xxxx \xE6\x88\x98\xE6\x96\x97\xE7\xBB\x93\xE6\x9D\x9F\xEF\xBC\x9A\xE6\x97\xB6\xE9\x97\xB4"
-        "\xE5\x88\xB0\xE4\xBA\x86",
-        "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
+    const std::set<std::string> known = {R"([ERROR] effect 723: no effect sheet holds "Fx/hit_spark"; nothing is made)",
+                                         "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
     std::vector<std::pair<std::string, std::vector<std::string>>> runs;
     for (const std::string& road : {"base-edit", "battle", "home-base", "worldmap"}) {
         runs.push_back({"--road " + road, {"--road", road, "--seconds", "3"}});
