@@ -19,6 +19,7 @@
 #include "engine/host/HostBridge.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "net/records/AccountRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeChargeMgr.h"
@@ -83,11 +84,7 @@ protected:
         }
         return out;
     }
-    void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        std::ofstream(Utility::PersistentDataPath() + "/wendle_debugconfig.txt") << "debug=true\n";
-        DebugConfig::Reload();
-    }
+    void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
     eng::test::EngineHarness h;
     std::shared_ptr<eng::FakeHost> host = std::make_shared<eng::FakeHost>();

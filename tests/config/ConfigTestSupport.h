@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/DebugSwitch.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
 
@@ -14,12 +15,7 @@ namespace wendle::test {
 /// until the engine harness's teardown resets the global state.
 class DebugSwitchOn {
 public:
-    DebugSwitchOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
-            << "debug=true\n";
-        DebugConfig::Reload();
-    }
+    DebugSwitchOn() { EXPECT_TRUE(wendle::test::SetDebugSwitch(true)); }
     DebugSwitchOn(const DebugSwitchOn&) = delete;
     DebugSwitchOn& operator=(const DebugSwitchOn&) = delete;
 

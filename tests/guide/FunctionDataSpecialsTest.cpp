@@ -17,6 +17,7 @@
 #include "events/catalog/CMessageEvent.gen.h"
 #include "guide/FunctionDataSpecials.h"
 #include "GuideTestSupport.h"
+#include "support/DebugSwitch.h"
 #include "support/EventTap.h"
 #include "support/TestPaths.h"
 #include "util/io/UtilityFile.h"
@@ -129,9 +130,7 @@ TEST_F(FunctionDataSpecialsTest, AllianceJumpsSelectTheirTabAndNeedAnAllianceId)
     EXPECT_EQ(Get<FunctionData_10072>(10072)->GetStageInfo(), "ui_alliance_war_0:stage");
 
     // The design's error lines are written while the debug switch is on.
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
-    DebugConfig::Reload();
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     std::vector<std::string> logged;
     auto listen = eng::Logger::AddListener([&](eng::LogType, std::string_view text) { logged.emplace_back(text); });
     alliance->baseName.reset();

@@ -36,6 +36,7 @@
 #include "player/PlayerInfo.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
@@ -257,9 +258,7 @@ TEST_F(HeroServerTest, TheModelsChecksThatReadTheRegistry) {
     EXPECT_TRUE(Hero(1006)->CheckBreakLevelResEnough());
     Record(1006).level = 201;
     {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
+        ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
         eng::test::LogCapture log;
         EXPECT_FALSE(Hero(1006)->CheckBreakLevelResEnough()) << "no group-1 row for 202";
         EXPECT_TRUE(log.Contains("breakConfig is null!!"));

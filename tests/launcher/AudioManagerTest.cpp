@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "launcher/AudioManager.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -199,9 +200,7 @@ TEST_F(AudioManagerTest, TheFinishCallbackGetsTheIdAfterTheClipsLength) {
 }
 
 TEST_F(AudioManagerTest, AFailedLoadIsLoggedAndItsSoundDropped) {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-    DebugConfig::Reload();
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     Make();
     eng::test::LogCapture log;
     const uint32_t missing = am->PlaySound(AudioGroupType::Effect, "x", 1);

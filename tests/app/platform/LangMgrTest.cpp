@@ -16,6 +16,7 @@
 #include "engine/core/Result.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "net/records/LanguageRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 #include "util/io/UtilityFile.h"
@@ -65,11 +66,7 @@ protected:
         h.RunFor(5);
         ASSERT_TRUE(Pump([&] { return Requests() == 1 && !Mgr().Updating(); }));
     }
-    void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        std::ofstream(Utility::PersistentDataPath() + "/wendle_debugconfig.txt") << "debug=true\n";
-        DebugConfig::Reload();
-    }
+    void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
     eng::test::EngineHarness h;
     std::unique_ptr<FileServer> server;

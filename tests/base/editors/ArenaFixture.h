@@ -33,6 +33,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 #include "util/io/UtilityFile.h"
@@ -176,11 +177,7 @@ protected:
         const eng::Vector3 p = camera->GameObject().transform().position();
         return {p.x, p.y};
     }
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
     eng::test::EngineHarness harness;
     eng::Camera* camera = nullptr;

@@ -19,6 +19,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/json/RecordMapper.h"
 #include "LevelEditingFixture.h"
+#include "support/DebugSwitch.h"
 #include "support/EventTap.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "util/io/UtilityFile.h"
@@ -40,11 +41,7 @@ protected:
         map_ = &Enter(Level());
         handler_ = &HandlerOf(*map_);
     }
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
     void Select(int64_t buildingId) const {
         handler_->SelectingBuild(buildingId, false, false, false, true, true, false);
     }

@@ -18,6 +18,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Transform.h"
 #include "LevelEditingFixture.h"
+#include "support/DebugSwitch.h"
 #include "support/EventTap.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -27,11 +28,7 @@ namespace {
 
 class LevelEditingMapTest : public LevelEditingFixture {
 protected:
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
     static std::shared_ptr<UnitData> Unit(int64_t id, int64_t container, int16_t status) {
         auto record = std::make_shared<CJsonUnit>();
         record->id = id;

@@ -38,6 +38,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeDialogs.h"
@@ -161,11 +162,7 @@ protected:
         ASSERT_NE(editor, nullptr) << "the editor mode makes the editor's handler";
         h.RunFor(1.0, 0.1);  // the game has run a while: the first unit tap is no double tap
     }
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
     static void Fire(Type type, eng::Vector2 at) {
         CEvent::MapMouseEvent e;

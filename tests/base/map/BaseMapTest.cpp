@@ -24,6 +24,7 @@
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "TestMap.h"
@@ -63,12 +64,7 @@ protected:
         return b;
     }
     // Error logs are written only in debug mode.
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-        ASSERT_TRUE(DebugConfig::IsDebugMode());
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
     static std::shared_ptr<BaseMapUnitData> Unit(int64_t id) {
         auto record = std::make_shared<CJsonUnit>();
         record->id = id;

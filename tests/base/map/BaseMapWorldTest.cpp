@@ -11,6 +11,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 #include "util/io/UtilityFile.h"
@@ -234,9 +235,7 @@ TEST_F(BaseMapWorldTest, DisposeDestroysEveryViewEntity) {
 }
 
 TEST_F(BaseMapWorldTest, AHostWorldWithoutPlayerDataLogsAndMakesNothing) {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-    DebugConfig::Reload();
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     eng::test::LogCapture log;
     World().InitHost(nullptr);
     EXPECT_TRUE(log.Contains("玩家数据为空，world初始化失败"));

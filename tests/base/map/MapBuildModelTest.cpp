@@ -9,6 +9,7 @@
 #include "base/map/MapBuildModel.h"
 #include "ecs/pathfind/IsoWorld.h"
 #include "engine/core/RandomSource.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 #include "util/io/UtilityFile.h"
@@ -117,10 +118,7 @@ TEST_F(MapBuildModelTest, FootprintsBlockOnlyTheirInnerBlock) {
 }
 
 TEST_F(MapBuildModelTest, AnEmptyFootprintLogsTheError) {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-    DebugConfig::Reload();
-    ASSERT_TRUE(DebugConfig::IsDebugMode());
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     eng::test::LogCapture log;
     EXPECT_TRUE(MapBuildModel::GetPlaceList(0, 10, 10).empty());
     EXPECT_TRUE(log.Contains("获取建筑所占index异常"));

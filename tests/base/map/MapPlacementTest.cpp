@@ -23,6 +23,7 @@
 #include "ecs/Placement.gen.h"
 #include "engine/assets/Asset.h"
 #include "events/catalog/CEvent.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 #include "util/io/UtilityFile.h"
@@ -53,9 +54,7 @@ protected:
             item->sizeX = side * 20;
             Config::AddItem(id, item);
         }
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
+        ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     }
 
     // A level-0 map with its grids, tables and entity world, shown by the map root.

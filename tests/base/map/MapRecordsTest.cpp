@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 #include "util/io/UtilityFile.h"
@@ -53,12 +54,7 @@ protected:
         return unit;
     }
 
-    void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-        ASSERT_TRUE(DebugConfig::IsDebugMode());
-    }
+    void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
     eng::test::EngineHarness harness;
     std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();

@@ -26,6 +26,7 @@
 #include "GameCamera.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 #include "util/io/UtilityFile.h"
@@ -61,11 +62,7 @@ protected:
         p->player_id = 8;
         return p;
     }
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
     void Scroll(float axis) {
         eng::Input::Get().InjectScroll({0, axis});
         harness.Frame(0.1);

@@ -28,6 +28,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -132,11 +133,7 @@ protected:
         EXPECT_NE(map, nullptr);
         return *map;
     }
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
     // A manager-side turret (or trap) model around `record`, as the pushes carry them.
     static std::shared_ptr<TurretsData> Pushed(std::shared_ptr<CJsonTurrets> record) {
         return std::make_shared<TurretsData>(record->id, nullptr, std::move(record));

@@ -25,6 +25,7 @@
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "util/io/UtilityFile.h"
@@ -96,11 +97,7 @@ protected:
         EXPECT_NE(map, nullptr);
         return *map;
     }
-    static void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-    }
+    static void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
     eng::test::EngineHarness harness;
     std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();

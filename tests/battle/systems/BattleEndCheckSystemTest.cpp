@@ -17,6 +17,7 @@
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventOwner.h"
 #include "support/BattleHarness.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -118,12 +119,7 @@ TEST(BattleEndCheckSystemTest, TheLastBuildingAndTheLastAttackerGoneTogetherFini
 
 // The end check writes its outcome line through the game's log, which passes errors only while the
 // debug switch is on: the test turns it on through the debug settings file, as a tester would.
-void DebugSwitchOn() {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
-    DebugConfig::Reload();
-    ASSERT_TRUE(DebugConfig::IsDebugMode());
-}
+void DebugSwitchOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
 TEST(BattleEndCheckSystemTest, TheFinishWritesWhichSideLostOnce) {
     struct Case {

@@ -32,6 +32,7 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -841,20 +842,11 @@ TEST(BattleHpUpdateSystemTest, TheAttackedFlagIsClearedEveryStep) {
     EXPECT_EQ(flag.from.x, 0.0f);
 }
 
-// The debug switch, through the debug settings file, as a tester sets it.
-void SetDebugSwitch(bool on) {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
-        << (on ? "debug=true\n" : "debug=false\n");
-    DebugConfig::Reload();
-    ASSERT_EQ(DebugConfig::IsDebugMode(), on);
-}
-
 TEST(BattleHpUpdateSystemTest, AShownNumberIsWrittenAsInformationOnlyWhileTheDebugSwitchIsOn) {
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "switch on" : "switch off");
         StepBench b;
-        SetDebugSwitch(debug);
+        ASSERT_TRUE(SetDebugSwitch(debug));
         const Entity attacker = b.Unit(true, 500, 3);
         const Entity target = b.Unit(false, 500, 20);
         b.pieces = {b.Piece(attacker, 3, target, 60)};

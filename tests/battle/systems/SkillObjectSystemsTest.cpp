@@ -25,6 +25,7 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/game/StringMap.h"
 #include "util/io/UtilityFile.h"
@@ -329,20 +330,11 @@ TEST(SkillObjectLogicSystemTest, AUnitInAnObjectGetsItsBuffsEveryStepAndLosesThe
     EXPECT_TRUE(SkillObjectLogicSystem::Instance()->LastCollisions().empty());
 }
 
-// The debug switch, through the debug settings file, as a tester sets it.
-void SetDebugSwitch(bool on) {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
-        << (on ? "debug=true\n" : "debug=false\n");
-    DebugConfig::Reload();
-    ASSERT_EQ(DebugConfig::IsDebugMode(), on);
-}
-
 TEST(SkillObjectLogicSystemTest, ALeavingUnitIsWrittenAsInformationOnlyWhileTheDebugSwitchIsOn) {
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "switch on" : "switch off");
         ObjectBench b;
-        SetDebugSwitch(debug);
+        ASSERT_TRUE(SetDebugSwitch(debug));
         const Entity unit = b.Defender({0, 0});
         b.Request(1, {0, 0}, true);
         b.h.Step();  // made

@@ -18,6 +18,7 @@
 #include "guide/tutorial/GuideLessons.gen.h"
 #include "guide/tutorial/UIGuideNodes.h"
 #include "guide/tutorial/UIGuideWaitNodes.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -29,10 +30,7 @@ class UIGuideNodesTest : public ::testing::Test {
 protected:
     UIGuideNodesTest() {
         // The design's error lines are written while the debug switch is on.
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
-            << "debug=true\n";
-        DebugConfig::Reload();
+        EXPECT_TRUE(wendle::test::SetDebugSwitch(true));
         listen_ = eng::Logger::AddListener([this](eng::LogType, std::string_view text) { logged.emplace_back(text); });
         CEventManager::RegEventHandler<CEvent::GuideCompleteEvent>(
             &owner_,

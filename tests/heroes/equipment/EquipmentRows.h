@@ -19,6 +19,7 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
 #include "heroes/HeroRows.h"
+#include "support/DebugSwitch.h"
 #include "support/EchoTexts.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -167,11 +168,7 @@ public:
 };
 
 /// Turns the debug switch on, so the error lines the design gives reach the engine log.
-inline void DebugModeOn() {
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    (void)Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n");
-    DebugConfig::Reload();
-}
+inline void DebugModeOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
 
 /// Loads every table above (and the hero base's building row).
 inline void AddEquipmentRows() {

@@ -13,6 +13,7 @@
 #include "engine/assets/Package.h"
 #include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "ui/common/CommonSettings.h"
 #include "ui/common/localization/LanguageTable.h"
@@ -97,13 +98,7 @@ protected:
 
     /// Turns the debug switch on or off through the debug file, as a tester's device would.
     /// In debug mode errors reach the engine log and the engine log passes every kind.
-    void SetDebugMode(bool on) {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(
-            Utility::SavePersistentText(DebugConfig::DebugConfigFile, on ? "debug = true\n" : "debug = false\n"));
-        DebugConfig::Reload();
-        ASSERT_EQ(DebugConfig::IsDebugMode(), on);
-    }
+    void SetDebugMode(bool on) { ASSERT_TRUE(wendle::test::SetDebugSwitch(on)); }
 
     /// Adds "DefaultPackage" with `files`; async loads take `frames` frames.
     CountingPackage* AddPackage(std::map<std::string, std::string> files, int frames = 1,

@@ -14,6 +14,7 @@
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/MsgCode.h"
+#include "support/DebugSwitch.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/ReplyCheck.h"
 #include "ui/framework/UIPopupTips.h"
@@ -40,9 +41,7 @@ std::shared_ptr<CSTcpMsg> Exchange(std::optional<int32_t> code) {
 class ReplyCheckTest : public PopupTest {
 protected:
     ReplyCheckTest() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        (void)Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n");
-        DebugConfig::Reload();
+        EXPECT_TRUE(wendle::test::SetDebugSwitch(true));
         texts.texts["error_tips_5"] = "five went wrong";
     }
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/UiDriver.h"
 #include "ui/framework/PopupFixture.h"
@@ -27,12 +28,7 @@ namespace {
 class TextDialogsTest : public PopupTest {
 protected:
     /// Turns the debug switch on, so the design's error lines reach the log.
-    void DebugOn() {
-        DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-        DebugConfig::Reload();
-        ASSERT_TRUE(DebugConfig::IsDebugMode());
-    }
+    void DebugOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }
     /// Opens `T` with `payload` and steps until it shows; null when it did not (or is gone).
     template <class T>
     T* OpenWith(std::any payload) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "support/DebugSwitch.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
@@ -337,10 +338,7 @@ protected:
 
 TEST_F(UIBuySomethingTest, WithoutPayloadItLogsAndCloses) {
     // The design's error lines reach the log with the debug switch on.
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, "debug = true\n"));
-    DebugConfig::Reload();
-    ASSERT_TRUE(DebugConfig::IsDebugMode());
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     eng::test::LogCapture log;
     mgr->OpenUI<UIBuySomething>(std::make_shared<UIContex>());
     Run(0.5);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "util/game/StringMap.h"
 #include "util/io/UtilityFile.h"
@@ -32,10 +33,7 @@ TEST(StringMapTest, KeysFollowFirstUseAndReadBack) {
 TEST(StringMapTest, AKeyNoTextHasGivesTheEmptyTextAndAnError) {
     eng::test::EngineHarness h;
     // The error goes through the debug logger, which writes while the debug switch is on.
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
-    DebugConfig::Reload();
-    ASSERT_TRUE(DebugConfig::IsDebugMode());
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     (void)GetStringMapKey("a");
     for (int32_t key : {0, 2, -1, INT32_MAX}) {
         eng::test::LogCapture log;
@@ -56,9 +54,7 @@ TEST(StringMapTest, FirstAndSecondTextsGetKeysOneAndTwoAndAskingAgainAddsNothing
 
 TEST(StringMapTest, KeysZeroAndOnePastTheCountGiveTheEmptyTextAndLog) {
     eng::test::EngineHarness h;
-    DebugConfigSettings::Current().honourDebugFiles = true;
-    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
-    DebugConfig::Reload();
+    ASSERT_TRUE(wendle::test::SetDebugSwitch(true));
     StringMap& map = *StringMap::Instance();
     (void)map.GetKey("walk");
     (void)map.GetKey("run");
