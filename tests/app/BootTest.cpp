@@ -119,7 +119,21 @@ public:
     static inline std::vector<float> scales;
     static inline std::vector<eng::Camera*> cameras;
     static inline std::vector<int32_t> layers;
+    /// Forgets what an earlier case traced and installs a new world in the port.
+    static void Install() {
+        worldAt = -1;
+        scales.clear();
+        layers.clear();
+        EntityWorldPort::Install(std::make_unique<TracingWorld>());
+    }
 };
+
+// A host that takes the boot's "gameBoot" report.
+void InstallReportingHost(eng::test::EngineHarness& h) {
+    auto host = std::make_shared<eng::FakeHost>();
+    eng::Host::Install(h.GetEngine(), host);
+    host->Respond("addCustomEvent", eng::HostResult::Ok());
+}
 
 class TracingSupport final : public SupportPort {
 public:
@@ -222,18 +236,13 @@ TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASeco
         eng::test::EngineHarness h;  // a fresh engine and global state per case
         Trace trace;
         SinkGuard sink(trace);
-        TracingWorld::worldAt = -1;
-        TracingWorld::scales.clear();
-        TracingWorld::layers.clear();
         CUIManager::frame = -1;
-        auto host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
+        InstallReportingHost(h);
         auto late = std::make_shared<FakeLauncher>();
         late->camera = eng::Scene::Current()->CreateObject("UICamera")->AddComponent<eng::Camera>();
         late->uiFrom = FrameNow() + 1 + c.uiLate;
         LauncherPort::Install(late);
-        EntityWorldPort::Install(std::make_unique<TracingWorld>());
+        TracingWorld::Install();
         const double t0 = eng::Engine::Current()->GetClock().Time();
         (void)eng::Scene::Current()->CreateObject("Boot")->AddComponent<Boot>();
         ASSERT_TRUE(h.RunUntil([&] { return CUIManager::frame >= 0; }, 600));
@@ -263,14 +272,9 @@ TEST(BootWaitTest, AnEntityWorldAskedForSoonerIsMadeThenAndNeverTwice) {
         eng::test::EngineHarness h;  // a fresh engine and global state per case
         Trace trace;
         SinkGuard sink(trace);
-        TracingWorld::worldAt = -1;
-        TracingWorld::scales.clear();
-        TracingWorld::layers.clear();
-        auto host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
+        InstallReportingHost(h);
         LauncherPort::Install(std::make_shared<FakeLauncher>());
-        EntityWorldPort::Install(std::make_unique<TracingWorld>());
+        TracingWorld::Install();
         const double t0 = eng::Engine::Current()->GetClock().Time();
         Boot* boot = eng::Scene::Current()->CreateObject("Boot")->AddComponent<Boot>();
         ASSERT_NE(boot, nullptr);
