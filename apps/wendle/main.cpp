@@ -105,9 +105,13 @@ void PrintHelp() {
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
         "  --road NAME   once the hall stands, run the scripted road NAME and print what it sends and\n"
-        "                receives (base-edit: move the first building that can move one cell over; battle:\n"
-        "                enter an arena battle, fight it and leave it); the\n"
-        "                local game server answers it from the road's own scenario unless --scenario is given\n"
+        "                receives; the local game server answers it from the road's own scenario unless\n"
+        "                --scenario is given. The roads:\n");
+    for (const wendle::app::Roads::Road& road : wendle::app::Roads::Table()) {
+        std::printf("                %-10.*s %.*s\n", static_cast<int>(road.name.size()), road.name.data(),
+                    static_cast<int>(road.help.size()), road.help.data());
+    }
+    std::printf(
         "  --random-seed N  seed the engine's random source with N (0 to 4294967295), so that the random\n"
         "                picks of the run (such as the walkers' places) repeat from run to run\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
