@@ -24,28 +24,18 @@
 #include "BootStartup.h"
 #include "config/JCManager.h"
 #include "ConfigStartup.h"
-#include "ConnectionDemo.h"
 #include "DialogStartup.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Subscription.h"
-#include "EntityWorldStartup.h"
-#include "guide/FunctionMgr.h"
-#include "guide/tutorial/GuideMgr.h"
-#include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
-#include "player/PurpleWishMgr.h"
-#include "player/RankMgr.h"
-#include "player/RedDotMgr.h"
-#include "player/StoreMgr.h"
-#include "player/TaskMgr.h"
-#include "player/TriggerGiftMgr.h"
-#include "player/VipMgr.h"
+#include "LoginTranscript.h"
 #include "ProgramLog.h"
 #include "support/BenchSupport.h"
 #include "ui/common/Util.h"
+#include "Wiring.h"
 
 namespace {
 
@@ -96,18 +86,8 @@ struct RoadResult {
     }
     eng::Engine engine(config);
     wendle::app::ProgramLog log(false);
-    // The ports the program installs before its config.
-    wendle::app::InstallLegacyEnginePort();
-    wendle::app::InstallEntityWorldPort();
-    wendle::FunctionMgr::InstallPort();
-    wendle::RedDotMgr::InstallPort();
-    wendle::GuideMgr::InstallPort();
-    wendle::VipMgr::InstallPort();
-    wendle::StoreMgr::InstallPort();
-    wendle::RankMgr::InstallPort();
-    wendle::TriggerGiftMgr::InstallPort();
-    wendle::QuestMgr::InstallPort();
-    wendle::TaskMgr::InstallPort();
+    // The program's ports, from its own wiring table, before its config.
+    wendle::app::Wiring::InstallPorts();
     const std::string dir = wendle::app::DefaultConfigDir();
     if (fast ? !wendle::app::LoadConfigPackage(engine, dir) : !wendle::app::OpenConfigPackage(engine, dir)) {
         send();
@@ -129,9 +109,9 @@ struct RoadResult {
         }
     });
 
-    wendle::app::ConnectionDemo::Options options;
+    wendle::app::LoginTranscript::Options options;
     options.configLoaded = fast;
-    wendle::app::ConnectionDemo connection(engine, std::move(options));
+    wendle::app::LoginTranscript connection(engine, std::move(options));
     if (!connection.Prepare()) {
         send();
     }

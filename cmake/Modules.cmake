@@ -1,12 +1,16 @@
 # Helpers that turn a folder into a library, a program, a test binary or benchmarks.
 # Sources are globbed so that adding a file needs no edit here.
 
-# wendle_library(NAME DIR [DEPS ...] [PRIVATE_DEPS ...]): a static library of DIR's sources,
-# or an interface library when DIR holds headers only. Includes are rooted at src/ (and at
-# tests/ for the tests' support library).
+# wendle_library(NAME DIR [EXCLUDE FILE...] [DEPS ...] [PRIVATE_DEPS ...]): a static library of
+# DIR's sources but the files EXCLUDE names (paths under DIR: a program's main beside the library
+# of its parts), or an interface library when DIR holds headers only. Includes are rooted at src/
+# (and at tests/ for the tests' support library).
 function(wendle_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.cc)
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${dir}/${file})
+  endforeach()
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   # Only the tests' own support library puts tests/ on an include path, so no game library
   # can reach test code.
@@ -26,14 +30,19 @@ function(wendle_library name dir)
   wendle_record_layer(${name} ${dir})
 endfunction()
 
-# wendle_program(NAME DIR [DEPS ...]): an executable written to the top of the build folder.
-function(wendle_program name dir)
+# wendle_program(NAME PATH [DEPS ...]): an executable of PATH, a folder's sources or one source
+# file (the main of a program whose parts are a library), written to the top of the build folder.
+function(wendle_program name path)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${path})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${path}/*.cpp)
+  else()
+    set(srcs ${CMAKE_SOURCE_DIR}/${path})
+  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  wendle_record_layer(${name} ${dir})
+  wendle_record_layer(${name} ${path})
 endfunction()
 
 # wendle_link_whole(TARGET): links every object of the game's own static libraries (the engine's

@@ -26,7 +26,6 @@
 #include "launcher/ResManager.h"
 #include "launcher/UISystem.h"
 #include "RealTimeFrames.h"
-#include "StartupPorts.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "ui/flow/UIInit.h"
 
@@ -151,7 +150,6 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, 
                       std::string cdnRoot) {
     LauncherPort::Install(MakeProgramLauncher(httpUrl));
     AudioPort::Install(MakeProgramAudio());
-    StartupPorts::Install();  // the init state opens its dialog through them
     // The program is built with no files of its own for the launcher: its built-in package is
     // empty, and the launcher builds its screen and pop-up from their widget tables.
     eng::AssetSystem& assets = eng::AssetSystem::Get();

@@ -39,6 +39,7 @@ public:
     /// `checkVersion` false: the launcher's version check is skipped (no server answers it).
     /// `cdnRoot` (the local server's plain-http address) replaces the CDN roots, and the package
     /// stage then updates `kLocalPackageName` from it; empty: the roots and the package stay.
+    /// The init state opens its dialog through the ports of the wiring table, installed first.
     bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {}, bool checkVersion = true,
              std::string cdnRoot = {});
 

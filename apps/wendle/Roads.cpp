@@ -1,4 +1,4 @@
-// The scripted roads by name, and the local server's scenario of each.
+// The scripted roads' table: each road's name, scenario, run and help line.
 #include "Roads.h"
 
 #include <filesystem>
@@ -12,59 +12,56 @@
 namespace wendle::app {
 namespace {
 
-constexpr const char* kBaseEdit = "base-edit";
-constexpr const char* kBattle = "battle";
-constexpr const char* kHomeBase = "home-base";
-constexpr const char* kWorldMap = "worldmap";
+constexpr Roads::Road kRoads[] = {
+    {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
+     "move the first building that can move one cell over"},
+    {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
+     "enter an arena battle, fight and leave it, then play the replay stored of it"},
+    {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
+     "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+    {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
+     "enter the world map at the own city and march to the nearest creep"},
+};
 
-/// "<program folder>/testdata/<folder>/<file>".
-std::string BesideTheProgram(const std::string& file, const char* folder = "server") {
+/// "<program folder>/testdata/<path>".
+std::string BesideTheProgram(std::string_view path) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
-    return (base / "testdata" / folder / file).string();
+    return (base / "testdata" / path).string();
+}
+
+const Roads::Road* Find(const std::string& name) {
+    for (const Roads::Road& road : kRoads) {
+        if (road.name == name) {
+            return &road;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-std::vector<std::string> Roads::Names() { return {kBaseEdit, kBattle, kHomeBase, kWorldMap}; }
+std::span<const Roads::Road> Roads::Table() { return kRoads; }
 
-bool Roads::Has(const std::string& name) {
-    for (const std::string& known : Names()) {
-        if (known == name) {
-            return true;
-        }
+std::vector<std::string> Roads::Names() {
+    std::vector<std::string> names;
+    for (const Road& road : kRoads) {
+        names.emplace_back(road.name);
     }
-    return false;
+    return names;
 }
 
+bool Roads::Has(const std::string& name) { return Find(name) != nullptr; }
+
 std::string Roads::ScenarioOf(const std::string& name) {
-    if (name == kBaseEdit) {
-        return BesideTheProgram("road-base-edit.json");
-    }
-    if (name == kWorldMap) {
-        return BesideTheProgram("road-worldmap.json");
-    }
-    if (name == kBattle) {
-        return BesideTheProgram("battle-arena.json", "devserver");
-    }
-    return name == kHomeBase ? BesideTheProgram("road-home-base.json") : std::string();
+    const Road* road = Find(name);
+    return road && !road->scenario.empty() ? BesideTheProgram(road->scenario) : std::string();
 }
 
 int Roads::Run(const std::string& name, eng::Engine& engine) {
-    if (name == kBaseEdit) {
-        return BaseEditRoad::Run(engine);
-    }
-    if (name == kHomeBase) {
-        return HomeBaseRoad::Run(engine);
-    }
-    if (name == kWorldMap) {
-        return WorldMapRoad::Run(engine);
-    }
-    if (name == kBattle) {
-        return BattleRoad::Run(engine);
-    }
-    return 1;
+    const Road* road = Find(name);
+    return road ? road->run(engine) : 1;
 }
 
 }  // namespace wendle::app

@@ -1,21 +1,14 @@
-// The game flow's ports filled from the player model and the shared pop-ups.
+// The program's adapters behind the game flow's ports: the player model, the shared pop-ups and the scene manager.
 #include "StartupPorts.h"
 
 #include <functional>
 #include <memory>
 
-#include "activities/ActivityMgr.h"
 #include "app/Global.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/SessionMgrPorts.h"
-#include "base/BagMgr.h"
-#include "base/buildings/BuildingMgr.h"
-#include "base/soldiers/SlgUnitMgr.h"
-#include "base/weapons/SuperWeaponMgr.h"
-#include "BaseMapStartup.h"
-#include "battle/campaign/CampaignMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -23,19 +16,13 @@
 #include "player/SceneMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
-#include "player/UnitVoiceMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
-#include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIRecommendCharge.h"
-#include "worldmap/buffs/SlgBuffMgr.h"
-#include "worldmap/grid/SlgMapTileMgr.h"
-#include "worldmap/research/SlgAcademyMgr.h"
-#include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -224,35 +211,15 @@ public:
 
 }  // namespace
 
-void StartupPorts::Install() {
+void StartupPorts::InstallPlayerModel() {
     PlayerModelPort::Install(std::make_shared<PlayerModel>());
-    DialogsPort::Install(std::make_shared<PopUps>());
     LaunchKFPort::Install(std::make_shared<SupportMessage>());
-    ScreenLockPort::Install(std::make_shared<ScreenLock>());
-    // The hall, the visit, alliance-city, tutorial and editing states and the map root switch the background through
-    // it.
-    SceneMgrPort::Install(std::make_shared<SceneBackground>());
-    BagMgr::Install();
-    BuildingMgr::InstallPort();
-    SlgUnitMgr::InstallPort();
-    // The battle set-up takes the carried super weapons through it.
-    SuperWeaponMgr::InstallPort();
-    // The feature gate and the player model read the campaigns through it.
-    CampaignMgr::InstallPort();
-    // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
-    IRewardPresenter::Install(MakeRewardPresenter());
-    // Screens and game states stop every unit voice through it.
-    UnitVoiceMgr::InstallPort();
-    // The map root makes the own and the observed bases through it.
-    BaseMapStartup::Install();
-    SLGHelpMgr::InstallPort();
-    SlgMapTileMgr::InstallPort();
-    // The buff records find their effect rows through the world-map buff manager.
-    SlgBuffMgr::InstallPort();
-    // The home-base buildings and the soldier manager read the world-map research through it.
-    SlgAcademyMgr::InstallPort();
-    // The hall, the feature gate, the tasks and the world-map season read the activity configs through it.
-    ActivityMgr::InstallPort();
 }
+
+void StartupPorts::InstallPopUps() { DialogsPort::Install(std::make_shared<PopUps>()); }
+
+void StartupPorts::InstallScreenLock() { ScreenLockPort::Install(std::make_shared<ScreenLock>()); }
+
+void StartupPorts::InstallSceneBackground() { SceneMgrPort::Install(std::make_shared<SceneBackground>()); }
 
 }  // namespace wendle::app

@@ -13,38 +13,24 @@
 
 #include "app/HallState.h"
 #include "app/LevelEditingState.h"
-#include "battle/pve/BattlePlayerListMgr.h"
-#include "battle/pve/BattlePlayerMgr.h"
-#include "battle/session/BattleMgr.h"
 #include "BattleRun.h"
 #include "BootStartup.h"
 #include "ConfigStartup.h"
-#include "ConnectionDemo.h"
 #include "DialogStartup.h"
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/RandomSource.h"
-#include "EntityWorldStartup.h"
 #include "foundation/math/EngineRandom.h"
-#include "guide/FunctionMgr.h"
-#include "guide/tutorial/GuideMgr.h"
-#include "heroes/HeroPorts.h"
-#include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
-#include "player/PurpleWishMgr.h"
-#include "player/RankMgr.h"
-#include "player/RedDotMgr.h"
-#include "player/StoreMgr.h"
-#include "player/TaskMgr.h"
-#include "player/TriggerGiftMgr.h"
-#include "player/VipMgr.h"
+#include "LoginTranscript.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
 #include "Roads.h"
 #include "ui/common/Util.h"
 #include "UiTypeReport.h"
 #include "util/time/UtilityTime.h"
+#include "Wiring.h"
 
 namespace {
 
@@ -105,9 +91,13 @@ void PrintHelp() {
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
         "  --road NAME   once the hall stands, run the scripted road NAME and print what it sends and\n"
-        "                receives (base-edit: move the first building that can move one cell over; battle:\n"
-        "                enter an arena battle, fight it and leave it); the\n"
-        "                local game server answers it from the road's own scenario unless --scenario is given\n"
+        "                receives; the local game server answers it from the road's own scenario unless\n"
+        "                --scenario is given. The roads:\n");
+    for (const wendle::app::Roads::Road& road : wendle::app::Roads::Table()) {
+        std::printf("                %-10.*s %.*s\n", static_cast<int>(road.name.size()), road.name.data(),
+                    static_cast<int>(road.help.size()), road.help.data());
+    }
+    std::printf(
         "  --random-seed N  seed the engine's random source with N (0 to 4294967295), so that the random\n"
         "                picks of the run (such as the walkers' places) repeat from run to run\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
@@ -227,27 +217,7 @@ int Run(eng::Engine& engine, const Options& opt) {
         (void)wendle::EngineRandom::Default();
         eng::RandomSource::Current().InitState(*opt.randomSeed);
     }
-    wendle::app::InstallLegacyEnginePort();
-    wendle::app::InstallEntityWorldPort();
-    wendle::BattleMgr::InstallPorts();   // the battle and the game flow reach the battle session through it
-    wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
-    wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
-    wendle::GuideMgr::InstallPort();     // the hall asks the tutorial progress through it
-    wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
-    wendle::StoreMgr::InstallPort();     // the shared pop-ups buy and the items price hero pieces through it
-    wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
-    // The player model reads the revenge ladders through it.
-    wendle::BattlePlayerMgr::InstallPort();
-    // The hall and the tasks ask the open PvE entry through it.
-    wendle::BattlePlayerListMgr::InstallPort();
-    // The feature gate reads the live trigger offers through it.
-    wendle::TriggerGiftMgr::InstallPort();
-    // The feature gate reads the current quest chapter through it.
-    wendle::QuestMgr::InstallPort();
-    // The hall builds and recounts the task lists, the logout clears them, through it.
-    wendle::TaskMgr::InstallPort();
-    // The buildings and the feature gate ask the hero registry through them.
-    wendle::HeroPorts::Install();
+    wendle::app::Wiring::InstallPorts();  // every manager's ports, before the config
     if (!wendle::app::OpenConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
@@ -270,8 +240,8 @@ int Run(eng::Engine& engine, const Options& opt) {
     const std::string scenario = opt.scenario.empty() && opt.server.empty() && !opt.road.empty()
                                      ? wendle::app::Roads::ScenarioOf(opt.road)
                                      : opt.scenario;
-    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.beforeLogin, scenario, opt.verbose, opt.channel,
-                                                    std::move(hostScript), false, opt.guide, opt.seconds});
+    wendle::app::LoginTranscript connection(engine, {opt.server, opt.beforeLogin, scenario, opt.verbose, opt.channel,
+                                                     std::move(hostScript), false, opt.guide, opt.seconds});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
     if (!connection.Prepare()) {
         return 1;

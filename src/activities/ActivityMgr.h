@@ -12,6 +12,7 @@
 #include "engine/json/OrderedMap.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
+#include "player/EActivityReturningType.h"
 
 namespace wendle {
 
@@ -27,9 +28,6 @@ enum class EActivityType : int32_t {
 
 /// The festival's tabs; each is the (function type, activity type) pair of its config.
 enum class EActivityFestival : int32_t { Tab0 = 0, Tab1 = 1, Tab2 = 2, Tab3 = 3, Tab4 = 4, Shop = 100 };
-
-/// The returning player's tabs.
-enum class EActivityReturningType : int32_t { BuffAdd = 0, DailySign = 1, DailyTask = 2, DiscountShop = 3, Pass = 4 };
 
 /// The process-wide activity manager. Times are server seconds, config lengths minutes. The store
 /// keeps the server's list order: every "first" below is the first in that order.

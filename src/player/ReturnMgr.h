@@ -11,20 +11,12 @@
 #include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
+#include "player/EActivityReturningType.h"
 
 namespace wendle {
 
 struct MsgRspLogin;
 class LoginFanOut;
-
-/// The event's tabs.
-enum class EActivityReturningType : int32_t {
-    BuffAdd = 0,
-    DailySign = 1,
-    DailyTask = 2,
-    DiscountShop = 3,
-    Pass = 4,
-};
 
 /// The process-wide returning-player manager; it keeps nothing and recomputes from the other managers.
 class ReturnMgr : public Singleton<ReturnMgr>, public AutoCreateSingletonAttribute, public CEventOwner {

@@ -12,9 +12,9 @@
 #include "ecs/core/ResProcessor.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "StartupPorts.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
+#include "Wiring.h"
 
 namespace wendle::test {
 namespace {
@@ -27,7 +27,7 @@ constexpr const char* kLayout = "Assets/ArtResources/Scene/SceneObject.layout";
 class AssetsLoaderResSourceTest : public ::testing::Test {
 protected:
     AssetsLoaderResSourceTest() {
-        app::StartupPorts::Install();
+        app::Wiring::InstallPorts();
         ResProcessor::ClearAll();
     }
     ~AssetsLoaderResSourceTest() override { ResProcessor::ClearAll(); }

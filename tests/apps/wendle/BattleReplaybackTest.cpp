@@ -36,15 +36,14 @@
 #include "engine/ecs/System.h"
 #include "engine/ecs/World.h"
 #include "engine/json/RecordMapper.h"
-#include "EntityWorldStartup.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
-#include "guide/tutorial/GuideMgr.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeAudio.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/TestPaths.h"
+#include "Wiring.h"
 
 namespace wendle::test {
 namespace {
@@ -91,9 +90,7 @@ std::string FirstDifference(const std::vector<std::pair<int, std::string>>& a,
 class BattleReplaybackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app::InstallEntityWorldPort();
-        BattleMgr::InstallPorts();
-        GuideMgr::InstallPort();
+        app::Wiring::InstallPorts();  // the program's ports, with recording dialogs and audio over them
         DialogsPort::Install(std::make_shared<FakeDialogs>());
         AudioPort::Install(std::make_shared<FakeAudio>());
         const std::string dir = eng::test::SourceDir() + "/testdata/battle";

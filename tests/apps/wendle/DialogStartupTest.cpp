@@ -10,10 +10,10 @@
 #include "app/Global.h"
 #include "app/ports/DialogsPort.h"
 #include "DialogStartup.h"
-#include "StartupPorts.h"
 #include "support/EngineHarness.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIWaiting.h"
+#include "Wiring.h"
 
 namespace wendle::test {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 TEST(DialogStartupTest, TheManagerOpensDialogsByNameThroughThePortAndTheSnapshotIsWritten) {
     eng::test::EngineHarness h;
     app::DialogStartup startup(false);
-    app::StartupPorts::Install();
+    app::Wiring::InstallPorts();
     CUIManager* mgr = CUIManager::Current();
     ASSERT_TRUE(mgr);
     ASSERT_TRUE(mgr->gameTimer()) << "the purge timer runs";

@@ -10,10 +10,10 @@
 #include "ecs/render/PListParser.h"
 #include "engine/core/Engine.h"
 #include "SpriteSheetSource.h"
-#include "StartupPorts.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 #include "util/game/StringMap.h"
+#include "Wiring.h"
 
 namespace wendle::test {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class SpriteSheetSourceTest : public ::testing::Test {
 protected:
     SpriteSheetSourceTest() {
-        app::StartupPorts::Install();
+        app::Wiring::InstallPorts();
         PListParser::Clear();
     }
     ~SpriteSheetSourceTest() override { PListParser::Clear(); }

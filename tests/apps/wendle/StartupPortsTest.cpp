@@ -19,7 +19,6 @@
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "player/SelfPlayerInfo.h"
-#include "StartupPorts.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 #include "support/TestPaths.h"
@@ -27,6 +26,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "Wiring.h"
 
 namespace wendle::test {
 namespace {
@@ -45,7 +45,7 @@ TEST(StartupPortsTest, TheLoginReplyReachesThePlayerModelWhoseBanAndDeregistrati
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         eng::test::EngineHarness h;
-        app::StartupPorts::Install();
+        app::Wiring::InstallPorts();
         auto login = eng::json::ParseRecord<MsgRspLogin>(
             std::string(R"({"code":0,"data":{"serverTime":1700000000,"account":{"server_id":5,"player_id":9,)") +
             R"("played_servers":)" + c.played + R"(},"player":{"player_id":9}}})");
@@ -66,7 +66,7 @@ TEST(StartupPortsTest, TheOnlineStatesAndTheServerListReachThePlayerModelAndTheS
     auto fake = std::make_shared<eng::FakeHost>();
     eng::Host::Install(h.GetEngine(), fake);
     fake->Respond("sendMessage", eng::HostResult::Ok());
-    app::StartupPorts::Install();
+    app::Wiring::InstallPorts();
     auto login = eng::json::ParseRecord<MsgRspLogin>(
         R"({"code":0,"data":{"serverTime":1700000000,"account":{"server_id":1,"player_id":9,)"
         R"("played_servers":{"1":{"server_id":1,"name":"Ann","level":12},"2":{"server_id":2,"name":"Bob"}}},)"
@@ -90,7 +90,7 @@ TEST(StartupPortsTest, TheOnlineStatesAndTheServerListReachThePlayerModelAndTheS
 TEST(StartupPortsTest, TipsMessagesAndTheOneButtonDialogReachThePopUps) {
     eng::test::EngineHarness h;
     app::DialogStartup startup(false);
-    app::StartupPorts::Install();
+    app::Wiring::InstallPorts();
     std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
     dialogs->ShowTips("tip");
     dialogs->ShowMessage("message", 1003);
@@ -120,7 +120,7 @@ TEST(StartupPortsTest, TipsMessagesAndTheOneButtonDialogReachThePopUps) {
 TEST(StartupPortsTest, TheRefusedLoginOpensTheConfirmationDialogWhoseButtonAsksTheHostToExit) {
     eng::test::EngineHarness h;
     app::DialogStartup startup(false);
-    app::StartupPorts::Install();
+    app::Wiring::InstallPorts();
     auto host = std::make_shared<eng::FakeHost>();
     eng::Host::Install(h.GetEngine(), host);
     host->Respond("getImei", eng::HostResult::Ok(std::string("imei-1")));

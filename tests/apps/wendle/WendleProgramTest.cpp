@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Roads.h"
 #include "support/EngineHarness.h"
 #include "support/LoopbackSockets.h"
 #include "support/TestPaths.h"
@@ -277,6 +278,35 @@ TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
     const ProgramRun unknown = RunWendle({"--second", "3"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output, "unknown option '--second'"), std::string::npos) << unknown.output;
+}
+
+// The help lists every road of the program's table on a line of its own with what the road does, and
+// an unknown road is answered with every road's name.
+TEST(WendleProgramTest, TheHelpListsEveryRoadWithItsLine) {
+    const ProgramRun help = RunWendle({"--help"});
+    ASSERT_EQ(help.status, 0) << help.output;
+    std::vector<std::string> lines;
+    std::istringstream in(help.output);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line.substr(std::min(line.size(), line.find_first_not_of(' '))));
+    }
+    ASSERT_FALSE(wendle::app::Roads::Table().empty());
+    std::string names;
+    for (const wendle::app::Roads::Road& road : wendle::app::Roads::Table()) {
+        SCOPED_TRACE(road.name);
+        EXPECT_FALSE(road.help.empty());
+        // "NAME   HELP", the name and its line apart by spaces.
+        const std::regex row(std::string(road.name) + " +(.*)");
+        const bool listed = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            std::smatch m;
+            return std::regex_match(line, m, row) && m[1].str() == road.help;
+        });
+        EXPECT_TRUE(listed) << help.output;
+        names += (names.empty() ? "" : ", ") + std::string(road.name);
+    }
+    const ProgramRun unknown = RunWendle({"--road", "?"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(Find(unknown.output, "unknown road '?' (roads: " + names + ")"), std::string::npos) << unknown.output;
 }
 
 TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbeatPeriod) {
@@ -568,7 +598,8 @@ TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage)
     const std::set<std::string> known = {R"([ERROR] effect 723: no effect sheet holds "Fx/hit_spark"; nothing is made)",
                                          "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
     std::vector<std::pair<std::string, std::vector<std::string>>> runs;
-    for (const std::string& road : {"base-edit", "battle", "home-base", "worldmap"}) {
+    for (const wendle::app::Roads::Road& entry : wendle::app::Roads::Table()) {
+        const std::string road(entry.name);
         runs.push_back({"--road " + road, {"--road", road, "--seconds", "3"}});
     }
     runs.push_back({"the new account",

@@ -1,5 +1,5 @@
-// The client program's server connection and its transcript.
-#include "ConnectionDemo.h"
+// The client program's login: its server connection and the transcript of what travels.
+#include "LoginTranscript.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -20,20 +20,8 @@
 #include "app/OnlineState.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/LoginState.h"
-#include "base/buildings/BuildingMgr.h"
-#include "base/MapBuffMgr.h"
-#include "base/research/AcademyMgr.h"
-#include "base/soldiers/SlgUnitMgr.h"
-#include "base/units/UnitMgr.h"
-#include "base/weapons/SuperTrapMgr.h"
-#include "base/weapons/SuperWeaponMgr.h"
-#include "base/weapons/TurretsMgr.h"
-#include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
-#include "battle/campaign/CampaignMgr.h"
-#include "battle/pve/BattlePlayerListMgr.h"
-#include "battle/pve/BattlePlayerMgr.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -51,15 +39,11 @@
 #include "events/CEventOwner.h"
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
-#include "guide/FunctionMgr.h"
-#include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "guide/ui/UIGuideSelect.h"
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
-#include "heroes/HeroMgr.h"
-#include "heroes/medals/MedalMgr.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
@@ -70,25 +54,15 @@
 #include "net/records/AccountRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
-#include "player/items/PropMgr.h"
-#include "player/RedDotMgr.h"
-#include "player/ReturnMgr.h"
 #include "player/SelfPlayerInfo.h"
-#include "player/StoreMgr.h"
-#include "player/TriggerGiftMgr.h"
-#include "player/TriggerPlotMgr.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
-#include "StartupPorts.h"
 #include "ui/flow/UIPopupRate.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
-#include "worldmap/buffs/SlgBuffMgr.h"
-#include "worldmap/grid/SLGMainMgr.h"
-#include "worldmap/research/SlgAcademyMgr.h"
-#include "worldmap/season/SlgOnRankMgr.h"
+#include "Wiring.h"
 
 namespace wendle::app {
 namespace {
@@ -151,7 +125,7 @@ std::optional<std::string> ReadText(const std::string& path) {
 }  // namespace
 
 /// Keeps the last login reply (or its absence) the staged login received.
-struct ConnectionDemo::LoginWatch : CEventOwner {
+struct LoginTranscript::LoginWatch : CEventOwner {
     std::shared_ptr<CSTcpMsg> last;
     /// `onLogin` runs on each accepted login reply (the player model has taken it).
     explicit LoginWatch(std::function<void()> onLogin) {
@@ -210,9 +184,10 @@ std::string BeforeLoginAddressOf(const std::string& server) {
     return std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
 }
 
-ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
+LoginTranscript::LoginTranscript(eng::Engine& engine, Options options)
+    : engine_(engine), options_(std::move(options)) {}
 
-ConnectionDemo::~ConnectionDemo() {
+LoginTranscript::~LoginTranscript() {
     stateHandler_.Reset();
     logoutWatch_.Reset();
     sessionHandler_.Reset();
@@ -220,12 +195,12 @@ ConnectionDemo::~ConnectionDemo() {
     server_.reset();
 }
 
-void ConnectionDemo::Print(const std::string& line) const {
+void LoginTranscript::Print(const std::string& line) const {
     std::printf("t=%5.2fs %s\n", engine_.GetClock().RealtimeSinceStartup(), line.c_str());
     std::fflush(stdout);
 }
 
-std::string ConnectionDemo::EndReasonText() const {
+std::string LoginTranscript::EndReasonText() const {
     const TcpNetwork::EndReason& why = GameConnector::Instance()->Network().LastEndReason();
     if (why.kind == TcpNetwork::EndReason::Kind::ConnectTimeOut) {
         return "no answer to the WebSocket upgrade within 5 s (Connecting TimeOut！)";
@@ -233,7 +208,7 @@ std::string ConnectionDemo::EndReasonText() const {
     return why.text;
 }
 
-bool ConnectionDemo::StartLocalServer(std::string& url) {
+bool LoginTranscript::StartLocalServer(std::string& url) {
     std::string scenarioText = "{}";
     if (!options_.scenario.empty()) {
         auto text = ReadText(options_.scenario);
@@ -301,7 +276,7 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     return true;
 }
 
-std::string ConnectionDemo::BeforeLoginAddress(const std::string& url) const {
+std::string LoginTranscript::BeforeLoginAddress(const std::string& url) const {
     if (!options_.beforeLogin.empty()) {
         return options_.beforeLogin;
     }
@@ -311,7 +286,7 @@ std::string ConnectionDemo::BeforeLoginAddress(const std::string& url) const {
     return BeforeLoginAddressOf(url);
 }
 
-void ConnectionDemo::InstallHost() {
+void LoginTranscript::InstallHost() {
     if (host_) {
         return;
     }
@@ -332,7 +307,7 @@ void ConnectionDemo::InstallHost() {
     host_->Apply(options_.hostScript);
 }
 
-bool ConnectionDemo::Prepare() {
+bool LoginTranscript::Prepare() {
     if (prepared_) {
         return true;
     }
@@ -341,35 +316,8 @@ bool ConnectionDemo::Prepare() {
         return false;
     }
     InstallHost();
-    StartupPorts::Install();
     AppConnectorHost::Install();
-    guideLogin_ = GuideMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
-    guideSysLogin_ = GuideSysMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
-    functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
-    redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
-    storeLogin_ = StoreMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
-    propLogin_ = PropMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    triggerGiftLogin_ = TriggerGiftMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    triggerPlotLogin_ = TriggerPlotMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    returnLogin_ = ReturnMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    heroLogin_ = HeroMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    medalLogin_ = MedalMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    academyLogin_ = AcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    weaponLogin_ = WeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    superWeaponLogin_ = SuperWeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    slgBuffLogin_ = SlgBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    pveListLogin_ = BattlePlayerListMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    pveLadderLogin_ = BattlePlayerMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    turretLogin_ = TurretsMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    slgMainLogin_ = SLGMainMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    slgAcademyLogin_ = SlgAcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    slgOnRankLogin_ = SlgOnRankMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    logins_ = Wiring::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -441,7 +389,7 @@ bool ConnectionDemo::Prepare() {
     return true;
 }
 
-std::string ConnectionDemo::FirstMissingStage() {
+std::string LoginTranscript::FirstMissingStage() {
     LoginState* state = LoginState::Instance();
     for (eLoginStage stage : {eLoginStage::BeforeLogin, eLoginStage::BeforeNotice, eLoginStage::SDKLogined,
                               eLoginStage::PatchOver, eLoginStage::NetConnected, eLoginStage::AccountLogined,
@@ -453,7 +401,7 @@ std::string ConnectionDemo::FirstMissingStage() {
     return "none";
 }
 
-bool ConnectionDemo::Start() {
+bool LoginTranscript::Start() {
     if (!Prepare()) {
         return false;
     }
@@ -591,7 +539,7 @@ bool ConnectionDemo::Start() {
     return true;
 }
 
-void ConnectionDemo::WatchLogout() {
+void LoginTranscript::WatchLogout() {
     // The log-out state passes straight on to the login: watch its entry, which ends the session.
     logoutWatch_ = FsmBase::AddStateObserver([this](const IFsm&, const auto&, const auto& to) {
         if (to && *to == LogoutState::Name()) {
@@ -627,7 +575,7 @@ std::string GuideBattleLine() {
 
 }  // namespace
 
-bool ConnectionDemo::ChooseInGuide() {
+bool LoginTranscript::ChooseInGuide() {
     auto standing = [] {
         const NewPlayerGuideState* guide = NewPlayerGuideState::Instance();
         return !NewPlayerGuideState::IsInstanceActive() || (guide && !guide->Building());
@@ -659,13 +607,13 @@ bool ConnectionDemo::ChooseInGuide() {
     return true;
 }
 
-const std::string& ConnectionDemo::BeforeLoginUrl() const { return beforeLoginUrl_; }
+const std::string& LoginTranscript::BeforeLoginUrl() const { return beforeLoginUrl_; }
 
-std::string ConnectionDemo::CdnRoot() const { return http_ ? http_->Url("") : std::string(); }
+std::string LoginTranscript::CdnRoot() const { return http_ ? http_->Url("") : std::string(); }
 
-bool ConnectionDemo::Connected() const { return loggedIn_ && !loggedOut_; }
+bool LoginTranscript::Connected() const { return loggedIn_ && !loggedOut_; }
 
-int ConnectionDemo::Finish() {
+int LoginTranscript::Finish() {
     if (!loggedIn_) {
         return 1;
     }

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ConnectionDemo.h"
+#include "LoginTranscript.h"
 
 namespace wendle::app {
 namespace {
 
-TEST(ConnectionDemo, TheBeforeLoginAddressIsTheGameServersHostAndPort) {
+TEST(LoginTranscript, TheBeforeLoginAddressIsTheGameServersHostAndPort) {
     struct Case {
         const char* server;
         const char* address;
@@ -23,7 +23,7 @@ TEST(ConnectionDemo, TheBeforeLoginAddressIsTheGameServersHostAndPort) {
     }
 }
 
-TEST(ConnectionDemo, TheHostsLoginContentIsThatOfItsLastDoLoginAnswer) {
+TEST(LoginTranscript, TheHostsLoginContentIsThatOfItsLastDoLoginAnswer) {
     struct Case {
         const char* script;
         const char* content;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/platform/HostScript.h"
 #include "engine/core/fwd.h"
@@ -34,15 +35,15 @@ class ScriptedHost;
 /// `channel`, then `script`); empty when its login does not succeed.
 [[nodiscard]] std::string HostLoginContent(const std::string& channel, const HostScript& script);
 
-/// Watches the staged login take the program to a game server and prints what travels: each
-/// stage as it completes, every state change, every command sent and received with its
-/// sequence number (with `verbose`, every frame with its size and the frames that were
-/// dropped) and the login's outcome; the server's texts are printed escaped. Without a server
-/// address it first starts the local game server in-process on a free loopback port, with the
-/// player fixture and the scenario given, and its HTTP side beside it. The login state's stages
-/// fetch the before-login data, connect to the gate server it lists and enter the online state,
-/// whose re-login rules bring the session back after a server close.
-class ConnectionDemo {
+/// The login's transcript: watches the staged login take the program to a game server and
+/// prints what travels: each stage as it completes, every state change, every command sent and
+/// received with its sequence number (with `verbose`, every frame with its size and the frames
+/// that were dropped) and the login's outcome; the server's texts are printed escaped. Without
+/// a server address it first starts the local game server in-process on a free loopback port,
+/// with the player fixture and the scenario given, and its HTTP side beside it. The login
+/// state's stages fetch the before-login data, connect to the gate server it lists and enter the
+/// online state, whose re-login rules bring the session back after a server close.
+class LoginTranscript {
 public:
     /// How long the hall main screen may take to load once the hall is entered.
     static constexpr double kHallScreenSeconds = 5;
@@ -68,15 +69,17 @@ public:
         double endAt = std::numeric_limits<double>::infinity();
     };
 
-    ConnectionDemo(eng::Engine& engine, Options options);
-    ~ConnectionDemo();
-    ConnectionDemo(const ConnectionDemo&) = delete;
-    ConnectionDemo& operator=(const ConnectionDemo&) = delete;
+    LoginTranscript(eng::Engine& engine, Options options);
+    ~LoginTranscript();
+    LoginTranscript(const LoginTranscript&) = delete;
+    LoginTranscript& operator=(const LoginTranscript&) = delete;
 
     /// Installs the stand-in host application (once; `Start` does it when it was not done).
     void InstallHost();
-    /// Starts the local server when none is given and installs the host and the login's
-    /// services, before the boot enters the login state (`Start` does it when it was not done).
+    /// Starts the local server when none is given, installs the host and the login's services
+    /// and plugs the managers' login steps of the wiring table (whose ports the program installed
+    /// first, `Wiring::InstallPorts`), before the boot enters the login state (`Start` does it
+    /// when it was not done).
     bool Prepare();
     /// The before-login data address (after `Prepare`).
     [[nodiscard]] const std::string& BeforeLoginUrl() const;
@@ -118,33 +121,7 @@ private:
     std::unique_ptr<Fsm> ownFsm_;                   ///< the online and log-out states, without a boot
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
-    eng::Subscription guideLogin_;                  ///< the tutorial manager's login step
-    eng::Subscription guideSysLogin_;               ///< the feature guides' login step
-    eng::Subscription functionLogin_;               ///< the function table's login step
-    eng::Subscription redDotLogin_;                 ///< the badge store's login step
-    eng::Subscription storeLogin_;                  ///< the store manager's login step
-    eng::Subscription propLogin_;                   ///< the item store's login step
-    eng::Subscription triggerGiftLogin_;            ///< the trigger gifts' login step
-    eng::Subscription triggerPlotLogin_;            ///< the story plots' login step
-    eng::Subscription returnLogin_;                 ///< the returning-player event's login step
-    eng::Subscription buffLogin_;                   ///< the map buffs' login step
-    eng::Subscription buildingLogin_;               ///< the building registry's login step
-    eng::Subscription unitLogin_;                   ///< the unit registry's login step
-    eng::Subscription heroLogin_;                   ///< the hero registry's login step
-    eng::Subscription medalLogin_;                  ///< the medals' login step
-    eng::Subscription academyLogin_;                ///< the academy's login step
-    eng::Subscription soldierLogin_;                ///< the world-map soldiers' login step
-    eng::Subscription weaponLogin_;                 ///< the weapon centre's login step
-    eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
-    eng::Subscription slgBuffLogin_;                ///< the world-map buffs' login step
-    eng::Subscription pveListLogin_;                ///< the PvE chapters' login step
-    eng::Subscription pveLadderLogin_;              ///< the stage ladders' login step
-    eng::Subscription turretLogin_;                 ///< the defence platforms' turrets' login step
-    eng::Subscription trapLogin_;                   ///< the trap bases' super traps' login step
-    eng::Subscription campaignLogin_;               ///< the campaign manager's login step
-    eng::Subscription slgMainLogin_;                ///< the world map's login step (reports, queues)
-    eng::Subscription slgAcademyLogin_;             ///< the world-map research's login step
-    eng::Subscription slgOnRankLogin_;              ///< the world-map ranking activity's login step
+    std::vector<eng::Subscription> logins_;         ///< the managers' login steps, from the wiring table
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose

@@ -1,0 +1,153 @@
+// The wiring table of the client's managers and adapters, and its two passes over it.
+#include "Wiring.h"
+
+#include <iterator>
+
+#include "activities/ActivityMgr.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/MapBuffMgr.h"
+#include "base/research/AcademyMgr.h"
+#include "base/soldiers/SlgUnitMgr.h"
+#include "base/units/UnitMgr.h"
+#include "base/weapons/SuperTrapMgr.h"
+#include "base/weapons/SuperWeaponMgr.h"
+#include "base/weapons/TurretsMgr.h"
+#include "base/weapons/WeaponMgr.h"
+#include "BaseMapStartup.h"
+#include "battle/campaign/CampaignMgr.h"
+#include "battle/pve/BattlePlayerListMgr.h"
+#include "battle/pve/BattlePlayerMgr.h"
+#include "battle/session/BattleMgr.h"
+#include "EntityWorldStartup.h"
+#include "guide/FunctionMgr.h"
+#include "guide/GuideSysMgr.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/HeroPorts.h"
+#include "heroes/medals/MedalMgr.h"
+#include "LegacyEngineStartup.h"
+#include "player/items/PropMgr.h"
+#include "player/PlayerPorts.h"
+#include "player/PurpleWishMgr.h"
+#include "player/RankMgr.h"
+#include "player/RedDotMgr.h"
+#include "player/ReturnMgr.h"
+#include "player/StoreMgr.h"
+#include "player/TaskMgr.h"
+#include "player/TriggerGiftMgr.h"
+#include "player/TriggerPlotMgr.h"
+#include "player/UnitVoiceMgr.h"
+#include "player/VipMgr.h"
+#include "StartupPorts.h"
+#include "ui/shared/UIPopupReward.h"
+#include "worldmap/buffs/SlgBuffMgr.h"
+#include "worldmap/grid/SLGMainMgr.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/research/SlgAcademyMgr.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/season/SlgOnRankMgr.h"
+
+namespace wendle::app {
+namespace {
+
+// One row per manager: a manager is wired by its row alone, for the program, its tests and the
+// boot-to-hall benchmark at once. The rows that plug a login step keep the order those steps were
+// first plugged in, since the five plugged through their instance are made by it, in this order;
+// the login itself runs the steps in the fan-out's order.
+constexpr Wiring::Row kRows[] = {
+    // The program's own adapters.
+    {"LegacyEngine", &InstallLegacyEnginePort, nullptr},  // the start-up's legacy object-model engine
+    {"EntityWorld", &InstallEntityWorldPort, nullptr},    // the entity and battle worlds, the resource hand-over
+    {"SelfPlayerInfo", &StartupPorts::InstallPlayerModel, nullptr},  // the player model, the support message
+    {"CUIManager", &StartupPorts::InstallPopUps, nullptr},           // the dialogs and the shared pop-ups
+    {"UIScreenLock", &StartupPorts::InstallScreenLock, nullptr},     // the player layer's request locks
+    // The hall, the visit, alliance-city, tutorial and editing states and the map root switch the
+    // background through it.
+    {"SceneMgr", &StartupPorts::InstallSceneBackground, nullptr},
+    {"MapDefine", &BaseMapStartup::Install, nullptr},  // the map root makes the own and the observed bases
+    // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
+    {"UIPopupReward", [] { IRewardPresenter::Install(MakeRewardPresenter()); }, nullptr},
+
+    // The feature gate. The hall asks the tutorial progress, the game flow the function table.
+    {"GuideMgr", &GuideMgr::InstallPort, [](LoginFanOut& s) { return GuideMgr::Instance()->PlugInto(s); }},
+    {"GuideSysMgr", nullptr, [](LoginFanOut& s) { return GuideSysMgr::Instance()->PlugInto(s); }},
+    {"FunctionMgr", &FunctionMgr::InstallPort, [](LoginFanOut& s) { return FunctionMgr::Instance()->PlugInto(s); }},
+
+    // The player's managers. The player model hands the badge notices to the red dots; the shared
+    // pop-ups buy and the items price hero pieces through the store; the feature gate reads the
+    // live trigger offers and the current quest chapter; the game flow asks the VIP's free
+    // speed-up time; the hall refreshes the rankings and builds the task lists, which the logout
+    // clears; screens and game states stop every unit voice.
+    {"RedDotMgr", &RedDotMgr::InstallPort, [](LoginFanOut& s) { return RedDotMgr::Instance()->PlugInto(s); }},
+    {"StoreMgr", &StoreMgr::InstallPort, [](LoginFanOut& s) { return StoreMgr::Instance()->PlugInto(s); }},
+    {"PropMgr", nullptr, &PropMgr::PlugInto},
+    {"TriggerGiftMgr", &TriggerGiftMgr::InstallPort, &TriggerGiftMgr::PlugInto},
+    {"TriggerPlotMgr", nullptr, &TriggerPlotMgr::PlugInto},
+    {"ReturnMgr", nullptr, &ReturnMgr::PlugInto},
+    {"VipMgr", &VipMgr::InstallPort, nullptr},
+    {"RankMgr", &RankMgr::InstallPort, nullptr},
+    {"QuestMgr", &QuestMgr::InstallPort, nullptr},
+    {"TaskMgr", &TaskMgr::InstallPort, nullptr},
+    {"UnitVoiceMgr", &UnitVoiceMgr::InstallPort, nullptr},
+
+    // The home base and the heroes. The buildings and the feature gate ask the hero registry; the
+    // battle set-up takes the carried super weapons.
+    {"BagMgr", &BagMgr::Install, nullptr},
+    {"MapBuffMgr", nullptr, &MapBuffMgr::PlugInto},
+    {"BuildingMgr", &BuildingMgr::InstallPort, &BuildingMgr::PlugInto},
+    {"UnitMgr", nullptr, &UnitMgr::PlugInto},
+    {"HeroMgr", &HeroPorts::Install, &HeroMgr::PlugInto},
+    {"MedalMgr", nullptr, &MedalMgr::PlugInto},
+    {"AcademyMgr", nullptr, &AcademyMgr::PlugInto},
+    {"SlgUnitMgr", &SlgUnitMgr::InstallPort, &SlgUnitMgr::PlugInto},
+    {"WeaponMgr", nullptr, &WeaponMgr::PlugInto},
+    {"SuperWeaponMgr", &SuperWeaponMgr::InstallPort, &SuperWeaponMgr::PlugInto},
+    // The buff records find their effect rows through the world-map buff manager.
+    {"SlgBuffMgr", &SlgBuffMgr::InstallPort, &SlgBuffMgr::PlugInto},
+
+    // The battle. The battle and the game flow reach the battle session; the hall and the tasks
+    // ask the open PvE entry; the player model reads the revenge ladders; the feature gate and
+    // the player model read the campaigns.
+    {"BattleMgr", &BattleMgr::InstallPorts, nullptr},
+    {"BattlePlayerListMgr", &BattlePlayerListMgr::InstallPort, &BattlePlayerListMgr::PlugInto},
+    {"BattlePlayerMgr", &BattlePlayerMgr::InstallPort, &BattlePlayerMgr::PlugInto},
+    {"TurretsMgr", nullptr, &TurretsMgr::PlugInto},
+    {"SuperTrapMgr", nullptr, &SuperTrapMgr::PlugInto},
+    {"CampaignMgr", &CampaignMgr::InstallPort, &CampaignMgr::PlugInto},
+
+    // The world map and the activities. The home-base buildings and the soldier manager read the
+    // world-map research; the hall, the feature gate, the tasks and the world-map season read the
+    // activity configs.
+    {"SLGMainMgr", nullptr, &SLGMainMgr::PlugInto},
+    {"SlgAcademyMgr", &SlgAcademyMgr::InstallPort, &SlgAcademyMgr::PlugInto},
+    {"SlgOnRankMgr", nullptr, &SlgOnRankMgr::PlugInto},
+    {"SLGHelpMgr", &SLGHelpMgr::InstallPort, nullptr},
+    {"SlgMapTileMgr", &SlgMapTileMgr::InstallPort, nullptr},
+    {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
+};
+
+}  // namespace
+
+std::span<const Wiring::Row> Wiring::Rows() { return kRows; }
+
+void Wiring::InstallPorts() {
+    for (const Row& row : kRows) {
+        if (row.installPort) {
+            row.installPort();
+        }
+    }
+}
+
+std::vector<eng::Subscription> Wiring::PlugInto(LoginFanOut& steps) {
+    std::vector<eng::Subscription> handles;
+    handles.reserve(std::size(kRows));
+    for (const Row& row : kRows) {
+        if (row.plugIn) {
+            handles.push_back(row.plugIn(steps));
+        }
+    }
+    return handles;
+}
+
+}  // namespace wendle::app

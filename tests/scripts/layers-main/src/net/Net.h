@@ -1,0 +1,2 @@
+// A fixture header of a library the program does not depend on.
+#pragma once

@@ -1,0 +1,2 @@
+// A fixture header of the library the client parts use.
+#pragma once
