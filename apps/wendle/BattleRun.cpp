@@ -2,6 +2,7 @@
 #include "BattleRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -151,6 +152,14 @@ int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_pt
     return 0;
 }
 
+// The speed line: the battle time of `fightingSteps` (a step stands for 1/30 s) over the wall
+// time they took. It differs from run to run, so it is kept apart from the "battle: " lines.
+void PrintSpeed(int fightingSteps, double wallSeconds) {
+    const double battleSeconds = fightingSteps / 30.0;
+    std::printf("speed: %d fighting steps, %.1f s of battle in %.3f s of wall time: %.0fx real time\n", fightingSteps,
+                battleSeconds, wallSeconds, wallSeconds > 0 ? battleSeconds / wallSeconds : 0.0);
+}
+
 // Whether a finish was asked of the session since call `scanned` (which moves past what was read).
 bool AskedToFinish(const OfflineBattleSession& session, size_t& scanned) {
     const std::vector<std::string>& calls = session.Calls();
@@ -192,6 +201,9 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     FileBattleSystems(GameSystemCatalogue());
     (void)CreateDefaultEntityWorld("Default World");
     ECSHelper::SetTimeScale(1, 1);
+    // Nothing is drawn: the battle runs as the simulation alone, as its replay does. No rule of
+    // the battle reads what the presentation makes, so the digests are those of a drawn battle.
+    ECSHelper::SetPresentationGroupEnable(false);
 
     const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(*script);
     const int observeSteps = script->observeSteps > 0 ? script->observeSteps : 1;
@@ -213,6 +225,8 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     // The inputs by frame (checked by ReadBattleScript, so every one parses).
     ScriptInputFeed inputs(*script);
 
+    // The simulation's wall time: from the world's making to the battle's end, the package excluded.
+    const auto simulationStart = std::chrono::steady_clock::now();
     BattleWorld::Create(info);
     if (const BattleWorld* world = BattleWorld::Instance(); world && world->UnitCreateHandler()) {
         const BattleUnitCreateHandler& made = *world->UnitCreateHandler();
@@ -251,12 +265,14 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
             std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
         }
     }
+    const std::chrono::duration<double> simulated = std::chrono::steady_clock::now() - simulationStart;
     if (inputs.Size() > 0) {
         // What the command system applied, the world's own automatic-fight switch included.
         const BattleCommandSystem* command = BattleCommandSystem::Instance();
         std::printf("battle: %zu inputs applied\n", command ? command->Applied().size() : size_t{0});
     }
     std::printf("battle: trace md5 %s\n", Md5Hex(LogRecording::Text()).c_str());
+    PrintSpeed(BattleWorld::Instance() ? BattleWorld::Instance()->FrameCount() : 0, simulated.count());
     BattleWorld::Destroy();
     CEventManager::UnregEventHandler(&owner);
     BattleSessionPort::Install(nullptr);
