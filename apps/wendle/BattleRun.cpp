@@ -70,13 +70,8 @@ size_t LivingUnits() {
 // One fighting step's logic state as the live battle and its replay share it: the frame, the
 // battle's random draws and its entities.
 std::string FightLine(const BattleWorld& world) {
-    size_t entities = 0;
-    if (eng::ecs::EntityManager* manager = ECSHelper::EntityManager()) {
-        eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>());
-        entities = query.CalculateEntityCount();
-    }
     return "frame=" + std::to_string(world.FrameCount()) + " draws=" + std::to_string(GRandom::GlobalCallCounter()) +
-           " units=" + std::to_string(entities) + "\n";
+           " units=" + std::to_string(SimulatedBattleEntities()) + "\n";
 }
 
 // The last member of the logic group: after every logic step, what the replay's digest reads. A
@@ -182,6 +177,15 @@ std::string ConfigDirOf(const BattleScript& script, const std::string& configDir
 }
 
 }  // namespace
+
+size_t SimulatedBattleEntities() {
+    eng::ecs::EntityManager* manager = ECSHelper::EntityManager();
+    if (!manager) {
+        return 0;
+    }
+    eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>().Without<PresentationEffectTag>());
+    return query.CalculateEntityCount();
+}
 
 int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir, bool replay) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
