@@ -565,7 +565,7 @@ TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage)
         "\xE5\x88\xB0\xE4\xBA\x86",
         "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
     std::vector<std::pair<std::string, std::vector<std::string>>> runs;
-    for (const std::string& road : {"base-edit", "battle", "home-base", "worldmap"}) {
+    for (const std::string road : {"base-edit", "battle", "home-base", "worldmap"}) {
         runs.push_back({"--road " + road, {"--road", road, "--seconds", "3"}});
     }
     runs.push_back({"the new account",
