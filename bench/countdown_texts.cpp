@@ -4,6 +4,12 @@
 // The countdown baseline builds the text the way the first call does; a hit must allocate nothing
 // and cost no more than that building (the goals). One line per pair gives the ratio and the
 // allocations; both hits are checked to give the texts built anew.
+// The first, uncached call of each (a value never asked before, on a cache emptied every
+// kFirstCalls values) builds its text and keeps it, in a new entry of its cache: goals within 2x
+// of the countdown built anew and 3.5x of the decimal text made anew (whose building is one
+// allocation the entry doubles), both checked to give the texts built anew.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +25,8 @@ namespace {
 
 using namespace wendle;
 
-constexpr int kValues = 600;  // distinct countdowns a screen of timers cycles through
+constexpr int kValues = 600;       // distinct countdowns a screen of timers cycles through
+constexpr int kFirstCalls = 1000;  // first calls between two emptyings of the caches
 
 void InstallWords() {
     LocalizationBridge::Install(
@@ -99,8 +106,50 @@ void BM_BuildDayHourMin(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDayHourMin);
 
+// First calls: `call(i)` of values never asked for since the caches were last emptied, which
+// happens (untimed) every kFirstCalls calls. Then true when the texts the last pass kept are
+// `want(i)`'s.
+template <class Call, class Want>
+bool FirstCalls(benchmark::State& state, Call call, Want want) {
+    int64_t i = 0;
+    for (auto _ : state) {
+        if (i % kFirstCalls == 0) {
+            state.PauseTiming();
+            eng::ResetGlobalState();
+            InstallWords();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(call(i).data());
+        ++i;
+    }
+    bool same = true;
+    for (int64_t k = 0; k < std::min<int64_t>(i, kFirstCalls); ++k) {
+        same = same && call(k) == want(k);
+    }
+    return same;
+}
+
+void BM_ToSampleDayHourMinFirstCall(benchmark::State& state) {
+    // A value never asked before in every call: a day or more, every unit showing, one apart.
+    const auto value = [](int64_t i) { return 90061 + static_cast<int32_t>(i % kFirstCalls) * 61; };
+    const bool same = FirstCalls(
+        state, [&](int64_t i) -> const std::string& { return Utility::ToSampleDayHourMin(value(i)); },
+        [&](int64_t i) { return Build(value(i)); });
+    bench::Check(state, same, "a first call's text differs from the text built anew");
+}
+BENCHMARK(BM_ToSampleDayHourMinFirstCall);
+
 // Values beyond the short-string buffer, so building the text allocates as a long label does.
 int64_t Value(int64_t i) { return 1234567890123456789 + i % kValues; }
+
+void BM_ToCachedStringFirstCall(benchmark::State& state) {
+    const auto value = [](int64_t i) { return 1234567890123456789 + i % kFirstCalls; };
+    const bool same = FirstCalls(
+        state, [&](int64_t i) -> const std::string& { return Utility::ToCachedString(value(i)); },
+        [&](int64_t i) { return std::to_string(value(i)); });
+    bench::Check(state, same, "a first call's text differs from std::to_string's");
+}
+BENCHMARK(BM_ToCachedStringFirstCall);
 
 void BM_ToCachedString(benchmark::State& state) {
     for (int i = 0; i < kValues; ++i) {
@@ -134,6 +183,8 @@ BENCHMARK(BM_ToString);
 void PrintSummary(const bench::RatioReporter& reporter) {
     bench::PrintRatio(reporter, "BM_ToSampleDayHourMin", "BM_BuildDayHourMin");
     bench::PrintRatio(reporter, "BM_ToCachedString", "BM_ToString");
+    bench::PrintRatio(reporter, "BM_ToSampleDayHourMinFirstCall", "BM_BuildDayHourMin");
+    bench::PrintRatio(reporter, "BM_ToCachedStringFirstCall", "BM_ToString");
     for (const char* name : {"BM_ToSampleDayHourMin", "BM_ToCachedString"}) {
         if (const auto* r = reporter.Find(name)) {
             std::printf("allocations per hit, %s: %.2f (target 0)\n", name, r->allocs);
@@ -150,6 +201,9 @@ int main(int argc, char** argv) {
     reporter.RatioGoal("BM_ToCachedString", "BM_ToString", 1.0);
     reporter.AllocGoal("BM_ToSampleDayHourMin", 0);
     reporter.AllocGoal("BM_ToCachedString", 0);
+    // A first call builds the text and keeps a copy: little more than building it.
+    reporter.RatioGoal("BM_ToSampleDayHourMinFirstCall", "BM_BuildDayHourMin", 2.0);
+    reporter.RatioGoal("BM_ToCachedStringFirstCall", "BM_ToString", 3.5);
     const int rc = bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
     eng::ResetGlobalState();
     return rc;

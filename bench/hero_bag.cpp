@@ -6,12 +6,19 @@
 // A refresh without a change in between hands out the kept list; the refresh after an item push
 // (which refills the list's fragment cells) is measured beside it against the same baseline with the
 // same goal, so the cost of a refill stays in view, and the push alone without one.
+//
+// The first, uncached call fills the whole list anew: asked in turn with and without the heroes
+// that are out, while the dialog holds the list it showed last (so every cell is made anew), it is
+// measured against the least such a fill takes: the same two lists made plainly from the
+// registries, a cell per hero and fragment with its sort keys read once, then sorted by them. Goal:
+// within 1.5x. Both must reach the same order.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +36,7 @@
 #include "engine/core/GlobalState.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -185,11 +193,54 @@ void BM_FragmentPush(benchmark::State& state) {
 }
 BENCHMARK(BM_FragmentPush);
 
-/// The fight order's keys of one entry, read before the loop.
+// The list of every first call: asked in turn with and without the heroes that are out, the list
+// shown last held meanwhile, so that each call makes every cell anew.
+void BM_GetHeroAndMaterialFirstCall(benchmark::State& state) {
+    eng::Engine engine;
+    Fill();
+    HeroMgr& mgr = *HeroMgr::Instance();
+    HeroMgr::BagItems held;
+    bool withoutBattle = false;
+    for (auto _ : state) {
+        held = mgr.GetHeroAndMaterial(true, withoutBattle);
+        benchmark::DoNotOptimize(held.data());
+        withoutBattle = !withoutBattle;
+    }
+    std::vector<int64_t> order;
+    // The list with every hero, as a first call makes it: after the other ask.
+    held = mgr.GetHeroAndMaterial(true, true);
+    held = mgr.GetHeroAndMaterial(true, false);
+    for (const auto& entry : held) {
+        order.push_back(entry->id);
+    }
+    bench::Keep("BM_GetHeroAndMaterialFirstCall", Checksum(order));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_GetHeroAndMaterialFirstCall);
+
+/// The fight order's keys of one entry, read before the loop, and where the entry was.
 struct Keys {
     int32_t heroSort, fight, level, quality;
     int64_t id;
+    size_t at = 0;
 };
+
+/// The fight order over the keys: heroes first, then by fight, level, quality and id, larger first.
+bool FightOrder(const Keys& x, const Keys& y) {
+    if (x.heroSort != y.heroSort) {
+        return x.heroSort > y.heroSort;
+    }
+    if (x.fight != y.fight) {
+        return x.fight > y.fight;
+    }
+    if (x.level != y.level) {
+        return x.level > y.level;
+    }
+    if (x.quality != y.quality) {
+        return x.quality > y.quality;
+    }
+    return x.id > y.id;
+}
 
 void BM_SortPrecomputedKeys(benchmark::State& state) {
     eng::Engine engine;
@@ -206,21 +257,7 @@ void BM_SortPrecomputedKeys(benchmark::State& state) {
     std::vector<Keys> keys;
     for (auto _ : state) {
         keys = source;
-        std::sort(keys.begin(), keys.end(), [](const Keys& x, const Keys& y) {
-            if (x.heroSort != y.heroSort) {
-                return x.heroSort > y.heroSort;
-            }
-            if (x.fight != y.fight) {
-                return x.fight > y.fight;
-            }
-            if (x.level != y.level) {
-                return x.level > y.level;
-            }
-            if (x.quality != y.quality) {
-                return x.quality > y.quality;
-            }
-            return x.id > y.id;
-        });
+        std::sort(keys.begin(), keys.end(), FightOrder);
         benchmark::DoNotOptimize(keys.data());
     }
     std::vector<int64_t> order;
@@ -232,6 +269,63 @@ void BM_SortPrecomputedKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_SortPrecomputedKeys);
 
+// The list a first call makes, made plainly: the ids from the registries (without the heroes that
+// are out when asked), a cell for each with its sort keys read once, sorted by the keys, and the
+// cells put in that order.
+HeroMgr::BagItems BuildPlainly(HeroMgr& mgr, wendle::PropMgr& props, bool withoutBattle, std::vector<Keys>& keys) {
+    std::vector<int64_t> heroes = mgr.GetAllHeroIds();
+    if (withoutBattle) {
+        std::erase_if(heroes, [&](int64_t id) {
+            const HeroMgr::HeroPtr hero = mgr.GetHeroData(id);
+            return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
+        });
+    }
+    const std::vector<int64_t> fragments = props.GetHeroBagProp();
+    HeroMgr::BagItems cells;
+    cells.reserve(heroes.size() + fragments.size());
+    keys.clear();
+    const auto put = [&](const std::vector<int64_t>& ids, bool isHero) {
+        for (const int64_t id : ids) {
+            auto cell = std::make_shared<wendle::UIHeroBagItemData>(id, isHero);
+            cell->ReadSortValues();
+            Keys k{cell->HeroSortValue(), cell->FightSortValue(), cell->Level(), cell->Quality(), id, cells.size()};
+            keys.push_back(k);
+            cells.push_back(std::move(cell));
+        }
+    };
+    put(heroes, true);
+    put(fragments, false);
+    std::sort(keys.begin(), keys.end(), FightOrder);
+    HeroMgr::BagItems ordered;
+    ordered.reserve(cells.size());
+    for (const Keys& k : keys) {
+        ordered.push_back(std::move(cells[k.at]));
+    }
+    return ordered;
+}
+
+void BM_BuildHeroAndMaterialPlainly(benchmark::State& state) {
+    eng::Engine engine;
+    Fill();
+    HeroMgr& mgr = *HeroMgr::Instance();
+    wendle::PropMgr& props = *wendle::PropMgr::Instance();
+    std::vector<Keys> keys;
+    HeroMgr::BagItems held;
+    bool withoutBattle = false;
+    for (auto _ : state) {
+        held = BuildPlainly(mgr, props, withoutBattle, keys);
+        benchmark::DoNotOptimize(held.data());
+        withoutBattle = !withoutBattle;
+    }
+    std::vector<int64_t> order;
+    for (const auto& entry : BuildPlainly(mgr, props, false, keys)) {
+        order.push_back(entry->id);
+    }
+    bench::Keep("BM_BuildHeroAndMaterialPlainly", Checksum(order));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_BuildHeroAndMaterialPlainly);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,10 +333,14 @@ int main(int argc, char** argv) {
     reporter.RatioGoal("BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys", 1.5);
     reporter.SameResult("BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys", 0);
     reporter.RatioGoal("BM_GetHeroAndMaterialAfterPush", "BM_SortPrecomputedKeys", 1.5);
+    reporter.RatioGoal("BM_GetHeroAndMaterialFirstCall", "BM_BuildHeroAndMaterialPlainly", 1.5);
+    reporter.SameResult("BM_GetHeroAndMaterialFirstCall", "BM_BuildHeroAndMaterialPlainly", 0);
+    reporter.SameResult("BM_GetHeroAndMaterialFirstCall", "BM_GetHeroAndMaterial", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys");
         bench::PrintRatio(reporter, "BM_GetHeroAndMaterialAfterPush", "BM_SortPrecomputedKeys");
+        bench::PrintRatio(reporter, "BM_GetHeroAndMaterialFirstCall", "BM_BuildHeroAndMaterialPlainly");
         bench::PrintRatio(reporter, "BM_FragmentPush", "BM_SortPrecomputedKeys");
     });
 }

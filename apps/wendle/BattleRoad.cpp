@@ -28,6 +28,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "BattleRun.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/GLogicSysGroup.h"
 #include "ecs/UnitState.gen.h"
@@ -187,11 +188,8 @@ protected:
         if (!world || world->WorldPhase() != BattlePhase::Fighting) {
             return;
         }
-        size_t entities = 0;
-        if (eng::ecs::EntityManager* manager = ECSHelper::EntityManager()) {
-            eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>());
-            entities = query.CalculateEntityCount();
-        }
+        // What the simulation owns only: the presentation's effects come and go with their sheets.
+        const size_t entities = SimulatedBattleEntities();
         lines.emplace_back(world->FrameCount(), "frame=" + std::to_string(world->FrameCount()) +
                                                     " draws=" + std::to_string(GRandom::GlobalCallCounter()) +
                                                     " units=" + std::to_string(entities) + "\n");

@@ -2,6 +2,7 @@
 #include "BattleRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -69,13 +70,8 @@ size_t LivingUnits() {
 // One fighting step's logic state as the live battle and its replay share it: the frame, the
 // battle's random draws and its entities.
 std::string FightLine(const BattleWorld& world) {
-    size_t entities = 0;
-    if (eng::ecs::EntityManager* manager = ECSHelper::EntityManager()) {
-        eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>());
-        entities = query.CalculateEntityCount();
-    }
     return "frame=" + std::to_string(world.FrameCount()) + " draws=" + std::to_string(GRandom::GlobalCallCounter()) +
-           " units=" + std::to_string(entities) + "\n";
+           " units=" + std::to_string(SimulatedBattleEntities()) + "\n";
 }
 
 // The last member of the logic group: after every logic step, what the replay's digest reads. A
@@ -151,6 +147,14 @@ int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_pt
     return 0;
 }
 
+// The speed line: the battle time of `fightingSteps` (a step stands for 1/30 s) over the wall
+// time they took. It differs from run to run, so it is kept apart from the "battle: " lines.
+void PrintSpeed(int fightingSteps, double wallSeconds) {
+    const double battleSeconds = fightingSteps / 30.0;
+    std::printf("speed: %d fighting steps, %.1f s of battle in %.3f s of wall time: %.0fx real time\n", fightingSteps,
+                battleSeconds, wallSeconds, wallSeconds > 0 ? battleSeconds / wallSeconds : 0.0);
+}
+
 // Whether a finish was asked of the session since call `scanned` (which moves past what was read).
 bool AskedToFinish(const OfflineBattleSession& session, size_t& scanned) {
     const std::vector<std::string>& calls = session.Calls();
@@ -174,6 +178,15 @@ std::string ConfigDirOf(const BattleScript& script, const std::string& configDir
 
 }  // namespace
 
+size_t SimulatedBattleEntities() {
+    eng::ecs::EntityManager* manager = ECSHelper::EntityManager();
+    if (!manager) {
+        return 0;
+    }
+    eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>().Without<PresentationEffectTag>());
+    return query.CalculateEntityCount();
+}
+
 int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir, bool replay) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
@@ -192,6 +205,9 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     FileBattleSystems(GameSystemCatalogue());
     (void)CreateDefaultEntityWorld("Default World");
     ECSHelper::SetTimeScale(1, 1);
+    // Nothing is drawn: the battle runs as the simulation alone, as its replay does. No rule of
+    // the battle reads what the presentation makes, so the digests are those of a drawn battle.
+    ECSHelper::SetPresentationGroupEnable(false);
 
     const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(*script);
     const int observeSteps = script->observeSteps > 0 ? script->observeSteps : 1;
@@ -213,6 +229,8 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     // The inputs by frame (checked by ReadBattleScript, so every one parses).
     ScriptInputFeed inputs(*script);
 
+    // The simulation's wall time: from the world's making to the battle's end, the package excluded.
+    const auto simulationStart = std::chrono::steady_clock::now();
     BattleWorld::Create(info);
     if (const BattleWorld* world = BattleWorld::Instance(); world && world->UnitCreateHandler()) {
         const BattleUnitCreateHandler& made = *world->UnitCreateHandler();
@@ -251,12 +269,14 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
             std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
         }
     }
+    const std::chrono::duration<double> simulated = std::chrono::steady_clock::now() - simulationStart;
     if (inputs.Size() > 0) {
         // What the command system applied, the world's own automatic-fight switch included.
         const BattleCommandSystem* command = BattleCommandSystem::Instance();
         std::printf("battle: %zu inputs applied\n", command ? command->Applied().size() : size_t{0});
     }
     std::printf("battle: trace md5 %s\n", Md5Hex(LogRecording::Text()).c_str());
+    PrintSpeed(BattleWorld::Instance() ? BattleWorld::Instance()->FrameCount() : 0, simulated.count());
     BattleWorld::Destroy();
     CEventManager::UnregEventHandler(&owner);
     BattleSessionPort::Install(nullptr);

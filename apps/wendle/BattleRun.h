@@ -1,11 +1,18 @@
 // The `--battle FILE` road: one battle script run headless against the stand-in session.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Engine.h"
 
 namespace wendle::app {
+
+/// The battle entities the simulation owns: every entity with `BattleEntityTag` but the effects
+/// the presentation makes (`PresentationEffectTag`), so a count of the battle is the same whether
+/// or not the effects' sheets are there, and the same in a replay without presentation. 0
+/// without an entity world.
+[[nodiscard]] size_t SimulatedBattleEntities();
 
 /// Runs the battle of the script at `path` in logic steps of 0.0333 s on the config package
 /// `configDir` (empty: the script's own package beside the program, else the default one) and

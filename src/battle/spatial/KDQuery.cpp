@@ -57,6 +57,16 @@ struct CommonAccept {
     }
 };
 
+/// What the battle's filter answers with a doctor's checker, asked in place: it depends on the
+/// unit only, so it may be asked in any order.
+struct DoctorAccept {
+    static constexpr bool kBlockwise = false;
+    static constexpr bool kPure = true;
+    const KDFilter_Doctor* checker;
+    const kd::Node* nodes;
+    bool operator()(int index) const { return checker->KDFilter_Doctor::Check(nodes[index]); }
+};
+
 }  // namespace
 
 KDQuery::KDQuery(Filter& f, int queryNodesContainersInitialSize)
@@ -71,6 +81,10 @@ decltype(auto) KDQuery::WithAccept(Run run) {
     if (treeFilter_ && treeFilter_->checker && typeid(*treeFilter_->checker) == typeid(KDFilter_Common)) {
         return run(
             CommonAccept(*static_cast<const KDFilter_Common*>(treeFilter_->checker), treeFilter_->SearchedNodes()));
+    }
+    if (treeFilter_ && treeFilter_->checker && typeid(*treeFilter_->checker) == typeid(KDFilter_Doctor)) {
+        return run(
+            DoctorAccept{static_cast<const KDFilter_Doctor*>(treeFilter_->checker), treeFilter_->SearchedNodes()});
     }
     return run(FilterAccept{filter});
 }

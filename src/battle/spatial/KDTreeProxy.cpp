@@ -14,6 +14,10 @@ namespace {
 constexpr int kMaxUnits = PlayerTeam::MAX_UNIT_COUNT_PER_TEAM;
 constexpr float kAirHeight = 1.5f;  // how high flying units are drawn above their ground spot
 
+// A group's bit in `PlayerTeam::injuredGroups`.
+uint64_t GroupBit(int group) { return uint64_t{1} << (static_cast<uint32_t>(group) & 63u); }
+uint64_t GroupBit(ItemGroup group) { return GroupBit(static_cast<int>(group)); }
+
 }  // namespace
 
 KDTreeProxy::KDTreeProxy()
@@ -62,6 +66,7 @@ void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
     }
     int32_t sole = 0;
     int32_t overlap = 0;
+    uint64_t injured = 0;
     for (size_t k = 0; k < nodes.size(); ++k) {
         const kd::Node& node = nodes[k];
         const PositionKey key = PositionKey::Of(node.centerIso);
@@ -73,6 +78,7 @@ void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
             existing = positionKeys.FindOrAdd(key, sole);
         }
         if (!existing) {
+            injured |= node.injured ? GroupBit(node.group) : 0;
             team.positions[static_cast<size_t>(sole)] = node.centerIso;
             team.tags[static_cast<size_t>(sole)] = CommonTag(node);
             if (!inPlace || static_cast<size_t>(sole) != k) {
@@ -86,12 +92,14 @@ void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
     }
     team.countSole = sole;
     team.countOverlap = overlap;
+    team.injuredGroups = injured;
 }
 
 void KDTreeProxy::Clear(bool isAttacker) {
     PlayerTeam& team = isAttacker ? attackerTeam : defenderTeam;
     team.countSole = 0;
     team.countOverlap = 0;
+    team.injuredGroups = 0;
 }
 
 void KDTreeProxy::Rebuild() {
@@ -191,6 +199,20 @@ eng::ecs::Entity KDTreeProxy::FindRadiusTarget(const IChecker& checker, bool isA
     Bind(checker, nullptr, isAttacker);
     const int i = query.RadiusClosest(SearchedTree(isAttacker), position, rangeSqr);
     return i < 0 ? eng::ecs::Entity{} : SearchedTeam(isAttacker).datas[static_cast<size_t>(i)].entity;
+}
+
+eng::ecs::Entity KDTreeProxy::FindPatient(const KDFilter_Doctor& checker, bool isAttacker, eng::Vector2 position,
+                                          float rangeSqr) {
+    // The checker takes a group only when it is 1 or more; a group's bit may stand for others too
+    // (the bits wrap), which only leaves the search to decide.
+    uint64_t wanted = 0;
+    for (const int group : {checker.target.x, checker.target.y, checker.target.z}) {
+        wanted |= group >= 1 ? GroupBit(group) : 0;
+    }
+    if ((SearchedTeam(isAttacker).injuredGroups & wanted) == 0) {
+        return {};
+    }
+    return FindRadiusTarget(checker, isAttacker, position, rangeSqr);
 }
 
 void KDTreeProxy::Append(const IChecker& checker, const PlayerTeam& team, const std::vector<int>& indexes,

@@ -14,6 +14,8 @@
 
 namespace wendle {
 
+struct KDFilter_Doctor;
+
 /// One attacker's search of a block: the arguments of `KDTreeProxy::FindAttackerTarget`.
 struct AttackerTargetSearch {
     eng::Vector2 position;
@@ -59,6 +61,10 @@ public:
     /// The nearest unit in range that `checker` accepts.
     [[nodiscard]] eng::ecs::Entity FindRadiusTarget(const IChecker& checker, bool isAttacker, eng::Vector2 position,
                                                     float rangeSqr);
+    /// `FindRadiusTarget` with a doctor's checker; none at once when no point of the searched side
+    /// is injured in one of the checker's groups, as most searches of a doctor without a patient are.
+    [[nodiscard]] eng::ecs::Entity FindPatient(const KDFilter_Doctor& checker, bool isAttacker, eng::Vector2 position,
+                                               float rangeSqr);
     /// Every accepted unit in range; with `needOverlap` the accepted overlaps of each point too.
     void FindRadiusTargets(const IChecker& checker, bool isAttacker, eng::Vector2 position, float rangeSqr,
                            std::vector<eng::ecs::Entity>& results, bool needOverlap);

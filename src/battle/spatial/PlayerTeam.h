@@ -23,6 +23,9 @@ struct PlayerTeam {
     /// Slot i: what the common checker reads of `datas[i]`, for the tree to carry with the point.
     std::vector<uint32_t> tags;
     int32_t countSole = 0;  ///< tree points in use
+    /// Bit `group % 64` is set when a tree point of that item group is injured: a search for the
+    /// injured of groups whose bits are all clear can find nothing.
+    uint64_t injuredGroups = 0;
     std::vector<kd::OverlapNode> overlapNodes;
     int32_t countOverlap = 0;  ///< overlap entries in use
 };

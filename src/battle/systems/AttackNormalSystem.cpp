@@ -2,6 +2,7 @@
 #include "battle/systems/AttackNormalSystem.h"
 
 #include <cstdlib>
+#include <span>
 
 #include "battle/systems/AttackLaunch.h"
 #include "battle/systems/BulletCreateSystem.h"
@@ -35,61 +36,87 @@ void AttackNormalSystem::Step() {
     job.em = &Entities();
     job.bullets = GetWorld().GetExistingSystem<BulletCreateSystem>();
     job.energy = GetWorld().GetExistingSystem<HeroEnergyCollectSystem>();
-    for (const Entity e : __attackQuery->ToEntityArray()) {
-        job.Execute(e);
-    }
+    __attackQuery->ForEachBlock([&job](eng::ecs::BlockView& view) { job.Execute(view); });
 }
 
-void AttackNormalSystem::LaunchJob::Execute(Entity e) const {
+void AttackNormalSystem::LaunchJob::Execute(eng::ecs::BlockView& view) const {
+    // The attackers' own values come from their block's columns (the defaults where it has
+    // none); a column is taken for writing at the block's first write of it, so the block counts
+    // as written exactly as entity by entity. The job makes and destroys no entity.
+    if (view.Count() == 0 || !view.Has<FightVariable>()) {
+        return;  // nothing to count with
+    }
     eng::ecs::EntityManager& m = *em;
-    const std::optional<AttackLaunch::Aim> aimed = AttackLaunch::ReloadAndAim(m, e, deltaTime);
-    if (!aimed) {
-        return;
-    }
-    const FightVariable* fight = aimed->fight;
-    WeaponCooling cooling = aimed->cooling;
-    const AttackData& attack = *aimed->attack;
-    const Entity target = aimed->target;
-
-    const ConfigID* id = m.TryGetComponent<ConfigID>(e);
-    const bool faces = !(id && id->special == ItemSpecial::AirForceAuto);
-    const Position* self = m.TryGetComponent<Position>(e);
-    const Position* aim = m.TryGetComponent<Position>(target);
-    if (faces && self && aim && !AttackLaunch::SamePoint(aim->center, attack.lastTargetPoint)) {
-        const eng::Vector2 point = aim->center;
-        const int32_t angle = AttackLaunch::AngleTo(self->center, point);
-        const Rotate* rotate = m.TryGetComponent<Rotate>(e);
-        const int32_t d = AttackLaunch::Wrap180(angle - (rotate ? rotate->angle : 0));
-        if (std::abs(d) >= minTurnAngle && m.HasComponent<RotateRequest>(e)) {
-            RotateRequest& turn = m.WriteComponent<RotateRequest>(e);
-            turn.endAngle = angle;
-            turn.enable = true;
+    const auto entities = view.Entities();
+    const auto fights = view.Read<FightVariable>();
+    const auto coolings = view.Write<WeaponCooling>();  // every row's weapon cycle is written
+    const auto attacks = view.Read<AttackData>();
+    const auto fixed = view.Read<FightFixedArgs>();
+    const LockedTarget* locks = view.Has<LockedTarget>() ? view.Read<LockedTarget>().data() : nullptr;
+    const ConfigID* ids = view.Has<ConfigID>() ? view.Read<ConfigID>().data() : nullptr;
+    const Position* positions = view.Has<Position>() ? view.Read<Position>().data() : nullptr;
+    const Rotate* rotates = view.Has<Rotate>() ? view.Read<Rotate>().data() : nullptr;
+    const UniqueID* uniques = view.Has<UniqueID>() ? view.Read<UniqueID>().data() : nullptr;
+    const bool turns = view.Has<RotateRequest>();
+    const bool runtime = view.Has<RuntimeData>();
+    std::span<AttackData> attacksOut;
+    std::span<RotateRequest> turnsOut;
+    std::span<RuntimeData> runtimesOut;
+    for (uint32_t i = 0; i < view.Count(); ++i) {
+        const Entity e = entities[i];
+        WeaponCooling cooling = coolings[i];
+        AttackLaunch::Reload(cooling, deltaTime, fights[i].runtime.reloadTime);
+        coolings[i] = cooling;
+        const AttackData& attack = attacks[i];
+        if (!attack.enable || !locks || locks[i].target.IsNull()) {
+            continue;
         }
-        m.WriteComponent<AttackData>(e).lastTargetPoint = point;
-    }
+        const Entity target = locks[i].target;
 
-    if (cooling.inLoadBulletTime) {
-        return;
-    }
-    const FightFixedArgs& args = m.GetComponent<FightFixedArgs>(e);
-    const UniqueID* unique = m.TryGetComponent<UniqueID>(e);
-    const uint16_t own = unique ? unique->id : 0;
-    AttackLaunch::Fire(cooling, deltaTime, fight->runtime.fireRate, args.bulletFullCount, [&] {
-        if (bullets) {
-            BulletCreateInfo info;
-            // The attacker's own id twice: the pair is only the requests' sort key.
-            info.sourceUniqueId = own;
-            info.targetUniqueId = own;
-            info.id = args.bulletId;
-            info.source = e;
-            info.target = target;
-            bullets->CreateList().push_back(info);
+        const bool faces = !(ids && ids[i].special == ItemSpecial::AirForceAuto);
+        const Position* aim = m.TryGetComponent<Position>(target);
+        if (faces && positions && aim && !AttackLaunch::SamePoint(aim->center, attack.lastTargetPoint)) {
+            const eng::Vector2 point = aim->center;
+            const int32_t angle = AttackLaunch::AngleTo(positions[i].center, point);
+            const int32_t d = AttackLaunch::Wrap180(angle - (rotates ? rotates[i].angle : 0));
+            if (std::abs(d) >= minTurnAngle && turns) {
+                if (turnsOut.empty()) {
+                    turnsOut = view.Write<RotateRequest>();
+                }
+                turnsOut[i].endAngle = angle;
+                turnsOut[i].enable = true;
+            }
+            if (attacksOut.empty()) {
+                attacksOut = view.Write<AttackData>();
+            }
+            attacksOut[i].lastTargetPoint = point;
         }
-        AddEnergyIfHero(e);
-    });
-    m.WriteComponent<WeaponCooling>(e) = cooling;
-    if (m.HasComponent<RuntimeData>(e)) {
-        m.WriteComponent<RuntimeData>(e).fire = true;
+
+        if (cooling.inLoadBulletTime) {
+            continue;
+        }
+        const FightFixedArgs& args = fixed[i];
+        const uint16_t own = uniques ? uniques[i].id : 0;
+        AttackLaunch::Fire(cooling, deltaTime, fights[i].runtime.fireRate, args.bulletFullCount, [&] {
+            if (bullets) {
+                BulletCreateInfo info;
+                // The attacker's own id twice: the pair is only the requests' sort key.
+                info.sourceUniqueId = own;
+                info.targetUniqueId = own;
+                info.id = args.bulletId;
+                info.source = e;
+                info.target = target;
+                bullets->CreateList().push_back(info);
+            }
+            AddEnergyIfHero(e);
+        });
+        coolings[i] = cooling;
+        if (runtime) {
+            if (runtimesOut.empty()) {
+                runtimesOut = view.Write<RuntimeData>();
+            }
+            runtimesOut[i].fire = true;
+        }
     }
 }
 

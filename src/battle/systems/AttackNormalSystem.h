@@ -6,6 +6,7 @@
 #include "engine/ecs/Entity.h"
 
 namespace eng::ecs {
+class BlockView;
 class EntityManager;
 class Query;
 }  // namespace eng::ecs
@@ -27,7 +28,8 @@ public:
         BulletCreateSystem* bullets = nullptr;
         HeroEnergyCollectSystem* energy = nullptr;
 
-        void Execute(eng::ecs::Entity e) const;
+        /// The step of the attackers of one block, row by row.
+        void Execute(eng::ecs::BlockView& view) const;
         /// A hero earns its energy per attack for each shot.
         void AddEnergyIfHero(eng::ecs::Entity e) const;
     };

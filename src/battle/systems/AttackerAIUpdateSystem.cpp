@@ -27,19 +27,21 @@ struct AttackerAISlot {
 
 bool IdleAlertOrMove(State s) { return s == State::Idle || s == State::Alert || s == State::CmdMoveTo; }
 
-// The search replaced a target while the unit was busy with the old one.
-bool TargetReplaced(const EntityManager& em, Entity e, State s) {
-    const SearchTargetRequest search = AI::Get<SearchTargetRequest>(em, e);
-    return !AI::IsNone(em, AI::Get<LockedTarget>(em, e).target) && s != State::Idle && s != State::Alert &&
-           search.enable && search.find && search.change;
-}
-
-// The reset rules both jobs share after their take-over tests.
+// The reset rules both jobs share after their take-over tests: no target outside the idle,
+// alert and move states; a target the search replaced while the unit was busy with the old one;
+// or idle. The held target is looked up once.
 bool MustReset(const EntityManager& em, Entity e, State s) {
-    if (AI::IsNone(em, AI::Get<LockedTarget>(em, e).target) && !IdleAlertOrMove(s)) {
+    const bool none = AI::IsNone(em, AI::Get<LockedTarget>(em, e).target);
+    if (none && !IdleAlertOrMove(s)) {
         return true;
     }
-    return TargetReplaced(em, e, s) || s == State::Idle;
+    if (!none && s != State::Idle && s != State::Alert) {
+        const SearchTargetRequest search = AI::Get<SearchTargetRequest>(em, e);
+        if (search.enable && search.find && search.change) {
+            return true;
+        }
+    }
+    return s == State::Idle;
 }
 
 // The parts of a reset the two jobs write alike.

@@ -25,35 +25,44 @@ void AttackersUpdateSystem::Step() {
     if (__allAttackersQuery->IsEmpty()) {
         return;
     }
-    const std::vector<eng::ecs::Entity> all = __allAttackersQuery->ToEntityArray();
-    for (const eng::ecs::Entity e : all) {
-        em.GetList<Attackers>(e).clear();
-    }
-    for (const eng::ecs::Entity e : __updateAttackersQuery->ToEntityArray()) {
-        const eng::ecs::Entity target = em.GetComponent<LockedTarget>(e).target;
-        const State s = em.GetComponent<BattleUnitFsm>(e).state;
-        const bool fighting = s == State::AttackFormation || s == State::Attack || s == State::CmdAttackFormation ||
-                              s == State::CmdAttack;
-        if (!fighting || BattleUnitAI::IsNone(em, target) || !em.HasComponent<Attackers>(target)) {
-            continue;
+    // Block by block: the lists and the fighters' own values are found once per block, and the
+    // pass makes and destroys nothing. A block counts as written as it did entity by entity.
+    __allAttackersQuery->ForEachBlock([](eng::ecs::BlockView& view) {
+        if (view.Count() == 0) {
+            return;
         }
-        em.GetList<Attackers>(target).push_back(Attackers{BattleUnitAI::Get<UniqueID>(em, e).id});
-    }
-    for (const eng::ecs::Entity e : all) {
-        auto list = em.GetList<Attackers>(e);
-        if (list.size() < 2) {
-            continue;
+        for (eng::ecs::ListHeader& list : view.WriteLists<Attackers>()) {
+            eng::ecs::ListRef<Attackers>(list).clear();
         }
-        sortScratch_.clear();
-        for (const Attackers& a : list) {
-            sortScratch_.push_back(a.uniqueID);
+    });
+    const eng::ecs::RecordTables records = em.Records();
+    __updateAttackersQuery->ForEachBlock([&](eng::ecs::BlockView& view) {
+        const auto targets = view.Read<LockedTarget>();
+        const auto machines = view.Read<BattleUnitFsm>();
+        const UniqueID* ids = view.Has<UniqueID>() ? view.Read<UniqueID>().data() : nullptr;
+        for (uint32_t i = 0; i < view.Count(); ++i) {
+            const State s = machines[i].state;
+            const bool fighting = s == State::AttackFormation || s == State::Attack || s == State::CmdAttackFormation ||
+                                  s == State::CmdAttack;
+            const eng::ecs::Entity target = targets[i].target;
+            if (!fighting || BattleUnitAI::IsNone(records, target) || !em.HasComponent<Attackers>(target)) {
+                continue;
+            }
+            em.GetList<Attackers>(target).push_back(Attackers{ids ? ids[i].id : UniqueID{}.id});
         }
-        std::sort(sortScratch_.begin(), sortScratch_.end());
-        list.clear();
-        for (const int32_t id : sortScratch_) {
-            list.push_back(Attackers{id});
+    });
+    __allAttackersQuery->ForEachBlock([](eng::ecs::BlockView& view) {
+        if (view.Count() == 0) {
+            return;
         }
-    }
+        for (eng::ecs::ListHeader& header : view.WriteLists<Attackers>()) {
+            const eng::ecs::ListRef<Attackers> list(header);
+            if (list.size() >= 2) {
+                std::sort(list.begin(), list.end(),
+                          [](const Attackers& a, const Attackers& b) { return a.uniqueID < b.uniqueID; });
+            }
+        }
+    });
 }
 
 }  // namespace wendle

@@ -2,8 +2,6 @@
 // buffer, ascending.
 #pragma once
 
-#include <vector>
-
 #include "battle/systems/BattleSystem.h"
 
 namespace eng::ecs {
@@ -23,7 +21,6 @@ protected:
 private:
     eng::ecs::Query* __allAttackersQuery = nullptr;
     eng::ecs::Query* __updateAttackersQuery = nullptr;
-    std::vector<int32_t> sortScratch_;
 };
 
 }  // namespace wendle

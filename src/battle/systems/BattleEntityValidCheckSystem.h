@@ -2,8 +2,6 @@
 // that the next step's systems start from valid targets.
 #pragma once
 
-#include <vector>
-
 #include "battle/systems/BattleSystem.h"
 #include "engine/ecs/Entity.h"
 
@@ -28,12 +26,9 @@ protected:
     void Step() override;
 
 private:
-    void Collect(eng::ecs::Query& query);
-
     eng::ecs::Query* __lockTargetCheckQuery = nullptr;
     eng::ecs::Query* __pursueTargetCheckQuery = nullptr;
     eng::ecs::Query* __bocuncesCheckQuery = nullptr;
-    std::vector<eng::ecs::Entity> visit_;  ///< reused, so a step allocates nothing
 };
 
 }  // namespace wendle

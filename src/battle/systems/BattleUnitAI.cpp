@@ -203,9 +203,11 @@ void BattleUnitAI::SetState(EntityManager& em, Entity unit, State next) {
     if (!em.HasComponent<BattleUnitFsm>(unit)) {
         return;
     }
-    const State stored = em.GetComponent<BattleUnitFsm>(unit).state;
+    // Found once for the read and the write: noting the change makes and moves no entity.
+    BattleUnitFsm& fsm = em.WriteComponent<BattleUnitFsm>(unit);
+    const State stored = fsm.state;
     RecordChange(em, unit, static_cast<int32_t>(next), static_cast<int32_t>(stored));
-    em.WriteComponent<BattleUnitFsm>(unit).state = next;
+    fsm.state = next;
 }
 
 void BattleUnitAI::RecordChange(const EntityManager& em, Entity unit, int32_t next, int32_t stored) {

@@ -2,10 +2,7 @@
 // whenever its heading changes, the offset of that facing is taken from its sprite data.
 #pragma once
 
-#include <vector>
-
 #include "battle/systems/BattleSystem.h"
-#include "engine/ecs/Entity.h"
 
 namespace eng::ecs {
 class Query;
@@ -25,7 +22,6 @@ protected:
 
 private:
     eng::ecs::Query* __shootOffsetUpdateQuery = nullptr;
-    std::vector<eng::ecs::Entity> visit_;  ///< reused, so a step allocates nothing
 };
 
 }  // namespace wendle

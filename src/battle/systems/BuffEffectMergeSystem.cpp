@@ -1,6 +1,8 @@
 // Runtime speeds, intervals and ranges.
 #include "battle/systems/BuffEffectMergeSystem.h"
 
+#include <span>
+
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
@@ -50,18 +52,25 @@ void BuffEffectMergeSystem::OnCreate() {
 }
 
 void BuffEffectMergeSystem::Step() {
-    eng::ecs::EntityManager& em = Entities();
-    __unitQuery->ForEach<TranslateVariable, FightVariable, const EffectOut, const BuffOut>(
-        [&](Entity e, TranslateVariable& translate, FightVariable& fight, const EffectOut& effects,
-            const BuffOut& buffs) {
-            MergeTranslate(MoveFactor(buffs, effects), translate);
-            const float s = AtkSpeedFactor(buffs, effects);
-            if (em.HasComponent<AnimationFpsVariable>(e)) {
-                AnimationFpsVariable& fps = em.WriteComponent<AnimationFpsVariable>(e);
-                fps.runtime = fps.original / s;
+    // Block by block, so a block's animation rates are found once; they are written for every
+    // row of a block that has them, as entity by entity.
+    __unitQuery->ForEachBlock([](eng::ecs::BlockView& view) {
+        const auto translates = view.Write<TranslateVariable>();
+        const auto fights = view.Write<FightVariable>();
+        const auto effects = view.Read<EffectOut>();
+        const auto buffs = view.Read<BuffOut>();
+        const std::span<AnimationFpsVariable> rates = view.Has<AnimationFpsVariable>() && view.Count() > 0
+                                                          ? view.Write<AnimationFpsVariable>()
+                                                          : std::span<AnimationFpsVariable>{};
+        for (uint32_t i = 0; i < view.Count(); ++i) {
+            MergeTranslate(MoveFactor(buffs[i], effects[i]), translates[i]);
+            const float s = AtkSpeedFactor(buffs[i], effects[i]);
+            if (!rates.empty()) {
+                rates[i].runtime = rates[i].original / s;
             }
-            MergeFight(s, effects, fight);
-        });
+            MergeFight(s, effects[i], fights[i]);
+        }
+    });
     __buildingQuery->ForEach<FightVariable, const EffectOut, const BuffOut>(
         [](Entity, FightVariable& fight, const EffectOut& effects, const BuffOut& buffs) {
             MergeFight(AtkSpeedFactor(buffs, effects), effects, fight);

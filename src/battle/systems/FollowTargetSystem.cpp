@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "battle/systems/BattleUnitAI.h"
 #include "config/battle/BattleArgs.gen.h"
@@ -61,35 +63,24 @@ eng::Vector2 FollowTargetSystem::RectifyPosition(eng::Vector2 start, eng::Vector
     return {center.x, center.y + size.sizeY / 2 - inset};
 }
 
-void FollowTargetSystem::OnCreate() {
-    BattleSystem::OnCreate();
-    __followQuery = &GetQuery(eng::ecs::QueryDesc().With<NavAgentRequest, PursueTarget>().Without<ForbidAction>());
-}
+namespace {
 
-void FollowTargetSystem::Step() {
-    EntityManager& em = Entities();
-    for (const Entity e : __followQuery->ToEntityArray()) {
-        Follow(em, e);
-    }
-}
+// What a follower's step reads of itself: its block's values, or their defaults.
+struct Follower {
+    Entity entity;
+    Position position;
+    FightFixedArgs fixed;
+    NavAgentStatus::State nav;
+};
 
-void FollowTargetSystem::Follow(EntityManager& em, Entity e) {
-    PursueTarget pt = em.GetComponent<PursueTarget>(e);
-    if (pt.stopManual) {
-        NavAgentRequest stop;
-        stop.stopNavAgentAndReset = true;
-        em.WriteComponent<NavAgentRequest>(e) = stop;
-        em.WriteComponent<PursueTarget>(e) = PursueTarget{};
-        return;
-    }
-    if (!pt.enable || pt.flee || AI::IsNone(em, pt.target)) {
-        return;
-    }
-    const eng::Vector2 s = AI::Get<Position>(em, e).distancePositionIso();
+// One follower's step after its held target: updates `pt`, marks the follower arrived, and
+// returns the move request when a new path is due.
+std::optional<NavAgentRequest> Follow(EntityManager& em, const Follower& follower, PursueTarget& pt) {
+    const eng::Vector2 s = follower.position.distancePositionIso();
     const eng::Vector2 t = AI::Get<Position>(em, pt.target).distancePositionIso();
     const bool building = AI::Get<ConfigID>(em, pt.target).type == ItemType::Building;
     const Size size = AI::Get<Size>(em, pt.target);
-    const FightFixedArgs fixed = AI::Get<FightFixedArgs>(em, e);
+    const FightFixedArgs& fixed = follower.fixed;
     float d = 0;
     if (building && fixed.isCloseAtk) {
         d = DistanceSqToRect(s, size.rectIso);
@@ -99,12 +90,12 @@ void FollowTargetSystem::Follow(EntityManager& em, Entity e) {
         d = DistanceSq(s, t);
     }
     pt.arrived = d <= pt.stopDistanceSq;
-    const NavAgentStatus::State nav = AI::Get<NavAgentStatus>(em, e).state;
+    const NavAgentStatus::State nav = follower.nav;
     if (pt.arrived) {
         if (nav == NavAgentStatus::State::Moving) {
             NavAgentStatus arrived;
             arrived.state = NavAgentStatus::State::Arrived;
-            AI::Put(em, e, arrived);
+            AI::Put(em, follower.entity, arrived);
         }
     } else if (pt.fleeDistanceSq > 0 && d > pt.fleeDistanceSq) {
         pt.flee = true;  // escaped: given up
@@ -113,12 +104,67 @@ void FollowTargetSystem::Follow(EntityManager& em, Entity e) {
         pt.lastPursuePoint = t;
         NavAgentRequest move;
         move.enable = true;
-        move.point = !fixed.isAirForce && building ? RectifyPosition(s, t, size) : t;
+        move.point = !fixed.isAirForce && building ? FollowTargetSystem::RectifyPosition(s, t, size) : t;
         move.pointIsIso = true;
         move.ignoreBrakeDis = true;
-        em.WriteComponent<NavAgentRequest>(e) = move;
+        return move;
     }
-    em.WriteComponent<PursueTarget>(e) = pt;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FollowTargetSystem::OnCreate() {
+    BattleSystem::OnCreate();
+    __followQuery = &GetQuery(eng::ecs::QueryDesc().With<NavAgentRequest, PursueTarget>().Without<ForbidAction>());
+}
+
+void FollowTargetSystem::Step() {
+    EntityManager& em = Entities();
+    // The pass makes and destroys no entity, so the record tables stay where they are.
+    const eng::ecs::RecordTables records = em.Records();
+    // Block by block: a follower's own values are read from its block's columns; a column is taken
+    // for writing at its block's first write, so the block counts as written as entity by entity.
+    __followQuery->ForEachBlock([&](eng::ecs::BlockView& view) {
+        const auto entities = view.Entities();
+        const auto pursuits = view.Read<PursueTarget>();
+        const Position* positions = view.Has<Position>() ? view.Read<Position>().data() : nullptr;
+        const FightFixedArgs* fixed = view.Has<FightFixedArgs>() ? view.Read<FightFixedArgs>().data() : nullptr;
+        const NavAgentStatus* navs = view.Has<NavAgentStatus>() ? view.Read<NavAgentStatus>().data() : nullptr;
+        std::span<PursueTarget> pursuitsOut;
+        std::span<NavAgentRequest> requestsOut;
+        const auto writePursuit = [&](uint32_t i, const PursueTarget& pt) {
+            if (pursuitsOut.empty()) {
+                pursuitsOut = view.Write<PursueTarget>();
+            }
+            pursuitsOut[i] = pt;
+        };
+        const auto writeRequest = [&](uint32_t i, const NavAgentRequest& request) {
+            if (requestsOut.empty()) {
+                requestsOut = view.Write<NavAgentRequest>();
+            }
+            requestsOut[i] = request;
+        };
+        for (uint32_t i = 0; i < view.Count(); ++i) {
+            PursueTarget pt = pursuits[i];
+            if (pt.stopManual) {
+                NavAgentRequest stop;
+                stop.stopNavAgentAndReset = true;
+                writeRequest(i, stop);
+                writePursuit(i, PursueTarget{});
+                continue;
+            }
+            if (!pt.enable || pt.flee || AI::IsNone(records, pt.target)) {
+                continue;
+            }
+            const Follower follower{entities[i], positions ? positions[i] : Position{},
+                                    fixed ? fixed[i] : FightFixedArgs{}, navs ? navs[i].state : NavAgentStatus{}.state};
+            if (const std::optional<NavAgentRequest> move = Follow(em, follower, pt)) {
+                writeRequest(i, *move);
+            }
+            writePursuit(i, pt);
+        }
+    });
 }
 
 }  // namespace wendle

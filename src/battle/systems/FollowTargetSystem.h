@@ -27,8 +27,6 @@ protected:
     void Step() override;
 
 private:
-    void Follow(eng::ecs::EntityManager& em, eng::ecs::Entity e);
-
     eng::ecs::Query* __followQuery = nullptr;
 };
 

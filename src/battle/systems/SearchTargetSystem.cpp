@@ -232,7 +232,7 @@ void SearchTargetSystem::DoctorSearchTargetJob(EntityManager& em, KDTreeProxy& p
     const bool side = em.HasComponent<AttackerTag>(e);
     // Named as the other side, the search looks among the doctor's own.
     const Entity found =
-        proxy.FindRadiusTarget(filter, !side, em.GetComponent<Position>(e).positionIso, RangeSq(em, e, req.rangeType));
+        proxy.FindPatient(filter, !side, em.GetComponent<Position>(e).positionIso, RangeSq(em, e, req.rangeType));
     em.WriteComponent<LockedTarget>(e).target = found;
     em.WriteComponent<SearchTargetRequest>(e).find = !found.IsNull();
 }

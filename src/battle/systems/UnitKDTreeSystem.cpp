@@ -104,13 +104,41 @@ size_t UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker) {
 }
 
 void UnitKDTreeSystem::SortByUniqueId(std::span<kd::Node> nodes) {
-    // A stable merge sort on a kept buffer: the library's stable sort takes a fresh buffer each call.
     const size_t n = nodes.size();
-    if (n < 2 || std::is_sorted(nodes.begin(), nodes.end(),
-                                [](const kd::Node& a, const kd::Node& b) { return a.uniqueId < b.uniqueId; })) {
+    if (n < 2) {
+        return;
+    }
+    bool sorted = true;
+    int32_t lowest = nodes[0].uniqueId;
+    int32_t highest = lowest;
+    for (size_t i = 1; i < n; ++i) {
+        const int32_t id = nodes[i].uniqueId;
+        sorted = sorted && nodes[i - 1].uniqueId <= id;
+        lowest = std::min(lowest, id);
+        highest = std::max(highest, id);
+    }
+    if (sorted) {
         return;
     }
     sortScratch_.resize(n);
+    // The ids of a battle are its units' 16-bit numbers, so they mostly span little more than the
+    // units: counted into place, stably, in two passes. A wider span is merged instead.
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(highest) - lowest) + 1;
+    if (span <= 4 * n + 4096) {
+        idStarts_.assign(static_cast<size_t>(span) + 1, 0);
+        for (const kd::Node& node : nodes) {
+            ++idStarts_[static_cast<size_t>(node.uniqueId - lowest) + 1];
+        }
+        for (size_t k = 1; k < idStarts_.size(); ++k) {
+            idStarts_[k] += idStarts_[k - 1];
+        }
+        for (const kd::Node& node : nodes) {
+            sortScratch_[idStarts_[static_cast<size_t>(node.uniqueId - lowest)]++] = node;
+        }
+        std::copy(sortScratch_.begin(), sortScratch_.end(), nodes.begin());
+        return;
+    }
+    // A stable merge sort on the kept buffer: the library's stable sort takes a fresh buffer each call.
     kd::Node* from = nodes.data();
     kd::Node* to = sortScratch_.data();
     for (size_t width = 1; width < n; width *= 2) {

@@ -43,7 +43,8 @@ private:
     eng::ecs::Query* __defenderQuery = nullptr;
     std::vector<AirforceNode> __airforceNodes;
     std::unique_ptr<KDTreeProxy> __kdTreeProxy;
-    std::vector<kd::Node> sortScratch_;  // the merge sort's second half, kept between steps
+    std::vector<kd::Node> sortScratch_;  // the sorts' second buffer, kept between steps
+    std::vector<uint32_t> idStarts_;     // the counting sort's first slot of each id, kept between steps
 };
 
 }  // namespace wendle

@@ -105,6 +105,9 @@ void NormalEffectCreateSystem::OnUpdate() {
         if (r.scene == NormalEffectCreateInfo::PlayScene::Battle) {
             setter.AddComponent<BattleEntityTag>(e);
         }
+        // Cleared with the battle, but the battle's own count leaves it out: it exists only where
+        // the effect's sheet does, and never in a battle run without presentation.
+        setter.AddComponent<PresentationEffectTag>(e);
         if (r.tweenID > 0 && static_cast<size_t>(r.tweenID) <= CreateTweenList.size()) {
             UnitFactory::SetSpriteTween(
                 setter, e, std::span<const SpriteTweenReq>(&CreateTweenList[static_cast<size_t>(r.tweenID - 1)], 1));

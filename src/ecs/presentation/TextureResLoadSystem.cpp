@@ -38,16 +38,35 @@ void TextureResLoadSystem::OnDestroy() {
     materialsDict_.clear();
 }
 
+void TextureResLoadSystem::OnEnterBattle(int mode) {
+    (void)mode;
+    failed_.clear();  // the battle's map may hold what the last one lacked
+}
+
+void TextureResLoadSystem::OnExitBattle() { failed_.clear(); }
+
 void TextureResLoadSystem::OnUpdate() {
     eng::ecs::EntityManager& em = Entities();
     std::vector<std::pair<eng::ecs::Entity, MaterialID>> loaded;
     const std::vector<eng::ecs::Entity> entities = query_->ToEntityArray();
     for (eng::ecs::Entity e : entities) {
         const TexturePath path = em.GetComponent<TexturePath>(e);
-        const eng::TexturePtr texture =
-            ResProcessor::AllocateNodeAsync(std::string(kTexturePath) + GetStringMapValue(path.pathKey));
+        // A texture that failed to load is not asked for every frame again: every entity drawn
+        // with it would ask the cache anew, frame after frame, for nothing. Its entities are left
+        // without a material, as while it loads.
+        if (failed_.count(path.pathKey) != 0) {
+            continue;
+        }
+        const std::string name = std::string(kTexturePath) + GetStringMapValue(path.pathKey);
+        bool failed = false;
+        const eng::TexturePtr texture = ResProcessor::AllocateNodeAsync(name, &failed);
+        if (failed) {
+            failed_.insert(path.pathKey);
+            eng::Logger::Write(eng::LogType::Warning,
+                               "TextureResLoadSystem: " + name + " did not load; what is drawn with it is not drawn");
+        }
         if (!texture) {
-            continue;  // asked again next frame
+            continue;  // asked again next frame while it loads
         }
         auto make = [&](const std::shared_ptr<eng::Shader>& shader, int32_t raise) -> eng::MaterialPtr {
             if (!shader) {

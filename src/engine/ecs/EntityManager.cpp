@@ -558,6 +558,10 @@ void EntityManager::RaiseMissing(Entity e, const char* what) {
     throw EcsError(std::string(what) + ": " + Describe(e) + " does not exist");
 }
 
+void EntityManager::RaiseNoComponent(Entity e, TypeId type) {
+    throw EcsError(Describe(e) + " has no " + InfoOf(type).name);
+}
+
 void EntityManager::RaiseNoSlot(Entity e, TypeId type, const char* what) {
     throw EcsError(std::string(what) + ": " + Describe(e) + " has no " + InfoOf(type).name);
 }

@@ -206,10 +206,11 @@ public:
     /// The value of T; EcsError when `e` is stale or has no T.
     template <class T>
     [[nodiscard]] const T& GetComponent(Entity e) const {
-        if (const T* v = TryGetComponent<T>(e)) {
+        if (const T* v = TryGetComponent<T>(e)) [[likely]] {
             return *v;
         }
-        throw EcsError(Describe(e) + " has no " + InfoOf(TypeOf<T>()).name);
+        // Out of line, so the look-up itself stays small enough to sit in its callers.
+        RaiseNoComponent(e, TypeOf<T>());
     }
     /// Writes T's value; EcsError when `e` is stale or has no T.
     template <class T>
@@ -346,6 +347,7 @@ private:
         return r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride;
     }
     [[noreturn]] static void RaiseMissing(Entity e, const char* what);
+    [[noreturn, gnu::cold, gnu::noinline]] static void RaiseNoComponent(Entity e, TypeId type);
     [[noreturn]] static void RaiseNoSlot(Entity e, TypeId type, const char* what);
     const ListHeader* ReadListHeader(Entity e, TypeId type) const;
     const std::byte* GroupValueBytes(Entity e, TypeId type) const;

@@ -82,6 +82,15 @@ public:
         block_.Stamp(c, entities_.WriteVersion());
         return ListRef<T>(reinterpret_cast<ListHeader*>(block_.ColumnData(c))[CheckedRow(row)]);
     }
+    /// The lists T of every row, for writing (stamped as written): a pass over all of them finds
+    /// the column once. Each is taken as a `ListRef<T>`.
+    template <class T>
+    [[nodiscard]] std::span<ListHeader> WriteLists() {
+        static_assert(KindOf<T>() == Kind::List, "a list kind");
+        const size_t c = ColumnOf<T>();
+        block_.Stamp(c, entities_.WriteVersion());
+        return {reinterpret_cast<ListHeader*>(block_.ColumnData(c)), block_.count};
+    }
     /// The list T of row `row`, for reading.
     template <class T>
     [[nodiscard]] std::span<const T> ReadList(uint32_t row) const {

@@ -127,8 +127,10 @@ inline std::byte* Block::ColumnData(size_t c) const { return data + layout->colu
 /// Where one live entity is stored.
 struct EntityRecord {
     int32_t version = 1;     ///< the slot's generation
-    Block* block = nullptr;  ///< null while the slot is free
     uint32_t row = 0;        ///< row in the block
+    Block* block = nullptr;  ///< null while the slot is free
 };
+// Sixteen bytes with no padding: a look-up finds a record by a shift, not a multiplication.
+static_assert(sizeof(EntityRecord) == 16 || sizeof(void*) != 8);
 
 }  // namespace eng::ecs

@@ -1,6 +1,7 @@
 // The `--battle FILE` road as a user runs it: the phase lines, the same lines on a second run,
 // and a clear refusal of a script that cannot be used.
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -28,17 +29,36 @@ std::string BattleLines(const std::string& output) {
     return lines;
 }
 
+// The output without its speed line, which differs from run to run; the line itself in `speed`.
+std::string WithoutSpeed(const std::string& output, std::string* speed = nullptr) {
+    const size_t at = output.rfind("\nspeed: ");
+    if (at == std::string::npos) {
+        return output;
+    }
+    const size_t end = output.find('\n', at + 1);
+    if (speed) {
+        *speed = output.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    }
+    return output.substr(0, at + 1) + (end == std::string::npos ? "" : output.substr(end + 1));
+}
+
 TEST(BattleRunTest, TheEmptyBattlePrintsItsPhasesTheSameWayTwice) {
     const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/empty.json");
     const eng::test::ProgramResult first = eng::test::RunProgram(command);
     EXPECT_EQ(first.status, 0) << first.output;
-    // A mode without a trace: the digest is that of no text.
+    // A mode without a trace: the digest is that of no text. Then the speed of its one step.
+    std::string speed;
     EXPECT_EQ(
-        first.output,
+        WithoutSpeed(first.output, &speed),
         "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: finish "
         "requested at fighting frame 1\nbattle: phase Over\nbattle: trace md5 d41d8cd98f00b204e9800998ecf8427e\n");
+    EXPECT_TRUE(std::regex_match(
+        speed,
+        std::regex(
+            R"(speed: 1 fighting steps, 0\.0 s of battle in [0-9]+\.[0-9]{3} s of wall time: [0-9]+x real time)")))
+        << speed;
     const eng::test::ProgramResult second = eng::test::RunProgram(command);
-    EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(WithoutSpeed(second.output), WithoutSpeed(first.output));
 }
 
 TEST(BattleRunTest, TheScriptsInputsAreAppliedThroughTheCommandSystem) {
@@ -81,6 +101,10 @@ TEST(BattleRunTest, TheFightFixtureRunsOnItsOwnPackageToItsGoldenTraceTheSameWay
     EXPECT_NE(lines.find("battle: finish requested at fighting frame 588\nbattle: phase Over\n"), std::string::npos)
         << lines;
     EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\n"), std::string::npos) << lines;
+    // Its fighting steps' battle time beside the wall time they took, the start-up left out.
+    std::string speed;
+    (void)WithoutSpeed(first.output, &speed);
+    EXPECT_EQ(speed.rfind("speed: 588 fighting steps, 19.6 s of battle in ", 0), 0u) << first.output;
     const eng::test::ProgramResult second = eng::test::RunProgram(command);
     EXPECT_EQ(BattleLines(second.output), lines);
 }

@@ -593,10 +593,9 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
 
 // What a new user sees: every road, the new account's road and a headless battle of every fixture print no error
 // line and no empty message, as their packages hold what they ask for. The lines listed are the known ones that
-// remain: the building's death effect, whose sheet would change the fights' digests, and the battle's own lines.
+// remain: the battle's own lines.
 TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage) {
-    const std::set<std::string> known = {R"([ERROR] effect 723: no effect sheet holds "Fx/hit_spark"; nothing is made)",
-                                         "[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
+    const std::set<std::string> known = {"[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
     std::vector<std::pair<std::string, std::vector<std::string>>> runs;
     for (const wendle::app::Roads::Road& entry : wendle::app::Roads::Table()) {
         const std::string road(entry.name);
@@ -847,10 +846,10 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
     const std::string& trace = lines[lines.size() - 4];
-    EXPECT_TRUE(std::regex_match(trace, std::regex("road battle: trace md5 [0-9a-f]{32}"))) << trace;
-    EXPECT_TRUE(
-        std::regex_match(lines.back(), std::regex("road battle: replay: frames 1238 digest [0-9a-f]{32} \\(equal\\)")))
-        << lines.back();
+    // Seed 7's battle, pinned: its digests depend on the simulation alone, not on which effects
+    // the presentation finds sheets for (the replay's steps count no effect).
+    EXPECT_EQ(trace, "road battle: trace md5 dd8731647e3fcbffafef3335d6a6f910");
+    EXPECT_EQ(lines.back(), "road battle: replay: frames 1238 digest b810f3f2c2c8650efef8e44e38cd831e (equal)");
     EXPECT_EQ(transcripts[1], lines) << runs[1].output;
 
     const ProgramRun nine = other.get();

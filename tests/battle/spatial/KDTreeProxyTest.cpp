@@ -533,5 +533,50 @@ TEST(KDTreeProxyTest, BlockSearchesLockWhatEachSearchFindsOnItsOwn) {
     }
 }
 
+// The same checker seen only through its virtual test, so a search takes the general path.
+struct Opaque final : IChecker {
+    const IChecker* inner = nullptr;
+    [[nodiscard]] bool Check(const kd::Node& node) const override { return inner->Check(node); }
+};
+
+// A doctor's search finds what the general search with its checker finds: over sides without an
+// injured unit, with a few and with many, groups the checker takes and groups beyond the item
+// groups (whose bits stand for others), and the doctor itself among the injured.
+TEST(KDTreeProxyTest, ADoctorsSearchFindsWhatTheGeneralSearchFinds) {
+    std::mt19937 rng(424242);
+    KDTreeProxy proxy;
+    const Int3 groupSets[] = {{1, 0, 0}, {2, 3, 0}, {0, 0, 0}, {-1, 6, 12}, {70, 0, 0}, {300, 4, -5}, {13, 13, 13}};
+    for (const int injuredOneIn : {0, 40, 3, 1}) {
+        std::vector<kd::Node> units;
+        const int n = 50 + static_cast<int>(rng() % 400);
+        for (int i = 0; i < n; ++i) {
+            kd::Node u =
+                Unit(i + 1, {static_cast<float>(rng() % 200) * 0.25f, static_cast<float>(rng() % 200) * 0.25f});
+            u.group = static_cast<ItemGroup>(rng() % 14);
+            u.injured = injuredOneIn > 0 && rng() % static_cast<unsigned>(injuredOneIn) == 0;
+            units.push_back(u);
+        }
+        proxy.Filll(units, true);
+        proxy.Rebuild();
+        const PlayerTeam& team = proxy.AttackerTeam();
+        for (int k = 0; k < 300; ++k) {
+            KDFilter_Doctor doctor;
+            doctor.target = groupSets[rng() % std::size(groupSets)];
+            doctor.self = team.datas[rng() % static_cast<unsigned>(team.countSole)].entity;
+            const Vector2 at{static_cast<float>(rng() % 220) * 0.25f - 2.f,
+                             static_cast<float>(rng() % 220) * 0.25f - 2.f};
+            const float rangeSqr = static_cast<float>(rng() % 120);
+            SCOPED_TRACE(testing::Message() << "injured 1 in " << injuredOneIn << ", search " << k << " at " << at.x
+                                            << "," << at.y << " r2 " << rangeSqr);
+            Opaque general;
+            general.inner = &doctor;
+            // Named as the other side, both look among the attackers, the doctor's own.
+            const Entity want = proxy.FindRadiusTarget(general, false, at, rangeSqr);
+            ASSERT_EQ(proxy.FindPatient(doctor, false, at, rangeSqr), want);
+            ASSERT_EQ(proxy.FindRadiusTarget(doctor, false, at, rangeSqr), want);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test

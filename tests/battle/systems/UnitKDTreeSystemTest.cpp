@@ -1,5 +1,7 @@
 // The unit KD-tree system: who is indexed each step, which unit of a shared spot is the point,
 // the flying units' list, the distance position and sides that empty out.
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,33 @@ TEST(UnitKDTreeSystemTest, TheIndexHoldsTheLivingTargetableUnitsOfBothSides) {
     EXPECT_TRUE(UnitKDTreeSystem::Instance()->GetKDTreeProxy().FindDefenderTarget({0, 0}, kAll, 1, true).IsNull());
     EXPECT_TRUE(UnitKDTreeSystem::Instance()->AirforceNodes().empty());
     EXPECT_EQ(b.Around(true, {30, 30}, 0.01f), std::vector<Entity>{alive});
+}
+
+// The points follow the units' ids, and units of one id the order they were collected in,
+// whether the ids span a few numbers, repeat, come in order already or span nearly all of them.
+TEST(UnitKDTreeSystemTest, TheIndexTakesTheUnitsInIdOrderKeepingTheOrderOfEqualIds) {
+    const std::vector<std::vector<int>> cases = {
+        {9, 3, 7, 1, 8, 2, 6, 4, 5},    {5, 5, 2, 5, 2, 1, 1}, {1, 2, 3, 4, 5, 6}, {4, 4, 4},
+        {65000, 1, 3, 65000, 2, 40000},
+    };
+    for (const std::vector<int>& ids : cases) {
+        SCOPED_TRACE(::testing::PrintToString(ids));
+        Bench b;
+        std::vector<Entity> made;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            made.push_back(b.Unit(false, ids[i], {static_cast<float>(i) * 3, 0}));
+        }
+        b.h.Step(1);
+        std::vector<size_t> order(ids.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t c) { return ids[a] < ids[c]; });
+        const PlayerTeam& team = UnitKDTreeSystem::Instance()->GetKDTreeProxy().DefenderTeam();
+        ASSERT_EQ(team.countSole, static_cast<int32_t>(ids.size()));
+        for (size_t k = 0; k < order.size(); ++k) {
+            EXPECT_EQ(team.datas[k].entity, made[order[k]]) << "point " << k;
+            EXPECT_EQ(team.datas[k].uniqueId, ids[order[k]]) << "point " << k;
+        }
+    }
 }
 
 }  // namespace

@@ -300,6 +300,24 @@ TEST_F(NormalEffectTest, ASheetEffectBecomesASingleSpriteWithItsTween) {
     EXPECT_FLOAT_EQ(tweens[0].duration, 2);
 }
 
+// Whichever scene it plays in, an effect is marked as the presentation's own, so a count of what
+// a battle simulates leaves it out.
+TEST_F(NormalEffectTest, AnEffectIsMarkedAsThePresentationsOwn) {
+    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance;
+    for (const auto scene : {NormalEffectCreateInfo::PlayScene::Battle, NormalEffectCreateInfo::PlayScene::City}) {
+        NormalEffectCreateInfo r = NormalEffectCreateInfo::BattleOneShot(1, {2, 3}, CSortingLayer::Layer1);
+        r.scene = scene;
+        effects.CreateEffectList.push_back(r);
+    }
+    Step();
+    const std::vector<Entity> made = All(eng::ecs::QueryDesc{}.With<DefSpriteReq>());
+    ASSERT_EQ(made.size(), 2u);
+    for (const Entity e : made) {
+        EXPECT_TRUE(em.HasComponent<PresentationEffectTag>(e));
+        EXPECT_TRUE(em.HasComponent<BattleEntityTag>(e));
+    }
+}
+
 TEST_F(NormalEffectTest, AParticleRowIsHandedOnAndBadRowsMakeNothing) {
     NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance;
     NormalEffectCreateInfo particle;

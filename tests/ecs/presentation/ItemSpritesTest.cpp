@@ -10,6 +10,7 @@
 #include "config/ConfigHelper.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
+#include "ecs/core/BattleHandlerTriggers.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/core/ResProcessor.h"
@@ -46,6 +47,28 @@ public:
     }
     std::map<std::string, int> starts;
     std::vector<std::pair<std::string, std::function<void(eng::TexturePtr)>>> pending;
+};
+
+// A package that lacks every texture: each load fails, at once or when told to; counts the loads.
+class MissingSource final : public IResNodeSource {
+public:
+    bool atOnce = false;
+    void LoadAsync(const std::string& path, std::function<void(eng::TexturePtr)> done) override {
+        ++starts[path];
+        if (atOnce) {
+            done(nullptr);
+        } else {
+            pending.push_back(std::move(done));
+        }
+    }
+    void Finish() {
+        for (auto& done : pending) {
+            done(nullptr);
+        }
+        pending.clear();
+    }
+    std::map<std::string, int> starts;
+    std::vector<std::function<void(eng::TexturePtr)>> pending;
 };
 
 std::shared_ptr<STATE_DATA> State(int children) {
@@ -121,6 +144,58 @@ TEST_F(ItemSpritesTest, OneAtlasIsOneMaterialWhateverTheQueue) {
     EXPECT_EQ(source.starts.at("Assets/AbRes/images/unit.png"), 1);  // one load for both
     EXPECT_EQ(ResProcessor::AllocateNodeAsync("Assets/AbRes/../secret.png"), nullptr);
     EXPECT_EQ(source.starts.count("Assets/AbRes/../secret.png"), 0u);
+}
+
+// A battle whose textures are all missing asks the loader once per name, however many entities
+// are drawn with it and however many frames go by, and says so once per name; its entities stay
+// without a material. The next battle (or the map after one) asks once again.
+TEST_F(ItemSpritesTest, AMissingTextureIsAskedForOncePerNameInABattle) {
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "failing at once" : "failing later");
+        MissingSource missing;
+        missing.atOnce = atOnce;
+        ResProcessor::ClearAll();
+        ResProcessor::SetSource(&missing);
+        eng::test::LogCapture log;
+        std::vector<Entity> made;
+        for (const char* texture : {"images/a.png", "images/a.png", "images/b.png", "images/a.png"}) {
+            made.push_back(MakeItem(Archetype::E_Archetype::Army_Infantry, 301, texture, 0, 1));
+        }
+        made.push_back(MakeItem(Archetype::E_Archetype::Building, 5, "images/building.png", 0, 3));
+        TriggerEnterBattleHandlers(0);
+        Step(2);
+        missing.Finish();
+        Step(30);
+        // The cache forgetting its loads (a logout's clearing) does not bring the battle's asks back.
+        ResProcessor::ClearAll();
+        Step(30);
+        const std::map<std::string, int> once = {{"Assets/AbRes/images/a.png", 1},
+                                                 {"Assets/AbRes/images/b.png", 1},
+                                                 {"Assets/AbRes/images/building.png", 1}};
+        EXPECT_EQ(missing.starts, once);
+        size_t said = 0;
+        for (const auto& [type, text] : log.Messages()) {
+            said += text.rfind("TextureResLoadSystem: ", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(said, 3u);
+        for (const Entity e : made) {
+            EXPECT_FALSE(em.HasComponent<MaterialID>(e));
+            EXPECT_FALSE(em.HasComponent<SpriteCreated>(e));
+        }
+        // The battle ends: with the cache cleared, the entities ask once again.
+        TriggerExitBattleHandlers();
+        Step(2);
+        missing.Finish();
+        Step(5);
+        for (const auto& [name, count] : missing.starts) {
+            EXPECT_EQ(count, 2) << name;
+        }
+        for (const Entity e : made) {
+            em.DestroyEntity(e);
+        }
+        Step();
+        ResProcessor::SetSource(&source);
+    }
 }
 
 TEST_F(ItemSpritesTest, TheFirstBuildingTextureFixesTheFourBuildingMaterials) {

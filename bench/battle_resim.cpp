@@ -1,0 +1,263 @@
+// The large fight fixture re-simulated headless, as `wendle --battle testdata/battle/f2.json` runs
+// it and as a server checking a battle would: its world made, launched and stepped against the
+// stand-in session with the script's inputs, the presentation off, from the world's making to the
+// battle's end (the engine and the config package made before, untimed). Reported: the battle time
+// of its fighting steps (1/30 s a step) per second of the wall clock; goal at least 500. Beside it,
+// the baseline: the same number of steps of the plain simulation loop on the same world without a
+// battle or a session, each timed in turn with a battle (see bench::PairedSides), so the ratio of
+// the two is the cost of a battle's step in plain steps and grows when a step grows slower,
+// whatever the machine. Every battle is checked to end with the golden trace at its fighting frame.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/systems/BattleSystemCatalogue.h"
+#include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/LogRecording.h"
+#include "battle/world/OfflineBattleSession.h"
+#include "battle/world/ScriptInputFeed.h"
+#include "config/JCManager.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/LocalFile.h"
+#include "ecs/core/ECSHelper.h"
+#include "ecs/core/EntityWorldSetup.h"
+#include "engine/app/Files.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/DirectoryPackage.h"
+#include "engine/codec/Digest.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
+#include "engine/routine/RoutineRunner.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "support/BenchSupport.h"
+
+namespace {
+
+using namespace wendle;
+
+// One logic step, and one frame of the bench.
+const double kStep = static_cast<double>(0.0333f);
+// A fighting step stands for this much battle time.
+constexpr double kFightStepSeconds = 1.0 / 30.0;
+// Battle seconds per wall second, at least.
+constexpr double kGoal = 500;
+
+constexpr const char* kBattle = "BM_ResimF2Headless";
+constexpr const char* kPlainLoop = "BM_PlainLoopF2Steps";
+
+std::string Md5Hex(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const eng::codec::Md5Digest digest = eng::codec::Md5(eng::codec::ByteView(bytes, text.size()));
+    return eng::codec::ToHex(eng::codec::ByteView(digest.data(), digest.size()));
+}
+
+// The golden digest of `kind` of the fixture.
+std::string Golden(const std::string& kind) {
+    const std::optional<std::string> text =
+        eng::Files::ReadAll(std::string(WENDLE_SOURCE_DIR) + "/testdata/battle/f2.golden");
+    const size_t at = text ? text->find(kind + " ") : std::string::npos;
+    return at == std::string::npos ? std::string() : text->substr(at + kind.size() + 1, 32);
+}
+
+/// What one battle ends with.
+struct Battle {
+    int steps = 0;         ///< logic steps, the observation's included
+    int fightFrames = 0;   ///< the world's fighting frame at the end
+    bool over = false;     ///< the battle reached Over
+    std::string traceMd5;  ///< MD5 of its trace
+};
+
+/// A fresh engine with the fixtures' config package and the entity world with the battle groups,
+/// the presentation off, as `wendle --battle` makes them: each piece of either side gets its own,
+/// since what a battle leaves in the world's storage would steer the next.
+class Headless {
+public:
+    Headless() : engine_(std::make_unique<eng::Engine>(eng::EngineConfig{})) {
+        auto dir = eng::DirectoryPackage::Open(std::string(WENDLE_BUILD_DIR) + "/testdata/battle/config");
+        if (!dir) {
+            error_ = "the fixtures' config package: " + dir.error();
+            return;
+        }
+        eng::Package* package = engine_->Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
+        JCManager* configs = JCManager::Instance();
+        engine_->Get<eng::RoutineRunner>().Start(configs->LoadAllConfig(package));
+        for (int i = 0; i < 600 && !configs->LoadCompleted; ++i) {
+            engine_->Frame(kStep);
+        }
+        eng::AssetHandle prop =
+            package->LoadAssetSync(std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile));
+        if (!configs->LoadCompleted || !prop.AssetObject()) {
+            error_ = "the fixtures' config package did not load";
+            return;
+        }
+        eng::Result<std::string> text = LocalFile::ReadText(prop.AssetObject()->Bytes());
+        if (!text) {
+            error_ = "the fixtures' game property file: " + text.error();
+            return;
+        }
+        Config::Setup(*text);
+        FileBattleSystems(GameSystemCatalogue());
+        (void)CreateDefaultEntityWorld("Default World");
+        ECSHelper::SetTimeScale(1, 1);
+        ECSHelper::SetPresentationGroupEnable(false);
+    }
+    ~Headless() {
+        // The game's global state goes while the engine still runs, then the engine.
+        eng::ResetGlobalState();
+        engine_.reset();
+    }
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    /// Why the bench cannot run; empty when it can.
+    [[nodiscard]] const std::string& Error() const { return error_; }
+
+    /// The battle of `script` to its end; `timed(work)` runs the world's making to the last step.
+    template <class Timed>
+    Battle Fight(const BattleScript& script, Timed&& timed) {
+        Battle result;
+        const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(script);
+        const int observeSteps = script.observeSteps > 0 ? script.observeSteps : 1;
+        auto session =
+            std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense, observeSteps);
+        const std::optional<int> cardsGone = CardsGoneFrame(script);
+        session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
+        BattleSessionPort::Install(session);
+        ScriptInputFeed inputs(script);
+        const int bound = observeSteps + script.fightSteps + 16;
+        timed([&] {
+            BattleWorld::Create(info);
+            BattleWorld::Launch();
+            while (result.steps < bound && !result.over) {
+                inputs.PushDue();
+                engine_->Frame(kStep);
+                ++result.steps;
+                const BattleWorld* world = BattleWorld::Instance();
+                result.over = !world || world->WorldPhase() == BattlePhase::Over;
+                result.fightFrames = world ? world->FrameCount() : result.fightFrames;
+                session->SetCanPlaceUnit(!cardsGone || result.fightFrames < *cardsGone);
+                if (world && world->WorldPhase() == BattlePhase::Fighting && result.fightFrames >= script.fightSteps) {
+                    session->ReqBeFinish(false);
+                }
+            }
+        });
+        result.traceMd5 = Md5Hex(LogRecording::Text());
+        BattleWorld::Destroy();
+        BattleSessionPort::Install(nullptr);
+        return result;
+    }
+
+    /// `steps` frames of the plain simulation loop, no battle in it, timed as `side`.
+    void Loop(int steps, bench::PairedSides& sides, int side) {
+        sides.Time(side, [&] {
+            for (int i = 0; i < steps; ++i) {
+                engine_->Frame(kStep);
+            }
+        });
+    }
+
+private:
+    std::unique_ptr<eng::Engine> engine_;
+    std::string error_;
+};
+
+/// The fixture and what its first battle gave, read and run once before the runs.
+struct Fixture {
+    std::optional<BattleScript> script;
+    int fightFrames = 0;  ///< of the battle's end, the same in every run
+    int steps = 0;        ///< logic steps of the battle, the observation's included
+    std::string trace;    ///< the golden trace
+};
+
+Fixture& F2() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void Prepare() {
+    Fixture& f = F2();
+    const std::optional<std::string> text =
+        eng::Files::ReadAll(std::string(WENDLE_SOURCE_DIR) + "/testdata/battle/f2.json");
+    eng::Result<BattleScript> script = ReadBattleScript(text.value_or(""));
+    if (!script) {
+        bench::Fail("f2: " + script.error());
+        return;
+    }
+    f.script = std::move(*script);
+    f.trace = Golden("trace");
+    // The battle ends by its own end check, before the script's last step: its end is read off a
+    // first battle, which every later one must repeat.
+    Headless first;
+    if (!first.Error().empty()) {
+        bench::Fail(first.Error());
+        return;
+    }
+    const Battle battle = first.Fight(*f.script, [](auto&& work) { work(); });
+    if (!battle.over || battle.traceMd5 != f.trace) {
+        bench::Fail("f2: the battle did not end with its golden trace " + f.trace + " but " + battle.traceMd5);
+    }
+    f.fightFrames = battle.fightFrames;
+    f.steps = battle.steps;
+}
+
+void BM_ResimF2Paired(benchmark::State& state) {
+    const Fixture& f = F2();
+    if (!bench::Check(state, f.script.has_value() && f.steps > 0, "the fixture was not prepared")) {
+        return;
+    }
+    bool same = true;
+    {
+        bench::PairedSides sides(state, kBattle, kPlainLoop);
+        for (auto _ : state) {
+            // The engines and the config package are no part of either side's time.
+            std::optional<Headless> fresh;
+            fresh.emplace();
+            if (!bench::Check(state, fresh->Error().empty(), fresh->Error())) {
+                return;
+            }
+            const Battle battle = fresh->Fight(*f.script, [&](auto&& work) { sides.Time(0, work); });
+            same = same && battle.over && battle.fightFrames == f.fightFrames && battle.steps == f.steps &&
+                   battle.traceMd5 == f.trace;
+            fresh.emplace();
+            fresh->Loop(f.steps, sides, 1);
+            fresh.reset();
+        }
+    }
+    bench::Check(state, same, "a battle went otherwise than the first: its end frame, its steps or its trace");
+    state.counters["steps"] = f.steps;
+    state.counters["fighting steps"] = f.fightFrames;
+}
+BENCHMARK(BM_ResimF2Paired)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void PrintSummary(const bench::RatioReporter& reporter) {
+    const double seconds = F2().fightFrames * kFightStepSeconds;
+    std::printf("\nsummary (battle seconds of the fighting steps per wall second, headless, one thread)\n");
+    const std::optional<double> battle = reporter.Speed(kBattle, seconds);
+    const std::optional<double> plain = reporter.Speed(kPlainLoop, seconds);
+    if (battle && plain) {
+        std::printf(
+            "f2: %d fighting steps (%.1f s of battle): %.0fx the wall clock (goal >= %.0fx); the plain "
+            "loop's same steps %.0fx\n",
+            F2().fightFrames, seconds, *battle, kGoal, *plain);
+    }
+    bench::PrintRatio(reporter, kBattle, kPlainLoop);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Real);
+    return bench::RunBenchmarks(
+        argc, argv, reporter, [&] { PrintSummary(reporter); },
+        [&] {
+            Prepare();
+            reporter.SpeedGoal(kBattle, F2().fightFrames * kFightStepSeconds, kGoal);
+        });
+}
