@@ -25,8 +25,10 @@
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Engine.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/World.h"
+#include "engine/ecs/WorldService.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSupport.h"
 
@@ -70,9 +72,11 @@ std::vector<BulletCreateInfo> Requests(const std::vector<Entity>& shooters, Enti
     return out;
 }
 
-/// The two bullet systems with the damage list they fill and the sound list they queue to.
+/// The two bullet systems with the damage list they fill and the sound list they queue to, in
+/// the default world of an engine, where the systems reach the sound system as in the game.
 struct BulletWorld {
-    eng::ecs::World world{"bench"};
+    eng::Engine engine;
+    eng::ecs::World& world = eng::ecs::WorldService::Current().CreateWorld("bench");
     BulletCreateSystem* create = nullptr;
     BattleHpUpdateSystem* hp = nullptr;
     std::vector<Entity> shooters;
@@ -81,6 +85,7 @@ struct BulletWorld {
     size_t pieces = 0;  // damage pieces of the last step
 
     BulletWorld() {
+        eng::ecs::WorldService::Current().SetDefaultWorld(&world);
         RegisterBullets();
         namespace ecs = eng::ecs;
         SoundPlaySystem& sounds = world.AddSystem<SoundPlaySystem>(ecs::Placement::In<ecs::SimulationStage>());
@@ -108,7 +113,7 @@ struct BulletWorld {
         list.insert(list.end(), requests.begin(), requests.end());
         pieces = 0;
         world.RunSimulation(0.0333);
-        SoundPlaySystem::Instance->SoundCommonList.clear();
+        SoundPlaySystem::Instance()->SoundCommonList.clear();
     }
 };
 

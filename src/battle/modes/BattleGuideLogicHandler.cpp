@@ -63,7 +63,7 @@ void BattleGuideMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPr
         case BattleMapClickResult::SceneMap:
             if (!__selectUnits.empty()) {
                 UnitCommandProcessor::SetAttckerCommandMoveTo(__selectUnits, position);
-                if (CursorSystem* cursors = CursorSystem::Instance) {
+                if (CursorSystem* cursors = CursorSystem::Instance()) {
                     cursors->OnCursorMove(position);
                 }
             } else if (BattleLogicHelper::CheckPlacePositionValid(position, false, false) && createUnitEnable) {
@@ -77,7 +77,7 @@ void BattleGuideMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPr
         case BattleMapClickResult::DefenderBuilding:
             if (!__selectUnits.empty()) {
                 UnitCommandProcessor::SetAttckerCommandAtkTo(__selectUnits, hit.entity);
-                if (CursorSystem* cursors = CursorSystem::Instance) {
+                if (CursorSystem* cursors = CursorSystem::Instance()) {
                     cursors->OnCursorAttack(hit.entity);
                 }
             }

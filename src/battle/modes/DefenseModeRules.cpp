@@ -107,7 +107,7 @@ void Selection::ClickAttacker(Entity enemy) const {
         return;
     }
     UCP::SetAttckerCommandAtkTo(units, enemy);
-    if (CursorSystem* cursors = CursorSystem::Instance) {
+    if (CursorSystem* cursors = CursorSystem::Instance()) {
         cursors->OnCursorAttack(enemy);
     }
 }
@@ -117,7 +117,7 @@ bool Selection::MoveTo(eng::Vector2 point) const {
         return false;
     }
     UCP::SetAttckerCommandMoveTo(units, point);
-    if (CursorSystem* cursors = CursorSystem::Instance) {
+    if (CursorSystem* cursors = CursorSystem::Instance()) {
         cursors->OnCursorMove(point);
     }
     return true;

@@ -3,41 +3,22 @@
 
 #include "battle/world/BattleWorld.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 
 namespace wendle {
-namespace {
 
-struct AirAdvantageSlot {
-    AirAdvantageAdjustSystem* system = nullptr;
-};
+AirAdvantageAdjustSystem::~AirAdvantageAdjustSystem() = default;
 
-}  // namespace
-
-AirAdvantageAdjustSystem::~AirAdvantageAdjustSystem() {
-    if (eng::HasGlobal<AirAdvantageSlot>() && eng::Global<AirAdvantageSlot>().system == this) {
-        eng::Global<AirAdvantageSlot>().system = nullptr;
-    }
-}
-
-AirAdvantageAdjustSystem* AirAdvantageAdjustSystem::Instance() {
-    return eng::HasGlobal<AirAdvantageSlot>() ? eng::Global<AirAdvantageSlot>().system : nullptr;
-}
+AirAdvantageAdjustSystem* AirAdvantageAdjustSystem::Instance() { return WorldSystem<AirAdvantageAdjustSystem>(); }
 
 void AirAdvantageAdjustSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<AirAdvantageSlot>().system = this;
     __airAdvantageList.reserve(32);
 }
 
-void AirAdvantageAdjustSystem::OnDestroy() {
-    __airAdvantageList = {};
-    if (eng::HasGlobal<AirAdvantageSlot>() && eng::Global<AirAdvantageSlot>().system == this) {
-        eng::Global<AirAdvantageSlot>().system = nullptr;
-    }
-}
+void AirAdvantageAdjustSystem::OnDestroy() { __airAdvantageList = {}; }
 
 void AirAdvantageAdjustSystem::Step() {
     if (__airAdvantageList.empty()) {

@@ -6,9 +6,9 @@
 #include "battle/systems/BattleUnitAI.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 
@@ -20,10 +20,6 @@ using AI = BattleUnitAI;
 using eng::ecs::Entity;
 using eng::ecs::EntityManager;
 using State = BattleUnitFsm::State;
-
-struct AttackerAISlot {
-    AttackerAIUpdateSystem* system = nullptr;
-};
 
 bool IdleAlertOrMove(State s) { return s == State::Idle || s == State::Alert || s == State::CmdMoveTo; }
 
@@ -54,28 +50,15 @@ void ClearEngagement(EntityManager& em, Entity e) {
 
 }  // namespace
 
-AttackerAIUpdateSystem::~AttackerAIUpdateSystem() {
-    if (eng::HasGlobal<AttackerAISlot>() && eng::Global<AttackerAISlot>().system == this) {
-        eng::Global<AttackerAISlot>().system = nullptr;
-    }
-}
+AttackerAIUpdateSystem::~AttackerAIUpdateSystem() = default;
 
-AttackerAIUpdateSystem* AttackerAIUpdateSystem::Instance() {
-    return eng::HasGlobal<AttackerAISlot>() ? eng::Global<AttackerAISlot>().system : nullptr;
-}
+AttackerAIUpdateSystem* AttackerAIUpdateSystem::Instance() { return WorldSystem<AttackerAIUpdateSystem>(); }
 
 void AttackerAIUpdateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<AttackerAISlot>().system = this;
     __attackerQuery =
         &GetQuery(eng::ecs::QueryDesc().With<AttackerTag, ManualOrder, BattleUnitFsm>().Without<ForbidAction>());
     globalQuery_ = &GetQuery(eng::ecs::QueryDesc().With<GlobalFightStatus>());
-}
-
-void AttackerAIUpdateSystem::OnDestroy() {
-    if (eng::HasGlobal<AttackerAISlot>() && eng::Global<AttackerAISlot>().system == this) {
-        eng::Global<AttackerAISlot>().system = nullptr;
-    }
 }
 
 void AttackerAIUpdateSystem::Step() {

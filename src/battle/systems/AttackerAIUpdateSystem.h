@@ -28,7 +28,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void Step() override;
 
 private:

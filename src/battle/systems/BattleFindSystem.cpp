@@ -10,20 +10,16 @@
 #include "config/battle/UnitECSData.h"
 #include "config/ConfigHelper.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 
 namespace wendle {
 namespace {
-
-struct FindSlot {
-    BattleFindSystem* instance = nullptr;
-};
 
 // Left and bottom edges in, right and top out.
 bool InHalfOpen(const eng::Rect& r, eng::Vector2 p) {
@@ -49,19 +45,12 @@ int BuildingInfo::CompareTo(const BuildingInfo& other) const {
     return 0;
 }
 
-BattleFindSystem::~BattleFindSystem() {
-    if (eng::HasGlobal<FindSlot>() && eng::Global<FindSlot>().instance == this) {
-        eng::Global<FindSlot>().instance = nullptr;
-    }
-}
+BattleFindSystem::~BattleFindSystem() = default;
 
-BattleFindSystem* BattleFindSystem::Instance() {
-    return eng::HasGlobal<FindSlot>() ? eng::Global<FindSlot>().instance : nullptr;
-}
+BattleFindSystem* BattleFindSystem::Instance() { return WorldSystem<BattleFindSystem>(); }
 
 void BattleFindSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<FindSlot>().instance = this;
     clickValid = true;
     __attackerUnitQuery = std::make_unique<eng::ecs::Query>(Entities(), eng::ecs::QueryDesc()
                                                                             .With<HP>()

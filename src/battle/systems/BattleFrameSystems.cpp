@@ -17,7 +17,6 @@
 #include "ecs/presentation/ParticleEffectSystem.h"
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 #include "engine/json/RecordMapper.h"
@@ -25,42 +24,11 @@
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
-namespace {
-
-// The made instances of the framing systems; each sets itself when made and clears itself when it goes.
-struct FrameInstances {
-    BattleEventSystem* event = nullptr;
-    BattleCommandSystem* command = nullptr;
-    BattleReportSystem* report = nullptr;
-    BattleEndCheckSystem* endCheck = nullptr;
-    BattleClearSystem* clear = nullptr;
-};
-
-FrameInstances& Instances() { return eng::Global<FrameInstances>(); }
-
-template <class T>
-T* Existing(T* FrameInstances::*slot) {
-    return eng::HasGlobal<FrameInstances>() ? Instances().*slot : nullptr;
-}
-
-template <class T>
-void Forget(T* FrameInstances::*slot, T* self) {
-    if (eng::HasGlobal<FrameInstances>() && Instances().*slot == self) {
-        Instances().*slot = nullptr;
-    }
-}
-
-}  // namespace
 
 // ---- BattleEventSystem ----
 
-BattleEventSystem::~BattleEventSystem() { Forget(&FrameInstances::event, this); }
-BattleEventSystem* BattleEventSystem::Instance() { return Existing(&FrameInstances::event); }
-
-void BattleEventSystem::OnCreate() {
-    BattleSystem::OnCreate();
-    Instances().event = this;
-}
+BattleEventSystem::~BattleEventSystem() = default;
+BattleEventSystem* BattleEventSystem::Instance() { return WorldSystem<BattleEventSystem>(); }
 
 void BattleEventSystem::Step() {
     // Taken out first: an event queued by a handler while these are delivered is kept for the
@@ -92,14 +60,14 @@ void BattleTickSystem::Step() {
 }
 
 void BattleTickSystem::DropPresentationRequests() {
-    if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance) {
+    if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance()) {
         effects->CreateEffectList.clear();
         effects->CreateTweenList.clear();
     }
-    if (ParticleEffectSystem* particles = ParticleEffectSystem::Instance) {
+    if (ParticleEffectSystem* particles = ParticleEffectSystem::Instance()) {
         particles->CreateEffectList.clear();
     }
-    if (SoundPlaySystem* sounds = SoundPlaySystem::Instance) {
+    if (SoundPlaySystem* sounds = SoundPlaySystem::Instance()) {
         sounds->SoundMoveList.clear();
         sounds->SoundCommonList.clear();
     }
@@ -108,16 +76,14 @@ void BattleTickSystem::DropPresentationRequests() {
 // ---- BattleCommandSystem ----
 
 BattleCommandSystem::~BattleCommandSystem() {
-    Forget(&FrameInstances::command, this);
     if (BattleInputHook::Current() == this) {
         BattleInputHook::Install(nullptr);
     }
 }
-BattleCommandSystem* BattleCommandSystem::Instance() { return Existing(&FrameInstances::command); }
+BattleCommandSystem* BattleCommandSystem::Instance() { return WorldSystem<BattleCommandSystem>(); }
 
 void BattleCommandSystem::OnCreate() {
     BattleSystem::OnCreate();
-    Instances().command = this;
     BattleInputHook::Install(this);
 }
 
@@ -271,12 +237,11 @@ void BattleCommandSystem::Step() {
 
 // ---- BattleReportSystem ----
 
-BattleReportSystem::~BattleReportSystem() { Forget(&FrameInstances::report, this); }
-BattleReportSystem* BattleReportSystem::Instance() { return Existing(&FrameInstances::report); }
+BattleReportSystem::~BattleReportSystem() = default;
+BattleReportSystem* BattleReportSystem::Instance() { return WorldSystem<BattleReportSystem>(); }
 
 void BattleReportSystem::OnCreate() {
     BattleSystem::OnCreate();
-    Instances().report = this;
     __hpChangeReportList.reserve(64);
 }
 
@@ -320,12 +285,11 @@ void BattleReportSystem::Step() {
 
 // ---- BattleEndCheckSystem ----
 
-BattleEndCheckSystem::~BattleEndCheckSystem() { Forget(&FrameInstances::endCheck, this); }
-BattleEndCheckSystem* BattleEndCheckSystem::Instance() { return Existing(&FrameInstances::endCheck); }
+BattleEndCheckSystem::~BattleEndCheckSystem() = default;
+BattleEndCheckSystem* BattleEndCheckSystem::Instance() { return WorldSystem<BattleEndCheckSystem>(); }
 
 void BattleEndCheckSystem::OnCreate() {
     BattleSystem::OnCreate();
-    Instances().endCheck = this;
     using eng::ecs::QueryDesc;
     __allDefenderQuery =
         &GetQuery(QueryDesc().With<FightUnitTag, HP, DefenderTag>().Without<UnitBuildingType, NotAsGoal>());
@@ -472,12 +436,11 @@ void BattleEndCheckSystem::GuideCheck() {
 
 // ---- BattleClearSystem ----
 
-BattleClearSystem::~BattleClearSystem() { Forget(&FrameInstances::clear, this); }
-BattleClearSystem* BattleClearSystem::Instance() { return Existing(&FrameInstances::clear); }
+BattleClearSystem::~BattleClearSystem() = default;
+BattleClearSystem* BattleClearSystem::Instance() { return WorldSystem<BattleClearSystem>(); }
 
 void BattleClearSystem::OnCreate() {
     BattleSystem::OnCreate();
-    Instances().clear = this;
     __allBattleEntityQuery = &GetQuery(eng::ecs::QueryDesc().With<BattleEntityTag>());
 }
 

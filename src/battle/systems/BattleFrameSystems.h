@@ -40,7 +40,6 @@ public:
     [[nodiscard]] size_t Pending() const { return __cacheEvents.size(); }
 
 protected:
-    void OnCreate() override;
     void Step() override;
 
 private:

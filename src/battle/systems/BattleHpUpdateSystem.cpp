@@ -232,7 +232,7 @@ void BattleHpUpdateSystem::Step() {
             eng::Logger::Write(eng::LogType::Error, "xxxxxxxx 攻击方和被攻击方 来自同一阵营！！！！");
         }
 
-        if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance) {
+        if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance()) {
             for (const HitEffectCreateInfo& hit : __damageEftCreateList) {
                 const int32_t id = hit.idIsBulletId ? ConfigHelper::GetHitResByBulletId(hit.id) : hit.id;
                 if (id > 0) {

@@ -3,6 +3,7 @@
 
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
@@ -16,8 +17,6 @@ namespace wendle {
 using eng::ecs::Entity;
 
 namespace {
-
-BattlePhaseHandleSystem* gInstance = nullptr;
 
 TalentBuffCreateInfo PhaseBuff(BuffType type, float duration, float value, float stepValue, uint16_t sourceUniqueId,
                                int32_t eftId, Entity target) {
@@ -43,18 +42,12 @@ void CollectEntities(eng::ecs::Query& query, std::vector<Entity>& out) {
 
 }  // namespace
 
-BattlePhaseHandleSystem::~BattlePhaseHandleSystem() {
-    CEventManager::UnregEventHandler(this);
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
-}
+BattlePhaseHandleSystem::~BattlePhaseHandleSystem() { CEventManager::UnregEventHandler(this); }
 
-BattlePhaseHandleSystem* BattlePhaseHandleSystem::Instance() { return gInstance; }
+BattlePhaseHandleSystem* BattlePhaseHandleSystem::Instance() { return WorldSystem<BattlePhaseHandleSystem>(); }
 
 void BattlePhaseHandleSystem::OnCreate() {
     BattleSystem::OnCreate();
-    gInstance = this;
     __arenaHeroQuery = &GetQuery(eng::ecs::QueryDesc().With<HeroArenaFsm>());
     __talentTriggerQuery = &GetQuery(eng::ecs::QueryDesc().With<TalentBuffer>().Without<BattlePhaseTrigger>());
     __defenderHeroQuery = &GetQuery(eng::ecs::QueryDesc().With<DefenderTag, BattleEntityTag, UnitHeroType, HP>());

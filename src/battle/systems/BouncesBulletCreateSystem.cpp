@@ -10,6 +10,7 @@
 #include "config/tables/JCSkill.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
 #include "ecs/factory/UnitFactory.h"
@@ -19,7 +20,6 @@
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/EntityManager.h"
@@ -29,20 +29,6 @@
 namespace wendle {
 
 using eng::ecs::Entity;
-
-namespace {
-
-struct BouncesBulletCreateInstance {
-    BouncesBulletCreateSystem* system = nullptr;
-};
-
-void Forget(const BouncesBulletCreateSystem* system) {
-    if (eng::HasGlobal<BouncesBulletCreateInstance>() && eng::Global<BouncesBulletCreateInstance>().system == system) {
-        eng::Global<BouncesBulletCreateInstance>().system = nullptr;
-    }
-}
-
-}  // namespace
 
 BouncesArgsPack::Result BouncesArgsPack::Fill(const eng::ecs::EntityManager& em, const BouncesCreateInfo& info,
                                               BouncesStatus::Style style) {
@@ -177,15 +163,12 @@ void BouncesArgsPack::QueueFireSound(SoundPlaySystem* sounds) const {
     sounds->SoundCommonList.push_back(evt);
 }
 
-BouncesBulletCreateSystem::~BouncesBulletCreateSystem() { Forget(this); }
+BouncesBulletCreateSystem::~BouncesBulletCreateSystem() = default;
 
-BouncesBulletCreateSystem* BouncesBulletCreateSystem::Instance() {
-    return eng::HasGlobal<BouncesBulletCreateInstance>() ? eng::Global<BouncesBulletCreateInstance>().system : nullptr;
-}
+BouncesBulletCreateSystem* BouncesBulletCreateSystem::Instance() { return WorldSystem<BouncesBulletCreateSystem>(); }
 
 void BouncesBulletCreateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<BouncesBulletCreateInstance>().system = this;
     createList.reserve(16);
     packs_.reserve(16);
     // The flying bullet's components, with the chain's own arguments in place of a bullet's.
@@ -202,7 +185,6 @@ void BouncesBulletCreateSystem::OnCreate() {
 void BouncesBulletCreateSystem::OnDestroy() {
     createList = {};
     packs_ = {};
-    Forget(this);
 }
 
 void BouncesBulletCreateSystem::Step() {
@@ -244,7 +226,7 @@ void BouncesBulletCreateSystem::Step() {
             setter.Destroy(e);
             continue;
         }
-        pack.QueueFireSound(SoundPlaySystem::Instance);
+        pack.QueueFireSound(SoundPlaySystem::Instance());
     }
     buffer.Playback(em, recorderLists_);
     packs_.clear();

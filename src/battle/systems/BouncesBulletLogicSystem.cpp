@@ -68,7 +68,8 @@ void BouncesJobBase::Reach(eng::ecs::World& world, EBattleGroupType battleMode, 
     mode = battleMode;
     damagePieceList = hp ? &hp->DamageList() : nullptr;
     applyBuffList = buffs ? &buffs->SkillBuffCreateList() : nullptr;
-    soundList = SoundPlaySystem::Instance ? &SoundPlaySystem::Instance->SoundCommonList : nullptr;
+    SoundPlaySystem* sounds = SoundPlaySystem::Instance();
+    soundList = sounds ? &sounds->SoundCommonList : nullptr;
     destroyList = &destroy;
     found = &scratch;
 }

@@ -3,9 +3,9 @@
 
 #include "battle/systems/BouncesBulletCreateSystem.h"
 #include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/presentation/SoundPlaySystem.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/EntityManager.h"
 
@@ -13,29 +13,12 @@ namespace wendle {
 
 using eng::ecs::Entity;
 
-namespace {
+BouncesLaserCreateSystem::~BouncesLaserCreateSystem() = default;
 
-struct BouncesLaserCreateInstance {
-    BouncesLaserCreateSystem* system = nullptr;
-};
-
-void Forget(const BouncesLaserCreateSystem* system) {
-    if (eng::HasGlobal<BouncesLaserCreateInstance>() && eng::Global<BouncesLaserCreateInstance>().system == system) {
-        eng::Global<BouncesLaserCreateInstance>().system = nullptr;
-    }
-}
-
-}  // namespace
-
-BouncesLaserCreateSystem::~BouncesLaserCreateSystem() { Forget(this); }
-
-BouncesLaserCreateSystem* BouncesLaserCreateSystem::Instance() {
-    return eng::HasGlobal<BouncesLaserCreateInstance>() ? eng::Global<BouncesLaserCreateInstance>().system : nullptr;
-}
+BouncesLaserCreateSystem* BouncesLaserCreateSystem::Instance() { return WorldSystem<BouncesLaserCreateSystem>(); }
 
 void BouncesLaserCreateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<BouncesLaserCreateInstance>().system = this;
     createList.reserve(16);
     // A laser chain lives for one step and draws through its beam entities: it keeps only what
     // the chain needs.
@@ -44,10 +27,7 @@ void BouncesLaserCreateSystem::OnCreate() {
     bouncesLaserArchetype = Archetype::Build(types);
 }
 
-void BouncesLaserCreateSystem::OnDestroy() {
-    createList = {};
-    Forget(this);
-}
+void BouncesLaserCreateSystem::OnDestroy() { createList = {}; }
 
 void BouncesLaserCreateSystem::Step() {
     if (createList.empty()) {
@@ -62,7 +42,7 @@ void BouncesLaserCreateSystem::Step() {
     EntitySetter setter(buffer);
     (void)BouncesArgsPack::MakeChains(setter, bouncesLaserArchetype, packs);
     for (const BouncesArgsPack& pack : packs) {
-        pack.QueueFireSound(SoundPlaySystem::Instance);
+        pack.QueueFireSound(SoundPlaySystem::Instance());
     }
     buffer.Playback(em, recorderLists_);
     createList.clear();

@@ -18,6 +18,7 @@
 #include "config/tables/JCHeroTalent.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/Archetype.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
@@ -39,9 +40,6 @@ namespace wendle {
 using eng::ecs::Entity;
 
 namespace {
-
-BuffCreateSystem* gFirst = nullptr;
-BuffCreateSystem2* gSecond = nullptr;
 
 template <class T>
 int Compare(const T& a, const T& b) {
@@ -778,20 +776,16 @@ void ConnectOutputs(eng::ecs::World& world, BuffCreateJob& job) {
     if (BuffLogicUpdateSystem* logic = world.GetExistingSystem<BuffLogicUpdateSystem>()) {
         job.dotEnergyCollect = &logic->DotEnergyCollect();
     }
-    if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance) {
+    if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance()) {
         job.effectList = &effects->CreateEffectList;
     }
 }
 
 }  // namespace
 
-BuffCreateSystem::~BuffCreateSystem() {
-    if (gFirst == this) {
-        gFirst = nullptr;
-    }
-}
+BuffCreateSystem::~BuffCreateSystem() = default;
 
-BuffCreateSystem* BuffCreateSystem::Instance() { return gFirst; }
+BuffCreateSystem* BuffCreateSystem::Instance() { return WorldSystem<BuffCreateSystem>(); }
 
 void BuffCreateSystem::OnExitBattle() {
     __skillBuffCreateList.clear();
@@ -801,7 +795,6 @@ void BuffCreateSystem::OnExitBattle() {
 
 void BuffCreateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    gFirst = this;
     __archetype = BuffArchetype();
     __skillBuffCreateList.reserve(64);
     __manualBuffCreateList.reserve(16);
@@ -858,17 +851,12 @@ void BuffCreateSystem::Step() {
     }
 }
 
-BuffCreateSystem2::~BuffCreateSystem2() {
-    if (gSecond == this) {
-        gSecond = nullptr;
-    }
-}
+BuffCreateSystem2::~BuffCreateSystem2() = default;
 
-BuffCreateSystem2* BuffCreateSystem2::Instance() { return gSecond; }
+BuffCreateSystem2* BuffCreateSystem2::Instance() { return WorldSystem<BuffCreateSystem2>(); }
 
 void BuffCreateSystem2::OnCreate() {
     BattleSystem::OnCreate();
-    gSecond = this;
     __archetype = BuffArchetype();
     __buffCreateList.reserve(64);
     __entities.reserve(64);

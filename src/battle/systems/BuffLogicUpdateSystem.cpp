@@ -13,6 +13,7 @@
 #include "battle/systems/HeroEnergyCollectSystem.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
@@ -30,8 +31,6 @@ namespace wendle {
 using eng::ecs::Entity;
 
 namespace {
-
-BuffLogicUpdateSystem* gInstance = nullptr;
 
 constexpr int64_t Bit(BuffType type) { return static_cast<int64_t>(type); }
 
@@ -264,13 +263,9 @@ void SetBuffValue(eng::ecs::EntityManager& em, Entity buff, float value) {
     CopyValueToElements(em, status.target, buff, value);
 }
 
-BuffLogicUpdateSystem::~BuffLogicUpdateSystem() {
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
-}
+BuffLogicUpdateSystem::~BuffLogicUpdateSystem() = default;
 
-BuffLogicUpdateSystem* BuffLogicUpdateSystem::Instance() { return gInstance; }
+BuffLogicUpdateSystem* BuffLogicUpdateSystem::Instance() { return WorldSystem<BuffLogicUpdateSystem>(); }
 
 bool BuffLogicUpdateSystem::Ticks(float t0, float t1, float interval, bool initialEffect, float life) {
     if (t1 >= interval && initialEffect) {
@@ -443,7 +438,6 @@ void BuffLogicUpdateSystem::LogicJob::Finish() const {
 
 void BuffLogicUpdateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    gInstance = this;
     __persistBuffQuery = &GetQuery(eng::ecs::QueryDesc().With<UnitBuffType, BuffStatus, PersistBuffType>());
     __buffOutQuery = &GetQuery(eng::ecs::QueryDesc().With<BuffElement, ATKAddition, BuffOut>());
     compareTypes = {BuffType::Dizziness, BuffType::FreezeWithBuff};

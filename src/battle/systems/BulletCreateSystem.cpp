@@ -15,6 +15,7 @@
 #include "config/tables/JCBullet.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/Bezier.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
 #include "ecs/factory/UnitFactory.h"
@@ -25,7 +26,6 @@
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
@@ -38,10 +38,6 @@ namespace {
 using eng::Vector2;
 using eng::ecs::Entity;
 using Archetypes = Archetype::E_Archetype_Battle;
-
-struct BulletCreateInstance {
-    BulletCreateSystem* system = nullptr;
-};
 
 template <class T>
 int32_t Order(const T& a, const T& b) {
@@ -104,19 +100,12 @@ int32_t DefBulletCreateInfo::CompareTo(const DefBulletCreateInfo& other) const {
     return Order(damage, other.damage);
 }
 
-BulletCreateSystem::~BulletCreateSystem() {
-    if (eng::HasGlobal<BulletCreateInstance>() && eng::Global<BulletCreateInstance>().system == this) {
-        eng::Global<BulletCreateInstance>().system = nullptr;
-    }
-}
+BulletCreateSystem::~BulletCreateSystem() = default;
 
-BulletCreateSystem* BulletCreateSystem::Instance() {
-    return eng::HasGlobal<BulletCreateInstance>() ? eng::Global<BulletCreateInstance>().system : nullptr;
-}
+BulletCreateSystem* BulletCreateSystem::Instance() { return WorldSystem<BulletCreateSystem>(); }
 
 void BulletCreateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<BulletCreateInstance>().system = this;
     __createList.reserve(128);
     __defCreateList.reserve(16);
     __splashList.reserve(128);
@@ -129,12 +118,6 @@ void BulletCreateSystem::OnCreate() {
     archetypes_[static_cast<int>(BulletFlyStyle::Missile)] =
         Archetype::GetBattleUnitArchetype(Archetypes::Bullet_Missile);
     archetypes_[static_cast<int>(BulletFlyStyle::Laser)] = Archetype::GetBattleUnitArchetype(Archetypes::Bullet_Laser);
-}
-
-void BulletCreateSystem::OnDestroy() {
-    if (eng::HasGlobal<BulletCreateInstance>() && eng::Global<BulletCreateInstance>().system == this) {
-        eng::Global<BulletCreateInstance>().system = nullptr;
-    }
 }
 
 void BulletCreateSystem::OnExitBattle() {
@@ -182,7 +165,7 @@ void BulletCreateSystem::Step() {
 }
 
 void BulletCreateSystem::QueueFireSounds() {
-    SoundPlaySystem* sounds = SoundPlaySystem::Instance;
+    SoundPlaySystem* sounds = SoundPlaySystem::Instance();
     if (!sounds) {
         return;
     }
@@ -559,7 +542,7 @@ void BulletCreateSystem::SetLaser(EntitySetter& setter, Entity e, const BulletAr
 }
 
 void BulletCreateSystem::QueueMuzzleEffects() {
-    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
     for (size_t k = 0; k < __createList.size(); ++k) {
         const BulletCreateInfo& info = __createList[k];
         const int32_t effect = rows_[k] ? rows_[k]->splashResId : 0;

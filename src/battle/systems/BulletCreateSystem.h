@@ -81,7 +81,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void Step() override;
 
 private:

@@ -57,7 +57,8 @@ void BulletLogicSystem::Step() {
     job.damagePieceList = hp ? &hp->DamageList() : nullptr;
     job.applyBuffList = buffs ? &buffs->SkillBuffCreateList() : nullptr;
     job.applySkillObjList = objects ? &objects->SkillObjCreateList() : nullptr;
-    job.soundList = SoundPlaySystem::Instance ? &SoundPlaySystem::Instance->SoundCommonList : nullptr;
+    SoundPlaySystem* sounds = SoundPlaySystem::Instance();
+    job.soundList = sounds ? &sounds->SoundCommonList : nullptr;
     job.found = &found_;
 
     __bulletQuery->ForEachBlock([&](eng::ecs::BlockView& view) {
@@ -102,7 +103,7 @@ void BulletLogicSystem::Step() {
             em.DestroyEntity(e);
         }
     }
-    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
     const std::shared_ptr<JCBullet> table = __hitEffectCollect.empty() ? nullptr : ConfigHelper::CfgBullet();
     if (!table && !__hitEffectCollect.empty() && refused_.insert("no table").second) {
         eng::Logger::Write(eng::LogType::Error,

@@ -3,25 +3,15 @@
 
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/Query.h"
 
 namespace wendle {
 
 namespace {
-
-struct CollisionCollectInstance {
-    CollisionCollectSystem* system = nullptr;
-};
-
-void Forget(const CollisionCollectSystem* system) {
-    if (eng::HasGlobal<CollisionCollectInstance>() && eng::Global<CollisionCollectInstance>().system == system) {
-        eng::Global<CollisionCollectInstance>().system = nullptr;
-    }
-}
 
 // A square or rectangle of the given size centred on `center`.
 eng::Rect Centred(eng::Vector2 center, float width, float height) {
@@ -42,15 +32,12 @@ CollisionType TypeOf(SkillObjParameters::CreateBy by) {
 
 }  // namespace
 
-CollisionCollectSystem::~CollisionCollectSystem() { Forget(this); }
+CollisionCollectSystem::~CollisionCollectSystem() = default;
 
-CollisionCollectSystem* CollisionCollectSystem::Instance() {
-    return eng::HasGlobal<CollisionCollectInstance>() ? eng::Global<CollisionCollectInstance>().system : nullptr;
-}
+CollisionCollectSystem* CollisionCollectSystem::Instance() { return WorldSystem<CollisionCollectSystem>(); }
 
 void CollisionCollectSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<CollisionCollectInstance>().system = this;
     collisionList.reserve(64);
     mineQuery = &GetQuery(eng::ecs::QueryDesc()
                               .With<ConfigID, Position, BattleEntityTag, UnitBuildingType, FightVariable>()
@@ -58,10 +45,7 @@ void CollisionCollectSystem::OnCreate() {
     skillObjQuery = &GetQuery(eng::ecs::QueryDesc().With<Position, SkillObjParameters>());
 }
 
-void CollisionCollectSystem::OnDestroy() {
-    collisionList = {};
-    Forget(this);
-}
+void CollisionCollectSystem::OnDestroy() { collisionList = {}; }
 
 void CollisionCollectSystem::Step() {
     collisionList.clear();

@@ -23,6 +23,7 @@
 #include "config/tables/JCNormal.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/UnitCommandProcessor.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/presentation/UnitEnhanceFlagSystem.h"
@@ -45,8 +46,6 @@ namespace {
 using eng::ecs::Entity;
 using eng::ecs::EntityManager;
 using eng::ecs::QueryDesc;
-
-EffectAdditionSystem* gInstance = nullptr;
 
 constexpr int32_t kPillbox = 22;
 constexpr int32_t kHeroBase = 43;
@@ -101,17 +100,12 @@ void Guarded(const char* what, F&& f) {
 
 }  // namespace
 
-EffectAdditionSystem::~EffectAdditionSystem() {
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
-}
+EffectAdditionSystem::~EffectAdditionSystem() = default;
 
-EffectAdditionSystem* EffectAdditionSystem::Instance() { return gInstance; }
+EffectAdditionSystem* EffectAdditionSystem::Instance() { return WorldSystem<EffectAdditionSystem>(); }
 
 void EffectAdditionSystem::OnCreate() {
     BattleSystem::OnCreate();
-    gInstance = this;
     groupAdditionMap.reserve(256);
     singleAdditionMap.reserve(256);
     additionHpMap.reserve(BattleConst::MAX_UNIT_COUNT_PER_TEAM);
@@ -139,9 +133,6 @@ void EffectAdditionSystem::Subscribe() {
 
 void EffectAdditionSystem::OnDestroy() {
     CEventManager::UnregEventHandler(this);
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
     groupAdditionMap = {};
     singleAdditionMap = {};
     additionHpMap = {};
@@ -421,7 +412,8 @@ void EffectAdditionSystem::OnHeroBornForBook(Entity entity, int64_t instanceId, 
         }
         Guarded("OnHeroBornForBook", [&] {
             const int32_t type = static_cast<int32_t>(card->type);
-            if (isAttacker && UnitEnhanceFlagSystem::Instance) {
+            UnitEnhanceFlagSystem* flags = UnitEnhanceFlagSystem::Instance();
+            if (isAttacker && flags) {
                 const std::shared_ptr<const JCHeroCardData> row = ConfigHelper::GetHeroCardData(type);
                 for (const int32_t abilityId : row->abilityid) {
                     const std::shared_ptr<const JCHeroCardAbilityData> ability =
@@ -436,7 +428,7 @@ void EffectAdditionSystem::OnHeroBornForBook(Entity entity, int64_t instanceId, 
                             (void)node.unitGroups.Add(target);
                         }
                     }
-                    UnitEnhanceFlagSystem::Instance->AddNode(node);
+                    flags->AddNode(node);
                 }
             }
             ConfigHelperPacking::PackHeroCardAddition(type, static_cast<int32_t>(card->level) - 1, card->quality - 1,
@@ -752,8 +744,8 @@ void EffectAdditionSystem::OnHeroDead(Entity entity) {
     if (entity.IsNull() || WorldMode() == EBattleGroupType::BattleGroupHeroArena) {
         return;
     }
-    if (UnitEnhanceFlagSystem::Instance) {
-        UnitEnhanceFlagSystem::Instance->RemoveNode(entity);
+    if (UnitEnhanceFlagSystem* flags = UnitEnhanceFlagSystem::Instance()) {
+        flags->RemoveNode(entity);
     }
     for (auto& [key, list] : groupAdditionMap) {
         (void)key;

@@ -8,40 +8,23 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
 #include "ecs/common/CommonsExtension.h"
-#include "engine/core/GlobalState.h"
+#include "ecs/core/ECSHelper.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
-namespace {
 
-struct FmsOutputSlot {
-    FmsOutputSystem* system = nullptr;
-};
+FmsOutputSystem::~FmsOutputSystem() = default;
 
-}  // namespace
-
-FmsOutputSystem::~FmsOutputSystem() {
-    if (eng::HasGlobal<FmsOutputSlot>() && eng::Global<FmsOutputSlot>().system == this) {
-        eng::Global<FmsOutputSlot>().system = nullptr;
-    }
-}
-
-FmsOutputSystem* FmsOutputSystem::Instance() {
-    return eng::HasGlobal<FmsOutputSlot>() ? eng::Global<FmsOutputSlot>().system : nullptr;
-}
+FmsOutputSystem* FmsOutputSystem::Instance() { return WorldSystem<FmsOutputSystem>(); }
 
 void FmsOutputSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<FmsOutputSlot>().system = this;
     __stateChangeCollect.reserve(64);
 }
 
 void FmsOutputSystem::OnDestroy() {
     __stateChangeCollect = {};
     sorted_ = {};
-    if (eng::HasGlobal<FmsOutputSlot>() && eng::Global<FmsOutputSlot>().system == this) {
-        eng::Global<FmsOutputSlot>().system = nullptr;
-    }
 }
 
 void FmsOutputSystem::OnEnterBattle(int mode) {

@@ -6,6 +6,7 @@
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/math/FloatMath.h"
@@ -14,26 +15,15 @@ namespace wendle {
 
 namespace {
 
-HeroEnergyCollectSystem* gInstance = nullptr;
-
 constexpr int64_t kEnergyRecoverBit = static_cast<int64_t>(BuffType::EnergyRecover);
 
 int32_t ClampEnergy(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, 100)); }
 
 }  // namespace
 
-HeroEnergyCollectSystem::~HeroEnergyCollectSystem() {
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
-}
+HeroEnergyCollectSystem::~HeroEnergyCollectSystem() = default;
 
-HeroEnergyCollectSystem* HeroEnergyCollectSystem::Instance() { return gInstance; }
-
-void HeroEnergyCollectSystem::OnCreate() {
-    BattleSystem::OnCreate();
-    gInstance = this;
-}
+HeroEnergyCollectSystem* HeroEnergyCollectSystem::Instance() { return WorldSystem<HeroEnergyCollectSystem>(); }
 
 void HeroEnergyCollectSystem::Apply(eng::ecs::EntityManager& em, CollectList& list) {
     // A multimap keeps the records of one key in insertion order and its keys ascending, so the

@@ -39,7 +39,6 @@ public:
     static void Apply(eng::ecs::EntityManager& em, CollectList& list);
 
 protected:
-    void OnCreate() override;
     void Step() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "battle/systems/BulletCreateSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/UnitCommandProcessor.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/presentation/NormalEffectCreateSystem.h"
@@ -22,19 +23,13 @@ using eng::ecs::Entity;
 
 namespace {
 
-HeroTalentSystem* gInstance = nullptr;
-
 eng::Vector2 IsoToWorld(eng::Vector2 iso) { return {iso.x - iso.y, (iso.x + iso.y) * 0.5f}; }
 
 }  // namespace
 
-HeroTalentSystem::~HeroTalentSystem() {
-    if (gInstance == this) {
-        gInstance = nullptr;
-    }
-}
+HeroTalentSystem::~HeroTalentSystem() = default;
 
-HeroTalentSystem* HeroTalentSystem::Instance() { return gInstance; }
+HeroTalentSystem* HeroTalentSystem::Instance() { return WorldSystem<HeroTalentSystem>(); }
 
 void HeroTalentSystem::TalentJob::Buff(Entity target, BuffType type, float duration, float value, int32_t maxLayer,
                                        int32_t overlay, bool fromEnemy, int32_t eftId) const {
@@ -203,7 +198,6 @@ void HeroTalentSystem::TalentJob::Execute(const TalentTriggerInfo& info) {
 
 void HeroTalentSystem::OnCreate() {
     BattleSystem::OnCreate();
-    gInstance = this;
     talentTriggerList.reserve(64);
 }
 
@@ -220,7 +214,8 @@ void HeroTalentSystem::Step() {
     BattleHpUpdateSystem* hp = world.GetExistingSystem<BattleHpUpdateSystem>();
     job_.cures = hp ? &hp->CureList() : nullptr;
     job_.damage = hp ? &hp->DamageList() : nullptr;
-    job_.effects = NormalEffectCreateSystem::Instance ? &NormalEffectCreateSystem::Instance->CreateEffectList : nullptr;
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
+    job_.effects = effects ? &effects->CreateEffectList : nullptr;
     BulletCreateSystem* bullets = world.GetExistingSystem<BulletCreateSystem>();
     job_.bullets = bullets ? &bullets->DefCreateList() : nullptr;
     UnitKDTreeSystem* tree = world.GetExistingSystem<UnitKDTreeSystem>();

@@ -9,9 +9,9 @@
 #include "battle/systems/UnitKDTreeSystem.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/World.h"
 #include "ui/common/localization/Localization.h"
@@ -21,38 +21,18 @@ namespace wendle {
 
 using eng::ecs::Entity;
 
-namespace {
+ObstacleMineSystem::~ObstacleMineSystem() = default;
 
-struct ObstacleMineInstance {
-    ObstacleMineSystem* system = nullptr;
-};
-
-void Forget(const ObstacleMineSystem* system) {
-    if (eng::HasGlobal<ObstacleMineInstance>() && eng::Global<ObstacleMineInstance>().system == system) {
-        eng::Global<ObstacleMineInstance>().system = nullptr;
-    }
-}
-
-}  // namespace
-
-ObstacleMineSystem::~ObstacleMineSystem() { Forget(this); }
-
-ObstacleMineSystem* ObstacleMineSystem::Instance() {
-    return eng::HasGlobal<ObstacleMineInstance>() ? eng::Global<ObstacleMineInstance>().system : nullptr;
-}
+ObstacleMineSystem* ObstacleMineSystem::Instance() { return WorldSystem<ObstacleMineSystem>(); }
 
 void ObstacleMineSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<ObstacleMineInstance>().system = this;
     collisionResults.reserve(128);
     handled_.reserve(8);
     candidates_.reserve(32);
 }
 
-void ObstacleMineSystem::OnDestroy() {
-    collisionResults = {};
-    Forget(this);
-}
+void ObstacleMineSystem::OnDestroy() { collisionResults = {}; }
 
 void ObstacleMineSystem::Step() {
     if (collisionResults.empty()) {

@@ -14,6 +14,7 @@
 #include "config/tables/JCSkillObject.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
 #include "ecs/factory/UnitFactory.h"
@@ -22,7 +23,6 @@
 #include "ecs/presentation/ParticleEffectSystem.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 #include "util/game/StringMap.h"
@@ -34,16 +34,6 @@ using eng::ecs::Entity;
 
 namespace {
 
-struct SkillObjectCreateInstance {
-    SkillObjectCreateSystem* system = nullptr;
-};
-
-void Forget(const SkillObjectCreateSystem* system) {
-    if (eng::HasGlobal<SkillObjectCreateInstance>() && eng::Global<SkillObjectCreateInstance>().system == system) {
-        eng::Global<SkillObjectCreateInstance>().system = nullptr;
-    }
-}
-
 // The kinds of refused request, each logged once per row.
 enum RefusalKind : int { kNoRow = 0, kBadType = 1, kNoUniqueId = 2, kNoEffect = 3 };
 
@@ -51,15 +41,12 @@ constexpr const char* kTypeError = "SkillObjectCreateSystem Error!!!";
 
 }  // namespace
 
-SkillObjectCreateSystem::~SkillObjectCreateSystem() { Forget(this); }
+SkillObjectCreateSystem::~SkillObjectCreateSystem() = default;
 
-SkillObjectCreateSystem* SkillObjectCreateSystem::Instance() {
-    return eng::HasGlobal<SkillObjectCreateInstance>() ? eng::Global<SkillObjectCreateInstance>().system : nullptr;
-}
+SkillObjectCreateSystem* SkillObjectCreateSystem::Instance() { return WorldSystem<SkillObjectCreateSystem>(); }
 
 void SkillObjectCreateSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<SkillObjectCreateInstance>().system = this;
     createList.reserve(16);
     createdTrapList.reserve(16);
     endedQuery = &GetQuery(eng::ecs::QueryDesc().With<SkillObjParameters>().Without<Position>());
@@ -72,7 +59,6 @@ void SkillObjectCreateSystem::OnCreate() {
 void SkillObjectCreateSystem::OnDestroy() {
     createList = {};
     createdTrapList = {};
-    Forget(this);
 }
 
 void SkillObjectCreateSystem::OnExitBattle() {
@@ -287,7 +273,7 @@ void SkillObjectCreateSystem::CreateEffect(const JCSkillObjectData& row, Entity 
             static_cast<float>(art->Fps()), art->ScaleX(), art->ScaleY(), 1, 0);
         return;
     }
-    if (ParticleEffectSystem* particles = ParticleEffectSystem::Instance) {
+    if (ParticleEffectSystem* particles = ParticleEffectSystem::Instance()) {
         ParticleEffectCreateInfo info;
         info.isBottom = art->bottom == 1;
         info.life = 0;

@@ -8,7 +8,7 @@
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/SkillObjectCreateSystem.h"
 #include "ecs/battle/BattleSkill.gen.h"
-#include "engine/core/GlobalState.h"
+#include "ecs/core/ECSHelper.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/EntityManager.h"
 #include "util/log/DebugConfig.h"
@@ -18,16 +18,6 @@ namespace wendle {
 using eng::ecs::Entity;
 
 namespace {
-
-struct SkillObjectLogicInstance {
-    SkillObjectLogicSystem* system = nullptr;
-};
-
-void Forget(const SkillObjectLogicSystem* system) {
-    if (eng::HasGlobal<SkillObjectLogicInstance>() && eng::Global<SkillObjectLogicInstance>().system == system) {
-        eng::Global<SkillObjectLogicInstance>().system = nullptr;
-    }
-}
 
 size_t Mix(size_t seed, size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
 
@@ -88,15 +78,12 @@ void CollisionFlags::clear() {
 
 // ---- SkillObjectLogicSystem ----
 
-SkillObjectLogicSystem::~SkillObjectLogicSystem() { Forget(this); }
+SkillObjectLogicSystem::~SkillObjectLogicSystem() = default;
 
-SkillObjectLogicSystem* SkillObjectLogicSystem::Instance() {
-    return eng::HasGlobal<SkillObjectLogicInstance>() ? eng::Global<SkillObjectLogicInstance>().system : nullptr;
-}
+SkillObjectLogicSystem* SkillObjectLogicSystem::Instance() { return WorldSystem<SkillObjectLogicSystem>(); }
 
 void SkillObjectLogicSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<SkillObjectLogicInstance>().system = this;
     collisionList.reserve(128);
     lastCollisions.reserve(1024);
     destroyTrapList.reserve(8);
@@ -106,7 +93,6 @@ void SkillObjectLogicSystem::OnDestroy() {
     collisionList = {};
     lastCollisions.clear();
     destroyTrapList = {};
-    Forget(this);
 }
 
 void SkillObjectLogicSystem::OnExitBattle() {

@@ -79,7 +79,7 @@ void SkillTriggerCheckSystem::CheckSkillTriggerJob() {
 
 void SkillTriggerCheckSystem::EmitTriggerEffects() {
     eng::ecs::EntityManager& em = Entities();
-    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
     for (const SkillTriggerEftCreateInfo& info : triggerEftCreateList) {
         // An owner gone since the launch has no centre to show the effect at.
         const Position* position = em.Exists(info.entity) ? em.TryGetComponent<Position>(info.entity) : nullptr;

@@ -9,10 +9,10 @@
 #include "config/ConfigHelper.h"
 #include "config/tables/JCUnit.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
 #include "util/log/DebugLogger.h"
@@ -21,37 +21,17 @@ namespace wendle {
 
 using eng::ecs::Entity;
 
-namespace {
+SuperTrapSystem::~SuperTrapSystem() = default;
 
-struct SuperTrapInstance {
-    SuperTrapSystem* system = nullptr;
-};
-
-void Forget(const SuperTrapSystem* system) {
-    if (eng::HasGlobal<SuperTrapInstance>() && eng::Global<SuperTrapInstance>().system == system) {
-        eng::Global<SuperTrapInstance>().system = nullptr;
-    }
-}
-
-}  // namespace
-
-SuperTrapSystem::~SuperTrapSystem() { Forget(this); }
-
-SuperTrapSystem* SuperTrapSystem::Instance() {
-    return eng::HasGlobal<SuperTrapInstance>() ? eng::Global<SuperTrapInstance>().system : nullptr;
-}
+SuperTrapSystem* SuperTrapSystem::Instance() { return WorldSystem<SuperTrapSystem>(); }
 
 void SuperTrapSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<SuperTrapInstance>().system = this;
     triggerList.reserve(16);
     trapArchetype = Archetype::GetBattleUnitArchetype(Archetype::E_Archetype_Battle::Battle_SkillObj_SuperTrap);
 }
 
-void SuperTrapSystem::OnDestroy() {
-    triggerList = {};
-    Forget(this);
-}
+void SuperTrapSystem::OnDestroy() { triggerList = {}; }
 
 void SuperTrapSystem::OnExitBattle() {
     CreateList().clear();

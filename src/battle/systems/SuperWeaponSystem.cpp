@@ -16,24 +16,14 @@
 #include "config/ConfigHelper.h"
 #include "config/tables/JCUnit.gen.h"
 #include "config/tables/TableReads.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/presentation/NormalEffectCreateSystem.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/World.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 
 namespace {
-
-struct SuperWeaponInstance {
-    SuperWeaponSystem* system = nullptr;
-};
-
-void Forget(const SuperWeaponSystem* system) {
-    if (eng::HasGlobal<SuperWeaponInstance>() && eng::Global<SuperWeaponInstance>().system == system) {
-        eng::Global<SuperWeaponInstance>().system = nullptr;
-    }
-}
 
 // A per-level list read at `i`: past the end the last entry, a missing or empty list 0.
 template <class T>
@@ -43,23 +33,17 @@ T LevelValue(const std::shared_ptr<std::vector<T>>& list, int32_t i) {
 
 }  // namespace
 
-SuperWeaponSystem::~SuperWeaponSystem() { Forget(this); }
+SuperWeaponSystem::~SuperWeaponSystem() = default;
 
-SuperWeaponSystem* SuperWeaponSystem::Instance() {
-    return eng::HasGlobal<SuperWeaponInstance>() ? eng::Global<SuperWeaponInstance>().system : nullptr;
-}
+SuperWeaponSystem* SuperWeaponSystem::Instance() { return WorldSystem<SuperWeaponSystem>(); }
 
 void SuperWeaponSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<SuperWeaponInstance>().system = this;
     CreateList().reserve(8);
     candidates_.reserve(64);
 }
 
-void SuperWeaponSystem::OnDestroy() {
-    candidates_ = {};
-    Forget(this);
-}
+void SuperWeaponSystem::OnDestroy() { candidates_ = {}; }
 
 void SuperWeaponSystem::OnExitBattle() {
     CreateList().clear();
@@ -141,7 +125,7 @@ void SuperWeaponSystem::Fire(const JCSuperWeaponData& row, const SuperWeaponCrea
         }
     }
     if (row.effectId >= 1) {
-        if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance) {
+        if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance()) {
             NormalEffectCreateInfo info =
                 NormalEffectCreateInfo::BattleOneShot(row.effectId, shot.position, CSortingLayer::Top);
             info.life = 0;

@@ -55,7 +55,7 @@ int32_t DeathEffect(int32_t configId) {
 }
 
 void AppendDeathEffect(int32_t effect, eng::Vector2 position) {
-    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
     if (effect <= 0 || !effects) {
         return;
     }
@@ -65,7 +65,7 @@ void AppendDeathEffect(int32_t effect, eng::Vector2 position) {
 // A dying unit's sounds: its move loop stops and its death line plays (nothing without the
 // sound system, or for a config without a sound table).
 void RequestDeathSounds(const ConfigID& config) {
-    SoundPlaySystem* sounds = SoundPlaySystem::Instance;
+    SoundPlaySystem* sounds = SoundPlaySystem::Instance();
     if (!sounds) {
         return;
     }

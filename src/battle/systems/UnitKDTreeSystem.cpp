@@ -3,19 +3,15 @@
 
 #include <algorithm>
 
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/ecs/Query.h"
 
 namespace wendle {
 
 namespace {
-
-struct UnitKDTreeInstance {
-    UnitKDTreeSystem* system = nullptr;
-};
 
 constexpr size_t kTeamRoom = PlayerTeam::MAX_UNIT_COUNT_PER_TEAM;
 
@@ -31,19 +27,12 @@ eng::ecs::QueryDesc SideQuery() {
 
 UnitKDTreeSystem::UnitKDTreeSystem() : BattleSystem(true) {}
 
-UnitKDTreeSystem::~UnitKDTreeSystem() {
-    if (eng::HasGlobal<UnitKDTreeInstance>() && eng::Global<UnitKDTreeInstance>().system == this) {
-        eng::Global<UnitKDTreeInstance>().system = nullptr;
-    }
-}
+UnitKDTreeSystem::~UnitKDTreeSystem() = default;
 
-UnitKDTreeSystem* UnitKDTreeSystem::Instance() {
-    return eng::HasGlobal<UnitKDTreeInstance>() ? eng::Global<UnitKDTreeInstance>().system : nullptr;
-}
+UnitKDTreeSystem* UnitKDTreeSystem::Instance() { return WorldSystem<UnitKDTreeSystem>(); }
 
 void UnitKDTreeSystem::OnCreate() {
     BattleSystem::OnCreate();
-    eng::Global<UnitKDTreeInstance>().system = this;
     __kdTreeProxy = std::make_unique<KDTreeProxy>();
     __airforceNodes.reserve(32);
     sortScratch_.reserve(kTeamRoom);
@@ -56,9 +45,6 @@ void UnitKDTreeSystem::OnDestroy() {
         __kdTreeProxy->Dispose();
     }
     __airforceNodes = {};
-    if (eng::HasGlobal<UnitKDTreeInstance>() && eng::Global<UnitKDTreeInstance>().system == this) {
-        eng::Global<UnitKDTreeInstance>().system = nullptr;
-    }
 }
 
 size_t UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker) {

@@ -155,7 +155,7 @@ void BattleMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPress) 
         case BattleMapClickResult::DefenderBuilding:
             if (!__selectUnits.empty()) {
                 UCP::SetAttckerCommandAtkTo(__selectUnits, hit.entity);
-                if (CursorSystem* cursors = CursorSystem::Instance) {
+                if (CursorSystem* cursors = CursorSystem::Instance()) {
                     cursors->OnCursorAttack(hit.entity);
                 }
             } else if (!TryCreateSuperWeapon(position)) {
@@ -168,7 +168,7 @@ void BattleMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPress) 
         case BattleMapClickResult::SceneMap:
             if (!__selectUnits.empty()) {
                 UCP::SetAttckerCommandMoveTo(__selectUnits, position);
-                if (CursorSystem* cursors = CursorSystem::Instance) {
+                if (CursorSystem* cursors = CursorSystem::Instance()) {
                     cursors->OnCursorMove(position);
                 }
             } else if (!TryCreateSuperWeapon(position) &&

@@ -1,5 +1,5 @@
-// The game's door to the entity world: the world and its store, the time scale, the presentation
-// switch, the end-of-step recorder and the collection of systems by interface.
+// The game's door to the entity world: the world and its store, its systems, the time scale, the
+// presentation switch, the end-of-step recorder and the collection of systems by interface.
 #pragma once
 
 #include <vector>
@@ -41,5 +41,14 @@ public:
         }
     }
 };
+
+/// The default world's system T; null without a world or without that system in it. The one way
+/// game code reaches a battle or entity system it does not hold (a system's `Instance()` forwards
+/// here), so the world that made a system is the only place that knows it.
+template <class T>
+[[nodiscard]] T* WorldSystem() {
+    eng::ecs::World* world = ECSHelper::World();
+    return world ? world->GetExistingSystem<T>() : nullptr;
+}
 
 }  // namespace wendle

@@ -9,12 +9,8 @@ namespace wendle {
 /// The last system of every logic step: plays every recorder made from it since its last update.
 class EndOfFrameSystem final : public eng::ecs::PlaybackSystem {
 public:
-    /// The system while it exists (set when it is made, cleared when it goes); null otherwise.
+    /// The default world's system; null without one.
     [[nodiscard]] static EndOfFrameSystem* Instance();
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
 };
 
 }  // namespace wendle

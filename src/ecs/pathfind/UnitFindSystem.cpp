@@ -1,28 +1,23 @@
 // Finding units by a tapped point and by kind.
 #include "ecs/pathfind/UnitFindSystem.h"
 
+#include "ecs/core/ECSHelper.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/render/ChunkMainThreadRunner.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 
 namespace wendle {
 namespace {
-
-struct FindInstanceSlot {
-    UnitFindSystem* system = nullptr;
-};
 
 // The query asks for army or hero units; a block of neither kind is passed over.
 bool IsUnitBlock(const eng::ecs::BlockView& b) { return b.Has<UnitArmyType>() || b.Has<UnitHeroType>(); }
 
 }  // namespace
 
-UnitFindSystem* UnitFindSystem::Instance() { return eng::Global<FindInstanceSlot>().system; }
+UnitFindSystem* UnitFindSystem::Instance() { return WorldSystem<UnitFindSystem>(); }
 
 void UnitFindSystem::OnCreate() {
-    eng::Global<FindInstanceSlot>().system = this;
     __dynamicUnitQuery = &GetQuery(eng::ecs::QueryDesc().With<PerformerType, Position, ConfigID, Size>());
     IUnitFinder::Install(this);
 }
@@ -30,10 +25,6 @@ void UnitFindSystem::OnCreate() {
 void UnitFindSystem::OnDestroy() {
     if (IUnitFinder::Current() == this) {
         IUnitFinder::Install(nullptr);
-    }
-    FindInstanceSlot& slot = eng::Global<FindInstanceSlot>();
-    if (slot.system == this) {
-        slot.system = nullptr;
     }
 }
 

@@ -6,27 +6,23 @@
 
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/BattleWorldHook.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/core/mathtool.h"
 #include "ecs/factory/UnitCommandProcessor.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 
 namespace wendle {
 namespace {
-
-struct NavInstanceSlot {
-    UnitNavAgentUpdateSystem* system = nullptr;
-};
 
 eng::Vector2 IsoToWorld(eng::Vector2 p) { return {p.x - p.y, (p.x + p.y) / 2}; }
 eng::Vector2 WorldToIso(eng::Vector2 p) { return {p.y + p.x / 2, p.y - p.x / 2}; }
 
 }  // namespace
 
-UnitNavAgentUpdateSystem* UnitNavAgentUpdateSystem::Instance() { return eng::Global<NavInstanceSlot>().system; }
+UnitNavAgentUpdateSystem* UnitNavAgentUpdateSystem::Instance() { return WorldSystem<UnitNavAgentUpdateSystem>(); }
 
 void NavStateFreshJob::SetMoveTo(eng::Vector2 start, eng::Vector2 end, int32_t angle, bool isLastPoint,
                                  bool hasBrakeDis, RotateRequest& rotateRequest, LinearMoveRequest& linearMoveRequest) {
@@ -41,7 +37,6 @@ void NavStateFreshJob::SetMoveTo(eng::Vector2 start, eng::Vector2 end, int32_t a
 }
 
 void UnitNavAgentUpdateSystem::OnCreate() {
-    eng::Global<NavInstanceSlot>().system = this;
     __navRequestQuery = &GetQuery(eng::ecs::QueryDesc()
                                       .With<Position, Rotate, NavAgentRequest, NavAgentStatus, NavAgentWaypoint>()
                                       .Without<ForbidAction>());
@@ -55,10 +50,6 @@ void UnitNavAgentUpdateSystem::OnDestroy() {
     __triggerWallList = {};
     __debugCollect = {};
     __pathFindProxy.Uninitialize();
-    NavInstanceSlot& slot = eng::Global<NavInstanceSlot>();
-    if (slot.system == this) {
-        slot.system = nullptr;
-    }
 }
 
 void UnitNavAgentUpdateSystem::EnterBattle(NavAgentStyle style, IGrid* grid) {

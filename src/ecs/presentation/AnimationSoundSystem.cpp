@@ -14,7 +14,7 @@ void AnimationSoundSystem::OnCreate() {
 }
 
 void AnimationSoundSystem::OnUpdate() {
-    SoundPlaySystem* sounds = SoundPlaySystem::Instance;
+    SoundPlaySystem* sounds = SoundPlaySystem::Instance();
     if (!sounds) {
         return;
     }

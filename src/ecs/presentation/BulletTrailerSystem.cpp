@@ -19,7 +19,7 @@ void BulletTrailerSystem::OnUpdate() {
     for (eng::ecs::Entity e : query_->ToEntityArray()) {
         list_.push_back({em.GetComponent<Position>(e).position, em.GetComponent<BulletTrailer>(e).resId});
     }
-    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
     if (effects != nullptr) {
         for (const TrailerEftCreateInfo& trail : list_) {
             if (trail.resId <= 0) {

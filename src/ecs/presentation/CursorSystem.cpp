@@ -1,6 +1,7 @@
 // The attack and move cursors.
 #include "ecs/presentation/CursorSystem.h"
 
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/Archetype.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
@@ -32,15 +33,7 @@ void Show(eng::ecs::EntityManager& em, eng::ecs::Entity& slot, eng::Vector2 posi
 
 }  // namespace
 
-CursorSystem* CursorSystem::Instance = nullptr;
-
-void CursorSystem::OnCreate() { Instance = this; }
-
-void CursorSystem::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
+CursorSystem* CursorSystem::Instance() { return WorldSystem<CursorSystem>(); }
 
 void CursorSystem::OnCursorAttack(eng::ecs::Entity target) {
     eng::ecs::EntityManager& em = Entities();

@@ -16,8 +16,8 @@ public:
     /// Seconds a cursor shows.
     static constexpr float kCursorLife = 0.5f;
 
-    /// The system of the entity world, or null while there is none.
-    static CursorSystem* Instance;
+    /// The default world's system; null without one.
+    [[nodiscard]] static CursorSystem* Instance();
 
     /// Shows the attack cursor at the centre of `target`, replacing the previous one. Nothing for
     /// an entity without a position.
@@ -27,10 +27,6 @@ public:
 
     eng::ecs::Entity cursor_attack;  ///< the attack cursor; may have ended by itself
     eng::ecs::Entity cursor_move;    ///< the move cursor; may have ended by itself
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
 };
 
 }  // namespace wendle

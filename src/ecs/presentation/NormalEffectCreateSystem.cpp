@@ -9,6 +9,7 @@
 
 #include "config/ConfigHelper.h"
 #include "config/tables/JCArtEffect.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/Archetype.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
@@ -45,17 +46,10 @@ std::shared_ptr<const JCArtEffectData> Row(int32_t id) {
 
 }  // namespace
 
-NormalEffectCreateSystem* NormalEffectCreateSystem::Instance = nullptr;
+NormalEffectCreateSystem* NormalEffectCreateSystem::Instance() { return WorldSystem<NormalEffectCreateSystem>(); }
 
 void NormalEffectCreateSystem::OnCreate() {
     SetAlwaysUpdate(true);  // the queue is not entities
-    Instance = this;
-}
-
-void NormalEffectCreateSystem::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
 }
 
 void NormalEffectCreateSystem::OnExitBattle() {
@@ -79,14 +73,14 @@ void NormalEffectCreateSystem::OnUpdate() {
         }
         const int32_t pathKey = GetStringMapKey(row->path);
         if (!row->IsSequenceFrame()) {
-            if (ParticleEffectSystem::Instance) {
+            if (ParticleEffectSystem* particles = ParticleEffectSystem::Instance()) {
                 ParticleEffectCreateInfo q;
                 q.isBottom = row->bottom == 1;
                 q.life = r.life;
                 q.pathStrkey = pathKey;
                 q.position = r.position;
                 q.scale = {row->scaleX, row->scaleY};  // (0, 0) keeps the template's own scale
-                ParticleEffectSystem::Instance->CreateEffectList.push_back(q);
+                particles->CreateEffectList.push_back(q);
             }
             continue;
         }

@@ -48,8 +48,8 @@ struct NormalEffectCreateInfo {
 /// `GamePresentationGroup`.
 class NormalEffectCreateSystem final : public eng::ecs::SystemBase, public IExitBattleHandler {
 public:
-    /// The system of the entity world, or null while there is none.
-    static NormalEffectCreateSystem* Instance;
+    /// The default world's system; null without one.
+    [[nodiscard]] static NormalEffectCreateSystem* Instance();
 
     std::vector<NormalEffectCreateInfo> CreateEffectList;  ///< this frame's requests
     std::vector<SpriteTweenReq> CreateTweenList;           ///< tweens the requests name by `tweenID`
@@ -58,7 +58,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate() override;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/core/AutoDestroyByTime.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/core/ResProcessor.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Renderer.h"
@@ -25,19 +26,12 @@ bool IsZeroScale(eng::Vector2 s) {
 
 }  // namespace
 
-ParticleEffectSystem* ParticleEffectSystem::Instance = nullptr;
+ParticleEffectSystem* ParticleEffectSystem::Instance() { return WorldSystem<ParticleEffectSystem>(); }
 
 void ParticleEffectSystem::OnCreate() {
     SetAlwaysUpdate(true);  // the queue is not entities
     bottomLayer_ = "Background";
     topLayer_ = "Foreground";
-    Instance = this;
-}
-
-void ParticleEffectSystem::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
 }
 
 void ParticleEffectSystem::OnExitBattle() { CreateEffectList.clear(); }

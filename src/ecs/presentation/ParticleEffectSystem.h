@@ -37,8 +37,8 @@ struct ParticleItem {
 /// `GamePresentationGroup`.
 class ParticleEffectSystem final : public eng::ecs::SystemBase, public IExitBattleHandler {
 public:
-    /// The system of the entity world, or null while there is none.
-    static ParticleEffectSystem* Instance;
+    /// The default world's system; null without one.
+    [[nodiscard]] static ParticleEffectSystem* Instance();
     /// Where the templates are, before the effect's asset name.
     static constexpr const char* __effectPath = "Assets/ArtResources/Effect/";
 
@@ -51,7 +51,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate() override;
 
 private:

@@ -2,10 +2,11 @@
 #include "ecs/presentation/SoundPlaySystem.h"
 
 #include "app/ports/UnitVoicePort.h"
+#include "ecs/core/ECSHelper.h"
 
 namespace wendle {
 
-SoundPlaySystem* SoundPlaySystem::Instance = nullptr;
+SoundPlaySystem* SoundPlaySystem::Instance() { return WorldSystem<SoundPlaySystem>(); }
 
 SoundUnitType SoundPlaySystem::SoundTypeOf(ItemType type) {
     switch (type) {
@@ -19,8 +20,8 @@ SoundUnitType SoundPlaySystem::SoundTypeOf(ItemType type) {
 }
 
 void SoundPlaySystem::QueueCommon(int32_t itemId, ItemType type, EVoiceType evt) {
-    if (Instance != nullptr) {
-        Instance->SoundCommonList.push_back({itemId, SoundTypeOf(type), evt});
+    if (SoundPlaySystem* sounds = Instance()) {
+        sounds->SoundCommonList.push_back({itemId, SoundTypeOf(type), evt});
     }
 }
 
@@ -34,13 +35,9 @@ UnitVoicePort& SoundPlaySystem::SoundPlayer() {
 void SoundPlaySystem::OnCreate() {
     SetAlwaysUpdate(true);  // the queues are not entities
     loops_.reserve(512);
-    Instance = this;
 }
 
 void SoundPlaySystem::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
     player_.reset();
     SoundMoveList.clear();
     SoundCommonList.clear();

@@ -36,8 +36,8 @@ struct SoundCommonEvt {
 /// `GamePresentationGroup`.
 class SoundPlaySystem final : public eng::ecs::SystemBase, public IExitBattleHandler {
 public:
-    /// The system of the entity world, or null while there is none.
-    static SoundPlaySystem* Instance;
+    /// The default world's system; null without one.
+    [[nodiscard]] static SoundPlaySystem* Instance();
 
     std::vector<SoundMoveEvt> SoundMoveList;      ///< movement starts and stops of this frame
     std::vector<SoundCommonEvt> SoundCommonList;  ///< one-shot lines of this frame

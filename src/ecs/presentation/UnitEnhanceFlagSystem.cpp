@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ecs/core/ECSHelper.h"
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/factory/PListSpriteConst.h"
 #include "ecs/Performance.gen.h"
@@ -25,22 +26,15 @@ bool EnhanceNode::Fit(int32_t id, int32_t group) const {
            std::find(unitTypes.begin(), unitTypes.end(), id) != unitTypes.end();
 }
 
-UnitEnhanceFlagSystem* UnitEnhanceFlagSystem::Instance = nullptr;
+UnitEnhanceFlagSystem* UnitEnhanceFlagSystem::Instance() { return WorldSystem<UnitEnhanceFlagSystem>(); }
 
 void UnitEnhanceFlagSystem::OnCreate() {
-    Instance = this;
     items_ =
         &GetQuery(eng::ecs::QueryDesc{}.With<EnhanceItemUnit, EnhanceItemSprite, EnhanceItemFlag, EnhanceItemTime>());
     born_ = &GetQuery(eng::ecs::QueryDesc{}
                           .With<EnhanceItemUnit, EnhanceItemSprite, EnhanceItemFlag, EnhanceItemTime>()
                           .With<EnhanceItemBorn>());
     icon_ = Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefAttachSprite);
-}
-
-void UnitEnhanceFlagSystem::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
 }
 
 void UnitEnhanceFlagSystem::AddNode(const EnhanceNode& node) {

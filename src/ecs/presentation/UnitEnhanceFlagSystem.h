@@ -40,8 +40,8 @@ public:
     /// Seconds between icon updates.
     static constexpr float FreshTime = 2;
 
-    /// The system of the entity world, or null while there is none.
-    static UnitEnhanceFlagSystem* Instance;
+    /// The default world's system; null without one.
+    [[nodiscard]] static UnitEnhanceFlagSystem* Instance();
 
     /// Adds an enhancement; the items are matched again in the next update.
     void AddNode(const EnhanceNode& node);
@@ -55,7 +55,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnUpdate() override;
 
 private:

@@ -1,9 +1,25 @@
 // Making, placing and destroying a world's systems, and running its two stages.
 #include "engine/ecs/World.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/ecs/EcsError.h"
 
 namespace eng::ecs {
+
+namespace detail {
+
+uint32_t SystemNumberOf(std::type_index type) {
+    // Program metadata, like the component types' table: a number per class for the process (a
+    // reset of the global state would leave the classes' cached numbers pointing at nothing).
+    static std::mutex lock;
+    static std::unordered_map<std::type_index, uint32_t> numbers;
+    const std::lock_guard<std::mutex> hold(lock);
+    return numbers.try_emplace(type, static_cast<uint32_t>(numbers.size())).first->second;
+}
+
+}  // namespace detail
 
 World::World(std::string name, WorldSettings settings) : name_(std::move(name)), entities_(settings) {
     simulation_ = &GetOrCreateSystem<SimulationStage>();
@@ -18,6 +34,12 @@ World::~World() {
             s.OnStopRunning();
         }
         s.OnDestroy();
+        // A destroyed system is found no more, by the systems destroyed after it either.
+        for (SystemBase*& slot : byNumber_) {
+            if (slot == &s) {
+                slot = nullptr;
+            }
+        }
     }
     while (!systems_.empty()) {
         systems_.pop_back();
@@ -25,8 +47,8 @@ World::~World() {
 }
 
 SystemBase* World::GetExistingSystem(std::type_index type) const {
-    auto it = byType_.find(type);
-    return it == byType_.end() ? nullptr : it->second;
+    const uint32_t number = detail::SystemNumberOf(type);
+    return number < byNumber_.size() ? byNumber_[number] : nullptr;
 }
 
 SystemBase& World::GetOrCreateSystem(std::type_index type, const std::function<std::unique_ptr<SystemBase>()>& make,
@@ -44,7 +66,11 @@ SystemBase& World::GetOrCreateSystem(std::type_index type, const std::function<s
     made->creation_ = nextCreation_++;
     SystemBase& system = *made;
     systems_.push_back(std::move(made));
-    byType_.emplace(type, &system);
+    const uint32_t number = detail::SystemNumberOf(type);
+    if (number >= byNumber_.size()) {
+        byNumber_.resize(number + 1, nullptr);
+    }
+    byNumber_[number] = &system;
     system.OnCreate();
 
     const std::type_index groupType = system.placement_.group;

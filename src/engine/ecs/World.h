@@ -1,11 +1,11 @@
 // An entity world: its store, its systems in two stages (simulation, then presentation), its time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +21,19 @@ namespace eng::ecs {
 class SimulationStage final : public SystemGroup {};
 /// The root group run once per frame in the frame loop's presentation phase.
 class PresentationStage final : public SystemGroup {};
+
+namespace detail {
+/// The number of system class `type` in the process, given on first use.
+[[nodiscard]] uint32_t SystemNumberOf(std::type_index type);
+}  // namespace detail
+
+/// The number of system class T, given on first use (program metadata: never reset). A world
+/// keeps its systems by this number, so finding one is a load and a bounds test.
+template <class T>
+[[nodiscard, gnu::always_inline]] inline uint32_t SystemNumber() {
+    static const uint32_t number = detail::SystemNumberOf(typeid(T));
+    return number;
+}
 
 /// The time systems see during an update.
 struct WorldTime {
@@ -60,10 +73,12 @@ public:
         catalogue_.Add(one.Entries().front());
         return GetOrCreateSystem<T>();
     }
-    /// The system T, or null.
+    /// The system T, or null (also once the world's destruction has destroyed it). Cheap enough
+    /// for a battle's inner loops.
     template <class T>
     [[nodiscard]] T* GetExistingSystem() const {
-        return static_cast<T*>(GetExistingSystem(typeid(T)));
+        const uint32_t number = SystemNumber<T>();
+        return number < byNumber_.size() ? static_cast<T*>(byNumber_[number]) : nullptr;
     }
     [[nodiscard]] SystemBase* GetExistingSystem(std::type_index type) const;
     /// Every system, in creation order.
@@ -107,10 +122,10 @@ private:
 
     std::string name_;
     EntityManager entities_;
-    SystemCatalogue catalogue_;                                // classes filed in this world
-    std::vector<std::unique_ptr<SystemBase>> systems_;         // creation order
-    std::unordered_map<std::type_index, SystemBase*> byType_;  // class -> its system
-    std::vector<std::type_index> making_;                      // classes being made (a placement loop)
+    SystemCatalogue catalogue_;                         // classes filed in this world
+    std::vector<std::unique_ptr<SystemBase>> systems_;  // creation order
+    std::vector<SystemBase*> byNumber_;                 // SystemNumber of a class -> its system, or null
+    std::vector<std::type_index> making_;               // classes being made (a placement loop)
     SimulationStage* simulation_ = nullptr;
     PresentationStage* presentation_ = nullptr;
     bool built_ = false;  // CreateSystems ran: later placements sort their group at once

@@ -213,9 +213,9 @@ TEST(BattleFrameTest, WithoutThePresentationTheEffectParticleAndSoundRequestsGoE
         h.Launch();
         h.World().GetExistingSystem<GPresentationSysGroup>()->SetEnabled(presentation);
         h.Step();
-        NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
-        ParticleEffectSystem* particles = ParticleEffectSystem::Instance;
-        SoundPlaySystem* sounds = SoundPlaySystem::Instance;
+        NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance();
+        ParticleEffectSystem* particles = ParticleEffectSystem::Instance();
+        SoundPlaySystem* sounds = SoundPlaySystem::Instance();
         ASSERT_TRUE(effects && particles && sounds);
         // A step's worth of requests, as the battle systems make them, left for the next step.
         const auto request = [&] {

@@ -719,8 +719,8 @@ struct StepBench {
                 hp->CureList().insert(hp->CureList().end(), cures.begin(), cures.end());
                 pieces.clear();
                 cures.clear();
-            } else if (s.Name() == "HeroEnergyCollectSystem" && NormalEffectCreateSystem::Instance) {
-                effects = NormalEffectCreateSystem::Instance->CreateEffectList;
+            } else if (s.Name() == "HeroEnergyCollectSystem" && NormalEffectCreateSystem::Instance()) {
+                effects = NormalEffectCreateSystem::Instance()->CreateEffectList;
             }
         };
     }

@@ -114,12 +114,12 @@ struct Bench {
             } else if (s.Name() == "BuffCreateSystem") {
                 const auto& list = h.World().GetExistingSystem<BuffCreateSystem>()->SkillBuffCreateList();
                 buffs.insert(buffs.end(), list.begin(), list.end());
-                for (const SoundCommonEvt& evt : SoundPlaySystem::Instance->SoundCommonList) {
+                for (const SoundCommonEvt& evt : SoundPlaySystem::Instance()->SoundCommonList) {
                     if (evt.type == SoundUnitType::Bullet) {
                         sounds.push_back(evt);
                     }
                 }
-                SoundPlaySystem::Instance->SoundCommonList.clear();
+                SoundPlaySystem::Instance()->SoundCommonList.clear();
                 if (probeRangeSq > 0) {
                     probeFound.clear();
                     UnitKDTreeSystem::Instance()->GetKDTreeProxy().FindRadiusTargetsOnlyLand(

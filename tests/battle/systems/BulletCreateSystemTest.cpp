@@ -78,12 +78,12 @@ struct Bench {
                 const LaserSprite* laser = em.TryGetComponent<LaserSprite>(e);
                 lasers.push_back(laser ? *laser : LaserSprite{});
             }
-            for (const SoundCommonEvt& evt : SoundPlaySystem::Instance->SoundCommonList) {
+            for (const SoundCommonEvt& evt : SoundPlaySystem::Instance()->SoundCommonList) {
                 if (evt.type == SoundUnitType::Bullet) {
                     sounds.push_back(evt);
                 }
             }
-            effects = NormalEffectCreateSystem::Instance->CreateEffectList;
+            effects = NormalEffectCreateSystem::Instance()->CreateEffectList;
         };
     }
     BulletCreateSystem& System() { return *BulletCreateSystem::Instance(); }

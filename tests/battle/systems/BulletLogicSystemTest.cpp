@@ -53,12 +53,12 @@ struct Bench {
             eng::ecs::World& w = h.World();
             if (s.Name() == "BouncesBulletCreateSystem") {
                 objects = w.GetExistingSystem<SkillObjectCreateSystem>()->SkillObjCreateList();
-                for (const SoundCommonEvt& evt : SoundPlaySystem::Instance->SoundCommonList) {
+                for (const SoundCommonEvt& evt : SoundPlaySystem::Instance()->SoundCommonList) {
                     if (evt.type == SoundUnitType::Bullet) {
                         sounds.push_back(evt);
                     }
                 }
-                effects = NormalEffectCreateSystem::Instance->CreateEffectList;
+                effects = NormalEffectCreateSystem::Instance()->CreateEffectList;
                 if (probeRangeSq > 0) {
                     const Vector2 iso{probe.y + probe.x * 0.5f, probe.y - probe.x * 0.5f};
                     UnitKDTreeSystem::Instance()->GetKDTreeProxy().FindRadiusTargetsOnlyLand(

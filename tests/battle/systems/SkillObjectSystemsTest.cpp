@@ -74,8 +74,8 @@ struct ObjectBench {
         EXPECT_TRUE(Registered<JCSkillObject>(kObjects));
         EXPECT_TRUE(Registered<JCArtEffect>(kArt));
         h.onSystem = [this](const eng::ecs::SystemBase& s) {
-            if (s.Name() == "SkillObjectLogicSystem" && ParticleEffectSystem::Instance) {
-                particles = ParticleEffectSystem::Instance->CreateEffectList;
+            if (s.Name() == "SkillObjectLogicSystem" && ParticleEffectSystem::Instance()) {
+                particles = ParticleEffectSystem::Instance()->CreateEffectList;
             }
             if (s.Name() == "BuffCreateSystem2") {
                 buffRequests = BuffCreateSystem2::Instance()->BuffCreateList();

@@ -33,10 +33,10 @@ struct TriggerBench {
         h.KeepBothSidesStanding();
         // The effect queue is emptied every frame: look at it right after the trigger check.
         h.onSystem = [this](const eng::ecs::SystemBase& s) {
-            if (s.Name() != "SkillGoalSearchSystem" || !NormalEffectCreateSystem::Instance) {
+            if (s.Name() != "SkillGoalSearchSystem" || !NormalEffectCreateSystem::Instance()) {
                 return;
             }
-            for (const NormalEffectCreateInfo& e : NormalEffectCreateSystem::Instance->CreateEffectList) {
+            for (const NormalEffectCreateInfo& e : NormalEffectCreateSystem::Instance()->CreateEffectList) {
                 if (e.effectId == kTriggerEffect) {
                     effects.push_back(e);
                 }

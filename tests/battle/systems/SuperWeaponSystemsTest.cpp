@@ -75,7 +75,7 @@ struct WeaponBench {
                 shots = SuperWeaponSystem::Instance()->CreateList();
             } else if (s.Name() == "SkillObjectCreateSystem") {
                 objects = SkillObjectCreateSystem::Instance()->SkillObjCreateList();
-                effects = NormalEffectCreateSystem::Instance->CreateEffectList;
+                effects = NormalEffectCreateSystem::Instance()->CreateEffectList;
             } else if (s.Name() == "BuffCreateSystem2") {
                 buffs = BuffCreateSystem2::Instance()->BuffCreateList();
                 BuffCreateSystem2::Instance()->BuffCreateList().clear();  // the rows are not looked at here

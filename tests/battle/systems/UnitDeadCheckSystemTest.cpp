@@ -195,9 +195,9 @@ TEST(UnitDeadCheckSystemTest, ADyingUnitOrHeroStopsItsMoveSoundAndAsksForItsDeat
     std::vector<SoundMoveEvt> moves;
     std::vector<SoundCommonEvt> lines;
     b.h.onSystem = [&](const eng::ecs::SystemBase& s) {
-        if (s.Name() == "BattleReportSystem" && SoundPlaySystem::Instance) {
-            moves = SoundPlaySystem::Instance->SoundMoveList;
-            lines = SoundPlaySystem::Instance->SoundCommonList;
+        if (s.Name() == "BattleReportSystem" && SoundPlaySystem::Instance()) {
+            moves = SoundPlaySystem::Instance()->SoundMoveList;
+            lines = SoundPlaySystem::Instance()->SoundCommonList;
         }
     };
     b.h.Step();

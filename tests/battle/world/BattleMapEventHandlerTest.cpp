@@ -194,9 +194,9 @@ TEST_F(BattleMapEventHandlerTest, TheSelectionMovesToFreeGroundAndAttacksAnEnemy
     const std::string eId = std::to_string(em.GetComponent<UniqueID>(enemy).id);
     EXPECT_EQ(inputs.lines, (std::vector<std::string>{"move 123 -50 " + aId, "attack " + aId + " " + eId}));
     // The orders leave their cursors: at the tapped point and on the enemy's centre.
-    ASSERT_NE(CursorSystem::Instance, nullptr);
-    const Entity moveCursor = CursorSystem::Instance->cursor_move;
-    const Entity attackCursor = CursorSystem::Instance->cursor_attack;
+    ASSERT_NE(CursorSystem::Instance(), nullptr);
+    const Entity moveCursor = CursorSystem::Instance()->cursor_move;
+    const Entity attackCursor = CursorSystem::Instance()->cursor_attack;
     ASSERT_TRUE(em.Exists(moveCursor));
     ASSERT_TRUE(em.Exists(attackCursor));
     EXPECT_EQ(em.GetComponent<Position>(moveCursor).position, (Vector2{1.234f, -0.5f}));

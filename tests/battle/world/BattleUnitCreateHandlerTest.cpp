@@ -377,8 +377,8 @@ TEST_F(BattleUnitCreateHandlerTest, OrdersAreWrittenOnlyWhenTheUnitCanCarryThem)
 TEST_F(BattleUnitCreateHandlerTest, PlacementsAndCarriedOrdersAskForTheirLines) {
     h.Create(Info(EBattleGroupType::BattleGroupBandit));
     auto& em = h.World().Entities();
-    ASSERT_NE(SoundPlaySystem::Instance, nullptr);
-    std::vector<SoundCommonEvt>& lines = SoundPlaySystem::Instance->SoundCommonList;
+    ASSERT_NE(SoundPlaySystem::Instance(), nullptr);
+    std::vector<SoundCommonEvt>& lines = SoundPlaySystem::Instance()->SoundCommonList;
     lines.clear();
     const Entity unit = Place(51, 301, {1, 1});
     const Entity enemy = Place(52, 302, {2, 2});

@@ -19,6 +19,7 @@
 #include "ecs/core/GLogicSysGroup.h"
 #include "ecs/core/GPresentationSysGroup.h"
 #include "engine/core/Engine.h"
+#include "engine/ecs/WorldService.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -137,6 +138,26 @@ TEST(ECSHelperTest, EndOfFrameSystemsInstanceLivesWithItsWorld) {
         EXPECT_NE(EndOfFrameSystem::Instance(), nullptr);
     }
     EXPECT_EQ(EndOfFrameSystem::Instance(), nullptr);
+}
+
+TEST(ECSHelperTest, WorldSystemIsTheDefaultWorldsSystemAndNoneWithoutOne) {
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), nullptr) << "without an engine";
+    eng::test::EngineHarness h;
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), nullptr) << "without a world";
+    eng::ecs::World& world = CreateDefaultEntityWorld();
+    ASSERT_NE(world.GetExistingSystem<GLogicSysGroup>(), nullptr);
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), world.GetExistingSystem<GLogicSysGroup>());
+
+    // Another world is reached once it is the default one.
+    eng::ecs::WorldService& service = eng::ecs::WorldService::Current();
+    eng::ecs::World& other = service.CreateWorld("other");
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), world.GetExistingSystem<GLogicSysGroup>());
+    service.SetDefaultWorld(&other);
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), nullptr) << "the other world has none";
+    GLogicSysGroup& own = other.AddSystem<GLogicSysGroup>(Placement::In<eng::ecs::SimulationStage>());
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), &own);
+    service.DestroyWorld(other);
+    EXPECT_EQ(WorldSystem<GLogicSysGroup>(), nullptr) << "the default world went";
 }
 
 TEST(ECSHelperTest, GetAllSystemSearchesSubGroupsDepthFirstInUpdateOrder) {

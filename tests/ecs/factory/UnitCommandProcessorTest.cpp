@@ -195,8 +195,8 @@ TEST_F(UnitCommandProcessorTest, SelectingPopsAUnitButNotABuilding) {
 }
 
 TEST_F(UnitCommandProcessorTest, SelectingQueuesTheSelectionLineOnce) {
-    ASSERT_NE(SoundPlaySystem::Instance, nullptr);
-    std::vector<SoundCommonEvt>& lines = SoundPlaySystem::Instance->SoundCommonList;
+    ASSERT_NE(SoundPlaySystem::Instance(), nullptr);
+    std::vector<SoundCommonEvt>& lines = SoundPlaySystem::Instance()->SoundCommonList;
     lines.clear();
     const auto make = [this](ItemType type, int32_t itemId) {
         const Entity e = em.CreateEntity<UnitStatus, ConfigID, SpriteTweenReq, SpriteTweenStatus>();

@@ -68,7 +68,7 @@ TEST_F(TimelineAndFindTest, ATimelineRunsOutOnItsFourthStepAndIsDestroyedThen) {
 
 TEST_F(TimelineAndFindTest, TapsHitTheGrownSpriteRectangleAndTheFirstUnitInOrder) {
     auto& finder = world.AddSystem<UnitFindSystem>(Placement::In<SimulationStage>());
-    EXPECT_EQ(UnitFindSystem::Instance(), &finder);
+    EXPECT_EQ(UnitFindSystem::Instance(), nullptr) << "the default world's system: this world is not the default one";
     EXPECT_EQ(IUnitFinder::Current(), &finder);
     const auto unit = [&](eng::Vector2 at, int32_t itemId, bool hero) {
         const Entity e = hero ? em().CreateEntity<PerformerType, Position, ConfigID, Size, UnitHeroType>()

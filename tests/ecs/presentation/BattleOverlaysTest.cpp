@@ -80,7 +80,7 @@ TEST_F(BattleOverlaysTest, TrailingBulletsAskForAFadingTrailEveryFrame) {
     bullet({1, 2}, 7);
     bullet({3, 4}, 0);   // no trail
     bullet({5, 6}, -1);  // no trail
-    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance();
     Step();
     // The requests wait for the effect queue's next pass.
     ASSERT_EQ(effects.CreateEffectList.size(), 1u);
@@ -109,8 +109,8 @@ TEST_F(BattleOverlaysTest, TrailingBulletsAskForAFadingTrailEveryFrame) {
 }
 
 TEST_F(BattleOverlaysTest, ACursorReplacesTheLastOfItsKindAndEndsByItself) {
-    ASSERT_NE(CursorSystem::Instance, nullptr);
-    CursorSystem& cursors = *CursorSystem::Instance;
+    ASSERT_NE(CursorSystem::Instance(), nullptr);
+    CursorSystem& cursors = *CursorSystem::Instance();
     cursors.OnCursorMove({1, 1});
     const Entity first = cursors.cursor_move;
     ASSERT_TRUE(em.Exists(first));

@@ -199,17 +199,17 @@ protected:
 };
 
 TEST_F(SoundTest, AMoveHoldsOneLoopThatFireOrIdleStops) {
-    ASSERT_NE(SoundPlaySystem::Instance, nullptr);
+    ASSERT_NE(SoundPlaySystem::Instance(), nullptr);
     const Entity a = Unit(310, 1);
     Act(a, Action::Move);
     Step();
     EXPECT_EQ(voices->plays, (std::vector<std::string>{"unit 310 4"}));
-    EXPECT_EQ(SoundPlaySystem::Instance->HeldLoops().at(1), 1310);
+    EXPECT_EQ(SoundPlaySystem::Instance()->HeldLoops().at(1), 1310);
     Settle(a);
     Act(a, Action::Fire);
     Step();
     EXPECT_EQ(voices->stops, (std::vector<int32_t>{1310}));
-    EXPECT_TRUE(SoundPlaySystem::Instance->HeldLoops().empty());
+    EXPECT_TRUE(SoundPlaySystem::Instance()->HeldLoops().empty());
     Settle(a);
     Act(a, Action::Idle);  // a stop with nothing held stops nothing
     Step();
@@ -225,8 +225,8 @@ TEST_F(SoundTest, UnitsOnOneClipEachHoldItsHandle) {
         Act(e, Action::Move);
     }
     Step();
-    EXPECT_EQ(SoundPlaySystem::Instance->HeldLoops().size(), 3u);  // handle 0 holds nothing
-    EXPECT_EQ(SoundPlaySystem::Instance->HeldLoops().at(1), SoundPlaySystem::Instance->HeldLoops().at(2));
+    EXPECT_EQ(SoundPlaySystem::Instance()->HeldLoops().size(), 3u);  // handle 0 holds nothing
+    EXPECT_EQ(SoundPlaySystem::Instance()->HeldLoops().at(1), SoundPlaySystem::Instance()->HeldLoops().at(2));
     EXPECT_EQ(voices->plays.back(), "hero 6001 4");
     Settle(a);
     Act(a, Action::Idle);
@@ -239,7 +239,7 @@ TEST_F(SoundTest, UnitsOnOneClipEachHoldItsHandle) {
 }
 
 TEST_F(SoundTest, OneShotLinesGoByKindAndLeavingABattleDropsTheQueues) {
-    SoundPlaySystem& sounds = *SoundPlaySystem::Instance;
+    SoundPlaySystem& sounds = *SoundPlaySystem::Instance();
     sounds.SoundCommonList.push_back({7, SoundUnitType::Bullet, EVoiceType::BulletHit1});
     sounds.SoundCommonList.push_back({301, SoundUnitType::Army, EVoiceType::UnitDrop});
     sounds.SoundCommonList.push_back({6001, SoundUnitType::Hero, EVoiceType::UnitOrder});
@@ -250,13 +250,13 @@ TEST_F(SoundTest, OneShotLinesGoByKindAndLeavingABattleDropsTheQueues) {
 
     sounds.SoundCommonList.push_back({301, SoundUnitType::Army, EVoiceType::UnitDrop});
     sounds.SoundMoveList.push_back({ItemType::Army, 301, 9, true});
-    NormalEffectCreateSystem::Instance->CreateEffectList.push_back({});
-    ParticleEffectSystem::Instance->CreateEffectList.push_back({});
+    NormalEffectCreateSystem::Instance()->CreateEffectList.push_back({});
+    ParticleEffectSystem::Instance()->CreateEffectList.push_back({});
     sounds.OnExitBattle();
-    NormalEffectCreateSystem::Instance->OnExitBattle();
-    ParticleEffectSystem::Instance->OnExitBattle();
-    EXPECT_TRUE(NormalEffectCreateSystem::Instance->CreateEffectList.empty());
-    EXPECT_TRUE(ParticleEffectSystem::Instance->CreateEffectList.empty());
+    NormalEffectCreateSystem::Instance()->OnExitBattle();
+    ParticleEffectSystem::Instance()->OnExitBattle();
+    EXPECT_TRUE(NormalEffectCreateSystem::Instance()->CreateEffectList.empty());
+    EXPECT_TRUE(ParticleEffectSystem::Instance()->CreateEffectList.empty());
     Step();
     EXPECT_EQ(voices->plays.size(), 3u);
 }
@@ -272,7 +272,7 @@ protected:
 };
 
 TEST_F(NormalEffectTest, ASheetEffectBecomesASingleSpriteWithItsTween) {
-    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance();
     SpriteTweenReq first;
     first.duration = 1;
     SpriteTweenReq second;
@@ -319,7 +319,7 @@ TEST_F(NormalEffectTest, AnEffectIsMarkedAsThePresentationsOwn) {
 }
 
 TEST_F(NormalEffectTest, AParticleRowIsHandedOnAndBadRowsMakeNothing) {
-    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance();
     NormalEffectCreateInfo particle;
     particle.effectId = 2;
     particle.life = 3;
@@ -329,12 +329,12 @@ TEST_F(NormalEffectTest, AParticleRowIsHandedOnAndBadRowsMakeNothing) {
     NormalEffectCreateInfo unsheeted;
     unsheeted.effectId = 3;
     effects.CreateEffectList = {particle, missing, unsheeted};
-    ParticleEffectSystem::Instance->CreateEffectList.clear();
+    ParticleEffectSystem::Instance()->CreateEffectList.clear();
     // Without a template source the particle request waits in its queue.
     Step();
     EXPECT_TRUE(All(eng::ecs::QueryDesc{}.With<DefSpriteReq, BattleEntityTag>()).empty());
-    ASSERT_EQ(ParticleEffectSystem::Instance->CreateEffectList.size(), 1u);
-    const ParticleEffectCreateInfo& q = ParticleEffectSystem::Instance->CreateEffectList[0];
+    ASSERT_EQ(ParticleEffectSystem::Instance()->CreateEffectList.size(), 1u);
+    const ParticleEffectCreateInfo& q = ParticleEffectSystem::Instance()->CreateEffectList[0];
     EXPECT_TRUE(q.isBottom);
     EXPECT_FLOAT_EQ(q.life, 3);
     EXPECT_EQ(q.pathStrkey, GetStringMapKey("fx/smoke"));
@@ -389,7 +389,7 @@ protected:
         q.position = {3, 4};
         q.scale = scale;
         q.logicEntity = logic;
-        ParticleEffectSystem::Instance->CreateEffectList.push_back(q);
+        ParticleEffectSystem::Instance()->CreateEffectList.push_back(q);
     }
     std::string LayerOf(eng::SceneObject* object) {
         std::vector<eng::ParticleSystemRenderer*> renderers;
@@ -402,7 +402,7 @@ protected:
 TEST_F(ParticleTest, AnEffectIsPlacedSortedAndScaledFromItsTemplate) {
     Ask("timed", false, {0.00001f, 0}, 2.5f);
     Step();
-    EXPECT_TRUE(ParticleEffectSystem::Instance->CreateEffectList.empty());
+    EXPECT_TRUE(ParticleEffectSystem::Instance()->CreateEffectList.empty());
     EXPECT_EQ(source.starts.at("Assets/ArtResources/Effect/timed"), 1);
     eng::SceneObject* placed = eng::SceneObject::Find("timed(Clone)");
     ASSERT_NE(placed, nullptr);
@@ -425,21 +425,21 @@ TEST_F(ParticleTest, AnEffectIsPlacedSortedAndScaledFromItsTemplate) {
 TEST_F(ParticleTest, AWaitingRequestStaysQueuedAndAFollowerEndsWithItsEntity) {
     Ask("late", false, {0, 0}, 0);
     Step(2);
-    EXPECT_EQ(ParticleEffectSystem::Instance->CreateEffectList.size(), 1u);
+    EXPECT_EQ(ParticleEffectSystem::Instance()->CreateEffectList.size(), 1u);
     const Entity logic = em.CreateEntity<Position>();
     Ask("timed", false, {0, 0}, 9, logic);  // appended while the other still waits
     Step();
-    EXPECT_EQ(ParticleEffectSystem::Instance->CreateEffectList.size(), 1u);
-    ASSERT_EQ(ParticleEffectSystem::Instance->Items().size(), 1u);
-    EXPECT_FLOAT_EQ(ParticleEffectSystem::Instance->Items()[0].life, 9);
+    EXPECT_EQ(ParticleEffectSystem::Instance()->CreateEffectList.size(), 1u);
+    ASSERT_EQ(ParticleEffectSystem::Instance()->Items().size(), 1u);
+    EXPECT_FLOAT_EQ(ParticleEffectSystem::Instance()->Items()[0].life, 9);
     ASSERT_TRUE(source.late);
     source.late(source.Make("late"));
     Step();
-    EXPECT_TRUE(ParticleEffectSystem::Instance->CreateEffectList.empty());
+    EXPECT_TRUE(ParticleEffectSystem::Instance()->CreateEffectList.empty());
     EXPECT_NE(eng::SceneObject::Find("late(Clone)"), nullptr);
     em.DestroyEntity(logic);
     Step(2);
-    EXPECT_TRUE(ParticleEffectSystem::Instance->Items().empty());
+    EXPECT_TRUE(ParticleEffectSystem::Instance()->Items().empty());
     EXPECT_EQ(eng::SceneObject::Find("timed(Clone)"), nullptr);
 }
 

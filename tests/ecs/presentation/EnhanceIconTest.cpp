@@ -43,7 +43,7 @@ class EnhanceIconTest : public ::testing::Test {
 protected:
     EnhanceIconTest() : em(CreateDefaultEntityWorld().Entities()) {
         ECSHelper::SetTimeScale(1, 1);
-        flags = UnitEnhanceFlagSystem::Instance;
+        flags = UnitEnhanceFlagSystem::Instance();
     }
     Entity Unit(int32_t itemId, ItemGroup group = ItemGroup::ArmyChariot, bool air = false, bool attacker = true) {
         const Entity e = em.CreateEntity<UnitArmyType, ConfigID, HP, Size, Position>();

@@ -75,6 +75,7 @@ class ProbeBase : public SystemBase {
 public:
     std::function<void(ProbeBase&)> onCreate;   ///< run in OnCreate
     std::function<void(ProbeBase&)> onUpdate;   ///< run in OnUpdate
+    std::function<void(ProbeBase&)> onDestroy;  ///< run in OnDestroy
     int updates = 0;                            ///< OnUpdate calls
     int starts = 0;                             ///< OnStartRunning calls
     int stops = 0;                              ///< OnStopRunning calls
@@ -88,6 +89,11 @@ protected:
     void OnCreate() override {
         if (onCreate) {
             onCreate(*this);
+        }
+    }
+    void OnDestroy() override {
+        if (onDestroy) {
+            onDestroy(*this);
         }
     }
     void OnStartRunning() override { ++starts; }

@@ -327,6 +327,38 @@ TEST(SystemOrderTest, ManualSystemsAreMadeOnlyOnRequestAndThenTakeTheirPlace) {
     EXPECT_THROW((void)world.AddSystem<Probe<5>>(Placement::In<Probe<1>>()), EcsError) << "placed in no group";
 }
 
+// ---- finding a system ----
+
+TEST(SystemLookupTest, EachWorldFindsItsOwnSystemsByClass) {
+    World first("first");
+    World second("second");
+    Probe<1>& made = first.AddSystem<Probe<1>>(Placement::In<SimulationStage>());
+    EXPECT_EQ(first.GetExistingSystem<Probe<1>>(), &made);
+    EXPECT_EQ(first.GetExistingSystem(typeid(Probe<1>)), &made) << "by its class at run time too";
+    EXPECT_EQ(first.GetExistingSystem<Probe<2>>(), nullptr) << "a class it never made";
+    EXPECT_EQ(second.GetExistingSystem<Probe<1>>(), nullptr) << "another world's system";
+    Probe<1>& other = second.AddSystem<Probe<1>>(Placement::In<SimulationStage>());
+    EXPECT_EQ(second.GetExistingSystem<Probe<1>>(), &other);
+    EXPECT_EQ(first.GetExistingSystem<Probe<1>>(), &made);
+}
+
+TEST(SystemLookupTest, ASystemIsFoundNoMoreOnceTheWorldsDestructionReachedIt) {
+    std::vector<std::string> seen;
+    {
+        World world("test");
+        auto& older = world.AddSystem<Probe<1>>(Placement::In<SimulationStage>());
+        auto& newer = world.AddSystem<Probe<2>>(Placement::In<SimulationStage>());
+        // Newest first: the older one's end sees the newer one gone, the newer one's the older one still there.
+        older.onDestroy = [&](ProbeBase&) {
+            seen.push_back(world.GetExistingSystem<Probe<2>>() ? "older sees newer" : "older sees no newer");
+        };
+        newer.onDestroy = [&](ProbeBase&) {
+            seen.push_back(world.GetExistingSystem<Probe<1>>() ? "newer sees older" : "newer sees no older");
+        };
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"newer sees older", "older sees no newer"}));
+}
+
 TEST(SystemOrderTest, AStepRunsNestedGroupsDepthFirstInOrder) {
     World world("test");
     std::vector<std::string> trace;
