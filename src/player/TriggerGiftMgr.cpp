@@ -11,6 +11,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "config/JCManager.h"
 #include "engine/app/LocalSettings.h"
+#include "engine/core/GlobalState.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -28,10 +29,12 @@
 namespace wendle {
 namespace {
 
-TriggerGiftMgr::TableSource& Source() {
-    static TriggerGiftMgr::TableSource source;
-    return source;
-}
+// The installed table source; empty for the registry's table.
+struct TableSourceSlot {
+    TriggerGiftMgr::TableSource source;
+};
+
+TriggerGiftMgr::TableSource& Source() { return eng::Global<TableSourceSlot>().source; }
 
 int64_t ParseLong(const std::string& text) {
     int64_t v = 0;

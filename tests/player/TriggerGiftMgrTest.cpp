@@ -9,6 +9,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/app/LocalSettings.h"
+#include "engine/core/GlobalState.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -131,6 +132,14 @@ TEST_F(TriggerGiftMgrTest, TheLoginRecordsOfTheGroupMakeOffersActiveAndAPushOfTh
     EXPECT_EQ(mgr->GetGiftData(kA)->SvrData(), nullptr);
     EXPECT_NE(mgr->GetGiftData(kA), nullptr) << "the offers outlive the log-out";
     EXPECT_EQ(mgr->GetMinTimeGift(), nullptr);
+}
+
+TEST_F(TriggerGiftMgrTest, AResetOfTheGlobalStateForgetsTheInstalledTableSource) {
+    ASSERT_NE(mgr->GetGiftData(kA), nullptr) << "the installed source's offers";
+    eng::ResetGlobalState();
+    // The next manager reads the registry, which holds no offer table here.
+    EXPECT_EQ(TriggerGiftMgr::Instance()->GetGiftData(kA), nullptr);
+    EXPECT_EQ(TriggerGiftMgr::Instance()->GetGiftData(kB), nullptr);
 }
 
 TEST_F(TriggerGiftMgrTest, TheCheckRunsWhenTheFirstOfferEndsAndReArmsForTheNext) {

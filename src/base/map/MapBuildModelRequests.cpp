@@ -25,6 +25,7 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/NormalConfigMgr.h"
 #include "ecs/core/IUnitViewEntity.h"
+#include "engine/core/GlobalState.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/TweenManager.h"
 #include "events/catalog/CEvent.h"
@@ -81,10 +82,12 @@ std::optional<std::string> UnmetRequirement(const JCBuildingCost& row) {
     return std::nullopt;
 }
 
-eng::Ref<eng::Tween>& PulseTween() {
-    static eng::Ref<eng::Tween> tween;
-    return tween;
-}
+// The running selection pulse, one for all maps: a new pulse ends the last one.
+struct PulseSlot {
+    eng::Ref<eng::Tween> tween;
+};
+
+eng::Ref<eng::Tween>& PulseTween() { return eng::Global<PulseSlot>().tween; }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/GlobalState.h"
 #include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/BaseRecords.gen.h"
@@ -157,6 +158,23 @@ TEST_F(MapBuildGuideTest, APulseGrowsAndShrinksEveryHalfSecondUntilTheNextOneSto
     const size_t stopped = first->scales.size();
     h.RunFor(1.0, 0.05);
     EXPECT_EQ(first->scales.size(), stopped) << "the previous pulse stopped";
+    EXPECT_FALSE(second->scales.empty());
+}
+
+// The running pulse is global state: a reset forgets it, so the pulse of the next start-up does
+// not reach back for a tween of the last one.
+TEST(MapBuildPulseTest, AResetOfTheGlobalStateForgetsTheRunningPulse) {
+    eng::test::EngineHarness h;
+    auto first = std::make_shared<RecordingView>(1);
+    auto second = std::make_shared<RecordingView>(2);
+    MapBuildModel::DoScale(first);
+    h.RunFor(0.2, 0.05);
+    ASSERT_FALSE(first->scales.empty());
+    eng::ResetGlobalState();
+    MapBuildModel::DoScale(second);
+    const size_t before = first->scales.size();
+    h.RunFor(0.2, 0.05);
+    EXPECT_GT(first->scales.size(), before) << "the pulse from before the reset was not the one to stop";
     EXPECT_FALSE(second->scales.empty());
 }
 
