@@ -1,17 +1,58 @@
 # Helpers that turn a folder into a library, a program, a test binary or benchmarks.
 # Sources are globbed so that adding a file needs no edit here.
 
-# wendle_library(NAME DIR [EXCLUDE FILE...] [DEPS ...] [PRIVATE_DEPS ...]): a static library of
-# DIR's sources but the files EXCLUDE names (paths under DIR: a program's main beside the library
-# of its parts), or an interface library when DIR holds headers only. Includes are rooted at src/
-# (and at tests/ for the tests' support library).
+# wendle_library(NAME DIR [FOLDERS SUB...] [EXCLUDE FILE...] [DEPS ...] [PRIVATE_DEPS ...]): a
+# static library of DIR's sources (with FOLDERS, of DIR/SUB's for each SUB) but the files EXCLUDE
+# names (paths under DIR: a program's main beside the library of its parts), or an interface
+# library when they are headers only. Includes are rooted at src/ (and at tests/ for the tests'
+# support library). A library in a subfolder of another one's is its own target: whichever is
+# declared first, the outer library's sources leave the inner one's folder out.
 function(wendle_library name dir)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.cc)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(folders "")
+  foreach(sub IN LISTS ARG_FOLDERS)
+    list(APPEND folders ${dir}/${sub})
+  endforeach()
+  if(NOT folders)
+    set(folders ${dir})
+  endif()
+  set(srcs "")
+  set(hdrs "")
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE found_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.cc)
+    file(GLOB_RECURSE found_hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND srcs ${found_srcs})
+    list(APPEND hdrs ${found_hdrs})
+  endforeach()
   foreach(file IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${dir}/${file})
   endforeach()
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  # The folders of the libraries declared so far that lie inside this one's are theirs; this
+  # one's folders that lie inside an earlier library's leave that library's sources.
+  get_property(declared GLOBAL PROPERTY WENDLE_LIBRARY_FOLDERS)
+  foreach(entry IN LISTS declared)
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 other)
+    list(GET pair 1 other_folder)
+    foreach(folder IN LISTS folders)
+      string(FIND "${other_folder}" "${folder}/" inner)
+      string(FIND "${folder}" "${other_folder}/" outer)
+      if(inner EQUAL 0)
+        _wendle_drop_under(srcs ${other_folder})
+        _wendle_drop_under(hdrs ${other_folder})
+      elseif(outer EQUAL 0)
+        get_target_property(other_type ${other} TYPE)
+        if(NOT other_type STREQUAL "INTERFACE_LIBRARY")
+          get_target_property(other_srcs ${other} SOURCES)
+          _wendle_drop_under(other_srcs ${folder})
+          set_property(TARGET ${other} PROPERTY SOURCES ${other_srcs})
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  foreach(folder IN LISTS folders)
+    set_property(GLOBAL APPEND PROPERTY WENDLE_LIBRARY_FOLDERS "${name}=${folder}")
+  endforeach()
   # Only the tests' own support library puts tests/ on an include path, so no game library
   # can reach test code.
   set(roots ${CMAKE_SOURCE_DIR}/src)
@@ -27,7 +68,20 @@ function(wendle_library name dir)
     target_include_directories(${name} INTERFACE ${roots})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
   endif()
-  wendle_record_layer(${name} ${dir})
+  wendle_record_layer(${name} "${folders}")
+endfunction()
+
+# Removes from the list `var` the files under FOLDER (a path under the source folder).
+function(_wendle_drop_under var folder)
+  set(kept "")
+  string(LENGTH "${CMAKE_SOURCE_DIR}/${folder}/" n)
+  foreach(f IN LISTS ${var})
+    string(SUBSTRING "${f}" 0 ${n} head)
+    if(NOT head STREQUAL "${CMAKE_SOURCE_DIR}/${folder}/")
+      list(APPEND kept "${f}")
+    endif()
+  endforeach()
+  set(${var} "${kept}" PARENT_SCOPE)
 endfunction()
 
 # wendle_program(NAME PATH [DEPS ...]): an executable of PATH, a folder's sources or one source
@@ -108,11 +162,12 @@ endfunction()
 
 # ---- the layering check (scripts/check-layers) ----
 
-# Records a library or program of the game's own folders for the layering check.
-function(wendle_record_layer name dir)
-  if(dir MATCHES "^(src|tools|apps)/")
+# Records a library or program of the game's own folders (one or more) for the layering check.
+function(wendle_record_layer name dirs)
+  list(GET dirs 0 first)
+  if(first MATCHES "^(src|tools|apps)/")
     set_property(GLOBAL APPEND PROPERTY WENDLE_LAYER_TARGETS ${name})
-    set_property(TARGET ${name} PROPERTY WENDLE_LAYER_DIR ${dir})
+    set_property(TARGET ${name} PROPERTY WENDLE_LAYER_DIR "${dirs}")
   endif()
 endfunction()
 
@@ -162,19 +217,24 @@ function(_wendle_layer_public name out)
 endfunction()
 
 # Writes BUILD/layers.txt for scripts/check-layers and makes the check a test, so `make test`
-# runs it: one line per target with its folder, the include prefix its headers are reached by,
+# runs it: one line per target with its folders, the include prefixes its headers are reached by,
 # every library its .cpp files may include, those its headers may include, its direct PUBLIC
 # dependencies and all its direct dependencies (the edges the rank table is checked against).
 function(wendle_write_layers)
   get_property(targets GLOBAL PROPERTY WENDLE_LAYER_TARGETS)
   set(text "")
   foreach(t IN LISTS targets)
-    get_target_property(dir ${t} WENDLE_LAYER_DIR)
+    get_target_property(dirs ${t} WENDLE_LAYER_DIR)
     get_target_property(type ${t} TYPE)
-    set(prefix "")
+    set(prefixes "")
     if(NOT type STREQUAL "EXECUTABLE")
-      string(REGEX REPLACE "^(src|tools)/" "" prefix "${dir}/")
+      foreach(d IN LISTS dirs)
+        string(REGEX REPLACE "^(src|tools)/" "" p "${d}/")
+        list(APPEND prefixes ${p})
+      endforeach()
     endif()
+    list(JOIN dirs " " dir)
+    list(JOIN prefixes " " prefix)
     _wendle_layer_direct(${t} pub all)
     _wendle_layer_public(${t} pubclosure)
     set(allclosure ${pubclosure})

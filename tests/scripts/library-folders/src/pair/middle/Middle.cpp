@@ -1,0 +1,1 @@
+// A source of a folder the library does not name.

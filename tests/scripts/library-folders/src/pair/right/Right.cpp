@@ -1,0 +1,1 @@
+// A source of one of the library's folders.

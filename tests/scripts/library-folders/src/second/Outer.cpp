@@ -1,0 +1,1 @@
+// An outer library's own source.
