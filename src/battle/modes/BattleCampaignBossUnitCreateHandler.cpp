@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ports/AlliancePort.h"
 #include "battle/modes/BattleEffectBinder.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/world/BattleWorld.h"
@@ -138,9 +137,9 @@ void BattleCampaignBossUnitCreateHandler::SetBossEffect(Entity boss, int64_t ins
 }
 
 void BattleUnionBossUnitCreateHandler::CreateDefenderHero(const battle::PlayerInfo& defender) {
-    const std::shared_ptr<AlliancePort> alliance = AlliancePort::Current();
-    const int32_t group = alliance ? alliance->GetCurUnionBossGroup() : 0;
-    const int32_t level = alliance ? alliance->GetCurUnionBossLevel() : 0;
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    const int32_t group = session ? session->UnionBossGroup() : 0;
+    const int32_t level = session ? session->UnionBossLevel() : 0;
     std::shared_ptr<const JCUnionBossData> row;
     try {
         row = ConfigHelper::GetBossData(group, level);

@@ -12,8 +12,6 @@
 #include "config/tables/JCStageLevel.gen.h"
 #include "events/CEventManager.h"
 #include "net/messages/BattleMessages.gen.h"
-#include "ui/common/localization/Localization.h"
-#include "ui/framework/UIPopupMessage.h"
 #include "util/game/StringMap.h"
 #include "util/log/DebugLogger.h"
 
@@ -152,7 +150,9 @@ void BattleCampaignDefenseLogicHandler::DispatchArmyWave() {
             entries.push_back(defense::PlaceUnits(w.waveIndex, w.unitType, w.count, w.angle, w.heroIndex));
         }
         if (w.tipKey > 0) {
-            UIPopupMessage::Show(Localization::GetText(GetStringMapValue(w.tipKey)), EMessageTipsStyle::WARING);
+            if (BattleSessionPort* session = BattleSessionPort::Current()) {
+                session->ShowTip(GetStringMapValue(w.tipKey), BattleTipStyle::Warning);
+            }
             __waveList.erase(__waveList.begin() + static_cast<std::ptrdiff_t>(i));
         } else if (w.monsterTemplate > 0) {
             CEvent::BattleEvt::OnDefenseWaveTemplateChange change;

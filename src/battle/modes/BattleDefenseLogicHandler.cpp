@@ -5,7 +5,6 @@
 #include <map>
 
 #include "battle/modes/DefenseModeRules.h"
-#include "battle/pve/BattlePlayerMgr.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "events/CEventManager.h"
@@ -28,7 +27,8 @@ void BattleDefenseLogicHandler::OnPhaseChange() {
     BattleLogicHandler::OnPhaseChange();
     if (Phase() == BattlePhase::Observe) {
         __fightTime = 0;
-        InitWave(BattlePlayerMgr::Instance()->GetPVEDefenseConfigNow(static_cast<int32_t>(Mode())));
+        const BattleSessionPort* session = BattleSessionPort::Current();
+        InitWave(session ? session->PVEDefenseConfigNow(static_cast<int32_t>(Mode())) : nullptr);
     }
 }
 

@@ -27,8 +27,6 @@
 #include "engine/json/RecordMapper.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
-#include "heroes/HeroBattleMgr.h"
-#include "heroes/HeroData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "util/log/DebugLogger.h"
@@ -83,7 +81,8 @@ BattleHeroArenaUnitCreateHandler::BattleHeroArenaUnitCreateHandler(EBattleGroupT
     : BattleUnitCreateHandler(mode) {
     CEventManager::RegEventHandler<CEvent::PreSelectHero>(
         this, [this](const EventSender&, const CEvent::PreSelectHero& e) {
-            OnSelectHeroEventHandler(e.heroData ? e.heroData->ID() : 0);
+            const BattleSessionPort* session = BattleSessionPort::Current();
+            OnSelectHeroEventHandler(e.heroData && session ? session->HeroInstanceId(*e.heroData) : 0);
         });
     CEventManager::RegEventHandler<CEvent::ResetDeployHero>(
         this, [this](const EventSender&, const CEvent::ResetDeployHero&) { OnResetDeployHeroEventHandler(); });
@@ -394,7 +393,8 @@ void BattleHeroArenaLogicHandler::BindTalentWhenFight() {
             binder.OnHeroBorn(hero.entity);
         }
     }
-    const JCAreaSeasonData* season = HeroBattleMgr::Instance()->GetJCAreaSeasonData(true);
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    const JCAreaSeasonData* season = session ? session->ArenaSeasonData() : nullptr;
     if (!season) {
         DebugLogger::LogError("AreaSeasonConfig Not Find !!!!");
         return;

@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "app/BattleState.h"
+#include "app/platform/PlatformBridge.h"
 #include "app/ports/AlliancePort.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "battle/pve/BattlePlayerMgr.h"
 #include "battle/session/OresWarPort.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleLogicHelper.h"
@@ -30,6 +33,8 @@
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/design/ServiceSlotImpl.h"
+#include "heroes/HeroBattleMgr.h"
+#include "heroes/HeroData.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
@@ -40,6 +45,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/VipMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -153,6 +159,36 @@ public:
         return true;
     }
     bool CanPlaceUnit() const override { return Mgr().CanPlaceUnit(); }
+
+    // What the simulation needs of the managers above it.
+    bool TagNewBattle() const override { return PlatformBridge::TagNewBattle(); }
+    void SwitchBackground(int32_t mapId) override {
+        SceneMgrPort::Current()->SwitchBackground(SceneMgrPort::Normal, mapId);
+    }
+    void ShowTip(const std::string& textKey, BattleTipStyle style) override {
+        UIPopupMessage::Show(Localization::GetText(textKey),
+                             style == BattleTipStyle::Error ? EMessageTipsStyle::ERROR : EMessageTipsStyle::WARING);
+    }
+    std::vector<int32_t> MilitaryRankEffectIds(int32_t experience) const override {
+        VipMgr& vip = *VipMgr::Instance();
+        const std::optional<JCVipJX> row = vip.GetVipJX(vip.JXExp2Lv(experience));
+        return row ? row->effectIds : std::vector<int32_t>{};
+    }
+    int64_t HeroInstanceId(const HeroData& hero) const override { return hero.ID(); }
+    const JCAreaSeasonData* ArenaSeasonData() const override {
+        return HeroBattleMgr::Instance()->GetJCAreaSeasonData(true);
+    }
+    int32_t UnionBossGroup() const override {
+        const std::shared_ptr<AlliancePort> alliance = AlliancePort::Current();
+        return alliance ? alliance->GetCurUnionBossGroup() : 0;
+    }
+    int32_t UnionBossLevel() const override {
+        const std::shared_ptr<AlliancePort> alliance = AlliancePort::Current();
+        return alliance ? alliance->GetCurUnionBossLevel() : 0;
+    }
+    const JCPVEDefenseData* PVEDefenseConfigNow(int32_t mode) const override {
+        return BattlePlayerMgr::Instance()->GetPVEDefenseConfigNow(mode);
+    }
 
 private:
     static BattleMgr& Mgr() { return *BattleMgr::Instance(); }

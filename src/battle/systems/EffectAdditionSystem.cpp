@@ -37,7 +37,6 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "player/VipMgr.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -238,14 +237,12 @@ void EffectAdditionSystem::AddMilitaryRank(const CJsonPlayer* player, bool isAtt
     if (military.expire_time == 0 || military.expire_time < Utility::GetServerTime()) {
         return;
     }
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    if (!session) {
+        return;
+    }
     Guarded("OnEnterBattle", [&] {
-        VipMgr& vip = *VipMgr::Instance();
-        const int32_t level = vip.JXExp2Lv(static_cast<int32_t>(military.experience));
-        const std::optional<JCVipJX> row = vip.GetVipJX(level);
-        if (!row) {
-            return;
-        }
-        for (const int32_t effectId : row->effectIds) {
+        for (const int32_t effectId : session->MilitaryRankEffectIds(static_cast<int32_t>(military.experience))) {
             ConfigHelperPacking::PackMilitaryRankAddition(effectId, tempAdditions);
             for (const Addition& addition : tempAdditions) {
                 AddGroupAddition(isAttacker, addition, Entity::Null());

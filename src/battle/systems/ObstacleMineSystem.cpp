@@ -7,6 +7,7 @@
 #include "battle/spatial/KDTreeProxy.h"
 #include "battle/systems/BattleHpUpdateSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
+#include "battle/world/ports/BattleSessionPort.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/core/ECSHelper.h"
@@ -14,8 +15,6 @@
 #include "ecs/Placement.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/World.h"
-#include "ui/common/localization/Localization.h"
-#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle {
 
@@ -97,7 +96,9 @@ void ObstacleMineSystem::Explode(Entity mine) {
         suicide.from = DamagePiece::From::Suicide;
         hp->DamageList().push_back(suicide);
     }
-    UIPopupMessage::Show(Localization::GetText(kExplodedKey), EMessageTipsStyle::ERROR);
+    if (BattleSessionPort* session = BattleSessionPort::Current()) {
+        session->ShowTip(kExplodedKey, BattleTipStyle::Error);
+    }
 }
 
 }  // namespace wendle

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/PlatformBridge.h"
-#include "app/ports/SessionMgrPorts.h"
 #include "battle/modes/BattleCampaignBossUnitCreateHandler.h"
 #include "battle/modes/BattleCampaignDefenseLogicHandler.h"
 #include "battle/modes/BattleCampaignDefenseUnitCreateCreateHandler.h"
@@ -155,7 +153,8 @@ void BattleWorld::Create(std::shared_ptr<BattleCreateInfo> createInfo) {
             entities->SetComponent(st.s_globalEntity, status);
         }
         st.s_isAllIn = false;
-        st.s_canContrl = !PlatformBridge::TagNewBattle();
+        const BattleSessionPort* session = BattleSessionPort::Current();
+        st.s_canContrl = !(session && session->TagNewBattle());
         if (IsPlaybackReplay(*world.__createInfo)) {
             ECSHelper::SetPresentationGroupEnable(false);
         }
@@ -263,8 +262,9 @@ void BattleWorld::CreateBattleSceneMap() {
         // A battle on a base is fought over the defender's own background; the hall switches the
         // own one back when the battle ends.
         const std::shared_ptr<CJsonPlayer>& defender = __createInfo->playerDefense.PlayerData;
-        SceneMgrPort::Current()->SwitchBackground(SceneMgrPort::Normal,
-                                                  defender && defender->base2 ? defender->base2->bgPic : 0);
+        if (BattleSessionPort* session = BattleSessionPort::Current()) {
+            session->SwitchBackground(defender && defender->base2 ? defender->base2->bgPic : 0);
+        }
     }
     BattleMapPort* map = BattleMapPort::Current();
     if (map && map->InitBattleMap(__createInfo->playerDefense.PlayerData, static_cast<int>(mode))) {

@@ -267,4 +267,10 @@ void OfflineBattleSession::ReqPlaceSuperWeapon(int weaponType, int x, int y) {
     placements_.push_back("weapon " + std::to_string(weaponType) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void OfflineBattleSession::SwitchBackground(int32_t mapId) { Record("SwitchBackground " + std::to_string(mapId)); }
+
+void OfflineBattleSession::ShowTip(const std::string& textKey, BattleTipStyle style) {
+    Record("ShowTip " + textKey + (style == BattleTipStyle::Error ? " error" : " warning"));
+}
+
 }  // namespace wendle

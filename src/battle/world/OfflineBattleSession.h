@@ -65,6 +65,10 @@ public:
     void ReqPlaceReinforce(int x, int y) override;
     void ReqPlaceSuperWeapon(int weaponType, int x, int y) override;
 
+    /// Recorded only ("SwitchBackground ID", "ShowTip KEY warning"): no scene or dialog here.
+    void SwitchBackground(int32_t mapId) override;
+    void ShowTip(const std::string& textKey, BattleTipStyle style) override;
+
     /// Every call so far, one line each, in order.
     [[nodiscard]] const std::vector<std::string>& Calls() const { return calls_; }
     /// The phases announced so far, in order.

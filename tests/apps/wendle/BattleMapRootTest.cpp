@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "base/map/BaseMapBuildData.h"
+#include "base/map/BattleMapRoot.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "BaseMapStartup.h"
 #include "battle/world/ports/BattleMapPort.h"
-#include "BattleMapRoot.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Config.h"
@@ -136,7 +136,7 @@ protected:
 
 TEST_F(BattleMapRootArenaTest, TheArenaPointsLanesAndTowerPlacesAreTheShownArenasAndNoneWithout) {
     MapDefine* root = eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
-    std::shared_ptr<BattleMapPort> port = app::BattleMapRoot::Make();
+    std::shared_ptr<BattleMapPort> port = BattleMapRoot::Make();
     EXPECT_TRUE(port->LeftDeployPoints().empty());
     EXPECT_TRUE(port->WayPoints(0).empty());
     EXPECT_EQ(port->ArenaBasePoint(true), (eng::Vector2{}));

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/AlliancePort.h"
 #include "battle/modes/BattleCampaignBossUnitCreateHandler.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/OfflineBattleSession.h"
 #include "config/tables/JCAlliance.gen.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "config/tables/TableTestSupport.h"
@@ -33,10 +33,12 @@ namespace {
 using eng::ecs::Entity;
 constexpr float kStep = 0.0333f;
 
-class FixedBoss final : public AlliancePort {
+// The session of a player whose alliance's current boss is of group 3, level 2.
+class FixedBoss final : public OfflineBattleSession {
 public:
-    int32_t GetCurUnionBossGroup() override { return 3; }
-    int32_t GetCurUnionBossLevel() override { return 2; }
+    using OfflineBattleSession::OfflineBattleSession;
+    int32_t UnionBossGroup() const override { return 3; }
+    int32_t UnionBossLevel() const override { return 2; }
 };
 
 std::shared_ptr<CJsonPlayer> Heroes(std::vector<std::pair<int64_t, int>> heroes) {
@@ -61,10 +63,7 @@ protected:
         RegisterModeTestRows();
         BattleEffectBinder::Install(binder);
     }
-    ~BattleBossModesTest() override {
-        BattleEffectBinder::Install(nullptr);
-        AlliancePort::Install(nullptr);
-    }
+    ~BattleBossModesTest() override { BattleEffectBinder::Install(nullptr); }
 
     std::shared_ptr<BattleCreateInfo> Info(EBattleGroupType mode, std::shared_ptr<CJsonPlayer> defender) {
         auto info = BattleHarness::EmptyPlayers(mode);
@@ -120,10 +119,11 @@ TEST_F(BattleBossModesTest, ABossHeroOfLevel0IsMadeAtLevel1) {
 }
 
 TEST_F(BattleBossModesTest, TheAllianceBossHasTheRowsHitPointsAndTalentsAndStandsAtTheOrigin) {
-    AlliancePort::Install(std::make_shared<FixedBoss>());
     EXPECT_TRUE(Registered<JCUnionBoss>(R"({"union_boss":{"3":{"2":{"groupId":3,"level":2,"hp":5000,
         "effectId":[],"effectValue":[],"talentid":[70,71],"buffid":[],"scale":1.5}}}})"));
-    h.Create(Info(EBattleGroupType::BattleGroupBoss, Heroes({{21, 6001}, {22, 6002}})));
+    const auto info = Info(EBattleGroupType::BattleGroupBoss, Heroes({{21, 6001}, {22, 6002}}));
+    h.InstallSession(std::make_shared<FixedBoss>(info->mode, info->playerAttack, info->playerDefense, 3));
+    h.Create(info);
     auto* create = dynamic_cast<BattleUnionBossUnitCreateHandler*>(BattleWorld::Instance()->UnitCreateHandler());
     ASSERT_NE(create, nullptr);
     const Entity last = BattleWorld::Instance()->GetEntity(22, false);
@@ -139,10 +139,11 @@ TEST_F(BattleBossModesTest, TheAllianceBossHasTheRowsHitPointsAndTalentsAndStand
 }
 
 TEST_F(BattleBossModesTest, WithoutTheAllianceBossRowTheBattleIsNotBuiltAndTheNextOneIs) {
-    AlliancePort::Install(std::make_shared<FixedBoss>());
     EXPECT_TRUE(Registered<JCUnionBoss>(R"({"union_boss":{"3":{"1":{"groupId":3,"level":1,"hp":5000}}}})"));
+    const auto info = Info(EBattleGroupType::BattleGroupBoss, Heroes({{21, 6001}}));
+    h.InstallSession(std::make_shared<FixedBoss>(info->mode, info->playerAttack, info->playerDefense, 3));
     try {
-        h.Create(Info(EBattleGroupType::BattleGroupBoss, Heroes({{21, 6001}})));
+        h.Create(info);
         ADD_FAILURE() << "built without its row";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "BattleUnionBossUnitCreateHandler Error!!!");

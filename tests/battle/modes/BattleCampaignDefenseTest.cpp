@@ -1,6 +1,7 @@
 // The campaign defence: the records of the stage's groups (soldiers, heroes counted per id, a
 // warning, the template at the smallest delay), their dispatch while fighting, the kill count,
 // and the deploy taps of the player.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
 #include "support/EventTap.h"
-#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::test {
 namespace {
@@ -127,7 +127,11 @@ TEST_F(BattleCampaignDefenseTest, RecordsAreHandledOnlyWhileFightingAtTheirDelay
         Logic().Tick(kStep, 0);
     }
     EXPECT_TRUE(session->sent.empty()) << "nothing while observing";
-    const size_t waitingBefore = UIPopupMessage::_waitDatas().size();
+    const auto warnings = [&] {
+        const auto& calls = session->Calls();
+        return std::count(calls.begin(), calls.end(), "ShowTip wave_warning warning");
+    };
+    EXPECT_EQ(warnings(), 0);
     Announce(BattlePhase::Fighting);
     int steps = 0;
     while (templates.Size() == 0 && steps < 400) {
@@ -137,12 +141,12 @@ TEST_F(BattleCampaignDefenseTest, RecordsAreHandledOnlyWhileFightingAtTheirDelay
     ASSERT_EQ(templates.Size(), 1u);
     EXPECT_EQ(templates.Of<CEvent::BattleEvt::OnDefenseWaveTemplateChange>().back().template_, 31);
     EXPECT_EQ(steps, 301) << "10 s of steps of 0.0333 s";
-    EXPECT_EQ(UIPopupMessage::_waitDatas().size(), waitingBefore + 1) << "the warning once, at 4 s";
+    EXPECT_EQ(warnings(), 1) << "the warning once, at 4 s, shown by the session";
     EXPECT_EQ(session->sent, (std::vector<int>{2})) << "the 10 s hero, nothing of 25 s yet";
     EXPECT_EQ(session->heroIds, (std::vector<int64_t>{52}));
     Logic().Tick(kStep, 0);
     EXPECT_EQ(templates.Size(), 1u) << "a template record goes once";
-    EXPECT_EQ(UIPopupMessage::_waitDatas().size(), waitingBefore + 1);
+    EXPECT_EQ(warnings(), 1);
     EXPECT_EQ(session->sent, (std::vector<int>{2, 2})) << "unconfirmed: asked again";
 }
 

@@ -12,6 +12,7 @@
 #include "battle/modes/BattleHeroArenaLogicHandler.h"
 #include "battle/world/BattleConst.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/OfflineBattleSession.h"
 #include "battle/world/ports/BattleMapPort.h"
 #include "config/JCManager.h"
 #include "config/tables/JCActivity.gen.h"
@@ -25,7 +26,6 @@
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
 #include "events/CEventManager.h"
-#include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroData.h"
 #include "ModeTestRows.h"
 #include "net/records/HeroRecords.gen.h"
@@ -76,6 +76,18 @@ std::shared_ptr<CJsonHero> Hero(int64_t id, int type, int level) {
     return hero;
 }
 
+// The session of the arena: the deploy panel's heroes read by their ids, and the season row the
+// first of the registered season table.
+class ArenaSession final : public OfflineBattleSession {
+public:
+    using OfflineBattleSession::OfflineBattleSession;
+    int64_t HeroInstanceId(const HeroData& hero) const override { return hero.ID(); }
+    const JCAreaSeasonData* ArenaSeasonData() const override {
+        const std::shared_ptr<JCAreaSeason> table = JCManager::Instance()->GetConfig<JCAreaSeason>();
+        return table && !table->area_season.empty() ? &table->area_season.front() : nullptr;
+    }
+};
+
 class BattleHeroArenaTest : public ::testing::Test {
 protected:
     BattleHeroArenaTest() {
@@ -97,6 +109,7 @@ protected:
         (*deploy->I64MapValues)[5] = 0;   // an empty stance
         (*deploy->I64MapValues)[6] = 99;  // a hero the opponent does not own
         defender.time_vars.InsertOrAssign("hero_area_deploy", deploy);
+        h.InstallSession(std::make_shared<ArenaSession>(info->mode, info->playerAttack, info->playerDefense, 3));
     }
     ~BattleHeroArenaTest() override {
         BattleMapPort::Install(nullptr);
@@ -263,7 +276,6 @@ TEST_F(BattleHeroArenaTest, TheFightsTalentsFollowTheSeasonRowsThreeChecks) {
         RegisterModeTestRows();
         RegisterTowers();
         EXPECT_TRUE(Registered<JCAreaSeason>(std::string(R"({"area_season":[)") + c.row + "]}"));
-        HeroBattleMgr::Instance()->InitCfg();
         h.Create(info);
         Announce(BattlePhase::Observe);
         Place(41, 6001, {0, 0});

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/pve/BattlePlayerMgr.h"
+#include "battle/session/BattleMgr.h"
+#include "battle/world/ports/BattleSessionPort.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
@@ -135,6 +137,9 @@ TEST_F(BattlePlayerMgrServerTest, TheDefenceLadderReadsTheSameVariableOverItsOwn
     EXPECT_EQ(mgr->GetPVEDefenseLevel(20005), "1/3");
     ASSERT_NE(mgr->GetPVEDefenseConfigNow(20005), nullptr);
     EXPECT_EQ(mgr->GetPVEDefenseConfigNow(20005)->level, 1);
+    BattleMgr::InstallPorts();
+    EXPECT_EQ(BattleSessionPort::Current()->PVEDefenseConfigNow(20005), mgr->GetPVEDefenseConfigNow(20005))
+        << "the simulation reads the row through the session";
     EXPECT_FALSE(mgr->CheckDefensePass(20005));
     SetLevel(20005, 4);
     EXPECT_TRUE(mgr->CheckDefensePass(20005));

@@ -11,13 +11,18 @@
 #include "app/ports/AlliancePort.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/session/OresWarPort.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/ports/BattleSessionPort.h"
 #include "BattleSessionBench.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCAlliance.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/TableTestSupport.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
 #include "engine/assets/Asset.h"
@@ -28,6 +33,8 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "heroes/HeroBattleMgr.h"
+#include "heroes/HeroData.h"
 #include "net/GameConnector.h"
 #include "net/GameConnectorHost.h"
 #include "net/messages/PushMessages.gen.h"
@@ -191,6 +198,66 @@ TEST(BattleMgrTest, TheAllianceBossFightTakesTheTimeOfItsCurrentBossRow) {
     Prepared(Mode::BattleGroupArena, MakeSide(), MakeSide());
     mgr.SetBattleTime(info);
     EXPECT_EQ(info.fightTime, 300) << "only while the boss battle is the current one";
+}
+
+// Records the background switches asked of the scene manager.
+class RecordingScene final : public SceneMgrPort {
+public:
+    void SwitchBackground(int32_t scene, int32_t mapId) override { switches.emplace_back(scene, mapId); }
+    std::vector<std::pair<int32_t, int32_t>> switches;
+};
+
+// What the simulation asks of the managers above it, it asks of the session's port.
+TEST(BattleMgrTest, TheSimulationsPortAnswersFromTheManagersAboveIt) {
+    eng::test::EngineHarness h;
+    auto host = std::make_shared<eng::FakeHost>();
+    eng::Host::Install(h.GetEngine(), host);
+    host->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string("tov,kenb1")));
+    BattleMgr::InstallPorts();
+    BattleSessionPort& port = *BattleSessionPort::Current();
+
+    EXPECT_TRUE(port.TagNewBattle()) << "the install channel's new-battle mark";
+
+    EXPECT_EQ(port.UnionBossGroup(), 0) << "outside an alliance";
+    EXPECT_EQ(port.UnionBossLevel(), 0);
+    AlliancePort::Install(std::make_shared<BossAlliance>());
+    EXPECT_EQ(port.UnionBossGroup(), 2);
+    EXPECT_EQ(port.UnionBossLevel(), 3);
+    AlliancePort::Install(nullptr);
+
+    ASSERT_TRUE(Registered<JCVipConfig>(R"({"militaryrank":{"1":{"id":1,"experience":0,"effectIds":[1]},
+        "2":{"id":2,"experience":100,"effectIds":[2,3]}}})"));
+    const struct {
+        int32_t experience;
+        std::vector<int32_t> effects;
+    } ranks[] = {{0, {1}}, {99, {1}}, {100, {2, 3}}, {5000, {2, 3}}};
+    for (const auto& r : ranks) {
+        EXPECT_EQ(port.MilitaryRankEffectIds(r.experience), r.effects) << r.experience << " experience";
+    }
+
+    auto scene = std::make_shared<RecordingScene>();
+    SceneMgrPort::Install(scene);
+    port.SwitchBackground(7);
+    EXPECT_EQ(scene->switches, (std::vector<std::pair<int32_t, int32_t>>{{SceneMgrPort::Normal, 7}}));
+    SceneMgrPort::Install(nullptr);
+
+    UIPopupMessage::Clear(true);
+    port.ShowTip("mine_exploded", BattleTipStyle::Error);
+    port.ShowTip("wave_warning", BattleTipStyle::Warning);
+    ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 2u);
+    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, Localization::GetText("mine_exploded"));
+    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::ERROR);
+    EXPECT_EQ(UIPopupMessage::_waitDatas()[1]->Msg, Localization::GetText("wave_warning"));
+    EXPECT_EQ(UIPopupMessage::_waitDatas()[1]->Style, EMessageTipsStyle::WARING);
+    UIPopupMessage::Clear(true);
+
+    EXPECT_EQ(port.HeroInstanceId(HeroData(41, nullptr, nullptr)), 41);
+
+    EXPECT_EQ(port.ArenaSeasonData(), nullptr) << "no season table";
+    ASSERT_TRUE(Registered<JCAreaSeason>(R"({"area_season":[{"id":1,"centerTalent":[80]}]})"));
+    HeroBattleMgr::Instance()->InitCfg();
+    ASSERT_NE(port.ArenaSeasonData(), nullptr);
+    EXPECT_EQ(port.ArenaSeasonData()->centerTalent, std::vector<int32_t>{80});
 }
 
 TEST(BattleMgrTest, TheSeedIsOneDrawOfTheEnginesRandomSourceWithinOneTo65534) {

@@ -1,6 +1,7 @@
 // The battle's stat bonuses: weapons by slot, medal talents for heroes on the field and those
 // born later, equipment suits, the talent table, books and their removal at a hero's death,
 // the modes that restrict a hero's bonuses, pillboxes and hero bases, and the refresh passes.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/EffectAdditionSystem.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/OfflineBattleSession.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
@@ -279,14 +281,30 @@ TEST_F(EffectAdditionSystemTest, WeaponSlotsChooseTheUnitsTheBonusReaches) {
     EXPECT_FALSE(sys->AttackerGroupChanged());
 }
 
+// The session's military ranks: level 1 from 0 experience with bonus 1, level 2 from 100 with
+// bonuses 2 and 3. Records the experience it is asked for.
+class RankSession final : public OfflineBattleSession {
+public:
+    using OfflineBattleSession::OfflineBattleSession;
+    std::vector<int32_t> MilitaryRankEffectIds(int32_t experience) const override {
+        asked.push_back(experience);
+        return experience >= 100 ? std::vector<int32_t>{2, 3} : std::vector<int32_t>{1};
+    }
+    mutable std::vector<int32_t> asked;
+};
+
 TEST_F(EffectAdditionSystemTest, AnActiveMilitaryRankGivesItsLevelsBonusesToItsOwnSide) {
-    // Level 1 from 0 experience, level 2 from 100; each bonus a move-speed bonus of its value.
-    ASSERT_TRUE(Registered<JCVipConfig>(R"({"militaryrank":{"1":{"id":1,"experience":0,"effectIds":[1]},
-        "2":{"id":2,"experience":100,"effectIds":[2,3]}}})"));
+    // Each bonus a move-speed bonus of its value.
     ASSERT_TRUE(Registered<JCMilitaryRankBuff>(R"({"militaryrankbuff":{"1":{"id":1,"ability":1,"addValue":0.1},
         "2":{"id":2,"ability":1,"addValue":0.2},"3":{"id":3,"ability":1,"addValue":0.3,"target":[2]}}})"));
     constexpr int64_t kNow = 1000000;
     Utility::SetServerTime(kNow);
+    battle::PlayerInfo attackerInfo;
+    attackerInfo.PlayerData = attacker;
+    battle::PlayerInfo defenderInfo;
+    defenderInfo.PlayerData = defender;
+    auto session = std::make_shared<RankSession>(EBattleGroupType::None, attackerInfo, defenderInfo, 3);
+    h.InstallSession(session);
     Create();
     const auto values = [&](bool isAttacker) {
         std::vector<float> out;
@@ -316,8 +334,12 @@ TEST_F(EffectAdditionSystemTest, AnActiveMilitaryRankGivesItsLevelsBonusesToItsO
         defender->military = std::make_shared<CJsonMilitaryRank>();
         defender->military->expire_time = kNow + 60;
         sys->OnExitBattle();
+        session->asked.clear();
         sys->OnEnterBattle(0);
         EXPECT_EQ(values(true), c.attacker) << c.name;
+        const bool active = !c.attacker.empty();
+        EXPECT_EQ(std::count(session->asked.begin(), session->asked.end(), c.experience), active ? 1 : 0)
+            << c.name << ": the session is asked for an active rank's experience only";
         EXPECT_EQ(values(false), std::vector<float>{0.1f}) << c.name << ": the defender's own level 1";
     }
     // The bonus with a target list reaches only its group; the others reach every unit.

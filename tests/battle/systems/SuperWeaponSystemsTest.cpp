@@ -26,7 +26,6 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
-#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::test {
 namespace {
@@ -284,7 +283,6 @@ TEST(ObstacleMineSystemTest, TwoAttackersOnOneMineCauseOneExplosionOneMessageAnd
     const Entity onB = b.Unit(true, {19.5f, 0.5f});
     const Entity inSplash = b.Unit(true, {22.5f, 0});  // off the square, in the splash
     (void)b.Unit(true, {24, 0});                       // out of the splash
-    const size_t messages = UIPopupMessage::_waitDatas().size();
     b.Step();
 
     EXPECT_EQ(b.DamagedFrom(DamagePiece::From::Atk), (std::vector<Entity>{onA, onB, inSplash}));
@@ -299,7 +297,8 @@ TEST(ObstacleMineSystemTest, TwoAttackersOnOneMineCauseOneExplosionOneMessageAnd
         }
     }
     EXPECT_EQ(b.DamagedFrom(DamagePiece::From::Suicide), (std::vector<Entity>{mine}));
-    EXPECT_EQ(UIPopupMessage::_waitDatas().size(), messages + 1);
+    const auto& calls = b.h.Session()->Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowTip mine_exploded error"), 1) << "the session shows it";
     // Ended by its own piece in this step: no hit points left, or already gone.
     const HP* left = b.em.TryGetComponent<HP>(mine);
     EXPECT_TRUE(left == nullptr || left->value == 0);

@@ -134,10 +134,12 @@ TEST(OfflineBattleSessionTest, ItPlaysTheServerAndRecordsEveryCall) {
     session.ReqBeFinish(true);  // a finish already awaited
     h.Step();
     EXPECT_EQ(BattleWorld::Instance()->WorldPhase(), BattlePhase::Over);
-    EXPECT_EQ(session.Calls(), (std::vector<std::string>{
-                                   "ReqBeReady", "SimulatePhaseChange Observe", "ReqPlaceUnit 101 250 -300",
-                                   "ReqPlaceReinforce 1 2", "ReqPlaceSuperWeapon 5 3 4", "SimulatePhaseChange Fighting",
-                                   "ReqBeFinish true", "SimulatePhaseChange Over", "ReqBeFinish true"}));
+    // The world asks for the defender's background (none here) when it builds a battle on a base.
+    EXPECT_EQ(session.Calls(),
+              (std::vector<std::string>{"SwitchBackground 0", "ReqBeReady", "SimulatePhaseChange Observe",
+                                        "ReqPlaceUnit 101 250 -300", "ReqPlaceReinforce 1 2",
+                                        "ReqPlaceSuperWeapon 5 3 4", "SimulatePhaseChange Fighting", "ReqBeFinish true",
+                                        "SimulatePhaseChange Over", "ReqBeFinish true"}));
 }
 
 }  // namespace

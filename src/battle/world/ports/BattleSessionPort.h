@@ -1,5 +1,6 @@
 // What the battle asks of the battle session: its phase, the phase requests, the periodic work,
-// the input log, the look-ups over the two players, the notifications and the placements.
+// the input log, the look-ups over the two players, the notifications, the placements, and what
+// the session reads and shows for it of the game around the battle.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,17 @@
 
 namespace wendle {
 
+class HeroData;
 struct BattleUnitHpEvent;
+struct JCAreaSeasonData;
+struct JCPVEDefenseData;
 struct MsgReqBattleMultiInput_Data;
+
+/// How a battle's pop-up line is shown.
+enum class BattleTipStyle : uint8_t {
+    Warning,  ///< a warning line
+    Error,    ///< an error line
+};
 
 /// Which of a side's fighters are gone, as the battle's end check finds them.
 struct UnitDieoutState {
@@ -146,6 +156,40 @@ public:
     [[nodiscard]] virtual bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const {
         (void)type, (void)placed, (void)count;
         return false;
+    }
+
+    // ---- the game around the battle, which the simulation reaches through the session ----
+    /// The install channel marks a new-player battle (`PlatformBridge.TagNewBattle`): the player
+    /// does not command units at its start. False without a platform.
+    [[nodiscard]] virtual bool TagNewBattle() const { return false; }
+    /// A battle on a base is fought over the defender's background `mapId` (the home-base scene's
+    /// `SceneMgr.SwitchBackground`); nothing without a scene manager.
+    virtual void SwitchBackground(int32_t mapId) { (void)mapId; }
+    /// Shows the text of `textKey` as a pop-up line; nothing without the dialogs.
+    virtual void ShowTip(const std::string& textKey, BattleTipStyle style) { (void)textKey, (void)style; }
+    /// The battle bonuses (effect ids) of the military rank level that `experience` reaches
+    /// (`VipMgr.GetVipJX(VipMgr.JXExp2Lv(experience))`); none without the VIP manager.
+    [[nodiscard]] virtual std::vector<int32_t> MilitaryRankEffectIds(int32_t experience) const {
+        (void)experience;
+        return {};
+    }
+    /// The instance id of a hero the deploy panel names (`HeroData.ID`); 0 without the heroes'
+    /// library to read it.
+    [[nodiscard]] virtual int64_t HeroInstanceId(const HeroData& hero) const {
+        (void)hero;
+        return 0;
+    }
+    /// The hero arena's season row (`HeroBattleMgr.GetJCAreaSeasonData(true)`); null without the
+    /// arena's manager.
+    [[nodiscard]] virtual const JCAreaSeasonData* ArenaSeasonData() const { return nullptr; }
+    /// The group and level of the alliance's current boss; 0 without an alliance.
+    [[nodiscard]] virtual int32_t UnionBossGroup() const { return 0; }
+    [[nodiscard]] virtual int32_t UnionBossLevel() const { return 0; }
+    /// The PvE defence row of `mode`'s current level (`BattlePlayerMgr.GetPVEDefenseConfigNow`);
+    /// null without the PvE manager.
+    [[nodiscard]] virtual const JCPVEDefenseData* PVEDefenseConfigNow(int32_t mode) const {
+        (void)mode;
+        return nullptr;
     }
 
     /// The installed session; null when none.

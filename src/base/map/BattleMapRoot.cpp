@@ -1,5 +1,5 @@
 // The battle's view of the map root, forwarded to the current map and its input handler.
-#include "BattleMapRoot.h"
+#include "base/map/BattleMapRoot.h"
 
 #include <utility>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "base/map/MapDefine.h"
 #include "battle/world/ports/BattleMapPort.h"
 
-namespace wendle::app {
+namespace wendle {
 namespace {
 
 MapDefine* Root() { return MapDefine::HasInstance() ? MapDefine::Instance() : nullptr; }
@@ -150,4 +150,4 @@ void BattleMapRoot::InstallOnce() {
     }
 }
 
-}  // namespace wendle::app
+}  // namespace wendle

@@ -5,11 +5,10 @@
 #include <memory>
 
 namespace wendle {
+
 class BattleMapPort;
-}  // namespace wendle
 
-namespace wendle::app {
-
+/// The battle's map port over the map root, beside the map it reads; the program installs it.
 struct BattleMapRoot {
     /// The port over the map root; every answer follows the map shown at the moment.
     [[nodiscard]] static std::shared_ptr<BattleMapPort> Make();
@@ -18,4 +17,4 @@ struct BattleMapRoot {
     static void InstallOnce();
 };
 
-}  // namespace wendle::app
+}  // namespace wendle
