@@ -303,7 +303,7 @@ TEST_F(NormalEffectTest, ASheetEffectBecomesASingleSpriteWithItsTween) {
 // Whichever scene it plays in, an effect is marked as the presentation's own, so a count of what
 // a battle simulates leaves it out.
 TEST_F(NormalEffectTest, AnEffectIsMarkedAsThePresentationsOwn) {
-    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance;
+    NormalEffectCreateSystem& effects = *NormalEffectCreateSystem::Instance();
     for (const auto scene : {NormalEffectCreateInfo::PlayScene::Battle, NormalEffectCreateInfo::PlayScene::City}) {
         NormalEffectCreateInfo r = NormalEffectCreateInfo::BattleOneShot(1, {2, 3}, CSortingLayer::Layer1);
         r.scene = scene;
