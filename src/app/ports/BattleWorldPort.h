@@ -10,8 +10,8 @@ namespace wendle {
 
 struct BattleCreateInfo;
 
-/// What `UnitFactory.CreateBattleUnit` is given for one battle entity.
-struct BattleUnitSpec {
+/// The order to make one battle entity: what `UnitFactory.CreateBattleUnit` is given.
+struct BattleUnitOrder {
     int64_t instanceId = 0;  ///< 0 is refused an index entry (and logged)
     int32_t configId = 0;    ///< building, hero or army by its item type
     bool isAttacker = true;  ///< the attacking side (the player's)
@@ -119,8 +119,8 @@ public:
 
     /// `UnitFactory.CreateBattleUnit`: makes the entity and, unless its id is 0, indexes it under (side, id);
     /// none when no battle is there to make it in. Raises the config's error for an id of no known item type.
-    [[nodiscard]] virtual std::optional<BattleEntityKey> CreateBattleUnit(const BattleUnitSpec& spec) {
-        (void)spec;
+    [[nodiscard]] virtual std::optional<BattleEntityKey> CreateBattleUnit(const BattleUnitOrder& unit) {
+        (void)unit;
         return std::nullopt;
     }
     /// Sets the entity's `GuardPlace`: whether it stands on a hero base, the point it guards and the base centre.
