@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 struct BattleCreateInfo;
@@ -33,7 +35,7 @@ struct BattleEntityKey {
 /// What the game flow asks of the battle layer: the boot object at its end and the battle states. This base is the
 /// port's default and does nothing (no battle world is there); the program installs the real one when the battle layer
 /// exists and tests install a recording one.
-class BattleWorldPort {
+class BattleWorldPort : public ServiceSlot<BattleWorldPort> {
 public:
     virtual ~BattleWorldPort() = default;
 
@@ -138,11 +140,6 @@ public:
         (void)entity;
         (void)order;
     }
-
-    /// The installed port, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<BattleWorldPort> Current();
-    /// Installs `port` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<BattleWorldPort> port);
 };
 
 }  // namespace wendle

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// What the game flow calls of the VIP manager (`VipMgr`), which sits above it. The start-up
 /// installs the real manager; until then the default answers as a player without VIP data.
-class VipMgrPort {
+class VipMgrPort : public ServiceSlot<VipMgrPort> {
 public:
     virtual ~VipMgrPort() = default;
 
@@ -17,11 +19,6 @@ public:
     [[nodiscard]] virtual int32_t GetFreeTime() { return 0; }
     /// Creates the VIP manager (`VipMgr`) on arrival online.
     virtual void CreateVipMgr() {}
-
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<VipMgrPort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<VipMgrPort> manager);
 };
 
 }  // namespace wendle
