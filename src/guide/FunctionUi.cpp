@@ -3,7 +3,7 @@
 
 #include "app/platform/PlatformBridge.h"
 #include "engine/app/Application.h"
-#include "engine/core/GlobalState.h"
+#include "foundation/design/ServiceSlotImpl.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -12,13 +12,6 @@
 #include "ui/framework/UIPopupMessage.h"
 
 namespace wendle {
-namespace {
-
-struct FunctionUiSlot {
-    std::shared_ptr<FunctionUi> ui = std::make_shared<FunctionUi>();  ///< never null
-};
-
-}  // namespace
 
 std::string FunctionUi::GetText(const std::string& key, const std::vector<std::string>& args) {
     if (args.empty()) {
@@ -58,10 +51,6 @@ void FunctionUi::SetEvent(const std::string& name, const std::vector<std::string
     PlatformBridge::Instance()->SetEvent(name, datas);
 }
 
-std::shared_ptr<FunctionUi> FunctionUi::Current() { return eng::Global<FunctionUiSlot>().ui; }
-
-void FunctionUi::Install(std::shared_ptr<FunctionUi> ui) {
-    eng::Global<FunctionUiSlot>().ui = ui ? std::move(ui) : std::make_shared<FunctionUi>();
-}
+template struct ServiceSlot<FunctionUi>;
 
 }  // namespace wendle

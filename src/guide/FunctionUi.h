@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/design/ServiceSlot.h"
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/UIContex.h"
 
@@ -13,7 +14,7 @@ namespace wendle {
 
 /// The screen side of the feature gate. The default shows through the dialog manager, the pop-ups, the localization
 /// and the platform bridge; tests install a recorder. Global state: a reset brings back the default.
-class FunctionUi {
+class FunctionUi : public ServiceSlot<FunctionUi> {
 public:
     virtual ~FunctionUi() = default;
 
@@ -34,11 +35,6 @@ public:
     virtual void OpenURL(const std::string& url);
     /// `PlatformBridge.SetEvent(name, datas)`.
     virtual void SetEvent(const std::string& name, const std::vector<std::string>& datas);
-
-    /// The installed screen side, or the default; never null.
-    [[nodiscard]] static std::shared_ptr<FunctionUi> Current();
-    /// Installs `ui` (null: back to the default).
-    static void Install(std::shared_ptr<FunctionUi> ui);
 };
 
 }  // namespace wendle

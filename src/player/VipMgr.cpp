@@ -43,11 +43,13 @@ void Send(std::shared_ptr<Req> req, CSTcpMsg::Callback callback, bool canRepeat)
     GameConnector::SendMsg(std::move(msg), std::move(callback), canRepeat, true, false);
 }
 
-// The game flow's view of the manager.
+// The view of the manager from the game flow and the badge store.
 class VipService final : public VipMgrPort {
 public:
     int32_t GetFreeTime() override { return VipMgr::Instance()->GetFreeTime(); }
     void CreateVipMgr() override { (void)VipMgr::Instance(); }
+    bool CanGetDailyExp() override { return VipMgr::Instance()->CanGetDailyExp(); }
+    int32_t CanGetDailyAward() override { return VipMgr::Instance()->CanGetDailyAward(); }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The badge store's checks that ask elsewhere: the defence log (through the battle manager's port, throttled) and
-// the login battle pass; and the game flow's badge port reaching them.
+// The badge store's checks that ask elsewhere: the defence log (through the battle manager's port, throttled), the
+// login battle pass and the military rank (through the VIP manager's port); and the game flow's badge port reaching
+// them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/ports/FakeVipMgr.h"
 #include "util/time/OperateCD.h"
 #include "util/time/UtilityTime.h"
 
@@ -167,6 +169,25 @@ TEST_F(RedDotMgrChecksTest, ThePassChecksReadTheCachedCopysVariablesAndWriteNoth
     EXPECT_EQ(mgr->CheckOperationPassRedDot(), 0);
     cache.PlayerData.reset();
     PassGatePort::Install(nullptr);
+}
+
+TEST_F(RedDotMgrChecksTest, TheMilitaryRankBadgeCountsTheDailyClaimsTheVipPortAnswers) {
+    struct Case {
+        bool dailyExp;
+        int32_t dailyAward;
+        int32_t count;
+    };
+    std::shared_ptr<FakeVipMgr> vip = FakeVipMgr::Install();
+    for (const Case& c :
+         {Case{false, -1, 0}, Case{true, -1, 1}, Case{false, 0, 1}, Case{true, 0, 2}, Case{true, 1, 1}}) {
+        vip->dailyExp = c.dailyExp;
+        vip->dailyAward = c.dailyAward;
+        mgr->CheckVIPDot();
+        EXPECT_EQ(mgr->GetCountFromType(10048, "base"), c.count) << c.dailyExp << " " << c.dailyAward;
+    }
+    VipMgrPort::Install(nullptr);
+    mgr->CheckVIPDot();
+    EXPECT_EQ(mgr->GetCountFromType(10048, "base"), 0) << "the default port is a player without VIP data";
 }
 
 }  // namespace

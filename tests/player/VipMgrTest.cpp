@@ -126,7 +126,9 @@ TEST_F(VipMgrTest, AnExpiredRankGivesNothingButKeepsItsLevel) {
     EXPECT_EQ(workers, 0);
     EXPECT_EQ(remain, 0);
     EXPECT_EQ(mgr->CanGetDailyAward(), -1);
-    // The rank's badge: today's experience not claimed (1) plus the daily award left (variable 0).
+    // The rank's badge: today's experience not claimed (1) plus the daily award left (variable 0). The badge store
+    // reads them through the manager's port, which the program installs.
+    VipMgr::InstallPort();
     auto award = std::make_shared<CJsonVar>();
     award->value = 0;
     player->time_vars.InsertOrAssign("military_daily_rewards", award);

@@ -8,13 +8,14 @@
 
 #include "config/ConfigEnums.gen.h"
 #include "engine/scene/fwd.h"
+#include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
 /// What the game flow and the scene helpers ask of the sound manager (`AudioManager`), which sits
 /// above them. Until the start-up installs it the default ignores both switches, plays nothing
 /// and has no listener node.
-class AudioPort {
+class AudioPort : public ServiceSlot<AudioPort> {
 public:
     virtual ~AudioPort() = default;
 
@@ -54,10 +55,6 @@ public:
 
     /// `AudioManager.Clear`: stops and drops every sound of the session.
     virtual void Clear() {}
-    /// The installed sound manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<AudioPort> Current();
-    /// Installs `audio` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<AudioPort> audio);
 };
 
 }  // namespace wendle

@@ -7,14 +7,10 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "config/legacy/Data.h"
-#include "engine/core/GlobalState.h"
+#include "foundation/design/ServiceSlotImpl.h"
 
 namespace wendle {
 namespace {
-
-struct BagMgrSlot {
-    std::shared_ptr<BagMgrPort> manager = std::make_shared<BagMgrPort>();  ///< never null
-};
 
 bool IsCounted(EType et) {
     switch (et) {
@@ -60,10 +56,6 @@ void BagMgrPort::CalcResourceNeed(const Data& costs, Data& ret) {
     ret.set("total", total);
 }
 
-std::shared_ptr<BagMgrPort> BagMgrPort::Current() { return eng::Global<BagMgrSlot>().manager; }
-
-void BagMgrPort::Install(std::shared_ptr<BagMgrPort> manager) {
-    eng::Global<BagMgrSlot>().manager = manager ? std::move(manager) : std::make_shared<BagMgrPort>();
-}
+template struct ServiceSlot<BagMgrPort>;
 
 }  // namespace wendle

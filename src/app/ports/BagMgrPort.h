@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "config/items/fwd.h"
+#include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
@@ -17,7 +18,7 @@ enum class EType : int32_t;
 /// installs the real manager; until then the default answers as an empty bag: nothing is owned,
 /// so every positive amount of a counted kind is missing. The tests and the shortage below ask
 /// the owned amounts of GetResNum and OwnedOfCostKey, so a manager answers those two.
-class BagMgrPort {
+class BagMgrPort : public ServiceSlot<BagMgrPort> {
 public:
     virtual ~BagMgrPort() = default;
 
@@ -56,11 +57,6 @@ public:
         (void)key;
         return 0;
     }
-
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<BagMgrPort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<BagMgrPort> manager);
 };
 
 }  // namespace wendle

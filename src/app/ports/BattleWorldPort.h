@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 struct BattleCreateInfo;
 
-/// What `UnitFactory.CreateBattleUnit` is given for one battle entity.
-struct BattleUnitSpec {
+/// The order to make one battle entity: what `UnitFactory.CreateBattleUnit` is given.
+struct BattleUnitOrder {
     int64_t instanceId = 0;  ///< 0 is refused an index entry (and logged)
     int32_t configId = 0;    ///< building, hero or army by its item type
     bool isAttacker = true;  ///< the attacking side (the player's)
@@ -33,7 +35,7 @@ struct BattleEntityKey {
 /// What the game flow asks of the battle layer: the boot object at its end and the battle states. This base is the
 /// port's default and does nothing (no battle world is there); the program installs the real one when the battle layer
 /// exists and tests install a recording one.
-class BattleWorldPort {
+class BattleWorldPort : public ServiceSlot<BattleWorldPort> {
 public:
     virtual ~BattleWorldPort() = default;
 
@@ -119,8 +121,8 @@ public:
 
     /// `UnitFactory.CreateBattleUnit`: makes the entity and, unless its id is 0, indexes it under (side, id);
     /// none when no battle is there to make it in. Raises the config's error for an id of no known item type.
-    [[nodiscard]] virtual std::optional<BattleEntityKey> CreateBattleUnit(const BattleUnitSpec& spec) {
-        (void)spec;
+    [[nodiscard]] virtual std::optional<BattleEntityKey> CreateBattleUnit(const BattleUnitOrder& unit) {
+        (void)unit;
         return std::nullopt;
     }
     /// Sets the entity's `GuardPlace`: whether it stands on a hero base, the point it guards and the base centre.
@@ -138,11 +140,6 @@ public:
         (void)entity;
         (void)order;
     }
-
-    /// The installed port, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<BattleWorldPort> Current();
-    /// Installs `port` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<BattleWorldPort> port);
 };
 
 }  // namespace wendle

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// `EPayGroup`: the pay group of a purchasable pack.
@@ -41,7 +43,7 @@ struct TicketExchangeData {
 /// What the game flow calls of the payment manager (`ChargeMgr`), which sits above it. The
 /// start-up installs the real manager; until then the default answers as a client without
 /// charge offers: nothing may be shown.
-class ChargeMgrPort {
+class ChargeMgrPort : public ServiceSlot<ChargeMgrPort> {
 public:
     virtual ~ChargeMgrPort() = default;
 
@@ -80,10 +82,6 @@ public:
     [[nodiscard]] virtual std::vector<std::shared_ptr<TicketExchangeData>> GetExchangeDatas() { return {}; }
     /// `ChargeMgr.ReqCreateChargeOrder`: starts the purchase of a pack.
     virtual void ReqCreateChargeOrder(const std::string& productId) { (void)productId; }
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<ChargeMgrPort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<ChargeMgrPort> manager);
 };
 
 }  // namespace wendle

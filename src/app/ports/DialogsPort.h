@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/items/fwd.h"
+#include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
@@ -28,7 +29,7 @@ struct DialogContext {
 /// What the game flow calls of the dialog framework and the shared dialogs, which sit above it.
 /// The start-up installs the dialogs; until then the default shows nothing and never calls a
 /// callback back, as a client without a screen would.
-class DialogsPort {
+class DialogsPort : public ServiceSlot<DialogsPort> {
 public:
     /// Receives the pressed button (`EButtonType`: `None` 0, `Button1` 1, `Button2` 2).
     using ButtonCallback = std::function<void(int32_t button)>;
@@ -149,11 +150,6 @@ public:
     // ---- the log-out's
     /// `CUIManager.Clear`: every registered dialog is disposed and the dialog stacks are emptied.
     virtual void ClearUI() {}
-
-    /// The installed dialogs, or the default ones; never null.
-    [[nodiscard]] static std::shared_ptr<DialogsPort> Current();
-    /// Installs `dialogs` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<DialogsPort> dialogs);
 };
 
 }  // namespace wendle

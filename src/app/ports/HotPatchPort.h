@@ -6,11 +6,13 @@
 #include <span>
 #include <string>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// Where a checked code patch would be loaded. This client runs no downloaded code: the one
 /// implementation, this default, declines every patch with a reason, so nothing is ever run.
-class HotPatchPort {
+class HotPatchPort : public ServiceSlot<HotPatchPort> {
 public:
     virtual ~HotPatchPort() = default;
 
@@ -21,11 +23,6 @@ public:
         (void)lazy;
         return "declined: this client runs no downloaded code";
     }
-
-    /// The installed interpreter, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<HotPatchPort> Current();
-    /// Installs `port` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<HotPatchPort> port);
 };
 
 }  // namespace wendle

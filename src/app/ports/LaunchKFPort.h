@@ -3,23 +3,20 @@
 
 #include <memory>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// Sends the host the platform message `LaunchKF` (the player model's `SendPlatformMsg`, which
 /// sits above the dialogs). Until the start-up installs the player model's sender, the default
 /// sends nothing, as a client without a host page would.
-class LaunchKFPort {
+class LaunchKFPort : public ServiceSlot<LaunchKFPort> {
 public:
     virtual ~LaunchKFPort() = default;
 
     /// `SelfPlayerInfo.SendPlatformMsg(LaunchKF, 0, none)`: asks the host to open its
     /// customer-service page.
     virtual void LaunchKF() {}
-
-    /// The installed sender, or the default; never null.
-    [[nodiscard]] static std::shared_ptr<LaunchKFPort> Current();
-    /// Installs `sender` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<LaunchKFPort> sender);
 };
 
 }  // namespace wendle

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace eng {
 class Camera;
 class IBuiltinQueryServices;
@@ -16,7 +18,7 @@ namespace wendle {
 /// The launcher's settings and scene services as the game flow uses them (`ResManager`, `UISystem`,
 /// `AudioManager`). The launcher sits above the game flow, so the start-up installs what it has; until
 /// then the default answers with empty settings.
-class LauncherPort {
+class LauncherPort : public ServiceSlot<LauncherPort> {
 public:
     virtual ~LauncherPort() = default;
 
@@ -42,11 +44,6 @@ public:
         (void)fallbackUrl;
         return nullptr;
     }
-
-    /// The installed launcher, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<LauncherPort> Current();
-    /// Installs `launcher` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<LauncherPort> launcher);
 };
 
 }  // namespace wendle

@@ -3,25 +3,13 @@
 
 #include "engine/app/LocalSettings.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GlobalState.h"
+#include "foundation/design/ServiceSlotImpl.h"
 
 namespace wendle {
-namespace {
-
-struct PlayerModelSlot {
-    std::shared_ptr<PlayerModelPort> model = std::make_shared<PlayerModelPort>();  ///< never null
-};
-
-}  // namespace
-
 std::string PlayerModelPort::LastLoginUserId() {
     return eng::Engine::Current() ? eng::LocalSettings::Get().GetString("LastLoginUserId") : std::string();
 }
 
-std::shared_ptr<PlayerModelPort> PlayerModelPort::Current() { return eng::Global<PlayerModelSlot>().model; }
-
-void PlayerModelPort::Install(std::shared_ptr<PlayerModelPort> model) {
-    eng::Global<PlayerModelSlot>().model = model ? std::move(model) : std::make_shared<PlayerModelPort>();
-}
+template struct ServiceSlot<PlayerModelPort>;
 
 }  // namespace wendle

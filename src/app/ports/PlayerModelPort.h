@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 struct CJsonPlayedInfo;
@@ -17,7 +19,7 @@ struct MsgRspLogin;
 /// What the game flow calls of the own player's model (`SelfPlayerInfo`), which sits above it.
 /// The start-up installs the real model; until then the default answers as a model without
 /// data: a login reply is not kept and the player is neither banned nor deregistered.
-class PlayerModelPort {
+class PlayerModelPort : public ServiceSlot<PlayerModelPort> {
 public:
     virtual ~PlayerModelPort() = default;
 
@@ -78,11 +80,6 @@ public:
     [[nodiscard]] virtual bool CanDoRateGame() { return false; }
     /// `SelfPlayerInfo.SetTodayDone(type)`: the daily pop-up of `EDayOnceTimesType` `type` was shown today.
     virtual void SetTodayDone(int32_t type) { (void)type; }
-
-    /// The installed model, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<PlayerModelPort> Current();
-    /// Installs `model` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<PlayerModelPort> model);
 };
 
 }  // namespace wendle

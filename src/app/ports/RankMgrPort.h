@@ -3,12 +3,14 @@
 
 #include <memory>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// What the game flow calls of the rankings manager (`RankMgr`), which sits above it; kept in
 /// `Global::rank_mgr`. The start-up installs the real manager; until then the default holds no
 /// rankings, so there is nothing to refresh or clear.
-class RankMgrPort {
+class RankMgrPort : public ServiceSlot<RankMgrPort> {
 public:
     virtual ~RankMgrPort() = default;
 
@@ -16,11 +18,6 @@ public:
     virtual void InitAndUpdateRankData() {}
     /// `RankMgr.Clear`: drops the logged-in player's rankings.
     virtual void Clear() {}
-
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<RankMgrPort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<RankMgrPort> manager);
 };
 
 }  // namespace wendle

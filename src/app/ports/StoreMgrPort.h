@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// `EStoreBuyType`: how the reply of a shop purchase is shown.
@@ -16,7 +18,7 @@ enum class EStoreBuyType : int32_t {
 
 /// What the layers below the store manager (`StoreMgr`) call of it. The start-up installs the
 /// real manager; until then the default buys nothing.
-class StoreMgrPort {
+class StoreMgrPort : public ServiceSlot<StoreMgrPort> {
 public:
     virtual ~StoreMgrPort() = default;
 
@@ -26,11 +28,6 @@ public:
         (void)bt;
         (void)number;
     }
-
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<StoreMgrPort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<StoreMgrPort> manager);
 };
 
 }  // namespace wendle

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 /// The outside customer-support service: initialise, its initialisation event, log in, user
 /// information, log out and the support entrance. Until the start-up installs the service the
 /// default does nothing and never reports its initialisation.
-class SupportPort {
+class SupportPort : public ServiceSlot<SupportPort> {
 public:
     /// Receives the service's initialisation answer (a JSON text).
     using InitListener = std::function<void(const std::string& json)>;
@@ -32,11 +34,6 @@ public:
     virtual void Logout() {}
     /// Opens the support entrance `entranceId`.
     virtual void Show(const std::string& entranceId) { (void)entranceId; }
-
-    /// The installed service, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<SupportPort> Current();
-    /// Installs `service` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<SupportPort> service);
 };
 
 }  // namespace wendle

@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "config/tables/JCArtEffect.gen.h"
+#include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
 /// What the game flow calls of the unit voice manager (`UnitVoiceMgr`), which sits above it.
 /// The start-up installs the real manager; until then the default has no voices to stop.
-class UnitVoicePort {
+class UnitVoicePort : public ServiceSlot<UnitVoicePort> {
 public:
     virtual ~UnitVoicePort() = default;
 
@@ -37,11 +38,6 @@ public:
     }
     /// `UnitVoiceMgr.StopSound`: releases one hold of a looping move line.
     virtual void StopSound(int32_t handleId) { (void)handleId; }
-
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<UnitVoicePort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<UnitVoicePort> manager);
 };
 
 }  // namespace wendle

@@ -1,14 +1,17 @@
-// The VIP manager as the game flow reaches it: the player's free speed-up time.
+// The VIP manager as the game flow and the badge store reach it: free speed-up time, the rank's daily claims.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
-/// What the game flow calls of the VIP manager (`VipMgr`), which sits above it. The start-up
-/// installs the real manager; until then the default answers as a player without VIP data.
-class VipMgrPort {
+/// What the game flow calls of the VIP manager (`VipMgr`), which sits above it, and what the badge store reads of it
+/// without including the manager, which writes its badges through the store. The start-up installs the real manager;
+/// until then the default answers as a player without VIP data.
+class VipMgrPort : public ServiceSlot<VipMgrPort> {
 public:
     virtual ~VipMgrPort() = default;
 
@@ -17,11 +20,12 @@ public:
     [[nodiscard]] virtual int32_t GetFreeTime() { return 0; }
     /// Creates the VIP manager (`VipMgr`) on arrival online.
     virtual void CreateVipMgr() {}
-
-    /// The installed manager, or the default one; never null.
-    [[nodiscard]] static std::shared_ptr<VipMgrPort> Current();
-    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<VipMgrPort> manager);
+    /// `VipMgr.CanGetDailyExp`: the military rank's experience of the day is still to be claimed; false without
+    /// data.
+    [[nodiscard]] virtual bool CanGetDailyExp() { return false; }
+    /// `VipMgr.CanGetDailyAward`: the server variable "military_daily_rewards" (0: the daily award is left); -1
+    /// without it.
+    [[nodiscard]] virtual int32_t CanGetDailyAward() { return -1; }
 };
 
 }  // namespace wendle

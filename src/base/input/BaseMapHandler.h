@@ -166,7 +166,8 @@ protected:
     bool HandleClickUnits(eng::Vector2 worldPosition);
     void SelectUnit(int64_t id);
     void SelectKindsUnit(int64_t id);
-    void _OnSetRallyFlay(bool sendMsg);  // (sic)
+    /// `_OnSetRallyFlay` (sic): the rally flag set down where it was dragged, sent to the server when `sendMsg`.
+    void OnSetRallyFlag(bool sendMsg);
     /// The common core of selecting a building: `SelectId`, the state when `setState`, the record
     /// (false when the id names none), its cached position when `cachePosition` and, when
     /// `fireMsg`, `CEvent::SelectBuild` marked with `battleEditor`.
@@ -217,7 +218,8 @@ protected:
     std::set<int32_t> _unitSoundPacks;  // scratch set of the voices played for a list of units
 
 private:
-    void _Initialize(IMapCommon* mapCommon) { Initialize(mapCommon); }
+    /// `_Initialize`: the constructor's set-up.
+    void InitializeOnCreate(IMapCommon* mapCommon) { Initialize(mapCommon); }
     void SelectGroup(std::shared_ptr<std::vector<BuildRef>> group);
     void RegisterEvents();
 };

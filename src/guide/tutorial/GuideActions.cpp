@@ -83,21 +83,21 @@ void AddUnits(const A& a) {
         }
         const float dx = random.Range(-a.RandomRange, a.RandomRange);
         const float dy = random.Range(-a.RandomRange, a.RandomRange);
-        BattleUnitSpec spec;
-        spec.instanceId = *id;
-        spec.configId = a.TypeId;
-        spec.isAttacker = !a.IsEnemy;
-        spec.x = a.PosX + dx;
-        spec.y = a.PosY + dy;
-        spec.level = a.Level;
-        spec.order = kOrderAwait;
-        const std::optional<BattleEntityKey> entity = battle->CreateBattleUnit(spec);
+        BattleUnitOrder unit;
+        unit.instanceId = *id;
+        unit.configId = a.TypeId;
+        unit.isAttacker = !a.IsEnemy;
+        unit.x = a.PosX + dx;
+        unit.y = a.PosY + dy;
+        unit.level = a.Level;
+        unit.order = kOrderAwait;
+        const std::optional<BattleEntityKey> entity = battle->CreateBattleUnit(unit);
         GuideUnitCache::SetAttacker(*id, !a.IsEnemy);
         if (!a.IsEnemy) {
             continue;
         }
         if (entity) {
-            battle->SetGuardPlace(*entity, false, spec.x, spec.y, 0, 0);
+            battle->SetGuardPlace(*entity, false, unit.x, unit.y, 0, 0);
         }
         if (ConfigExtends::ToItemType(a.TypeId) == ItemType::Army && entity) {
             battle->SetDefenseOrder(*entity, a.order);
@@ -109,18 +109,18 @@ void AddUnits(const A& a) {
 template <class A>
 void AddHero(const A& a) {
     const std::shared_ptr<BattleWorldPort> battle = BattleWorldPort::Current();
-    BattleUnitSpec spec;
-    spec.instanceId = a.HeroId;
-    spec.configId = a.TypeId;
-    spec.isAttacker = !a.IsEnemy;
-    spec.x = a.PosX;
-    spec.y = a.PosY;
-    spec.level = a.Level;
-    spec.order = kOrderAwait;
-    const std::optional<BattleEntityKey> entity = battle->CreateBattleUnit(spec);
+    BattleUnitOrder unit;
+    unit.instanceId = a.HeroId;
+    unit.configId = a.TypeId;
+    unit.isAttacker = !a.IsEnemy;
+    unit.x = a.PosX;
+    unit.y = a.PosY;
+    unit.level = a.Level;
+    unit.order = kOrderAwait;
+    const std::optional<BattleEntityKey> entity = battle->CreateBattleUnit(unit);
     GuideUnitCache::SetAttacker(a.HeroId, !a.IsEnemy);
     if (a.IsEnemy && entity) {
-        battle->SetGuardPlace(*entity, false, spec.x, spec.y, 0, 0);
+        battle->SetGuardPlace(*entity, false, unit.x, unit.y, 0, 0);
     }
 }
 

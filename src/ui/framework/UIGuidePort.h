@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
 class CGameUI;
@@ -12,7 +14,7 @@ class CGameUI;
 /// The tutorial overlay `UIGuide` is registered in the manager under its class name like any
 /// dialog; its list of the dialogs that may open while it shows belongs to the tutorial layer,
 /// which installs this port. The default answers an empty list, which allows every dialog.
-class UIGuidePort {
+class UIGuidePort : public ServiceSlot<UIGuidePort> {
 public:
     virtual ~UIGuidePort() = default;
     /// `UIGuide.GuideNeedUI` of the registered overlay `guide`: short class names.
@@ -20,10 +22,6 @@ public:
         (void)guide;
         return {};
     }
-    /// The installed port, or the default; never null.
-    [[nodiscard]] static std::shared_ptr<UIGuidePort> Current();
-    /// Installs `port` (null: back to the default). Global state: a reset brings back the default.
-    static void Install(std::shared_ptr<UIGuidePort> port);
 };
 
 }  // namespace wendle

@@ -5,8 +5,8 @@
 
 #include "ecs/factory/UnitCommandProcessor.h"
 #include "ecs/Lifetime.gen.h"
-#include "ecs/pathfind/DestroyByTimelineSystem.h"
-#include "ecs/pathfind/LifeTimelineSystem.h"
+#include "ecs/motion/DestroyByTimelineSystem.h"
+#include "ecs/motion/LifeTimelineSystem.h"
 #include "ecs/pathfind/UnitFindSystem.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"

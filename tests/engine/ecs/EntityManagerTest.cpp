@@ -27,7 +27,7 @@ std::vector<uint32_t> BlockCounts(const Layout& layout) {
     return counts;
 }
 
-TEST(EntityStoreTest, DestroyMovesTheBlocksLastEntityIntoTheHole) {
+TEST(EntityManagerTest, DestroyMovesTheBlocksLastEntityIntoTheHole) {
     struct Case {
         std::vector<int> destroy;  // positions among the six made, in order
         std::vector<int> after;    // the pass order afterwards, as positions
@@ -58,7 +58,7 @@ TEST(EntityStoreTest, DestroyMovesTheBlocksLastEntityIntoTheHole) {
     }
 }
 
-TEST(EntityStoreTest, BlocksHoldAtMostTheCapacityAndEmptiedOnesAreFreed) {
+TEST(EntityManagerTest, BlocksHoldAtMostTheCapacityAndEmptiedOnesAreFreed) {
     EntityManager em(WorldSettings{4});
     std::vector<Entity> made;
     for (int i = 0; i < 10; ++i) {
@@ -82,7 +82,7 @@ TEST(EntityStoreTest, BlocksHoldAtMostTheCapacityAndEmptiedOnesAreFreed) {
     EXPECT_EQ(em.Stats().blocksReused, 1u);
 }
 
-TEST(EntityStoreTest, BlocksAndGroupsMadeAfterOthersWereFreedStartFresh) {
+TEST(EntityManagerTest, BlocksAndGroupsMadeAfterOthersWereFreedStartFresh) {
     // A step that destroys what the step before made gets its blocks and groups back from the
     // freed ones: nothing of their former state may show.
     EntityManager em(WorldSettings{4});
@@ -131,7 +131,7 @@ TEST(EntityStoreTest, BlocksAndGroupsMadeAfterOthersWereFreedStartFresh) {
     EXPECT_EQ(em.GetComponent<Position>(c).x, 0) << "rows start at the defaults, not at what the freed rows held";
 }
 
-TEST(EntityStoreTest, TheCapacitySettingIsClampedToItsRange) {
+TEST(EntityManagerTest, TheCapacitySettingIsClampedToItsRange) {
     struct Case {
         uint32_t asked;
         uint32_t used;
@@ -144,7 +144,7 @@ TEST(EntityStoreTest, TheCapacitySettingIsClampedToItsRange) {
     }
 }
 
-TEST(EntityStoreTest, IndicesAreReusedLastFreedFirstWithAHigherVersion) {
+TEST(EntityManagerTest, IndicesAreReusedLastFreedFirstWithAHigherVersion) {
     EntityManager em;
     const Entity a = em.CreateEntity();
     const Entity b = em.CreateEntity();
@@ -163,7 +163,7 @@ TEST(EntityStoreTest, IndicesAreReusedLastFreedFirstWithAHigherVersion) {
     EXPECT_EQ(em.EntityCount(), 4u);
 }
 
-TEST(EntityStoreTest, ABatchOfCreationsMakesWhatAsManySingleCreationsMake) {
+TEST(EntityManagerTest, ABatchOfCreationsMakesWhatAsManySingleCreationsMake) {
     const std::vector<TypeId> plain = {TypeOf<Position>(), TypeOf<Health>()};
     const std::vector<TypeId> mixed = {TypeOf<Health>(),   TypeOf<Waypoint>(), TypeOf<Team>(),
                                        TypeOf<Selected>(), TypeOf<Position>(), TypeOf<Health>()};
@@ -236,7 +236,7 @@ TEST(EntityStoreTest, ABatchOfCreationsMakesWhatAsManySingleCreationsMake) {
     }
 }
 
-TEST(EntityStoreTest, AStaleHandleReadsAsAbsentAndWritingThroughItRaises) {
+TEST(EntityManagerTest, AStaleHandleReadsAsAbsentAndWritingThroughItRaises) {
     EntityManager em;
     const Entity gone = em.CreateEntity<Position, Waypoint>();
     em.DestroyEntity(gone);
@@ -268,7 +268,7 @@ TEST(EntityStoreTest, AStaleHandleReadsAsAbsentAndWritingThroughItRaises) {
     EXPECT_EQ(em.GetComponent<Position>(successor).x, 0);
 }
 
-TEST(EntityStoreTest, EntitiesMadeInsideAndOutsideALogicStepTakeIndicesFromTwoRanges) {
+TEST(EntityManagerTest, EntitiesMadeInsideAndOutsideALogicStepTakeIndicesFromTwoRanges) {
     EntityManager em;
     const Entity outside = em.CreateEntity();
     em.EnterLogicStep();
@@ -286,7 +286,7 @@ TEST(EntityStoreTest, EntitiesMadeInsideAndOutsideALogicStepTakeIndicesFromTwoRa
     EXPECT_EQ(inside2.index, 1) << "a freed outside index is never handed out inside a step";
 }
 
-TEST(EntityStoreTest, NewComponentsStartAtTheirDefaultsAndValuesFollowStructuralMoves) {
+TEST(EntityManagerTest, NewComponentsStartAtTheirDefaultsAndValuesFollowStructuralMoves) {
     EntityManager em;
     const Entity e = em.CreateEntity<Health>();
     EXPECT_EQ(em.GetComponent<Health>(e).value, 100);
@@ -307,7 +307,7 @@ TEST(EntityStoreTest, NewComponentsStartAtTheirDefaultsAndValuesFollowStructural
     EXPECT_THROW(em.SetComponent(e, Target{}), EcsError) << "a type the entity lacks";
 }
 
-TEST(EntityStoreTest, ListsGrowKeepTheirElementsAcrossMovesAndGoWithTheEntity) {
+TEST(EntityManagerTest, ListsGrowKeepTheirElementsAcrossMovesAndGoWithTheEntity) {
     EntityManager em;
     const Entity e = em.CreateEntity<Waypoint>();
     auto list = em.GetList<Waypoint>(e);
@@ -330,7 +330,7 @@ TEST(EntityStoreTest, ListsGrowKeepTheirElementsAcrossMovesAndGoWithTheEntity) {
     em.DestroyEntity(other);  // the sanitizer build catches a list left behind
 }
 
-TEST(EntityStoreTest, EqualGroupingValuesShareBlocksAndPassesVisitGroupsInCreationOrder) {
+TEST(EntityManagerTest, EqualGroupingValuesShareBlocksAndPassesVisitGroupsInCreationOrder) {
     EntityManager em;
     auto make = [&](int team) {
         const Entity e = em.CreateEntity<Position, Team>();
@@ -362,7 +362,7 @@ TEST(EntityStoreTest, EqualGroupingValuesShareBlocksAndPassesVisitGroupsInCreati
     EXPECT_EQ(PassOf(em, QueryDesc().With<Position>()), (std::vector<Entity>{a1, a2, c1, b1, b2}));
 }
 
-TEST(EntityStoreTest, ADestroyedEntityKeepsItsRetainedComponentsUntilTheLastGoes) {
+TEST(EntityManagerTest, ADestroyedEntityKeepsItsRetainedComponentsUntilTheLastGoes) {
     EntityManager em;
     const Entity e = em.CreateEntity<Position, SpriteLink, Waypoint>();
     em.SetComponent(e, SpriteLink{42});

@@ -222,7 +222,7 @@ TEST_F(GuideActionsTest, UnitsAreMadeFromTheStartIdAroundThePointAndCachedOnThei
     ASSERT_EQ(battle->created.size(), 3u);
     bool offset = false;
     for (size_t i = 0; i < 3; ++i) {
-        const BattleUnitSpec& s = battle->created[i];
+        const BattleUnitOrder& s = battle->created[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(s.instanceId, 100 + static_cast<int64_t>(i));
         EXPECT_EQ(s.configId, 302);
@@ -247,7 +247,7 @@ TEST_F(GuideActionsTest, TheOffsetsComeFromTheGeneralRandomSourceSoEqualSeedsPla
     a.Count = 2;
     a.StartUnitId = 1;
     Steps(a);
-    const std::vector<BattleUnitSpec> first = battle->created;
+    const std::vector<BattleUnitOrder> first = battle->created;
     battle->created.clear();
     eng::RandomSource::Current().InitState(1234);
     Steps(a);
@@ -269,7 +269,7 @@ TEST_F(GuideActionsTest, EnemyUnitsGuardTheirOwnPlaceAndAnArmyTypeTakesTheAction
     ASSERT_EQ(battle->created.size(), 3u);
     CallLog expected;
     for (size_t i = 0; i < 3; ++i) {
-        const BattleUnitSpec& s = battle->created[i];
+        const BattleUnitOrder& s = battle->created[i];
         EXPECT_FALSE(s.isAttacker);
         EXPECT_FALSE(GuideUnitCache::GetAttacker(s.instanceId));
         const std::string e = "e" + std::to_string(i + 1);

@@ -31,7 +31,7 @@ public:
 
     std::set<std::pair<bool, int64_t>> alive;           ///< living units by (attacking side, id)
     std::map<std::pair<bool, int64_t>, int32_t> moves;  ///< move states; absent: `None`
-    std::vector<BattleUnitSpec> created;                ///< every creation, in order
+    std::vector<BattleUnitOrder> created;               ///< every creation, in order
     uint64_t nextEntity = 1;                            ///< the key of the next created entity
 
     bool IsAlive(int64_t id, bool isAttacker) override { return alive.count({isAttacker, id}) > 0; }
@@ -63,10 +63,10 @@ public:
     void SelectUnit(int64_t id, bool isAttacker) override {
         Log("SelectUnit " + std::to_string(id) + " " + Side(isAttacker));
     }
-    std::optional<BattleEntityKey> CreateBattleUnit(const BattleUnitSpec& spec) override {
-        created.push_back(spec);
-        Log("Create " + std::to_string(spec.instanceId) + " " + std::to_string(spec.configId) + " " +
-            Side(spec.isAttacker));
+    std::optional<BattleEntityKey> CreateBattleUnit(const BattleUnitOrder& unit) override {
+        created.push_back(unit);
+        Log("Create " + std::to_string(unit.instanceId) + " " + std::to_string(unit.configId) + " " +
+            Side(unit.isAttacker));
         return BattleEntityKey{nextEntity++};
     }
     void SetGuardPlace(BattleEntityKey entity, bool hasHeroBase, float x, float y, float cx, float cy) override {

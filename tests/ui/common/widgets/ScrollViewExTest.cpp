@@ -43,7 +43,7 @@ std::vector<int> Range(int first, int last) {
 }
 
 /// How a test list looks.
-struct ListSpec {
+struct ListDescription {
     Vector2 view{200, 400};           ///< the viewport
     Vector2 item{200, 50};            ///< the default item size
     std::string layout = "Vertical";  ///< the layout, by name
@@ -57,18 +57,19 @@ protected:
 
     /// A list on a synthesised layout, its template an inactive row with an image, every fill
     /// recorded. Not updated yet.
-    ScrollViewEx* MakeList(const ListSpec& spec = {}) {
+    ScrollViewEx* MakeList(const ListDescription& description = {}) {
         eng::SynthesisOptions opt = UILink::SynthesisOptions();
-        opt.cell = spec.view;
+        opt.cell = description.view;
         widgets = {{"svfList", eng::WidgetKind::Registered, "ScrollViewEx"}};
         eng::LayoutNode tree = eng::SynthesizeLayout("Dlg", widgets, opt);
         for (auto& c : tree.children.at(0).components) {
             if (c.type == "ScrollViewEx") {
-                c.fields.emplace_back("defaultItemSize", V::List({V::Number(spec.item.x), V::Number(spec.item.y)}));
-                c.fields.emplace_back("layoutType", V::String(spec.layout));
-                c.fields.emplace_back("poolSize", V::Number(spec.poolSize));
+                c.fields.emplace_back("defaultItemSize",
+                                      V::List({V::Number(description.item.x), V::Number(description.item.y)}));
+                c.fields.emplace_back("layoutType", V::String(description.layout));
+                c.fields.emplace_back("poolSize", V::Number(description.poolSize));
                 c.fields.emplace_back("inertia", V::Bool(false));  // the base's fields are the list's too
-                c.fields.emplace_back("movementType", V::String(spec.movement));
+                c.fields.emplace_back("movementType", V::String(description.movement));
             }
         }
         root = Build(tree);
@@ -231,9 +232,9 @@ TEST_F(ScrollViewExTest, EachScrollStepShowsExactlyTheItemsInTheViewport) {
 }
 
 TEST_F(ScrollViewExTest, DraggingThroughTheDriverScrollsTheViews) {
-    ListSpec spec;
-    spec.movement = "Clamped";
-    MakeList(spec);
+    ListDescription description;
+    description.movement = "Clamped";
+    MakeList(description);
     list->UpdateData(100, false);
     h.Frame();
     ASSERT_EQ(Shown(), Range(0, 7));
@@ -283,9 +284,9 @@ TEST_F(ScrollViewExTest, RequestsInOneFrameMakeOneUpdateAtItsEnd) {
 }
 
 TEST_F(ScrollViewExTest, ShrinkingRecyclesTheViewsOfTheItemsGoneAndGrowingReusesTheEntries) {
-    ListSpec spec;
-    spec.view = {200, 600};
-    MakeList(spec);
+    ListDescription description;
+    description.view = {200, 600};
+    MakeList(description);
     // The dialog's own views: it hands them out and takes them back, and sees how they come back.
     struct Back {
         int index;
@@ -344,9 +345,9 @@ TEST_F(ScrollViewExTest, ShrinkingRecyclesTheViewsOfTheItemsGoneAndGrowingReuses
 }
 
 TEST_F(ScrollViewExTest, AnIncrementalUpdateKeepsTheRectanglesOfTheItemsThatStay) {
-    ListSpec spec;
-    spec.view = {200, 2000};  // every item seen
-    MakeList(spec);
+    ListDescription description;
+    description.view = {200, 2000};  // every item seen
+    MakeList(description);
     std::vector<int> sized;
     int count = 10;
     list->SetItemSizeFunc([&](int32_t i) {
@@ -432,11 +433,11 @@ TEST_F(ScrollViewExTest, TheFourLayoutsPlaceItemsByTheirAdvanceRules) {
          4},
     };
     for (const Case& c : cases) {
-        ListSpec spec;
-        spec.view = c.view;
-        spec.item = c.item;
-        spec.layout = c.layout;
-        MakeList(spec);
+        ListDescription description;
+        description.view = c.view;
+        description.item = c.item;
+        description.layout = c.layout;
+        MakeList(description);
         list->UpdateData(5, true);
         for (int i = 0; i < 5; ++i) {
             const Vector2 tl = c.topLefts[static_cast<size_t>(i)];
@@ -540,9 +541,9 @@ TEST_F(ScrollViewExTest, ARequestMadeWhileInactiveRunsInTheFrameTheWidgetIsEnabl
         {"an immediate one becomes a full update", true, true, Range(0, 14)},
     };
     for (const Case& c : cases) {
-        ListSpec spec;
-        spec.view = {200, 2000};
-        MakeList(spec);
+        ListDescription description;
+        description.view = {200, 2000};
+        MakeList(description);
         int count = 10;
         std::vector<int> sized;
         list->SetItemCountFunc([&] { return count; });
@@ -683,9 +684,9 @@ TEST_F(ScrollViewExTest, AViewDestroyedElsewhereIsSkippedAndReplaced) {
 }
 
 TEST_F(ScrollViewExTest, ThePoolKeepsAtMostItsSizeAndGoesWithTheList) {
-    ListSpec spec;
-    spec.poolSize = 3;
-    MakeList(spec);
+    ListDescription description;
+    description.poolSize = 3;
+    MakeList(description);
     list->UpdateData(100, true);
     list->ResetScorll();
     EXPECT_TRUE(Shown().empty());
@@ -707,7 +708,7 @@ TEST_F(ScrollViewExTest, ThePoolKeepsAtMostItsSizeAndGoesWithTheList) {
     EXPECT_EQ(pool->ChildCount(), 0u);
 
     // Once the application is quitting they are left to go with everything else.
-    MakeList(spec);
+    MakeList(description);
     list->UpdateData(100, true);
     list->ResetScorll();
     h.Frame();

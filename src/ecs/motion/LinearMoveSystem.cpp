@@ -1,5 +1,5 @@
 // Straight-line moves with acceleration, speed cap, turn slowdown and braking.
-#include "ecs/pathfind/LinearMoveSystem.h"
+#include "ecs/motion/LinearMoveSystem.h"
 
 #include <cmath>
 

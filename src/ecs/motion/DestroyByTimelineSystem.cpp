@@ -1,5 +1,5 @@
 // Destroying entities whose timeline has run out.
-#include "ecs/pathfind/DestroyByTimelineSystem.h"
+#include "ecs/motion/DestroyByTimelineSystem.h"
 
 #include "ecs/Lifetime.gen.h"
 #include "engine/ecs/EntityManager.h"
@@ -10,7 +10,7 @@ void DestroyByTimelineSystem::OnCreate() {
     timed_ = &GetQuery(eng::ecs::QueryDesc().With<DestroyByTimeline, LifeTimeline>());
 }
 
-void DestroyByTimelineSystem::OnDestroy() { __destroyList = {}; }
+void DestroyByTimelineSystem::OnDestroy() { destroyList_ = {}; }
 
 void DestroyByTimelineSystem::OnUpdate() {
     timed_->ForEachBlock([this](eng::ecs::BlockView& b) {
@@ -19,18 +19,18 @@ void DestroyByTimelineSystem::OnUpdate() {
         const auto entities = b.Entities();
         for (uint32_t i = 0; i < b.Count(); ++i) {
             if (flags[i].enable && !lives[i].alive) {
-                __destroyList.push_back(entities[i]);
+                destroyList_.push_back(entities[i]);
             }
         }
     });
-    if (__destroyList.empty()) {
+    if (destroyList_.empty()) {
         return;
     }
     eng::ecs::EntityManager& em = Entities();
-    for (const eng::ecs::Entity e : __destroyList) {
+    for (const eng::ecs::Entity e : destroyList_) {
         em.DestroyEntity(e);
     }
-    __destroyList.clear();
+    destroyList_.clear();
 }
 
 }  // namespace wendle

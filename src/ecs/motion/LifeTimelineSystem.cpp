@@ -1,5 +1,5 @@
 // Counting down life timelines.
-#include "ecs/pathfind/LifeTimelineSystem.h"
+#include "ecs/motion/LifeTimelineSystem.h"
 
 #include "ecs/core/GlobalSetting.h"
 #include "ecs/Lifetime.gen.h"

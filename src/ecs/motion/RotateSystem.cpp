@@ -1,5 +1,5 @@
 // Turning units toward their requested heading.
-#include "ecs/pathfind/RotateSystem.h"
+#include "ecs/motion/RotateSystem.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Moves along quadratic curves.
-#include "ecs/pathfind/BezierMoveSystem.h"
+#include "ecs/motion/BezierMoveSystem.h"
 
 #include "ecs/core/GlobalSetting.h"
 #include "ecs/core/mathtool.h"

@@ -18,7 +18,7 @@ protected:
 
 private:
     eng::ecs::Query* timed_ = nullptr;
-    std::vector<eng::ecs::Entity> __destroyList;
+    std::vector<eng::ecs::Entity> destroyList_;  ///< `__destroyList`: the entities this step destroys
 };
 
 }  // namespace wendle

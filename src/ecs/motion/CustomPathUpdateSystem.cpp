@@ -1,5 +1,5 @@
 // Units walking a preset waypoint list.
-#include "ecs/pathfind/CustomPathUpdateSystem.h"
+#include "ecs/motion/CustomPathUpdateSystem.h"
 
 #include <span>
 #include <string>
