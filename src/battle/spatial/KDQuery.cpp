@@ -343,8 +343,8 @@ constexpr int32_t kMaxWindowCells = 36;
         ends(static_cast<double>(p.y), g.originY, height, r0, r1);
     }
 #else
-    const double px = p.x;
-    const double py = p.y;
+    const double px = static_cast<double>(p.x);
+    const double py = static_cast<double>(p.y);
     c0 = g.Cell(px - q, g.originX, width);
     c1 = g.Cell(px + q, g.originX, width);
     r0 = g.Cell(py - q, g.originY, height);
@@ -465,9 +465,9 @@ struct GridRows {
 
     GridRows(const KDTree::Grid& grid, eng::Vector2 p)
         : g(grid),
-          px(p.x),
-          py(p.y),
-          cy(grid.Cell(p.y, grid.originY, grid.height)),
+          px(static_cast<double>(p.x)),
+          py(static_cast<double>(p.y)),
+          cy(grid.Cell(static_cast<double>(p.y), grid.originY, grid.height)),
           slack(grid.rowSlack + 1e-9 * std::abs(py)) {}
 
     /// The gap on y from the query to row `r`'s nearest edge, a little less (0 on its own row).
@@ -634,8 +634,8 @@ int32_t KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     const int32_t* starts = g.start.data();
     const int32_t* indexes = g.index.data();
     const int32_t width = g.width;
-    const double px = p.x;
-    const double py = p.y;
+    const double px = static_cast<double>(p.x);
+    const double py = static_cast<double>(p.y);
     const double q = std::sqrt(static_cast<double>(radiusSq)) * (1 + 1e-6) + 1e-20;
     const int32_t r0 = g.Cell(py - q, g.originY, g.height);
     const int32_t r1 = g.Cell(py + q, g.originY, g.height);
@@ -948,8 +948,8 @@ bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& 
     };
     const int32_t width = g.width;
     const int32_t height = g.height;
-    const double px = p.x;
-    const double py = p.y;
+    const double px = static_cast<double>(p.x);
+    const double py = static_cast<double>(p.y);
     const int32_t cx = g.Cell(px, g.originX, width);
     const int32_t cy = g.Cell(py, g.originY, height);
     // A little more than the cut's square root: a point whose rounded distance is within the cut

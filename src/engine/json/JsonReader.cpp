@@ -1725,27 +1725,9 @@ private:
         return ElementStep::Next;
     }
 
-    bool List(const TypeDesc& t, void* p) {
-        if (++depth_ > kMaxDepth) {
-            return false;
-        }
-        const TypeDesc& et = *t.elem;
-        const bool filled = VisitKind(et.kind, [&](auto kind) -> bool {
-            using K = decltype(kind);
-            if constexpr (kIsScalarKind<K> && !std::is_same_v<K, ScalarKind<bool>>) {
-                return ScalarList<typename K::Type>(t, p);
-            } else {
-                return ListOf(t, p);
-            }
-        });
-        if (!filled) {
-            return false;
-        }
-        --depth_;
-        return true;
-    }
-
     /// A list of numbers: read in one pass into scratch room, then sized once and copied in.
+    /// Defined above List, its one caller: clang 14 does not instantiate a member template that a
+    /// generic lambda calls before the template's definition, and the link then fails.
     template <class T>
     bool ScalarList(const TypeDesc& t, void* p) {
         static_assert(std::is_trivially_copyable_v<T>);
@@ -1770,6 +1752,26 @@ private:
         } else {
             t.resize(p, 0, listArena_);
         }
+        return true;
+    }
+
+    bool List(const TypeDesc& t, void* p) {
+        if (++depth_ > kMaxDepth) {
+            return false;
+        }
+        const TypeDesc& et = *t.elem;
+        const bool filled = VisitKind(et.kind, [&](auto kind) -> bool {
+            using K = decltype(kind);
+            if constexpr (kIsScalarKind<K> && !std::is_same_v<K, ScalarKind<bool>>) {
+                return ScalarList<typename K::Type>(t, p);
+            } else {
+                return ListOf(t, p);
+            }
+        });
+        if (!filled) {
+            return false;
+        }
+        --depth_;
         return true;
     }
 
