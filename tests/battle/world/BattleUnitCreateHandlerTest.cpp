@@ -29,6 +29,7 @@
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
+#include "engine/ecs/Query.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -298,6 +299,58 @@ TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDraws
     EXPECT_EQ(h.World().Entities().GetComponent<Position>(exact).position, (Vector2{1.5f, -2}));
 
     EXPECT_TRUE(Place(33, 99999, {1, 1}).IsNull()) << "an unknown type is dropped, not thrown";
+}
+
+// A placement of an instance that stands on its side already makes nothing: no entity, no unique
+// id, no trace line; the battle counts them and logs the first and, when it goes, the total.
+TEST_F(BattleUnitCreateHandlerTest, APlacementOfAnInstancePlacedAlreadyMakesNothingAndIsLoggedOnce) {
+    // A defender unit and a defender building under one instance id: the units come first, so the
+    // building is the one refused.
+    auto defender = std::make_shared<CJsonPlayer>();
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[500]}}})"));
+    auto item = std::make_shared<Item>();
+    item->id = 1;
+    item->radiusX = 100;
+    Config::AddItem(1, std::move(item));
+    auto building = std::make_shared<CJsonBuilding>();
+    building->id = 5, building->type = 1, building->level = 1;
+    defender->building.InsertOrAssign(5, building);
+    auto unit = std::make_shared<CJsonUnit>();
+    unit->id = 5, unit->type = 301, unit->lev = 1;
+    defender->units.InsertOrAssign(5, unit);
+
+    eng::test::LogCapture log;
+    h.Create(Info(EBattleGroupType::BattleGroupBandit, defender));
+    BattleWorld* w = BattleWorld::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->UnitCreateHandler()->DefenderUnitCount(), 1);
+    EXPECT_EQ(w->UnitCreateHandler()->DefenderBuildingCount(), 0);
+    EXPECT_EQ(w->PlacedAgain(), 1u);
+
+    const Entity first = Place(11, 301, {-5, 0});
+    ASSERT_FALSE(first.IsNull());
+    const uint16_t taken = UnitFactory::UniqueID();
+    auto& em = h.World().Entities();
+    eng::ecs::Query attackers(em, eng::ecs::QueryDesc().With<AttackerTag>());
+    const int standing = attackers.CalculateEntityCount();
+    constexpr int kAgain = 500;
+    for (int i = 0; i < kAgain; ++i) {
+        EXPECT_TRUE(Place(11, 301, {5, 5}) == first) << "the placed one stays registered";
+    }
+    EXPECT_EQ(attackers.CalculateEntityCount(), standing) << "nothing more stands on the attacker's side";
+    EXPECT_EQ(UnitFactory::UniqueID(), taken) << "no unique id is taken";
+    EXPECT_EQ(w->PlacedAgain(), 1u + kAgain);
+    // The same instance id on the other side is another unit.
+    EXPECT_FALSE(Place(5, 301, {-5, 5}).IsNull());
+
+    BattleWorld::Destroy();
+    size_t lines = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        lines += text.find("placed already") != std::string::npos || text.find("already placed") != std::string::npos;
+    }
+    EXPECT_TRUE(log.Contains("BattleWorld: instance 5 of the defender is placed already"));
+    EXPECT_TRUE(log.Contains("BattleWorld: 501 placements of instances already placed were refused"));
+    EXPECT_EQ(lines, 2u) << "the first and the total, not one line each";
 }
 
 TEST_F(BattleUnitCreateHandlerTest, ReinforcementsArePlacedInTheirInsertionOrder) {
