@@ -140,6 +140,35 @@ TEST(BattleRunTest, TheAirAndDoctorFixturesRecordsReplayToTheirEndFrameWithTheLi
     }
 }
 
+// A defender record of many units the config cannot make logs a line for each; the program prints
+// the first few of them and one line with how many more it held back.
+TEST(BattleRunTest, ManyUnitsThatCannotBeMadePrintAFewLinesAndACountOfTheRest) {
+    eng::test::TempDir dir;
+    std::string units;
+    for (int i = 0; i < 200; ++i) {
+        const std::string id = std::to_string(1001 + i);
+        units += (i ? "," : "") +
+                 ("\"" + id + "\": {\"id\": " + id + ", \"type\": " + std::to_string(99001 + i) + ", \"lev\": 1}");
+    }
+    const std::string path = dir / "unknown.json";
+    std::ofstream(path) << R"({"mode": 1, "seed": 1, "observeSteps": 3, "fightSteps": 5, "attacker": {"player_id": 1},
+        "defender": {"player_id": 2, "units": {)"
+                        << units << "}}}";
+    const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t lines = 0;
+    for (size_t at = r.output.find("ItemType.None Error:"); at != std::string::npos;
+         at = r.output.find("ItemType.None Error:", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 11u) << r.output;
+    EXPECT_NE(r.output.find("[ERROR] held back 190 more lines like: Exception:CreateBattleUnit  ItemType.None "
+                            "Error:99011\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("battle: phase Over"), std::string::npos) << "the battle still runs";
+}
+
 TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {
     const eng::test::ProgramResult r = eng::test::RunProgram(
         Wendle("--config /nonexistent/package --battle " + eng::test::SourceDir() + "/testdata/battle/f1.json"));
