@@ -307,10 +307,13 @@ int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
 }  // namespace
 
 int BattleRoad::Run(eng::Engine& engine) {
-    const std::optional<std::string> dropText = eng::Files::ReadAll(DropsPath());
-    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText.value_or(""));
+    // A regular file within the cap, as the program's other local files: a FIFO or a huge file
+    // put in its place cannot hold the road.
+    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
+    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
     if (!dropText || !dropList) {
-        Print("cannot use the drops " + DropsPath() + ": " + (dropText ? dropList.error() : "cannot read them"));
+        Print("cannot use the drops " + DropsPath() + ": " +
+              (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
         return 1;
     }
     std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
