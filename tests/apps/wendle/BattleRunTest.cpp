@@ -169,6 +169,49 @@ TEST(BattleRunTest, ManyUnitsThatCannotBeMadePrintAFewLinesAndACountOfTheRest) {
     EXPECT_NE(r.output.find("battle: phase Over"), std::string::npos) << "the battle still runs";
 }
 
+// Records holding the ends of their members' ranges (the lowest y and level, the largest stores,
+// stars and levels) make a battle like any other: it runs to its end (under the sanitizers with no
+// report of an overflow on the way).
+TEST(BattleRunTest, RecordsAtTheEndsOfTheirRangesMakeABattleThatEndsAsAnyDoes) {
+    eng::test::TempDir dir;
+    const std::string path = dir / "ends.json";
+    std::ofstream(path) << R"({"config": "testdata/battle/config", "mode": 1, "seed": 3, "observeSteps": 4,
+        "fightSteps": 120,
+        "attacker": {"player_id": 1,
+            "units": {"11": {"id": 11, "type": 301, "lev": 2147483647},
+                      "12": {"id": 12, "type": 301, "lev": -2147483648}},
+            "hero": {"21": {"id": 21, "hero_type": 6002, "level": 2147483647, "hero_color": 2147483647,
+                            "skill_exper_point": 9223372036854775807, "talent_level": -2147483648}},
+            "medals": {"1": {"id": 1, "level": -2147483648, "star": -2147483648}},
+            "heroes_card": {"1": {"id": 1, "type": 1, "level": -9223372036854775808, "quality": -2147483648}}},
+        "defender": {"player_id": 2,
+            "base2": {"r1": -9223372036854775808, "r1max": 9223372036854775807, "r2": 9223372036854775807,
+                      "r2max": 9223372036854775807, "r5": -1, "r5max": -9223372036854775808},
+            "building": {
+                "1": {"id": 1, "type": 1, "level": -2147483648, "x": 0, "y": -9223372036854775808},
+                "2": {"id": 2, "type": 5, "level": 2147483647, "x": 9223372036854775807, "y": 0,
+                      "store": 9223372036854775807},
+                "3": {"id": 3, "type": 23, "level": 1, "x": -300, "y": 200, "hit_point": -2147483648}},
+            "units": {"501": {"id": 501, "type": 301, "lev": 2147483647, "x": -2147483648, "y": -2147483648,
+                              "angle": -2147483648},
+                      "502": {"id": 502, "type": 301, "lev": 1, "x": 200, "y": 2147483647}},
+            "hero": {"9001": {"id": 9001, "hero_type": 6001, "level": 1, "hero_color": -2147483648,
+                              "x": -2147483648, "y": -2147483648, "build_id": 1,
+                              "skill_exper_point": -9223372036854775808}}},
+        "inputs": [
+            {"frame": 2, "kind": "PlaceUnitInput",
+             "data": "{\"instanceId\":11,\"unitType\":301,\"unitLv\":2147483647,\"x\":-1000,\"y\":100}"},
+            {"frame": 2, "kind": "PlaceUnitInput",
+             "data": "{\"instanceId\":12,\"unitType\":301,\"unitLv\":-2147483648,\"x\":-1000,\"y\":-100}"},
+            {"frame": 2, "kind": "PlaceUnitInput",
+             "data": "{\"instanceId\":21,\"unitType\":6002,\"unitLv\":2147483647,\"x\":-32768,\"y\":32767}"}]})";
+    const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string lines = BattleLines(r.output);
+    EXPECT_NE(lines.find("battle: phase Over\n"), std::string::npos) << r.output;
+    EXPECT_NE(lines.find("battle: trace md5 "), std::string::npos) << r.output;
+}
+
 TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {
     const eng::test::ProgramResult r = eng::test::RunProgram(
         Wendle("--config /nonexistent/package --battle " + eng::test::SourceDir() + "/testdata/battle/f1.json"));

@@ -2,6 +2,8 @@
 // jitter draws, move and attack orders with the layer check, the card choice turned into
 // placement requests, and the creation lines of a recorded battle.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -281,6 +283,62 @@ TEST_F(BattleUnitCreateHandlerTest, WithoutAMapSideTheBattleMapsSuperTrapsAreQue
         BattleWorld::Destroy();
     }
     UnitFactory::PendingSuperTraps().clear();
+}
+
+// A record's y points down: the map point mirrors it, for any value a record can hold (the lowest
+// one has no negation of its own), and a point on the axis stays +0.
+TEST_F(BattleUnitCreateHandlerTest, RecordPositionsAreMirroredForEveryValueARecordCanHold) {
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[500]}}})"));
+    auto item = std::make_shared<Item>();
+    item->id = 1;
+    item->radiusX = 100;
+    Config::AddItem(1, std::move(item));
+    constexpr int64_t kLongMin = std::numeric_limits<int64_t>::min();
+    constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
+    const auto mirrored = [](int64_t y) { return 0.0f - static_cast<float>(y) * 0.01f; };
+    auto player = std::make_shared<CJsonPlayer>();
+    const struct {
+        int64_t id;
+        int64_t y;
+    } units[] = {{11, kIntMin}, {12, kIntMax}, {13, 0}, {14, -250}}, buildings[] = {{31, kLongMin}, {32, 0}};
+    for (const auto& u : units) {
+        auto r = std::make_shared<CJsonUnit>();
+        r->id = u.id, r->type = 301, r->lev = 1, r->x = 100, r->y = static_cast<int32_t>(u.y);
+        player->units.InsertOrAssign(u.id, r);
+    }
+    for (const auto& b : buildings) {
+        auto r = std::make_shared<CJsonBuilding>();
+        r->id = b.id, r->type = 1, r->level = 1, r->x = 100, r->y = b.y;
+        player->building.InsertOrAssign(b.id, r);
+    }
+    // A hero in the open at the lowest y, and one standing on building 31.
+    auto hero = [&](int64_t id, int64_t buildId, int32_t y) {
+        auto r = std::make_shared<CJsonHero>();
+        r->id = id, r->hero_type = 6001, r->level = 1, r->build_id = buildId, r->hit_point = 100, r->y = y;
+        player->hero.InsertOrAssign(id, r);
+    };
+    hero(21, 0, kIntMin);
+    hero(22, 31, 0);
+
+    h.Create(Info(EBattleGroupType::BattleGroupBandit, player));
+    BattleWorld* w = BattleWorld::Instance();
+    ASSERT_NE(w, nullptr);
+    auto& em = h.World().Entities();
+    const struct {
+        int64_t id;
+        int64_t y;
+    } expected[] = {{11, kIntMin},  {12, kIntMax}, {13, 0},       {14, -250},
+                    {31, kLongMin}, {32, 0},       {21, kIntMin}, {22, kLongMin}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        const Entity made = w->GetEntity(e.id, false);
+        ASSERT_FALSE(made.IsNull());
+        const float y = em.GetComponent<Position>(made).position.y;
+        EXPECT_EQ(y, mirrored(e.y));
+        EXPECT_EQ(std::signbit(y), e.y > 0) << "below the axis only for a y below it in the record";
+    }
+    EXPECT_GT(em.GetComponent<Position>(w->GetEntity(11, false)).position.y, 2.1e7f) << "the lowest y is mirrored up";
 }
 
 TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDrawsTwice) {
