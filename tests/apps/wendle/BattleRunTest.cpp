@@ -1,6 +1,8 @@
 // The `--battle FILE` road as a user runs it: the phase lines, the same lines on a second run,
 // and a clear refusal of a script that cannot be used.
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,37 @@ TEST(BattleRunTest, TheAirAndDoctorFixturesRecordsReplayToTheirEndFrameWithTheLi
             << name << "\n"
             << lines;
     }
+}
+
+// The fight fixture with twenty thousand more placements of a unit it has placed: they make
+// nothing, so the battle is the fixture's own to its golden trace, and two lines tell of them.
+TEST(BattleRunTest, PlacementsOfAnInstancePlacedAlreadyLeaveTheFightAsItIs) {
+    std::ifstream in(eng::test::SourceDir() + "/testdata/battle/f1.json");
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t inputs = script.find("\"inputs\": [");
+    ASSERT_NE(inputs, std::string::npos);
+    std::string again;
+    for (int i = 0; i < 20000; ++i) {
+        again += R"({"frame": 3, "kind": "PlaceUnitInput",
+            "data": "{\"instanceId\":11,\"unitType\":301,\"unitLv\":1,\"x\":-1000,\"y\":100}"},)";
+    }
+    script.insert(inputs + std::string("\"inputs\": [").size(), again);
+    eng::test::TempDir dir;
+    const std::string path = dir / "again.json";
+    std::ofstream(path) << script;
+    const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+    EXPECT_EQ(r.status, 0) << r.output.substr(0, 2000);
+    const std::string lines = BattleLines(r.output);
+    EXPECT_NE(lines.find("battle: 15 s: attacker 9 living, defender 2 living\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\n"), std::string::npos) << lines;
+    size_t told = 0;
+    std::istringstream output(r.output);
+    for (std::string line; std::getline(output, line);) {
+        told += line.find("placed") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 2u) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("BattleWorld: 20000 placements of instances already placed were refused"),
+              std::string::npos);
 }
 
 // A defender record of many units the config cannot make logs a line for each; the program prints
