@@ -319,11 +319,14 @@ int BattleRoad::Run(eng::Engine& engine) {
     std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
     std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
     BattleMgr& mgr = *BattleMgr::Instance();
-    eng::ecs::World* entities = ECSHelper::World();
-    if (!entities) {
+    // The boot makes the entity world half a second of game time after it starts, and on a loaded
+    // machine (few frames, each capped in game time) the login can reach the hall before that:
+    // wait for the world, within the bound of a reply.
+    if (!FramesUntil(engine, kFrameStep, kReplySeconds, [] { return ECSHelper::World() != nullptr; })) {
         Print("no entity world to fight in");
         return 1;
     }
+    eng::ecs::World* entities = ECSHelper::World();
     FightSteps& fightSteps = entities->AddSystem<FightSteps>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
     BattleEvents events;
     SessionFrames frames;
