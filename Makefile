@@ -72,6 +72,7 @@ DET_ROADS  ?= gcc-O2 clang-O2
 DET_ROAD   ?= --scenario testdata/devserver/battle-arena.json --road battle --random-seed 7
 DET_ROAD_VARIES ?= ^t=
 determinism: deps
+	@case " $(DET_BUILDS) " in *" clang-"*) sh scripts/install-deps.sh --fuzz ;; esac
 	@failed=""; first=""; \
 	road() { $$1/wendle $(DET_ROAD) >$$1/road-$$2.out 2>$$1/road-$$2.err || \
 			{ echo "the road exited $$? (its output: $$1/road-$$2.out, road-$$2.err)"; return 1; }; \

@@ -1,10 +1,12 @@
 // Fuzz target: a battle script for `wendle --battle`. Any text is read or refused with a
-// reason, never raises, and a script it reads keeps its step counts and inputs within bounds
-// and makes a creation info with the script's own mode, seed and times.
+// reason, never raises, and a script it reads names a mode or a side, keeps its step counts and
+// inputs within bounds and its package below the program's folder, and makes a creation info with
+// the script's own mode, seed and times.
 #include <cstdint>
 #include <string>
 
 #include "battle/world/BattleScriptReader.h"
+#include "engine/app/Files.h"
 #include "support/FuzzSupport.h"
 
 using namespace wendle;
@@ -28,6 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& input : script->inputs) {
         fuzz::Check(!input || input->frame >= 0, "no input is due before frame 0");
     }
+    fuzz::Check(script->mode != 0 || script->attacker || script->defender, "a script names a mode or a side");
+    fuzz::Check(script->config.empty() || eng::Files::CheckRelative(script->config).ok(),
+                "a script's package is a relative path below the program's folder");
     const auto info = MakeCreateInfo(*script);
     fuzz::Check(static_cast<int>(info->mode) == script->mode && info->randomSeed == script->seed,
                 "the creation info keeps the mode and the seed");

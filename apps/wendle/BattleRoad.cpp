@@ -325,20 +325,26 @@ int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
 }  // namespace
 
 int BattleRoad::Run(eng::Engine& engine) {
-    const std::optional<std::string> dropText = eng::Files::ReadAll(DropsPath());
-    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText.value_or(""));
+    // A regular file within the cap, as the program's other local files: a FIFO or a huge file
+    // put in its place cannot hold the road.
+    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
+    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
     if (!dropText || !dropList) {
-        Print("cannot use the drops " + DropsPath() + ": " + (dropText ? dropList.error() : "cannot read them"));
+        Print("cannot use the drops " + DropsPath() + ": " +
+              (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
         return 1;
     }
     std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
     std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
     BattleMgr& mgr = *BattleMgr::Instance();
-    eng::ecs::World* entities = ECSHelper::World();
-    if (!entities) {
+    // The boot makes the entity world half a second of game time after it starts, and on a loaded
+    // machine (few frames, each capped in game time) the login can reach the hall before that:
+    // wait for the world, within the bound of a reply.
+    if (!FramesUntil(engine, kFrameStep, kReplySeconds, [] { return ECSHelper::World() != nullptr; })) {
         Print("no entity world to fight in");
         return 1;
     }
+    eng::ecs::World* entities = ECSHelper::World();
     FightSteps& fightSteps = entities->AddSystem<FightSteps>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
     BattleEvents events;
     SessionFrames frames;

@@ -166,14 +166,17 @@ bool AskedToFinish(const OfflineBattleSession& session, size_t& scanned) {
 }
 
 // The package the script runs on: --config, else the script's own folder beside the program, else the default.
-std::string ConfigDirOf(const BattleScript& script, const std::string& configDir) {
+// The script's folder is joined through the door that keeps a path from outside below its root (no "..", no
+// absolute path, no link on the way), so a script cannot point the program at a folder elsewhere.
+eng::Result<std::string> ConfigDirOf(const BattleScript& script, const std::string& configDir) {
     if (!configDir.empty()) {
         return configDir;
     }
     if (script.config.empty()) {
         return DefaultConfigDir();
     }
-    return (std::filesystem::path(DefaultConfigDir()).parent_path().parent_path() / script.config).string();
+    return eng::Files::SafeJoin(std::filesystem::path(DefaultConfigDir()).parent_path().parent_path().string(),
+                                script.config);
 }
 
 }  // namespace
@@ -188,9 +191,11 @@ size_t SimulatedBattleEntities() {
 }
 
 int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir, bool replay) {
-    const std::optional<std::string> text = eng::Files::ReadAll(path);
+    // Read as the program's other local files are: a regular file within the cap, so a FIFO or a
+    // device given as the script cannot block the start and a huge file is not read whole.
+    const auto text = eng::Files::ReadRegular(path, kMaxScriptBytes);
     if (!text) {
-        std::fprintf(stderr, "wendle: cannot read battle script '%s'\n", path.c_str());
+        std::fprintf(stderr, "wendle: cannot read battle script '%s': %s\n", path.c_str(), text.error().text.c_str());
         return 2;
     }
     eng::Result<BattleScript> script = ReadBattleScript(*text);
@@ -198,8 +203,14 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
         std::fprintf(stderr, "wendle: cannot use battle script '%s': %s\n", path.c_str(), script.error().c_str());
         return 2;
     }
+    const eng::Result<std::string> packageDir = ConfigDirOf(*script, configDir);
+    if (!packageDir) {
+        std::fprintf(stderr, "wendle: cannot use battle script '%s': its config folder: %s\n", path.c_str(),
+                     packageDir.error().c_str());
+        return 2;
+    }
     // The battle's units, buildings and heroes come from the config rows and the item records.
-    if (!LoadConfigPackage(engine, ConfigDirOf(*script, configDir), true)) {
+    if (!LoadConfigPackage(engine, *packageDir, true)) {
         return 1;
     }
     FileBattleSystems(GameSystemCatalogue());

@@ -227,11 +227,12 @@ int Run(eng::Engine& engine, const Options& opt) {
 
     wendle::HostScript hostScript;
     if (!opt.hostScript.empty()) {
-        const std::optional<std::string> text = eng::Files::ReadAll(opt.hostScript);
-        auto parsed = wendle::HostScript::Parse(text.value_or(""));
+        // A regular file within the cap: a FIFO given as the script cannot block the start.
+        const auto text = eng::Files::ReadRegular(opt.hostScript, wendle::HostScript::kMaxFileBytes);
+        auto parsed = wendle::HostScript::Parse(text ? std::string_view(*text) : std::string_view());
         if (!text || !parsed) {
             std::fprintf(stderr, "wendle: cannot use host script '%s': %s\n", opt.hostScript.c_str(),
-                         text ? parsed.error().c_str() : "cannot read it");
+                         text ? parsed.error().c_str() : ("cannot read it: " + text.error().text).c_str());
             return 2;
         }
         hostScript = std::move(*parsed);

@@ -9,10 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "config/ConfigAssetCodec.h"
+#include "config/ConfigTableTypes.h"
 #include "config/JCManager.h"
 #include "config/legacy/LocalFile.h"
 #include "devserver/server/WorldMap.h"
@@ -22,6 +25,7 @@
 #include "engine/codec/Zip.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonTree.h"
+#include "net/MsgCommandTable.h"
 #include "net/WireCodec.h"
 #include "net/WireFrame.h"
 #include "support/ZipFixture.h"
@@ -577,6 +581,134 @@ void AuthoredLayoutSeeds(Corpus& c, const fs::path& source) {
     }
 }
 
+/// The battle fixtures' two sides (testdata/battle) and the battle road's enter-battle reply, as
+/// an enter-battle reply's data, each under a mode byte of its own.
+void BattleSeeds(Corpus& c, const fs::path& source) {
+    uint8_t mode = 0;
+    const auto add = [&](const eng::json::JsonTree::Value& from, const char* attacker, const char* defender) {
+        if (!from.IsObject() || !from.HasMember(attacker) || !from.HasMember(defender)) {
+            return;
+        }
+        eng::json::JsonTree pair;
+        pair.Root().SetObject();
+        eng::json::JsonTree::Value a(from[attacker], pair.GetAllocator());
+        eng::json::JsonTree::Value d(from[defender], pair.GetAllocator());
+        pair.Root().AddMember("attacker", a, pair.GetAllocator());
+        pair.Root().AddMember("defender", d, pair.GetAllocator());
+        c.Add("BattleWorld", With(mode++, Of(pair.ToString())));
+    };
+    for (const char* name : {"f0.json", "f1.json", "f1a.json", "f1ab.json", "f1t.json", "f2.json", "arena-300s.json"}) {
+        if (auto text = eng::Files::ReadAll((source / "testdata/battle" / name).string())) {
+            if (auto tree = eng::json::JsonTree::Parse(*text)) {
+                add(tree->Root(), "attacker", "defender");
+            }
+        }
+    }
+    if (auto text = eng::Files::ReadAll((source / "testdata/devserver/battle-arena.json").string())) {
+        if (auto tree = eng::json::JsonTree::Parse(*text); tree && tree->Root().HasMember("commands")) {
+            const auto& commands = tree->Root()["commands"];
+            if (commands.IsObject() && commands.HasMember("game.enterBattle")) {
+                const auto& reply = commands["game.enterBattle"];
+                if (reply.IsObject() && reply.HasMember("data")) {
+                    c.Add("BattleWorld", With(mode++, Of(eng::json::JsonTree::Write(reply["data"]))));
+                }
+            }
+        }
+    }
+}
+
+/// Two bytes of a class index, then the text.
+Bytes Indexed(size_t index, std::string_view text) {
+    Bytes out(text.size() + 2);
+    out[0] = static_cast<uint8_t>(index >> 8);
+    out[1] = static_cast<uint8_t>(index & 0xff);
+    std::copy(text.begin(), text.end(), out.begin() + 2);
+    return out;
+}
+
+/// Every table of the test package under the class the registry names for it, as the target
+/// numbers the classes.
+void TableSeeds(Corpus& c, const fs::path& source) {
+    size_t index = 0;
+    for (const ConfigRegistryRow& row : JCManager::CfgTypes()) {
+        if (!ConfigTableTypes::Find(row.className)) {
+            continue;
+        }
+        const fs::path file = source / "testdata/config" / (std::string(row.key) + ".json");
+        if (auto text = eng::Files::ReadAll(file.string()); text && text->size() <= (64u << 10)) {
+            c.Add("ConfigTables", Indexed(index, *text));
+        }
+        ++index;
+    }
+}
+
+/// The replies of the local server's scenarios (testdata/server, testdata/devserver) and the
+/// login of the fixtures' player, under their commands' classes as the target numbers them.
+void ReplySeeds(Corpus& c, const fs::path& source) {
+    std::vector<std::string_view> commands;
+    std::set<std::string_view> classes;
+    for (const MsgCommandRow& row : MsgCommandRows()) {
+        if (row.makeResponse && classes.insert(row.responseClass).second) {
+            commands.push_back(row.command);
+        }
+    }
+    const auto indexOf = [&](std::string_view command) -> std::optional<size_t> {
+        const MsgCommandRow* row = FindCommandRow(command);
+        if (!row || !row->makeResponse) {
+            return std::nullopt;
+        }
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const MsgCommandRow* listed = FindCommandRow(commands[i]);
+            if (listed && listed->responseClass == row->responseClass) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const char* dir : {"testdata/server", "testdata/devserver"}) {
+        for (const auto& e : fs::directory_iterator(source / dir, ec)) {
+            if (e.path().extension() == ".json") {
+                files.push_back(e.path());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        auto text = eng::Files::ReadAll(file.string());
+        auto tree = text ? eng::json::JsonTree::Parse(*text) : eng::Result<eng::json::JsonTree>::Fail("unread");
+        if (!tree || !tree->Root().IsObject()) {
+            continue;
+        }
+        const auto& root = tree->Root();
+        if (file.filename() == "player.json" && root.HasMember("player")) {
+            if (auto at = indexOf("auth.Login")) {
+                c.Add("ReplyRecords", Indexed(*at, R"({"code":0,"data":{"player":)" +
+                                                       eng::json::JsonTree::Write(root["player"]) + "}}"));
+            }
+        }
+        if (!root.HasMember("commands") || !root["commands"].IsObject()) {
+            continue;
+        }
+        for (const auto& member : root["commands"].GetObject()) {
+            const std::string_view command(member.name.GetString(), member.name.GetStringLength());
+            const std::optional<size_t> at = indexOf(command);
+            if (!at || !member.value.IsObject()) {
+                continue;
+            }
+            const std::string body =
+                eng::json::JsonTree::Write(member.value.HasMember("turns") && member.value["turns"].IsArray() &&
+                                                   !member.value["turns"].GetArray().Empty()
+                                               ? member.value["turns"].GetArray()[0]
+                                               : member.value);
+            if (!body.empty() && body.size() <= (64u << 10)) {
+                c.Add("ReplyRecords", Indexed(*at, body));
+            }
+        }
+    }
+}
+
 /// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
 /// data chunk, no byte rate.
 Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t extra) {
@@ -669,6 +801,9 @@ int main(int argc, char** argv) {
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
     AuthoredLayoutSeeds(corpus, source);
+    BattleSeeds(corpus, source);
+    TableSeeds(corpus, source);
+    ReplySeeds(corpus, source);
     WorldSeeds(corpus, source);
     LegacySeeds(corpus);
     WavSeeds(corpus);

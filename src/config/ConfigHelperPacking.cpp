@@ -196,7 +196,7 @@ void ConfigHelperPacking::PackHeroFightArgs(int32_t configId, int64_t instanceId
     if (!stars) {
         throw ConfigKeyNotFound("config table \"hero_star\" is not available");
     }
-    stars->GetHeroStarAttr(ConfigExtends::ToItemId(configId), star - 1, hpAdd, dmgAdd, rangeAdd);
+    stars->GetHeroStarAttr(ConfigExtends::ToItemId(configId), LevelIndex(star), hpAdd, dmgAdd, rangeAdd);
 
     const int32_t r = CE::GetSafteIndexValue(h->AttackRange, levelIndex, From::Hero_attackRange, configId);
     const int32_t rr = CE::GetSafteIndexValue(h->AttackRange, levelIndex, From::Hero_attackRange, configId, true);
@@ -322,7 +322,7 @@ void ConfigHelperPacking::PackMedalAddition(int32_t id, int32_t level, int32_t s
     if (m->Levelability) {
         for (size_t i = 0; i < m->Levelability->size(); ++i) {
             Addition a = PackAddition((*m->Levelability)[i]);
-            a.value = m->GetLevelAddValue(static_cast<int32_t>(i), level - 1);
+            a.value = m->GetLevelAddValue(static_cast<int32_t>(i), LevelIndex(level));
             AddSources(a, *m, "medal", id);
             list.push_back(a);
         }
@@ -330,7 +330,7 @@ void ConfigHelperPacking::PackMedalAddition(int32_t id, int32_t level, int32_t s
     if (m->Starability) {
         for (size_t i = 0; i < m->Starability->size(); ++i) {
             Addition a = PackAddition((*m->Starability)[i]);
-            a.value = m->GetStarAddValue(static_cast<int32_t>(i), star - 1);
+            a.value = m->GetStarAddValue(static_cast<int32_t>(i), LevelIndex(star));
             AddSources(a, *m, "medal", id);
             list.push_back(a);
         }

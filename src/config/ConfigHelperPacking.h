@@ -2,6 +2,7 @@
 // built from. Apart from ConfigHelper.h, so the table front does not carry the battle records.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,6 +17,13 @@ namespace wendle {
 /// includers of ConfigHelper.h do not compile the battle records.
 class ConfigHelperPacking {
 public:
+    /// The index of the entry for `level` (or a star count) as a record holds it, level 1's being
+    /// 0: level - 1, or -1 (none, as every look-up reads a negative index) for a level below 1.
+    /// Worked out without `level - 1` itself, which overflows for the lowest level a record can
+    /// hold; a level past the 32-bit indexes reads as the last one.
+    [[nodiscard]] static int32_t LevelIndex(int64_t level) {
+        return level < 1 ? -1 : static_cast<int32_t>(std::min<int64_t>(level, INT32_MAX) - 1);
+    }
     /// Movement of a bullet at `level` (an index into its speeds).
     static void PackBulletTranslateArgs(int32_t configId, int32_t level, TranslateFixedArgs& fixedArgs,
                                         TranslateVariable& variable);

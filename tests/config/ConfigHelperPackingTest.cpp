@@ -1,4 +1,5 @@
 // The battle argument packers: movement, fight, skill and bonus records made from config rows.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,14 @@ public:
         ++turretAsks;
         return bid == 77 ? std::pair<int32_t, int32_t>{301, 2} : std::pair<int32_t, int32_t>{0, 0};
     }
-    int32_t GetHeroStar(int64_t instanceId, bool isAttacker) override { return instanceId == 5 && isAttacker ? 2 : 1; }
+    int32_t GetHeroStar(int64_t instanceId, bool isAttacker) override {
+        return instanceId == 6 ? star6 : instanceId == 5 && isAttacker ? 2 : 1;
+    }
     bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) override {
         return instanceId == 5 && isAttacker;
     }
     int turretAsks = 0;  // calls of GetTurretUnitIdByBuildingId
+    int32_t star6 = 1;   // the stars of hero instance 6, as its record holds them
 };
 
 std::vector<int32_t> Ints(const Fixed16IntList& list) { return {list.begin(), list.end()}; }
@@ -199,6 +203,61 @@ TEST_F(ConfigHelperPackingTest, HeroFightValuesTakeTheStarAndTheSecondTalent) {
     EXPECT_TRUE(goal.isAttacker);
     EXPECT_TRUE(goal.canTargetWall);
     EXPECT_THROW((void)ConfigHelperPacking::PackSkillArgs(true, 6001, 3), ConfigKeyNotFound) << "no row at that level";
+}
+
+// Levels and star counts come from records as they stand: the index of their entry is worked out
+// for every value a record can hold, a level below 1 reading none and one past the list the last.
+TEST_F(ConfigHelperPackingTest, LevelsAndStarsAtTheEndsOfTheRecordsRangeReadTheEndsOfTheirRows) {
+    constexpr int64_t kLongMin = std::numeric_limits<int64_t>::min();
+    constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
+    const struct {
+        int64_t level;
+        int32_t index;
+    } indexes[] = {{kLongMin, -1},
+                   {kIntMin, -1},
+                   {-1, -1},
+                   {0, -1},
+                   {1, 0},
+                   {2, 1},
+                   {kIntMax, kIntMax - 1},
+                   {std::numeric_limits<int64_t>::max(), kIntMax - 1}};
+    for (const auto& c : indexes) {
+        EXPECT_EQ(ConfigHelperPacking::LevelIndex(c.level), c.index) << c.level;
+    }
+
+    ASSERT_TRUE(Registered<JCHero>(R"({"hero":{"6001":{"id":6001,"model":6001,"hp":[1000],"damage":[50]}}})"));
+    ASSERT_TRUE(Registered<JCHeroStar>(
+        R"({"hero_star":{"6001":{"id":6001,"hpStar":[0,200],"damageStar":[0,7],"rangestar":[0,50]}}})"));
+    const struct {
+        int32_t star;
+        int32_t maxHp;
+        int32_t atk;
+    } stars[] = {{1, 1000, 50}, {2, 1200, 57}, {9, 1200, 57}, {0, 1000, 50}, {kIntMin, 1000, 50}, {kIntMax, 1200, 57}};
+    for (const auto& c : stars) {
+        SCOPED_TRACE(c.star);
+        battle->star6 = c.star;
+        ConfigHelperPacking::PackHeroFightArgs(6001, 6, false, 0, fixed, variable, atk, maxHp);
+        EXPECT_EQ(maxHp, c.maxHp);
+        EXPECT_EQ(atk.original, c.atk);
+    }
+
+    ASSERT_TRUE(Registered<JCEffect>(R"({"effect":{"1":{"id":1,"type":2},"2":{"id":2,"type":6}}})"));
+    ASSERT_TRUE(Registered<JCMedal>(R"({"medal":{"1":{"id":1,"type":1,"levelability":[1],"levelvalue":[[1,2,3]],
+        "starability":[2],"starvalue":[[5,6]]}}})"));
+    const struct {
+        int32_t level, star;
+        float levelValue, starValue;
+    } medals[] = {
+        {1, 1, 1, 5}, {3, 2, 3, 6}, {4, 3, 0, 0}, {0, 0, 0, 0}, {kIntMin, kIntMin, 0, 0}, {kIntMax, kIntMax, 0, 0}};
+    std::vector<Addition> list;
+    for (const auto& c : medals) {
+        SCOPED_TRACE(c.level);
+        ConfigHelperPacking::PackMedalAddition(1, c.level, c.star, list);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].value, c.levelValue);
+        EXPECT_EQ(list[1].value, c.starValue);
+    }
 }
 
 TEST_F(ConfigHelperPackingTest, BonusesTakeTheirTargetsAndSources) {

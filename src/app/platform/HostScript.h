@@ -35,6 +35,9 @@ struct HostScript {
         std::vector<Callback> then;
     };
 
+    /// The most bytes a script file may hold: scripts are a few answers, far below this.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
     std::vector<Answer> answers;      ///< in file order; a later answer of a method wins
     std::vector<Callback> callbacks;  ///< sent from the start
 

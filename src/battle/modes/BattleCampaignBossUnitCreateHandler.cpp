@@ -8,6 +8,7 @@
 
 #include "battle/modes/BattleEffectBinder.h"
 #include "battle/systems/BuffCreateSystem.h"
+#include "battle/world/BattleInput.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "config/ConfigHelper.h"
@@ -117,7 +118,7 @@ void BattleCampaignBossUnitCreateHandler::CreateDefenderHero(const battle::Playe
 }
 
 Entity BattleCampaignBossUnitCreateHandler::CreateBossHero(const CJsonHero& hero, int stage) {
-    const eng::Vector2 position{static_cast<float>(hero.x) * 0.01f, static_cast<float>(-hero.y) * 0.01f};
+    const eng::Vector2 position = RecordMapPoint(hero.x, hero.y);
     const Entity boss = CreateHeroUnit(hero, position);
     if (boss.IsNull()) {
         return boss;

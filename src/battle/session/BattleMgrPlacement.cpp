@@ -143,8 +143,8 @@ void BattleMgr::SetPlayerSelfPlaceInfo(const battle::PlayerInfo& player) {
         }
     }
     const JCBuildingData* center = battle_rows::Building(kBaseCenter);
-    _maxPopulation = center ? static_cast<int32_t>(battle_rows::AtLevel(center->deployCap, baseLevel - 1)) : 0;
-    __maxAirPopulation = center ? static_cast<int32_t>(battle_rows::AtLevel(center->deployCapAir, baseLevel - 1)) : 0;
+    _maxPopulation = center ? static_cast<int32_t>(battle_rows::AtLevel(center->deployCap, baseLevel)) : 0;
+    __maxAirPopulation = center ? static_cast<int32_t>(battle_rows::AtLevel(center->deployCapAir, baseLevel)) : 0;
     if (!record) {
         return;
     }

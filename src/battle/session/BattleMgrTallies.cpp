@@ -2,6 +2,7 @@
 // building hit points, the destruction progress and stars, and the deaths and die-outs of both sides.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/math/FloatMath.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
@@ -30,6 +32,14 @@ namespace wendle {
 namespace {
 
 using PlaceType = UnitPlaceData::PlaceType;
+
+// a + b held within 32 bits. The amounts come from the defender's record as it stands (a store can
+// hold up to the largest 32-bit amount), and a signed sum past the bounds would be undefined; any
+// sum that fits is the plain one.
+int32_t SaturatedSum(int32_t a, int32_t b) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 // Building models with loot or a part in the progress.
 constexpr int32_t kMetalFactory = 1;
@@ -102,7 +112,9 @@ int32_t InjureProgress::BreakPercent() const {
         return 0;  // no building counts: nothing to divide by
     }
     const float percent = static_cast<float>(loseBuildingsHp) * 100.0f / static_cast<float>(maxBuildingsHp);
-    return static_cast<int32_t>(percent);
+    // Held within 32 bits: the sums come from config rows and records, and a quotient beyond the
+    // bounds (rows below 0) would not convert.
+    return eng::TruncToInt(percent);
 }
 
 int32_t InjureProgress::Star() const {
@@ -215,7 +227,7 @@ void BattleMgr::SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, co
     int64_t baseCenter = 0;
     const auto storeCapacity = [](int32_t storeType, int32_t level) {
         const JCBuildingData* row = battle_rows::Building(storeType);
-        return row ? static_cast<float>(battle_rows::AtLevel(row->capacity, level - 1)) : 0.0f;
+        return row ? static_cast<float>(battle_rows::AtLevel(row->capacity, level)) : 0.0f;
     };
     for (const auto& [id, building] : record->building) {
         if (!building) {
@@ -257,7 +269,7 @@ void BattleMgr::SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, co
             default:
                 break;
         }
-        const int32_t hp = row && row->BattleHp ? battle_rows::AtLevel(*row->BattleHp, level - 1) : 0;
+        const int32_t hp = row && row->BattleHp ? battle_rows::AtLevel(*row->BattleHp, level) : 0;
         __injureProgress.maxBuildingsHp += hp;
         __defenderBuildingHp[id] = hp;
     }
@@ -267,16 +279,21 @@ void BattleMgr::SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, co
         int32_t amount = 0;
         if (capacity[slot] > 0) {
             const float share = storage.storage[slot] / capacity[slot];
-            amount = static_cast<int32_t>(std::floor(share * static_cast<float>(total[slot])));
+            // Held within 32 bits: a capacity row below 0 makes a share above 1.
+            amount = eng::TruncToInt(std::floor(share * static_cast<float>(total[slot])));
         }
         BuildingResData& loot = __defenderBuildingRes[storage.instanceId];
         loot.res = {};
         loot.res[slot] = amount;
-        distributed[slot] += amount;
+        distributed[slot] = SaturatedSum(distributed[slot], amount);
     }
     if (baseCenter >= 1) {
-        __defenderBuildingRes[baseCenter].res = {total[0] - distributed[0], total[1] - distributed[1],
-                                                 total[2] - distributed[2]};
+        BuildingResData& loot = __defenderBuildingRes[baseCenter];
+        for (size_t i = 0; i < loot.res.size(); ++i) {
+            loot.res[i] = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total[i]} - distributed[i],
+                                                                   std::numeric_limits<int32_t>::min(),
+                                                                   std::numeric_limits<int32_t>::max()));
+        }
     }
 }
 
@@ -286,7 +303,7 @@ std::array<int32_t, 3> BattleMgr::GetEnemyTotalRes() const {
         (void)id;
         if (!loot.occupied) {
             for (size_t i = 0; i < sum.size(); ++i) {
-                sum[i] += loot.res[i];
+                sum[i] = SaturatedSum(sum[i], loot.res[i]);
             }
         }
     }
@@ -316,7 +333,7 @@ void BattleMgr::OnBuildingDestroy(int64_t instanceId) {
         loot != __defenderBuildingRes.end() && !loot->second.occupied) {
         loot->second.occupied = true;
         for (size_t i = 0; i < __pillageRes.size(); ++i) {
-            __pillageRes[i] += loot->second.res[i];
+            __pillageRes[i] = SaturatedSum(__pillageRes[i], loot->second.res[i]);
         }
         CEventManager::FireEvent(EventSender(this), CEvent::BattleEvt::OnResChangeEvent{});
     }

@@ -25,13 +25,17 @@ namespace wendle::battle_rows {
     return table ? table->unit.Find(typeId) : nullptr;
 }
 
-/// The entry of a per-level list: the last one past the end, 0 for an empty list or a negative index.
+/// The entry of a per-level list for `level` (the first entry is level 1's): the last one past
+/// the end, 0 for an empty list or a level below 1 (the entry before the first). The level comes
+/// from a record as it stands: it is checked before the index is worked out, since `level - 1`
+/// overflows for the lowest level a record can hold.
 template <class List, class T = typename List::value_type>
-[[nodiscard]] T AtLevel(const List& list, int32_t index) {
-    if (list.empty() || index < 0) {
+[[nodiscard]] T AtLevel(const List& list, int32_t level) {
+    if (list.empty() || level < 1) {
         return T{};
     }
-    return static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : list.back();
+    const auto index = static_cast<size_t>(level) - 1;
+    return index < list.size() ? list[index] : list.back();
 }
 
 }  // namespace wendle::battle_rows

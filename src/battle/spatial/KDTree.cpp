@@ -190,8 +190,8 @@ void KDTree::BuildGrid() {
     if (!std::isfinite(side) || !std::isfinite(w) || !std::isfinite(h)) {
         return;  // a coordinate out of range: the searches walk the cells
     }
-    grid_.originX = box.min.x;
-    grid_.originY = box.min.y;
+    grid_.originX = static_cast<double>(box.min.x);
+    grid_.originY = static_cast<double>(box.min.y);
     grid_.cellsPerUnit = side > 0 ? 1.0 / side : 0.0;
     grid_.side = grid_.cellsPerUnit > 0 ? 1.0 / grid_.cellsPerUnit : 0.0;
     const auto sideCells = [&](double extent) {
@@ -246,8 +246,8 @@ void KDTree::BuildGrid() {
             if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
                 return;  // no place on the grid: the searches walk the cells
             }
-            const int32_t c = grid_.Cell(ys[i], grid_.originY, grid_.height) * grid_.width +
-                              grid_.Cell(xs[i], grid_.originX, grid_.width);
+            const int32_t c = grid_.Cell(static_cast<double>(ys[i]), grid_.originY, grid_.height) * grid_.width +
+                              grid_.Cell(static_cast<double>(xs[i]), grid_.originX, grid_.width);
             gridCellOf_[i] = c;
             ++counts[c];
         }

@@ -209,7 +209,10 @@ void EffectAdditionSystem::AddMedals(const CJsonPlayer* player, bool isAttacker)
                 AddGroupAddition(isAttacker, addition, Entity::Null());
             }
         });
-        const std::shared_ptr<const JCMedalData> row = ConfigHelper::GetMedalData(medal->type_id());
+        // Looked up as the additions above are: a record's medal that the tables cannot give (no
+        // medal table at all) is logged and passed over, not left to end the battle.
+        std::shared_ptr<const JCMedalData> row;
+        Guarded("OnEnterBattle", [&] { row = ConfigHelper::GetMedalData(medal->type_id()); });
         if (!row || row->medaltype != 2) {
             continue;
         }
@@ -428,8 +431,8 @@ void EffectAdditionSystem::OnHeroBornForBook(Entity entity, int64_t instanceId, 
                     flags->AddNode(node);
                 }
             }
-            ConfigHelperPacking::PackHeroCardAddition(type, static_cast<int32_t>(card->level) - 1, card->quality - 1,
-                                                      tempAdditions);
+            ConfigHelperPacking::PackHeroCardAddition(type, ConfigHelperPacking::LevelIndex(card->level),
+                                                      ConfigHelperPacking::LevelIndex(card->quality), tempAdditions);
             for (const Addition& addition : tempAdditions) {
                 AddGroupAddition(isAttacker, addition, entity);
             }

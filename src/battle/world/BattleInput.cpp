@@ -37,6 +37,14 @@ int16_t ToHundredths(float mapUnits) {
     return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
 }
 
+eng::Vector2 RecordMapPoint(int64_t x, int64_t y) {
+    // The y is negated after its conversion to float: negating the integer overflows for the
+    // lowest value a record can hold, while for every other value both give the same float. Taken
+    // from 0, so a point on the axis stays +0 as the negated integer left it (a -0 would turn the
+    // angles worked out from it).
+    return {static_cast<float>(x) * kPointDivisor, 0.0f - static_cast<float>(y) * kPointDivisor};
+}
+
 eng::Vector2 ToMapPoint(int16_t x, int16_t y) {
     return {static_cast<float>(x) * kPointDivisor, static_cast<float>(y) * kPointDivisor};
 }

@@ -19,6 +19,9 @@ inline constexpr float kPointDivisor = 0.01f;
 [[nodiscard]] int16_t ToHundredths(float mapUnits);
 /// Stored hundredths back as a map position (x × 0.01, y × 0.01).
 [[nodiscard]] eng::Vector2 ToMapPoint(int16_t x, int16_t y);
+/// A player record's position (hundredths, its y pointing down) as a map position (x × 0.01,
+/// -y × 0.01), for any value a record can hold; a y of 0 gives +0.
+[[nodiscard]] eng::Vector2 RecordMapPoint(int64_t x, int64_t y);
 /// The trace text of a 2D vector: "(x, y)", each number its shortest round-trip form, −0 as "0".
 [[nodiscard]] std::string VectorText(eng::Vector2 v);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/world/BattleInput.h"
+#include "engine/app/Files.h"
 #include "engine/json/RecordMapper.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -17,6 +18,17 @@ eng::Result<BattleScript> ReadBattleScript(std::string_view text) {
     eng::Result<eng::json::ReadReport> read = eng::json::FromJson(text, script);
     if (!read) {
         return eng::Fail("not a battle script: " + read.error());
+    }
+    // Any JSON object maps onto the record; one that names neither a mode nor a side is some
+    // other file, and running it would only print the digest of an empty battle.
+    if (script.mode == 0 && !script.attacker && !script.defender) {
+        return eng::Fail(std::string("not a battle script: it names no battle mode and neither side"));
+    }
+    // The folder is joined below the program's own: it may not lead out of it.
+    if (!script.config.empty()) {
+        if (eng::Status relative = eng::Files::CheckRelative(script.config); !relative) {
+            return eng::Fail("config is not a folder below the program's: " + relative.error());
+        }
     }
     if (script.observeSteps < 0 || script.observeSteps > kMaxScriptPhaseSteps || script.fightSteps < 0 ||
         script.fightSteps > kMaxScriptPhaseSteps) {

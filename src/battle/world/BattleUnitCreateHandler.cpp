@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/world/BattleConst.h"
+#include "battle/world/BattleInput.h"
 #include "battle/world/BattleLogicHandler.h"
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
@@ -273,7 +274,7 @@ void BattleUnitCreateHandler::CreateDefenderUnits(const battle::PlayerInfo& defe
             // The factory logs and refuses an id of no kind itself.
             (void)err;
         }
-        const eng::Vector2 position{static_cast<float>(unit.x) * 0.01f, static_cast<float>(-unit.y) * 0.01f};
+        const eng::Vector2 position = RecordMapPoint(unit.x, unit.y);
         const auto order = static_cast<DefenseOrder::Order>(static_cast<uint32_t>(unit.status));
         const eng::ecs::Entity made = CreateOrDrop("CreateDefenderUnits", unit.id, unit.type, false, position,
                                                    std::max(unit.lev, 1), unit.Angle(), order);
@@ -293,7 +294,7 @@ void BattleUnitCreateHandler::CreateDefenderBuildings(const battle::PlayerInfo& 
         if (!guideMap && (building.hit_point < 0 || building.type == kSuperTrapBase)) {
             return;
         }
-        const eng::Vector2 position{static_cast<float>(building.x) * 0.01f, static_cast<float>(-building.y) * 0.01f};
+        const eng::Vector2 position = RecordMapPoint(building.x, building.y);
         const eng::ecs::Entity made = CreateOrDrop("CreateDefenderBuildings", building.id, building.type, false,
                                                    position, building.level, 0, DefenseOrder::Order::Await);
         if (!made.IsNull()) {
@@ -311,8 +312,7 @@ void BattleUnitCreateHandler::CreateDefenderBuildings(const battle::PlayerInfo& 
         if (!trap || !player.building.TryGetValue(trap->building_id, base) || !base || base->type != kSuperTrapBase) {
             continue;
         }
-        UnitFactory::CreateSuperTrap(trap->previous_type, trap->previous_level,
-                                     {static_cast<float>(base->x) * 0.01f, static_cast<float>(-base->y) * 0.01f});
+        UnitFactory::CreateSuperTrap(trap->previous_type, trap->previous_level, RecordMapPoint(base->x, base->y));
     }
 }
 
@@ -326,8 +326,8 @@ void BattleUnitCreateHandler::CreateDefenderHero(const battle::PlayerInfo& defen
         if (hero.level < 1 || hero.hit_point == -1) {
             return;
         }
-        int x = hero.x;
-        int y = hero.y;
+        int64_t x = hero.x;
+        int64_t y = hero.y;
         bool hasBase = false;
         std::shared_ptr<CJsonBuilding> base;
         if (player.building.TryGetValue(hero.build_id, base) && base) {
@@ -335,7 +335,7 @@ void BattleUnitCreateHandler::CreateDefenderHero(const battle::PlayerInfo& defen
             y = base->y;
             hasBase = true;
         }
-        const eng::Vector2 position{static_cast<float>(x) * 0.01f, static_cast<float>(-y) * 0.01f};
+        const eng::Vector2 position = RecordMapPoint(x, y);
         const eng::ecs::Entity made = CreateOrDrop("CreateDefenderHero", hero.id, hero.hero_type, false, position,
                                                    std::max(hero.level, 1), 0, DefenseOrder::Order::Await);
         if (made.IsNull()) {

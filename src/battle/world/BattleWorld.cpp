@@ -25,6 +25,7 @@
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -295,7 +296,22 @@ void BattleWorld::ClearEnemyData() {
     scene_ = SceneKind::None;
 }
 
+void BattleWorld::OnPlacedAgain(int64_t instanceId, bool isAttacker) {
+    // One line for the first and one for the total: a record that repeats a placement many
+    // times must not flood the log.
+    if (placedAgain_++ == 0) {
+        eng::Logger::Write(eng::LogType::Error, "BattleWorld: instance " + std::to_string(instanceId) + " of the " +
+                                                    (isAttacker ? "attacker" : "defender") +
+                                                    " is placed already; placing a placed instance is refused");
+    }
+}
+
 void BattleWorld::Dispose() {
+    if (placedAgain_ > 1) {
+        eng::Logger::Write(eng::LogType::Error, "BattleWorld: " + std::to_string(placedAgain_) +
+                                                    " placements of instances already placed were refused");
+    }
+    placedAgain_ = 0;
     if (__logicHandler) {
         __logicHandler->Dispose();
     }

@@ -99,6 +99,10 @@ public:
     void OnPillboxCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) override;
     void OnHeroBaseCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) override;
     void OnHeroBorn(eng::ecs::Entity entity) override;
+    /// Counts the refusal; the first is logged at once, the total when the battle goes.
+    void OnPlacedAgain(int64_t instanceId, bool isAttacker) override;
+    /// Placements of instances already placed refused in this battle.
+    [[nodiscard]] size_t PlacedAgain() const { return placedAgain_; }
 
 private:
     explicit BattleWorld(std::shared_ptr<BattleCreateInfo> createInfo);
@@ -121,6 +125,7 @@ private:
     std::unique_ptr<std::unordered_map<int, eng::ecs::Entity>> __uniqueID2Entity;
     std::shared_ptr<BattleCreateInfo> __createInfo;
     SceneKind scene_ = SceneKind::None;
+    size_t placedAgain_ = 0;  // placements of instances already placed, refused
 };
 
 }  // namespace wendle

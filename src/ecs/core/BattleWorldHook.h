@@ -30,6 +30,8 @@ public:
     }
     /// Records a new unit under its unique id.
     virtual void OnNewUnit(int uniqueId, eng::ecs::Entity entity) { (void)uniqueId, (void)entity; }
+    /// A unit of an instance already placed on its side was refused before anything was made.
+    virtual void OnPlacedAgain(int64_t instanceId, bool isAttacker) { (void)instanceId, (void)isAttacker; }
     /// The battle's mode (an `EBattleGroupType` value).
     [[nodiscard]] virtual int BattleMode() const { return 0; }
     /// The battle is a replay run without presentation (`ignoreProcessIsPlayback`).

@@ -672,6 +672,15 @@ Entity UnitFactory::BindingHeroSkillComponent(EntitySetter& setter, int64_t inst
 Entity UnitFactory::CreateBattleUnit(int64_t instanceId, int32_t configId, bool isAttacker, Vector2 position,
                                      int32_t level, std::string_view defaultState, int32_t layer, int32_t angle,
                                      DefenseOrder::Order order) {
+    BattleWorldHook* world = BattleWorldHook::Instance();
+    // An instance already placed on its side is refused before anything is made. Registering it
+    // would fail only after the entity was built (which then fought unregistered) and its unique
+    // id and trace line were taken; each such input cost a millisecond and a log line, so a
+    // record repeating one placement could hold a battle for a minute.
+    if (world && instanceId != 0 && !world->GetEntity(instanceId, isAttacker).IsNull()) {
+        world->OnPlacedAgain(instanceId, isAttacker);
+        return Entity::Null();
+    }
     if (level < 1) {
         LogError("Exception:CreateBattleUnit Level==0 ,ItemId:" + std::to_string(configId));
         level = 1;
@@ -685,7 +694,6 @@ Entity UnitFactory::CreateBattleUnit(int64_t instanceId, int32_t configId, bool 
         LogError("Exception:CreateBattleUnit  instanceId == 0");
     }
     const int32_t itemId = ConfigExtends::ToItemId(configId);
-    BattleWorldHook* world = BattleWorldHook::Instance();
     if (itemId == kMine && !(world && world->CheckMineFill(instanceId))) {
         return Entity::Null();  // an empty mine is not on the battle map
     }

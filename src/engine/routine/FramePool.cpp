@@ -137,7 +137,9 @@ void FramePool::Release(void* block, size_t size) noexcept {
         return;
     }
     if (size > kMaxPooledSize) {
-        ::operator delete(block, size);
+        // The unsized form: it matches the unsized new above, and clang offers the sized one only
+        // with -fsized-deallocation.
+        ::operator delete(block);
         return;
     }
     const size_t cls = ClassOf(size);

@@ -1,7 +1,9 @@
 // The `--battle FILE` road as a user runs it: the phase lines, the same lines on a second run,
 // and a clear refusal of a script that cannot be used.
 #include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,109 @@ TEST(BattleRunTest, TheAirAndDoctorFixturesRecordsReplayToTheirEndFrameWithTheLi
             << name << "\n"
             << lines;
     }
+}
+
+// The fight fixture with twenty thousand more placements of a unit it has placed: they make
+// nothing, so the battle is the fixture's own to its golden trace, and two lines tell of them.
+TEST(BattleRunTest, PlacementsOfAnInstancePlacedAlreadyLeaveTheFightAsItIs) {
+    std::ifstream in(eng::test::SourceDir() + "/testdata/battle/f1.json");
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t inputs = script.find("\"inputs\": [");
+    ASSERT_NE(inputs, std::string::npos);
+    std::string again;
+    for (int i = 0; i < 20000; ++i) {
+        again += R"({"frame": 3, "kind": "PlaceUnitInput",
+            "data": "{\"instanceId\":11,\"unitType\":301,\"unitLv\":1,\"x\":-1000,\"y\":100}"},)";
+    }
+    script.insert(inputs + std::string("\"inputs\": [").size(), again);
+    eng::test::TempDir dir;
+    const std::string path = dir / "again.json";
+    std::ofstream(path) << script;
+    const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+    EXPECT_EQ(r.status, 0) << r.output.substr(0, 2000);
+    const std::string lines = BattleLines(r.output);
+    EXPECT_NE(lines.find("battle: 15 s: attacker 9 living, defender 2 living\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\n"), std::string::npos) << lines;
+    size_t told = 0;
+    std::istringstream output(r.output);
+    for (std::string line; std::getline(output, line);) {
+        told += line.find("placed") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 2u) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("BattleWorld: 20000 placements of instances already placed were refused"),
+              std::string::npos);
+}
+
+// A defender record of many units the config cannot make logs a line for each; the program prints
+// the first few of them and one line with how many more it held back.
+TEST(BattleRunTest, ManyUnitsThatCannotBeMadePrintAFewLinesAndACountOfTheRest) {
+    eng::test::TempDir dir;
+    std::string units;
+    for (int i = 0; i < 200; ++i) {
+        const std::string id = std::to_string(1001 + i);
+        units += (i ? "," : "") +
+                 ("\"" + id + "\": {\"id\": " + id + ", \"type\": " + std::to_string(99001 + i) + ", \"lev\": 1}");
+    }
+    const std::string path = dir / "unknown.json";
+    std::ofstream(path) << R"({"mode": 1, "seed": 1, "observeSteps": 3, "fightSteps": 5, "attacker": {"player_id": 1},
+        "defender": {"player_id": 2, "units": {)"
+                        << units << "}}}";
+    const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t lines = 0;
+    for (size_t at = r.output.find("ItemType.None Error:"); at != std::string::npos;
+         at = r.output.find("ItemType.None Error:", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 11u) << r.output;
+    EXPECT_NE(r.output.find("[ERROR] held back 190 more lines like: Exception:CreateBattleUnit  ItemType.None "
+                            "Error:99011\n"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("battle: phase Over"), std::string::npos) << "the battle still runs";
+}
+
+// Records holding the ends of their members' ranges (the lowest y and level, the largest stores,
+// stars and levels) make a battle like any other: it runs to its end (under the sanitizers with no
+// report of an overflow on the way).
+TEST(BattleRunTest, RecordsAtTheEndsOfTheirRangesMakeABattleThatEndsAsAnyDoes) {
+    eng::test::TempDir dir;
+    const std::string path = dir / "ends.json";
+    std::ofstream(path) << R"({"config": "testdata/battle/config", "mode": 1, "seed": 3, "observeSteps": 4,
+        "fightSteps": 120,
+        "attacker": {"player_id": 1,
+            "units": {"11": {"id": 11, "type": 301, "lev": 2147483647},
+                      "12": {"id": 12, "type": 301, "lev": -2147483648}},
+            "hero": {"21": {"id": 21, "hero_type": 6002, "level": 2147483647, "hero_color": 2147483647,
+                            "skill_exper_point": 9223372036854775807, "talent_level": -2147483648}},
+            "medals": {"1": {"id": 1, "level": -2147483648, "star": -2147483648}},
+            "heroes_card": {"1": {"id": 1, "type": 1, "level": -9223372036854775808, "quality": -2147483648}}},
+        "defender": {"player_id": 2,
+            "base2": {"r1": -9223372036854775808, "r1max": 9223372036854775807, "r2": 9223372036854775807,
+                      "r2max": 9223372036854775807, "r5": -1, "r5max": -9223372036854775808},
+            "building": {
+                "1": {"id": 1, "type": 1, "level": -2147483648, "x": 0, "y": -9223372036854775808},
+                "2": {"id": 2, "type": 5, "level": 2147483647, "x": 9223372036854775807, "y": 0,
+                      "store": 9223372036854775807},
+                "3": {"id": 3, "type": 23, "level": 1, "x": -300, "y": 200, "hit_point": -2147483648}},
+            "units": {"501": {"id": 501, "type": 301, "lev": 2147483647, "x": -2147483648, "y": -2147483648,
+                              "angle": -2147483648},
+                      "502": {"id": 502, "type": 301, "lev": 1, "x": 200, "y": 2147483647}},
+            "hero": {"9001": {"id": 9001, "hero_type": 6001, "level": 1, "hero_color": -2147483648,
+                              "x": -2147483648, "y": -2147483648, "build_id": 1,
+                              "skill_exper_point": -9223372036854775808}}},
+        "inputs": [
+            {"frame": 2, "kind": "PlaceUnitInput",
+             "data": "{\"instanceId\":11,\"unitType\":301,\"unitLv\":2147483647,\"x\":-1000,\"y\":100}"},
+            {"frame": 2, "kind": "PlaceUnitInput",
+             "data": "{\"instanceId\":12,\"unitType\":301,\"unitLv\":-2147483648,\"x\":-1000,\"y\":-100}"},
+            {"frame": 2, "kind": "PlaceUnitInput",
+             "data": "{\"instanceId\":21,\"unitType\":6002,\"unitLv\":2147483647,\"x\":-32768,\"y\":32767}"}]})";
+    const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string lines = BattleLines(r.output);
+    EXPECT_NE(lines.find("battle: phase Over\n"), std::string::npos) << r.output;
+    EXPECT_NE(lines.find("battle: trace md5 "), std::string::npos) << r.output;
 }
 
 TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -1064,6 +1065,60 @@ TEST(WendleProgramTest, TheHostScriptAnswersTheHostCallsWhichVerbosePrintsWithou
     const ProgramRun missing = RunWendle({"--host-script", dir / "none.json"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(Find(missing.output, "cannot read it"), std::string::npos) << missing.output;
+}
+
+// The files a user names are read only when they are regular files within their cap, and a battle
+// script that is some other file, or that points its package outside the program's folder, is
+// refused: each ends at once with exit 2 and the reason, before any battle or login.
+TEST(WendleProgramTest, NamedFilesThatAreNoFileOrTooLargeOrNoBattleScriptAreRefusedAtOnce) {
+    eng::test::TempDir dir;
+    const std::string fifo = dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Sparse: the cap is checked on the size before anything is read.
+    const auto sized = [&](const std::string& name, uintmax_t bytes) {
+        const std::string path = dir / name;
+        std::ofstream(path) << "{}";
+        std::filesystem::resize_file(path, bytes);
+        return path;
+    };
+    const auto text = [&](const std::string& name, const std::string& content) {
+        const std::string path = dir / name;
+        std::ofstream(path) << content;
+        return path;
+    };
+    const struct {
+        const char* why;
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO as the battle script", {"--battle", fifo}, "not a regular file"},
+        {"a battle script over its cap", {"--battle", sized("huge.json", (size_t{64} << 20) + 1)}, "larger than"},
+        {"a config table as the battle script",
+         {"--battle", eng::test::SourceDir() + "/testdata/battle/config/unit.json"},
+         "names no battle mode and neither side"},
+        {"the drop list as the battle script",
+         {"--battle", eng::test::SourceDir() + "/testdata/battle/arena-drops.json"},
+         "names no battle mode and neither side"},
+        {"a package at an absolute path",
+         {"--battle", text("etc.json", R"({"mode": 1, "config": "/etc"})")},
+         "absolute path"},
+        {"a package above the program",
+         {"--battle", text("up.json", R"({"mode": 1, "config": "../.."})")},
+         "'..' in path"},
+        {"a package through a '..' part",
+         {"--battle", text("mid.json", R"({"mode": 1, "config": "testdata/../../x"})")},
+         "'..' in path"},
+        {"a FIFO as the host script", {"--host-script", fifo}, "not a regular file"},
+        {"a host script over its cap", {"--host-script", sized("host.json", (size_t{1} << 20) + 1)}, "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramRun run = RunWendle(c.args, 30);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(Find(run.output, c.reason), std::string::npos) << run.output;
+        EXPECT_EQ(Find(run.output, "battle: "), std::string::npos) << "no battle ran";
+        EXPECT_LT(run.seconds, 10.0) << "it ends at once";
+    }
 }
 
 // The seed option takes a whole 32-bit number and nothing else.

@@ -1,6 +1,8 @@
 // The battle session's tallies: the defender's loot and building hit points, the destruction
 // progress and stars, the deaths and die-outs of both sides, and the hit-point report records.
 #include <array>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +110,60 @@ TEST(BattleMgrTalliesTest, WithoutABaseCentreTheRemainderIsLost) {
     EXPECT_EQ(mgr.DefenderBuildingRes().at(109).res, (Res{333, 0, 0}));
     EXPECT_EQ(mgr.DefenderBuildingRes().at(103).res, (Res{0, 1500, 0})) << "the only oil store takes it all";
     EXPECT_EQ(mgr.GetEnemyTotalRes(), (Res{569, 1500, 0}));
+}
+
+// A level is looked up as it stands in the record: below 1 it reads the entry before the first (no
+// hit points, no capacity), down to the lowest level a record can hold; past the list the last.
+TEST(BattleMgrTalliesTest, BuildingLevelsAtTheEndsOfTheRecordsRangeReadTheirRowsEnds) {
+    eng::test::EngineHarness h;
+    LoadSessionRows();
+    const struct {
+        int32_t level;
+        int32_t hp;        // of the metal store's row: 200, 300, 400
+        int32_t capacity;  // its capacity row: 10000, 30000, 20000
+    } cases[] = {
+        {1, 200, 10000},
+        {3, 400, 20000},
+        {4, 400, 20000},
+        {std::numeric_limits<int32_t>::max(), 400, 20000},
+        {0, 0, 0},
+        {-1, 0, 0},
+        {std::numeric_limits<int32_t>::min(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto defender = std::make_shared<CJsonPlayer>();
+        defender->base2 = std::make_shared<CJsonBase>();
+        defender->base2->r1 = defender->base2->r1max = 1000;  // a loot total of 500
+        AddBuilding(*defender, 101, 3, c.level);
+        AddBuilding(*defender, 102, 3, 1);  // a second store of 10000
+        BattleMgr& mgr = Prepared(Mode::BattleGroupArena, std::make_shared<CJsonPlayer>(), defender);
+        EXPECT_EQ(mgr.DefenderBuildingHp().at(101), c.hp);
+        EXPECT_EQ(mgr.BuildInJureProgress().maxBuildingsHp, c.hp + 200);
+        // The store's share of the loot follows from its capacity beside the other's.
+        const int32_t share = static_cast<int32_t>(
+            std::floor(static_cast<float>(c.capacity) / static_cast<float>(c.capacity + 10000) * 500.0f));
+        EXPECT_EQ(mgr.DefenderBuildingRes().at(101).res[0], share);
+    }
+}
+
+// Amounts from the record are summed within 32 bits: two factories holding the most an amount can
+// hold leave the largest total, not a negative one, and so does looting both.
+TEST(BattleMgrTalliesTest, LootTotalsOfTheLargestStoresStayAtTheLargestAmount) {
+    eng::test::EngineHarness h;
+    LoadSessionRows();
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    auto defender = std::make_shared<CJsonPlayer>();
+    AddBuilding(*defender, 104, 1, 1, kMost);
+    AddBuilding(*defender, 105, 1, 1, kMost);
+    AddBuilding(*defender, 106, 1, 1, 5);
+    BattleMgr& mgr = Prepared(Mode::BattleGroupArena, std::make_shared<CJsonPlayer>(), defender);
+    EXPECT_EQ(mgr.GetEnemyTotalRes(), (Res{kMost, 0, 0}));
+    for (int64_t id : {104, 105, 106}) {
+        mgr.OnBuildingDestroy(id);
+    }
+    EXPECT_EQ(mgr.PillageRes(), (Res{kMost, 0, 0}));
+    EXPECT_EQ(mgr.GetEnemyTotalRes(), (Res{0, 0, 0}));
 }
 
 TEST(BattleMgrTalliesTest, DestroyedBuildingsAreLootedOnceAndEarnTheStars) {

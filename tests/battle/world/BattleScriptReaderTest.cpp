@@ -55,5 +55,33 @@ TEST(BattleScriptReaderTest, AScriptNamesItsOwnConfigPackageOrNone) {
     EXPECT_TRUE(none->config.empty());
 }
 
+TEST(BattleScriptReaderTest, SomeOtherFileOrAPackageOutsideTheProgramsFolderIsRefusedWithTheReason) {
+    const struct {
+        const char* text;
+        const char* reason;  // empty: read
+    } cases[] = {
+        {R"({"unit": {"301": {"id": 301}}})", "names no battle mode and neither side"},
+        {R"({"drops": [{"frame": 1, "type": 301}]})", "names no battle mode and neither side"},
+        {R"({})", "names no battle mode and neither side"},
+        {R"({"attacker": {"player_id": 1}})", ""},
+        {R"({"defender": {"player_id": 2}})", ""},
+        {R"({"mode": 1, "config": "/etc"})", "absolute path"},
+        {R"({"mode": 1, "config": "../.."})", "'..' in path"},
+        {R"({"mode": 1, "config": "testdata/../../etc"})", "'..' in path"},
+        {R"({"mode": 1, "config": "."})", "path names no file"},
+        {R"({"mode": 1, "config": "testdata/battle/config"})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const eng::Result<BattleScript> script = ReadBattleScript(c.text);
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(script) << script.error();
+            continue;
+        }
+        ASSERT_FALSE(script);
+        EXPECT_NE(script.error().find(c.reason), std::string::npos) << script.error();
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test

@@ -2,6 +2,8 @@
 // jitter draws, move and attack orders with the layer check, the card choice turned into
 // placement requests, and the creation lines of a recorded battle.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +31,7 @@
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
+#include "engine/ecs/Query.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -282,6 +285,62 @@ TEST_F(BattleUnitCreateHandlerTest, WithoutAMapSideTheBattleMapsSuperTrapsAreQue
     UnitFactory::PendingSuperTraps().clear();
 }
 
+// A record's y points down: the map point mirrors it, for any value a record can hold (the lowest
+// one has no negation of its own), and a point on the axis stays +0.
+TEST_F(BattleUnitCreateHandlerTest, RecordPositionsAreMirroredForEveryValueARecordCanHold) {
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[500]}}})"));
+    auto item = std::make_shared<Item>();
+    item->id = 1;
+    item->radiusX = 100;
+    Config::AddItem(1, std::move(item));
+    constexpr int64_t kLongMin = std::numeric_limits<int64_t>::min();
+    constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
+    const auto mirrored = [](int64_t y) { return 0.0f - static_cast<float>(y) * 0.01f; };
+    auto player = std::make_shared<CJsonPlayer>();
+    const struct {
+        int64_t id;
+        int64_t y;
+    } units[] = {{11, kIntMin}, {12, kIntMax}, {13, 0}, {14, -250}}, buildings[] = {{31, kLongMin}, {32, 0}};
+    for (const auto& u : units) {
+        auto r = std::make_shared<CJsonUnit>();
+        r->id = u.id, r->type = 301, r->lev = 1, r->x = 100, r->y = static_cast<int32_t>(u.y);
+        player->units.InsertOrAssign(u.id, r);
+    }
+    for (const auto& b : buildings) {
+        auto r = std::make_shared<CJsonBuilding>();
+        r->id = b.id, r->type = 1, r->level = 1, r->x = 100, r->y = b.y;
+        player->building.InsertOrAssign(b.id, r);
+    }
+    // A hero in the open at the lowest y, and one standing on building 31.
+    auto hero = [&](int64_t id, int64_t buildId, int32_t y) {
+        auto r = std::make_shared<CJsonHero>();
+        r->id = id, r->hero_type = 6001, r->level = 1, r->build_id = buildId, r->hit_point = 100, r->y = y;
+        player->hero.InsertOrAssign(id, r);
+    };
+    hero(21, 0, kIntMin);
+    hero(22, 31, 0);
+
+    h.Create(Info(EBattleGroupType::BattleGroupBandit, player));
+    BattleWorld* w = BattleWorld::Instance();
+    ASSERT_NE(w, nullptr);
+    auto& em = h.World().Entities();
+    const struct {
+        int64_t id;
+        int64_t y;
+    } expected[] = {{11, kIntMin},  {12, kIntMax}, {13, 0},       {14, -250},
+                    {31, kLongMin}, {32, 0},       {21, kIntMin}, {22, kLongMin}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        const Entity made = w->GetEntity(e.id, false);
+        ASSERT_FALSE(made.IsNull());
+        const float y = em.GetComponent<Position>(made).position.y;
+        EXPECT_EQ(y, mirrored(e.y));
+        EXPECT_EQ(std::signbit(y), e.y > 0) << "below the axis only for a y below it in the record";
+    }
+    EXPECT_GT(em.GetComponent<Position>(w->GetEntity(11, false)).position.y, 2.1e7f) << "the lowest y is mirrored up";
+}
+
 TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDrawsTwice) {
     h.Create(Info(EBattleGroupType::BattleGroupBandit));
     const int before = GRandom::GlobalCallCounter();
@@ -298,6 +357,58 @@ TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDraws
     EXPECT_EQ(h.World().Entities().GetComponent<Position>(exact).position, (Vector2{1.5f, -2}));
 
     EXPECT_TRUE(Place(33, 99999, {1, 1}).IsNull()) << "an unknown type is dropped, not thrown";
+}
+
+// A placement of an instance that stands on its side already makes nothing: no entity, no unique
+// id, no trace line; the battle counts them and logs the first and, when it goes, the total.
+TEST_F(BattleUnitCreateHandlerTest, APlacementOfAnInstancePlacedAlreadyMakesNothingAndIsLoggedOnce) {
+    // A defender unit and a defender building under one instance id: the units come first, so the
+    // building is the one refused.
+    auto defender = std::make_shared<CJsonPlayer>();
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[500]}}})"));
+    auto item = std::make_shared<Item>();
+    item->id = 1;
+    item->radiusX = 100;
+    Config::AddItem(1, std::move(item));
+    auto building = std::make_shared<CJsonBuilding>();
+    building->id = 5, building->type = 1, building->level = 1;
+    defender->building.InsertOrAssign(5, building);
+    auto unit = std::make_shared<CJsonUnit>();
+    unit->id = 5, unit->type = 301, unit->lev = 1;
+    defender->units.InsertOrAssign(5, unit);
+
+    eng::test::LogCapture log;
+    h.Create(Info(EBattleGroupType::BattleGroupBandit, defender));
+    BattleWorld* w = BattleWorld::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->UnitCreateHandler()->DefenderUnitCount(), 1);
+    EXPECT_EQ(w->UnitCreateHandler()->DefenderBuildingCount(), 0);
+    EXPECT_EQ(w->PlacedAgain(), 1u);
+
+    const Entity first = Place(11, 301, {-5, 0});
+    ASSERT_FALSE(first.IsNull());
+    const uint16_t taken = UnitFactory::UniqueID();
+    auto& em = h.World().Entities();
+    eng::ecs::Query attackers(em, eng::ecs::QueryDesc().With<AttackerTag>());
+    const int standing = attackers.CalculateEntityCount();
+    constexpr int kAgain = 500;
+    for (int i = 0; i < kAgain; ++i) {
+        EXPECT_TRUE(Place(11, 301, {5, 5}) == first) << "the placed one stays registered";
+    }
+    EXPECT_EQ(attackers.CalculateEntityCount(), standing) << "nothing more stands on the attacker's side";
+    EXPECT_EQ(UnitFactory::UniqueID(), taken) << "no unique id is taken";
+    EXPECT_EQ(w->PlacedAgain(), 1u + kAgain);
+    // The same instance id on the other side is another unit.
+    EXPECT_FALSE(Place(5, 301, {-5, 5}).IsNull());
+
+    BattleWorld::Destroy();
+    size_t lines = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        lines += text.find("placed already") != std::string::npos || text.find("already placed") != std::string::npos;
+    }
+    EXPECT_TRUE(log.Contains("BattleWorld: instance 5 of the defender is placed already"));
+    EXPECT_TRUE(log.Contains("BattleWorld: 501 placements of instances already placed were refused"));
+    EXPECT_EQ(lines, 2u) << "the first and the total, not one line each";
 }
 
 TEST_F(BattleUnitCreateHandlerTest, ReinforcementsArePlacedInTheirInsertionOrder) {
