@@ -42,24 +42,19 @@
 #include "engine/routine/RoutineRunner.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BenchSupport.h"
+#include "support/HeadlessBattleEngine.h"
 
 namespace {
 
 using namespace wendle;
 
 // One logic step, and one frame of the bench.
-const double kStep = static_cast<double>(0.0333f);
+const double kStep = bench::kBattleStep;
 
 // An empty battle of mode 1 with the fixtures' observation and time-out.
 constexpr std::string_view kEmptyScript =
     R"({"mode": 1, "seed": 4242, "observeSteps": 10, "fightSteps": 9100, "fightTime": 300, "observeTime": 30,
         "attacker": {"player_id": 1}, "defender": {"player_id": 2}, "inputs": []})";
-
-std::string Md5Hex(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const eng::codec::Md5Digest digest = eng::codec::Md5(eng::codec::ByteView(bytes, text.size()));
-    return eng::codec::ToHex(eng::codec::ByteView(digest.data(), digest.size()));
-}
 
 /// What one battle run ends with.
 struct RunResult {
@@ -70,53 +65,17 @@ struct RunResult {
     std::string traceMd5;  ///< MD5 of the battle trace
 };
 
-/// A fresh engine with the fixtures' config package and the entity world with the battle groups,
-/// as a battle of the program finds them: each run gets its own, as each fixture test does, since
-/// what one battle leaves in the world's storage (the blocks its units took) would steer the next.
+/// A fresh headless engine for each run, as each fixture test makes one.
 class Bench {
 public:
-    Bench() : engine_(std::make_unique<eng::Engine>(eng::EngineConfig{})) {
-        auto dir = eng::DirectoryPackage::Open(std::string(WENDLE_BUILD_DIR) + "/testdata/battle/config");
-        if (!dir) {
-            bench::Fail("the fixtures' config package: " + dir.error());
-            return;
+    Bench() {
+        if (!engine_.Error().empty()) {
+            bench::Fail(engine_.Error());
         }
-        eng::Package* package = engine_->Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
-        JCManager* configs = JCManager::Instance();
-        engine_->Get<eng::RoutineRunner>().Start(configs->LoadAllConfig(package));
-        for (int i = 0; i < 600 && !configs->LoadCompleted; ++i) {
-            engine_->Frame(kStep);
-        }
-        eng::AssetHandle prop =
-            package->LoadAssetSync(std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile));
-        if (!configs->LoadCompleted || !prop.AssetObject()) {
-            bench::Fail("the fixtures' config package did not load");
-            return;
-        }
-        eng::Result<std::string> text = LocalFile::ReadText(prop.AssetObject()->Bytes());
-        if (!text) {
-            bench::Fail("the fixtures' game property file: " + text.error());
-            return;
-        }
-        Config::Setup(*text);
-        FileBattleSystems(GameSystemCatalogue());
-        world_ = &CreateDefaultEntityWorld("Default World");
-        ECSHelper::SetTimeScale(1, 1);
-        if (auto* presentation = world_->GetExistingSystem<GPresentationSysGroup>()) {
-            presentation->SetEnabled(false);  // headless: logic only
-        }
-        ready_ = true;
     }
-    ~Bench() {
-        // The game's global state goes while the engine still runs, then the engine.
-        eng::ResetGlobalState();
-        engine_.reset();
-    }
-    Bench(const Bench&) = delete;
-    Bench& operator=(const Bench&) = delete;
 
-    [[nodiscard]] bool Ready() const { return ready_; }
-    [[nodiscard]] eng::ecs::World& World() { return *world_; }
+    [[nodiscard]] bool Ready() const { return engine_.Error().empty(); }
+    [[nodiscard]] eng::ecs::World& World() { return engine_.World(); }
 
     /// Runs `script` headless: to its end, or (when `steps` > 0) at most that many steps with
     /// three bare fight units standing for both sides, so an empty battle goes on fighting.
@@ -137,7 +96,7 @@ public:
         ScriptInputFeed inputs(script);
         BattleWorld::Create(info);
         if (steps > 0) {
-            eng::ecs::EntityManager& em = world_->Entities();
+            eng::ecs::EntityManager& em = engine_.World().Entities();
             (void)em.CreateEntity<FightUnitTag, HP, DefenderTag, UnitBuildingType>();
             (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType>();
             (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType, ArmyAirForce>();
@@ -146,14 +105,14 @@ public:
         const int bound = steps > 0 ? steps : script.observeSteps + script.fightSteps + 16;
         while (result.steps < bound && !result.over) {
             inputs.PushDue();
-            engine_->Frame(kStep);
+            engine_.Step();
             ++result.steps;
             const BattleWorld* world = BattleWorld::Instance();
             result.over = !world || world->WorldPhase() == BattlePhase::Over;
             result.fightFrames = world ? world->FrameCount() : result.fightFrames;
             session->SetCanPlaceUnit(!cardsGone || result.fightFrames < *cardsGone);
         }
-        result.traceMd5 = Md5Hex(LogRecording::Text());
+        result.traceMd5 = bench::Md5Hex(LogRecording::Text());
         for (const std::string& call : session->Calls()) {
             result.finishes += call.rfind("ReqBeFinish", 0) == 0 ? 1 : 0;
         }
@@ -163,9 +122,7 @@ public:
     }
 
 private:
-    std::unique_ptr<eng::Engine> engine_;
-    eng::ecs::World* world_ = nullptr;
-    bool ready_ = false;
+    bench::HeadlessBattleEngine engine_;
 };
 
 /// A fixture, its script, and what its first (checked) run gave.

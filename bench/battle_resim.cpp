@@ -37,13 +37,12 @@
 #include "engine/routine/RoutineRunner.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BenchSupport.h"
+#include "support/HeadlessBattleEngine.h"
 
 namespace {
 
 using namespace wendle;
 
-// One logic step, and one frame of the bench.
-const double kStep = static_cast<double>(0.0333f);
 // A fighting step stands for this much battle time.
 constexpr double kFightStepSeconds = 1.0 / 30.0;
 // Battle seconds per wall second, at least.
@@ -51,12 +50,6 @@ constexpr double kGoal = 500;
 
 constexpr const char* kBattle = "BM_ResimF2Headless";
 constexpr const char* kPlainLoop = "BM_PlainLoopF2Steps";
-
-std::string Md5Hex(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const eng::codec::Md5Digest digest = eng::codec::Md5(eng::codec::ByteView(bytes, text.size()));
-    return eng::codec::ToHex(eng::codec::ByteView(digest.data(), digest.size()));
-}
 
 // The golden digest of `kind` of the fixture.
 std::string Golden(const std::string& kind) {
@@ -74,50 +67,11 @@ struct Battle {
     std::string traceMd5;  ///< MD5 of its trace
 };
 
-/// A fresh engine with the fixtures' config package and the entity world with the battle groups,
-/// the presentation off, as `wendle --battle` makes them: each piece of either side gets its own,
-/// since what a battle leaves in the world's storage would steer the next.
+/// A fresh headless engine for each battle and each plain loop.
 class Headless {
 public:
-    Headless() : engine_(std::make_unique<eng::Engine>(eng::EngineConfig{})) {
-        auto dir = eng::DirectoryPackage::Open(std::string(WENDLE_BUILD_DIR) + "/testdata/battle/config");
-        if (!dir) {
-            error_ = "the fixtures' config package: " + dir.error();
-            return;
-        }
-        eng::Package* package = engine_->Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
-        JCManager* configs = JCManager::Instance();
-        engine_->Get<eng::RoutineRunner>().Start(configs->LoadAllConfig(package));
-        for (int i = 0; i < 600 && !configs->LoadCompleted; ++i) {
-            engine_->Frame(kStep);
-        }
-        eng::AssetHandle prop =
-            package->LoadAssetSync(std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile));
-        if (!configs->LoadCompleted || !prop.AssetObject()) {
-            error_ = "the fixtures' config package did not load";
-            return;
-        }
-        eng::Result<std::string> text = LocalFile::ReadText(prop.AssetObject()->Bytes());
-        if (!text) {
-            error_ = "the fixtures' game property file: " + text.error();
-            return;
-        }
-        Config::Setup(*text);
-        FileBattleSystems(GameSystemCatalogue());
-        (void)CreateDefaultEntityWorld("Default World");
-        ECSHelper::SetTimeScale(1, 1);
-        ECSHelper::SetPresentationGroupEnable(false);
-    }
-    ~Headless() {
-        // The game's global state goes while the engine still runs, then the engine.
-        eng::ResetGlobalState();
-        engine_.reset();
-    }
-    Headless(const Headless&) = delete;
-    Headless& operator=(const Headless&) = delete;
-
     /// Why the bench cannot run; empty when it can.
-    [[nodiscard]] const std::string& Error() const { return error_; }
+    [[nodiscard]] const std::string& Error() const { return engine_.Error(); }
 
     /// The battle of `script` to its end; `timed(work)` runs the world's making to the last step.
     template <class Timed>
@@ -137,7 +91,7 @@ public:
             BattleWorld::Launch();
             while (result.steps < bound && !result.over) {
                 inputs.PushDue();
-                engine_->Frame(kStep);
+                engine_.Step();
                 ++result.steps;
                 const BattleWorld* world = BattleWorld::Instance();
                 result.over = !world || world->WorldPhase() == BattlePhase::Over;
@@ -148,7 +102,7 @@ public:
                 }
             }
         });
-        result.traceMd5 = Md5Hex(LogRecording::Text());
+        result.traceMd5 = bench::Md5Hex(LogRecording::Text());
         BattleWorld::Destroy();
         BattleSessionPort::Install(nullptr);
         return result;
@@ -158,14 +112,13 @@ public:
     void Loop(int steps, bench::PairedSides& sides, int side) {
         sides.Time(side, [&] {
             for (int i = 0; i < steps; ++i) {
-                engine_->Frame(kStep);
+                engine_.Step();
             }
         });
     }
 
 private:
-    std::unique_ptr<eng::Engine> engine_;
-    std::string error_;
+    bench::HeadlessBattleEngine engine_;
 };
 
 /// The fixture and what its first battle gave, read and run once before the runs.
