@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/ui/UiSnapshot.h"
 #include "support/EngineHarness.h"
 
@@ -14,41 +15,39 @@ class SceneObject;
 
 namespace eng::test {
 
-/// Finds widgets by path ("Dialog/btnClose", or a name anywhere below the active objects) and
-/// presses, releases, drags and types through the input module, stepping frames. Before a
-/// press it ray casts at the widget's centre: when something else would take the press, the
-/// current test fails naming what was hit, and nothing is sent.
+/// The engine's presser on the harness's frames: finds widgets by path ("Dialog/btnClose", or a
+/// name anywhere below the active objects) and presses, releases, drags and types, stepping
+/// frames. A press that the presser refuses (no such widget, or something else would take it)
+/// fails the current test with the refusal's reason, and nothing is sent.
 class UiDriver {
 public:
-    explicit UiDriver(EngineHarness& harness, int finger = 0) : h_(harness), finger_(finger) {}
+    explicit UiDriver(EngineHarness& harness, int finger = 0);
 
     /// Press and release at the widget's centre (two frames); false when it could not.
     bool Click(std::string_view path);
     /// Finger down at the widget's centre (one frame).
     bool Press(std::string_view path);
     /// Finger up where it is (one frame).
-    void Release();
+    void Release() { presser_.Release(); }
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
     bool Drag(std::string_view path, Vector2 delta, int steps = 5);
     /// Press, hold for `seconds` of frames, release.
     bool Hold(std::string_view path, double seconds);
     /// Types `utf8` into whatever has focus (one frame).
-    void Type(std::string_view utf8);
+    void Type(std::string_view utf8) { presser_.Type(utf8); }
     /// What the UI would draw now.
     [[nodiscard]] UiSnapshot Snapshot() const { return UiSnapshot::Capture(); }
 
     /// The widget's object, or null (a test failure names the path).
     [[nodiscard]] SceneObject* Find(std::string_view path) const;
     /// The screen centre of the widget's rect.
-    [[nodiscard]] static Vector2 Centre(const SceneObject& o);
+    [[nodiscard]] static Vector2 Centre(const SceneObject& o) { return UiPresser::Centre(o); }
 
 private:
-    bool CheckHit(const SceneObject& target, Vector2 at) const;
+    /// True when it pressed; else the test fails with the refusal.
+    static bool Reported(const PressResult& result);
 
-    EngineHarness& h_;
-    int finger_;
-    Vector2 at_;
-    bool down_ = false;
+    UiPresser presser_;
 };
 
 }  // namespace eng::test

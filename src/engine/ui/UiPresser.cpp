@@ -1,0 +1,136 @@
+// Pressing UI widgets by injected pointer events.
+#include "engine/ui/UiPresser.h"
+
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+
+namespace eng {
+
+std::string PressRefusal::Message() const {
+    std::ostringstream out;
+    if (!found) {
+        out << "no active object at '" << path << "'";
+        return out.str();
+    }
+    out << "'" << path << "' at (" << at.x << ", " << at.y << ") is covered: the press would hit "
+        << (covered.empty() ? std::string("nothing") : "'" + covered + "'");
+    return out.str();
+}
+
+UiPresser::UiPresser(Frame frame, RunFor runFor, int finger)
+    : frame_(std::move(frame)), runFor_(std::move(runFor)), finger_(finger) {}
+
+SceneObject* UiPresser::Find(std::string_view path) { return SceneObject::Find(path); }
+
+Vector2 UiPresser::Centre(const SceneObject& o) {
+    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
+    if (!rt) {
+        const Vector3 p = o.transform().position();
+        return {p.x, p.y};
+    }
+    const auto c = rt->GetWorldCorners();
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
+SceneObject* UiPresser::HitAt(Vector2 at) {
+    EventSystem* es = EventSystem::Current();
+    if (!es) {
+        return nullptr;
+    }
+    PointerEventData data(es);
+    data.position = at;
+    std::vector<RaycastResult> hits;
+    es->RaycastAll(data, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+PressResult UiPresser::CheckReach(std::string_view path) {
+    PressRefusal refusal{std::string(path), {}, {}, false};
+    SceneObject* target = Find(path);
+    if (!target) {
+        return Fail(std::move(refusal));
+    }
+    refusal.found = true;
+    refusal.at = Centre(*target);
+    SceneObject* hit = HitAt(refusal.at);
+    // The press goes to the hit object's nearest handler: it must be the target or below it.
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        if (o == target) {
+            return {};
+        }
+    }
+    refusal.covered = hit ? hit->Path() : std::string();
+    return Fail(std::move(refusal));
+}
+
+PressResult UiPresser::Press(std::string_view path) {
+    PressResult reach = CheckReach(path);
+    if (!reach) {
+        return reach;
+    }
+    at_ = Centre(*Find(path));
+    Input::Get().InjectTouch(finger_, TouchPhase::Began, at_);
+    down_ = true;
+    frame_();
+    return {};
+}
+
+void UiPresser::Release() {
+    if (!down_) {
+        return;
+    }
+    Input::Get().InjectTouch(finger_, TouchPhase::Ended, at_);
+    down_ = false;
+    frame_();
+}
+
+PressResult UiPresser::Click(std::string_view path) {
+    PressResult pressed = Press(path);
+    if (pressed) {
+        Release();
+    }
+    return pressed;
+}
+
+PressResult UiPresser::Drag(std::string_view path, Vector2 delta, int steps) {
+    PressResult pressed = Press(path);
+    if (!pressed) {
+        return pressed;
+    }
+    steps = steps < 1 ? 1 : steps;
+    const Vector2 start = at_;
+    for (int i = 1; i <= steps; ++i) {
+        at_ = start + delta * (static_cast<float>(i) / static_cast<float>(steps));
+        Input::Get().InjectTouch(finger_, TouchPhase::Moved, at_);
+        frame_();
+    }
+    Release();
+    return pressed;
+}
+
+PressResult UiPresser::Hold(std::string_view path, double seconds) {
+    PressResult pressed = Press(path);
+    if (!pressed) {
+        return pressed;
+    }
+    if (runFor_) {
+        runFor_(seconds);
+    } else {
+        frame_();  // no clock to hold by: the press lasts one frame
+    }
+    Release();
+    return pressed;
+}
+
+void UiPresser::Type(std::string_view utf8) {
+    Input::Get().InjectText(utf8);
+    frame_();
+}
+
+}  // namespace eng
