@@ -3,6 +3,7 @@
 #include "alliance/AllianceMgr.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "alliance/AllianceWarMgr.h"
@@ -562,7 +563,8 @@ void AllianceMgr::RspNtfAlliance(const std::shared_ptr<CSTcpMsg>& msg) {
             const auto& current = building->ServerData();
             if (current && record->level != current->level && record->begin_upgrade == 0) {
                 const text::FormatArg args[] = {text::FormatArg(building->Name()), text::FormatArg(record->level)};
-                UIPopupMessage::Show(Localization::GetText("upgrade_complete", args), EMessageTipsStyle::NORMAL);
+                UIPopupMessage::Show(Localization::GetText("upgrade_complete", std::span<const text::FormatArg>(args)),
+                                     EMessageTipsStyle::NORMAL);
             }
             building->SetServerData(record);
         } else {

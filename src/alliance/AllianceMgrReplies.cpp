@@ -1,6 +1,7 @@
 // The alliance replies: each releases its request's lock first, reports a failure the way its command does,
 // applies what the reply carries and announces it.
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -77,7 +78,7 @@ void Message(std::string_view key, EMessageTipsStyle style = EMessageTipsStyle::
 
 void Message(std::string_view key, const std::string& arg, EMessageTipsStyle style) {
     const text::FormatArg args[] = {text::FormatArg(arg)};
-    UIPopupMessage::Show(Localization::GetText(key, args), style);
+    UIPopupMessage::Show(Localization::GetText(key, std::span<const text::FormatArg>(args)), style);
 }
 
 template <class E>
@@ -356,7 +357,7 @@ void AllianceMgr::RspAllianceContribution(const std::shared_ptr<CSTcpMsg>& msg) 
     }
     ReqOwnAllianceInfo();
     const text::FormatArg args[] = {text::FormatArg(rsp->data ? rsp->data->contrib : 0)};
-    UIPopupTips::Show(Localization::GetText("union_contribute_success", args));
+    UIPopupTips::Show(Localization::GetText("union_contribute_success", std::span<const text::FormatArg>(args)));
     Fire(this, Typed<CEvent::AllianceCityInfo>(CEvent::AllianceCityInfo::eType::Contribution));
 }
 
