@@ -21,12 +21,10 @@ namespace wendle {
 void AllianceMgr::Send(std::shared_ptr<CSTcpMsgReq> req, std::string_view lock, CSTcpMsg::Callback callback) {
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Req = std::move(req);
+    GameConnector::Instance()->Network().Send(std::move(msg), std::move(callback), kLockSeconds, true);
     if (!lock.empty()) {
-        // Taken before the send: a request the connection fails within the send runs its reply handler at
-        // once, and that handler must find the lock to release it.
         UIScreenLock::Add(lock, kLockSeconds);
     }
-    GameConnector::Instance()->Network().Send(std::move(msg), std::move(callback), kLockSeconds, true);
 }
 
 template <class Req>
