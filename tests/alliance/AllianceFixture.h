@@ -117,7 +117,8 @@ protected:
                      {"global_day", " days"},
                      {"union_change_commander_rank_up", "T:up {0}"},
                      {"union_change_commander_rank_down", "T:down {0}"},
-                     {"limit_purchase_tip9", "T:bought {0}"}}};
+                     {"limit_purchase_tip9", "T:bought {0}"},
+                     {"union_create_hint", "T:created {0}"}}};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     LocalServerLogin net{h};
     AllianceMgr* mgr = nullptr;

@@ -11,6 +11,9 @@
 #include "config/tables/JCShop.gen.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "net/messages/AllianceMessages.gen.h"
 #include "support/EventTap.h"
 #include "util/time/UtilityTime.h"
 
@@ -169,6 +172,35 @@ TEST_F(AllianceRepliesTest, MovesAndSharedLogsAnswerTheirCallers) {
     EXPECT_EQ(UIPopupTips::tips(), "T:battle_share");
     EXPECT_EQ(eng::LocalSettings::Get().GetString("share_log_time"), "1767601234");
     EXPECT_FALSE(UIScreenLock::IsLocked());
+}
+
+TEST_F(AllianceRepliesTest, ACreatedAllianceLoadsAtOnceAndItsNameCannotOpenMarkup) {
+    mgr->ReqCreatAlliance("New <i>", "desc", "pw");
+    ASSERT_TRUE(net.Pump([&] { return !tap.Of<CEvent::AllianceUpdate>().empty(); }));
+    EXPECT_EQ(net.Body("union.Create"), R"({"description":"desc","password":"pw","union_name":"New <i>"})");
+    EXPECT_EQ(tap.Of<CEvent::AllianceUpdate>()[0].type, CEvent::AllianceUpdate::eType::Create);
+    ASSERT_NE(mgr->GetAllianceInfo(), nullptr);
+    EXPECT_EQ(mgr->GetAllianceInfo()->union_id, 99);
+    EXPECT_EQ(mgr->GetMineAllianceRank(), 5);
+    EXPECT_TRUE(Shown("T:created New [i]", EMessageTipsStyle::IDLE));
+}
+
+TEST_F(AllianceRepliesTest, AFailedInfoReplyIsAnnouncedAndARefusalShowsItsCode) {
+    EventTap<CEvent::AllianceInfoError> errors;
+    auto refused = std::make_shared<CSTcpMsg>();
+    refused->Rsp = std::make_shared<MsgRspAllianceInfo>();
+    refused->Rsp->code = 9;
+    CEventManager::FireEvent(EventSender{}, CMessageEvent::MsgEventAllianceInfo(refused));
+    EXPECT_EQ(errors.Count<CEvent::AllianceInfoError>(), 1u);
+    CEventManager::FireEvent(EventSender{}, CMessageEvent::MsgEventAllianceInfo(nullptr));
+    EXPECT_EQ(errors.Count<CEvent::AllianceInfoError>(), 1u) << "a time-out is only logged";
+    EXPECT_EQ(mgr->GetAllianceInfo(), nullptr);
+
+    mgr->ReaWorship(kLeader, 1);
+    ASSERT_TRUE(Settled("union.Worship"));
+    EXPECT_EQ(UIPopupTips::tips(), "T:error_tips_3");
+    EXPECT_FALSE(UIScreenLock::IsLocked());
+    EXPECT_TRUE(tap.Of<CEvent::AllianceCityInfo>().empty());
 }
 
 }  // namespace
