@@ -275,6 +275,7 @@ private:
     /// The record's own help map while one is loaded (a handle that shares the record, so a reply that
     /// replaces the record never leaves it dangling); an empty map of its own before.
     std::shared_ptr<HelpMap> _allianceHelpDatas;
+    bool _infoReplyToCaller = false;       ///< the info event now coming was handed to a caller's callback first
     PropMap _ownProps;                     ///< storage props by prop record id
     std::shared_ptr<PropList> _baseProps;  ///< props of group 100 from the player's prop manager
 };

@@ -165,6 +165,9 @@ void AllianceMgr::RspAllianceSearch(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void AllianceMgr::RspAllianceInfo(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (std::exchange(_infoReplyToCaller, false)) {
+        return;  // the caller's callback had it
+    }
     if (!msg) {
         Log("union.GetUnionInfo", "timed out");
         return;

@@ -79,6 +79,16 @@ void AllianceMgr::ReqAllianceInfo(int64_t allianceID, const std::string& allianc
     auto req = CSTcpMsgReq::Create<MsgReqAllianceInfo>();
     req->union_name = allianceName;
     req->union_id = allianceID;
+    if (callback) {
+        // The connection hands a reply to its callback and then to the event bus: the event that follows the
+        // callback is marked, so a reply the caller asked for never loads the record.
+        callback = [callback = std::move(callback)](const std::shared_ptr<CSTcpMsg>& reply) {
+            if (HasInstance()) {  // the manager may be gone by the time a late reply comes
+                Instance()->_infoReplyToCaller = true;
+            }
+            callback(reply);
+        };
+    }
     Send(std::move(req), {}, std::move(callback));
 }
 

@@ -19,6 +19,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
+#include "net/messages/AllianceMessages.gen.h"
 #include "player/items/PropData.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
@@ -297,6 +298,21 @@ TEST_F(AllianceMgrTest, ThePortAnswersFromTheModel) {
     port->UpdateAllianceData();
     ASSERT_TRUE(net.Pump([&] { return net.Sent("union.GetUnionInfo") == 2; }));
     AlliancePort::Install(nullptr);
+}
+
+TEST_F(AllianceMgrTest, AnInfoReplyForACallerGoesToItsCallbackOnly) {
+    std::vector<int64_t> got;
+    mgr->ReqAllianceInfo(kOwn, "", [&](const std::shared_ptr<CSTcpMsg>& reply) {
+        const auto rsp = reply ? reply->RspAs<MsgRspAllianceInfo>() : nullptr;
+        got.push_back(rsp && rsp->data && rsp->data->Union ? rsp->data->Union->union_id : -1);
+    });
+    ASSERT_TRUE(net.Pump([&] { return !got.empty(); }));
+    EXPECT_EQ(got, (std::vector<int64_t>{kOwn}));
+    EXPECT_EQ(mgr->GetAllianceInfo(), nullptr) << "the caller's reply loads nothing";
+    EXPECT_TRUE(tap.Of<CEvent::AllianceInfo>().empty());
+    // The manager's own request still loads the record.
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(tap.Of<CEvent::AllianceInfo>().size(), 1u);
 }
 
 }  // namespace
