@@ -27,8 +27,8 @@ namespace wendle {
 class AllianceBuildingData;
 class CSTcpMsgReq;
 class LoginFanOut;
-class PropData;
-struct CItemData;
+struct PropData;
+class CItemData;
 struct JCUnionBossData;
 struct MsgRspLogin;
 
