@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "AllianceRoad.h"
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
 #include "HomeBaseRoad.h"
@@ -13,6 +14,8 @@ namespace wendle::app {
 namespace {
 
 constexpr Roads::Road kRoads[] = {
+    {"alliance", "server/alliance.json", &AllianceRoad::Run,
+     "donate to the own alliance, take its push and the kick, then leave it"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "alliance/AllianceMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -125,6 +126,9 @@ constexpr Wiring::Row kRows[] = {
     {"SLGHelpMgr", &SLGHelpMgr::InstallPort, nullptr},
     {"SlgMapTileMgr", &SlgMapTileMgr::InstallPort, nullptr},
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
+
+    // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
+    {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},
 };
 
 }  // namespace

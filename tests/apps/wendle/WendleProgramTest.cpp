@@ -694,7 +694,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit, battle, home-base, worldmap)"),
+    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: alliance, base-edit, battle, home-base, worldmap)"),
               std::string::npos)
         << unknown.output;
 }
@@ -731,6 +731,30 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
         R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})", "road home-base: event MedalActive{503}",
         "road home-base: medal 503 active"};
     const auto runRoad = [] { return RunWendle({"--road", "home-base", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The alliance road: the hall asks for the own alliance, whose record is printed; a donation is thanked, the
+// server's alliance push that follows shows the alliance building's finished upgrade, and the kick after it
+// leaves the record stale with no buildings; leaving then drops it. The same transcript on a second run.
+TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) {
+    const std::vector<std::string> transcript = {
+        "road alliance: alliance: 77 'Iron Wolves' lv 15, 2 members, 3 buildings",
+        "road alliance: donate 100 and 200 to the alliance",
+        "road alliance: tip \"Contributed 0\"",
+        "road alliance: message \"Alliance Hall reached level 4\"",
+        "road alliance: kicked: the record stays, 0 buildings held",
+        "road alliance: leave the alliance",
+        "road alliance: tip \"You left the alliance\"",
+        "road alliance: alliance: none"};
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/alliance.json";
+    const auto runRoad = [&] {
+        return RunWendle({"--scenario", scenario, "--road", "alliance", "--seconds", kLoginRunSeconds}, 120);
+    };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {

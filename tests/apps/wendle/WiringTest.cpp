@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/AlliancePort.h"
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/BattlePlayerListMgrPort.h"
@@ -108,6 +109,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SLGHelpMgr", &Filled<SlgGatePort>},
         {"SlgMapTileMgr", &Filled<SlgMapPort>},
         {"ActivityMgr", &Filled<ActivityMgrPort>},
+        {"AllianceMgr", &Filled<AlliancePort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -167,6 +169,7 @@ TEST(WiringTest, ThePluggedStepsAreEveryManagersLoginStepUntilTheHandlesGo) {
         "SlgOnRankMgr.InitByLogin",
         "TriggerPlotMgr.InitByLogin",
         "ReturnMgr.InitByLogin",
+        "AllianceMgr.InitByLogin",
         "SlgBuffMgr.InitByLogin",
         "SLGMainMgr.InitByLogin",
     };
