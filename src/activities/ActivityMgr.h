@@ -10,6 +10,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/json/OrderedMap.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
 #include "player/EActivityReturningType.h"
@@ -17,6 +18,7 @@
 namespace wendle {
 
 class CSTcpMsg;
+struct CJsonBattleResult;
 
 /// Client activity kinds (the decimal `extraData.type` of a config) that this manager itself names.
 enum class EActivityType : int32_t {
@@ -31,12 +33,19 @@ enum class EActivityFestival : int32_t { Tab0 = 0, Tab1 = 1, Tab2 = 2, Tab3 = 3,
 
 /// The process-wide activity manager. Times are server seconds, config lengths minutes. The store
 /// keeps the server's list order: every "first" below is the first in that order.
-class ActivityMgr : public Singleton<ActivityMgr>, public AutoCreateSingletonAttribute {
+class ActivityMgr : public Singleton<ActivityMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
 public:
     /// The end `GetEndTime` reports for an activity without a time limit.
     static constexpr int64_t kNoEnd = 4070880000;
 
+    ~ActivityMgr() override;
+    /// Subscribes the battle bookkeeping, starts the sub-managers, loads the local table and
+    /// registers the entry actions.
     void Initialize() override;
+    /// Drops this manager's event subscriptions; the entry actions stay registered.
+    void Uninitialize() override;
+    /// Primes the sub-managers in their fixed order (each made on first use).
+    void InitOtherActivityMgr();
     /// Puts this manager behind the activity port.
     static void InstallPort();
 
@@ -94,12 +103,22 @@ public:
     /// activity's server type, or one saved outside the activity's time.
     [[nodiscard]] bool CheckDeployGuide(int32_t acType);
 
+    /// The mode (`EBattleGroupType`) of the last battle whose screen the hall restores; 0: none.
+    [[nodiscard]] int32_t LastBattleMode() const { return _lastBattleGroupType; }
+    void SetLastBattleMode(int32_t mode) { _lastBattleGroupType = mode; }
     [[nodiscard]] bool LastBattleVictory() const { return _lastBattleVictory; }
     void SetLastBattleVictory(bool v) { _lastBattleVictory = v; }
     [[nodiscard]] bool OpenFromHome() const { return _openFromHome; }
     void SetOpenFromHome(bool v) { _openFromHome = v; }
     [[nodiscard]] bool FestivalFirstEnter() const { return _festivalFirstEnter; }
     void SetFestivalFirstEnter(bool v) { _festivalFirstEnter = v; }
+
+    // ---- battle bookkeeping ----
+    /// A settled battle: its mode and, with a result, whether this player won and what the
+    /// defender lost.
+    void OnSettlement(const std::shared_ptr<CJsonBattleResult>& result);
+    /// The player left the battle: its mode, not won.
+    void OnExitBattleFromSelf();
 
 private:
     [[nodiscard]] JCActivityData* Find(int64_t id);
@@ -109,6 +128,7 @@ private:
     std::shared_ptr<const JCActivity> _locConfig;
     eng::OrderedMap<int64_t, JCActivityData> _serverActivity;
     bool _openDialog = false;
+    int32_t _lastBattleGroupType = 0;
     bool _lastBattleVictory = false;
     bool _openFromHome = false;
     std::map<EActivityFestival, std::pair<int32_t, int32_t>> _festivalFunction;
