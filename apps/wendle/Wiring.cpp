@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/PayEventMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -125,6 +126,7 @@ constexpr Wiring::Row kRows[] = {
     {"SLGHelpMgr", &SLGHelpMgr::InstallPort, nullptr},
     {"SlgMapTileMgr", &SlgMapTileMgr::InstallPort, nullptr},
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
+    {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
 };
 
 }  // namespace

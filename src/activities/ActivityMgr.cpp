@@ -130,6 +130,7 @@ void ActivityMgr::Initialize() {
         this, [this](const EventSender&, const CEvent::ExitBattleFromSelf&) { OnExitBattleFromSelf(); });
     InitOtherActivityMgr();
     _InitConfig();
+    InitEvent();
 }
 
 void ActivityMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }

@@ -113,6 +113,55 @@ public:
     [[nodiscard]] bool FestivalFirstEnter() const { return _festivalFirstEnter; }
     void SetFestivalFirstEnter(bool v) { _festivalFirstEnter = v; }
 
+    // ---- entry actions ----
+    /// Registers the entry action of every activity id with the relay, in their fixed order, and
+    /// subscribes the events that finish an entry. Called once, on creation.
+    void InitEvent();
+    /// The ids that have an entry action, in registration order.
+    [[nodiscard]] static std::vector<int64_t> EntryIds();
+    /// Brings the player back to the screen of the last battle's mode, once: the mode is 0 after.
+    void CheckLastBattleMode();
+
+    void OnLimitHero();
+    void OnLevelReward();
+    void OnMonthlyPass();
+    void OnVIPDaily();
+    void OnDailySale();
+    void OnCycleSale();
+    void OnPayEvent1();
+    void OnPayEvent2();
+    void OnPayEvent3();
+    void OnPayEvent4();
+    void OnPayEvent5();
+    void OnLimitStore();
+    void OnNewbieProtection();
+    void OnCDKCode();
+    void OnFirstPay();
+    void OnSixPay();
+    void OnArena();
+    void OnArenaGlobal();
+    void OnRevengeWarX();
+    void OnRevengeWarV();
+    void OnRevengeWarZ();
+    void OnDefense();
+    void OnOresWar();
+    void OnOresWarGlobal();
+    void OnSVSPVP();
+    void OnFund();
+    void OnPassLogin();
+    void OnDailySign();
+    void OnNewYearSign();
+    void OnNewYearDraw();
+    void OnNewYearFight();
+    void OnNewYearCollect();
+    void OnNewYearBandit();
+    void OnNewYearBackBuff();
+    void OnTimeCommander();
+    void OnNian();
+    /// The ranking reply of an arena in its display tail: opens the ranking while that arena is
+    /// still in its tail.
+    void OnRankSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRankSuccess`
+
     // ---- battle bookkeeping ----
     /// A settled battle: its mode and, with a result, whether this player won and what the
     /// defender lost.
@@ -123,6 +172,9 @@ public:
 private:
     [[nodiscard]] JCActivityData* Find(int64_t id);
     [[nodiscard]] static bool ConditionHolds(int32_t kind, const std::vector<int32_t>& args);
+    void ArenaEntry(const char* log, int32_t kind, int32_t rankType, int32_t funcId);
+    void RevengeEntry(const char* log, int32_t type);
+    void PayEventEntry(const char* log, int32_t type);
     void _InitConfig();
 
     std::shared_ptr<const JCActivity> _locConfig;
