@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
@@ -127,6 +128,7 @@ constexpr Wiring::Row kRows[] = {
     {"SlgMapTileMgr", &SlgMapTileMgr::InstallPort, nullptr},
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
     {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
+    {"OresWarMgr", &OresWarMgr::InstallPort, &OresWarMgr::PlugInto},
 };
 
 }  // namespace

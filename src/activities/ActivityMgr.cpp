@@ -102,6 +102,7 @@ public:
         return ReturnTiming{c->startTime, c->durationTime, c->delayEndTime};
     }
     void Dispatch(int32_t activityType) override { ActivityEventManager::Instance()->Dispatch(activityType); }
+    bool CanShowQuibFace() override { return ActivityMgr::Instance()->CanShowQuibFace(); }
     bool IsShowTimeOfType(int32_t activityType) override {
         ActivityMgr* mgr = ActivityMgr::Instance();
         const JCActivityData* c = mgr->GetConfigFromType(activityType);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace wendle {
 
 class CSTcpMsg;
 struct CJsonBattleResult;
+struct CJsonVar;
 
 /// Client activity kinds (the decimal `extraData.type` of a config) that this manager itself names.
 enum class EActivityType : int32_t {
@@ -161,6 +164,28 @@ public:
     /// The ranking reply of an arena in its display tail: opens the ranking while that arena is
     /// still in its tail.
     void OnRankSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRankSuccess`
+
+    // ---- arena attempts and the small activity requests ----
+    using Callback = std::function<void(const std::shared_ptr<CSTcpMsg>&)>;
+    /// The attempts left in that battle mode ("arena_times_{mode}"); null without it.
+    [[nodiscard]] std::shared_ptr<CJsonVar> GetChallengeCount(int32_t battleType) const;
+    /// The cool-down of that battle mode ("arena_cd_{mode}"); null without it.
+    [[nodiscard]] std::shared_ptr<CJsonVar> GetArenaCD(int32_t battleType) const;
+    /// Starts a battle against `playerId`, first offering to buy an attempt or to end the
+    /// cool-down when either blocks; a successful purchase tries again.
+    void OnArenaBattle(int32_t battleType, int32_t activityType, int64_t playerId);
+    /// Offers one attempt at the price of the `activityType` config.
+    void OnBuyChallenge(int32_t battleType, int32_t activityType, Callback callback);
+    /// Offers to end the cool-down; `inputCost` is the price of a campaign boss (mode 53).
+    void OnBuyArenaCD(int32_t battleType, Callback callback, int32_t inputCost);
+    void ReqBuyArenaTimes(int32_t battleType, Callback callback);
+    void ReqBuyArenaTime(int32_t battleType, Callback callback);
+    void ReqReceiveOnlineGift(Callback callback);
+    void ReqCDKExchange(const std::string& code, Callback callback);
+    void ReqOccupyStronghold(int32_t id, int32_t type, Callback callback);
+    void ReqGetTargetStrongholdRewards(int32_t id, Callback callback);
+    /// Whether the daily promotion pop-up may show.
+    [[nodiscard]] bool CanShowQuibFace();
 
     // ---- battle bookkeeping ----
     /// A settled battle: its mode and, with a result, whether this player won and what the

@@ -134,7 +134,7 @@ TEST_F(ActivityEntriesTest, EveryIdOpensItsDialogOrSendsItsFirstRequest) {
         {20008, {}},
         {20005, {"open UIDefenseDialog"}},
         {20004, {"open UIOresWarDialog"}, "union.MineMapData"},
-        {20010, {}, "union.MineMapData"},  // this turn's map has no data: no dialog
+        {20010, {"open UIOresWarDialog"}, "union.MineMapData"},
         {20009, {"open UActivitySSPVP"}},
         {2004, {"open UIActivityFund"}},
         {1011, {"open UIBPDialog"}},
