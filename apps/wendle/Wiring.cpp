@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/LotteryMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
 #include "base/BagMgr.h"
@@ -129,6 +130,7 @@ constexpr Wiring::Row kRows[] = {
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
     {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
     {"OresWarMgr", &OresWarMgr::InstallPort, &OresWarMgr::PlugInto},
+    {"LotteryMgr", &LotteryMgr::InstallPort, nullptr},
 };
 
 }  // namespace
