@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ArenaEntryRoad.h"
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
 #include "HomeBaseRoad.h"
@@ -13,6 +14,8 @@ namespace wendle::app {
 namespace {
 
 constexpr Roads::Road kRoads[] = {
+    {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
+     "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,

@@ -1,7 +1,10 @@
 // The activity event relay: adding, removing and dispatching the entry actions of an id.
 #include "activities/ActivityEventManager.h"
 
+#include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace wendle {
 
@@ -26,6 +29,7 @@ void ActivityEventManager::RemoveEvent(int64_t id, HandlerKey key) {
 }
 
 void ActivityEventManager::Dispatch(int64_t id) {
+    eng::Logger::Write(eng::LogType::Log, "entry: " + std::to_string(id));
     const auto it = btnEvent_.find(id);
     if (it == btnEvent_.end()) {
         return;

@@ -7,6 +7,7 @@
 #include "battle/session/OresWarPort.h"
 #include "config/items/ItemLookups.h"
 #include "config/JCManager.h"
+#include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsg.h"
@@ -204,6 +205,8 @@ void OresWarMgr::OnMapReply(const std::shared_ptr<CSTcpMsg>& msg, bool open) {
         _mineType = rsp->data->type;
         _selfOccupied = rsp->data->self_occupied;
         UpdateRedDot();
+        eng::Logger::Write(eng::LogType::Log, "ores: page " + std::to_string(_strongholds) + "/" +
+                                                  std::to_string(_pagesNumber) + " type " + std::to_string(_mineType));
         if (open) {
             CEvent::MineSuccessOpenDialog done;
             done.success = true;

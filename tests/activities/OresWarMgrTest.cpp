@@ -13,6 +13,7 @@
 #include "config/items/ItemLookups.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
@@ -54,6 +55,12 @@ protected:
 };
 
 TEST_F(OresWarMgrTest, MapRepliesSetThePagesAndHoldRepliesFetchTheCurrentPageAgain) {
+    std::vector<std::string> logged;
+    const eng::Subscription listening = eng::Logger::AddListener([&logged](eng::LogType, std::string_view text) {
+        if (text.starts_with("ores: ")) {
+            logged.emplace_back(text);
+        }
+    });
     // The page argument is not read: the request carries the current page.
     ores->ReqMineMapData(7, 0);
     Settle(kMap, 1);
@@ -100,6 +107,8 @@ TEST_F(OresWarMgrTest, MapRepliesSetThePagesAndHoldRepliesFetchTheCurrentPageAga
     EXPECT_EQ(ores->GetMineMap().at(2).layout, (std::vector<int32_t>{4}));
     EXPECT_EQ(ores->PagesNumber(), 1);
     EXPECT_EQ(tap.All().size(), 2u);
+    // Each reply with map data tells its page, page count and mine type in the log.
+    EXPECT_EQ(logged, (std::vector<std::string>{"ores: page 1/5 type 2", "ores: page 2/1 type 1"}));
 }
 
 TEST_F(OresWarMgrTest, TheOpeningRequestFiresTheDialogEventAndTheBattleAsksThroughThePort) {
