@@ -21,6 +21,8 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
@@ -261,22 +263,34 @@ TEST_F(ActivityEntriesTest, TheArenaInItsTailShowsTheRankingAndOtherwiseTheOppon
     EXPECT_EQ(Shown(), (std::vector<std::string>{"open UIArenaRankDialog"}));
     EXPECT_EQ(net.Sent("game.getBattlePlayerList"), 0u);
 
-    // A ranking reply for another type opens nothing.
+    // A missing reply, a refusal and a ranking of another type open nothing.
     const size_t from = dialogs->calls.size();
     mgr->OnRankSuccess(nullptr);
+    for (const char* body : {R"({"code":3,"data":{"type":5}})", R"({"code":0,"data":{"type":7}})"}) {
+        auto reply = std::make_shared<CSTcpMsg>();
+        reply->Rsp = CSTcpMsgRsp::Create("game.getRank", body);
+        ASSERT_NE(reply->Rsp, nullptr);
+        mgr->OnRankSuccess(reply);
+    }
     EXPECT_EQ(dialogs->calls.size(), from);
+    // The same good reply opens the ranking again while the arena is in its tail.
+    auto good = std::make_shared<CSTcpMsg>();
+    good->Rsp = CSTcpMsgRsp::Create("game.getRank", R"({"code":0,"data":{"type":5}})");
+    mgr->OnRankSuccess(good);
+    EXPECT_EQ(Shown(from), (std::vector<std::string>{"open UIArenaRankDialog"}));
 
     // Out of the tail: the opponent list, whose arrival opens the arena.
+    const size_t listed = dialogs->calls.size();
     AskConfigs();
     ActivityMgrPort::Current()->Dispatch(20002);
     Settle("game.getBattlePlayerList", 1);
     EXPECT_EQ(net.Body("game.getBattlePlayerList"), R"({"battleType":20002})");
-    ASSERT_TRUE(h.RunUntil([&] { return Shown(from).size() == 1; }, 60));
-    EXPECT_EQ(Shown(from), (std::vector<std::string>{"open UIArenaDialog"}));
+    ASSERT_TRUE(h.RunUntil([&] { return Shown(listed).size() == 1; }, 60));
+    EXPECT_EQ(Shown(listed), (std::vector<std::string>{"open UIArenaDialog"}));
 
     // Another battle type's list opens nothing.
     CEventManager::FireEvent(EventSender(nullptr), CEvent::GetBattlePlayerSuccess(20004));
-    EXPECT_EQ(Shown(from).size(), 1u);
+    EXPECT_EQ(Shown(listed).size(), 1u);
 }
 
 TEST_F(ActivityEntriesTest, TheHallReturnsToTheLastBattlesModeOnce) {
