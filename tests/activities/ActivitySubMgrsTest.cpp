@@ -14,8 +14,17 @@
 #include "activities/ArenaGlobalMgr.h"
 #include "activities/ArenaMgr.h"
 #include "activities/SSPvPMgr.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCShop.gen.h"
 #include "events/catalog/CEvent.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
 #include "player/RedDotMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/TaskItemData.h"
+#include "player/TaskMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeFunctionTree.h"
@@ -116,6 +125,26 @@ TEST_F(ActivitySubMgrsTest, CrossServerPvPWithoutItsQuestGroupCountsNoneAndStill
     SSPvPMgr::Instance()->UpdateRedDot();
     EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(SSPvPMgr::kFuncId, "num"), 0);
     EXPECT_EQ(Notices(), (std::vector<Notice>{{10015, "num"}, {10015, "PASS"}}));
+
+    // The shown quest of the group's last chain waits for its reward: "num" is 1; locked, 0.
+    JCManager::Instance()->AddConfig<JCQuest>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "quest.json",
+        JCManager::EncodeAsset(R"({"quest": {"920001": {"id": 920001, "groupId": 20009, "progress": 5}}})")));
+    auto player = std::make_shared<CJsonPlayer>();
+    auto quest = std::make_shared<CJsonQuest>();
+    quest->id = 920001;
+    quest->group = 20009;
+    quest->progress = 5;
+    quest->state = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
+    player->quests.InsertOrAssign(quest->id, quest);
+    SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = player;
+    TaskMgr::Instance()->InitConfig();
+    ASSERT_NE(TaskMgr::Instance()->GetTaskListGroupData(SSPvPMgr::kQuestGroup), nullptr);
+    SSPvPMgr::Instance()->UpdateRedDot();
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(SSPvPMgr::kFuncId, "num"), 1);
+    functions->nodes[10015].second = false;
+    SSPvPMgr::Instance()->UpdateRedDot();
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(SSPvPMgr::kFuncId, "num"), 0);
 
     // Without the function in the table only "num" is written.
     functions->nodes.erase(10015);
