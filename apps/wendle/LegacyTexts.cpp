@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "activities/ActivityItemLookups.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
 #include "base/soldiers/SlgUnitMgr.h"
@@ -19,19 +20,18 @@
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
-#include "heroes/HeroItemLookups.h"
 
 namespace wendle::app {
 namespace {
 
 // The shared pop-ups' look-ups, whose packaged files are, for a file the application's data folder
 // does not hold, the files shipped beside the program.
-class ShippedFiles final : public HeroItemLookups {
+class ShippedFiles final : public ActivityItemLookups {
 public:
     ShippedFiles(std::string dir, const LegacyTextSettings& settings) : dir_(std::move(dir)), settings_(settings) {}
 
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override {
-        if (auto packaged = HeroItemLookups::ReadAssestBytes(path)) {
+        if (auto packaged = ActivityItemLookups::ReadAssestBytes(path)) {
             return packaged;
         }
         return ReadShippedFile(dir_, path, settings_);
@@ -40,7 +40,7 @@ public:
     // The turret a building carries is the shown map's.
     std::pair<int32_t, int32_t> GetTurretUnitIdByBuildingId(int64_t bid) override {
         IMapDataControl* map = MapDefine::CurrentMap();
-        return map ? map->GetTurretUnitIdByBuildingId(bid) : HeroItemLookups::GetTurretUnitIdByBuildingId(bid);
+        return map ? map->GetTurretUnitIdByBuildingId(bid) : ActivityItemLookups::GetTurretUnitIdByBuildingId(bid);
     }
     // The overlay a destroyed building leaves is the sprite sheets' own; without this answer a
     // ruin asks for the sprite of the empty name.
@@ -54,7 +54,7 @@ public:
             case 3:
                 return keys.building_destroyed_3;
             default:
-                return HeroItemLookups::GetBuildingDestroyedSprite(n);
+                return ActivityItemLookups::GetBuildingDestroyedSprite(n);
         }
     }
 

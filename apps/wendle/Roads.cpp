@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "AllianceRoad.h"
+#include "ArenaEntryRoad.h"
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
 #include "HomeBaseRoad.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr Roads::Road kRoads[] = {
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
+    {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
+     "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,

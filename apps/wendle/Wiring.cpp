@@ -4,6 +4,9 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/LotteryMgr.h"
+#include "activities/OresWarMgr.h"
+#include "activities/PayEventMgr.h"
 #include "alliance/AllianceMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
@@ -126,6 +129,9 @@ constexpr Wiring::Row kRows[] = {
     {"SLGHelpMgr", &SLGHelpMgr::InstallPort, nullptr},
     {"SlgMapTileMgr", &SlgMapTileMgr::InstallPort, nullptr},
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
+    {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
+    {"OresWarMgr", &OresWarMgr::InstallPort, &OresWarMgr::PlugInto},
+    {"LotteryMgr", &LotteryMgr::InstallPort, nullptr},
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},

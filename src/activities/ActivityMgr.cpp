@@ -7,9 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "activities/ActivityEventManager.h"
+#include "activities/ActivityFundMgr.h"
+#include "activities/ActLinkGiftMgr.h"
+#include "activities/ArenaGlobalMgr.h"
+#include "activities/ArenaMgr.h"
+#include "activities/SSPvPMgr.h"
+#include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "battle/campaign/CampaignMgr.h"
 #include "config/JCManager.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -18,6 +26,7 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/ActivityMessages.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "util/log/DebugLogger.h"
@@ -92,6 +101,8 @@ public:
         }
         return ReturnTiming{c->startTime, c->durationTime, c->delayEndTime};
     }
+    void Dispatch(int32_t activityType) override { ActivityEventManager::Instance()->Dispatch(activityType); }
+    bool CanShowQuibFace() override { return ActivityMgr::Instance()->CanShowQuibFace(); }
     bool IsShowTimeOfType(int32_t activityType) override {
         ActivityMgr* mgr = ActivityMgr::Instance();
         const JCActivityData* c = mgr->GetConfigFromType(activityType);
@@ -103,6 +114,8 @@ public:
 
 void ActivityMgr::InstallPort() { ActivityMgrPort::Install(std::make_shared<ActivityGate>()); }
 
+ActivityMgr::~ActivityMgr() { CEventManager::UnregEventHandler(this); }
+
 void ActivityMgr::Initialize() {
     _festivalFunction = {{EActivityFestival::Tab0, {1, 20110}}, {EActivityFestival::Tab1, {9, 1}},
                          {EActivityFestival::Tab2, {1, 20100}}, {EActivityFestival::Tab3, {10, 1}},
@@ -112,13 +125,56 @@ void ActivityMgr::Initialize() {
                        {EActivityReturningType::DailyTask, {1, 20403}},
                        {EActivityReturningType::DiscountShop, {2, 20404}},
                        {EActivityReturningType::Pass, {14, 20405}}};
+    CEventManager::RegEventHandler<CEvent::BattleEvt::OnSettlementEvent>(
+        this, [this](const EventSender&, const CEvent::BattleEvt::OnSettlementEvent& e) { OnSettlement(e.result); });
+    CEventManager::RegEventHandler<CEvent::ExitBattleFromSelf>(
+        this, [this](const EventSender&, const CEvent::ExitBattleFromSelf&) { OnExitBattleFromSelf(); });
+    InitOtherActivityMgr();
     _InitConfig();
+    InitEvent();
+}
+
+void ActivityMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+
+void ActivityMgr::InitOtherActivityMgr() {
+    ActivityFundMgr::Instance()->InitWithActivityMgr();
+    ArenaGlobalMgr::Instance()->InitActivity();
+    ArenaMgr::Instance()->InitActivity();
+    SSPvPMgr::Instance()->InitActivity();
+    ActLinkGiftMgr::Instance()->InitActivity();
 }
 
 void ActivityMgr::_InitConfig() {
     if (!_locConfig) {
         _locConfig = JCManager::Instance()->GetConfig<JCActivity>();
     }
+}
+
+// ---- battle bookkeeping ----
+
+namespace {
+
+int32_t CurrentBattleMode() {
+    const auto battles = BattleMgrPort::Current();
+    return battles ? battles->BattleMode().value_or(0) : 0;
+}
+
+}  // namespace
+
+void ActivityMgr::OnSettlement(const std::shared_ptr<CJsonBattleResult>& result) {
+    _lastBattleGroupType = CurrentBattleMode();
+    if (!result) {
+        _lastBattleVictory = false;
+        return;
+    }
+    _lastBattleVictory = SelfPlayerInfo::Instance()->IsSelfWithPlayerID(result->winner);
+    CampaignMgr::Instance()->LastDefenseCost =
+        static_cast<int32_t>(result->defenserDeadUnits.size() + result->defenserDeadHeroes.size());
+}
+
+void ActivityMgr::OnExitBattleFromSelf() {
+    _lastBattleGroupType = CurrentBattleMode();
+    _lastBattleVictory = false;
 }
 
 // ---- the config store ----

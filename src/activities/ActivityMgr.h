@@ -3,13 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/json/OrderedMap.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
 #include "player/EActivityReturningType.h"
@@ -17,6 +20,8 @@
 namespace wendle {
 
 class CSTcpMsg;
+struct CJsonBattleResult;
+struct CJsonVar;
 
 /// Client activity kinds (the decimal `extraData.type` of a config) that this manager itself names.
 enum class EActivityType : int32_t {
@@ -31,12 +36,19 @@ enum class EActivityFestival : int32_t { Tab0 = 0, Tab1 = 1, Tab2 = 2, Tab3 = 3,
 
 /// The process-wide activity manager. Times are server seconds, config lengths minutes. The store
 /// keeps the server's list order: every "first" below is the first in that order.
-class ActivityMgr : public Singleton<ActivityMgr>, public AutoCreateSingletonAttribute {
+class ActivityMgr : public Singleton<ActivityMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
 public:
     /// The end `GetEndTime` reports for an activity without a time limit.
     static constexpr int64_t kNoEnd = 4070880000;
 
+    ~ActivityMgr() override;
+    /// Subscribes the battle bookkeeping, starts the sub-managers, loads the local table and
+    /// registers the entry actions.
     void Initialize() override;
+    /// Drops this manager's event subscriptions; the entry actions stay registered.
+    void Uninitialize() override;
+    /// Primes the sub-managers in their fixed order (each made on first use).
+    void InitOtherActivityMgr();
     /// Puts this manager behind the activity port.
     static void InstallPort();
 
@@ -94,6 +106,9 @@ public:
     /// activity's server type, or one saved outside the activity's time.
     [[nodiscard]] bool CheckDeployGuide(int32_t acType);
 
+    /// The mode (`EBattleGroupType`) of the last battle whose screen the hall restores; 0: none.
+    [[nodiscard]] int32_t LastBattleMode() const { return _lastBattleGroupType; }
+    void SetLastBattleMode(int32_t mode) { _lastBattleGroupType = mode; }
     [[nodiscard]] bool LastBattleVictory() const { return _lastBattleVictory; }
     void SetLastBattleVictory(bool v) { _lastBattleVictory = v; }
     [[nodiscard]] bool OpenFromHome() const { return _openFromHome; }
@@ -101,14 +116,96 @@ public:
     [[nodiscard]] bool FestivalFirstEnter() const { return _festivalFirstEnter; }
     void SetFestivalFirstEnter(bool v) { _festivalFirstEnter = v; }
 
+    // ---- entry actions ----
+    /// Registers the entry action of every activity id with the relay, in their fixed order, and
+    /// subscribes the events that finish an entry. Called once, on creation.
+    void InitEvent();
+    /// The ids that have an entry action, in registration order.
+    [[nodiscard]] static std::vector<int64_t> EntryIds();
+    /// Brings the player back to the screen of the last battle's mode, once: the mode is 0 after.
+    void CheckLastBattleMode();
+
+    void OnLimitHero();
+    void OnLevelReward();
+    void OnMonthlyPass();
+    void OnVIPDaily();
+    void OnDailySale();
+    void OnCycleSale();
+    void OnPayEvent1();
+    void OnPayEvent2();
+    void OnPayEvent3();
+    void OnPayEvent4();
+    void OnPayEvent5();
+    void OnLimitStore();
+    void OnNewbieProtection();
+    void OnCDKCode();
+    void OnFirstPay();
+    void OnSixPay();
+    void OnArena();
+    void OnArenaGlobal();
+    void OnRevengeWarX();
+    void OnRevengeWarV();
+    void OnRevengeWarZ();
+    void OnDefense();
+    void OnOresWar();
+    void OnOresWarGlobal();
+    void OnSVSPVP();
+    void OnFund();
+    void OnPassLogin();
+    void OnDailySign();
+    void OnNewYearSign();
+    void OnNewYearDraw();
+    void OnNewYearFight();
+    void OnNewYearCollect();
+    void OnNewYearBandit();
+    void OnNewYearBackBuff();
+    void OnTimeCommander();
+    void OnNian();
+    /// The ranking reply of an arena in its display tail: opens the ranking while that arena is
+    /// still in its tail.
+    void OnRankSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRankSuccess`
+
+    // ---- arena attempts and the small activity requests ----
+    using Callback = std::function<void(const std::shared_ptr<CSTcpMsg>&)>;
+    /// The attempts left in that battle mode ("arena_times_{mode}"); null without it.
+    [[nodiscard]] std::shared_ptr<CJsonVar> GetChallengeCount(int32_t battleType) const;
+    /// The cool-down of that battle mode ("arena_cd_{mode}"); null without it.
+    [[nodiscard]] std::shared_ptr<CJsonVar> GetArenaCD(int32_t battleType) const;
+    /// Starts a battle against `playerId`, first offering to buy an attempt or to end the
+    /// cool-down when either blocks; a successful purchase tries again.
+    void OnArenaBattle(int32_t battleType, int32_t activityType, int64_t playerId);
+    /// Offers one attempt at the price of the `activityType` config.
+    void OnBuyChallenge(int32_t battleType, int32_t activityType, Callback callback);
+    /// Offers to end the cool-down; `inputCost` is the price of a campaign boss (mode 53).
+    void OnBuyArenaCD(int32_t battleType, Callback callback, int32_t inputCost);
+    void ReqBuyArenaTimes(int32_t battleType, Callback callback);
+    void ReqBuyArenaTime(int32_t battleType, Callback callback);
+    void ReqReceiveOnlineGift(Callback callback);
+    void ReqCDKExchange(const std::string& code, Callback callback);
+    void ReqOccupyStronghold(int32_t id, int32_t type, Callback callback);
+    void ReqGetTargetStrongholdRewards(int32_t id, Callback callback);
+    /// Whether the daily promotion pop-up may show.
+    [[nodiscard]] bool CanShowQuibFace();
+
+    // ---- battle bookkeeping ----
+    /// A settled battle: its mode and, with a result, whether this player won and what the
+    /// defender lost.
+    void OnSettlement(const std::shared_ptr<CJsonBattleResult>& result);
+    /// The player left the battle: its mode, not won.
+    void OnExitBattleFromSelf();
+
 private:
     [[nodiscard]] JCActivityData* Find(int64_t id);
     [[nodiscard]] static bool ConditionHolds(int32_t kind, const std::vector<int32_t>& args);
+    void ArenaEntry(const char* log, int32_t kind, int32_t rankType, int32_t funcId);
+    void RevengeEntry(const char* log, int32_t type);
+    void PayEventEntry(const char* log, int32_t type);
     void _InitConfig();
 
     std::shared_ptr<const JCActivity> _locConfig;
     eng::OrderedMap<int64_t, JCActivityData> _serverActivity;
     bool _openDialog = false;
+    int32_t _lastBattleGroupType = 0;
     bool _lastBattleVictory = false;
     bool _openFromHome = false;
     std::map<EActivityFestival, std::pair<int32_t, int32_t>> _festivalFunction;

@@ -681,6 +681,34 @@ TEST(WendleProgramTest, TheGatewayIsCheckedTwoSecondsAfterTheOwnBaseStands) {
     EXPECT_EQ(Find(run.output, "map: gateway", gateway + 1), std::string::npos) << "checked once";
 }
 
+// The arena-entry road opens the arena through its activity id, then its battle buys an attempt and ends the
+// cool-down, each offer confirmed through its own confirm action, before the enter request goes out; the second
+// run, verbose, says the same and also prints the dispatch.
+TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeTheBattle) {
+    const std::vector<std::string> transcript = {
+        "road arena-entry: dispatch 20002",
+        R"(road arena-entry: -> game.getBattlePlayerList {"battleType":20002})",
+        "road arena-entry: <- game.getBattlePlayerList code 0",
+        "road arena-entry: open UIArenaDialog",
+        "road arena-entry: attack 20001",
+        "road arena-entry: open UIBuySomething",
+        "road arena-entry: offer 1 cost 50",
+        R"(road arena-entry: -> game.buyArenaTimes {"battleType":20002})",
+        "road arena-entry: <- game.buyArenaTimes code 0",
+        "road arena-entry: open UIBuySomething",
+        "road arena-entry: offer 2 cost 5",
+        R"(road arena-entry: -> game.buyArenaTime {"battleType":20002})",
+        "road arena-entry: <- game.buyArenaTime code 0",
+        R"(road arena-entry: -> game.enterBattle {"campaignIntelligenceId":0,"arg":20001,"group":20002,"revengeId":"","banditCardId":0})",
+        "road arena-entry: the battle was asked for after both purchases"};
+    ExpectRoadTranscript(RunWendle({"--road", "arena-entry", "--seconds", kLoginRunSeconds}), transcript, 0);
+    const ProgramRun verbose =
+        RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/server/activity-entries.json", "--road",
+                   "arena-entry", "--seconds", kLoginRunSeconds, "--verbose"});
+    ExpectRoadTranscript(verbose, transcript, 1);
+    EXPECT_NE(Find(verbose.output, "entry: 20002"), std::string::npos) << verbose.output;
+}
+
 // The base-editing road moves the first building one free cell through the map's own input; the local server
 // answers from the road's scenario, and a second run says the same.
 TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
@@ -694,7 +722,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: alliance, base-edit, battle, home-base, worldmap)"),
+    EXPECT_NE(Find(unknown.output,
+                   "unknown road 'nowhere' (roads: alliance, arena-entry, base-edit, battle, home-base, worldmap)"),
               std::string::npos)
         << unknown.output;
 }

@@ -165,6 +165,7 @@ TEST(WiringTest, ThePluggedStepsAreEveryManagersLoginStepUntilTheHandlesGo) {
         "BattlePlayerListMgr.InitByLogin",
         "TriggerGiftMgr.InitByLogin",
         "BattlePlayerMgr.InitByLogin",
+        "OresWarMgr.InitByLogin",
         "CampaignMgr.InitByLogin",
         "SlgOnRankMgr.InitByLogin",
         "TriggerPlotMgr.InitByLogin",

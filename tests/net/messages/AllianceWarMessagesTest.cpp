@@ -27,11 +27,12 @@ TEST(AllianceWarMessagesTest, TheMinePageIsKeyedByAreaAndItsStrongholdsAndShares
     ASSERT_NE(rsp->data, nullptr);
     EXPECT_EQ(rsp->data->count, 2);
     EXPECT_EQ(rsp->data->self_occupied, (std::vector<int32_t>{3}));
-    ASSERT_EQ(rsp->data->data.size(), 2u);
-    EXPECT_EQ(rsp->data->data.At(0).first, 3);
-    EXPECT_EQ(rsp->data->data.At(1).first, 4);
+    ASSERT_NE(rsp->data->data, nullptr);
+    ASSERT_EQ(rsp->data->data->size(), 2u);
+    EXPECT_EQ(rsp->data->data->At(0).first, 3);
+    EXPECT_EQ(rsp->data->data->At(1).first, 4);
 
-    const JCMineMapData& three = rsp->data->data.At(0).second;
+    const JCMineMapData& three = rsp->data->data->At(0).second;
     EXPECT_EQ(three.union_id, 70000000000);
     EXPECT_EQ(three.layout, (std::vector<int32_t>{1, 2}));
     ASSERT_NE(three.strongholds, nullptr);
@@ -44,7 +45,7 @@ TEST(AllianceWarMessagesTest, TheMinePageIsKeyedByAreaAndItsStrongholdsAndShares
     ASSERT_NE(three.occupation_rate, nullptr);
     EXPECT_EQ(*three.occupation_rate->Find(70000000000), 60);
 
-    const JCMineMapData& four = rsp->data->data.At(1).second;
+    const JCMineMapData& four = rsp->data->data->At(1).second;
     EXPECT_EQ(four.area_id, 4);
     EXPECT_EQ(four.strongholds, nullptr) << "an area without strongholds";
     EXPECT_EQ(four.occupation_rate, nullptr) << "an area without shares";

@@ -1,0 +1,220 @@
+// The arena-entry road: everything goes through the activity manager's own entry action and arena
+// purchases, so what is printed is what the game itself opens and sends.
+#include "ArenaEntryRoad.h"
+
+#include <any>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "activities/ActivityMgr.h"
+#include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
+#include "battle/pve/BattlePlayerMgr.h"
+#include "engine/core/Result.h"
+#include "engine/json/JsonTree.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/GameConnector.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/TcpNetwork.h"
+#include "RealTimeFrames.h"
+#include "ui/shared/UIBuySomething.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr int32_t kArena = 20002;
+constexpr std::string_view kCommands[] = {"game.getBattlePlayerList", "game.buyArenaTimes", "game.buyArenaTime",
+                                          "game.enterBattle"};
+
+void Print(const std::string& line) {
+    std::printf("road arena-entry: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+std::string WithoutSequence(const std::string& json) {
+    auto tree = eng::json::JsonTree::Parse(json);
+    if (!tree || !tree->Root().IsObject()) {
+        return json;
+    }
+    tree->Root().RemoveMember("MsgSeqNum");
+    return tree->ToString();
+}
+
+// The dialogs as the program has them, with every dialog opened by name recorded on the way and
+// each purchase offer kept for its confirmation.
+class RecordingDialogs final : public DialogsPort {
+public:
+    explicit RecordingDialogs(std::shared_ptr<DialogsPort> inner) : inner_(std::move(inner)) {}
+
+    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
+        opened.emplace_back(name);
+        if (name == "UIBuySomething" && context) {
+            if (const auto* offer = std::any_cast<std::shared_ptr<BuySomethingData>>(&context->customContex)) {
+                offers.push_back(*offer);
+            }
+        }
+        inner_->OpenUI(name, context, needwait);
+    }
+    void ShowTips(const std::string& text) override { inner_->ShowTips(text); }
+    void ShowMessage(const std::string& text, int32_t style) override { inner_->ShowMessage(text, style); }
+    void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
+               ButtonCallback callback) override {
+        inner_->Open1(title, content, btnTxt, std::move(callback));
+    }
+    void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
+               const std::string& btnTxt2, ButtonCallback callback) override {
+        inner_->Open2(title, content, btnTxt1, btnTxt2, std::move(callback));
+    }
+    bool IsDialogShown() override { return inner_->IsDialogShown(); }
+    void OpenRecycle(const std::string& title, const std::string& content0, const std::string& content1, int64_t r1,
+                     int64_t r2, ButtonCallback callback) override {
+        inner_->OpenRecycle(title, content0, content1, r1, r2, std::move(callback));
+    }
+    void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
+        inner_->ShowBuyCredits(std::move(callback), itemData);
+    }
+    void ShowBuyTicket(ButtonCallback callback) override { inner_->ShowBuyTicket(std::move(callback)); }
+    void ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void()> callback) override {
+        inner_->ShowRecommend(needCost, autoLaunch, std::move(callback));
+    }
+    void CloseAll(bool isContentFree) override { inner_->CloseAll(isContentFree); }
+    void CloudsCLose(std::function<void()> action) override { inner_->CloudsCLose(std::move(action)); }
+    void CloudsOpen(std::function<void()> action) override { inner_->CloudsOpen(std::move(action)); }
+    void ClearMessages() override { inner_->ClearMessages(); }
+    bool IsUIOpen(std::string_view name) override { return inner_->IsUIOpen(name); }
+    bool IsUIShown(std::string_view name) override { return inner_->IsUIShown(name); }
+    void DisposeUI(std::string_view name) override { inner_->DisposeUI(name); }
+    void ShowStore(bool bShow, std::function<void()> done) override { inner_->ShowStore(bShow, std::move(done)); }
+    void SwitchIndex(int32_t idx) override { inner_->SwitchIndex(idx); }
+    void ClearUI() override { inner_->ClearUI(); }
+
+    std::vector<std::string> opened;                        ///< the dialogs opened by name, in order
+    std::vector<std::shared_ptr<BuySomethingData>> offers;  ///< the purchase offers, in order
+
+private:
+    std::shared_ptr<DialogsPort> inner_;
+};
+
+// Sees the road's requests and replies go by while it lives, after whoever watched before.
+class RoadFrames {
+public:
+    RoadFrames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
+        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+            if (previous_) {
+                previous_(t);
+            }
+            bool ours = false;
+            for (std::string_view c : kCommands) {
+                ours = ours || t.command == c;
+            }
+            if (!ours || !t.msg) {
+                return;
+            }
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
+                sent.push_back(std::string(t.command) + " " + WithoutSequence(t.msg->Req->ToJson()));
+                Print("-> " + sent.back());
+            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
+                Print("<- " + std::string(t.command) + " code " + std::to_string(t.msg->Rsp->code));
+                ++received;
+            }
+        };
+    }
+    ~RoadFrames() { net_.FrameObserver = std::move(previous_); }
+    RoadFrames(const RoadFrames&) = delete;
+    RoadFrames& operator=(const RoadFrames&) = delete;
+
+    std::vector<std::string> sent;  ///< the requests sent, with their JSON
+    size_t received = 0;            ///< the replies received
+
+private:
+    TcpNetwork& net_;
+    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
+};
+
+bool Opened(const RecordingDialogs& dialogs, std::string_view name, size_t& printed) {
+    bool found = false;
+    for (; printed < dialogs.opened.size(); ++printed) {
+        Print("open " + dialogs.opened[printed]);
+        found = found || dialogs.opened[printed] == name;
+    }
+    return found;
+}
+
+}  // namespace
+
+int ArenaEntryRoad::Run(eng::Engine& engine) {
+    ActivityMgr* activities = ActivityMgr::Instance();
+    if (!activities->GetConfigFromType(kArena)) {
+        activities->ReqActivityConfig(false);
+    }
+    RunRealTimeFrames(engine, kReplySeconds, [&] { return activities->GetConfigFromType(kArena) != nullptr; });
+    const JCActivityData* arena = activities->GetConfigFromType(kArena);
+    if (!arena) {
+        Print("no arena config arrived");
+        return 1;
+    }
+    const std::shared_ptr<DialogsPort> shown = DialogsPort::Current();
+    auto dialogs = std::make_shared<RecordingDialogs>(shown);
+    DialogsPort::Install(dialogs);
+    struct Restore {
+        std::shared_ptr<DialogsPort> port;
+        ~Restore() { DialogsPort::Install(port); }
+    } restore{shown};
+    RoadFrames frames;
+    size_t printed = 0;
+
+    Print("dispatch " + std::to_string(kArena));
+    ActivityMgrPort::Current()->Dispatch(kArena);
+    bool open = false;
+    RunRealTimeFrames(engine, kReplySeconds, [&] { return open = open || Opened(*dialogs, "UIArenaDialog", printed); });
+    if (!open) {
+        Print("the arena dialog did not open");
+        return 1;
+    }
+    const BattlePlayerMgr::MemberList* members = BattlePlayerMgr::Instance()->GetConfigFromType(arena->ActivityType());
+    if (!members || members->empty() || !members->front()) {
+        Print("the opponent list is empty");
+        return 1;
+    }
+    const int64_t opponent = members->front()->playerId;
+    Print("attack " + std::to_string(opponent));
+    activities->OnArenaBattle(kArena, kArena, opponent);
+    // Each offer is confirmed through its own confirm action, as its buy button would.
+    for (size_t offer = 0; offer < 2; ++offer) {
+        RunRealTimeFrames(engine, kReplySeconds, [&] { return dialogs->offers.size() > offer; });
+        Opened(*dialogs, "", printed);
+        if (dialogs->offers.size() <= offer) {
+            Print("no purchase offer " + std::to_string(offer + 1));
+            return 1;
+        }
+        const BuySomethingData& data = *dialogs->offers[offer];
+        Print("offer " + std::to_string(offer + 1) + " cost " + std::to_string(data.cost));
+        if (data.callback) {
+            data.callback(std::any());
+        }
+    }
+    const auto entered = [&] {
+        for (const std::string& s : frames.sent) {
+            if (s.starts_with("game.enterBattle")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    RunRealTimeFrames(engine, kReplySeconds, entered);
+    Opened(*dialogs, "", printed);
+    if (!entered()) {
+        Print("no battle-enter request was sent");
+        return 1;
+    }
+    Print("the battle was asked for after both purchases");
+    return 0;
+}
+
+}  // namespace wendle::app

@@ -1,0 +1,41 @@
+// The arena's daily red dot: its refresh triggers and the marker rule both arenas share.
+#include "activities/ArenaMgr.h"
+
+#include "activities/ActivityMgr.h"
+#include "app/ports/FeatureGatePorts.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "player/RedDotMgr.h"
+
+namespace wendle {
+
+ArenaMgr::~ArenaMgr() { CEventManager::UnregEventHandler(this); }
+
+void ArenaMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::FunctionUnlock>(this,
+                                                           [this](const EventSender&, const CEvent::FunctionUnlock& e) {
+                                                               if (e.funcID == kFuncId) {
+                                                                   UpdateRedDot();
+                                                               }
+                                                           });
+    CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
+        this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { UpdateRedDot(); });
+}
+
+void ArenaMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+
+void ArenaMgr::UpdateRedDot() { UpdateDayRedDot(kFuncId, kActivityKind); }
+
+void ArenaMgr::UpdateDayRedDot(int32_t funcId, int32_t kind) {
+    const auto functions = FunctionMgrPort::Current();
+    const bool unlocked = functions && functions->CheckUnlock(funcId, false);
+    ActivityMgr* activities = ActivityMgr::Instance();
+    const JCActivityData* config = unlocked ? activities->GetConfigFromType(kind) : nullptr;
+    if (config && !activities->IsShowTime(config->id)) {
+        RedDotMgr::Instance()->SetDayRedDot(funcId);
+        return;
+    }
+    RedDotMgr::Instance()->ClearDayRedDot(funcId);
+}
+
+}  // namespace wendle
