@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/MonthlyMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -125,6 +126,8 @@ constexpr Wiring::Row kRows[] = {
     {"SLGHelpMgr", &SLGHelpMgr::InstallPort, nullptr},
     {"SlgMapTileMgr", &SlgMapTileMgr::InstallPort, nullptr},
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
+    // The VIP manager, the buildings, the tasks and the hall read the month cards.
+    {"MonthlyMgr", &MonthlyMgr::InstallPort, nullptr},
 };
 
 }  // namespace

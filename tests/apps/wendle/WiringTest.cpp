@@ -16,6 +16,7 @@
 #include "app/ports/GuideMgrPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/LegacyEnginePort.h"
+#include "app/ports/MonthlyCardPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/RankMgrPort.h"
 #include "app/ports/RedDotPort.h"
@@ -108,6 +109,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SLGHelpMgr", &Filled<SlgGatePort>},
         {"SlgMapTileMgr", &Filled<SlgMapPort>},
         {"ActivityMgr", &Filled<ActivityMgrPort>},
+        {"MonthlyMgr", &Filled<MonthlyCardPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
