@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ChargeMgr.h"
 #include "activities/MonthlyMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
@@ -128,6 +129,9 @@ constexpr Wiring::Row kRows[] = {
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
     // The VIP manager, the buildings, the tasks and the hall read the month cards.
     {"MonthlyMgr", &MonthlyMgr::InstallPort, nullptr},
+    // The game flow, the hall and the charge dialogs read the packs and start purchases; its one
+    // handle plugs both of its login steps.
+    {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
 };
 
 }  // namespace
