@@ -10,23 +10,30 @@
 
 #include "activities/ChargeMgr.h"
 #include "app/ports/ChargeMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "app/ports/FirstPayDialogPort.h"
 #include "config/items/JCProp.gen.h"
 #include "config/JCManager.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/host/HostBridge.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
 #include "net/CSTcpMsg.h"
 #include "net/messages/LoginMessages.gen.h"
+#include "net/messages/PushMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/UIPopupTips.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -278,6 +285,55 @@ TEST_F(ChargeOffersTest, ThePopUpsWaitForTheZRCounterOrTheDailyMark) {
     player->base2->level = 4;
     mgr->InitByLogin(nullptr);
     EXPECT_FALSE(mgr->CanShowFirstPayFace()) << "below level 5";
+}
+
+class Dialogs final : public DialogsPort {
+public:
+    void OpenUI(std::string_view name, const DialogContext*, bool) override { opened.emplace_back(name); }
+    std::vector<std::string> opened;
+};
+
+class FirstPay final : public FirstPayDialogPort {
+public:
+    void ShowFirstPay() override { ++shown; }
+    int shown = 0;
+};
+
+// A credit notice for the first-purchase pack refreshes its dialog while the offer shows, also on
+// a "KE" channel, which reports nothing; the default of the dialog's port opens it by name.
+TEST_F(ChargeOffersTest, ACreditedFirstPurchaseRefreshesItsDialogAndAKEChannelReportsNothing) {
+    EchoTexts texts;
+    auto dialogs = std::make_shared<Dialogs>();
+    DialogsPort::Install(dialogs);
+    auto firstPay = std::make_shared<FirstPay>();
+    FirstPayDialogPort::Install(firstPay);
+    host->Respond("sendMessage", eng::HostResult::Ok());
+    host->Respond("addCustomEvent", eng::HostResult::Ok());
+    Channel("tov,KE2");
+    FirstPayQuest(0);
+    Load({{7, 600, EPayGroup::Normal, 0, {}}, {3, 99, EPayGroup::FirstPay, 0, {}}});
+    const auto push = [](int32_t productId) {
+        auto rsp = std::make_shared<MsgNtfCharge>();
+        rsp->data = std::make_shared<MsgNtfCharge::Data>();
+        rsp->data->productId = productId;
+        rsp->data->order = "ORD-F";
+        auto msg = std::make_shared<CSTcpMsg>();
+        msg->Rsp = rsp;
+        CEventManager::FireEvent(EventSender(), CMessageEvent::MsgEventNtfCharge(msg));
+    };
+    push(7);
+    EXPECT_EQ(firstPay->shown, 0) << "not the first-purchase pack";
+    push(3);
+    EXPECT_EQ(firstPay->shown, 1);
+    EXPECT_EQ(UIPopupTips::tips(), "recharge_succ");
+    EXPECT_EQ(host->CallCount("sendMessage"), 0u) << "no report on a KE channel";
+    EXPECT_EQ(host->CallCount("addCustomEvent"), 0u);
+    EXPECT_EQ(eng::LocalSettings::Get().GetInt(ChargeMgr::kPayCntKey, 0), 0);
+
+    FirstPayDialogPort::Install(nullptr);
+    push(3);
+    EXPECT_EQ(dialogs->opened, (std::vector<std::string>{"UIFirstPayDialog"})) << "the default opens it by name";
+    DialogsPort::Install(nullptr);
 }
 
 TEST_F(ChargeOffersTest, TheSixPayPopUpOffersTheFirstHeroPackNotBought) {
