@@ -340,7 +340,7 @@ void ChargeMgr::OnCreateChargeOrder(const std::shared_ptr<CSTcpMsg>& msg) {
     } catch (const std::exception& e) {
         // The host's store never got the order: no outcome will come to clear the flag.
         _bIsPaying = false;
-        eng::Logger::Write(eng::LogType::Error, std::string("the host's store refused the order: ") + e.what());
+        eng::Logger::Write(eng::LogType::Warning, std::string("the host's store refused the order: ") + e.what());
     }
 }
 
