@@ -9,6 +9,7 @@
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
 #include "HomeBaseRoad.h"
+#include "PaymentRoad.h"
 #include "WorldMapRoad.h"
 
 namespace wendle::app {
@@ -25,6 +26,8 @@ constexpr Roads::Road kRoads[] = {
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+    {"payment", "server/payment.json", &PaymentRoad::Run,
+     "buy a pack: the order, the host's store, the credit notice and the payment report"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
      "enter the world map at the own city and march to the nearest creep"},
 };

@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ChargeMgr.h"
 #include "activities/LotteryMgr.h"
+#include "activities/MonthlyMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
 #include "alliance/AllianceMgr.h"
@@ -132,6 +134,11 @@ constexpr Wiring::Row kRows[] = {
     {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
     {"OresWarMgr", &OresWarMgr::InstallPort, &OresWarMgr::PlugInto},
     {"LotteryMgr", &LotteryMgr::InstallPort, nullptr},
+    // The VIP manager, the buildings, the tasks and the hall read the month cards.
+    {"MonthlyMgr", &MonthlyMgr::InstallPort, nullptr},
+    // The game flow, the hall and the charge dialogs read the packs and start purchases; its one
+    // handle plugs both of its login steps.
+    {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},

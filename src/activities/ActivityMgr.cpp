@@ -12,6 +12,7 @@
 #include "activities/ActLinkGiftMgr.h"
 #include "activities/ArenaGlobalMgr.h"
 #include "activities/ArenaMgr.h"
+#include "activities/MonthlyMgr.h"
 #include "activities/SSPvPMgr.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
@@ -141,6 +142,7 @@ void ActivityMgr::InitOtherActivityMgr() {
     ArenaGlobalMgr::Instance()->InitActivity();
     ArenaMgr::Instance()->InitActivity();
     SSPvPMgr::Instance()->InitActivity();
+    MonthlyMgr::Instance()->InitActivity();
     ActLinkGiftMgr::Instance()->InitActivity();
 }
 

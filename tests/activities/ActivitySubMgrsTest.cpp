@@ -13,6 +13,7 @@
 #include "activities/ActLinkGiftMgr.h"
 #include "activities/ArenaGlobalMgr.h"
 #include "activities/ArenaMgr.h"
+#include "activities/MonthlyMgr.h"
 #include "activities/SSPvPMgr.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
@@ -77,11 +78,13 @@ protected:
 TEST_F(ActivitySubMgrsTest, TheFirstAccessStartsTheSubManagersInTheirOrder) {
     ASSERT_FALSE(ActivityMgr::HasInstance());
     ASSERT_FALSE(ArenaMgr::HasInstance());
+    ASSERT_FALSE(MonthlyMgr::HasInstance());
     ActivityMgr::Instance();
     EXPECT_TRUE(ActivityFundMgr::HasInstance());
     EXPECT_TRUE(ArenaGlobalMgr::HasInstance());
     EXPECT_TRUE(ArenaMgr::HasInstance());
     EXPECT_TRUE(SSPvPMgr::HasInstance());
+    EXPECT_TRUE(MonthlyMgr::HasInstance());
     EXPECT_TRUE(ActLinkGiftMgr::HasInstance());
     // The cross-server arena first, then the arena, then cross-server PvP's two keys.
     EXPECT_EQ(Notices(), (std::vector<Notice>{{10013, "base"}, {10012, "base"}, {10015, "num"}, {10015, "PASS"}}));

@@ -12,11 +12,13 @@
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/BattlePlayerListMgrPort.h"
 #include "app/ports/BattleWorldPort.h"
+#include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/LegacyEnginePort.h"
+#include "app/ports/MonthlyCardPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/RankMgrPort.h"
 #include "app/ports/RedDotPort.h"
@@ -110,6 +112,8 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SlgMapTileMgr", &Filled<SlgMapPort>},
         {"ActivityMgr", &Filled<ActivityMgrPort>},
         {"AllianceMgr", &Filled<AlliancePort>},
+        {"MonthlyMgr", &Filled<MonthlyCardPort>},
+        {"ChargeMgr", &Filled<ChargeMgrPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -143,11 +147,14 @@ TEST(WiringTest, ThePluggedStepsAreEveryManagersLoginStepUntilTheHandlesGo) {
     for (const eng::Subscription& handle : handles) {
         EXPECT_TRUE(handle.Active()) << "a step the fan-out refused";
     }
+    // One step a line, in the fan-out's order.
+    // clang-format off
     const std::vector<std::string_view> want = {
         "GuideMgr.InitByLogin",
         "GuideSysMgr.InitByLogin",
         "FunctionMgr.InitByLogin",
         "RedDotMgr.InitByLogin",
+        "ChargeMgr.InitByLogin",
         "TurretsMgr.InitByLogin",
         "BuildingMgr.InitByLogin",
         "AcademyMgr.InitByLogin",
@@ -161,6 +168,7 @@ TEST(WiringTest, ThePluggedStepsAreEveryManagersLoginStepUntilTheHandlesGo) {
         "WeaponMgr.InitByLogin",
         "MedalMgr.InitByLogin",
         "StoreMgr.InitByLogin",
+        "ChargeMgr.CanShowPay",
         "MapBuffMgr.InitByLogin",
         "BattlePlayerListMgr.InitByLogin",
         "TriggerGiftMgr.InitByLogin",
@@ -174,8 +182,9 @@ TEST(WiringTest, ThePluggedStepsAreEveryManagersLoginStepUntilTheHandlesGo) {
         "SlgBuffMgr.InitByLogin",
         "SLGMainMgr.InitByLogin",
     };
+    // clang-format on
     EXPECT_EQ(hooked(), want);
-    EXPECT_EQ(handles.size(), want.size());
+    EXPECT_EQ(handles.size(), want.size() - 1) << "the payment manager's one handle holds its two steps";
     handles.clear();
     EXPECT_EQ(hooked(), std::vector<std::string_view>{});
 }
