@@ -86,8 +86,12 @@ TEST_F(ActivitySubMgrsTest, TheFirstAccessStartsTheSubManagersInTheirOrder) {
     EXPECT_TRUE(SSPvPMgr::HasInstance());
     EXPECT_TRUE(MonthlyMgr::HasInstance());
     EXPECT_TRUE(ActLinkGiftMgr::HasInstance());
-    // The cross-server arena first, then the arena, then cross-server PvP's two keys.
-    EXPECT_EQ(Notices(), (std::vector<Notice>{{10013, "base"}, {10012, "base"}, {10015, "num"}, {10015, "PASS"}}));
+    // The cross-server arena first, then the arena, then cross-server PvP's two keys, then the
+    // month cards' badge (once as the manager is made, once as the start-up primes it).
+    EXPECT_EQ(
+        Notices(),
+        (std::vector<Notice>{
+            {10013, "base"}, {10012, "base"}, {10015, "num"}, {10015, "PASS"}, {10035, "base"}, {10035, "base"}}));
 }
 
 TEST_F(ActivitySubMgrsTest, TheArenaMarkersFollowTheConfigTheTailAndTheUnlock) {
