@@ -5,6 +5,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "alliance/AllianceMgr.h"
+#include "alliance/ChatMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -129,6 +130,8 @@ constexpr Wiring::Row kRows[] = {
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},
+    // The chat the hall entry and the logout reach.
+    {"ChatMgr", &ChatMgr::InstallPort, nullptr},
 };
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SlgMapTileMgr", &Filled<SlgMapPort>},
         {"ActivityMgr", &Filled<ActivityMgrPort>},
         {"AllianceMgr", &Filled<AlliancePort>},
+        {"ChatMgr", &Filled<ChatMgrPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
