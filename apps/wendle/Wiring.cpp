@@ -6,6 +6,7 @@
 #include "activities/ActivityMgr.h"
 #include "alliance/AllianceMgr.h"
 #include "alliance/ChatMgr.h"
+#include "alliance/MailMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -132,6 +133,8 @@ constexpr Wiring::Row kRows[] = {
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},
     // The chat the hall entry and the logout reach.
     {"ChatMgr", &ChatMgr::InstallPort, nullptr},
+    // The mailbox the hall entry fetches.
+    {"MailMgr", &MailMgr::InstallPort, nullptr},
 };
 
 }  // namespace

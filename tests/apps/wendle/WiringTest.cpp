@@ -111,6 +111,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"ActivityMgr", &Filled<ActivityMgrPort>},
         {"AllianceMgr", &Filled<AlliancePort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
+        {"MailMgr", &Filled<MailMgrPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
