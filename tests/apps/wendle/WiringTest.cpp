@@ -110,6 +110,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SlgMapTileMgr", &Filled<SlgMapPort>},
         {"ActivityMgr", &Filled<ActivityMgrPort>},
         {"AllianceMgr", &Filled<AlliancePort>},
+        {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
     };
