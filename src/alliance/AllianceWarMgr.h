@@ -68,6 +68,15 @@ public:
     static constexpr int32_t kWarFunc = 10072;  ///< the war's red-dot function
     static constexpr const char* kRedDotKey = "base";
     static constexpr float kLockSeconds = 5;  ///< a request's input lock and reply time-out
+    // The requests' input lock keys.
+    static constexpr const char* kChangeNumLock = "union.warJoin";
+    static constexpr const char* kSelfJoinLock = "union.warReqJoin";
+    static constexpr const char* kSelectMemberLock = "union.warSelectMember";
+    static constexpr const char* kRemoveMemberLock = "union.warRecusalMember";
+    static constexpr const char* kLockPersonLock = "union.warChangeLockBattleList";
+    static constexpr const char* kAssignResourcesLock = "union.AssignProp";
+    static constexpr const char* kCampaignStatsLock = "union.warCampaignStats";
+    static constexpr const char* kEndLogLock = "union.warStats";
 
     AllianceWarMgr();
     ~AllianceWarMgr() override;
@@ -130,14 +139,35 @@ public:
     static bool& IsShowedPopUp();
 
     // ---- requests ----
+    /// The four enlistment requests are refused, with a tip, while the battle list is locked.
+    void ReqChangeNum(int32_t changeNum);
     void ReqUnionMap(int32_t campaignCycle);
+    void ReqJoin();
+    void ReqSelectMember(int64_t userID);
+    void ReqRemoveMember(int64_t userID);
+    /// Sends the record's member count; nothing without a record.
+    void ReqLockPerson();
+    void ReqAssignResources(int64_t userID, int64_t propID, int32_t number);
+    void ReqCampaignStats(int32_t campaignCycle);
+    void ReqEndLog();
 
     // ---- replies ----
+    void RspChangeNum(const std::shared_ptr<CSTcpMsg>& msg);
     void RspWarMap(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspWarJoin(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspWarSelectMember(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspWarRemoveMember(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspWarLock(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspAssignResources(const std::shared_ptr<CSTcpMsg>& msg);
+    /// Exchanges the stars and damages of exactly two results before publishing them.
+    void RspCampaignStats(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspEndLog(const std::shared_ptr<CSTcpMsg>& msg);
 
 private:
     void InitCfg();
     void InitEvent();
+    /// Shows the locked-list tip and returns true while the battle list is locked.
+    [[nodiscard]] bool RefusedWhileLocked() const;
     void UpdateStateData(std::shared_ptr<CJsonAllianceWarBase> data);
     void UpdateBaseMember();
     void InitSelfMember();
