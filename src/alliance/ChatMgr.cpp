@@ -8,6 +8,7 @@
 #include "alliance/AllianceMgr.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -321,8 +322,10 @@ void ChatMgr::DropBefore(MsgList& list, int64_t joinTime) {
 }
 
 void ChatMgr::LogChannel(const std::string& channel) const {
-    eng::Logger::Write(eng::LogType::Log, "chat: " + channel + " " + std::to_string(GetChannelMsgCount(channel)) +
-                                              " msgs (v " + std::to_string(MsgVersion) + ")");
+    // The channel name is the server's text: escaped and cut before it reaches the log.
+    eng::Logger::Write(eng::LogType::Log, "chat: " + eng::PeerText(channel) + " " +
+                                              std::to_string(GetChannelMsgCount(channel)) + " msgs (v " +
+                                              std::to_string(MsgVersion) + ")");
 }
 
 }  // namespace wendle

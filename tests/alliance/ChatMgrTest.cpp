@@ -91,6 +91,7 @@ protected:
 
 TEST_F(ChatMgrTest, EnteringTheHallAsksForEachMissingHistoryOnceAtItsDelayAndStoresItSorted) {
     ASSERT_TRUE(LoadAlliance());
+    eng::test::LogCapture log;
     const double start = h.GetEngine().GetClock().Time();
     ChatMgrPort::Current()->ReqHistoryMessage();
     ASSERT_TRUE(net.Pump(
@@ -109,6 +110,8 @@ TEST_F(ChatMgrTest, EnteringTheHallAsksForEachMissingHistoryOnceAtItsDelayAndSto
     EXPECT_GE(sent[2].time - start, 2.0 - kEps);
     EXPECT_LT(sent[2].time - start, 2.0 + kPacing);
     EXPECT_EQ(net.Body("game.getChat", 0), R"({"channel":"chat_w_1","version":0})");
+    EXPECT_TRUE(log.Contains("chat: chat_w_1 3 msgs (v 1)"));
+    EXPECT_TRUE(log.Contains("chat: chat_u_77 2 msgs (v 3)"));
     EXPECT_EQ(chat->UnionChannel, "chat_u_77");
     EXPECT_EQ(chat->PopMsgChannel, "chat_s_w_1");
 

@@ -68,7 +68,9 @@ protected:
 
 TEST_F(MailMgrTest, OneFetchPerLoginSortedUnclaimedNewestFirstUntilTheReFetch) {
     const double start = h.GetEngine().GetClock().Time();
+    eng::test::LogCapture log;
     ASSERT_TRUE(Fetched());
+    EXPECT_TRUE(log.Contains("mail: 5 mails, 2 to claim"));
     EXPECT_EQ(Order(), (Ids{103, 104, 101, 102, 105})) << "103 and 104 tie and keep their order";
     EXPECT_TRUE(LookUpMatches());
     EXPECT_EQ(mail->GetMailRedCnt(), 2) << "the mail that ends now is not counted";
