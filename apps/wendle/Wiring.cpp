@@ -10,6 +10,9 @@
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
 #include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
+#include "alliance/ChatMgr.h"
+#include "alliance/MailMgr.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -142,6 +145,12 @@ constexpr Wiring::Row kRows[] = {
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},
+    // The alliance war the hall and the function gating ask.
+    {"AllianceWarMgr", &AllianceWarMgr::InstallPort, nullptr},
+    // The chat the hall entry and the logout reach.
+    {"ChatMgr", &ChatMgr::InstallPort, nullptr},
+    // The mailbox the hall entry fetches.
+    {"MailMgr", &MailMgr::InstallPort, nullptr},
 };
 
 }  // namespace

@@ -114,6 +114,9 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"AllianceMgr", &Filled<AlliancePort>},
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
+        {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
+        {"ChatMgr", &Filled<ChatMgrPort>},
+        {"MailMgr", &Filled<MailMgrPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
