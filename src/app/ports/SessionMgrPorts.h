@@ -211,6 +211,8 @@ public:
     virtual void ReqHistoryMessage() {}
     /// `ChatMgr.ReqCampaignMsgMessage`: loads the campaign chat channel.
     virtual void ReqCampaignMsgMessage() {}
+    /// `ChatMgr.UnionChannel`: the alliance channel whose history was last asked for; empty here.
+    [[nodiscard]] virtual std::string UnionChannel() { return {}; }
 };
 
 /// The mail (`MailMgr`); the default holds none.
