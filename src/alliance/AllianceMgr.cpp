@@ -41,8 +41,7 @@ namespace {
 
 PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
 
-/// The manager as the game flow, the player model and the feature gating ask it. The help requests and the
-/// building look-ups keep the port's defaults.
+/// The manager as the game flow, the player model, the feature gating and the alliance map ask it.
 class AllianceGate final : public AlliancePort {
 public:
     int64_t GetR5MemberPlayerId() override {
@@ -73,6 +72,26 @@ public:
     bool IsInEditing() override { return AllianceMgr::Instance()->IsInEditing(); }
     void ReqMoveBuilding(const std::vector<AllianceBuildingMoveData>& points) override {
         AllianceMgr::Instance()->ReqMoveBuildingPoints(points);
+    }
+    std::shared_ptr<AllianceBuildingData> GetBuildingData(int64_t id) override {
+        return AllianceMgr::Instance()->GetBuildingData(id);
+    }
+    std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t type) override {
+        // The map only hands the row to a building model, which holds it read-only.
+        return std::const_pointer_cast<JCBuildingData>(AllianceMgr::Instance()->GetBuildingConfig(type));
+    }
+    bool IsBanditInitiator() override { return AllianceMgr::Instance()->IsBanditInitiator(); }
+    std::optional<JCBanditData> GetClickingBanditConfig() override {
+        const auto row = AllianceMgr::Instance()->GetClickingBanditConfig();
+        return row ? std::optional<JCBanditData>(*row) : std::nullopt;
+    }
+    bool IsSendHelp(EAllianceHelpType type) override {
+        return AllianceMgr::Instance()->IsSendHelp(static_cast<int32_t>(type));
+    }
+    void ReqHelpAll() override { AllianceMgr::Instance()->ReqHelpAll(); }
+    bool IsHaveHelp() override { return AllianceMgr::Instance()->IsHaveHelp(); }
+    void UpgradeCheck(int32_t level, const JCBuildingData* config, Data& result) override {
+        AllianceMgr::Instance()->UpgradeCheck(level, config, result);
     }
 };
 
@@ -139,6 +158,9 @@ void AllianceMgr::Initialize() {
     OnMsg<CMessageEvent::MsgEventAllianceBuildingMove>(&AllianceMgr::RspAllianceBuildingMove);
     OnMsg<CMessageEvent::MsgEventAllianceImpeach>(&AllianceMgr::RspAllianceImpeach);
     OnMsg<CMessageEvent::MsgEventAllianceStoreLog>(&AllianceMgr::RspAllianceStoreLog);
+    OnMsg<CMessageEvent::MsgEventAllianceSendHelp>(&AllianceMgr::RspAllianceSendHelp);
+    OnMsg<CMessageEvent::MsgEventAllianceHelp>(&AllianceMgr::RspAllianceHelp);
+    OnMsg<CMessageEvent::MsgEventHelpAll>(&AllianceMgr::RspHelpAll);
     OnMsg<CMessageEvent::MsgEventAllianceInviteMember>(&AllianceMgr::RspAllianceInviteMember);
     OnMsg<CMessageEvent::MsgEventAllianceReinforcements>(&AllianceMgr::RspAllianceReinforcements);
     OnMsg<CMessageEvent::MsgEventAllianceSendReinforcements>(&AllianceMgr::RspAllianceSendReinforcements);
@@ -179,7 +201,7 @@ void AllianceMgr::InitPlayerAllianceInfo(const std::shared_ptr<CJsonAllianceInfo
     InitProp(data->props);
     UpdateWarRedDot();
     AllianceWarMgr::Instance()->UpdateBaseData(data->unionWar);
-    LogLine(RecordLine());
+    LogLine(RecordLine() + "; " + CityLine());
 }
 
 void AllianceMgr::UnInitPlayerAllianceInfo() {
@@ -376,25 +398,13 @@ std::shared_ptr<const JCBuildingData> AllianceMgr::CityBuildingConfig(int32_t ty
     return row ? std::shared_ptr<const JCBuildingData>(_cityBuildingCfgs, row) : nullptr;
 }
 
-void AllianceMgr::InitBuildingData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>* buildings) {
-    _allianceBuildingDatas.clear();
-    if (!buildings) {
-        return;
-    }
-    for (const auto& [id, record] : *buildings) {
-        if (record) {
-            _allianceBuildingDatas.InsertOrAssign(
-                id, std::make_shared<AllianceBuildingData>(id, CityBuildingConfig(record->type), record));
-        }
-    }
-}
-
 void AllianceMgr::InitBanditSource() {
     for (auto& [id, bandit] : _allianceBanditDatas) {
         if (bandit) {
             bandit->source = id;
         }
     }
+    UpdateBanditRedDot();
 }
 
 // ---- storage props ----

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,9 +27,11 @@ namespace wendle {
 
 class AllianceBuildingData;
 class CSTcpMsgReq;
+class Data;
 class LoginFanOut;
 struct PropData;
 class CItemData;
+struct JCCommandCenterData;
 struct JCUnionBossData;
 struct MsgRspLogin;
 
@@ -124,11 +127,40 @@ public:
     [[nodiscard]] const HelpMap& HelpDatas() const { return *_allianceHelpDatas; }
     [[nodiscard]] const BanditMap& BanditDatas() const { return _allianceBanditDatas; }
     [[nodiscard]] const PropMap& OwnProps() const { return _ownProps; }
-    /// Rebuilds the building map from the record's buildings (none: emptied).
+    /// Rebuilds the building map from the record's buildings (none: emptied): each of a city kind as that kind's
+    /// object, any other type left out.
     void InitBuildingData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>* buildings);
     /// The alliance-city config row of a building type; null when there is none.
     [[nodiscard]] std::shared_ptr<const JCBuildingData> CityBuildingConfig(int32_t type) const;
-    /// Stamps each bandit with its key.
+    [[nodiscard]] std::shared_ptr<const JCBuildingData> GetBuildingConfig(int32_t typeId) const {
+        return CityBuildingConfig(typeId);
+    }
+    /// While in an alliance, the first building (map order) of that config type; else null.
+    [[nodiscard]] std::shared_ptr<AllianceBuildingData> GetBuildingData(int32_t buildType) const;
+    /// The same first building when it is a T; null also when the first of that type is of another class.
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> GetBuildingData(int32_t buildType) const {
+        return std::dynamic_pointer_cast<T>(GetBuildingData(buildType));
+    }
+    /// While in an alliance, the building with that id; else null.
+    [[nodiscard]] std::shared_ptr<AllianceBuildingData> GetBuildingData(int64_t buildID) const;
+    /// While in an alliance, every building id in map order; else none.
+    [[nodiscard]] std::optional<std::vector<int64_t>> GetAllBuildingIds() const;
+    /// The upgrade queues still free: the queue count less the buildings upgrading, not below 0.
+    [[nodiscard]] int32_t GetBuildingQueue();
+    /// The first building (map order) whose upgrade runs; null when none.
+    [[nodiscard]] std::shared_ptr<AllianceBuildingData> GetUpgradeBuilding() const;
+    /// Buildings of config type `typeId` at level `level` or above.
+    [[nodiscard]] int32_t GetBuildingCount(int32_t typeId, int32_t level) const;
+    /// Whether an alliance building of `config` may be upgraded from `level`, into `result`: "error" 0, 2 at the
+    /// highest level, 5 for an unmet building requirement, 6 for missing alliance funds (the shortfalls in
+    /// "resource"), and "errorMsg".
+    void UpgradeCheck(int32_t level, const JCBuildingData* config, Data& result) const;
+    /// The alliance's contribution funds are at least `needV`.
+    [[nodiscard]] bool CheckResEnough(int64_t needV) const;
+    /// The command centre's row at its level; null without a centre or a row.
+    [[nodiscard]] std::shared_ptr<const JCCommandCenterData> GetAllianceCenterCfg() const;
+    /// Stamps each bandit with its key, then refreshes the bandit red dot.
     void InitBanditSource();
     void InitBaseProp();
     void InitProp(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonProps>>& props);
@@ -137,6 +169,63 @@ public:
     /// Every owned storage prop plus the player's own entry of each group-100 type the storage lacks; the
     /// group-100 list itself while the storage is empty.
     [[nodiscard]] std::shared_ptr<PropList> GetAllProps() const;
+
+    // ---- help requests ----
+    /// How many members may help one request: the satellite's help times; 0 without a satellite.
+    [[nodiscard]] int32_t GetMaxHelpTime() const;
+    /// A new map of the requests the player may still help (the own ones too); empty when the player is not in
+    /// the record's member map.
+    [[nodiscard]] HelpMap GetAllianceHelpData() const;
+    /// Some request of another player can be helped.
+    [[nodiscard]] bool IsHaveHelp() const;
+    /// The player has an open request of that help type.
+    [[nodiscard]] bool IsSendHelp(int32_t type) const;
+    /// The player cannot help that request: unknown, or already helped by the player.
+    [[nodiscard]] bool IsHelpData(const std::string& helpKey) const;
+    /// The request is unknown or has as many helpers as allowed.
+    [[nodiscard]] bool IsHelpFinish(const std::string& helpKey) const;
+    /// Asks the alliance for help with a running job; nothing without a loaded record.
+    void ReqSendHelp(int32_t helpType, int64_t entityID);
+    /// Helps one request; nothing when the player cannot help it.
+    void ReqHelp(const std::string& helpKey);
+    /// Helps every request at once.
+    void ReqHelpAll();
+    void RspAllianceSendHelp(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspAllianceHelp(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHelpAll(const std::shared_ptr<CSTcpMsg>& msg);
+
+    // ---- bandits ----
+    static constexpr int32_t kBanditRedDot = 10017;  ///< the bandit entry's red dot and its feature
+    /// Reads the player variable "bandit_times" (0 when absent), keeps it and returns it.
+    int32_t BanditRewardCount();
+    [[nodiscard]] int32_t BanditClickingStage() const { return _banditClickingStage; }
+    void SetBanditClickingStage(int32_t stage) { _banditClickingStage = stage; }
+    [[nodiscard]] int64_t BanditClickingBuilder() const { return _banditClickingBuilder; }
+    void SetBanditClickingBuilder(int64_t builder) { _banditClickingBuilder = builder; }
+    /// The selected bandit was built by the player.
+    [[nodiscard]] bool IsBanditInitiator() const;
+    [[nodiscard]] BanditMap& GetAllianceBanditData() { return _allianceBanditDatas; }
+    /// The bandits in map order, in one list refilled by every call.
+    [[nodiscard]] const std::vector<std::shared_ptr<CJsonBandit>>& GetAllianceBanditList();
+    /// Lights red dot 10017 while its feature is unlocked and bandits are open; clears it otherwise.
+    void UpdateBanditRedDot();
+    /// The bandit row of that id; null when there is none.
+    [[nodiscard]] std::shared_ptr<const JCBanditData> GetBanditConfigFromId(int32_t id) const;
+    [[nodiscard]] std::shared_ptr<const JCBanditData> GetClickingBanditConfig() const {
+        return GetBanditConfigFromId(_banditClickingStage);
+    }
+    /// The first row (table order) summoned by item `type`; an item id that is not a decimal number reads as 0.
+    [[nodiscard]] std::shared_ptr<const JCBanditData> GetBanditConfigFromType(int32_t type) const;
+    /// Today's drops of item `id` ("pvp_daily_drop"); 0 when none are recorded.
+    [[nodiscard]] int32_t GetTokenDropCount(int32_t id) const;
+    /// The player owns a summoning item (17101, 17102 or 17103).
+    [[nodiscard]] bool CheckPropNumber() const;
+    /// Asks for the alliance's bandits; dropped while the last ask still waits.
+    void ReqGetBandits();
+    /// Summons a bandit with item `id`; dropped while the last summons still waits.
+    void ReqBuildBandit(int32_t id);
+    void OnGetBanditsCallback(const std::shared_ptr<CSTcpMsg>& result);
+    void OnBuildBanditCallback(const std::shared_ptr<CSTcpMsg>& result);
 
     // ---- navigation ----
     void OpenAllianceInfo(int64_t unionId, const std::string& unionName, std::vector<std::any> args);
@@ -240,6 +329,8 @@ public:
 
     /// The verbose line of the loaded record: "alliance: 77 'Name' lv 15, 2 members, 3 buildings".
     [[nodiscard]] std::string RecordLine() const;
+    /// The verbose line of the city: "city: 151 lv 7, 153 lv 1; help: 3 open, 1 to answer; bandits: 2".
+    [[nodiscard]] std::string CityLine() const;
 
 private:
     /// Sends `req` on the game connection; with a lock key, the screen locks under it.

@@ -49,13 +49,18 @@ protected:
 
     void SetUp() override {
         AddAllianceTable<JCProp>(R"({"prop":{"10001":{"id":10001,"type":1},"10002":{"id":10002,"type":1}}})");
+        AddTables();
         DialogsPort::Install(dialogs);
-        ASSERT_TRUE(net.Start("alliance.json"));
+        ASSERT_TRUE(net.Start(Scenario()));
         net.Plug<AllianceMgr>();
         ASSERT_TRUE(net.LogIn());
         mgr = AllianceMgr::Instance();
     }
     void TearDown() override { DialogsPort::Install(nullptr); }
+    /// The local server's scenario the player logs in against.
+    [[nodiscard]] virtual const char* Scenario() const { return "alliance.json"; }
+    /// Config tables entered before the manager reads them.
+    virtual void AddTables() {}
 
     /// Asks for the own alliance and waits until its record and the gift list that follows are in.
     ::testing::AssertionResult Load() {

@@ -293,7 +293,8 @@ TEST_F(AllianceMgrTest, ThePortAnswersFromTheModel) {
     EXPECT_EQ(port->R14(), 340);
     EXPECT_EQ(port->GetCurUnionBossGroup(), 1);
     EXPECT_EQ(port->GetCurUnionBossLevel(), 2);
-    EXPECT_EQ(port->GetBuildingData(1), nullptr) << "the building look-ups keep their defaults";
+    EXPECT_EQ(port->GetBuildingData(1), mgr->GetBuildingData(int64_t{1})) << "the live building";
+    EXPECT_NE(port->GetBuildingData(1), nullptr);
     EXPECT_FALSE(port->IsInEditing());
     port->UpdateAllianceData();
     ASSERT_TRUE(net.Pump([&] { return net.Sent("union.GetUnionInfo") == 2; }));

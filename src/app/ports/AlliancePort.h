@@ -17,6 +17,7 @@ namespace wendle {
 enum class EAllianceHelpType : int32_t;
 
 class AllianceBuildingData;
+class Data;
 struct AllianceBuildingMoveData;
 struct CJsonAllianceInfo;
 struct JCBuildingData;
@@ -78,6 +79,14 @@ public:
     [[nodiscard]] virtual std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t type) {
         (void)type;
         return nullptr;
+    }
+    /// `UpgradeCheck`: fills `result` (a dictionary) with whether an alliance building of row `config` may be
+    /// upgraded from `level`: "error" (0 possible), "errorMsg" and, for missing alliance resources, "resource".
+    /// Nothing here.
+    virtual void UpgradeCheck(int32_t level, const JCBuildingData* config, Data& result) {
+        (void)level;
+        (void)config;
+        (void)result;
     }
     /// The alliance city is in edit mode and the player may edit it (`IsInEditing`).
     [[nodiscard]] virtual bool IsInEditing() { return false; }
