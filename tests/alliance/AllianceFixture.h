@@ -25,6 +25,7 @@
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
+#include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -90,19 +91,8 @@ protected:
         mgr->GetAllianceInfo()->member.InsertOrAssign(kSelf, self);
     }
 
-    /// Every message queued or shown, oldest first, as (text, style).
-    static std::vector<std::pair<std::string, EMessageTipsStyle>> Messages() {
-        std::vector<std::pair<std::string, EMessageTipsStyle>> out;
-        if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& item : m->showData()) {
-                out.emplace_back(item->Msg, item->Style);
-            }
-        }
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            out.emplace_back(item->Msg, item->Style);
-        }
-        return out;
-    }
+    /// Every message shown or queued, oldest first, as (text, style).
+    static std::vector<std::pair<std::string, EMessageTipsStyle>> Messages() { return PopupMessages(); }
     static bool Shown(const std::string& text, EMessageTipsStyle style = EMessageTipsStyle::NORMAL) {
         for (const auto& [t, s] : Messages()) {
             if (t == text && s == style) {

@@ -19,6 +19,7 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "SocialFixture.h"
 #include "support/EventTap.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -50,19 +51,8 @@ protected:
         msg->Rsp = *rsp;
         CEventManager::FireEvent(EventSender{}, CMessageEvent::MsgNtfEventAlliance(msg));
     }
-    /// Every message queued or shown, oldest first, as (text, style).
-    static std::vector<std::pair<std::string, EMessageTipsStyle>> Messages() {
-        std::vector<std::pair<std::string, EMessageTipsStyle>> out;
-        if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& item : m->showData()) {
-                out.emplace_back(item->Msg, item->Style);
-            }
-        }
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            out.emplace_back(item->Msg, item->Style);
-        }
-        return out;
-    }
+    /// Every message shown or queued, oldest first, as (text, style).
+    static std::vector<std::pair<std::string, EMessageTipsStyle>> Messages() { return PopupMessages(); }
     [[nodiscard]] size_t WrittenWar() const {
         size_t n = 0;
         for (const auto& w : written) {
