@@ -2,7 +2,6 @@
 #include "activities/ArenaGlobalMgr.h"
 
 #include "activities/ArenaMgr.h"
-#include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 
 namespace wendle {
@@ -10,14 +9,7 @@ namespace wendle {
 ArenaGlobalMgr::~ArenaGlobalMgr() { CEventManager::UnregEventHandler(this); }
 
 void ArenaGlobalMgr::Initialize() {
-    CEventManager::RegEventHandler<CEvent::FunctionUnlock>(this,
-                                                           [this](const EventSender&, const CEvent::FunctionUnlock& e) {
-                                                               if (e.funcID == kFuncId) {
-                                                                   UpdateRedDot();
-                                                               }
-                                                           });
-    CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
-        this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { UpdateRedDot(); });
+    ArenaMgr::WatchDayRedDot(this, kFuncId, [] { ArenaGlobalMgr::Instance()->UpdateRedDot(); });
 }
 
 void ArenaGlobalMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }

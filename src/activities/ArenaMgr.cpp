@@ -12,14 +12,18 @@ namespace wendle {
 ArenaMgr::~ArenaMgr() { CEventManager::UnregEventHandler(this); }
 
 void ArenaMgr::Initialize() {
-    CEventManager::RegEventHandler<CEvent::FunctionUnlock>(this,
-                                                           [this](const EventSender&, const CEvent::FunctionUnlock& e) {
-                                                               if (e.funcID == kFuncId) {
-                                                                   UpdateRedDot();
-                                                               }
-                                                           });
+    WatchDayRedDot(this, kFuncId, [] { ArenaMgr::Instance()->UpdateRedDot(); });
+}
+
+void ArenaMgr::WatchDayRedDot(const CEventOwner* owner, int32_t funcId, void (*refresh)()) {
+    CEventManager::RegEventHandler<CEvent::FunctionUnlock>(
+        owner, [funcId, refresh](const EventSender&, const CEvent::FunctionUnlock& e) {
+            if (e.funcID == funcId) {
+                refresh();
+            }
+        });
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
-        this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { UpdateRedDot(); });
+        owner, [refresh](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { refresh(); });
 }
 
 void ArenaMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }

@@ -26,6 +26,9 @@ public:
     /// The daily marker of `funcId`: on while the function is unlocked and the activity of `kind`
     /// has a config outside its display tail, off otherwise (between seasons, in the tail).
     static void UpdateDayRedDot(int32_t funcId, int32_t kind);
+    /// Has `owner` run `refresh` on the unlock of `funcId` and on every player-variable update:
+    /// what both arenas' daily markers follow.
+    static void WatchDayRedDot(const CEventOwner* owner, int32_t funcId, void (*refresh)());
 };
 
 }  // namespace wendle
