@@ -87,11 +87,15 @@ TEST_F(ActivitySubMgrsTest, TheFirstAccessStartsTheSubManagersInTheirOrder) {
     EXPECT_TRUE(MonthlyMgr::HasInstance());
     EXPECT_TRUE(ActLinkGiftMgr::HasInstance());
     // The cross-server arena first, then the arena, then cross-server PvP's two keys, then the
-    // month cards' badge (once as the manager is made, once as the start-up primes it).
-    EXPECT_EQ(
-        Notices(),
-        (std::vector<Notice>{
-            {10013, "base"}, {10012, "base"}, {10015, "num"}, {10015, "PASS"}, {10035, "base"}, {10035, "base"}}));
+    // month cards' badge (once as the manager is made, once as the start-up primes it), and last
+    // the linked gifts' dot.
+    EXPECT_EQ(Notices(), (std::vector<Notice>{{10013, "base"},
+                                              {10012, "base"},
+                                              {10015, "num"},
+                                              {10015, "PASS"},
+                                              {10035, "base"},
+                                              {10035, "base"},
+                                              {10077, "num"}}));
 }
 
 TEST_F(ActivitySubMgrsTest, TheArenaMarkersFollowTheConfigTheTailAndTheUnlock) {
