@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -219,34 +221,107 @@ std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names) {
     return out;
 }
 
+namespace {
+
+/// A node while the tree is put together: its place in root coordinates (top-left) and the
+/// nodes under it that widget paths made.
+struct Draft {
+    LayoutNode node;
+    Vector2 at;
+    std::vector<std::unique_ptr<Draft>> kids;
+};
+
+LayoutNode Flatten(Draft& d) {
+    for (auto& k : d.kids) {
+        d.node.children.push_back(Flatten(*k));
+    }
+    return std::move(d.node);
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from <= path.size()) {
+        const size_t slash = std::min(path.find('/', from), path.size());
+        out.push_back(path.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                             const SynthesisOptions& o) {
-    LayoutNode root;
-    root.name = rootName;
-    root.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
-                           {"anchorMax", Vec2(0.5f, 0.5f)},
-                           {"pivot", Vec2(0.5f, 0.5f)},
-                           {"sizeDelta", Vec2(o.size.x, o.size.y)},
-                           {"anchoredPosition", Vec2(0, 0)}});
+    Draft root;
+    root.node.name = rootName;
+    root.node.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
+                                {"anchorMax", Vec2(0.5f, 0.5f)},
+                                {"pivot", Vec2(0.5f, 0.5f)},
+                                {"sizeDelta", Vec2(o.size.x, o.size.y)},
+                                {"anchoredPosition", Vec2(0, 0)}});
     const float pitchX = std::max(1.0f, o.cell.x + o.gap), pitchY = std::max(1.0f, o.cell.y + o.gap);
     const int columns = std::max(1, static_cast<int>(std::floor((o.size.x - o.gap) / pitchX)));
-    std::vector<V> links;
+    // Every widget's cell is its row's, whatever its depth, so nested ones overlap nothing either.
+    std::map<std::string, size_t> cellOf;
     for (size_t i = 0; i < widgets.size(); ++i) {
-        const WidgetSpec& w = widgets[i];
+        cellOf.emplace(widgets[i].name, i);
+    }
+    auto cellAt = [&](size_t i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         // Rows run on below the root when there are more widgets than fit: still no overlap.
-        LayoutNode node = Child(
-            w.name,
-            TopLeftRect({o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(row)}, o.cell));
+        return Vector2{o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(row)};
+    };
+    std::map<std::string, Draft*> made;
+    // The node of `path`, made with the nodes before it when missing.
+    auto nodeOf = [&](const std::string& path) {
+        Draft* at = &root;
+        std::string sofar;
+        for (const std::string& step : SplitPath(path)) {
+            sofar = sofar.empty() ? step : sofar + "/" + step;
+            if (auto it = made.find(sofar); it != made.end()) {
+                at = it->second;
+                continue;
+            }
+            auto d = std::make_unique<Draft>();
+            if (auto cell = cellOf.find(sofar); cell != cellOf.end()) {
+                d->at = cellAt(cell->second);
+                d->node = Child(step, TopLeftRect({d->at.x - at->at.x, d->at.y - at->at.y}, o.cell));
+            } else {
+                d->at = at->at;
+                d->node = Child(step, Stretch());
+            }
+            Draft* raw = d.get();
+            at->kids.push_back(std::move(d));
+            made.emplace(sofar, raw);
+            at = raw;
+        }
+        return at;
+    };
+    std::vector<V> links;
+    for (const WidgetSpec& w : widgets) {
+        LayoutNode& node = nodeOf(w.name)->node;
         Dress(node, w.kind, w.type, w.name, 0);
-        root.children.push_back(std::move(node));
+        for (const std::string& part : w.parts) {
+            DressType(node, part, w.name, 0);
+        }
+        const float tabWidth = o.cell.x / static_cast<float>(std::max(1, w.tabs));
+        for (int t = 0; t < w.tabs; ++t) {
+            LayoutNode tab = Child("Tab" + std::to_string(t),
+                                   TopLeftRect({tabWidth * static_cast<float>(t), 0}, {tabWidth, o.cell.y}));
+            Dress(tab, WidgetKind::Btn, {}, w.name + "/" + tab.name, 0);
+            if (!w.tabType.empty()) {
+                DressType(tab, w.tabType, w.name + "/" + tab.name, 0);
+            }
+            node.children.push_back(std::move(tab));
+        }
         links.push_back(V::Record(
             {{o.linkNameMember, V::String(w.name)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
     }
     if (!o.linkType.empty()) {
-        root.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));
+        root.node.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));
     }
-    return root;
+    return Flatten(root);
 }
 
 namespace {
@@ -264,15 +339,64 @@ const SceneObject* FindByName(const SceneObject& o, const std::string& name) {
     }
     return nullptr;
 }
+
+/// The object of `path`: its first name anywhere under `root`, then each next name a child.
+const SceneObject* FindByPath(const SceneObject& root, const std::string& path) {
+    const SceneObject* at = &root;
+    bool first = true;
+    for (const std::string& step : SplitPath(path)) {
+        if (first) {
+            at = FindByName(*at, step);
+            first = false;
+        } else {
+            const SceneObject* next = nullptr;
+            for (size_t i = 0; at && i < at->ChildCount() && !next; ++i) {
+                const SceneObject* c = at->GetChild(i);
+                if (c->IsAlive() && c->name() == step) {
+                    next = c;
+                }
+            }
+            at = next;
+        }
+        if (!at) {
+            return nullptr;
+        }
+    }
+    return at;
+}
+
+/// The component of registered type `type` on `o`, or null.
+Component* FindRegistered(const SceneObject& o, const std::string& type) {
+    const UiType* t = UiTypeTable::Instance().Find(type);
+    return t && t->find ? t->find(o) : nullptr;
+}
 }  // namespace
 
 std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets) {
     std::vector<std::string> out;
     for (const WidgetSpec& w : widgets) {
-        const SceneObject* o = FindByName(root, w.name);
+        const SceneObject* o = FindByPath(root, w.name);
         if (!o) {
             out.push_back("'" + w.name + "' is missing");
             continue;
+        }
+        for (const std::string& part : w.parts) {
+            if (!FindRegistered(*o, part)) {
+                out.push_back("'" + w.name + "' has no " + part);
+            }
+        }
+        if (w.tabs > 0) {
+            int found = 0;
+            for (size_t i = 0; i < o->ChildCount(); ++i) {
+                const SceneObject* c = o->GetChild(i);
+                if (c->IsAlive() && c->GetComponent<Button>() && (w.tabType.empty() || FindRegistered(*c, w.tabType))) {
+                    ++found;
+                }
+            }
+            if (found < w.tabs) {
+                out.push_back("'" + w.name + "' has " + std::to_string(found) + " of its " + std::to_string(w.tabs) +
+                              " tab buttons");
+            }
         }
         auto wrong = [&](const char* what) { out.push_back("'" + w.name + "' is not " + std::string(what)); };
         switch (w.kind) {

@@ -29,9 +29,13 @@ enum class WidgetKind : uint8_t {
 
 /// One row of a widget table.
 struct WidgetSpec {
-    std::string name;                  ///< the name code binds ("btnClose")
-    WidgetKind kind = WidgetKind::Go;  ///< what it is
-    std::string type;                  ///< for `Registered`: the component type
+    std::string name;                     ///< the name code binds ("btnClose"); a path ("goHead/txtLv") names a
+                                          ///< widget under the node of the path before it
+    WidgetKind kind = WidgetKind::Go;     ///< what it is
+    std::string type;                     ///< for `Registered`: the component type
+    std::vector<std::string> parts = {};  ///< registered component types placed on the widget besides its kind's
+    int tabs = 0;                         ///< tab buttons made under the widget ("Tab0", "Tab1"...), for a tab group
+    std::string tabType = {};             ///< the registered component each tab button carries
 };
 
 /// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
@@ -53,15 +57,18 @@ struct SynthesisOptions {
 
 /// A layout holding every widget of `widgets` under a root named `rootName`: each on its own
 /// cell of a grid (rows from the top-left, as many columns as fit), so none overlaps another,
-/// with the components of its kind. Reference fields of a registered type get a child named
-/// after the field, of the referenced type, wired to it (optional ones stay unset); a registered
-/// type that counts as a `ScrollRect` gets the viewport and content of a scroll view.
+/// with the components of its kind and its parts, and its tab buttons side by side inside its
+/// cell. A widget named by a path sits under the chain of nodes its path names; a node of the
+/// chain that is no widget itself covers its parent and takes no press. Reference fields of a registered type get a
+/// child named after the field, of the referenced type, wired to it (optional ones stay unset); a registered type that
+/// counts as a `ScrollRect` gets the viewport and content of a scroll view.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                                           const SynthesisOptions& options = {});
 
-/// What is wrong with a built layout against its widget table: missing names, widgets of the
-/// wrong kind and reference fields (a base type's too, optional ones not) left unset, one line
-/// each, naming the widget.
+/// What is wrong with a built layout against its widget table: missing names (a path is looked
+/// up from its first name down, child by child), widgets of the wrong kind, missing parts, too
+/// few tab buttons and reference fields (a base type's too, optional ones not) left unset, one
+/// line each, naming the widget.
 [[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets);
 
 }  // namespace eng

@@ -311,6 +311,58 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
                                                   "'txtTitle' is missing", "'btnClose' is not a button"}));
 }
 
+TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
+    const std::vector<WidgetSpec> widgets = {{"goHead/goInfo/txtLv", WidgetKind::Txt, {}},
+                                             {"goHead/btnHead", WidgetKind::Btn, {}},
+                                             {"goR1", WidgetKind::Go, {}, {"TestPanel"}},
+                                             {"btnClose", WidgetKind::Btn, {}}};
+    SynthesisOptions opt;
+    opt.linkType = "TestLink";
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets, opt), &canvas->GameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    SceneObject* head = root->FindChild("goHead");
+    ASSERT_TRUE(head);
+    ASSERT_TRUE(head->FindChild("goInfo"));
+    SceneObject* lv = root->FindChild("goHead/goInfo/txtLv");
+    ASSERT_TRUE(lv);
+    EXPECT_TRUE(lv->GetComponent<Text>());
+    EXPECT_FALSE(head->GetComponent<Image>()) << "a node only of the path takes no press";
+    EXPECT_EQ(root->FindChild("goHead/btnHead")->transform().parent(), &head->transform());
+    auto* panel = root->FindChild("goR1")->GetComponent<TestPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->other, root->FindChild("goR1/_btnOther")->GetComponent<Button>());
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
+    auto* link = root->GetComponent<TestLink>();
+    ASSERT_TRUE(link);
+    ASSERT_EQ(link->links.size(), 4u);
+    EXPECT_EQ(link->links[0].first, "goHead/goInfo/txtLv");
+    EXPECT_EQ(link->links[0].second, lv);
+
+    // The nested widgets keep their own cells: a press on each reaches it.
+    h.Frame();
+    int heads = 0, closes = 0;
+    root->FindChild("goHead/btnHead")->GetComponent<Button>()->onClick.AddListener([&heads] { ++heads; });
+    root->FindChild("btnClose")->GetComponent<Button>()->onClick.AddListener([&closes] { ++closes; });
+    test::UiDriver ui(h);
+    EXPECT_TRUE(ui.Click("Dlg/goHead/btnHead"));
+    EXPECT_TRUE(ui.Click("Dlg/btnClose"));
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(closes, 1);
+
+    // An authored layout: the chain broken in the middle, a part missing.
+    const std::string doc = R"({"name":"Authored","children":[
+        {"name":"goHead","children":[{"name":"txtLv","components":[{"type":"Text"}]},
+                                     {"name":"btnHead","components":[{"type":"Image"},{"type":"Button"}]}]},
+        {"name":"goR1"},
+        {"name":"btnClose","components":[{"type":"Image"},{"type":"Button"}]}]})";
+    SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->GameObject());
+    ASSERT_TRUE(authored);
+    EXPECT_EQ(CheckLayout(*authored, widgets),
+              (std::vector<std::string>{"'goHead/goInfo/txtLv' is missing", "'goR1' has no TestPanel"}));
+}
+
 TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesisedAsOne) {
     // The base's fields and events are the type's own in a layout.
     const std::string doc = R"({"name":"L","rect":{"sizeDelta":[200,100]},

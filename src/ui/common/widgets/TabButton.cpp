@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
 #include "ui/common/widgets/UIUtility.h"
 #include "ui/common/widgets/WidgetCopy.h"
 
@@ -18,6 +19,14 @@ void SetAll(const std::vector<eng::Ref<eng::SceneObject>>& nodes, bool on) {
         }
     }
 }
+
+// Registered by name so a synthesised tab bar can place tabs; its look is set by code.
+void RegisterType(eng::UiTypeTable& table) { table.Register<TabButton>("TabButton", {}); }
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

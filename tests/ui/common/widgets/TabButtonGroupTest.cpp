@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/TabButtonGroup.h"
@@ -78,6 +80,40 @@ TEST_F(TabButtonGroupTest, AClickReportsItsIndexAndTheDialogSelects) {
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false}));
     group->SetCurIndex(7);
     EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(TabButtonGroupTest, ASynthesisedTabGroupHasOneButtonPerTabAndAPressSelectsIt) {
+    eng::WidgetSpec spec{"goTabs", eng::WidgetKind::Registered, "TabButtonGroup"};
+    spec.tabs = 3;
+    spec.tabType = "TabButton";
+    const std::vector<eng::WidgetSpec> widgets = {spec, {"btnClose", eng::WidgetKind::Btn, {}}};
+    eng::SceneObject* root = Build(Layout("DlgTabs", widgets));
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(eng::CheckLayout(*root, widgets).empty());
+    auto* bar = root->FindChild("goTabs")->GetComponent<TabButtonGroup>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->Btns().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(bar->GetTabButton(i)->GameObject().name(), "Tab" + std::to_string(i));
+    }
+    // As a dialog does: a click selects its tab.
+    bar->TabClickEvent.AddListener([bar](int32_t i) { bar->SetCurIndex(i); });
+    h.Frame();
+    eng::test::UiDriver press(h);
+    ASSERT_TRUE(press.Click("DlgTabs/goTabs/Tab1"));
+    EXPECT_EQ(bar->CurIndex(), 1);
+    EXPECT_TRUE(bar->GetTabButton(1)->Active());
+    EXPECT_FALSE(bar->GetTabButton(0)->Active());
+
+    // The checker counts the tab buttons of an authored bar.
+    const std::string doc = R"({"name":"Authored","children":[{"name":"goTabs",
+        "components":[{"type":"TabButtonGroup"}],
+        "children":[{"name":"Tab0","components":[{"type":"Image"},{"type":"Button"},{"type":"TabButton"}]},
+                    {"name":"Tab1","components":[{"type":"Image"},{"type":"Button"}]}]},
+        {"name":"btnClose","components":[{"type":"Image"},{"type":"Button"}]}]})";
+    eng::SceneObject* authored = eng::LayoutBuilder::Build(*eng::ParseLayout(doc), &canvas->GameObject());
+    ASSERT_TRUE(authored);
+    EXPECT_EQ(eng::CheckLayout(*authored, widgets), (std::vector<std::string>{"'goTabs' has 1 of its 3 tab buttons"}));
 }
 
 TEST_F(TabButtonGroupTest, WritingTheCurrentIndexDoesNotRefresh) {
