@@ -50,7 +50,7 @@ SceneObject* UiPresser::HitAt(Vector2 at) {
     return hits.empty() ? nullptr : hits.front().gameObject.get();
 }
 
-PressResult UiPresser::CheckReach(std::string_view path) {
+Result<Vector2, PressRefusal> UiPresser::ReachPoint(std::string_view path) {
     PressRefusal refusal{std::string(path), {}, {}, false};
     SceneObject* target = Find(path);
     if (!target) {
@@ -62,7 +62,7 @@ PressResult UiPresser::CheckReach(std::string_view path) {
     // The press goes to the hit object's nearest handler: it must be the target or below it.
     for (SceneObject* o = hit; o; o = o->parent()) {
         if (o == target) {
-            return {};
+            return refusal.at;
         }
     }
     refusal.covered = hit ? hit->Path() : std::string();
@@ -70,11 +70,11 @@ PressResult UiPresser::CheckReach(std::string_view path) {
 }
 
 PressResult UiPresser::Press(std::string_view path) {
-    PressResult reach = CheckReach(path);
+    Result<Vector2, PressRefusal> reach = ReachPoint(path);
     if (!reach) {
-        return reach;
+        return Fail(reach.error());
     }
-    at_ = Centre(*Find(path));
+    at_ = *reach;
     Input::Get().InjectTouch(finger_, TouchPhase::Began, at_);
     down_ = true;
     frame_();

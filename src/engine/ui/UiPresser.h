@@ -60,8 +60,9 @@ public:
     [[nodiscard]] static Vector2 Centre(const SceneObject& o);
     /// The object a press at `at` reaches first, or null.
     [[nodiscard]] static SceneObject* HitAt(Vector2 at);
-    /// Whether a press at the widget's centre would reach it; the refusal says what takes it.
-    [[nodiscard]] static PressResult CheckReach(std::string_view path);
+    /// Where a press at the widget's centre goes when it would reach the widget; else the
+    /// refusal says what takes it.
+    [[nodiscard]] static Result<Vector2, PressRefusal> ReachPoint(std::string_view path);
 
 private:
     Frame frame_;
