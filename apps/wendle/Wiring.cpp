@@ -9,6 +9,7 @@
 #include "activities/MonthlyMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
+#include "activities/UIBaseBattlePassMgr.h"
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ChatMgr.h"
@@ -142,6 +143,8 @@ constexpr Wiring::Row kRows[] = {
     // The game flow, the hall and the charge dialogs read the packs and start purchases; its one
     // handle plugs both of its login steps.
     {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
+    // The player model's red dots ask the passes' claimable rewards.
+    {"UIBaseBattlePassMgr", &UIBaseBattlePassMgr::InstallPort, nullptr},
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},

@@ -114,6 +114,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"AllianceMgr", &Filled<AlliancePort>},
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
+        {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
