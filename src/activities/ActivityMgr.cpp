@@ -12,6 +12,7 @@
 #include "activities/ActLinkGiftMgr.h"
 #include "activities/ArenaGlobalMgr.h"
 #include "activities/ArenaMgr.h"
+#include "activities/BasePassMgr.h"
 #include "activities/MonthlyMgr.h"
 #include "activities/SSPvPMgr.h"
 #include "app/ports/BattleMgrPort.h"
@@ -109,6 +110,8 @@ public:
         const JCActivityData* c = mgr->GetConfigFromType(activityType);
         return c && mgr->IsShowTime(c->id);
     }
+    int32_t UpdateOldPassRedDot() override { return BasePassMgr::Instance()->UpdateOldPassRedDot() ? 1 : 0; }
+    void BasePassInitByLogin() override { BasePassMgr::Instance()->InitByLogin(); }
 };
 
 }  // namespace
