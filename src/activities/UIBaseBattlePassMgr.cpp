@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/OperationYRPassMgr.h"
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -18,6 +19,10 @@ class PassGate final : public PassGatePort {
 public:
     int32_t HaveCanGetAward(int32_t type, int32_t maxLevel) override {
         return UIBaseBattlePassMgr::Instance()->HaveCanGetAward(type, maxLevel);
+    }
+    bool OperationPassHaveCanGetAward() override {
+        int32_t level = 0;
+        return OperationYRPassMgr::Instance()->HaveCanGetAward(level);
     }
 };
 

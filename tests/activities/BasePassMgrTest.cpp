@@ -35,6 +35,8 @@ constexpr Status S = Status::Signed;
 constexpr Status R = Status::Rewarded;
 constexpr Status L = Status::Locked;
 
+constexpr int32_t kFourTiers = 20013;
+
 constexpr const char* kSells =
     R"({"battle_pass_sell":{)"
     R"("301":{"id":301,"type":20010,"group":20010,"Lev":1,"cost":[{"type":60,"id":0,"number":600}],"givepoint":100},)"
@@ -44,7 +46,7 @@ constexpr const char* kSells =
 
 /// Group 20010: levels 1 to 10, split over two lists of the table; group 20011: levels 1 to 3
 /// whose top row has two tiers; group 15: levels 1 to 5; groups 20012 (the hero season's pass)
-/// and 20405 (the returning pass): levels 1 and 2.
+/// and 20405 (the returning pass): levels 1 and 2; group 20013: levels 1 and 2 of four tiers.
 std::string Table() {
     std::vector<PassRow> second = PassLevels(20010, 106, 6, 10);
     std::vector<PassRow> g20011 = PassLevels(20011, 201, 1, 3);
@@ -55,6 +57,9 @@ std::string Table() {
         rest.push_back(row);
     }
     for (const PassRow& row : PassLevels(BasePassMgr::kOldPass, 601, 1, 2)) {
+        rest.push_back(row);
+    }
+    for (const PassRow& row : PassLevels(kFourTiers, 701, 1, 2, 4)) {
         rest.push_back(row);
     }
     return PassTableJson({PassLevels(20010, 101, 1, 5), second, rest});
@@ -162,6 +167,15 @@ TEST_F(BasePassMgrTest, ATopRowOfTwoTiersGivesTwoBoughtFlagsAndAnUnsignedThirdPo
     EXPECT_EQ(mgr->GetCurPassInfoData()->isBuyList(), (std::vector<bool>{true, true}));
     EXPECT_EQ(Lines(20011), (std::vector<Statuses>{{S, S, U}, {S, S, U}, {U, U, U}}))
         << "tier 3 is bought, yet the pass shows two tiers";
+}
+
+TEST_F(BasePassMgrTest, AtMostThreeTiersAreReadOfATopRowWithMore) {
+    HoldPass(kFourTiers, PassVar(15, {{0, 1}}));
+    mgr->InitCfgByID(kFourTiers);
+    ASSERT_NE(mgr->GetCurPassInfoData(), nullptr);
+    EXPECT_EQ(mgr->GetCurPassInfoData()->isBuyList(), (std::vector<bool>{true, true, true}))
+        << "a status list has three positions";
+    EXPECT_EQ(Lines(kFourTiers), (std::vector<Statuses>{{S, S, S}, {U, U, U}}));
 }
 
 TEST_F(BasePassMgrTest, ClaimBitsTakeOneWordPer31LevelsOfATier) {
