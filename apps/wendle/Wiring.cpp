@@ -5,6 +5,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/ChargeMgr.h"
+#include "activities/DailySignMgr.h"
 #include "activities/LotteryMgr.h"
 #include "activities/MonthlyMgr.h"
 #include "activities/OresWarMgr.h"
@@ -138,6 +139,8 @@ constexpr Wiring::Row kRows[] = {
     {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
     {"OresWarMgr", &OresWarMgr::InstallPort, &OresWarMgr::PlugInto},
     {"LotteryMgr", &LotteryMgr::InstallPort, nullptr},
+    // The online state and the hall's pop-up sequence reach the monthly sign-in.
+    {"DailySignMgr", &DailySignMgr::InstallPort, nullptr},
     // The VIP manager, the buildings, the tasks and the hall read the month cards.
     {"MonthlyMgr", &MonthlyMgr::InstallPort, nullptr},
     // The game flow, the hall and the charge dialogs read the packs and start purchases; its one

@@ -9,6 +9,7 @@
 
 #include "activities/ActivityEventManager.h"
 #include "activities/ActivityFundMgr.h"
+#include "activities/ActivitySignMgr.h"
 #include "activities/ActLinkGiftMgr.h"
 #include "activities/ArenaGlobalMgr.h"
 #include "activities/ArenaMgr.h"
@@ -105,6 +106,7 @@ public:
     }
     void Dispatch(int32_t activityType) override { ActivityEventManager::Instance()->Dispatch(activityType); }
     bool CanShowQuibFace() override { return ActivityMgr::Instance()->CanShowQuibFace(); }
+    int32_t CountReturnSignable() override { return ActivitySignMgr::Instance()->CountReturnSignable(); }
     bool IsShowTimeOfType(int32_t activityType) override {
         ActivityMgr* mgr = ActivityMgr::Instance();
         const JCActivityData* c = mgr->GetConfigFromType(activityType);

@@ -111,6 +111,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SLGHelpMgr", &Filled<SlgGatePort>},
         {"SlgMapTileMgr", &Filled<SlgMapPort>},
         {"ActivityMgr", &Filled<ActivityMgrPort>},
+        {"DailySignMgr", &Filled<DailySignMgrPort>},
         {"AllianceMgr", &Filled<AlliancePort>},
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
