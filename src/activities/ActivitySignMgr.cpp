@@ -152,21 +152,11 @@ void ActivitySignMgr::ReqDailySign(int32_t groupId, int32_t day, int32_t type) {
 
 void ActivitySignMgr::OnSignCallback(const std::shared_ptr<CSTcpMsg>& msg) {
     DebugLogger::Log("OnSign Callback.");
-    if (!msg || !msg->Rsp) {
+    const auto rewards = sign::SignReplyRewards<MsgRspNormalLoginSign>(msg);
+    if (!rewards) {
         return;
     }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspNormalLoginSign>();
-    if (!rsp || !rsp->data) {
-        return;
-    }
-    if (rsp->data->reward) {
-        UIPopupTips::ShowRewardText(rsp->data->reward.get(), 0, "");
-    }
-    CEventManager::FireEvent(EventSender(this), CEvent::ActivitySignSuccess(sign::EventRewards(rsp->data->reward)));
+    CEventManager::FireEvent(EventSender(this), CEvent::ActivitySignSuccess(*rewards));
 }
 
 }  // namespace wendle

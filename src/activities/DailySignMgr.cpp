@@ -249,21 +249,11 @@ void DailySignMgr::ReqBuyDouble() {
 
 void DailySignMgr::OnSignCallback(const std::shared_ptr<CSTcpMsg>& msg) {
     DebugLogger::Log("OnSign Callback.");
-    if (!msg || !msg->Rsp) {
+    const auto rewards = sign::SignReplyRewards<MsgRspMonthLoginSign>(msg);
+    if (!rewards) {
         return;
     }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspMonthLoginSign>();
-    if (!rsp || !rsp->data) {
-        return;
-    }
-    if (rsp->data->reward) {
-        UIPopupTips::ShowRewardText(rsp->data->reward.get(), 0, "");
-    }
-    CEventManager::FireEvent(EventSender(this), CEvent::DailySignSuccess(sign::EventRewards(rsp->data->reward)));
+    CEventManager::FireEvent(EventSender(this), CEvent::DailySignSuccess(*rewards));
     UpdateRed();
 }
 

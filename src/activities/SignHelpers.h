@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "config/items/JCItemData.gen.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::sign {
 
@@ -25,5 +28,27 @@ void ConfirmCost(std::string_view contentKey, const JCItemData& cost, std::funct
 /// A reply's reward list as an event carries it; null for an absent list.
 [[nodiscard]] std::shared_ptr<std::vector<std::shared_ptr<JCItemData>>> EventRewards(
     const std::shared_ptr<std::vector<JCItemData>>& rewards);
+
+/// The reward list of a sign reply `Rsp` for its success event, once the rewards' tip is shown; none
+/// when there is nothing to raise: no reply, a refusal (shown as its error tip) or a reply without data.
+template <class Rsp>
+[[nodiscard]] std::optional<std::shared_ptr<std::vector<std::shared_ptr<JCItemData>>>> SignReplyRewards(
+    const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        return std::nullopt;
+    }
+    if (msg->Rsp->code != 0) {
+        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
+        return std::nullopt;
+    }
+    const auto rsp = msg->template RspAs<Rsp>();
+    if (!rsp || !rsp->data) {
+        return std::nullopt;
+    }
+    if (rsp->data->reward) {
+        UIPopupTips::ShowRewardText(rsp->data->reward.get(), 0, "");
+    }
+    return EventRewards(rsp->data->reward);
+}
 
 }  // namespace wendle::sign
