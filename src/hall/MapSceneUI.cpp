@@ -7,11 +7,14 @@
 
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/MapDefine.h"
+#include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
 #include "base/ui/BuildingSmoke.h"
 #include "base/ui/BuildingTimeBar.h"
+#include "base/ui/BuildingTip.h"
 #include "base/ui/BuildingTwinkle.h"
+#include "base/ui/MapSceneMsg.h"
 #include "base/ui/MapSceneWidgetTypes.h"
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Instantiate.h"
@@ -40,10 +43,13 @@ struct TemplateRow {
 
 // The templates in the design's table order.
 const TemplateRow kTemplates[] = {
+    {"CreateConfirmUI", "BuildingCreateConfirm", typeid(BuildingCreateConfirm)},
+    {"BuildingTipUI", "BuildingTip", typeid(BuildingTip)},
     {"BuildingTimeBar", "BuildingTimeBar", typeid(BuildingTimeBar)},
     {"BuildingHpBar", "BuildingHpBar", typeid(BuildingHpBar)},
     {"BuildingSmoke", "BuildingSmoke", typeid(BuildingSmoke)},
     {"BuildingTwinkle", "BuildingTwinkle", typeid(BuildingTwinkle)},
+    {"MapSceneMsg", "MapSceneMsg", typeid(MapSceneMsg)},
     {"BuildingCuringBar", "BuildingCuringBar", typeid(BuildingCuringBar)},
 };
 
@@ -146,6 +152,10 @@ void MapSceneUI::Subscribe() {
         [this](const EventSender&, const CEvent::CloseMapSceneChildUI& e) { OnCloseMapSceneChildUI(e.ui.get()); });
     CEventManager::RegEventHandler<CEvent::CloseMapSceneUI>(
         this, [this](const EventSender&, const CEvent::CloseMapSceneUI&) { CGameUI::Dispose(); });
+    CEventManager::RegEventHandler<CEvent::OpenConfirmBuildUI>(
+        this, [this](const EventSender&, const CEvent::OpenConfirmBuildUI& e) { OnOpenCreateConfirmUI(e.data.get()); });
+    CEventManager::RegEventHandler<CEvent::OpenBuildingTip>(
+        this, [this](const EventSender&, const CEvent::OpenBuildingTip& e) { OnOpenBuildingTipUI(e.data.get()); });
     CEventManager::RegEventHandler<CEvent::OpenTimeBar>(
         this, [this](const EventSender&, const CEvent::OpenTimeBar& e) { OnOpenTimeBar(e.data.get()); });
     CEventManager::RegEventHandler<CEvent::OpenCuringBar>(
@@ -157,6 +167,8 @@ void MapSceneUI::Subscribe() {
     });
     CEventManager::RegEventHandler<CEvent::OpenTwinkle>(
         this, [this](const EventSender&, const CEvent::OpenTwinkle& e) { OnOpenTwinkle(e.data.get()); });
+    CEventManager::RegEventHandler<CEvent::OpenMapSceneMsg>(
+        this, [this](const EventSender&, const CEvent::OpenMapSceneMsg& e) { OnOpenMapSceneMsg(e.data.get(), e.msg); });
 }
 
 void MapSceneUI::OnUIDisable() {
@@ -216,6 +228,30 @@ void MapSceneUI::RecycleUI(MapSceneChildUI* ui) {
 void MapSceneUI::OnCloseMapSceneChildUI(MapSceneChildUI* ui) {
     if (ui) {
         RecycleUI(ui);
+    }
+}
+
+void MapSceneUI::OnOpenCreateConfirmUI(BaseMapBuildData* data) {
+    if (!data) {
+        return;
+    }
+    bool alreadyHave = false;
+    auto* confirm = OpenMapSceneChildUI<BuildingCreateConfirm>(data, alreadyHave);
+    if (confirm && !alreadyHave) {
+        confirm->Initialize(data, _rootBar.get());
+    }
+}
+
+void MapSceneUI::OnOpenBuildingTipUI(IMapUICtrl* data) {
+    if (!data) {
+        return;
+    }
+    bool alreadyHave = false;
+    if (auto* tip = OpenMapSceneChildUI<BuildingTip>(data, alreadyHave)) {
+        if (!alreadyHave) {
+            tip->Initialize(data, _rootTip.get());
+        }
+        tip->SetTip(data->CurTipType());
     }
 }
 
@@ -297,6 +333,17 @@ void MapSceneUI::OnOpenGuideTimeBar(IMapUICtrl* data, int32_t remainTime) {
     if (bar && !alreadyHave) {
         bar->Initialize(data, _rootBar.get());
         bar->SetData(remainTime, remainTime, true);
+    }
+}
+
+void MapSceneUI::OnOpenMapSceneMsg(IMapUICtrl* data, const std::string& msg) {
+    if (!data) {
+        return;
+    }
+    bool alreadyHave = false;
+    if (auto* ui = OpenMapSceneChildUI<MapSceneMsg>(data, alreadyHave)) {
+        ui->Initialize(data, _rootBar.get());
+        ui->ShowMsg(msg);
     }
 }
 

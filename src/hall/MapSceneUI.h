@@ -111,11 +111,14 @@ private:
     void Subscribe();
 
     void OnCloseMapSceneChildUI(MapSceneChildUI* ui);
+    void OnOpenCreateConfirmUI(BaseMapBuildData* data);
+    void OnOpenBuildingTipUI(IMapUICtrl* data);
     void OnOpenTimeBar(IMapUICtrl* data);
     void OnOpenCuringBar(BaseMapBuildData* data);
     void OnOpenHpBar(IMapUICtrl* data);
     void OnOpenSmoke(BaseMapBuildData* data, int32_t smokeType);
     void OnOpenTwinkle(BaseMapBuildData* data);
+    void OnOpenMapSceneMsg(IMapUICtrl* data, const std::string& msg);
     void OnOpenGuideTimeBar(IMapUICtrl* data, int32_t remainTime);
 
     eng::Ref<eng::Transform> _rootParticle;           ///< parent of the particle widgets

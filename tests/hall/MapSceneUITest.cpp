@@ -9,14 +9,19 @@
 #include "../base/ui/OverlayHolder.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/MapDefine.h"
+#include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
 #include "base/ui/BuildingSmoke.h"
 #include "base/ui/BuildingTimeBar.h"
+#include "base/ui/BuildingTip.h"
 #include "base/ui/BuildingTwinkle.h"
+#include "base/ui/MapSceneMsg.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -282,6 +287,48 @@ TEST_F(MapSceneUITest, AHiddenOverlayHearsNothingAndItsClosedWidgetsStayInUse) {
     auto b = Holder(100);
     Fire(b);
     EXPECT_EQ(b->GetUIData<BuildingTimeBar>(), nullptr);
+}
+
+TEST_F(MapSceneUITest, TipsConfirmationsAndMessagesOpenWithTheirRules) {
+    MapSceneUI* ui = OpenOverlay();
+    ASSERT_NE(ui, nullptr);
+    auto bunker = BuildingRecord(31, BUILDING_TYPE::BUILDING_INFANTRY_BUNKER);
+    bunker->SetVPosition({1, 1});
+    bunker->SetCurTipType(UITipType::storeHouse_full_000);
+    CEventManager::FireEvent(nullptr, CEvent::OpenBuildingTip(bunker));
+    auto* tip = bunker->GetUIData<BuildingTip>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GameObject().transform().parent(), ui->RootTip());
+    EXPECT_NEAR(tip->GameObject().transform().position().y, 0.6f, 1e-5);
+    ASSERT_TRUE(tip->_imgIcon);
+    bunker->SetCurTipType(UITipType::icon_halt_000);
+    CEventManager::FireEvent(nullptr, CEvent::OpenBuildingTip(bunker));
+    EXPECT_EQ(bunker->GetUIData<BuildingTip>(), tip) << "the attached tip changes its type";
+    EXPECT_EQ(tip->TipType, UITipType::icon_halt_000);
+    EXPECT_NEAR(tip->GameObject().transform().position().y, 1, 1e-5);
+
+    MapDefine::Instance()->collision = false;
+    EventTap<CEvent::CancelBuild> cancels;
+    auto placing = BuildingRecord(BaseMapBuildData::PlacingId, BUILDING_TYPE::BUILDING_WALL);
+    CEventManager::FireEvent(nullptr, CEvent::OpenConfirmBuildUI(placing));
+    auto* confirm = placing->GetUIData<BuildingCreateConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->btnCancel);
+    EXPECT_TRUE(confirm->btnConfirm->interactable());
+    confirm->btnCancel->onClick.Invoke();
+    EXPECT_EQ(cancels.Size(), 1u);
+    MapDefine::Instance()->collision = true;
+
+    auto point = Holder(0);
+    point->position = {4, 4};
+    CEventManager::FireEvent(nullptr, CEvent::OpenMapSceneMsg(point, "a"));
+    CEventManager::FireEvent(nullptr, CEvent::OpenMapSceneMsg(point, "b"));
+    ASSERT_EQ(ui->UsingCount<MapSceneMsg>(), 2u) << "two messages at one point, two widgets";
+    auto* second = dynamic_cast<MapSceneMsg*>(ui->UsingUI().back().get());
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->_goNumber);
+    EXPECT_EQ(second->_goNumber->GetComponent<eng::Text>()->text(), "b");
+    EXPECT_TRUE(h.RunUntil([&] { return ui->UsingCount<MapSceneMsg>() == 0; }, 100, 0.05));
 }
 
 }  // namespace

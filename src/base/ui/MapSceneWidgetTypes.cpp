@@ -1,11 +1,15 @@
 // The layout fields of the overlay widgets.
 #include "base/ui/MapSceneWidgetTypes.h"
 
+#include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
 #include "base/ui/BuildingSmoke.h"
 #include "base/ui/BuildingTimeBar.h"
+#include "base/ui/BuildingTip.h"
 #include "base/ui/BuildingTwinkle.h"
+#include "base/ui/MapSceneMsg.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,7 +34,23 @@ eng::UiField Object(const char* name) {
         name, [](const C& c) { return (c.*M).get(); }, [](C& c, eng::SceneObject* o) { c.*M = o; });
 }
 
+// An object reference whose object carries a text (a label the widget moves and
+// fills).
+template <class C, eng::Ref<eng::SceneObject> C::*M>
+eng::UiField Label(const char* name) {
+    eng::UiField f = Object<C, M>(name);
+    f.refType = "Text";
+    return f;
+}
+
 void Register(eng::UiTypeTable& table) {
+    table.Register<BuildingCreateConfirm>(
+        "BuildingCreateConfirm",
+        {Field<BuildingCreateConfirm, eng::Button, &BuildingCreateConfirm::btnConfirm>("btnConfirm", "Button"),
+         Field<BuildingCreateConfirm, eng::Button, &BuildingCreateConfirm::btnCancel>("btnCancel", "Button")});
+    table.Register<BuildingTip>("BuildingTip",
+                                {Field<BuildingTip, eng::Image, &BuildingTip::_imgIcon>("_imgIcon", "Image")});
+    table.Register<MapSceneMsg>("MapSceneMsg", {Label<MapSceneMsg, &MapSceneMsg::_goNumber>("_goNumber")});
     table.Register<BuildingTimeBar>(
         "BuildingTimeBar", {Field<BuildingTimeBar, eng::Image, &BuildingTimeBar::_imgFill>("_imgFill", "Image"),
                             Field<BuildingTimeBar, eng::Text, &BuildingTimeBar::_txtTime>("_txtTime", "Text")});
