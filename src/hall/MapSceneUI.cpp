@@ -1,12 +1,13 @@
-// The overlay of the base-style maps: its roots, templates, pool and event
-// handlers.
+// The overlay of the base-style maps: its roots, templates, pool and event handlers.
 #include "hall/MapSceneUI.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "base/buildings/BuildingData.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/MapDefine.h"
+#include "base/ui/BuildingCollectResUI.h"
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
@@ -47,6 +48,7 @@ const TemplateRow kTemplates[] = {
     {"BuildingTipUI", "BuildingTip", typeid(BuildingTip)},
     {"BuildingTimeBar", "BuildingTimeBar", typeid(BuildingTimeBar)},
     {"BuildingHpBar", "BuildingHpBar", typeid(BuildingHpBar)},
+    {"BuildingCollectRes", "BuildingCollectResUI", typeid(BuildingCollectResUI)},
     {"BuildingSmoke", "BuildingSmoke", typeid(BuildingSmoke)},
     {"BuildingTwinkle", "BuildingTwinkle", typeid(BuildingTwinkle)},
     {"MapSceneMsg", "MapSceneMsg", typeid(MapSceneMsg)},
@@ -122,9 +124,8 @@ void MapSceneUI::FindRoots() {
     if (!define) {
         return;
     }
-    // The map scene is built by code here, with no authored "MapUI" object: the
-    // overlay makes the roots it needs the first time and finds them on every
-    // later entry.
+    // The map scene is built by code here, with no authored "MapUI" object: the overlay makes the
+    // roots it needs the first time and finds them on every later entry.
     eng::SceneObject* mapUI = ChildOrMade(define->GameObject(), "MapUI");
     _rootParticle = &ChildOrMade(*mapUI, "particle")->transform();
     _rootTip = &ChildOrMade(*mapUI, "tip")->transform();
@@ -137,8 +138,8 @@ void MapSceneUI::OnUIEnable() {
     CGameUI::OnUIEnable();
     CEventManager::UnregEventHandler(this);
     Subscribe();
-    // The map answers with its full widget check, whose events arrive through the
-    // subscriptions above; the tutorial's bars are not taken until it is over.
+    // The map answers with its full widget check, whose events arrive through the subscriptions
+    // above; the tutorial's bars are not taken until it is over.
     CEventManager::FireEvent(EventSender(this), CEvent::MapSceneUILoaded());
     CEventManager::RegEventHandler<CEvent::OpenGuideTimeBar>(
         this, [this](const EventSender&, const CEvent::OpenGuideTimeBar& e) {
@@ -162,6 +163,12 @@ void MapSceneUI::Subscribe() {
         this, [this](const EventSender&, const CEvent::OpenCuringBar& e) { OnOpenCuringBar(e.data.get()); });
     CEventManager::RegEventHandler<CEvent::OpenHPBar>(
         this, [this](const EventSender&, const CEvent::OpenHPBar& e) { OnOpenHpBar(e.data.get()); });
+    CEventManager::RegEventHandler<CEvent::PlayCollectResAnimation>(
+        this, [this](const EventSender&, const CEvent::PlayCollectResAnimation& e) {
+            OnPlayCollectResAnimation(e.data.get(), e.collectNum);
+        });
+    CEventManager::RegEventHandler<CEvent::FloatingResource>(
+        this, [this](const EventSender&, const CEvent::FloatingResource& e) { OnFloatingResource(e.data.get()); });
     CEventManager::RegEventHandler<CEvent::OpenSmoke>(this, [this](const EventSender&, const CEvent::OpenSmoke& e) {
         OnOpenSmoke(e.data.get(), static_cast<int32_t>(e.smokeType));
     });
@@ -221,9 +228,19 @@ void MapSceneUI::RecycleUI(MapSceneChildUI* ui) {
     Report("recycled", *ui);
 }
 
+bool MapSceneUI::IsFloatResourcePlaying(int64_t buildingId) const {
+    for (const auto& ref : _usingUI) {
+        const auto* ui = dynamic_cast<const BuildingCollectResUI*>(ref.get());
+        if (ui && ui->IsUsing && ui->BuildingId == buildingId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- the handlers ----
-// An event without its map object names nothing to show a widget over: it is
-// ignored like one whose condition fails.
+// An event without its map object names nothing to show a widget over: it is ignored like one
+// whose condition fails.
 
 void MapSceneUI::OnCloseMapSceneChildUI(MapSceneChildUI* ui) {
     if (ui) {
@@ -295,6 +312,56 @@ void MapSceneUI::OnOpenHpBar(IMapUICtrl* data) {
     if (bar && !alreadyHave) {
         bar->Initialize(data, _rootBar.get());
         bar->SetData(r, r, false);
+    }
+}
+
+void MapSceneUI::OnPlayCollectResAnimation(BaseMapBuildData* data, int32_t collectNum) {
+    if (!data || !data->buildingData) {
+        return;
+    }
+    using BT = BUILDING_TYPE;
+    const BT kind = data->buildingData->IDType();
+    if (kind != BT::BUILDING_METAL_FACTORY && kind != BT::BUILDING_OIL_FACTORY) {
+        return;
+    }
+    bool alreadyHave = false;
+    if (auto* ui = OpenMapSceneChildUI<BuildingCollectResUI>(data, alreadyHave)) {
+        ui->Initialize(data, _rootBar.get());
+        ui->PlayInHost(static_cast<int32_t>(kind), collectNum);
+    }
+}
+
+void MapSceneUI::OnFloatingResource(BaseMapBuildData* data) {
+    if (!data || !data->buildingData) {
+        return;
+    }
+    using BT = BUILDING_TYPE;
+    int32_t icon = 0;
+    switch (data->buildingData->IDType()) {
+        case BT::BUILDING_METAL_FACTORY:
+        case BT::BUILDING_METAL_STORE:
+            icon = 1;
+            break;
+        case BT::BUILDING_OIL_FACTORY:
+        case BT::BUILDING_OIL_STORE:
+            icon = 2;
+            break;
+        case BT::BUILDING_URANIUM_STORE:
+            icon = 3;
+            break;
+        case BT::BUILDING_BASE_CENTER:
+            icon = 4;
+            break;
+        default:
+            return;
+    }
+    if (IsFloatResourcePlaying(data->Id)) {
+        return;
+    }
+    bool alreadyHave = false;
+    if (auto* ui = OpenMapSceneChildUI<BuildingCollectResUI>(data, alreadyHave)) {
+        ui->Initialize(data, _rootBar.get());
+        ui->PlayInBattle(icon, 200);
     }
 }
 

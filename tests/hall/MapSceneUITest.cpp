@@ -1,5 +1,4 @@
-// The base-map overlay: its roots, the widgets it hands out and takes back, its
-// pool and its end.
+// The base-map overlay: its roots, the widgets it hands out and takes back, its pool and its end.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "../base/ui/OverlayHolder.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/MapDefine.h"
+#include "base/ui/BuildingCollectResUI.h"
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
@@ -287,6 +287,40 @@ TEST_F(MapSceneUITest, AHiddenOverlayHearsNothingAndItsClosedWidgetsStayInUse) {
     auto b = Holder(100);
     Fire(b);
     EXPECT_EQ(b->GetUIData<BuildingTimeBar>(), nullptr);
+}
+
+TEST_F(MapSceneUITest, VolleysTakeAWidgetEachAndABattleHitWaitsForItsBuildingsVolley) {
+    MapSceneUI* ui = OpenOverlay();
+    ASSERT_NE(ui, nullptr);
+    auto factory = BuildingRecord(21, BUILDING_TYPE::BUILDING_METAL_FACTORY);
+    CEventManager::FireEvent(nullptr, CEvent::PlayCollectResAnimation(factory, 50));
+    CEventManager::FireEvent(nullptr, CEvent::PlayCollectResAnimation(factory, 150));  // lands 0.3 s later
+    ASSERT_EQ(ui->UsingCount<BuildingCollectResUI>(), 2u) << "two collections, two widgets";
+    auto* first = dynamic_cast<BuildingCollectResUI*>(ui->UsingUI()[0].get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GameObject().transform().parent(), ui->RootBar());
+    EXPECT_EQ(first->_metalList.size(), 5u) << "the template came with its icon templates";
+    EXPECT_TRUE(ui->IsFloatResourcePlaying(21));
+    EXPECT_FALSE(ui->IsFloatResourcePlaying(22));
+
+    CEventManager::FireEvent(nullptr, CEvent::FloatingResource(factory));
+    EXPECT_EQ(ui->UsingCount<BuildingCollectResUI>(), 2u) << "a hit during the volley is ignored";
+    auto store = BuildingRecord(22, BUILDING_TYPE::BUILDING_METAL_STORE);
+    CEventManager::FireEvent(nullptr, CEvent::PlayCollectResAnimation(store, 50));
+    EXPECT_EQ(ui->UsingCount<BuildingCollectResUI>(), 2u) << "only the factories collect";
+    CEventManager::FireEvent(nullptr, CEvent::FloatingResource(store));
+    ASSERT_EQ(ui->UsingCount<BuildingCollectResUI>(), 3u);
+    auto* hit = dynamic_cast<BuildingCollectResUI*>(ui->UsingUI()[2].get());
+    EXPECT_EQ(hit->_metalList.size(), 15u) << "a store hit throws 15 metal icons";
+    auto wall = BuildingRecord(23, BUILDING_TYPE::BUILDING_WALL);
+    CEventManager::FireEvent(nullptr, CEvent::FloatingResource(wall));
+    EXPECT_EQ(ui->UsingCount<BuildingCollectResUI>(), 3u);
+
+    EXPECT_TRUE(h.RunUntil([&] { return ui->UsingCount<BuildingCollectResUI>() == 0; }, 200, 0.02));
+    EXPECT_EQ(ui->PooledCount(), 3u);
+    CEventManager::FireEvent(nullptr, CEvent::PlayCollectResAnimation(factory, 10));
+    EXPECT_EQ(ui->UsingUI()[0].get(), first) << "the earliest returned comes back first";
+    EXPECT_EQ(ui->PooledCount(), 2u);
 }
 
 TEST_F(MapSceneUITest, TipsConfirmationsAndMessagesOpenWithTheirRules) {

@@ -1,6 +1,7 @@
 // The layout fields of the overlay widgets.
 #include "base/ui/MapSceneWidgetTypes.h"
 
+#include "base/ui/BuildingCollectResUI.h"
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
@@ -10,6 +11,7 @@
 #include "base/ui/BuildingTwinkle.h"
 #include "base/ui/MapSceneMsg.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -34,8 +36,7 @@ eng::UiField Object(const char* name) {
         name, [](const C& c) { return (c.*M).get(); }, [](C& c, eng::SceneObject* o) { c.*M = o; });
 }
 
-// An object reference whose object carries a text (a label the widget moves and
-// fills).
+// An object reference whose object carries a text (a label the widget moves and fills).
 template <class C, eng::Ref<eng::SceneObject> C::*M>
 eng::UiField Label(const char* name) {
     eng::UiField f = Object<C, M>(name);
@@ -43,7 +44,23 @@ eng::UiField Label(const char* name) {
     return f;
 }
 
+// An object reference whose object carries a flying icon.
+template <class C, eng::Ref<eng::SceneObject> C::*M>
+eng::UiField Icon(const char* name) {
+    eng::UiField f = Object<C, M>(name);
+    f.refType = "CollectResUIItem";
+    return f;
+}
+
 void Register(eng::UiTypeTable& table) {
+    table.Register<CollectResUIItem>(
+        "CollectResUIItem",
+        {Field<CollectResUIItem, eng::CanvasGroup, &CollectResUIItem::_canvasGroup>("_canvasGroup", "CanvasGroup")});
+    table.Register<BuildingCollectResUI>("BuildingCollectResUI",
+                                         {Icon<BuildingCollectResUI, &BuildingCollectResUI::_goOil>("_goOil"),
+                                          Icon<BuildingCollectResUI, &BuildingCollectResUI::_goMetal>("_goMetal"),
+                                          Icon<BuildingCollectResUI, &BuildingCollectResUI::_goUranium>("_goUranium"),
+                                          Label<BuildingCollectResUI, &BuildingCollectResUI::_goNumber>("_goNumber")});
     table.Register<BuildingCreateConfirm>(
         "BuildingCreateConfirm",
         {Field<BuildingCreateConfirm, eng::Button, &BuildingCreateConfirm::btnConfirm>("btnConfirm", "Button"),
