@@ -12,6 +12,10 @@
 #include "base/research/AcademyMgr.h"
 #include "base/soldiers/SlgUnitData.h"
 #include "base/soldiers/SlgUnitMgr.h"
+#include "base/ui/BuildingHpBar.h"
+#include "base/ui/BuildingProduceBar.h"
+#include "base/ui/BuildingTimeBar.h"
+#include "base/ui/BuildingTip.h"
 #include "base/units/UnitMgr.h"
 #include "base/weapons/SuperTrapMgr.h"
 #include "base/weapons/SuperWeaponData.h"
@@ -19,6 +23,7 @@
 #include "base/weapons/TurretsMgr.h"
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
+#include "hall/MapSceneUI.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroBattleMgr.h"
@@ -71,6 +76,18 @@ std::string DescribeBase() {
            std::to_string(UnitMgr::Instance()->OwnUnits().size()) + " units, " +
            std::to_string(HeroMgr::Instance()->GetHeroCount()) + " heroes, " + std::to_string(running) +
            " research running";
+}
+
+std::string DescribeOverlay() {
+    const MapSceneUI* overlay = MapSceneUI::Instance();
+    const auto count = [overlay](auto kind) {
+        using T = typename decltype(kind)::type;
+        return std::to_string(overlay ? overlay->UsingCount<T>() : 0);
+    };
+    return "overlay: " + std::to_string(overlay ? overlay->UsingUI().size() : 0) + " widgets in use (time " +
+           count(std::type_identity<BuildingTimeBar>{}) + ", hp " + count(std::type_identity<BuildingHpBar>{}) +
+           ", tip " + count(std::type_identity<BuildingTip>{}) + ", produce " +
+           count(std::type_identity<BuildingProduceBar>{}) + ")";
 }
 
 std::string DescribeHeroes() {

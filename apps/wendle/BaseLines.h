@@ -17,6 +17,9 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeUnits();
 /// "base: B buildings, U units, H heroes, R research running": the home base after the hall.
 [[nodiscard]] std::string DescribeBase();
+/// "overlay: N widgets in use (time T, hp H, tip P, produce Q)": the base-map overlay's widgets
+/// handed out, all and of four kinds; 0 while no overlay is open.
+[[nodiscard]] std::string DescribeOverlay();
 /// "heroes: N (best level L), cards C, training slots S".
 [[nodiscard]] std::string DescribeHeroes();
 /// "equipment: N pieces (W worn), X exclusive".

@@ -43,6 +43,7 @@
 #include "guide/ui/UIGuideSelect.h"
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
+#include "hall/MapSceneUI.h"
 #include "hall/UIHallMain.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
@@ -184,10 +185,14 @@ std::string BeforeLoginAddressOf(const std::string& server) {
     return std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
 }
 
-LoginTranscript::LoginTranscript(eng::Engine& engine, Options options)
-    : engine_(engine), options_(std::move(options)) {}
+LoginTranscript::LoginTranscript(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+    if (options_.verbose) {
+        MapSceneUI::SetReporter([this](const std::string& line) { Print(line); });
+    }
+}
 
 LoginTranscript::~LoginTranscript() {
+    MapSceneUI::SetReporter(nullptr);
     stateHandler_.Reset();
     logoutWatch_.Reset();
     sessionHandler_.Reset();
@@ -534,6 +539,10 @@ bool LoginTranscript::Start() {
         std::printf("%s\n", contents.c_str());
     }
     std::printf("%s\n", DescribeBase().c_str());
+    // The hall opens the map's overlay a moment after the map: its widget check comes with it.
+    RunRealTimeFrames(engine_, kOverlaySeconds,
+                      [] { return MapSceneUI::Instance() && MapSceneUI::Instance()->IsShow(); });
+    std::printf("%s\n", DescribeOverlay().c_str());
     std::fflush(stdout);
     WatchLogout();
     return true;

@@ -47,6 +47,8 @@ class LoginTranscript {
 public:
     /// How long the hall main screen may take to load once the hall is entered.
     static constexpr double kHallScreenSeconds = 5;
+    /// Real seconds the hall may take to open the map's overlay after it is reached.
+    static constexpr double kOverlaySeconds = 3;
     /// How long the tutorial battle may take to stand once the tutorial state is entered.
     static constexpr double kGuideBattleSeconds = 10;
     /// The `guide` choices.

@@ -23,6 +23,7 @@ public:
     void RemoveUIData(MapSceneChildUI* ui) override;
     /// Closes every widget from the last, so a closing widget may leave the list meanwhile.
     void CloseAllUI() override;
+    [[nodiscard]] const std::vector<eng::Ref<MapSceneChildUI>>& AttachedUI() const override { return _headUIList; }
 
     /// The first attached widget of kind T, or null.
     template <class T>

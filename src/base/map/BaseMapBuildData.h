@@ -24,7 +24,7 @@ struct Item;
 
 /// One building on the map. Positions: `SPosition` packs the world position in hundredths
 /// (the server keeps (x, -y)); `VPosition` is where the sprite and its widgets are drawn.
-class BaseMapBuildData : public IMapUICtrl {
+class BaseMapBuildData : public IMapUICtrl, public std::enable_shared_from_this<BaseMapBuildData> {
 public:
     /// The id of a building being placed before the server has made it.
     static constexpr int64_t PlacingId = std::numeric_limits<int64_t>::min();
@@ -111,6 +111,7 @@ public:
     void AddUIData(MapSceneChildUI* ui) override;
     void RemoveUIData(MapSceneChildUI* ui) override;
     void CloseAllUI() override;
+    [[nodiscard]] const std::vector<eng::Ref<MapSceneChildUI>>& AttachedUI() const override { return _headUIList; }
     /// The first attached widget of kind T, or null.
     template <class T>
     [[nodiscard]] T* GetUIData() const {

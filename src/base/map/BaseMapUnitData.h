@@ -82,6 +82,7 @@ public:
     void AddUIData(MapSceneChildUI* ui) override;
     void RemoveUIData(MapSceneChildUI* ui) override;
     void CloseAllUI() override;
+    [[nodiscard]] const std::vector<eng::Ref<MapSceneChildUI>>& AttachedUI() const override { return _headUIList; }
     [[nodiscard]] size_t UICount() const { return _headUIList.size(); }
 
     /// A rotation normalised into 0..359.

@@ -28,10 +28,7 @@ void Place(MapSceneChildUI& ui, eng::Vector2 offset) {
 }  // namespace
 
 void BuildingSmoke::Initialize(IMapUICtrl* holder, eng::Transform* parent) {
-    if (parent) {
-        GameObject().SetParent(&parent->GameObject());
-    }
-    MapSceneChildUI::Initialize(holder);
+    MapSceneChildUI::Initialize(holder, parent);
     _redParticle = ParticleOf(_red);
     _normalParticle = ParticleOf(_normal);
 }

@@ -34,7 +34,7 @@ public:
 
     /// Attaches to `holder`, goes under `parent`, shows, places itself and takes the particle
     /// systems of the two smoke objects.
-    void Initialize(IMapUICtrl* holder, eng::Transform* parent);
+    void Initialize(IMapUICtrl* holder, eng::Transform* parent) override;
     void UpdatePosition() override;
     /// Shows the smoke of `type`; any other value throws std::out_of_range naming "smokeType"
     /// and leaves the look as it was.

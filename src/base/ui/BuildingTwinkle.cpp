@@ -10,10 +10,7 @@
 namespace wendle {
 
 void BuildingTwinkle::Initialize(IMapUICtrl* holder, eng::Transform* parent) {
-    if (parent) {
-        GameObject().SetParent(&parent->GameObject());
-    }
-    MapSceneChildUI::Initialize(holder);
+    MapSceneChildUI::Initialize(holder, parent);
     _twinkle = twinkle ? twinkle->GetComponentInChildren<eng::ParticleSystem>(true) : nullptr;
     _startPlay = false;
 }

@@ -20,7 +20,7 @@ public:
 
     /// Attaches to `holder`, goes under `parent`, shows, places itself and takes the sparkle's
     /// particle system; not playing.
-    void Initialize(IMapUICtrl* holder, eng::Transform* parent);
+    void Initialize(IMapUICtrl* holder, eng::Transform* parent) override;
     void UpdatePosition() override;
     /// Shows and plays the sparkle; a play while playing starts the life again.
     void Play();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "config/legacy/BaseUiEnums.gen.h"
 #include "engine/core/Life.h"
@@ -37,6 +38,19 @@ struct IMapUICtrl {
     virtual void RemoveUIData(MapSceneChildUI* ui) = 0;
     /// Closes every attached widget, the last first.
     virtual void CloseAllUI() = 0;
+    /// The attached widgets in attach order (entries of destroyed widgets test as absent).
+    [[nodiscard]] virtual const std::vector<eng::Ref<MapSceneChildUI>>& AttachedUI() const = 0;
+
+    /// The first attached widget of kind T, or null.
+    template <class T>
+    [[nodiscard]] T* GetUIData() const {
+        for (const auto& ui : AttachedUI()) {
+            if (auto* t = dynamic_cast<T*>(ui.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
 
     /// The holder's liveness, read by the handles that widgets keep.
     [[nodiscard]] const std::shared_ptr<eng::LifeToken>& Life() const { return life_; }

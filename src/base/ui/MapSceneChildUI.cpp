@@ -9,24 +9,37 @@
 
 namespace wendle {
 
-void MapSceneChildUI::Initialize(IMapUICtrl* holder) {
+void MapSceneChildUI::Initialize(IMapUICtrl* holder, eng::Transform* parent) {
     holder_ = holder;
     if (holder) {
         holder->AddUIData(this);
     }
-    GameObject().SetActive(true);
+    ParentAndShow(parent);
     UpdatePosition();
+}
+
+void MapSceneChildUI::ParentAndShow(eng::Transform* parent) {
+    if (parent) {
+        GameObject().SetParent(&parent->GameObject());
+    }
+    GameObject().SetActive(true);
+}
+
+void MapSceneChildUI::PlaceAt(eng::Vector2 p) {
+    eng::Transform& t = GameObject().transform();
+    t.SetPosition(eng::Vector3{p.x, p.y, 0});
+    const eng::Vector3 local = t.LocalPosition();
+    t.SetLocalPosition(eng::Vector3{local.x, local.y, 0});
 }
 
 void MapSceneChildUI::UpdatePosition() {
     if (IMapUICtrl* holder = holder_.get()) {
-        const eng::Vector2 p = holder->VPosition();
-        GameObject().transform().SetPosition(eng::Vector3{p.x, p.y, 0});
+        PlaceAt(holder->VPosition());
     }
 }
 
 void MapSceneChildUI::CloseUI() {
-    CEventManager::FireEvent(EventSender(this), CEvent::CloseMapSceneChildUI(eng::Ref<MapSceneChildUI>(this)));
+    CEventManager::FireEvent(nullptr, CEvent::CloseMapSceneChildUI(eng::Ref<MapSceneChildUI>(this)));
 }
 
 void MapSceneChildUI::UnInitialize() {
@@ -37,6 +50,10 @@ void MapSceneChildUI::UnInitialize() {
     }
     GameObject().SetActive(false);
 }
+
+void MapSceneChildUI::SetTop() { GameObject().transform().SetAsLastSibling(); }
+
+void MapSceneChildUI::SetBottom() { GameObject().transform().SetAsFirstSibling(); }
 
 void MapSceneChildUI::OnDestroy() {
     // A widget destroyed without closing must not stay in its record's list (when the record

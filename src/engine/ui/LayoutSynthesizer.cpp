@@ -94,7 +94,8 @@ void AddReferenceChildren(LayoutNode& node, LayoutComponent& c, const UiType& t,
         LayoutNode child = Child(f.name, TopLeftRect({0, y}, {160, 40}));
         y += 50;
         const std::string childPath = path.empty() ? f.name : path + "/" + f.name;
-        if (f.kind == UiFieldKind::ComponentRef) {
+        // An object reference may name the widget its object carries (a label object with a text).
+        if (f.kind == UiFieldKind::ComponentRef || !f.refType.empty()) {
             DressType(child, f.refType, childPath, depth + 1);
         }
         node.children.push_back(std::move(child));

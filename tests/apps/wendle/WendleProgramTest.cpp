@@ -667,6 +667,11 @@ TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlace
         << verbose.output;
     EXPECT_NE(Find(verbose.output, "hero bag: 0 of 20 (max 25)\n"), std::string::npos) << verbose.output;
     EXPECT_EQ(Find(run.output, "gateway"), std::string::npos) << "the gateway's line only with --verbose";
+    // The map's overlay after the base: nothing of the fixture's base runs a timer or asks for a tip.
+    const std::string overlay = "\noverlay: 0 widgets in use (time 0, hp 0, tip 0, produce 0)\n";
+    const size_t base = Find(run.output, "\nbase: ");
+    EXPECT_NE(Find(run.output, overlay, base), std::string::npos) << run.output;
+    EXPECT_NE(Find(verbose.output, overlay), std::string::npos) << verbose.output;
 }
 
 // Two seconds after the own base stands, the gateway to the battle center is checked; the road's player has not

@@ -129,9 +129,9 @@ TEST_F(MapBuildGuideTest, ATutorialBuildingJoinsThePlayerOnceAndStandsWithItsVie
     auto* bar = barObject->AddComponent<BuildingTimeBar>();
     bar->Initialize(record.get());
     MapBuildModel::SetTimeBar(7, 0);
-    EXPECT_EQ(bar->MaxTime, 1);
-    EXPECT_EQ(bar->RemainTime, 0);
-    EXPECT_TRUE(bar->Guide);
+    EXPECT_EQ(bar->_maxValue, 1);
+    EXPECT_EQ(bar->_curValue, 0);
+    EXPECT_TRUE(bar->_guideMode);
     bar->UnInitialize();
 
     MapBuildModel::RemoveGuideMapBuild(7);
