@@ -93,6 +93,8 @@ public:
     void OnClickEquip(const std::shared_ptr<WeaponData>& w);
 
     [[nodiscard]] const std::vector<eng::Ref<UIWeaponEquipItem>>& EquipItems() const { return _equipItems; }
+    /// The weapons the list shows.
+    [[nodiscard]] const std::vector<std::shared_ptr<WeaponData>>& Listed() const { return listed_; }
 
     eng::Ref<TabButtonGroup> _tabs;      ///< "goTabs"
     eng::Ref<ScrollViewFiller> _svf;     ///< "scrollView"
