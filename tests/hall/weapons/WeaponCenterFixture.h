@@ -23,7 +23,9 @@
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/weapons/UIWeaponCenter.h"
 #include "net/records/BaseRecords.gen.h"
@@ -36,6 +38,7 @@
 #include "support/PopupMessages.h"
 #include "support/ports/FakePlayerServices.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/UIContex.h"
@@ -167,6 +170,29 @@ protected:
     bool Until(const std::function<bool()>& pred, int frames = 320) { return h.RunUntil(pred, frames, kDt); }
     /// Waits for the server's traffic.
     bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
+
+    /// Grows a list's viewport so every cell of `svf` shows at once, and refills it.
+    void ShowAllCells(ScrollViewFiller* svf) {
+        eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
+        if (eng::RectTransform* vp = sv ? sv->Viewport() : nullptr) {
+            vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y + 5000});
+        }
+        if (svf) {
+            svf->RefreshItems(true);
+        }
+        h.Frame(kDt);
+    }
+    /// The cell of `T` showing weapon `id` in `svf`, or null.
+    template <class T>
+    static T* CellOf(ScrollViewFiller* svf, int64_t id) {
+        for (const ScrollFillView& v : svf->AllItems()) {
+            auto* cell = v.As<T>();
+            if (cell && cell->Data() && cell->Data()->WeaponId() == id) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
 
     /// The text of the tip on show ("" without one).
     static std::string Tip() { return UIPopupTips::tips(); }
