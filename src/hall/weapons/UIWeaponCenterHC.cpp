@@ -164,7 +164,9 @@ void UIWeaponHCItem::OnCardClick(bool info) {
 void UIWeaponCenterHC::RegisterClass() {
     using K = eng::WidgetKind;
     DialogRegistry::Register<UIWeaponCenterHC, UIAttach>(kResKey, true,
-                                                         {{"UIWeaponItem", K::Registered, "UIWeaponItem"},
+                                                         {{"scrollView", K::Registered, "ScrollViewFiller"},
+                                                          {"UIWeaponHCItem", K::Registered, "UIWeaponHCItem"},
+                                                          {"UIWeaponItem", K::Registered, "UIWeaponItem"},
                                                           {"goBaseContainer", K::Go, {}},
                                                           {"txtWeaponName", K::Txt, {}},
                                                           {"txtCurAttr", K::Txt, {}},
@@ -175,8 +177,6 @@ void UIWeaponCenterHC::RegisterClass() {
                                                           {"imgBarBlack", K::Img, {}},
                                                           {"imgBarDark", K::Img, {}},
                                                           {"imgBarLight", K::Img, {}},
-                                                          {"scrollView", K::Registered, "ScrollViewFiller"},
-                                                          {"UIWeaponHCItem", K::Registered, "UIWeaponHCItem"},
                                                           {"btnSelectAll", K::Btn, {}},
                                                           {"btnHC", K::Btn, {}}});
 }

@@ -159,11 +159,11 @@ void UIWeaponCenterZP::RegisterClass() {
     using K = eng::WidgetKind;
     DialogRegistry::Register<UIWeaponCenterZP, UIAttach>(
         kResKey, true,
-        {{"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
+        {{"scrollView", K::Registered, "ScrollViewFiller"},
+         {"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"},
+         {"goTabs", K::Registered, "TabButtonGroup", {}, kSubTabs, "TabButton"},
          {"goSlots", K::Go, {}},
-         {"goSlots/UIWeaponEquipItem", K::Registered, "UIWeaponEquipItem"},
-         {"scrollView", K::Registered, "ScrollViewFiller"},
-         {"UIWeaponZPItem", K::Registered, "UIWeaponZPItem"}});
+         {"goSlots/UIWeaponEquipItem", K::Registered, "UIWeaponEquipItem"}});
 }
 
 void UIWeaponCenterZP::Awake() {

@@ -22,9 +22,13 @@ namespace {
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
     using T = UIWeaponItem;
+    // The card's press first: it lies at the card's own corner, inside a list's viewport.
     table.Register<T>(
         "UIWeaponItem",
-        {ComponentRef<T, eng::Image>(
+        {ComponentRef<T, eng::Button>(
+             "btnCard", "Button", [](const T& t) { return t.btnCard.get(); },
+             [](T& t, eng::Button* x) { t.btnCard = x; }),
+         ComponentRef<T, eng::Image>(
              "imgBg", "Image", [](const T& t) { return t.imgBg.get(); }, [](T& t, eng::Image* x) { t.imgBg = x; }),
          ComponentRef<T, eng::Image>(
              "imgIcon", "Image", [](const T& t) { return t.imgIcon.get(); },
@@ -39,9 +43,6 @@ void RegisterType(eng::UiTypeTable& table) {
          ObjectRef<T>(
              "goCancel", [](const T& t) { return t.goCancel.get(); },
              [](T& t, eng::SceneObject* o) { t.goCancel = o; }),
-         ComponentRef<T, eng::Button>(
-             "btnCard", "Button", [](const T& t) { return t.btnCard.get(); },
-             [](T& t, eng::Button* x) { t.btnCard = x; }),
          ComponentRef<T, eng::Button>(
              "btnInfo", "Button", [](const T& t) { return t.btnInfo.get(); },
              [](T& t, eng::Button* x) { t.btnInfo = x; })});
