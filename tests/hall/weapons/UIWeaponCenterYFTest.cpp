@@ -17,6 +17,8 @@
 #include "hall/weapons/WeaponWidgets.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "support/ports/FakeBagMgr.h"
+#include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/widgets/UIFeeButton.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -121,6 +123,25 @@ TEST_F(UIWeaponCenterYFTest, TheFirstCardWithDrawsIsSelectedAndAllItsDrawsGoInOn
     ASSERT_TRUE(Pump([this] { return net.Sent("game.lottery") == 1; }));
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":402,"times":7})");
     EXPECT_EQ(locks->added, (std::vector<std::pair<std::string, float>>{{"game.lottery", 5.0f}}));
+}
+
+TEST_F(UIWeaponCenterYFTest, APaidDrawGoesOutWhenItsCostIsCoveredAndOffersCreditsOtherwise) {
+    std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
+    bag->owned[EType::TYPE_CREDIT] = 950;
+    SetCards(0);
+    page->Refresh();
+    ASSERT_EQ(Group(), "paid");
+    ASSERT_TRUE(ui.Click("UIFeeButton50"));
+    h.RunFrames(5);
+    EXPECT_EQ(net.Sent("game.lottery"), 0u) << "4000 credits are not covered";
+    EXPECT_TRUE(Until([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }))
+        << "the buy-credits dialog instead";
+    UIPopupDialog::Instance()->CloseAbsolute();
+    ASSERT_TRUE(Until([] { return !UIPopupDialog::Instance() || !UIPopupDialog::Instance()->IsShow(); }));
+    ASSERT_TRUE(ui.Click("UIFeeButton10"));
+    ASSERT_TRUE(Pump([this] { return net.Sent("game.lottery") == 1; }));
+    EXPECT_EQ(net.Body("game.lottery"), R"({"id":103,"times":1})");
+    EXPECT_TRUE(locks->added.empty()) << "a paid draw takes no screen lock";
 }
 
 TEST_F(UIWeaponCenterYFTest, AtThreeHundredOwnedEveryDrawButtonShowsTheLimitAndSendsNothing) {
