@@ -10,6 +10,7 @@
 #include "BattleRoad.h"
 #include "HomeBaseRoad.h"
 #include "PaymentRoad.h"
+#include "WeaponsRoad.h"
 #include "WorldMapRoad.h"
 
 namespace wendle::app {
@@ -28,6 +29,8 @@ constexpr Roads::Road kRoads[] = {
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"weapons", "server/weapon-center.json", &WeaponsRoad::Run,
+     "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
      "enter the world map at the own city and march to the nearest creep"},
 };

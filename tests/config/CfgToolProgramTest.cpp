@@ -96,6 +96,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/building.png",
                                               "Assets/AbRes/images/building_1.png",
                                               "Assets/AbRes/images/building_2.png",
+                                              "Assets/AbRes/images/building_42.png",
                                               "Assets/AbRes/images/building_9.png",
                                               "Assets/AbRes/images/heroes1.png",
                                               "Assets/AbRes/images/heroes2.png",
@@ -119,9 +120,15 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
+    for (int card = 4101; card <= 4105; ++card) {
+        listed.push_back("Assets/ArtResources/Textures/Atlas/Card/card" + std::to_string(card));
+    }
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
                                  "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
                                  "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"});
+    for (int weapon : {4101, 4102, 4103, 4201}) {
+        listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
+    }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");

@@ -34,7 +34,14 @@ constexpr const char* kSpritePictures[] = {
     "Assets/AbRes/images/building_1.png", "Assets/AbRes/images/building_2.png", "Assets/AbRes/images/building_9.png",
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-    "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"};
+    "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
+    // the weapon center's building, weapon cards and draw cards
+    "Assets/AbRes/images/building_42.png", "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4101",
+    "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4102",
+    "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4103",
+    "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4201", "Assets/ArtResources/Textures/Atlas/Card/card4101",
+    "Assets/ArtResources/Textures/Atlas/Card/card4102", "Assets/ArtResources/Textures/Atlas/Card/card4103",
+    "Assets/ArtResources/Textures/Atlas/Card/card4104", "Assets/ArtResources/Textures/Atlas/Card/card4105"};
 constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
                                   "Assets/ArtResources/Sounds/background_music_2",
                                   "Assets/ArtResources/Sounds/background_music_3"};

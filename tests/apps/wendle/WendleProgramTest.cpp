@@ -488,7 +488,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
     // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
     // is fixed.
     for (const char* line :
-         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 8 item records\n",
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 9 item records\n",
           "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
@@ -729,7 +729,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: alliance, arena-entry, base-edit, battle, home-base, "
-                   "payment, worldmap)"),
+                   "payment, weapons, worldmap)"),
               std::string::npos)
         << unknown.output;
 }
@@ -783,6 +783,28 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
     EXPECT_NE(Find(first.output, "charge: 5 items"), std::string::npos) << first.output;
     for (const char* secret : {"ORD-7-0001", "pay.invalid", "sig=a1b2", "\"pname\"", "\"msg\":\"success\""}) {
         EXPECT_EQ(Find(first.output, secret), std::string::npos) << secret << "\n" << first.output;
+    }
+}
+
+// The weapons road opens the weapon center from the hall and presses its pages: one card draw on
+// the draw page (its request and rewards), a main weapon, select-all and the fusion on the fusion
+// page (the request and the message in the weapon's quality style), and the first listed weapon on
+// the equipping page. The same lines on a second run.
+TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCentersPages) {
+    const std::vector<std::string> transcript = {"road weapons: tab 0 attached: UIWeaponCenterYF",
+                                                 R"(road weapons: -> game.lottery {"times":1,"id":402})",
+                                                 "road weapons: reward type 5 id 4101 number 1 quality 2",
+                                                 "road weapons: reward type 80 id 0 number 60 quality 0",
+                                                 "road weapons: owned 15, score 810",
+                                                 "road weapons: tab 2 attached: UIWeaponCenterHC",
+                                                 "road weapons: main weapon 3 at level 1",
+                                                 "road weapons: select-all: target level 2, +100",
+                                                 R"(road weapons: -> game.upgradeWeapon {"materials":[14],"id":3})",
+                                                 "road weapons: message wc_tip4 with 500 exp in style 5",
+                                                 "road weapons: tab 1 attached: UIWeaponCenterZP",
+                                                 R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "weapons", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

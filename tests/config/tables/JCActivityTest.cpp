@@ -158,7 +158,7 @@ TEST_F(JCActivityTest, DrawsAreFoundByTextKeyAndGroupAndReadTheirRules) {
         ids.push_back(row.id);
     }
     EXPECT_EQ(ids, (std::vector<int32_t>{7, 9}));
-    EXPECT_TRUE(table->GetGroupCfg(4).empty());
+    EXPECT_TRUE(table->GetGroupCfg(6).empty());
 
     const JCLotteryData* eight = table->GetLotteryCfg(8);
     ASSERT_NE(eight, nullptr);

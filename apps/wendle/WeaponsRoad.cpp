@@ -1,0 +1,259 @@
+// The weapons road: the weapon center's draw, fusion and equipping pages pressed through the
+// engine's presser, with the requests, the rewards and the fusion's message printed.
+#include "WeaponsRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/weapons/WeaponData.h"
+#include "base/weapons/WeaponMgr.h"
+#include "BaseEditRoad.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiPresser.h"
+#include "hall/weapons/UIWeaponCenter.h"
+#include "hall/weapons/UIWeaponCenterHC.h"
+#include "hall/weapons/UIWeaponCenterYF.h"
+#include "hall/weapons/UIWeaponCenterZP.h"
+#include "hall/weapons/UIWeaponItem.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/GameConnector.h"
+#include "net/messages/ActivityMessages.gen.h"
+#include "net/messages/UnitMessages.gen.h"
+#include "net/TcpNetwork.h"
+#include "RealTimeFrames.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UIPopupMessage.h"
+
+namespace wendle::app {
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("road weapons: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// Every message line on show or waiting, oldest first, as (text, style).
+std::vector<std::pair<std::string, int32_t>> Messages() {
+    std::vector<std::pair<std::string, int32_t>> out;
+    if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
+        for (const auto& item : m->showData()) {
+            out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
+        }
+    }
+    for (const auto& item : UIPopupMessage::_waitDatas()) {
+        out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
+    }
+    return out;
+}
+
+/// The page classes by tab, for the printed lines.
+constexpr const char* kPageNames[] = {"UIWeaponCenterYF", "UIWeaponCenterZP", "UIWeaponCenterHC", "UIWeaponCenterDH"};
+
+// Keeps the bodies of the weapon center's requests and the draw's rewards while it lives.
+class Watch {
+public:
+    Watch() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
+        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+            if (previous_) {
+                previous_(t);
+            }
+            if (!t.msg) {
+                return;
+            }
+            const std::string command(t.command);
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
+                requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
+            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && command == "game.upgradeWeapon") {
+                if (const auto rsp = t.msg->RspAs<MsgRspUpgradeWeapon>(); rsp && rsp->data) {
+                    upgradeExp = rsp->data->exp;
+                }
+            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && command == "game.lottery") {
+                if (const auto rsp = t.msg->RspAs<MsgRspLottery>(); rsp && rsp->data) {
+                    for (const JCItemData& r : rsp->data->rewards) {
+                        rewards.push_back("type " + std::to_string(r.type) + " id " + std::to_string(r.id) +
+                                          " number " + std::to_string(r.number) + " quality " +
+                                          std::to_string(r.quality));
+                    }
+                }
+            }
+        };
+    }
+    ~Watch() { net_.FrameObserver = std::move(previous_); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    std::map<std::string, std::vector<std::string>> requests;  ///< bodies without sequence numbers, by command
+    std::vector<std::string> rewards;                          ///< the draw replies' rewards
+    int32_t upgradeExp = -1;                                   ///< the fusion reply's experience; -1 before it
+
+private:
+    TcpNetwork& net_;
+    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
+};
+
+class Road {
+public:
+    explicit Road(eng::Engine& engine)
+        : engine_(engine),
+          presser_([this] { RunRealTimeFrames(engine_, kFrameStep * 1.5, [] { return false; }); },
+                   [this](double s) { RunRealTimeFrames(engine_, s, [] { return false; }); }) {}
+
+    UIWeaponCenter* Center() const {
+        CUIManager* mgr = CUIManager::Current();
+        return mgr ? mgr->Get<UIWeaponCenter>() : nullptr;
+    }
+    UIAttach* Page(int32_t tab) const {
+        UIWeaponCenter* c = Center();
+        if (!c) {
+            return nullptr;
+        }
+        auto it = c->FunAttach().find(tab);
+        return it == c->FunAttach().end() ? nullptr : it->second.get();
+    }
+    /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
+    bool Wait(const std::function<bool()>& stop, const std::string& what) {
+        RunRealTimeFrames(engine_, WeaponsRoad::kStepSeconds, stop);
+        if (!stop()) {
+            Print("no " + what + " within " + std::to_string(static_cast<int>(WeaponsRoad::kStepSeconds)) + " s");
+            return false;
+        }
+        return true;
+    }
+    /// Waits for tab `tab`'s page and prints it.
+    bool Attached(int32_t tab) {
+        if (!Wait([&] { return Page(tab) != nullptr; }, std::string(kPageNames[tab]))) {
+            return false;
+        }
+        Print("tab " + std::to_string(tab) + " attached: " + kPageNames[tab]);
+        return true;
+    }
+    bool Press(std::string_view path) {
+        const eng::PressResult pressed = presser_.Click(path);
+        if (!pressed) {
+            Print("cannot press: " + pressed.error().Message());
+            return false;
+        }
+        return true;
+    }
+    /// Presses the card of the first cell of a page's list.
+    bool PressFirstCell(ScrollViewFiller* svf) {
+        UIWeaponItem* card = nullptr;
+        if (svf && !svf->AllItems().empty()) {
+            eng::SceneObject* cell = svf->AllItems().front().GameObject();
+            card = cell ? cell->GetComponentInChildren<UIWeaponItem>() : nullptr;
+        }
+        if (!card || !card->btnCard) {
+            Print("no weapon listed");
+            return false;
+        }
+        return Press(card->btnCard->GameObject().Path());
+    }
+    /// Prints the requests of `command` sent since the last call.
+    void PrintSent(const Watch& watch, const std::string& command) {
+        auto it = watch.requests.find(command);
+        size_t& printed = printed_[command];
+        for (; it != watch.requests.end() && printed < it->second.size(); ++printed) {
+            Print("-> " + command + " " + it->second[printed]);
+        }
+    }
+    bool Sent(const Watch& watch, const std::string& command) const {
+        auto it = watch.requests.find(command);
+        return it != watch.requests.end() && !it->second.empty();
+    }
+
+private:
+    eng::Engine& engine_;
+    eng::UiPresser presser_;
+    std::map<std::string, size_t> printed_;
+};
+
+}  // namespace
+
+int WeaponsRoad::Run(eng::Engine& engine) {
+    CUIManager* mgr = CUIManager::Current();
+    if (!mgr) {
+        Print("no dialog manager");
+        return 1;
+    }
+    Road road(engine);
+    Watch watch;
+    mgr->OpenUI<UIWeaponCenter>();
+    if (!road.Attached(0)) {
+        return 1;
+    }
+
+    // The draw page: one card draw and its award flight.
+    auto* draw = dynamic_cast<UIWeaponCenterYF*>(road.Page(0));
+    if (!draw || !road.Press("btnYF")) {
+        return 1;
+    }
+    if (!road.Wait([&] { return !watch.rewards.empty() && !draw->IsShowingAward(); }, "draw")) {
+        return 1;
+    }
+    road.PrintSent(watch, "game.lottery");
+    for (const std::string& r : watch.rewards) {
+        Print("reward " + r);
+    }
+    Print("owned " + std::to_string(draw->OwnWeapons().size()) + ", score " + std::to_string(draw->CurWeaponScore()));
+
+    // The fusion page: the first weapon as the main one, select-all and fuse.
+    if (!road.Press("goTabs/Tab2") || !road.Attached(2)) {
+        return 1;
+    }
+    auto* fusion = dynamic_cast<UIWeaponCenterHC*>(road.Page(2));
+    if (!fusion || !road.PressFirstCell(fusion->_svf.get())) {
+        return 1;
+    }
+    const std::shared_ptr<WeaponData> main = WeaponMgr::Instance()->MainWeapon();
+    if (!main) {
+        Print("no main weapon picked");
+        return 1;
+    }
+    Print("main weapon " + std::to_string(main->WeaponId()) + " at level " + std::to_string(main->Level()));
+    const size_t messagesBefore = Messages().size();
+    if (!road.Press("btnSelectAll")) {
+        return 1;
+    }
+    Print("select-all: target level " + std::to_string(fusion->TmpTargetLv()) + ", +" +
+          std::to_string(WeaponMgr::Instance()->TmpTotalExp()));
+    const std::string name = main->Name();
+    if (!road.Press("btnHC")) {
+        return 1;
+    }
+    if (!road.Wait([&] { return road.Sent(watch, "game.upgradeWeapon") && Messages().size() > messagesBefore; },
+                   "fusion")) {
+        return 1;
+    }
+    road.PrintSent(watch, "game.upgradeWeapon");
+    const auto [message, style] = Messages()[messagesBefore];
+    // The message is the fusion's text for the main weapon and the experience the server gave.
+    const bool isTip4 = message == Localization::GetText("wc_tip4", name, watch.upgradeExp);
+    Print(std::string("message ") + (isTip4 ? "wc_tip4" : "(other)") + " with " + std::to_string(watch.upgradeExp) +
+          " exp in style " + std::to_string(style));
+
+    // The equipping page: the first listed weapon into the first group.
+    if (!road.Press("goTabs/Tab1") || !road.Attached(1)) {
+        return 1;
+    }
+    auto* equip = dynamic_cast<UIWeaponCenterZP*>(road.Page(1));
+    if (!equip || !road.PressFirstCell(equip->_svf.get())) {
+        return 1;
+    }
+    if (!road.Wait([&] { return road.Sent(watch, "game.equipWeapon"); }, "equip request")) {
+        return 1;
+    }
+    road.PrintSent(watch, "game.equipWeapon");
+    return 0;
+}
+
+}  // namespace wendle::app
