@@ -1,0 +1,53 @@
+// Test support of the backpack tests against the local server: the backpack scenario's login with
+// the item store and the map buffs plugged in, and the extra item rows the pop-ups use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/MapBuffMgr.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "hall/backpack/BackpackFixture.h"
+#include "launcher/UISystem.h"
+#include "player/items/PropMgr.h"
+#include "support/LocalServerLogin.h"
+#include "support/ports/FakeDialogs.h"
+
+namespace wendle::test {
+
+class BackpackServerTest : public BackpackTest {
+protected:
+    BackpackServerTest() {
+        JCManager::Instance()->AddConfig<JCNonCombatBuff>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "non_combat_buff.json",
+            JCManager::EncodeAsset(
+                R"({"non_combat_buff": {"2001": {"id": 2001, "buff_type": 1, "buff_args": [2, 2]}}})")));
+        DialogsPort::Install(dialogs);
+        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
+        texts.texts = {{"ui_backpack_10", "chosen {0}"},
+                       {"sp_item_text_4", "fill {0}?"},
+                       {"sp_item_text_10", "got {0}"},
+                       {"r1_label", "coin"}};
+        net.Plug<PropMgr>();
+        net.Plug<MapBuffMgr>();
+        EXPECT_TRUE(net.Start("backpack.json"));
+        EXPECT_TRUE(net.LogIn());
+    }
+
+    /// The launcher's two-button pop-up needs the UI root it loads under.
+    void MakeUISystem() {
+        eng::SceneObject* root = eng::SceneObject::Create("UISystem");
+        root->AddComponent<UISystem>();
+    }
+
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
+
+    ~BackpackServerTest() override { DialogsPort::Install(nullptr); }
+
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    LocalServerLogin net{h};
+};
+
+}  // namespace wendle::test
