@@ -52,15 +52,15 @@ public:
 /// 17002) and tab 3 (the hero piece 4109).
 constexpr const char* kBackpackRows = R"(
     "4106": {"id": 4106, "type": 88, "quality": 3, "extraData": {"bagtype": "1", "bagtab": "1"}},
-    "4107": {"id": 4107, "type": 88, "quality": 2, "args": [1, 1], "extraData": {"bagtype": "1", "bagtab": "1"}},
-    "10000": {"id": 10000, "type": 2, "quality": 1, "extraData": {"bagtype": "1", "bagtab": "2"}},
+    "4107": {"id": 4107, "type": 88, "quality": 2, "batch_use": 1, "extraData": {"bagtype": "1", "bagtab": "1"}},
+    "10000": {"id": 10000, "type": 2, "quality": 1, "sources": [1, 3], "extraData": {"bagtype": "1", "bagtab": "2"}},
     "12001": {"id": 12001, "type": 2, "quality": 2, "extraData": {"bagtype": "7", "bagtab": "2"}},
     "12002": {"id": 12002, "type": 2, "quality": 2, "extraData": {"bagtype": "7", "bagtab": "2"}},
     "12003": {"id": 12003, "type": 2, "quality": 2, "extraData": {"bagtype": "7", "bagtab": "2"}},
     "4108": {"id": 4108, "type": 89, "quality": 3, "args": [0, 2], "extraData": {"bagtype": "1", "bagtab": "1"},
              "rewards": [[{"type": 21, "id": 0, "number": 10}, {"type": 22, "id": 0, "number": 1}],
                          [{"type": 22, "id": 0, "number": 20}], [{"type": 23, "id": 0, "number": 30}]]},
-    "4109": {"id": 4109, "type": 1, "quality": 4, "heroId": 7001, "extraData": {"bagtype": "1", "bagtab": "3"}},
+    "4109": {"id": 4109, "type": 1, "quality": 7, "heroId": 7001, "sources": [1, 2, 3, 4, 5, 6], "extraData": {"bagtype": "1", "bagtab": "3"}},
     "17001": {"id": 17001, "type": 2, "quality": 3, "non_combat_buff": [2001],
               "extraData": {"bagtype": "8", "bagtab": "2"}},
     "17002": {"id": 17002, "type": 2, "quality": 3, "extraData": {"bagtype": "8", "bagtab": "2"}})";

@@ -5,13 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "app/ports/StoreMgrPort.h"
 #include "base/MapBuffMgr.h"
+#include "config/items/JCSource.gen.h"
 #include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/backpack/BackpackFixture.h"
 #include "launcher/UISystem.h"
+#include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
+#include "player/StoreMgr.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 
@@ -30,10 +35,25 @@ protected:
                        {"sp_item_text_4", "fill {0}?"},
                        {"sp_item_text_10", "got {0}"},
                        {"r1_label", "coin"}};
+        AddTable<JCShop>("shop.json", R"({"shop": {"1501": {"id": 1501, "group": 15,
+            "rewards": [{"type": 3, "id": 7001, "number": 1}], "cost": {"type": 1, "id": 4109, "number": 50}}}})");
+        AddTable<JCSource>("source.json", R"({"source": {
+            "1": {"id": 1, "extraData": {"name": "src_1", "gotoType": "3"}},
+            "2": {"id": 2, "extraData": {"name": "src_2", "gotoType": "1", "uiName": "NoSuchDialog"}},
+            "3": {"id": 3, "extraData": {"name": "src_3", "gotoType": "1", "uiName": "UIUseResCard",
+                                         "uiResName": "../../secret"}}}})");
+        StoreMgr::InstallPort();
+        logins.push_back(StoreMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps()));
         net.Plug<PropMgr>();
         net.Plug<MapBuffMgr>();
         EXPECT_TRUE(net.Start("backpack.json"));
         EXPECT_TRUE(net.LogIn());
+    }
+
+    template <class Table>
+    static void AddTable(const char* file, const char* rows) {
+        JCManager::Instance()->AddConfig<Table>(
+            std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + file, JCManager::EncodeAsset(rows)));
     }
 
     /// The launcher's two-button pop-up needs the UI root it loads under.
@@ -44,10 +64,15 @@ protected:
 
     bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
 
-    ~BackpackServerTest() override { DialogsPort::Install(nullptr); }
+    ~BackpackServerTest() override {
+        DialogsPort::Install(nullptr);
+        StoreMgrPort::Install(nullptr);
+        PropData::InstallHeroComposedCost(nullptr);
+    }
 
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     LocalServerLogin net{h};
+    std::vector<eng::Subscription> logins;
 };
 
 }  // namespace wendle::test
