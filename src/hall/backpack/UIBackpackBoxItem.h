@@ -27,6 +27,7 @@ class ItemIcon;
 /// box's selection mark. Kept in global state, so a reset clears it.
 struct BackpackBoxHook {
     std::function<void(const UIBackpackRowItemData&, eng::SceneObject*)> OnClickBox;
+    const void* owner = nullptr;  ///< the dialog that set it, which clears it when it goes
 };
 /// The hook now (empty while no backpack is made).
 [[nodiscard]] BackpackBoxHook& BackpackBoxHooks();
