@@ -11,6 +11,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
@@ -48,7 +49,9 @@ using widget_show::SetText;
 
 void UIBackpack::RegisterClass() {
     DialogRegistry::Register<UIBackpack, CGameUI>(kResKey, true,
-                                                  {{"txtChargeNumber", eng::WidgetKind::Txt, ""},
+                                                  // The mask first: it lies under every other widget.
+                                                  {{"imgMask", eng::WidgetKind::Img, ""},
+                                                   {"txtChargeNumber", eng::WidgetKind::Txt, ""},
                                                    {"txtFreeNumber", eng::WidgetKind::Txt, ""},
                                                    {"txtTicketCnt", eng::WidgetKind::Txt, ""},
                                                    {"goEmpty", eng::WidgetKind::Go, ""},
@@ -62,8 +65,7 @@ void UIBackpack::RegisterClass() {
                                                    {"btnTabTemp/goRedDot", eng::WidgetKind::Go, ""},
                                                    {"btnClose", eng::WidgetKind::Btn, ""},
                                                    {"btnChargeMoney", eng::WidgetKind::Btn, ""},
-                                                   {"btnCharge2", eng::WidgetKind::Btn, ""},
-                                                   {"imgMask", eng::WidgetKind::Img, ""}});
+                                                   {"btnCharge2", eng::WidgetKind::Btn, ""}});
 }
 
 UIBackpack::~UIBackpack() {
@@ -162,7 +164,11 @@ void UIBackpack::InitTabs() {
     const std::vector<int32_t>& tabs = mgr->GetTabTypeList();
     for (size_t i = 0; i < tabs.size(); ++i) {
         if (i >= _listTabItem.size()) {
-            _listTabItem.emplace_back(eng::Instantiate(*btnTabTemp, &goTab->GameObject().transform()));
+            eng::SceneObject* copy = eng::Instantiate(*btnTabTemp, &goTab->GameObject().transform());
+            if (copy) {
+                copy->SetName("btnTab" + std::to_string(i));  // a name of its own, to be found by
+            }
+            _listTabItem.emplace_back(copy);
         }
         eng::SceneObject* tab = _listTabItem[i].get();
         if (!tab) {
@@ -173,6 +179,20 @@ void UIBackpack::InitTabs() {
             SetText(t->GetComponent<eng::Text>(), Localization::GetText("ui_backpack_tab_" + std::to_string(tabs[i])));
         }
         SetShown(tab->FindChild("goRedDot"), false);
+    }
+    // A tab bar without a layout group of its own (a synthesised layout) gets its tabs side by
+    // side across its width, so each stays where a press finds it.
+    if (!goTab->GameObject().GetComponent<eng::LayoutGroup>()) {
+        const float share = 1.0f / static_cast<float>(std::max<size_t>(tabs.size(), 1));
+        for (size_t i = 0; i < tabs.size() && i < _listTabItem.size(); ++i) {
+            eng::SceneObject* tab = _listTabItem[i].get();
+            if (auto* rt = tab ? dynamic_cast<eng::RectTransform*>(&tab->transform()) : nullptr) {
+                rt->SetAnchorMin({share * static_cast<float>(i), 0});
+                rt->SetAnchorMax({share * static_cast<float>(i + 1), 1});
+                rt->SetSizeDelta({0, 0});
+                rt->SetAnchoredPosition({0, 0});
+            }
+        }
     }
     goTab->ReInit();
 }
@@ -292,6 +312,7 @@ eng::RectTransform* UIBackpack::GetItemTemp(int32_t) {
     if (!copy) {
         return nullptr;
     }
+    copy->SetName("row" + std::to_string(rowsMade_++));  // a name of its own, to be found by
     copy->SetActive(true);
     return dynamic_cast<eng::RectTransform*>(&copy->transform());
 }

@@ -90,6 +90,7 @@ private:
     std::vector<eng::Ref<eng::RectTransform>> _listPool;   ///< row views taken back
     std::vector<eng::Ref<eng::SceneObject>> _listTabItem;  ///< tab buttons, by position
     eng::Ref<eng::SceneObject> _goSelect;                  ///< the selection mark on show
+    int32_t rowsMade_ = 0;                                 ///< row views copied so far
 };
 
 }  // namespace wendle

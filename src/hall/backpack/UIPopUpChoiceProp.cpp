@@ -100,7 +100,9 @@ std::function<void(int32_t)>& UIPopUpChoiceProp::OnClickProp() { return Hook().c
 void UIPopUpChoiceProp::RegisterClass() {
     DialogRegistry::Register<UIPopUpChoiceProp, UIPopUpUseProp>(
         kResKey, true,
-        {{"imgIcon", eng::WidgetKind::Img, ""},
+        // The mask first: it lies under every other widget.
+        {{"imgMask", eng::WidgetKind::Img, ""},
+         {"imgIcon", eng::WidgetKind::Img, ""},
          {"txtName", eng::WidgetKind::Txt, ""},
          {"txtDesc", eng::WidgetKind::Txt, ""},
          {"txtNum", eng::WidgetKind::Txt, ""},
@@ -109,7 +111,6 @@ void UIPopUpChoiceProp::RegisterClass() {
          {"btnCancel", eng::WidgetKind::Btn, ""},
          {"btnOK", eng::WidgetKind::Btn, ""},
          {"btnMax", eng::WidgetKind::Btn, ""},
-         {"imgMask", eng::WidgetKind::Img, ""},
          {"goPropContent", eng::WidgetKind::Go, ""},
          {"goPropTemp", eng::WidgetKind::Registered, "UIPopUpChoicePropItem"},
          {"txtChoiceNum", eng::WidgetKind::Txt, ""},

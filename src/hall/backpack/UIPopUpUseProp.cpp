@@ -31,7 +31,9 @@ namespace {
 void UIPopUpUseProp::RegisterClass() {
     DialogRegistry::Register<UIPopUpUseProp, CGameUI>(
         kResKey, true,
-        {{"imgIcon", eng::WidgetKind::Img, ""},
+        // The mask first: it lies under every other widget.
+        {{"imgMask", eng::WidgetKind::Img, ""},
+         {"imgIcon", eng::WidgetKind::Img, ""},
          {"txtName", eng::WidgetKind::Txt, ""},
          {"txtDesc", eng::WidgetKind::Txt, ""},
          {"txtNum", eng::WidgetKind::Txt, ""},
@@ -39,8 +41,7 @@ void UIPopUpUseProp::RegisterClass() {
          {"btnClose", eng::WidgetKind::Btn, ""},
          {"btnCancel", eng::WidgetKind::Btn, ""},
          {"btnOK", eng::WidgetKind::Btn, ""},
-         {"btnMax", eng::WidgetKind::Btn, ""},
-         {"imgMask", eng::WidgetKind::Img, ""}});
+         {"btnMax", eng::WidgetKind::Btn, ""}});
 }
 
 void UIPopUpUseProp::Awake() {

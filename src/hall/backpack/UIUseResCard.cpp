@@ -40,7 +40,8 @@ using widget_show::SetText;
 void UIUseResCard::RegisterClass() {
     DialogRegistry::Register<UIUseResCard, CGameUI>(
         kResKey, true,
-        eng::WidgetTable({"imgIcon", "imgResIcon", "imgMask", "txtName", "txtNumber", "txtDescribe", "txtResValue",
+        // The mask first: it lies under every other widget.
+        eng::WidgetTable({"imgMask", "imgIcon", "imgResIcon", "txtName", "txtNumber", "txtDescribe", "txtResValue",
                           "goSliderValue", "btnUse", "btnClose"}));
 }
 

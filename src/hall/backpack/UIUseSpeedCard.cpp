@@ -43,7 +43,8 @@ MapBuffMgr* Buffs() { return MapBuffMgr::Instance(); }
 void UIUseSpeedCard::RegisterClass() {
     DialogRegistry::Register<UIUseSpeedCard, CGameUI>(
         kResKey, true,
-        eng::WidgetTable({"imgIcon", "imgIconBg", "imgMask", "txtName", "txtNumber", "txtDescribe", "txtCurStateTip",
+        // The mask first: it lies under every other widget.
+        eng::WidgetTable({"imgMask", "imgIcon", "imgIconBg", "txtName", "txtNumber", "txtDescribe", "txtCurStateTip",
                           "btnUse", "btnClose"}));
 }
 

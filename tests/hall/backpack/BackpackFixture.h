@@ -48,7 +48,7 @@ public:
 };
 
 /// Items of bag tab 1 (4106 use, 4107 batch use, 4108 a choice box of three rewards needing two),
-/// tab 2 (10000, the three resource cards, the time-speed card 17001 of buff 2001 and the gift
+/// tab 2 (10000, the three resource cards, the time-speed card 17001 of buff 301 and the gift
 /// 17002) and tab 3 (the hero piece 4109).
 constexpr const char* kBackpackRows = R"(
     "4106": {"id": 4106, "type": 88, "quality": 3, "extraData": {"bagtype": "1", "bagtab": "1"}},
@@ -61,7 +61,7 @@ constexpr const char* kBackpackRows = R"(
              "rewards": [[{"type": 21, "id": 0, "number": 10}, {"type": 22, "id": 0, "number": 1}],
                          [{"type": 22, "id": 0, "number": 20}], [{"type": 23, "id": 0, "number": 30}]]},
     "4109": {"id": 4109, "type": 1, "quality": 7, "heroId": 7001, "sources": [1, 2, 3, 4, 5, 6], "extraData": {"bagtype": "1", "bagtab": "3"}},
-    "17001": {"id": 17001, "type": 2, "quality": 3, "non_combat_buff": [2001],
+    "17001": {"id": 17001, "type": 2, "quality": 3, "non_combat_buff": [301],
               "extraData": {"bagtype": "8", "bagtab": "2"}},
     "17002": {"id": 17002, "type": 2, "quality": 3, "extraData": {"bagtype": "8", "bagtab": "2"}})";
 

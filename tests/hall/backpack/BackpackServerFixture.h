@@ -28,7 +28,7 @@ protected:
         JCManager::Instance()->AddConfig<JCNonCombatBuff>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "non_combat_buff.json",
             JCManager::EncodeAsset(
-                R"({"non_combat_buff": {"2001": {"id": 2001, "buff_type": 1, "buff_args": [2, 2]}}})")));
+                R"({"non_combat_buff": {"301": {"id": 301, "buff_type": 1, "buff_args": [2, 2]}}})")));
         DialogsPort::Install(dialogs);
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
         texts.texts = {{"ui_backpack_10", "chosen {0}"},

@@ -214,12 +214,12 @@ TEST_F(UseItemPopupsTest, ABuffNotYetStartedGreysButLetsAPressSendAndAnEndedOneG
     const int64_t now = Utility::GetServerTime();
     auto push = [](int64_t start, int64_t expire) {
         auto r = std::make_shared<CJsonMapBuff>();
-        r->id = 2001;
-        r->type = 2001;
+        r->id = 301;
+        r->type = 301;
         r->start = start;
         r->expire = expire;
         auto buffs = std::make_shared<eng::OrderedMap<int32_t, std::shared_ptr<CJsonMapBuff>>>();
-        (*buffs)[2001] = r;
+        (*buffs)[301] = r;
         CEventManager::FireEvent(EventSender(), CEvent::UpdateMapBuff(buffs, std::make_shared<std::vector<int32_t>>()));
     };
     push(now + 600, now + 1200);
@@ -230,7 +230,7 @@ TEST_F(UseItemPopupsTest, ABuffNotYetStartedGreysButLetsAPressSendAndAnEndedOneG
     ASSERT_TRUE(ui.Click("btnUse"));
     ASSERT_TRUE(Pump([&] { return net.Sent("game.costBuffCard") == 1; })) << "not valid now: the press sends";
 
-    ASSERT_TRUE(Pump([&] { return MapBuffMgr::Instance()->GetMapBuffData(2001)->ServerData->expire > now + 1200; }))
+    ASSERT_TRUE(Pump([&] { return MapBuffMgr::Instance()->GetMapBuffData(301)->ServerData->expire > now + 1200; }))
         << "the reply's own push";
     const int64_t end = Utility::GetServerTime() + 2;
     push(end - 12, end);
