@@ -91,5 +91,25 @@ TEST_F(UIBackpackTest, AGoneBackpackLeavesNoHookForItsBoxes) {
     EXPECT_EQ(again->CurSelectTabIdx(), 0) << "a new dialog starts on the first tab";
 }
 
+TEST_F(UIBackpackTest, AFilterListStaysAcrossADataChangeAndANewBackpackStartsUnfiltered) {
+    UIBackpack* b = OpenBackpack();
+    ASSERT_NE(b, nullptr);
+    auto list = std::make_shared<BackpackEntries>(BackpackEntries{Item(102)});
+    CEventManager::FireEvent(EventSender(), CEvent::BackpackSift(list));
+    EXPECT_EQ(RowSizes(*b), std::vector<size_t>{1});
+    Own({{101, 4106, 7}});  // a data change refreshes with the list as received
+    Run(kDt);
+    EXPECT_EQ(RowSizes(*b), std::vector<size_t>{1});
+    EXPECT_EQ(b->SelectID(), 102);
+    CEventManager::FireEvent(EventSender(), CEvent::BackpackSift(std::make_shared<BackpackEntries>()));
+    EXPECT_TRUE(b->goEmpty->ActiveSelf()) << "no match: the empty picture";
+    b->Dispose();
+    Run(kDt);
+    UIBackpack* again = OpenBackpack();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->SiftBackpackData(), nullptr);
+    EXPECT_EQ(RowSizes(*again), std::vector<size_t>{3});
+}
+
 }  // namespace
 }  // namespace wendle::test
