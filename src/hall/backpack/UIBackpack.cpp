@@ -250,19 +250,8 @@ void UIBackpack::ShowContent() {
 }
 
 void UIBackpack::ShowBackpack() {
-    _listData.clear();
     const BackpackEntries& source = _siftBackpackData ? *_siftBackpackData : _showBackpackData;
-    bool found = false;
-    for (const std::shared_ptr<UIBackpackRowItemData>& e : source) {
-        if (!e) {
-            continue;
-        }
-        if (_listData.empty() || _listData.back().showData.size() >= UIBackpackRowData::kBoxes) {
-            _listData.emplace_back();
-        }
-        _listData.back().showData.push_back(e);
-        found = found || e->ID() == _selectID;
-    }
+    const bool found = PackBackpackRows(source, _selectID, _listData);
     if (!found) {
         _selectID = 0;
     }

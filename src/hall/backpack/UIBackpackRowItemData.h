@@ -41,6 +41,10 @@ struct UIBackpackRowData {
     BackpackEntries showData;            ///< the row's entries, in order
 };
 
+/// Packs `entries` in order into rows of five (null entries left out), replacing `rows`; whether
+/// one of them has the identity `id`.
+bool PackBackpackRows(const BackpackEntries& entries, int64_t id, std::vector<UIBackpackRowData>& rows);
+
 /// Sorts card entries stably: worn first, then quality, level and ability, all descending.
 void SortBackpackCards(BackpackEntries& entries);
 /// Sorts equipment entries stably: worn first, then quality, part, score, suit, star and level,
