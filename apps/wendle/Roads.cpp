@@ -6,6 +6,7 @@
 
 #include "AllianceRoad.h"
 #include "ArenaEntryRoad.h"
+#include "BackpackRoad.h"
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
 #include "HomeBaseRoad.h"
@@ -21,6 +22,8 @@ constexpr Roads::Road kRoads[] = {
      "donate to the own alliance, take its push and the kick, then leave it"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
      "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
+    {"backpack", "server/backpack.json", &BackpackRoad::Run,
+     "open the backpack, print its tabs, use the first item and a resource card"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,

@@ -133,11 +133,17 @@ std::shared_ptr<HeroSlgData> HeroItemLookups::CreateHeroSlgData(const JCSlgHeroD
     return std::make_shared<HeroSlgData>(row);
 }
 
+std::shared_ptr<HeroCardModel> HeroItemLookups::CardModel(std::shared_ptr<wendle::HeroCardData> card) {
+    return card ? std::make_shared<HeroCardView>(std::move(card)) : nullptr;
+}
+
 std::shared_ptr<const HeroEquipModel> HeroItemLookups::GetHeroEquipData(int64_t id) {
     const auto piece = HeroEquipMgr::Instance()->GetHeroEquipData(id);
-    if (!piece) {
-        return nullptr;
-    }
+    return piece ? EquipModel(*piece) : nullptr;
+}
+
+std::shared_ptr<const HeroEquipModel> HeroItemLookups::EquipModel(HeroEquipData& src) {
+    HeroEquipData* piece = &src;
     auto model = std::make_shared<HeroEquipModel>();
     model->ID = piece->ID;
     model->Name = piece->Name();

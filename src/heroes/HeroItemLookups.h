@@ -12,12 +12,19 @@
 
 namespace wendle {
 
+class HeroCardData;
+class HeroEquipData;
+
 /// The look-ups with the unit and hero managers' answers; later features add their overrides
 /// here, so one subclass stays installed.
 class HeroItemLookups : public SharedItemLookups {
 public:
     /// Installs a new one.
     static void Install();
+    /// The card as the card widgets read it (null for null).
+    [[nodiscard]] static std::shared_ptr<HeroCardModel> CardModel(std::shared_ptr<wendle::HeroCardData> card);
+    /// The piece as the equipment widgets read it.
+    [[nodiscard]] static std::shared_ptr<const HeroEquipModel> EquipModel(HeroEquipData& piece);
 
     /// A new template of the unit kind, as an item model; null without row.
     std::shared_ptr<ItemModel> GetOnceUnitData(int32_t typeId) override;

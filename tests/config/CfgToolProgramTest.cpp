@@ -123,6 +123,31 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (int card = 4101; card <= 4105; ++card) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Card/card" + std::to_string(card));
     }
+    // the backpack road's pictures, in the bundle's order
+    for (const char* name : {"Backpack/ui_beibao_pinzhi_bg_blue",
+                             "Backpack/ui_beibao_pinzhi_bg_green",
+                             "Backpack/ui_beibao_pinzhi_bg_grey",
+                             "Backpack/ui_beibao_pinzhi_bg_orange",
+                             "Backpack/ui_beibao_pinzhi_bg_purple",
+                             "Backpack/ui_beibao_pinzhi_bg_red",
+                             "Card/card4106",
+                             "Card/card4107",
+                             "Card/card4108",
+                             "Card/card4109",
+                             "Common/10000",
+                             "Common/12001",
+                             "Common/12002",
+                             "Common/12003",
+                             "Common/17001",
+                             "Common/coin",
+                             "Common/icon_uranium",
+                             "Common/oil",
+                             "Common/pz_icon_01",
+                             "Common/pz_icon_02",
+                             "Common/pz_icon_03",
+                             "Common/pz_icon_04"}) {
+        listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
+    }
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
                                  "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
                                  "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"});

@@ -41,7 +41,22 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4103",
     "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4201", "Assets/ArtResources/Textures/Atlas/Card/card4101",
     "Assets/ArtResources/Textures/Atlas/Card/card4102", "Assets/ArtResources/Textures/Atlas/Card/card4103",
-    "Assets/ArtResources/Textures/Atlas/Card/card4104", "Assets/ArtResources/Textures/Atlas/Card/card4105"};
+    "Assets/ArtResources/Textures/Atlas/Card/card4104", "Assets/ArtResources/Textures/Atlas/Card/card4105",
+    // the backpack road's item, card, quality and resource pictures
+    "Assets/ArtResources/Textures/Atlas/Card/card4106", "Assets/ArtResources/Textures/Atlas/Card/card4107",
+    "Assets/ArtResources/Textures/Atlas/Card/card4108", "Assets/ArtResources/Textures/Atlas/Card/card4109",
+    "Assets/ArtResources/Textures/Atlas/Common/10000", "Assets/ArtResources/Textures/Atlas/Common/12001",
+    "Assets/ArtResources/Textures/Atlas/Common/12002", "Assets/ArtResources/Textures/Atlas/Common/12003",
+    "Assets/ArtResources/Textures/Atlas/Common/17001", "Assets/ArtResources/Textures/Atlas/Common/pz_icon_01",
+    "Assets/ArtResources/Textures/Atlas/Common/pz_icon_02", "Assets/ArtResources/Textures/Atlas/Common/pz_icon_03",
+    "Assets/ArtResources/Textures/Atlas/Common/pz_icon_04", "Assets/ArtResources/Textures/Atlas/Common/oil",
+    "Assets/ArtResources/Textures/Atlas/Common/coin", "Assets/ArtResources/Textures/Atlas/Common/icon_uranium",
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_grey",
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_green",
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_blue",
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_purple",
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_orange",
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red"};
 constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
                                   "Assets/ArtResources/Sounds/background_music_2",
                                   "Assets/ArtResources/Sounds/background_music_3"};

@@ -58,12 +58,16 @@ public:
     virtual void SetEnableStar(bool enable) { (void)enable; }
     /// Shows "+{0}" with the level, empty below 1.
     virtual void SetLevel(int32_t level) { (void)level; }
+    /// Whether a tap with no callback set opens the equipment description pop-up.
+    virtual void SetDescEnable(bool isShowDesc) { _isShowDesc = isShowDesc; }
+    [[nodiscard]] bool IsDescEnable() const { return _isShowDesc; }
     /// The equipment pop-up at the piece, with its preview flag; nothing for an empty widget.
     virtual void ShowDesc(bool isShowResolve);
     [[nodiscard]] const std::shared_ptr<const HeroEquipModel>& EquipData() const { return _data; }
 
 private:
     std::shared_ptr<const HeroEquipModel> _data;  ///< the piece shown, or null
+    bool _isShowDesc = true;                      ///< a tap may open the description pop-up
 };
 
 }  // namespace wendle

@@ -728,7 +728,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: alliance, arena-entry, base-edit, battle, home-base, "
+                   "unknown road 'nowhere' (roads: alliance, arena-entry, backpack, base-edit, battle, home-base, "
                    "payment, weapons, worldmap)"),
               std::string::npos)
         << unknown.output;
@@ -739,6 +739,29 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
 // notice, the device's payment counters and the report's events. A fresh settings folder starts the
 // counters at 0; a second run in the same folder goes on from the first. Neither the order id, the
 // notify address, the host's callback nor the report ever reach the output, not even verbose.
+// The backpack road: the tabs with their entry counts, the first box's item used from the panel with
+// its reward, and the oil card used from its pop-up with the success message; the same twice.
+TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard) {
+    const std::vector<std::string> transcript = {
+        "road backpack: tab 1: 3 entries",
+        "road backpack: tab 2: 5 entries",
+        "road backpack: tab 3: 1 entries",
+        "road backpack: tab 4: 0 entries",
+        "road backpack: tab 81: 0 entries",
+        "road backpack: tab 88: 0 entries",
+        "road backpack: use 4106 of stack 101",
+        R"(road backpack: -> game.useProp {"number":1,"args":null,"buy":false,"item_id":4106})",
+        R"(road backpack: <- game.useProp {"code":0,"expire_time":0,"data":{"rewards":[{"type":21,"id":0,"number":100}]}})",
+        "road backpack: rewards shown: 1",
+        "road backpack: chose stack 105",
+        R"(road backpack: -> game.resourceCover {"itemId":105})",
+        R"(road backpack: <- game.resourceCover {"code":0,"expire_time":0,"data":{"itemId":105}})",
+        "road backpack: message \"Oil refilled\""};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "backpack", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
 TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/payment.json";
     const std::string host = eng::test::SourceDir() + "/testdata/host/pay-success.json";
