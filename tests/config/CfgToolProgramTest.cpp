@@ -120,16 +120,18 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    for (int card = 4101; card <= 4105; ++card) {
-        listed.push_back("Assets/ArtResources/Textures/Atlas/Card/card" + std::to_string(card));
-    }
-    // the backpack road's pictures, in the bundle's order
+    // the weapon center's cards and the backpack road's pictures, in the bundle's order
     for (const char* name : {"Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
                              "Backpack/ui_beibao_pinzhi_bg_grey",
                              "Backpack/ui_beibao_pinzhi_bg_orange",
                              "Backpack/ui_beibao_pinzhi_bg_purple",
                              "Backpack/ui_beibao_pinzhi_bg_red",
+                             "Card/card4101",
+                             "Card/card4102",
+                             "Card/card4103",
+                             "Card/card4104",
+                             "Card/card4105",
                              "Card/card4106",
                              "Card/card4107",
                              "Card/card4108",
