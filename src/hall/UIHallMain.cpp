@@ -96,6 +96,7 @@ constexpr int32_t kBagFunc = 10085;         ///< the function the bag button jum
 constexpr int32_t kLimitHeroEvent = 10002;  ///< the activity event of the limited-hero entry
 constexpr int32_t kIdleCheckMaxLevel = 9;   ///< the idle hint runs up to this player level
 
+const char* const kMarquee = "UIHallMainMarquee";    ///< the marquee dialog
 const char* const kMainRefresh = "__MainRefresh__";  ///< the sea refresh's request gate
 constexpr int64_t kMainRefreshMs = 300;              ///< its interval
 
@@ -493,7 +494,11 @@ void UIHallMain::OnUIEnable() {
         hall->OpenHallWindow();
     }
     ActivityMgr::Instance()->ReqActivityConfig(false);
-    OpenUI("UIHallMainMarquee", false);
+    // The marquee is a dialog of its own: each showing asks for it once a class is registered under
+    // its name, so a client without one does not warn of a missing dialog at every showing.
+    if (DialogRegistry::Find(kMarquee)) {
+        OpenUI(kMarquee, false);
+    }
     ActivityMgr::Instance()->CheckLastBattleMode();
     std::shared_ptr<SeaMapMgrPort> sea = SeaMapMgrPort::Current();
     sea->EnterSeaMap(sea->UIBackToSeaMap());
@@ -526,8 +531,8 @@ void UIHallMain::OnUIDisable() {
     CEventManager::UnregEventHandler(this);
     StopAllRoutines();
     SeaMapMgrPort::Current()->EnterSeaMap(false);
-    if (DialogsPort::Current()->IsUIOpen("UIHallMainMarquee")) {
-        DialogsPort::Current()->DisposeUI("UIHallMainMarquee");
+    if (DialogsPort::Current()->IsUIOpen(kMarquee)) {
+        DialogsPort::Current()->DisposeUI(kMarquee);
     }
     SetShown(_goBottom, false);
     SetShown(_goChat, true);

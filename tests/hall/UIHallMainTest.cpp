@@ -55,6 +55,12 @@ namespace {
 
 using eng::test::UiDriver;
 
+/// Stands for the marquee dialog, so the screen asks for it.
+class UIHallMainMarquee final : public Probe {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
+};
+
 /// The sea map's calls, in order.
 struct LogSea final : SeaMapMgrPort {
     void SetSeaMapCameraType(int32_t type) override { calls.push_back("camera " + std::to_string(type)); }
@@ -98,6 +104,7 @@ protected:
     void SetUp() override {
         UIHallMain::RegisterClass();
         UITrophyEffect::RegisterClass();
+        DialogRegistry::Register<UIHallMainMarquee, CGameUI>("Test/UIHallMainMarquee", true, {});
         DialogsPort::Install(dialogs);
         SeaMapMgrPort::Install(sea);
         MapDefinePort::Install(map);
