@@ -230,6 +230,41 @@ TEST_F(UIHallMainTest, AHiddenScreenDoesNotRefreshAndDestroyingItClearsTheInstan
     EXPECT_EQ(UIHallMain::Instance(), nullptr);
 }
 
+// A screen made later (the world-map HUD derives from this one) is `Instance`; destroying the older
+// one leaves it in place, and only its own destruction clears it.
+TEST_F(UIHallMainTest, DestroyingAScreenClearsTheInstanceOnlyWhenItIsThatScreen) {
+    eng::SceneObject* o = eng::SceneObject::Create("UIHallMainHud", mgr->uiParent());
+    auto* later = o->AddComponent<UIHallMain>();
+    h.Frame();
+    ASSERT_EQ(UIHallMain::Instance(), later);
+    screen->Dispose();
+    h.Frame();
+    EXPECT_EQ(UIHallMain::Instance(), later) << "the older screen's end leaves the newer in place";
+    eng::Destroy(o);
+    h.Frame();
+    EXPECT_EQ(UIHallMain::Instance(), nullptr);
+}
+
+// Each showing lets the operation buttons fill themselves, when they are shown.
+TEST_F(UIHallMainTest, EachShowingFillsTheShownOperationButtons) {
+    struct Filled final : OperationBtnInfoPort {
+        void SetInfo(EOperationBtn which, eng::SceneObject& button) override {
+            calls.push_back(std::to_string(static_cast<int32_t>(which)) + " " + button.name());
+        }
+        std::vector<std::string> calls;
+    };
+    auto filled = std::make_shared<Filled>();
+    OperationBtnInfoPort::Install(filled);
+    Hide();
+    Show();
+    EXPECT_EQ(filled->calls, (std::vector<std::string>{"0 btnOperationRescueBeauty", "1 btnDefendTarget"}));
+    screen->_btnOperationDefendTarget->GameObject().SetActive(false);
+    Hide();
+    Show();
+    EXPECT_EQ(filled->calls.size(), 3u) << "a hidden button is not filled";
+    OperationBtnInfoPort::Install(nullptr);
+}
+
 TEST_F(UIHallMainTest, RewardsFlyToTheirCountersAndEveryOtherTypeToTheHeadFrame) {
     const eng::Vector3 head = screen->GetPropItemMoveEndPos();
     const eng::Vector3 credits = screen->_txtCreditsCnt->GameObject().transform().position();
