@@ -22,6 +22,7 @@
 #include "base/weapons/TurretsMgr.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
@@ -49,6 +50,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/shared/UIHallMainRedItem.h"
+#include "util/text/CompositeFormat.h"
 
 namespace wendle::test {
 namespace {
@@ -640,6 +642,62 @@ TEST_F(UIHallMainPlatformTest, TheRepairNoticeOpensWithTheFirstRepairingBuilding
     Hide();
     Show();
     EXPECT_EQ(OpenCount("UIBuildingRepairing"), 1) << "once per building manager";
+}
+
+/// The bandit activity's local row with a player-level gate at 15.
+class UIHallMainBanditTest : public UIHallMainTest {
+protected:
+    void AddTables() override {
+        JCManager::Instance()->AddConfig<JCActivity>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCActivity::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"activity":{"2001":{"id":2001,"open":true,"conditionArgs":[1,15]}}})")));
+    }
+    static std::vector<int32_t>& Gate() {
+        return const_cast<JCActivityDataLoc*>(ActivityMgr::Instance()->GetLocalData(2001))->conditionArgs;
+    }
+};
+
+// In an alliance the bandit entry opens its dialog once the player's level reaches the gate; below it
+// the tip names the level. A level gate without its level is logged and left open rather than read
+// past the list.
+TEST_F(UIHallMainBanditTest, TheBanditEntryKeepsItsLevelGate) {
+    ASSERT_NE(ActivityMgr::Instance()->GetLocalData(2001), nullptr);
+    screen->_btnBandit->GameObject().SetActive(true);
+    h.Frame();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    ASSERT_EQ(dialogs->Of("tips").size(), 1u);
+    EXPECT_EQ(dialogs->Of("tips")[0].texts.at(0), text::Format(LocalizationBridge::GetText("medal_text_11"), 15));
+    EXPECT_EQ(OpenCount("UIBanditDialog"), 0);
+    Gate() = {1, 10};
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    EXPECT_EQ(OpenCount("UIBanditDialog"), 1);
+    Gate() = {1};
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    EXPECT_EQ(OpenCount("UIBanditDialog"), 2);
+    EXPECT_EQ(dialogs->Of("tips").size(), 1u);
+}
+
+// A notice that arrives while the queued ones are being shown is not lost with them: it waits in the
+// queue for the next showing.
+TEST_F(UIHallMainTest, ANoticeQueuedWhileTheQueueIsShownWaitsForTheNext) {
+    struct Requeue final : DialogsPort {
+        void ShowMessage(const std::string&, int32_t) override {
+            if (++shown == 1) {
+                SelfPlayerInfo::Instance()->NtfRewardsMsg().emplace_back(std::make_shared<NtfRewards>());
+            }
+        }
+        int shown = 0;
+    };
+    auto requeue = std::make_shared<Requeue>();
+    DialogsPort::Install(requeue);
+    SelfPlayerInfo::Instance()->NtfRewardsMsg().emplace_back(std::make_shared<NtfRewards>());
+    screen->ShowRewardInfo();
+    EXPECT_EQ(requeue->shown, 1);
+    EXPECT_EQ(SelfPlayerInfo::Instance()->NtfRewardsMsg().size(), 1u) << "the late notice waits";
+    screen->ShowRewardInfo();
+    EXPECT_EQ(requeue->shown, 2);
+    EXPECT_TRUE(SelfPlayerInfo::Instance()->NtfRewardsMsg().empty());
 }
 
 }  // namespace
