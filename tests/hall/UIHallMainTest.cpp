@@ -19,10 +19,12 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/units/UnitMgr.h"
 #include "base/weapons/TurretsMgr.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
@@ -92,7 +94,12 @@ struct LogAudio final : AudioPort {
             sounds.push_back(name);
         }
     }
+    uint32_t PlayOnce(AudioGroupType, const std::string& name, float) override {
+        voices.push_back(name);
+        return static_cast<uint32_t>(voices.size());
+    }
     std::vector<std::string> sounds;
+    std::vector<std::string> voices;  ///< the one-shot voices
 };
 
 /// The world map, shown or not.
@@ -118,6 +125,7 @@ protected:
         net.Plug<AllianceMgr>();
         net.Plug<BuildingMgr>();
         net.Plug<TurretsMgr>();
+        net.Plug<UnitMgr>();
         ASSERT_TRUE(net.LogIn());
         online = CreateOnlineSubFsm();
         online->EnterState(HallState::Name());
@@ -585,7 +593,7 @@ class UIHallMainPlatformTest : public UIHallMainTest {
 protected:
     [[nodiscard]] const char* Scenario() const override { return "hall-platforms.json"; }
     // A building table with an ordinary building (1), the base centre (14) and the defence
-    // platform (10), and the turret's unit row.
+    // platform (10), the turret's and the units' rows and their sound packs.
     void AddTables() override {
         JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + std::string(JCBuilding::kConfigKey) + ".json",
@@ -596,7 +604,11 @@ protected:
                 R"("14":{"id":14,"model":14,"size":4,"singleLevel":20,"hp":[100,200,300]}}})")));
         JCManager::Instance()->AddConfig<JCUnit>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + std::string(JCUnit::kConfigKey) + ".json",
-            JCManager::EncodeAsset(R"({"unit":{"301":{"id":301}}})")));
+            JCManager::EncodeAsset(R"({"unit":{"300":{"id":300,"soundPack":8},"301":{"id":301,"soundPack":7}}})")));
+        JCManager::Instance()->AddConfig<JCSound>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCSound::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"sound":{"7":{"sound_pack":7,"v1":["sel_tank"]},)"
+                                   R"("8":{"sound_pack":8,"v1":["sel_jeep"]}}})")));
     }
 };
 
@@ -698,6 +710,16 @@ TEST_F(UIHallMainTest, ANoticeQueuedWhileTheQueueIsShownWaitsForTheNext) {
     screen->ShowRewardInfo();
     EXPECT_EQ(requeue->shown, 2);
     EXPECT_TRUE(SelfPlayerInfo::Instance()->NtfRewardsMsg().empty());
+}
+
+// Ten selected units of one kind speak once; a second kind adds its own voice.
+TEST_F(UIHallMainPlatformTest, SelectedUnitsSpeakOncePerKind) {
+    ASSERT_TRUE(UnitMgr::Instance()->GetUnitData(11));
+    screen->PlayUnitSelVoice({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    EXPECT_EQ(audio->voices, std::vector<std::string>{"sel_tank"});
+    audio->voices.clear();
+    screen->PlayUnitSelVoice({21, 11, 999});
+    EXPECT_EQ(audio->voices, std::vector<std::string>{"sel_jeep"}) << "the tank spoke less than 1.5 s ago";
 }
 
 }  // namespace
