@@ -31,6 +31,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -377,6 +378,19 @@ TEST_F(UIHallMainTest, ABaseUpdateClosesAnOpenHeadPopUp) {
     ASSERT_TRUE(Shown(screen->_goPopInfo));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::PlayerBaseUpdate());
     EXPECT_FALSE(Shown(screen->_goPopInfo));
+}
+
+// The alliance flag is a sprite name from the record, looked up by that name among the screen's
+// sprites, never joined into a path.
+TEST_F(UIHallMainTest, TheAllianceFlagIsTheSpriteOfItsName) {
+    screen->sprites = {eng::Sprite::Create("u_f1", nullptr), eng::Sprite::Create("u_f3", nullptr)};
+    Player().PlayerData->base2->union_icon = 3;
+    screen->RefreshPlayerInfo();
+    ASSERT_TRUE(screen->_imgUnionIcon->sprite());
+    EXPECT_EQ(screen->_imgUnionIcon->sprite()->name, "u_f3");
+    Player().PlayerData->base2->union_icon = 9;  // no sprite of that name: the flag stays
+    screen->RefreshPlayerInfo();
+    EXPECT_EQ(screen->_imgUnionIcon->sprite()->name, "u_f3");
 }
 
 TEST_F(UIHallMainTest, TheKeptEmptyRoutinesChangeNothingAndTheChatButtonNeverShows) {
