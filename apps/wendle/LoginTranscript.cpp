@@ -45,6 +45,7 @@
 #include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
 #include "hall/UIHallMain.h"
+#include "HallRoad.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
@@ -534,6 +535,9 @@ bool LoginTranscript::Start() {
     }
     Print("hall main screen shown");  // the time the hall is reached, on the line before it
     std::printf("HALL REACHED\n");
+    if (const std::string hall = HallRoad::Line(); !hall.empty()) {
+        std::printf("%s\n", hall.c_str());
+    }
     std::printf("%s\n", BaseMapStartup::SummaryLine().c_str());
     if (const std::string contents = BaseMapStartup::ContentsLine(); options_.verbose && !contents.empty()) {
         std::printf("%s\n", contents.c_str());

@@ -9,6 +9,7 @@
 #include "BackpackRoad.h"
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
+#include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "PaymentRoad.h"
 #include "WeaponsRoad.h"
@@ -28,6 +29,8 @@ constexpr Roads::Road kRoads[] = {
      "move the first building that can move one cell over"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
+    {"hall", "server/hall.json", &HallRoad::Run,
+     "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"payment", "server/payment.json", &PaymentRoad::Run,

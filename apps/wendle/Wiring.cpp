@@ -34,6 +34,7 @@
 #include "guide/FunctionMgr.h"
 #include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "hall/UIHallMain.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroPorts.h"
 #include "heroes/medals/MedalMgr.h"
@@ -157,6 +158,8 @@ constexpr Wiring::Row kRows[] = {
     {"ChatMgr", &ChatMgr::InstallPort, nullptr},
     // The mailbox the hall entry fetches.
     {"MailMgr", &MailMgr::InstallPort, nullptr},
+    // The hall screen the tasks' go-to actions move.
+    {"UIHallMain", &UIHallMain::InstallPort, nullptr},
 };
 
 }  // namespace

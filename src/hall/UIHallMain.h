@@ -2,17 +2,50 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "app/HallState.h"
+#include "engine/math/Vector3.h"
 #include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace eng
 
 namespace wendle {
 
-/// The hall's main face. So far it is its frame only: it opens, tells the hall each time it is
-/// shown, and is reached through `Instance`; its buttons and panels come with the hall screen.
+class MiniGameBtnView;
+class PlayerInfo;
+struct HeroPayState;
+class UIHallMainRedItem;
+class UIHallMainResItem;
+struct JCOnlineGiftPack;
+
+/// A part component the hall screen hosts (the corner groups, the trigger gift and guide): the
+/// screen drives these three steps in the order it collected them.
+class UIHallMainComBase {
+public:
+    virtual ~UIHallMainComBase() = default;
+    /// The screen was shown.
+    virtual void OnUIEnable() = 0;
+    /// The screen was hidden.
+    virtual void OnUIDisable() = 0;
+    /// The screen is being destroyed.
+    virtual void Dispose() = 0;
+};
+
+/// The hall's main face: head block, resource bar, badges, the corner buttons and the home, sea
+/// and mini-battle views. The hall state opens it on entry; each showing subscribes and refreshes
+/// everything, each hiding drops the subscriptions. The world-map HUD derives from it and
+/// replaces the six own virtual operations but `RefreshRes`.
 class UIHallMain : public CGameUI {
 public:
-    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/HallMain/UIHallMain";  ///< layout
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Hall/UIHallMain";  ///< layout
 
     /// The hall view the screen shows (the hall state's own enumeration).
     using EMainState = wendle::EMainState;
@@ -26,24 +59,215 @@ public:
         GVG = 5,               ///< the alliance war
     };
 
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_FACE; }
-    /// Each showing tells the hall, which reopens the window a fight left.
-    void OnUIEnable() override;
+    /// The head pop-up's path to the mini-game view.
+    static constexpr const char* kMiniGameViewPath = "goRoot/goTopLeft/goPlayerInfo/goPopInfo/imgMiniGame";
+    /// The head pop-up's path to the mini-game button.
+    static constexpr const char* kMiniGameBtnPath = "goRoot/goTopLeft/goPlayerInfo/goPopInfo/imgBg/btnMiniGame";
 
-    /// The open screen, or null.
+    UIHallMain();
+    ~UIHallMain() override;
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_FACE; }
+    /// Each showing subscribes, reopens the hall's remembered window and refreshes everything.
+    void OnUIEnable() override;
+    /// Each hiding drops every subscription and leaves the sea map.
+    void OnUIDisable() override;
+
+    /// The screen made last, or null.
     [[nodiscard]] static UIHallMain* Instance();
     /// How many times the screen was shown since it was made.
     [[nodiscard]] int32_t ShowCount() const { return showCount_; }
 
+    // ---- services to other code
+    /// World position of the head frame "imgCircleBg" (flying item icons); the origin without it.
+    [[nodiscard]] eng::Vector3 GetPropItemMoveEndPos();
+    /// World position of the counter of item type `type`: R1, R2, R5 and credits have theirs,
+    /// every other type (R6 included) the head frame's.
+    [[nodiscard]] eng::Vector3 GetResMoveEndPos(int32_t type);
+    /// The achievement button's rectangle, or null.
+    [[nodiscard]] eng::RectTransform* GetAchievementBtnPos();
+    /// `_OnClickHome()`: to the home view.
+    void GoHomeMap();
+    /// To the sea view without the fight button's extra steps.
+    void GoSeaMap();
+
+    // ---- the own virtual operations, in slot order
+    virtual void RefreshButtons();          ///< `_RefreshButtons`: the buttons of the view
+    virtual void RefreshRes(bool bChange);  ///< `_RefreshRes`: the four resource counters
+    virtual void CheckBomb() {}             ///< `_CheckBomb`: the online-gift entry
+    virtual void CheckPVPActivity();        ///< `_CheckPVPActivity`: the arena score block
+    virtual void OnClickRefresh();          ///< `_OnClickRefresh`: the sea-map refresh
+    virtual void OnClickHome();             ///< `_OnClickHome`: to the home view
+
+    // ---- refresh routines
+    void RefreshContent();         ///< `_RefreshContent`: the full refresh
+    void RefreshPlayerInfo();      ///< `_RefreshPlayerInfo`: the head block
+    void RefreshVipInfo();         ///< `_RefreshVipInfo`: the military rank
+    void RefreshVipDot();          ///< `_RefreshVipDot`
+    void RefreshPlayerInfoDot();   ///< `_RefreshPlayerInfoDot`
+    void RefreshCredits();         ///< `_RefreshCredits`: credits and tickets
+    void RefreshShopTips();        ///< `_RefreshShopTips`
+    void RefreshAchivementTips();  ///< `_RefreshAchivementTips` (sic)
+    void RefreshMailTips();        ///< `_RefreshMailTips`
+    void RefreshAttackedTips();    ///< `_RefreshAttackedTips`: the fight button's badge
+    void RefreshFirstSix();        ///< `_RefreshFirstSix`: the two purchase entries
+    void ShowRewardInfo();         ///< shows the queued reward notices
+    void RefreshChatTips() {}      ///< `_RefreshChatTips`: kept empty, the chat badge is not counted
+    void RefreshFunBtns() {}       ///< `_RefreshFunBtns`: kept empty
+    void RefreshSeaView() {}       ///< `_RefreshSeaView`: kept empty
+
+    // ---- buttons
+    void CancelSelBuilingOrUnit();  ///< `_CancelSelBuilingOrUnit` (sic): drops the map selection
+    void OnClickHead();             ///< `_OnClickHead`
+    void OnClickAchivement();       ///< `_OnClickAchivement` (sic)
+    void OnClickEmail();            ///< `_OnClickEmail`
+    void OnClickModifyName();       ///< `_OnClickModifyName`
+    void OnClickExitUnion();        ///< `_OnClickExitUnion`: leave or disband after confirmation
+    void OnClickKF();               ///< `_OnClickKF`
+    void OnClickSetting();          ///< `_OnClickSetting`
+    void OnClickBag();              ///< `_OnClickBag`
+    void OnClickNotice();           ///< `_OnClickNotice`
+    void OnClickJX();               ///< `_OnClickJX`
+    void OnClickChat();             ///< `_OnClickChat`
+    void OnClickShop();             ///< `_OnClickShop`
+    void OnClickCharge();           ///< `_OnClickCharge`
+    void OnClickCharge2();          ///< `_OnClickCharge2`
+    void OnClickFirst();            ///< `_OnClickFirst`
+    void OnClickSix();              ///< `_OnClickSix`: the hero purchase on its tab
+    /// The hero purchase's tab from its two purchases: the first whose reward is due, else the
+    /// second when only the first is paid, else the first.
+    [[nodiscard]] static int32_t SixPayTab(const HeroPayState& first, const HeroPayState& second);
+    void OnClickRank();              ///< `_OnClickRank`
+    void OnClickFreeAct();           ///< `_OnClickFreeAct`
+    void OnClickLimitHero();         ///< `_OnClickLimitHero`
+    void OnClickBomb();              ///< `_OnClickBomb`
+    void OnClickFestival();          ///< `_OnClickFestival`
+    void OnClickBandit();            ///< `_OnClickBandit`: with its level and alliance gates
+    void OnClickSeven();             ///< `_OnClickSeven`
+    void OnClickShovel();            ///< `_OnClickShovel`
+    void OnClickSlgOnRank();         ///< `_OnClickSlgOnRank`
+    void OnClickSlgBattle() {}       ///< `_OnClickSlgBattle`: does nothing
+    void OnOperationRescueBeauty();  ///< opens the rescue event
+    void OnOperationDefendTarget();  ///< opens the defend-target event
+
+    // ---- views
+    void OnClickFight();                                         ///< `_OnClickFight`: to the sea view
+    void OnClickMiniGameView();                                  ///< `_OnClickMiniGameView`
+    void OnClickMiniGame(int32_t type);                          ///< `_OnClickMiniGame`: to the MiniBattle view
+    void PlayBuildingSelAudio(int64_t buildingId);               ///< `_PlayBuildingSelAudio`
+    void PlayUnitSelVoice(const std::vector<int64_t>& unitIds);  ///< `_PlayUnitSelVoice`
+
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// Fills the hall-main port: the task manager's go-to actions reach `Instance` through it.
+    static void InstallPort();
+
+    // ---- the widgets (null when the layout lacks them)
+    eng::SceneObject* _goHonor = nullptr;              ///< "goHonor": honour block, shown on the sea view only
+    eng::Image* _imggoHonorIcon = nullptr;             ///< "imggoHonorIcon"
+    eng::Text* _txtgoHonorCount = nullptr;             ///< "txtgoHonorCount": the player's honour
+    int64_t _getPlayerTime = 0;                        ///< server second of the last accepted sea refresh
+    MiniGameBtnView* miniGameBtnView = nullptr;        ///< the mini-game entry view of the head pop-up
+    eng::SceneObject* _goTopLeft = nullptr;            ///< "goTopLeft"
+    eng::Text* _txtUserLv = nullptr;                   ///< "txtLv": player level
+    eng::Image* _imgLvProc = nullptr;                  ///< "imgProcess": experience fill
+    eng::Button* _btnAchivement = nullptr;             ///< "btnAchivement" (sic)
+    UIHallMainRedItem* _achivementTips = nullptr;      ///< its badge (sic)
+    eng::Button* _btnEmail = nullptr;                  ///< "btnEmail"
+    UIHallMainRedItem* _mailTips = nullptr;            ///< its badge
+    eng::SceneObject* _goVip = nullptr;                ///< "imgVipBg"
+    eng::Text* _txtVipLv = nullptr;                    ///< "txtVipLv"
+    eng::Text* _txtUserName = nullptr;                 ///< "txtUserName"
+    eng::SceneObject* _goUnion = nullptr;              ///< "goUnion": alliance badge
+    eng::Image* _imgUnionIcon = nullptr;               ///< "imgUnionIcon"
+    eng::Text* _txtUnionName = nullptr;                ///< "txtUnionName"
+    eng::Image* _imgPlayerInfoDot = nullptr;           ///< "imgPlayerInfoDot"
+    eng::Text* _txtJXLv = nullptr;                     ///< "txtJXLv": military rank, short title
+    eng::SceneObject* _goPopInfo = nullptr;            ///< "goPopInfo": head pop-up
+    eng::Text* _txtUserId = nullptr;                   ///< "txtUserId"
+    eng::Text* _txtUserName2 = nullptr;                ///< "txtUserName2"
+    eng::Text* _txtUserLv2 = nullptr;                  ///< "txtUserLv"
+    eng::Text* _txtUnionName2 = nullptr;               ///< "txtUnionName2"
+    eng::SceneObject* _goUnionExit = nullptr;          ///< "btnExitUnion" as an object
+    eng::Text* _txtJXLv2 = nullptr;                    ///< "txtJXLv2": military rank, long title
+    eng::Image* _imgJXDot = nullptr;                   ///< "imgJXDot"
+    eng::SceneObject* _goMidLeft = nullptr;            ///< "goMidLeft"
+    eng::Button* _btnChat = nullptr;                   ///< "btnChat"
+    UIHallMainRedItem* _chatTips = nullptr;            ///< its badge
+    eng::SceneObject* _goChat = nullptr;               ///< "goChat": hidden while something is selected
+    eng::SceneObject* _goBotLeft = nullptr;            ///< "goBotLeft"
+    eng::Button* _btnShop = nullptr;                   ///< "btnShop"
+    UIHallMainRedItem* _shopRedItem = nullptr;         ///< its badge: buildings that can be built
+    eng::Button* _btnRefresh = nullptr;                ///< "btnRefresh": sea-map refresh
+    eng::SceneObject* _imgArrow = nullptr;             ///< "imgArrow": idle hint, hidden at creation
+    eng::SceneObject* _goBotRight = nullptr;           ///< "goBotRight"
+    eng::Button* _btnFight = nullptr;                  ///< "btnFight"
+    UIHallMainRedItem* _fightTips = nullptr;           ///< its badge
+    eng::Button* _btnHome = nullptr;                   ///< "btnHome"
+    eng::Button* _btnRank = nullptr;                   ///< "btnRank"
+    eng::SceneObject* _goTopRight = nullptr;           ///< "goTopRight"
+    UIHallMainResItem* _resR1 = nullptr;               ///< "goR1"
+    UIHallMainResItem* _resR2 = nullptr;               ///< "goR2"
+    UIHallMainResItem* _resR5 = nullptr;               ///< "goR5"
+    UIHallMainResItem* _resR6 = nullptr;               ///< "goR6"
+    eng::Text* _txtCreditsCnt = nullptr;               ///< "txtCreditsCnt"
+    eng::Text* _txtPVPScore = nullptr;                 ///< "txtPVPScore": its parent is the arena block
+    eng::Text* _txtTicketCnt = nullptr;                ///< "txtTicketCnt"
+    eng::Button* _btnFirst = nullptr;                  ///< "btnFirst"
+    eng::SceneObject* _goFirstRed = nullptr;           ///< "imgFirstRed"
+    eng::Button* _btnSix = nullptr;                    ///< "btnSix"
+    eng::SceneObject* _goSixRed = nullptr;             ///< "imgSixRed"
+    eng::SceneObject* _goBottom = nullptr;             ///< "goBottom": action bar area
+    eng::Component* _funBtnInfo = nullptr;             ///< "goBottom"'s action bar, when it has one
+    eng::SceneObject* seaMap_ = nullptr;               ///< `_SeaMap`: "goSeaMap"
+    PlayerInfo* _playerInfo = nullptr;                 ///< the own player's record
+    eng::Button* _btnExit = nullptr;                   ///< "btnExitUnion"
+    eng::Button* _btnFreeAct = nullptr;                ///< "btnFreeAct"
+    eng::SceneObject* _goLimitHero = nullptr;          ///< "goLimitHero"
+    eng::Button* _btnLimitHero = nullptr;              ///< "btnLimitHero"
+    eng::Text* _txtLimitTimer = nullptr;               ///< "txtLimitTimer"
+    std::shared_ptr<JCOnlineGiftPack> _bombConfig;     ///< the online gift packs
+    eng::Button* _btnBomb = nullptr;                   ///< "btnBomb"
+    eng::Text* _txtBombTimer = nullptr;                ///< "txtBombTimer"
+    eng::Button* _btnFestival = nullptr;               ///< "btnFestival"
+    eng::Image* _imgFestivalDot = nullptr;             ///< "imgFestivalDot"
+    eng::Text* _txtFestivalTimer = nullptr;            ///< "txtFestivalTimer"
+    eng::Button* _btnShovel = nullptr;                 ///< "btnShovel"
+    eng::Image* _imgShovelRed = nullptr;               ///< "imgShovelRed"
+    eng::Button* _btnBandit = nullptr;                 ///< "btnBandit"
+    eng::Text* _txtTokenDrop = nullptr;                ///< "txtTokenDrop"
+    eng::Text* _txtTokenDropCount = nullptr;           ///< "txtTokenDropCount"
+    eng::Button* _btnSeven = nullptr;                  ///< "btnSeven"
+    eng::Image* _imgSevenDot = nullptr;                ///< "imgSevenDot"
+    eng::Button* _btnSlgOnRank = nullptr;              ///< "btnSlgOnRank"
+    eng::Image* _imgSlgOnRankRed = nullptr;            ///< "imgSlgOnRankDot"
+    eng::SceneObject* _goQuest = nullptr;              ///< "goQuest": the chapter quest icon's object
+    eng::SceneObject* _btnMiniGame = nullptr;          ///< the mini-game button of the head pop-up
+    eng::Button* _btnOperationRescueBeauty = nullptr;  ///< "btnOperationRescueBeauty"
+    eng::Button* _btnOperationDefendTarget = nullptr;  ///< "btnDefendTarget"
+    bool _bRecShop = false;                            ///< the idle hint arrow is shown
+    bool _bCheckRecShop = false;                       ///< the idle check runs
+    float _lastTouchTime = 0;                          ///< real seconds of the last touch the idle check saw
+    std::vector<int64_t> _previewList;                 ///< heroes of the last new-hero notice
+
+    /// The hosted part components, in the order they were collected.
+    [[nodiscard]] const std::vector<UIHallMainComBase*>& AllComUI() const { return _allComUI; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    int32_t showCount_ = 0;  ///< see ShowCount
+    void Subscribe();                                      ///< the enable step's subscriptions, in order
+    void CheckRepair();                                    ///< the repair notice, once per building manager
+    void ShowHonor(bool inHome);                           ///< the alliance badge and honour block of a view
+    void EnterMiniOrSea();                                 ///< the steps the sea and mini views share before their own
+    void OnSelectBuild(int64_t buildingId, bool hasData);  ///< a building was selected
+    void OnSelectUnit(const std::shared_ptr<std::vector<int64_t>>& ids);  ///< units were selected
+    void OnUnSelect();                                                    ///< the selection ended
+
+    std::vector<UIHallMainComBase*> _allComUI;  ///< the hosted part components
+    int32_t showCount_ = 0;                     ///< see ShowCount
 };
 
 }  // namespace wendle

@@ -112,7 +112,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/unit_300.png",
                                               "Assets/AbRes/images/unit_301.png",
                                               "Assets/AbRes/images/units.png"};
-    const char* const music[] = {"background_music_1", "background_music_2", "background_music_3"};
+    const char* const music[] = {"background_music_1", "background_music_2",  "background_music_3",
+                                 "machinegun_click",   "metal_click",         "missile_click",
+                                 "oil_click",          "recyclestation_click"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};

@@ -1,46 +1,739 @@
-// The hall main screen: its open instance and the hall window it reopens each time it is shown.
+// The hall main screen against the local server: its lifecycle, refreshes, buttons and views.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "activities/ActivityMgr.h"
+#include "activities/ChargeMgr.h"
+#include "alliance/AllianceMgr.h"
+#include "alliance/ChatMgr.h"
+#include "alliance/MailMgr.h"
 #include "app/GameStates.h"
 #include "app/HallState.h"
+#include "app/ports/AudioPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "app/ports/SlgMapPort.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/units/UnitMgr.h"
+#include "base/weapons/TurretsMgr.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCArtEffect.gen.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCUnit.gen.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "foundation/design/LocalizationBridge.h"
+#include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainResItem.h"
+#include "hall/UITrophyEffect.h"
+#include "net/GameConnector.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
+#include "player/RedDotMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/UiDriver.h"
+#include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/FrameworkFixture.h"
+#include "ui/shared/UIHallMainRedItem.h"
+#include "util/text/CompositeFormat.h"
 
 namespace wendle::test {
 namespace {
 
-class UIHallMainTest : public FrameworkTest {
-protected:
-    UIHallMainTest() {
-        UIHallMain::RegisterClass();
-        online_ = CreateOnlineSubFsm();
-        online_->EnterState(HallState::Name());  // the default dialogs open nothing for the hall main view
-        DialogsPort::Install(dialogs_);
-    }
-    ~UIHallMainTest() override { DialogsPort::Install(nullptr); }
+using eng::test::UiDriver;
 
-    std::shared_ptr<FakeDialogs> dialogs_ = std::make_shared<FakeDialogs>();
-    std::unique_ptr<StackFsm> online_;
+/// Stands for the marquee dialog, so the screen asks for it.
+class UIHallMainMarquee final : public Probe {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
 };
 
-TEST_F(UIHallMainTest, EachShowingReopensTheHallsRememberedWindowAndTheInstanceGoesWithTheScreen) {
-    EXPECT_EQ(UIHallMain::Instance(), nullptr);
-    HallState::Instance()->SetOpenWindow(static_cast<int32_t>(UIHallMain::EMainOpenWindow::HeroBattleGround));
-    UIHallMain* screen = Open<UIHallMain>();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(UIHallMain::Instance(), screen);
-    EXPECT_EQ(screen->ShowCount(), 1);
-    ASSERT_EQ(dialogs_->Of("open").size(), 1u);
-    EXPECT_EQ(dialogs_->Of("open")[0].texts, std::vector<std::string>{"UINewHeroBattle"});
-    EXPECT_EQ(HallState::Instance()->CurOpenWindow(), 0) << "the window opens once";
+/// The sea map's calls, in order.
+struct LogSea final : SeaMapMgrPort {
+    void SetSeaMapCameraType(int32_t type) override { calls.push_back("camera " + std::to_string(type)); }
+    void SetUIBackToSeaMap(bool back) override {
+        this->back = back;
+        calls.push_back(back ? "back" : "no back");
+    }
+    bool UIBackToSeaMap() override { return back; }
+    void InitSeaMap() override { calls.push_back("init"); }
+    void EnterSeaMap(bool isEnter) override { calls.push_back(isEnter ? "enter" : "leave"); }
+    void ShakeIsland() override { ++shakes; }
+    std::vector<std::string> calls;
+    bool back = false;
+    int shakes = 0;
+};
 
+/// The home map's behaviour switch.
+struct LogMap final : MapDefinePort {
+    void EnableMapAIBehaviour(bool enable) override { ai.push_back(enable); }
+    std::vector<bool> ai;
+};
+
+/// The sounds played.
+struct LogAudio final : AudioPort {
+    void PlaySound(const std::string& name, AudioGroupType group, eng::SceneObject*, float volume) override {
+        if (group == AudioGroupType::Effect && volume == 1.0f) {
+            sounds.push_back(name);
+        }
+    }
+    uint32_t PlayOnce(AudioGroupType, const std::string& name, float) override {
+        voices.push_back(name);
+        return static_cast<uint32_t>(voices.size());
+    }
+    std::vector<std::string> sounds;
+    std::vector<std::string> voices;  ///< the one-shot voices
+};
+
+/// The world map, shown or not.
+struct WorldMap final : SlgMapPort {
+    bool IsEnterMap() override { return entered; }
+    bool entered = false;
+};
+
+class UIHallMainTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        UIHallMain::RegisterClass();
+        UITrophyEffect::RegisterClass();
+        DialogRegistry::Register<UIHallMainMarquee, CGameUI>("Test/UIHallMainMarquee", true, {});
+        DialogsPort::Install(dialogs);
+        SeaMapMgrPort::Install(sea);
+        MapDefinePort::Install(map);
+        AudioPort::Install(audio);
+        SlgMapPort::Install(world);
+        AddTables();
+        (void)ChatMgr::Instance();  // listens to the chat pushes from the start
+        ASSERT_TRUE(net.Start(Scenario()));
+        net.Plug<AllianceMgr>();
+        net.Plug<BuildingMgr>();
+        net.Plug<TurretsMgr>();
+        net.Plug<UnitMgr>();
+        ASSERT_TRUE(net.LogIn());
+        online = CreateOnlineSubFsm();
+        online->EnterState(HallState::Name());
+        AllianceMgr::Instance()->UpdateAllianceData();
+        MailMgr::Instance()->ReqGetMail();
+        ASSERT_TRUE(net.Pump([] {
+            return AllianceMgr::Instance()->GetMineAllianceRank() == 3 && MailMgr::Instance()->GetMailRedCnt() == 2;
+        }));
+        screen = Open<UIHallMain>();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override {
+        DialogsPort::Install(nullptr);
+        SeaMapMgrPort::Install(nullptr);
+        MapDefinePort::Install(nullptr);
+        AudioPort::Install(nullptr);
+        SlgMapPort::Install(nullptr);
+    }
+    [[nodiscard]] virtual const char* Scenario() const { return "hall.json"; }
+    /// Config tables entered before the login reads them.
+    virtual void AddTables() {}
+
+    static PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
+    static std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
+    static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
+    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
+    /// The names of the dialogs opened by name, oldest first.
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> out;
+        for (const auto& c : dialogs->Of("open")) {
+            out.push_back(c.texts.at(0));
+        }
+        return out;
+    }
+    /// How many times the dialog `name` was opened by name.
+    long OpenCount(const std::string& name) const {
+        const std::vector<std::string> opened = Opened();
+        return std::count(opened.begin(), opened.end(), name);
+    }
+    void Hide() {
+        screen->GameObject().SetActive(false);
+        h.Frame();
+    }
+    void Show() {
+        screen->GameObject().SetActive(true);
+        h.Frame();
+    }
+    /// Presses the leave button at `rank`: the question with `content`, then only the second
+    /// button sends `command`, acting on the rank read at the press.
+    void ExitUnion(int16_t rank, const char* content, const char* command) {
+        SetRank(rank);
+        dialogs->calls.clear();
+        screen->_goPopInfo->SetActive(true);
+        screen->_goUnionExit->SetActive(true);
+        h.Frame();
+        UiDriver ui(h);
+        ASSERT_TRUE(ui.Click("btnExitUnion"));
+        EXPECT_FALSE(Shown(screen->_goPopInfo));
+        const auto asks = dialogs->Of("open2");
+        ASSERT_EQ(asks.size(), 1u);
+        EXPECT_EQ(asks[0].texts.at(1), LocalizationBridge::GetText(content));
+        const size_t before = net.Sent(command);
+        SetRank(1);
+        asks[0].callback(DialogsPort::Button1);
+        asks[0].callback(DialogsPort::Button2);
+        EXPECT_TRUE(net.Pump([&] { return net.Sent(command) == before + 1; }));
+        EXPECT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("union.Leave"); }));
+    }
+    /// Sets the own alliance rank as the alliance record holds it.
+    static void SetRank(int16_t rank) { AllianceMgr::Instance()->GetMembers(Player().PlayerId())->u_rank = rank; }
+
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    std::shared_ptr<LogSea> sea = std::make_shared<LogSea>();
+    std::shared_ptr<LogMap> map = std::make_shared<LogMap>();
+    std::shared_ptr<LogAudio> audio = std::make_shared<LogAudio>();
+    std::shared_ptr<WorldMap> world = std::make_shared<WorldMap>();
+    LocalServerLogin net{h};
+    std::unique_ptr<StackFsm> online;
+    UIHallMain* screen = nullptr;
+};
+
+// ---- lifecycle
+
+TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTheSeaMap) {
+    EXPECT_EQ(UIHallMain::Instance(), screen);
+    EXPECT_TRUE(screen->IsMainFace);
+    EXPECT_EQ(screen->ShowCount(), 1);
+    EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") >= 1; }));
+    const std::vector<std::string> opened = Opened();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "UIHallMainMarquee"), opened.end());
+    // Creation builds the sea map and leaves it with the flag cleared; the enable follows the flag.
+    const auto init = std::find(sea->calls.begin(), sea->calls.end(), "init");
+    ASSERT_GE(sea->calls.end() - init, 4);
+    EXPECT_EQ((std::vector<std::string>(init, init + 4)),
+              (std::vector<std::string>{"init", "no back", "leave", "leave"}));
+    EXPECT_FALSE(Shown(screen->_imgArrow));
+    EXPECT_FALSE(Shown(screen->_goBottom));
+    EXPECT_FALSE(Shown(screen->_btnBomb));
+    EXPECT_FALSE(Shown(screen->_btnFreeAct));
+    EXPECT_FALSE(Shown(screen->_goLimitHero));
+}
+
+TEST_F(UIHallMainTest, AHiddenScreenDoesNotRefreshAndDestroyingItClearsTheInstance) {
+    Hide();
+    Player().SetUserLv(13);
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::PlayerBaseUpdate());
+    EXPECT_EQ(TextOf(screen->_txtUserLv), "12") << "no subscription while hidden";
+    Show();
+    EXPECT_EQ(TextOf(screen->_txtUserLv), "13") << "showing refreshes everything";
     screen->Dispose();
+    h.Frame();
     EXPECT_EQ(UIHallMain::Instance(), nullptr);
+}
+
+// A screen made later (the world-map HUD derives from this one) is `Instance`; destroying the older
+// one leaves it in place, and only its own destruction clears it.
+TEST_F(UIHallMainTest, DestroyingAScreenClearsTheInstanceOnlyWhenItIsThatScreen) {
+    eng::SceneObject* o = eng::SceneObject::Create("UIHallMainHud", mgr->uiParent());
+    auto* later = o->AddComponent<UIHallMain>();
+    h.Frame();
+    ASSERT_EQ(UIHallMain::Instance(), later);
+    screen->Dispose();
+    h.Frame();
+    EXPECT_EQ(UIHallMain::Instance(), later) << "the older screen's end leaves the newer in place";
+    eng::Destroy(o);
+    h.Frame();
+    EXPECT_EQ(UIHallMain::Instance(), nullptr);
+}
+
+// Each showing lets the operation buttons fill themselves, when they are shown.
+TEST_F(UIHallMainTest, EachShowingFillsTheShownOperationButtons) {
+    struct Filled final : OperationBtnInfoPort {
+        void SetInfo(EOperationBtn which, eng::SceneObject& button) override {
+            calls.push_back(std::to_string(static_cast<int32_t>(which)) + " " + button.name());
+        }
+        std::vector<std::string> calls;
+    };
+    auto filled = std::make_shared<Filled>();
+    OperationBtnInfoPort::Install(filled);
+    Hide();
+    Show();
+    EXPECT_EQ(filled->calls, (std::vector<std::string>{"0 btnOperationRescueBeauty", "1 btnDefendTarget"}));
+    screen->_btnOperationDefendTarget->GameObject().SetActive(false);
+    Hide();
+    Show();
+    EXPECT_EQ(filled->calls.size(), 3u) << "a hidden button is not filled";
+    OperationBtnInfoPort::Install(nullptr);
+}
+
+TEST_F(UIHallMainTest, RewardsFlyToTheirCountersAndEveryOtherTypeToTheHeadFrame) {
+    const eng::Vector3 head = screen->GetPropItemMoveEndPos();
+    const eng::Vector3 credits = screen->_txtCreditsCnt->GameObject().transform().position();
+    const eng::Vector3 r1 = screen->_resR1->GameObject().transform().position();
+    ASSERT_NE(head, credits);
+    EXPECT_EQ(screen->GetResMoveEndPos(26), head) << "R6 has no counter of its own";
+    EXPECT_EQ(screen->GetResMoveEndPos(99), head);
+    EXPECT_EQ(screen->GetResMoveEndPos(61), credits);
+    EXPECT_EQ(screen->GetResMoveEndPos(21), r1);
+    ASSERT_NE(screen->GetAchievementBtnPos(), nullptr);
+}
+
+TEST_F(UIHallMainTest, TheMiniGameButtonStaysHiddenOnTheWorldMapEvenOnASkipListChannel) {
+    eng::SceneObject* button = screen->_btnMiniGame;
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(screen->miniGameBtnView, nullptr);
+    EXPECT_FALSE(button->ActiveSelf()) << "the dev channel is on no skip list";
+    screen->Dispose();
+    h.Frame();
+    net.host->Respond("getChannel", eng::HostResult::Ok("google"));
+    world->entered = true;
+    UIHallMain* again = Open<UIHallMain>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->_btnMiniGame, nullptr);
+    EXPECT_FALSE(again->_btnMiniGame->ActiveSelf());
+}
+
+// ---- refresh
+
+TEST_F(UIHallMainTest, TheHeadShowsLevelVipAndMilitaryRank) {
+    EXPECT_EQ(TextOf(screen->_txtUserLv), "12");
+    EXPECT_EQ(TextOf(screen->_txtVipLv), "V3");
+    EXPECT_TRUE(Shown(screen->_goVip));
+    EXPECT_EQ(TextOf(screen->_txtJXLv), LocalizationBridge::GetText("newvip_level_2", true));
+    EXPECT_EQ(TextOf(screen->_txtJXLv2), LocalizationBridge::GetText("newvip_level2", true));
+    EXPECT_EQ(TextOf(screen->_txtUserName), "Tester");
+    EXPECT_TRUE(Shown(screen->_goUnion));
+    EXPECT_EQ(TextOf(screen->_txtUnionName), "Iron Wolves");
+    EXPECT_FALSE(Shown(screen->_goHonor)) << "honour shows on the sea view only";
+    EXPECT_EQ(TextOf(screen->_txtCreditsCnt), "1500");
+    EXPECT_EQ(TextOf(screen->_txtTicketCnt), "40");
+}
+
+TEST_F(UIHallMainTest, OnTheSeaViewAMailUpdateChangesTheMailBadgeAndNotTheFightBadge) {
+    ASSERT_NE(screen->_mailTips, nullptr);
+    ASSERT_NE(screen->_fightTips, nullptr);
+    EXPECT_EQ(screen->_mailTips->RedCnt(), 2);
+    EXPECT_EQ(screen->_fightTips->RedCnt(), 2);
+    HallState::Instance()->CurState = EMainState::Sea;
+    RedDotMgr::Instance()->UpdateRedDotInfo(1, "mail", 3);
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::MailUpdate());
+    EXPECT_EQ(screen->_mailTips->RedCnt(), 5);
+    EXPECT_EQ(screen->_fightTips->RedCnt(), 2) << "the fight badge keeps its Home value";
+}
+
+TEST_F(UIHallMainTest, TheArenaBlockShowsTheRankOnTheSeaViewAndHidesAtHome) {
+    ASSERT_NE(screen->_txtPVPScore, nullptr);
+    eng::SceneObject* block = screen->_txtPVPScore->GameObject().parent();
+    ASSERT_NE(block, &screen->GameObject()) << "the score text sits in its own block";
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") >= 1; }));
+    ASSERT_TRUE(net.Pump([] { return ActivityMgr::Instance()->GetConfigFromType(20009) != nullptr; }));
+    EXPECT_FALSE(block->ActiveSelf()) << "hidden on Home though the arena is open";
+    HallState::Instance()->CurState = EMainState::Sea;
+    screen->CheckPVPActivity();
+    EXPECT_TRUE(block->ActiveSelf());
+    EXPECT_EQ(TextOf(screen->_txtPVPScore), "7");
+    HallState::Instance()->CurState = EMainState::Home;
+    screen->CheckPVPActivity();
+    EXPECT_FALSE(block->ActiveSelf());
+}
+
+TEST_F(UIHallMainTest, RewardNoticesQueuedWhileHiddenShowInOrderAtTheNextEnableOnly) {
+    Hide();
+    dialogs->calls.clear();
+    auto notice = [](int16_t reason) {
+        auto n = std::make_shared<NtfRewards>();
+        n->reason = reason;
+        return CEvent::RewardsUpdate(n);
+    };
+    SelfPlayerInfo::Instance()->NtfRewardsMsg().push_back(notice(1));
+    SelfPlayerInfo::Instance()->NtfRewardsMsg().push_back(notice(2));
+    const std::string first = SelfPlayerInfo::Instance()->NtfRewardsMsg()[0].Content();
+    const std::string second = SelfPlayerInfo::Instance()->NtfRewardsMsg()[1].Content();
+    Show();
+    const auto messages = dialogs->Of("message");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].texts.at(0), first);
+    EXPECT_EQ(messages[1].texts.at(0), second);
+    EXPECT_EQ(messages[0].style, static_cast<int32_t>(EMessageTipsStyle::IDLE));
+    EXPECT_EQ(messages[1].style, static_cast<int32_t>(EMessageTipsStyle::IDLE));
+    EXPECT_TRUE(SelfPlayerInfo::Instance()->NtfRewardsMsg().empty());
+    Hide();
+    Show();
+    EXPECT_EQ(dialogs->Of("message").size(), 2u) << "none at the enable after";
+}
+
+TEST_F(UIHallMainTest, ABaseUpdateClosesAnOpenHeadPopUp) {
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("imgCircleBg"));
+    ASSERT_TRUE(Shown(screen->_goPopInfo));
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::PlayerBaseUpdate());
+    EXPECT_FALSE(Shown(screen->_goPopInfo));
+}
+
+// The alliance flag is a sprite name from the record, looked up by that name among the screen's
+// sprites, never joined into a path.
+TEST_F(UIHallMainTest, TheAllianceFlagIsTheSpriteOfItsName) {
+    screen->sprites = {eng::Sprite::Create("u_f1", nullptr), eng::Sprite::Create("u_f3", nullptr)};
+    Player().PlayerData->base2->union_icon = 3;
+    screen->RefreshPlayerInfo();
+    ASSERT_TRUE(screen->_imgUnionIcon->sprite());
+    EXPECT_EQ(screen->_imgUnionIcon->sprite()->name, "u_f3");
+    Player().PlayerData->base2->union_icon = 9;  // no sprite of that name: the flag stays
+    screen->RefreshPlayerInfo();
+    EXPECT_EQ(screen->_imgUnionIcon->sprite()->name, "u_f3");
+}
+
+TEST_F(UIHallMainTest, TheKeptEmptyRoutinesChangeNothingAndTheChatButtonNeverShows) {
+    EXPECT_FALSE(Shown(screen->_btnChat));
+    const int32_t chat = screen->_chatTips ? screen->_chatTips->RedCnt() : -1;
+    const bool chatShown = screen->_chatTips && screen->_chatTips->GameObject().ActiveSelf();
+    screen->RefreshChatTips();
+    screen->RefreshFunBtns();
+    screen->RefreshSeaView();
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::ChatMsgChange());
+    EXPECT_EQ(screen->_chatTips ? screen->_chatTips->RedCnt() : -1, chat);
+    EXPECT_EQ(screen->_chatTips && screen->_chatTips->GameObject().ActiveSelf(), chatShown);
+    for (EMainState view : {EMainState::Home, EMainState::Sea, EMainState::MiniBattle}) {
+        HallState::Instance()->CurState = view;
+        screen->RefreshButtons();
+        EXPECT_FALSE(Shown(screen->_btnChat));
+    }
+}
+
+// ---- buttons
+
+TEST_F(UIHallMainTest, ButtonsOpenTheirDialogsAndCancelTheSelectionByTheTable) {
+    struct Case {
+        const char* button;
+        const char* dialog;
+        bool cancels;
+        bool needwait;
+        int32_t tab;
+    };
+    const Case cases[] = {
+        {"btnEmail", "UIHallMail", false, false, 0},
+        {"btnAchivement", "UIHallAchievement", true, false, 0},
+        {"btnShop", "UIStore", true, true, 0},
+        {"btnRank", "UIRank", true, false, 0},
+        {"btnOperationRescueBeauty", "UIOperationRescueBeauty", false, false, 0},
+        {"btnDefendTarget", "UIOperationDefendTarget", false, false, 0},
+    };
+    UiDriver ui(h);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        dialogs->calls.clear();
+        EventTap<CEvent::ResetSelectBuild> tap;
+        ASSERT_TRUE(ui.Click(c.button));
+        const auto opens = dialogs->Of("open");
+        ASSERT_EQ(opens.size(), 1u);
+        EXPECT_EQ(opens[0].texts.at(0), c.dialog);
+        EXPECT_EQ(opens[0].needwait, c.needwait);
+        EXPECT_EQ(opens[0].context ? opens[0].context->tabIndex : 0, c.tab);
+        EXPECT_EQ(tap.Count<CEvent::ResetSelectBuild>(), c.cancels ? 1u : 0u);
+    }
+}
+
+TEST_F(UIHallMainTest, TheChatOpensOnTheAllianceTabOnlyWithNewAllianceMessages) {
+    UiDriver ui(h);
+    HallState::Instance()->CurState = EMainState::Home;
+    screen->_btnChat->GameObject().SetActive(true);  // the face never shows it; the press is the handler's
+    h.Frame();
+    ASSERT_TRUE(ui.Click("btnChat"));
+    ASSERT_EQ(dialogs->Of("open").back().texts.at(0), "UIChat");
+    EXPECT_EQ(dialogs->Of("open").back().context->tabIndex, 0);
+    EXPECT_TRUE(dialogs->Of("open").back().needwait);
+    ASSERT_TRUE(net.Pump([] { return ChatMgr::Instance()->GetNewMessageCnt("chat_u_77") > 0; }));
+    ASSERT_TRUE(ui.Click("btnChat"));
+    EXPECT_EQ(dialogs->Of("open").back().context->tabIndex, 1);
+}
+
+TEST_F(UIHallMainTest, TheHeadPopUpShowsTheLeaveButtonForRanksOneToFour) {
+    UiDriver ui(h);
+    for (int16_t rank : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(rank);
+        SetRank(rank);
+        screen->_goPopInfo->SetActive(false);
+        EventTap<CEvent::ResetSelectBuild, CEvent::UnSelsecLand> tap;
+        ASSERT_TRUE(ui.Click("imgCircleBg"));
+        EXPECT_TRUE(Shown(screen->_goPopInfo));
+        EXPECT_EQ(Shown(screen->_goUnionExit), rank <= 4);
+        EXPECT_EQ(tap.Names(), (std::vector<std::string>{"ResetSelectBuild", "UnSelsecLand"}));
+    }
+    // A second press leaves the pop-up as it is.
+    ASSERT_TRUE(ui.Click("imgCircleBg"));
+    EXPECT_TRUE(Shown(screen->_goPopInfo));
+}
+
+TEST_F(UIHallMainTest, LeavingAsAMemberAsksFirstAndSendsTheLeaveOnTheSecondButton) {
+    ExitUnion(3, "union_leave_confirm", "union.Leave");
+}
+
+TEST_F(UIHallMainTest, DisbandingAsALeaderAloneAsksFirstAndSendsTheDisbandOnTheSecondButton) {
+    auto info = AllianceMgr::Instance()->GetAllianceInfo();
+    std::vector<int64_t> others;
+    for (const auto& [id, member] : info->member) {
+        if (id != Player().PlayerId()) {
+            others.push_back(id);
+        }
+    }
+    for (int64_t id : others) {
+        info->member.Remove(id);
+    }
+    ExitUnion(5, "union_destroy_confirm", "union.Dissolution");
+}
+
+TEST_F(UIHallMainTest, TheBanditEntryWithoutAnAllianceOffersTheAlliance) {
+    Player().PlayerData->base2->union_id = 0;
+    screen->_btnBandit->GameObject().SetActive(true);
+    h.Frame();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    const auto asks = dialogs->Of("open1");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].texts.at(1), LocalizationBridge::GetText("oreswar_no_union"));
+    asks[0].callback(DialogsPort::Button1);
+    EXPECT_EQ(Opened().back(), "UIAlliance");
+    EXPECT_TRUE(dialogs->Of("open").back().needwait);
+}
+
+TEST_F(UIHallMainTest, TheSevenDayButtonHidesWhenPressedAfterItsActivityClosed) {
+    screen->_btnSeven->GameObject().SetActive(true);
+    h.Frame();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnSeven"));
+    EXPECT_FALSE(Shown(screen->_btnSeven));
+    EXPECT_EQ(OpenCount("UISevenSignDialog"), 0);
+}
+
+TEST_F(UIHallMainTest, TheHeroPurchaseTabFollowsTheTwoPurchases) {
+    struct Case {
+        HeroPayState first, second;
+        int32_t tab;
+    };
+    const HeroPayState none{}, due{false, false, true}, paid{true, false, false};
+    const Case cases[] = {
+        {none, none, 0}, {paid, none, 1}, {paid, paid, 0}, {due, due, 0}, {none, due, 1}, {due, paid, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UIHallMain::SixPayTab(c.first, c.second), c.tab);
+    }
+}
+
+// ---- views
+
+TEST_F(UIHallMainTest, TheFightButtonGoesToSeaAndHomeComesBack) {
+    UITrophyEffect* effect = Open<UITrophyEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(Shown(screen->_goUnion));
+    map->ai.clear();
+    sea->calls.clear();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnFight"));
+    EXPECT_EQ(HallState::Instance()->CurState, EMainState::Sea);
+    EXPECT_EQ(map->ai, std::vector<bool>{false});
+    EXPECT_FALSE(Shown(screen->_goUnion));
+    EXPECT_TRUE(Shown(screen->_goHonor));
+    EXPECT_FALSE(Shown(screen->_btnFight));
+    EXPECT_TRUE(Shown(screen->_btnHome));
+    EXPECT_TRUE(Shown(screen->_btnRefresh));
+    EXPECT_FALSE(Shown(screen->_btnShop));
+    EXPECT_EQ(sea->calls, (std::vector<std::string>{"enter", "camera 1"}));
+    EXPECT_FALSE(effect->IsShow()) << "the trophy effect is locked off the home view";
+
+    dialogs->calls.clear();
+    ASSERT_TRUE(ui.Click("btnHome"));
+    EXPECT_EQ(HallState::Instance()->CurState, EMainState::Home);
+    EXPECT_EQ(map->ai, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Shown(screen->_goUnion));
+    EXPECT_FALSE(Shown(screen->_goHonor));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"UITrophyEffect"}) << "unlocked on the way home";
+}
+
+TEST_F(UIHallMainTest, GoSeaMapLeavesTheBadgeAndHonourBlocksAsTheyWere) {
+    ASSERT_TRUE(Shown(screen->_goUnion));
+    map->ai.clear();
+    screen->GoSeaMap();
+    EXPECT_EQ(HallState::Instance()->CurState, EMainState::Sea);
+    EXPECT_TRUE(Shown(screen->_goUnion));
+    EXPECT_FALSE(Shown(screen->_goHonor));
+    EXPECT_TRUE(map->ai.empty()) << "no behaviour switch";
+    HallMainPort::Current()->GoHomeMap();  // the default port moves nothing
+    EXPECT_EQ(HallState::Instance()->CurState, EMainState::Sea);
+    UIHallMain::InstallPort();
+    HallMainPort::Current()->GoHomeMap();
+    EXPECT_EQ(HallState::Instance()->CurState, EMainState::Home);
+    HallMainPort::Install(nullptr);
+}
+
+TEST_F(UIHallMainTest, TheSeaRefreshShakesOncePerServerSecondAndAsksAtMostEvery300Ms) {
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnFight"));
+    const size_t before = net.Sent("game.getBattlePlayerList");
+    ASSERT_TRUE(ui.Click("btnRefresh"));
+    ASSERT_TRUE(ui.Click("btnRefresh"));
+    EXPECT_EQ(sea->shakes, 1);
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getBattlePlayerList") == before + 1; }));
+    // A later server second within 300 ms of real time: the island shakes, nothing is asked.
+    screen->_getPlayerTime -= 1;
+    const size_t asked = net.Sent("game.getBattlePlayerList");
+    screen->OnClickRefresh();
+    EXPECT_EQ(sea->shakes, 2);
+    h.RunFrames(10);
+    EXPECT_EQ(net.Sent("game.getBattlePlayerList"), asked);
+}
+
+TEST_F(UIHallMainTest, SelectingABuildingShowsTheActionBarAndHidesTheChatStrip) {
+    ASSERT_TRUE(Shown(screen->_goChat));
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::SelectBuild(nullptr, false));
+    EXPECT_TRUE(Shown(screen->_goBottom));
+    EXPECT_FALSE(Shown(screen->_goChat));
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::UnSelectBuild(nullptr));
+    EXPECT_FALSE(Shown(screen->_goBottom));
+    EXPECT_TRUE(Shown(screen->_goChat));
+}
+
+/// The base with its centre at level 2 and two defence platforms, one with turret 353.
+class UIHallMainPlatformTest : public UIHallMainTest {
+protected:
+    [[nodiscard]] const char* Scenario() const override { return "hall-platforms.json"; }
+    // A building table with an ordinary building (1), the base centre (14) and the defence
+    // platform (10), the turret's and the units' rows and their sound packs.
+    void AddTables() override {
+        JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCBuilding::kConfigKey) + ".json",
+            JCManager::EncodeAsset(
+                R"({"building":{)"
+                R"("1":{"id":1,"model":1,"size":3,"singleLevel":20,"hp":[100,200,300]},)"
+                R"("10":{"id":10,"model":10,"size":3,"singleLevel":20,"hp":[100,200,300],"repairTime":[3600]},)"
+                R"("14":{"id":14,"model":14,"size":4,"singleLevel":20,"hp":[100,200,300]}}})")));
+        JCManager::Instance()->AddConfig<JCUnit>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCUnit::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"unit":{"300":{"id":300,"soundPack":8},"301":{"id":301,"soundPack":7}}})")));
+        JCManager::Instance()->AddConfig<JCSound>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCSound::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"sound":{"7":{"sound_pack":7,"v1":["sel_tank"]},)"
+                                   R"("8":{"sound_pack":8,"v1":["sel_jeep"]}}})")));
+    }
+};
+
+TEST_F(UIHallMainPlatformTest, ADefencePlatformSoundsByItsTurret) {
+    ASSERT_TRUE(BuildingMgr::Instance()->GetBuilding(60));
+    ASSERT_TRUE(TurretsMgr::Instance()->GetTurretsByBuildingId(60));
+    screen->PlayBuildingSelAudio(61);
+    screen->PlayBuildingSelAudio(60);
+    screen->PlayBuildingSelAudio(999);
+    EXPECT_EQ(audio->sounds, (std::vector<std::string>{"machinegun_click", "missile_click"}));
+}
+
+TEST_F(UIHallMainPlatformTest, TheUraniumAndR6CountersShowByBaseLevelOrAmount) {
+    EXPECT_TRUE(Shown(screen->_resR1));
+    EXPECT_EQ(screen->_resR1->TargetCnt(), 5000u);
+    EXPECT_EQ(screen->_resR1->MaxCnt(), 10000u);
+    EXPECT_FALSE(Shown(screen->_resR5)) << "base level 2, no uranium store";
+    EXPECT_FALSE(Shown(screen->_resR6));
+    BuildingMgr::Instance()->BaseCenter()->SetLevel(3);
+    screen->RefreshRes(false);
+    EXPECT_TRUE(Shown(screen->_resR5));
+    EXPECT_FALSE(Shown(screen->_resR6));
+    BuildingMgr::Instance()->BaseCenter()->SetLevel(1);
+    Player().SetR6(4);
+    screen->RefreshRes(false);
+    EXPECT_FALSE(Shown(screen->_resR5));
+    EXPECT_TRUE(Shown(screen->_resR6)) << "an R6 amount shows at any level";
+}
+
+TEST_F(UIHallMainPlatformTest, TheRepairNoticeOpensWithTheFirstRepairingBuildingOncePerBuildingManager) {
+    BuildingMgr* buildings = BuildingMgr::Instance();
+    ASSERT_EQ(buildings->RepairingBuildings().size(), 1u);
+    ASSERT_EQ(OpenCount("UIBuildingRepairing"), 1);
+    const auto opens = dialogs->Of("open");
+    const auto notice = std::find_if(opens.begin(), opens.end(),
+                                     [](const FakeDialogs::Call& c) { return c.texts.at(0) == "UIBuildingRepairing"; });
+    ASSERT_TRUE(notice->context);
+    const auto* building = std::any_cast<BuildingMgr::BuildingPtr>(&notice->context->customContex);
+    ASSERT_TRUE(building && *building);
+    EXPECT_EQ((*building)->BuildingId(), 61);
+    EXPECT_TRUE(notice->needwait);
+    buildings->IsShowedRepaired = true;  // as the notice sets it when it shows
+    Hide();
+    Show();
+    EXPECT_EQ(OpenCount("UIBuildingRepairing"), 1) << "once per building manager";
+}
+
+/// The bandit activity's local row with a player-level gate at 15.
+class UIHallMainBanditTest : public UIHallMainTest {
+protected:
+    void AddTables() override {
+        JCManager::Instance()->AddConfig<JCActivity>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCActivity::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"activity":{"2001":{"id":2001,"open":true,"conditionArgs":[1,15]}}})")));
+    }
+    static std::vector<int32_t>& Gate() {
+        return const_cast<JCActivityDataLoc*>(ActivityMgr::Instance()->GetLocalData(2001))->conditionArgs;
+    }
+};
+
+// In an alliance the bandit entry opens its dialog once the player's level reaches the gate; below it
+// the tip names the level. A level gate without its level is logged and left open rather than read
+// past the list.
+TEST_F(UIHallMainBanditTest, TheBanditEntryKeepsItsLevelGate) {
+    ASSERT_NE(ActivityMgr::Instance()->GetLocalData(2001), nullptr);
+    screen->_btnBandit->GameObject().SetActive(true);
+    h.Frame();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    ASSERT_EQ(dialogs->Of("tips").size(), 1u);
+    EXPECT_EQ(dialogs->Of("tips")[0].texts.at(0), text::Format(LocalizationBridge::GetText("medal_text_11"), 15));
+    EXPECT_EQ(OpenCount("UIBanditDialog"), 0);
+    Gate() = {1, 10};
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    EXPECT_EQ(OpenCount("UIBanditDialog"), 1);
+    Gate() = {1};
+    ASSERT_TRUE(ui.Click("btnBandit"));
+    EXPECT_EQ(OpenCount("UIBanditDialog"), 2);
+    EXPECT_EQ(dialogs->Of("tips").size(), 1u);
+}
+
+// A notice that arrives while the queued ones are being shown is not lost with them: it waits in the
+// queue for the next showing.
+TEST_F(UIHallMainTest, ANoticeQueuedWhileTheQueueIsShownWaitsForTheNext) {
+    struct Requeue final : DialogsPort {
+        void ShowMessage(const std::string&, int32_t) override {
+            if (++shown == 1) {
+                SelfPlayerInfo::Instance()->NtfRewardsMsg().emplace_back(std::make_shared<NtfRewards>());
+            }
+        }
+        int shown = 0;
+    };
+    auto requeue = std::make_shared<Requeue>();
+    DialogsPort::Install(requeue);
+    SelfPlayerInfo::Instance()->NtfRewardsMsg().emplace_back(std::make_shared<NtfRewards>());
+    screen->ShowRewardInfo();
+    EXPECT_EQ(requeue->shown, 1);
+    EXPECT_EQ(SelfPlayerInfo::Instance()->NtfRewardsMsg().size(), 1u) << "the late notice waits";
+    screen->ShowRewardInfo();
+    EXPECT_EQ(requeue->shown, 2);
+    EXPECT_TRUE(SelfPlayerInfo::Instance()->NtfRewardsMsg().empty());
+}
+
+// Ten selected units of one kind speak once; a second kind adds its own voice.
+TEST_F(UIHallMainPlatformTest, SelectedUnitsSpeakOncePerKind) {
+    ASSERT_TRUE(UnitMgr::Instance()->GetUnitData(11));
+    screen->PlayUnitSelVoice({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    EXPECT_EQ(audio->voices, std::vector<std::string>{"sel_tank"});
+    audio->voices.clear();
+    screen->PlayUnitSelVoice({21, 11, 999});
+    EXPECT_EQ(audio->voices, std::vector<std::string>{"sel_jeep"}) << "the tank spoke less than 1.5 s ago";
 }
 
 }  // namespace

@@ -57,9 +57,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_purple",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_orange",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red"};
-constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
-                                  "Assets/ArtResources/Sounds/background_music_2",
-                                  "Assets/ArtResources/Sounds/background_music_3"};
+constexpr const char* kMusic[] = {
+    "Assets/ArtResources/Sounds/background_music_1", "Assets/ArtResources/Sounds/background_music_2",
+    "Assets/ArtResources/Sounds/background_music_3",
+    // the clips a selected building of the roads' bases plays
+    "Assets/ArtResources/Sounds/metal_click", "Assets/ArtResources/Sounds/oil_click",
+    "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
+    "Assets/ArtResources/Sounds/machinegun_click"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

@@ -170,6 +170,15 @@ public:
     virtual void SetSeaMapCameraType(int32_t type) { (void)type; }
     /// `SeaMapMgr.UIBackToSeaMap`: the battle's return goes back to the sea view.
     virtual void SetUIBackToSeaMap(bool back) { (void)back; }
+    /// `SeaMapMgr.UIBackToSeaMap`: the hall screen re-enters the sea map when it is shown again.
+    [[nodiscard]] virtual bool UIBackToSeaMap() { return false; }
+    /// `SeaMapMgr.InitSeaMap()`: builds the sea map root once; without a sea map nothing.
+    virtual void InitSeaMap() {}
+    /// `SeaMapMgr.EnterSeaMap(isEnter)`: shows (sets the Sea view and the back flag) or hides the
+    /// sea map; nothing without a sea map root or on the world map.
+    virtual void EnterSeaMap(bool isEnter) { (void)isEnter; }
+    /// `SeaMapMgr.ShakeIsland()`: plays the island's shake; nothing without a sea map.
+    virtual void ShakeIsland() {}
 };
 
 /// The presentation resource cache (`ResProcessor`); the default holds nothing.

@@ -316,8 +316,12 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             }
             node.children.push_back(std::move(tab));
         }
+        // A path row is bound by the name its object carries, as an authored layout lists it;
+        // the reference keeps the path, so same-named objects on different paths stay apart.
+        const size_t slash = w.name.rfind('/');
+        const std::string linkName = slash == std::string::npos ? w.name : w.name.substr(slash + 1);
         links.push_back(V::Record(
-            {{o.linkNameMember, V::String(w.name)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
+            {{o.linkNameMember, V::String(linkName)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
     }
     if (!o.linkType.empty()) {
         root.node.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));

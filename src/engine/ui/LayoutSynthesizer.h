@@ -30,7 +30,7 @@ enum class WidgetKind : uint8_t {
 /// One row of a widget table.
 struct WidgetSpec {
     std::string name;                     ///< the name code binds ("btnClose"); a path ("goHead/txtLv") names a
-                                          ///< widget under the node of the path before it
+                                          ///< widget under the node of the path before it, bound by its last name
     WidgetKind kind = WidgetKind::Go;     ///< what it is
     std::string type;                     ///< for `Registered`: the component type
     std::vector<std::string> parts = {};  ///< registered component types placed on the widget besides its kind's

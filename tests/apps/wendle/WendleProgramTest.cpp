@@ -651,10 +651,16 @@ TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
 // hand-over; a second run in the same sandbox finds them cached and fetches nothing.
 // The hall builds the own base of the fixture's player: its three buildings all find their cells.
 TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlaced) {
-    const std::string line = "\nHALL REACHED\nmap: HostMap hostMap level 0 grid 44x54 path 46x56 placed 3 failing 0\n";
+    const std::string map = "map: HostMap hostMap level 0 grid 44x54 path 46x56 placed 3 failing 0\n";
+    // The base's line follows the hall screen's, which follows "HALL REACHED".
+    const auto hallThen = [](const std::string& output, const std::string& next) {
+        const size_t hall = Find(output, "\nHALL REACHED\nhall: ");
+        const size_t end = hall == std::string::npos ? hall : output.find('\n', hall + 20);
+        return end != std::string::npos && output.compare(end + 1, next.size(), next) == 0;
+    };
     const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--random-seed", "7"});
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(Find(run.output, line), std::string::npos) << run.output;
+    EXPECT_TRUE(hallThen(run.output, map)) << run.output;
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[WARN]"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "\nmap: units "), std::string::npos) << "what stands on it only with --verbose";
@@ -662,8 +668,7 @@ TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlace
         << run.output;
     const ProgramRun verbose = RunWendle({"--seconds", kLoginRunSeconds, "--verbose"});
     ASSERT_EQ(verbose.status, 0) << verbose.output;
-    EXPECT_NE(Find(verbose.output, line + "map: units 2, heroes 0, walkers 11 (miners 10, tractors 1)\n"),
-              std::string::npos)
+    EXPECT_TRUE(hallThen(verbose.output, map + "map: units 2, heroes 0, walkers 11 (miners 10, tractors 1)\n"))
         << verbose.output;
     EXPECT_NE(Find(verbose.output, "hero bag: 0 of 20 (max 25)\n"), std::string::npos) << verbose.output;
     EXPECT_EQ(Find(run.output, "gateway"), std::string::npos) << "the gateway's line only with --verbose";
@@ -728,8 +733,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: alliance, arena-entry, backpack, base-edit, battle, home-base, "
-                   "payment, weapons, worldmap)"),
+                   "unknown road 'nowhere' (roads: alliance, arena-entry, backpack, base-edit, battle, hall, "
+                   "home-base, payment, weapons, worldmap)"),
               std::string::npos)
         << unknown.output;
 }
@@ -892,6 +897,51 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);
     }
+}
+
+// The hall road presses the hall screen's synthesised widgets as a player would: the head opens its
+// pop-up with the leave button (rank 3), the mail opens its dialog by name, the fight button turns the
+// view to Sea and the refresh asks for the player list, home turns it back, and leaving asks first and
+// sends the leave once the second button is pressed; the server's reward notice that follows is shown
+// as an IDLE message. The same transcript on a second run.
+TEST(WendleProgramTest, TheHallRoadPressesTheHallScreenAsAPlayerWould) {
+    const std::vector<std::string> transcript = {
+        "road hall: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0",
+        "road hall: press imgCircleBg",
+        "road hall: head pop-up shown, leave button shown",
+        "road hall: press btnEmail",
+        "road hall: open UIHallMail",
+        "road hall: press btnFight",
+        "road hall: view Sea",
+        "road hall: press btnRefresh",
+        "road hall: -> game.getBattlePlayerList",
+        "road hall: press btnHome",
+        "road hall: view Home",
+        "road hall: press btnExitUnion",
+        "road hall: confirm \"Leave the alliance?\"",
+        "road hall: press UIPopupDialog/btn1",
+        "road hall: -> union.Leave",
+        "road hall: tip \"You left the alliance\"",
+        "road hall: message (style 1004) Rewards received: Lv.0 x100"};
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/hall.json";
+    const auto runRoad = [&] {
+        return RunWendle({"--scenario", scenario, "--road", "hall", "--seconds", kLoginRunSeconds}, 120);
+    };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The line after "HALL REACHED" tells what the hall screen shows: level, VIP, which resource counters
+// are shown and the mail and shop badges.
+TEST(WendleProgramTest, TheHallLineFollowsHallReached) {
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::regex line(
+        R"(\nHALL REACHED\nhall: lv \d+ V\d+, res R1/R2/R5/R6 shown [01]/[01]/[01]/[01], badges mail \d+ shop \d+\n)");
+    EXPECT_TRUE(std::regex_search(run.output, line)) << run.output;
 }
 
 // The world-map road enters the map at the own city from the hall: the activities open the map's

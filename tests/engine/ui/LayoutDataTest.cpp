@@ -337,7 +337,7 @@ TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
     auto* link = root->GetComponent<TestLink>();
     ASSERT_TRUE(link);
     ASSERT_EQ(link->links.size(), 4u);
-    EXPECT_EQ(link->links[0].first, "goHead/goInfo/txtLv");
+    EXPECT_EQ(link->links[0].first, "txtLv") << "bound by its own name, as an authored layout lists it";
     EXPECT_EQ(link->links[0].second, lv);
 
     // The nested widgets keep their own cells: a press on each reaches it.

@@ -1,0 +1,261 @@
+// The hall road: presses on the hall main screen and what they open, send and show.
+#include "HallRoad.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/MailMgr.h"
+#include "app/HallState.h"
+#include "app/ports/DialogsPort.h"
+#include "engine/core/PeerText.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "hall/UIHallMain.h"
+#include "hall/UIHallMainResItem.h"
+#include "net/GameConnector.h"
+#include "net/TcpNetwork.h"
+#include "RealTimeFrames.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIHallMainRedItem.h"
+
+namespace wendle::app {
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("road hall: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// The program's dialogs, with the dialogs opened by name, the questions asked and the messages
+/// shown noted as they pass.
+class NotingDialogs final : public DialogsPort {
+public:
+    explicit NotingDialogs(std::shared_ptr<DialogsPort> inner) : inner_(std::move(inner)) {}
+
+    std::vector<std::string> opened;    ///< names opened, oldest first
+    std::vector<std::string> asked;     ///< the contents of the two-button questions
+    std::vector<std::string> messages;  ///< "(style S) TEXT" of the messages
+
+    void ShowTips(const std::string& text) override { inner_->ShowTips(text); }
+    void ShowMessage(const std::string& text, int32_t style) override {
+        messages.push_back("(style " + std::to_string(style) + ") " + eng::PeerText(text));
+        inner_->ShowMessage(text, style);
+    }
+    void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
+               ButtonCallback callback) override {
+        inner_->Open1(title, content, btnTxt, std::move(callback));
+    }
+    void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
+               const std::string& btnTxt2, ButtonCallback callback) override {
+        asked.push_back(content);
+        inner_->Open2(title, content, btnTxt1, btnTxt2, std::move(callback));
+    }
+    bool IsDialogShown() override { return inner_->IsDialogShown(); }
+    void OpenRecycle(const std::string& title, const std::string& content0, const std::string& content1, int64_t r1,
+                     int64_t r2, ButtonCallback callback) override {
+        inner_->OpenRecycle(title, content0, content1, r1, r2, std::move(callback));
+    }
+    void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
+        inner_->ShowBuyCredits(std::move(callback), itemData);
+    }
+    void ShowBuyTicket(ButtonCallback callback) override { inner_->ShowBuyTicket(std::move(callback)); }
+    void ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void()> callback) override {
+        inner_->ShowRecommend(needCost, autoLaunch, std::move(callback));
+    }
+    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
+        opened.emplace_back(name);
+        inner_->OpenUI(name, context, needwait);
+    }
+    void CloseAll(bool isContentFree) override { inner_->CloseAll(isContentFree); }
+    void CloudsCLose(std::function<void()> action) override { inner_->CloudsCLose(std::move(action)); }
+    void CloudsOpen(std::function<void()> action) override { inner_->CloudsOpen(std::move(action)); }
+    void ClearMessages() override { inner_->ClearMessages(); }
+    bool IsUIOpen(std::string_view name) override { return inner_->IsUIOpen(name); }
+    bool IsUIShown(std::string_view name) override { return inner_->IsUIShown(name); }
+    void DisposeUI(std::string_view name) override { inner_->DisposeUI(name); }
+    void ShowStore(bool bShow, std::function<void()> done) override { inner_->ShowStore(bShow, std::move(done)); }
+    void SwitchIndex(int32_t idx) override { inner_->SwitchIndex(idx); }
+    void ClearUI() override { inner_->ClearUI(); }
+
+private:
+    std::shared_ptr<DialogsPort> inner_;
+};
+
+/// Puts the noting dialogs in front of the program's for as long as it lives.
+class DialogsInFront {
+public:
+    DialogsInFront() : inner_(DialogsPort::Current()), noting(std::make_shared<NotingDialogs>(inner_)) {
+        DialogsPort::Install(noting);
+    }
+    ~DialogsInFront() { DialogsPort::Install(inner_); }
+    DialogsInFront(const DialogsInFront&) = delete;
+    DialogsInFront& operator=(const DialogsInFront&) = delete;
+
+private:
+    std::shared_ptr<DialogsPort> inner_;
+
+public:
+    std::shared_ptr<NotingDialogs> noting;
+};
+
+bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+template <class C>
+bool Shown(const C* c) {
+    return c && c->GameObject().ActiveInHierarchy();
+}
+
+const char* ViewName(EMainState view) {
+    switch (view) {
+        case EMainState::Home:
+            return "Home";
+        case EMainState::Sea:
+            return "Sea";
+        case EMainState::MiniBattle:
+            return "MiniBattle";
+        case EMainState::SlgMap:
+            return "SlgMap";
+        default:
+            return "None";
+    }
+}
+
+class Road {
+public:
+    explicit Road(eng::Engine& engine)
+        : engine_(engine), presser_([this] { Frames(kFrameStep); }, [this](double seconds) { Frames(seconds); }) {}
+
+    /// Runs frames until `done` holds or the step's time is up; whether it held, with a line when not.
+    template <class Done>
+    bool Await(const char* what, Done done) {
+        RunRealTimeFrames(engine_, HallRoad::kStepSeconds, [&] { return done(); });
+        if (!done()) {
+            Print(std::string("no ") + what + " within " + std::to_string(static_cast<int>(HallRoad::kStepSeconds)) +
+                  " s");
+            return false;
+        }
+        return true;
+    }
+    /// Presses `path` and says so; false with the refusal's line when the press could not be made.
+    bool Press(const std::string& path) {
+        const eng::PressResult result = presser_.Click(path);
+        if (!result) {
+            Print("press " + path + " refused: " + result.error().Message());
+            return false;
+        }
+        Print("press " + path);
+        return true;
+    }
+    /// Prints the dialogs opened by name since the last call.
+    void PrintOpened(const NotingDialogs& d) {
+        for (; opened_ < d.opened.size(); ++opened_) {
+            Print("open " + d.opened[opened_]);
+        }
+    }
+
+private:
+    void Frames(double seconds) {
+        RunRealTimeFrames(engine_, seconds, [] { return false; });
+    }
+
+    eng::Engine& engine_;
+    eng::UiPresser presser_;
+    size_t opened_ = 0;
+};
+
+}  // namespace
+
+std::string HallRoad::Line() {
+    UIHallMain* s = UIHallMain::Instance();
+    if (!s) {
+        return {};
+    }
+    auto text = [](const eng::Text* t) { return t ? t->text() : std::string("-"); };
+    auto badge = [](const UIHallMainRedItem* b) { return Shown(b) ? std::to_string(b->RedCnt()) : std::string("0"); };
+    auto shown = [](const UIHallMainResItem* r) { return Shown(r) ? "1" : "0"; };
+    return "hall: lv " + text(s->_txtUserLv) + " " + text(s->_txtVipLv) + ", res R1/R2/R5/R6 shown " +
+           shown(s->_resR1) + "/" + shown(s->_resR2) + "/" + shown(s->_resR5) + "/" + shown(s->_resR6) +
+           ", badges mail " + badge(s->_mailTips) + " shop " + badge(s->_shopRedItem);
+}
+
+int HallRoad::Run(eng::Engine& engine) {
+    Road road(engine);
+    // The hall asks for the own alliance and the mail as it opens.
+    if (!road.Await("hall screen with the alliance and the mail", [] {
+            return UIHallMain::Instance() && AllianceMgr::Instance()->GetMineAllianceRank() > 0 &&
+                   MailMgr::Instance()->GetMailRedCnt() > 0;
+        })) {
+        return 1;
+    }
+    UIHallMain& screen = *UIHallMain::Instance();
+    screen.RefreshContent();  // the mail and the alliance rank came after the showing
+    Print(Line());
+    DialogsInFront dialogs;
+
+    if (!road.Press("imgCircleBg")) {
+        return 1;
+    }
+    Print(std::string("head pop-up ") + (Shown(screen._goPopInfo) ? "shown" : "hidden") + ", leave button " +
+          (Shown(screen._goUnionExit) ? "shown" : "hidden"));
+
+    if (!road.Press("btnEmail")) {
+        return 1;
+    }
+    road.PrintOpened(*dialogs.noting);
+
+    if (!road.Press("btnFight")) {
+        return 1;
+    }
+    Print(std::string("view ") + ViewName(HallState::Instance()->CurState));
+
+    TcpNetwork& network = GameConnector::Instance()->Network();
+    if (!road.Press("btnRefresh")) {
+        return 1;
+    }
+    if (network.IsWaittingMsg("game.getBattlePlayerList")) {
+        Print("-> game.getBattlePlayerList");
+    }
+    if (!road.Await("player list", [&] { return !network.IsWaittingMsg("game.getBattlePlayerList"); })) {
+        return 1;
+    }
+
+    if (!road.Press("btnHome")) {
+        return 1;
+    }
+    Print(std::string("view ") + ViewName(HallState::Instance()->CurState));
+
+    if (!road.Press("btnExitUnion")) {
+        return 1;
+    }
+    for (const std::string& content : dialogs.noting->asked) {
+        Print("confirm \"" + eng::PeerText(content) + "\"");
+    }
+    if (!road.Await("confirmation", [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); })) {
+        return 1;
+    }
+    const std::string tipBefore = UIPopupTips::tips();
+    if (!road.Press("UIPopupDialog/btn1")) {
+        return 1;
+    }
+    if (network.IsWaittingMsg("union.Leave")) {
+        Print("-> union.Leave");
+    }
+    if (!road.Await("leave reply", [&] { return UIPopupTips::tips() != tipBefore; })) {
+        return 1;
+    }
+    Print("tip \"" + eng::PeerText(UIPopupTips::tips()) + "\"");
+
+    // The server's reward notice comes while the screen is shown, and is shown at once.
+    if (!road.Await("reward notice", [&] { return !dialogs.noting->messages.empty(); })) {
+        return 1;
+    }
+    Print("message " + dialogs.noting->messages.front());
+    return 0;
+}
+
+}  // namespace wendle::app

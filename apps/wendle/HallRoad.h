@@ -1,0 +1,24 @@
+// The hall road: the hall main screen pressed as a player would, through its synthesised widgets:
+// the head pop-up, the mail, the sea view and its refresh, back home, leaving the alliance, and
+// the reward notice the server pushes.
+#pragma once
+
+#include <string>
+
+#include "engine/core/fwd.h"
+
+namespace wendle::app {
+
+/// Presses the hall screen's widgets and prints what each press opened, sent and showed.
+class HallRoad {
+public:
+    /// How long one step's dialog, reply or push may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+    /// "hall: lv L VV, res R1/R2/R5/R6 shown a/b/c/d, badges mail M shop S" of the screen shown;
+    /// empty without one.
+    [[nodiscard]] static std::string Line();
+};
+
+}  // namespace wendle::app
