@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -299,6 +300,11 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         }
         return at;
     };
+    std::multiset<std::string> ownNames;
+    for (const WidgetSpec& w : widgets) {
+        const size_t slash = w.name.rfind('/');
+        ownNames.insert(slash == std::string::npos ? w.name : w.name.substr(slash + 1));
+    }
     std::vector<V> links;
     for (const WidgetSpec& w : widgets) {
         LayoutNode& node = nodeOf(w.name)->node;
@@ -316,12 +322,19 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             }
             node.children.push_back(std::move(tab));
         }
-        // A path row is bound by the name its object carries, as an authored layout lists it;
-        // the reference keeps the path, so same-named objects on different paths stay apart.
-        const size_t slash = w.name.rfind('/');
-        const std::string linkName = slash == std::string::npos ? w.name : w.name.substr(slash + 1);
         links.push_back(V::Record(
-            {{o.linkNameMember, V::String(linkName)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
+            {{o.linkNameMember, V::String(w.name)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
+        // An authored layout lists a nested widget by the name its object carries, so a path row is
+        // bound by that name too; only where no other row carries or is named it, so two same-named
+        // objects on different paths never take each other's binding.
+        const size_t slash = w.name.rfind('/');
+        if (slash != std::string::npos) {
+            const std::string own = w.name.substr(slash + 1);
+            if (ownNames.count(own) == 1 && cellOf.count(own) == 0) {
+                links.push_back(V::Record({{o.linkNameMember, V::String(own)},
+                                           {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
+            }
+        }
     }
     if (!o.linkType.empty()) {
         root.node.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));

@@ -336,9 +336,11 @@ TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
     EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
     auto* link = root->GetComponent<TestLink>();
     ASSERT_TRUE(link);
-    ASSERT_EQ(link->links.size(), 4u);
-    EXPECT_EQ(link->links[0].first, "txtLv") << "bound by its own name, as an authored layout lists it";
+    ASSERT_EQ(link->links.size(), 6u) << "each path row also by its own name";
+    EXPECT_EQ(link->links[0].first, "goHead/goInfo/txtLv");
     EXPECT_EQ(link->links[0].second, lv);
+    EXPECT_EQ(link->links[1].first, "txtLv") << "bound by its own name, as an authored layout lists it";
+    EXPECT_EQ(link->links[1].second, lv);
 
     // The nested widgets keep their own cells: a press on each reaches it.
     h.Frame();
@@ -361,6 +363,16 @@ TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
     ASSERT_TRUE(authored);
     EXPECT_EQ(CheckLayout(*authored, widgets),
               (std::vector<std::string>{"'goHead/goInfo/txtLv' is missing", "'goR1' has no TestPanel"}));
+
+    // Two objects of one name on different paths are bound only by their paths, never one for the other.
+    const std::vector<WidgetSpec> twins = {{"goA/txtName", WidgetKind::Txt, {}}, {"goB/txtName", WidgetKind::Txt, {}}};
+    SceneObject* twinRoot = LayoutBuilder::Build(SynthesizeLayout("Twins", twins, opt), &canvas->GameObject());
+    ASSERT_TRUE(twinRoot);
+    auto* twinLink = twinRoot->GetComponent<TestLink>();
+    ASSERT_TRUE(twinLink);
+    ASSERT_EQ(twinLink->links.size(), 2u);
+    EXPECT_EQ(twinLink->links[0].first, "goA/txtName");
+    EXPECT_EQ(twinLink->links[1].first, "goB/txtName");
 }
 
 TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesisedAsOne) {
