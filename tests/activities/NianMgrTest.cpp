@@ -309,13 +309,15 @@ class NianServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
-        ASSERT_TRUE(Registered<JCNianBeastLevelup>(kRow));
+        ASSERT_TRUE(Registered<JCNianBeastLevelup>(RowJson()));
         ActivityMgr::InstallPort();
         NianMgr::InstallPort();
         ASSERT_TRUE(net.Start("hall-entries.json"));
         ASSERT_TRUE(net.LogIn());
         AllianceMgr::InstallPort();
     }
+    /// The event's row table (read once per process run of the registry).
+    [[nodiscard]] virtual std::string RowJson() const { return kRow; }
     void TearDown() override {
         AlliancePort::Install(nullptr);
         ActivityMgrPort::Install(nullptr);
@@ -362,6 +364,54 @@ TEST_F(NianServerTest, TheUnknownInviterAsksForTheAllianceOnceAndItsPushShowsThe
     EXPECT_EQ(net.Sent("union.GetUnionInfo"), 1u);
     EXPECT_TRUE(mgr->IsGetEndAward()) << "no milestone: every score reaches it";
 }
+
+// Tasks 11 (ordinary) and 12 (a milestone of 500) wait for their rewards, milestone 13 (800) runs; the score 150 is
+// below the largest milestone and two bullets are left.
+TEST_F(NianServerTest, TheRedDotsCountClaimableTasksTheDueRewardAndTheBullets) {
+    ASSERT_TRUE(Registered<JCQuest>(R"({"quest":{)"
+                                    R"("11":{"id":11,"groupId":20304,"progress":3,"extraData":{"index":"2"}},)"
+                                    R"("12":{"id":12,"groupId":20304,"progress":500,"extraData":{"index":"101"}},)"
+                                    R"("13":{"id":13,"groupId":20304,"progress":800,"extraData":{"index":"102"}}}})"));
+    const std::shared_ptr<CJsonPlayer>& player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData;
+    ASSERT_TRUE(player);
+    for (const auto& [id, state] : std::vector<std::pair<int32_t, int32_t>>{{11, 1}, {12, 1}, {13, 0}}) {
+        auto quest = std::make_shared<CJsonQuest>();
+        quest->id = id;
+        quest->group = 20304;
+        quest->state = state;
+        player->quests.InsertOrAssign(id, quest);
+    }
+    TaskMgr::Instance()->InitConfig();
+    LoadActivities();
+    NianMgr* mgr = NianMgr::Instance();
+    mgr->UpdateRed();
+    EXPECT_EQ(mgr->MaxTaskScore(), 800);
+    EXPECT_EQ(Dot("nianTask"), 1);
+    EXPECT_EQ(Dot("nianBullect"), 1);
+    EXPECT_EQ(Dot("new_year_20304"), 4) << "a task, a milestone, the due end reward and the bullets";
+    EXPECT_TRUE(mgr->IsGetEndAward()) << "the own score is below the largest milestone";
+    EXPECT_TRUE(mgr->IsCanShoot());
+}
+
+/// The event's row with reward delay `delay`.
+class NianRewardDelayTest : public NianServerTest, public ::testing::WithParamInterface<int64_t> {
+protected:
+    [[nodiscard]] std::string RowJson() const override {
+        return R"({"nian_beast_levelup":{"1":{"id":1,"bulletMultiple":[1,2,3,4,5],"rewardTime":)" +
+               std::to_string(GetParam()) + "}}}";
+    }
+};
+
+// The reward delay adds to the activity's start (100000 s ago) in 32-bit seconds: 50000 s and 2^32 + 50000 s (which
+// wraps to 50000 s) make the end reward due, 200000 s does not.
+TEST_P(NianRewardDelayTest, TheEndRewardIsDueOnceStartPlusDelayIsPastIn32BitSeconds) {
+    LoadActivities();
+    NianMgr::Instance()->UpdateRed();
+    const int32_t due = GetParam() == 200000 ? 0 : 1;
+    EXPECT_EQ(Dot("new_year_20304"), due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, NianRewardDelayTest, ::testing::Values(50000, 200000, 4295017296));
 
 TEST_F(NianServerTest, TheTeamFullRefusalShowsItsMessageAndAFireWithoutDataDoesNothing) {
     EchoTexts texts("T:");
