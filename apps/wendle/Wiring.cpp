@@ -8,6 +8,7 @@
 #include "activities/DailySignMgr.h"
 #include "activities/LotteryMgr.h"
 #include "activities/MonthlyMgr.h"
+#include "activities/NianMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
 #include "activities/UIBaseBattlePassMgr.h"
@@ -149,6 +150,8 @@ constexpr Wiring::Row kRows[] = {
     {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
     // The player model's red dots ask the passes' claimable rewards.
     {"UIBaseBattlePassMgr", &UIBaseBattlePassMgr::InstallPort, nullptr},
+    // The hall's state entry and the new-year red-dot pass recount the year-beast event's red dots.
+    {"NianMgr", &NianMgr::InstallPort, nullptr},
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},

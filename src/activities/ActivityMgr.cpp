@@ -15,6 +15,7 @@
 #include "activities/ArenaMgr.h"
 #include "activities/BasePassMgr.h"
 #include "activities/MonthlyMgr.h"
+#include "activities/NewYearMgr.h"
 #include "activities/SSPvPMgr.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
@@ -114,6 +115,7 @@ public:
     }
     int32_t UpdateOldPassRedDot() override { return BasePassMgr::Instance()->UpdateOldPassRedDot() ? 1 : 0; }
     void BasePassInitByLogin() override { BasePassMgr::Instance()->InitByLogin(); }
+    void CheckNewYearDot() override { NewYearMgr::Instance()->CheckNewYearDot(); }
 };
 
 }  // namespace

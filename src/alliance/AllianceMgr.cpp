@@ -64,6 +64,9 @@ public:
     }
     int64_t GetAllianceID() override { return AllianceMgr::Instance()->GetAllianceID(); }
     std::shared_ptr<CJsonAllianceInfo> GetAllianceInfo() override { return AllianceMgr::Instance()->GetAllianceInfo(); }
+    std::shared_ptr<CJsonAllianceMember> GetMembers(int64_t playerID) override {
+        return AllianceMgr::Instance()->GetMembers(playerID);
+    }
     void UpdateAllianceData() override { AllianceMgr::Instance()->UpdateAllianceData(); }
     int64_t R14() override { return AllianceMgr::Instance()->R14(); }
     int32_t GetCurUnionBossGroup() override { return AllianceMgr::Instance()->GetCurUnionBossGroup(); }

@@ -20,6 +20,7 @@ class AllianceBuildingData;
 class Data;
 struct AllianceBuildingMoveData;
 struct CJsonAllianceInfo;
+struct CJsonAllianceMember;
 struct JCBuildingData;
 
 /// What the alliance dialog (`UIAlliance`) is opened with, as its context's payload.
@@ -50,6 +51,12 @@ public:
     [[nodiscard]] virtual int64_t GetAllianceID() { return 0; }
     /// The own alliance's record (`GetAllianceInfo`); null while it is not loaded.
     [[nodiscard]] virtual std::shared_ptr<CJsonAllianceInfo> GetAllianceInfo() { return nullptr; }
+    /// The member record of player `playerID` in the loaded alliance record (`GetMembers(id)`); null while the
+    /// record is not loaded or holds no such member.
+    [[nodiscard]] virtual std::shared_ptr<CJsonAllianceMember> GetMembers(int64_t playerID) {
+        (void)playerID;
+        return nullptr;
+    }
     /// `UpdateAllianceData`: asks the server for the own alliance's data again when the player is in one.
     virtual void UpdateAllianceData() {}
     /// The contribution held in the player's alliance record (`R14`); 0 without alliance info.

@@ -116,6 +116,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
+        {"NianMgr", &Filled<NianMgrPort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
