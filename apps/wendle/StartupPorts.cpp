@@ -10,6 +10,7 @@
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "config/items/JCItemData.gen.h"
+#include "hall/base/UIRecycle.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -135,6 +136,10 @@ public:
     }
     void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
         UIPopupDialog::ShowBuyCredits(Wrap(std::move(callback)), itemData);
+    }
+    void OpenRecycle(const std::string& title, const std::string& content0, const std::string& content1, int64_t r1,
+                     int64_t r2, ButtonCallback callback) override {
+        UIRecycle::Open(title, content0, content1, r1, r2, Wrap(std::move(callback)));
     }
     void ShowBuyTicket(ButtonCallback callback) override { UIPopupDialog::ShowBuyTicket(Wrap(std::move(callback))); }
     void ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void()> callback) override {

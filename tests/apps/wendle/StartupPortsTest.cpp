@@ -16,6 +16,7 @@
 #include "engine/json/RecordMapper.h"
 #include "engine/ui/Text.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "hall/base/UIRecycle.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "player/SelfPlayerInfo.h"
@@ -115,6 +116,21 @@ TEST(StartupPortsTest, TipsMessagesAndTheOneButtonDialogReachThePopUps) {
     ASSERT_TRUE(ui.Click("UIPopupDialog/btn1"));
     EXPECT_EQ(pressed, std::vector<int32_t>{DialogsPort::Button2});
     EXPECT_FALSE(dialogs->IsDialogShown());
+}
+
+TEST(StartupPortsTest, TheScrapCommandsDialogIsTheRecyclePopUp) {
+    eng::test::EngineHarness h;
+    app::DialogStartup startup(false);
+    app::Wiring::InstallPorts();
+    std::vector<int32_t> pressed;
+    DialogsPort::Current()->OpenRecycle("title", "two vehicles", "sure?", 1, 0,
+                                        [&](int32_t button) { pressed.push_back(button); });
+    ASSERT_TRUE(h.RunUntil([] { return UIRecycle::Instance() && UIRecycle::Instance()->IsShow(); }, 60));
+    EXPECT_EQ(UIRecycle::Instance()->txtContent->text(), "two vehicles");
+    EXPECT_EQ(UIRecycle::Instance()->txtNum0->text(), "1");
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("UIRecycle/btnConfirm"));
+    EXPECT_EQ(pressed, std::vector<int32_t>{DialogsPort::Button2});
 }
 
 TEST(StartupPortsTest, TheRefusedLoginOpensTheConfirmationDialogWhoseButtonAsksTheHostToExit) {
