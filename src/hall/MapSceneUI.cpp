@@ -11,6 +11,7 @@
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
+#include "base/ui/BuildingProduceBar.h"
 #include "base/ui/BuildingSmoke.h"
 #include "base/ui/BuildingTimeBar.h"
 #include "base/ui/BuildingTip.h"
@@ -50,6 +51,7 @@ const TemplateRow kTemplates[] = {
     {"BuildingHpBar", "BuildingHpBar", typeid(BuildingHpBar)},
     {"BuildingCollectRes", "BuildingCollectResUI", typeid(BuildingCollectResUI)},
     {"BuildingSmoke", "BuildingSmoke", typeid(BuildingSmoke)},
+    {"BuildingProduceBar", "BuildingProduceBar", typeid(BuildingProduceBar)},
     {"BuildingTwinkle", "BuildingTwinkle", typeid(BuildingTwinkle)},
     {"MapSceneMsg", "MapSceneMsg", typeid(MapSceneMsg)},
     {"BuildingCuringBar", "BuildingCuringBar", typeid(BuildingCuringBar)},
@@ -161,6 +163,9 @@ void MapSceneUI::Subscribe() {
         this, [this](const EventSender&, const CEvent::OpenTimeBar& e) { OnOpenTimeBar(e.data.get()); });
     CEventManager::RegEventHandler<CEvent::OpenCuringBar>(
         this, [this](const EventSender&, const CEvent::OpenCuringBar& e) { OnOpenCuringBar(e.data.get()); });
+    CEventManager::RegEventHandler<CEvent::OpenProduceBar>(
+        this,
+        [this](const EventSender&, const CEvent::OpenProduceBar& e) { OnOpenProduceBar(e.data.get(), e.produceType); });
     CEventManager::RegEventHandler<CEvent::OpenHPBar>(
         this, [this](const EventSender&, const CEvent::OpenHPBar& e) { OnOpenHpBar(e.data.get()); });
     CEventManager::RegEventHandler<CEvent::PlayCollectResAnimation>(
@@ -295,6 +300,18 @@ void MapSceneUI::OnOpenCuringBar(BaseMapBuildData* data) {
         bar->Initialize(data, _rootBar.get());
         bar->SetData(data, r, r, false);
         bar->SetTop();
+    }
+}
+
+void MapSceneUI::OnOpenProduceBar(IMapUICtrl* data, BuildingProduceBar_ProduceType produceType) {
+    auto* building = dynamic_cast<BaseMapBuildData*>(data);
+    if (!building || !building->buildingData) {
+        return;
+    }
+    bool alreadyHave = false;
+    if (auto* bar = OpenMapSceneChildUI<BuildingProduceBar>(data, alreadyHave)) {
+        bar->Initialize(data, _rootBar.get());
+        bar->RefreshQueue(produceType);
     }
 }
 

@@ -21,6 +21,7 @@ class Transform;
 namespace wendle {
 
 class BaseMapBuildData;
+enum class BuildingProduceBar_ProduceType : int32_t;
 
 /// The overlay dialog of a base-style map. It decides nothing about when a widget shows: client
 /// events name a map object and a kind, the overlay hands out a widget of that kind (the one
@@ -110,6 +111,7 @@ private:
     void OnOpenBuildingTipUI(IMapUICtrl* data);
     void OnOpenTimeBar(IMapUICtrl* data);
     void OnOpenCuringBar(BaseMapBuildData* data);
+    void OnOpenProduceBar(IMapUICtrl* data, BuildingProduceBar_ProduceType produceType);
     void OnOpenHpBar(IMapUICtrl* data);
     void OnPlayCollectResAnimation(BaseMapBuildData* data, int32_t collectNum);
     void OnFloatingResource(BaseMapBuildData* data);

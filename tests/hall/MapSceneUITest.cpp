@@ -12,6 +12,7 @@
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
+#include "base/ui/BuildingProduceBar.h"
 #include "base/ui/BuildingSmoke.h"
 #include "base/ui/BuildingTimeBar.h"
 #include "base/ui/BuildingTip.h"
@@ -233,6 +234,36 @@ TEST_F(MapSceneUITest, SmokeAndTwinkleGoUnderTheParticleRootAndTheHealingBarCoun
     EXPECT_EQ(healing->_data.get(), station.get());
     EXPECT_EQ(healing->_maxValue, 2);
     EXPECT_TRUE(h.RunUntil([&] { return station->GetUIData<BuildingCuringBar>() == nullptr; }, 100, 0.1));
+}
+
+TEST_F(MapSceneUITest, AProductionBarOpensOverABuildingOnlyAndIsBoundToTheEventsKind) {
+    MapSceneUI* ui = OpenOverlay();
+    ASSERT_NE(ui, nullptr);
+    using PType = BuildingProduceBar::ProduceType;
+    auto bare = std::make_shared<BaseMapBuildData>();
+    auto unit = Holder(30);
+    CEventManager::FireEvent(nullptr, CEvent::OpenProduceBar(bare, PType::Unit));
+    CEventManager::FireEvent(nullptr, CEvent::OpenProduceBar(unit, PType::Unit));
+    EXPECT_EQ(ui->UsingCount<BuildingProduceBar>(), 0u) << "no building: ignored";
+
+    std::shared_ptr<CJsonBuilding> svr;
+    auto factory = BuildingRecord(10, BUILDING_TYPE::BUILDING_INFANTRY_FACTORY, &svr);
+    svr->soldierQueue = std::make_shared<CJsonSoldierQueue>();
+    svr->soldierQueue->begin_upgrade = Utility::GetServerTime();
+    svr->soldierQueue->cd = 3;
+    CEventManager::FireEvent(nullptr, CEvent::OpenProduceBar(factory, PType::Mine));
+    auto* bar = factory->GetUIData<BuildingProduceBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GameObject().transform().parent(), ui->RootBar());
+    EXPECT_EQ(bar->PType(), PType::Mine);
+    EXPECT_TRUE(bar->_txtTime && bar->_imgFill && bar->_icon) << "the template's fields came along";
+    CEventManager::FireEvent(nullptr, CEvent::OpenProduceBar(factory, PType::SlgUnit));
+    EXPECT_EQ(factory->GetUIData<BuildingProduceBar>(), bar) << "the same bar, bound again";
+    EXPECT_EQ(bar->PType(), PType::SlgUnit);
+    EXPECT_EQ(ui->UsingCount<BuildingProduceBar>(), 1u);
+    EXPECT_TRUE(h.RunUntil([&] { return factory->GetUIData<BuildingProduceBar>() == nullptr; }, 100, 0.1))
+        << "the soldier queue ends and the bar closes itself into the pool";
+    EXPECT_EQ(ui->PooledCount(), 1u);
 }
 
 TEST_F(MapSceneUITest, ClosingTheOverlayDestroysEveryWidgetInUseAndPooled) {

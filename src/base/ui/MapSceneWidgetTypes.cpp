@@ -5,6 +5,7 @@
 #include "base/ui/BuildingCreateConfirm.h"
 #include "base/ui/BuildingCuringBar.h"
 #include "base/ui/BuildingHpBar.h"
+#include "base/ui/BuildingProduceBar.h"
 #include "base/ui/BuildingSmoke.h"
 #include "base/ui/BuildingTimeBar.h"
 #include "base/ui/BuildingTip.h"
@@ -77,6 +78,11 @@ void Register(eng::UiTypeTable& table) {
     table.Register<BuildingHpBar>("BuildingHpBar",
                                   {Field<BuildingHpBar, eng::Image, &BuildingHpBar::_imgBar>("_imgBar", "Image"),
                                    Field<BuildingHpBar, eng::Text, &BuildingHpBar::_txtTime>("_txtTime", "Text")});
+    table.Register<BuildingProduceBar>(
+        "BuildingProduceBar",
+        {Field<BuildingProduceBar, eng::Image, &BuildingProduceBar::_imgFill>("_imgFill", "Image"),
+         Field<BuildingProduceBar, eng::Text, &BuildingProduceBar::_txtTime>("_txtTime", "Text"),
+         Field<BuildingProduceBar, eng::Image, &BuildingProduceBar::_icon>("_icon", "Image")});
     table.Register<BuildingSmoke>("BuildingSmoke", {Object<BuildingSmoke, &BuildingSmoke::_red>("_red"),
                                                     Object<BuildingSmoke, &BuildingSmoke::_normal>("_normal")});
     table.Register<BuildingTwinkle>("BuildingTwinkle", {Object<BuildingTwinkle, &BuildingTwinkle::twinkle>("twinkle")});
