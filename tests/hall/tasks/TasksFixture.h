@@ -1,5 +1,5 @@
 // The task dialogs' tests: the dialog framework over a login against the local server's tasks scenario, with a
-// small quest table: four milestone tasks, four daily tasks and three achievement groups.
+// small quest table: four milestone tasks, four daily tasks and eight achievement groups, two of them done.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +26,17 @@ namespace wendle::test {
 
 /// The scenario's quests (states as logged in).
 struct TaskIds {
-    static constexpr int32_t kTop1 = 901;     ///< milestone 1, claimed, awards 1000
-    static constexpr int32_t kTop2 = 902;     ///< milestone 2, done, awards 1500
-    static constexpr int32_t kTop3 = 903;     ///< milestone 3, running, awards 25000
-    static constexpr int32_t kTop4 = 904;     ///< milestone 4, running at 60/100
-    static constexpr int32_t kRunning = 501;  ///< quality 1, running, 5 activity points, jumps to hero recruitment
-    static constexpr int32_t kDone = 502;     ///< quality 2, done, jumps to 3
-    static constexpr int32_t kClaimed = 503;  ///< quality 3, claimed, a jump that is no number
-    static constexpr int32_t kTopDone = 504;  ///< quality 4, done, linked to activity type 7, jumps to 3
+    static constexpr int32_t kTop1 = 901;       ///< milestone 1, claimed, awards 1000
+    static constexpr int32_t kTop2 = 902;       ///< milestone 2, done, awards 1500
+    static constexpr int32_t kTop3 = 903;       ///< milestone 3, running, awards 25000
+    static constexpr int32_t kTop4 = 904;       ///< milestone 4, running at 60/100
+    static constexpr int32_t kRunning = 501;    ///< quality 1, running, 5 activity points, jumps to hero recruitment
+    static constexpr int32_t kDone = 502;       ///< quality 2, done, jumps to 3
+    static constexpr int32_t kClaimed = 503;    ///< quality 3, claimed, a jump that is no number
+    static constexpr int32_t kAchieved1 = 101;  ///< the first achievement group, done
+    static constexpr int32_t kAchieved2 = 111;  ///< the second, done; the other six run
+    static constexpr int32_t kSixth = 151;      ///< the sixth achievement group, running
+    static constexpr int32_t kTopDone = 504;    ///< quality 4, done, linked to activity type 7, jumps to 3
 };
 
 /// Logged in on "tasks.json" with the quest rows loaded and the task lists built.
@@ -65,7 +68,12 @@ protected:
                     "extraData": {"subGroup": "0", "Activity": "7", "gotoFunc": "3"}},
             "101": {"id": 101, "groupId": 1, "progress": 10, "extraData": {"subGroup": "1", "index": "1"}},
             "111": {"id": 111, "groupId": 1, "progress": 10, "extraData": {"subGroup": "2", "index": "1"}},
-            "121": {"id": 121, "groupId": 1, "progress": 10, "extraData": {"subGroup": "3", "index": "1"}}}})");
+            "121": {"id": 121, "groupId": 1, "progress": 10, "extraData": {"subGroup": "3", "index": "1"}},
+            "131": {"id": 131, "groupId": 1, "progress": 10, "extraData": {"subGroup": "4", "index": "1"}},
+            "141": {"id": 141, "groupId": 1, "progress": 10, "extraData": {"subGroup": "5", "index": "1"}},
+            "151": {"id": 151, "groupId": 1, "progress": 10, "extraData": {"subGroup": "6", "index": "1"}},
+            "161": {"id": 161, "groupId": 1, "progress": 10, "extraData": {"subGroup": "7", "index": "1"}},
+            "171": {"id": 171, "groupId": 1, "progress": 10, "extraData": {"subGroup": "8", "index": "1"}}}})");
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
