@@ -215,6 +215,7 @@ void UIDailyTaskItem::RefreshTime() {
 void UIDailyTaskItem::UpdateTime() {
     const int64_t left = _tmpEndTime - Utility::GetServerTime();
     if (left > 0) {
+        // The end comes from the server's activity table: a far end is held to the text's 32-bit range, not wrapped.
         SetText(txtTime, Utility::ToDHM(static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX))));
         return;
     }

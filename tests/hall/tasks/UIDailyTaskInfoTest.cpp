@@ -1,5 +1,7 @@
 // The daily tasks panel inside a small test dialog: the milestone texts and their guard, the paid actions and
 // their fees, the list's order and cells, the claims with their host event, the jumps and the activity time.
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -382,6 +384,12 @@ TEST_F(UIDailyTaskInfoTest, ALinkedActivityShowsItsTimeLeftUntilItEnds) {
     Utility::SetServerTime(activities->end + 1);
     Run(0.6);
     EXPECT_EQ(cell->txtTime->text(), "") << "cleared once the activity ends";
+
+    activities->end = Utility::GetServerTime() + (int64_t{1} << 40);  // an end far beyond 32 bits of seconds
+    TaskUpdate();
+    cell = Cell(kTopDone);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->txtTime->text(), Utility::ToDHM(INT32_MAX)) << "held to the longest time the text shows";
 }
 
 }  // namespace
