@@ -85,6 +85,10 @@ public:
         const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromType(activityType);
         return c ? std::optional<int64_t>(c->startTime) : std::nullopt;
     }
+    std::optional<int64_t> GetEndTimeFromType(int32_t activityType) override {
+        const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromType(activityType);
+        return c ? std::optional<int64_t>(c->EndTime()) : std::nullopt;
+    }
     bool IsPreShowTime(int64_t id) override { return ActivityMgr::Instance()->IsPreShowTime(id); }
     std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
         const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromServerType(activityType, serverType);

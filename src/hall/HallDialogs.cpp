@@ -2,6 +2,7 @@
 #include "hall/HallDialogs.h"
 
 #include "hall/MapSceneUI.h"
+#include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIAlliance.h"
 #include "hall/UIAllianceWar.h"
 #include "hall/UICampaignPopUp.h"
@@ -31,6 +32,7 @@ void RegisterHallDialogs() {
     UICampaignPopUp::RegisterClass();
     UIFaceQuib::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
+    UIHallAchievement::RegisterClass();
 }
 
 }  // namespace wendle

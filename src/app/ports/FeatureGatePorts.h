@@ -190,6 +190,12 @@ public:
         (void)activityType;
         return std::nullopt;
     }
+    /// `GetConfigFromType(activityType).EndTime`: the end (server seconds) of the activity of that type; none without
+    /// one.
+    [[nodiscard]] virtual std::optional<int64_t> GetEndTimeFromType(int32_t activityType) {
+        (void)activityType;
+        return std::nullopt;
+    }
     /// `IsPreShowTime(id)`.
     [[nodiscard]] virtual bool IsPreShowTime(int64_t id) {
         (void)id;

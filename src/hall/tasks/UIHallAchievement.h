@@ -1,0 +1,60 @@
+// The hall's task book: the achievements and the daily tasks, each tab with its count of claimable tasks.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace wendle {
+
+class ScrollViewFiller;
+class TabButtonGroup;
+class UIDailyTaskInfo;
+class UIHallMainRedItem;
+class UILink;
+
+/// Opened by name without a context from the hall's achievement button. Closing only hides it; each opening
+/// shows the achievement tab again and scrolls its list to the first claimable achievement.
+class UIHallAchievement final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Achievement/UIHallAchievement";  ///< layout
+    static constexpr float kScrollSeconds = 2;  ///< the scroll to the first claim
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Shows tab `i` (0 achievements, 1 daily tasks); nothing when it is the current one.
+    void OnClickTab(int32_t i);
+    /// Both counters from the task manager.
+    void RefreshRed();
+    /// The achievement list, refilled, while tab 0 is current.
+    void RefreshAchievement();
+    /// The daily tasks panel, refreshed, while tab 1 is current.
+    void RefreshDaily();
+    /// The current tab.
+    [[nodiscard]] int32_t Idx() const { return _idx; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    eng::Ref<TabButtonGroup> _tabs;     ///< "goTabs"
+    eng::Ref<ScrollViewFiller> _svf;    ///< "ScrollView": the achievement list
+    eng::Ref<UIHallMainRedItem> _red0;  ///< "imgRed0": claimable achievements
+    eng::Ref<UIHallMainRedItem> _red1;  ///< "imgRed1": claimable daily tasks
+    eng::Ref<eng::SceneObject> _item;   ///< "UIPlayerAchivementItem" (sic): the achievement cell template
+    eng::Ref<UIDailyTaskInfo> _daily;   ///< "goDaily": the daily tasks panel
+
+protected:
+    void Awake() override;
+
+private:
+    int32_t _idx = 0;  ///< `_idx`
+};
+
+}  // namespace wendle
