@@ -14,6 +14,9 @@
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/UISixPayDialogNew.h"
+#include "hall/vip/UIVIPDailyDialog.h"
+#include "hall/vip/UIVIPNewDialog.h"
+#include "hall/vip/UIVIPNewDialogActive.h"
 
 namespace wendle {
 
@@ -31,6 +34,9 @@ void RegisterHallDialogs() {
     UICampaignPopUp::RegisterClass();
     UIFaceQuib::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
+    UIVIPNewDialog::RegisterClass();
+    UIVIPNewDialogActive::RegisterClass();
+    UIVIPDailyDialog::RegisterClass();
 }
 
 }  // namespace wendle
