@@ -1,6 +1,7 @@
 // The registration of the hall's dialogs.
 #include "hall/HallDialogs.h"
 
+#include "hall/account/UIPopupLogout.h"
 #include "hall/MapSceneUI.h"
 #include "hall/UIAlliance.h"
 #include "hall/UIAllianceWar.h"
@@ -37,6 +38,7 @@ void RegisterHallDialogs() {
     UIVIPNewDialog::RegisterClass();
     UIVIPNewDialogActive::RegisterClass();
     UIVIPDailyDialog::RegisterClass();
+    UIPopupLogout::RegisterClass();
 }
 
 }  // namespace wendle
