@@ -1,6 +1,7 @@
 // The registration of the hall's dialogs.
 #include "hall/HallDialogs.h"
 
+#include "hall/account/UIAccountDialog.h"
 #include "hall/account/UIPopupLogout.h"
 #include "hall/MapSceneUI.h"
 #include "hall/UIAlliance.h"
@@ -39,6 +40,7 @@ void RegisterHallDialogs() {
     UIVIPNewDialogActive::RegisterClass();
     UIVIPDailyDialog::RegisterClass();
     UIPopupLogout::RegisterClass();
+    UIAccountDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -97,7 +97,13 @@ protected:
     }
     ~VipDialogTest() override { SlgMapPort::Install(nullptr); }
 
+    /// The host's "download,advertising" channel answer; null keeps the login's default.
+    [[nodiscard]] virtual const char* Channel() const { return nullptr; }
+
     void SetUp() override {
+        if (const char* channel = Channel()) {
+            net.host->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string(channel)));
+        }
         ASSERT_TRUE(net.Start("account.json"));
         ASSERT_TRUE(net.LogIn());
         VipMgr::Instance()->SetTableSource([this] { return VipMgr::Tables{store, ranks}; });
