@@ -3,6 +3,7 @@
 
 #include "hall/account/UIAccountDialog.h"
 #include "hall/account/UIPopupLogout.h"
+#include "hall/account/UISettingDialog.h"
 #include "hall/MapSceneUI.h"
 #include "hall/UIAlliance.h"
 #include "hall/UIAllianceWar.h"
@@ -41,6 +42,7 @@ void RegisterHallDialogs() {
     UIVIPDailyDialog::RegisterClass();
     UIPopupLogout::RegisterClass();
     UIAccountDialog::RegisterClass();
+    UISettingDialog::RegisterClass();
 }
 
 }  // namespace wendle
