@@ -119,9 +119,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
-                                 "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-                                 "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"});
+    listed.insert(
+        listed.end(),
+        {"Assets/ArtResources/Textures/Atlas/Common/coin", "Assets/ArtResources/Textures/Atlas/Common/pz_icon_01",
+         "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+         "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
+         "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");

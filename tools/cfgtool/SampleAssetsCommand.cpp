@@ -34,7 +34,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/AbRes/images/building_1.png", "Assets/AbRes/images/building_2.png", "Assets/AbRes/images/building_9.png",
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-    "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"};
+    "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
+    // the military rank dialog's rank icon and its award cells' frame and credit icon
+    "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1", "Assets/ArtResources/Textures/Atlas/Common/pz_icon_01",
+    "Assets/ArtResources/Textures/Atlas/Common/coin"};
 constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
                                   "Assets/ArtResources/Sounds/background_music_2",
                                   "Assets/ArtResources/Sounds/background_music_3"};

@@ -20,6 +20,7 @@
 #include "hall/vip/VipDialogFixture.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
 
@@ -66,6 +67,15 @@ TEST(UIAccountDialogInputTest, SpacesAndEmojiGoAndTheNameIsCutAtWidthSixteen) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(UIAccountDialog::CleanInput(c.typed), c.kept) << c.typed;
+    }
+}
+
+TEST_F(UIAccountDialogTest, EachDialogIsRegisteredUnderTheNameItIsOpenedBy) {
+    for (const char* name : {"UIAccountDialog", "UIPopupLogout", "UISettingDialog", "UIVIPNewDialog",
+                             "UIVIPNewDialogActive", "UIVIPDailyDialog"}) {
+        const eng::TypeInfo* type = DialogRegistry::Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_FALSE(DialogRegistry::Widgets(*type).empty()) << name;
     }
 }
 
