@@ -565,6 +565,33 @@ TEST_F(DevServerTest, TheTutorialProgressSetComesBackAsTheStageOfTheNextLogin) {
     EXPECT_EQ(stageOfLogin(*other), 8) << "the server keeps it for the whole run";
 }
 
+TEST_F(DevServerTest, TheNameRenamedToComesBackAsTheBaseNameOfTheNextLogin) {
+    Serve(R"({"player": {"user": {"id": 5001}, "base2": {"id": 10001, "name": "5001", "level": 5}}})");
+    auto baseOfLogin = [&](ProtocolClient& c) {
+        const uint64_t seq = c.Send("auth.Login", R"({"ticket": "t", "session": ""})");
+        EXPECT_TRUE(Pump([&] { return c.Reply(seq, "auth.Login").has_value(); }));
+        auto reply = c.Reply(seq, "auth.Login");
+        return reply ? eng::json::JsonTree::Write(Json(reply->json).Root()["data"]["player"]["base2"]) : std::string();
+    };
+    auto c = Connect();
+    EXPECT_EQ(baseOfLogin(*c), R"({"id":10001,"name":"5001","level":5})");
+    struct Case {
+        const char* fields;
+        const char* base;  ///< the next login's base section
+    };
+    const std::string tooLong = R"({"nickName": ")" + std::string(65, 'x') + R"("})";
+    for (const Case& k : {Case{R"({"nickName": "NewName"})", R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{R"({"nickName": ""})", R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{R"({"nickName": 7})", R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{tooLong.c_str(), R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{R"({"nickName": "Ash"})", R"({"id":10001,"level":5,"name":"Ash"})"}}) {
+        SCOPED_TRACE(k.fields);
+        const uint64_t seq = c->Send("game.changeName", k.fields);
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.changeName").has_value(); }));
+        EXPECT_EQ(baseOfLogin(*c), k.base);
+    }
+}
+
 TEST_F(DevServerTest, TheFeatureGuidesMarkedShownComeBackInTheNextLoginsList) {
     Serve(R"({"player": {"user": {"id": 5001, "feature_nav": [101, 102]}}})");
     auto navOfLogin = [&](ProtocolClient& c) {

@@ -77,6 +77,7 @@ struct DevServer::Impl {
     std::vector<std::weak_ptr<Session>> live;  // server thread only
     std::optional<int64_t> guideProgress;      // server thread only: the last tutorial progress the client set
     std::vector<int32_t> featureNav;           // server thread only: feature guides the client marked shown
+    std::optional<std::string> playerName;     // server thread only: the last name the client renamed to
     ReplayStore replays;                       // the scenario's replay store (any thread)
 
     void Accept();
@@ -189,6 +190,10 @@ constexpr std::string_view kSetGuideProgress = "game.setNewbieGuideProgress";
 constexpr int64_t kMaxGuideProgress = 32767;
 constexpr std::string_view kServers = "auth.servers";
 constexpr std::string_view kSetFeatureNav = "game.setFeatureNavProgress";
+// The rename whose new name comes back in the player's base section of the next login.
+constexpr std::string_view kChangeName = "game.changeName";
+// The longest name kept, in bytes.
+constexpr size_t kMaxNameBytes = 64;
 constexpr std::string_view kEnterBattle = "game.enterBattle";
 constexpr std::string_view kLeaveBattle = "game.leaveBattle";
 constexpr std::string_view kBattleLogs = "game.getBattleLogHandler";
@@ -411,6 +416,9 @@ private:
         }
         if (req->command == kSetFeatureNav) {
             KeepFeatureNav(req->body);
+        }
+        if (req->command == kChangeName) {
+            KeepName(req->body);
         }
         if (req->command == kHeartbeat) {
             const auto& root = req->body.Root();
@@ -764,6 +772,17 @@ private:
                 user->value.AddMember("tutorialstage", *server_.guideProgress, a);
             }
             AddFeatureNav(player, a);
+            // The name the client renamed to in this run comes back as the base's name.
+            if (server_.playerName && player.IsObject()) {
+                auto base = player.FindMember("base2");
+                if (base == player.MemberEnd() || !base->value.IsObject()) {
+                    player.RemoveMember("base2");
+                    player.AddMember("base2", JsonTree::Value(rapidjson::kObjectType), a);
+                    base = player.FindMember("base2");
+                }
+                base->value.RemoveMember("name");
+                base->value.AddMember("name", JsonTree::Value(server_.playerName->c_str(), a), a);
+            }
             FillPlanValues(player, a, now, nullptr);
             data.AddMember("player", player, a);
             data.AddMember("serverTime", now, a);
@@ -783,6 +802,18 @@ private:
             return;
         }
         server_.guideProgress = it->value.GetInt64();
+    }
+
+    // Keeps the name of a "game.changeName" request; an absent, empty or over-long one is not kept (the command
+    // also serves scenarios as a plain request, so its body is no protocol rule).
+    void KeepName(const JsonTree& body) {
+        const auto& root = body.Root();
+        auto it = root.IsObject() ? root.FindMember("nickName") : root.MemberEnd();
+        if (it == root.MemberEnd() || !it->value.IsString() || it->value.GetStringLength() == 0 ||
+            it->value.GetStringLength() > kMaxNameBytes) {
+            return;
+        }
+        server_.playerName = std::string(it->value.GetString(), it->value.GetStringLength());
     }
 
     // Keeps the id of a "game.setFeatureNavProgress" request once; an absent or non-int32 id is noted and not kept.
