@@ -592,6 +592,35 @@ TEST_F(DevServerTest, TheNameRenamedToComesBackAsTheBaseNameOfTheNextLogin) {
     }
 }
 
+TEST_F(DevServerTest, ADeletionRequestShowsOnTheNextLoginsAccountUntilItIsCancelled) {
+    Serve(R"({"serverTime": 1767600000, "account": {"server_id": 1}})");
+    auto unregisterAtOfLogin = [&](ProtocolClient& c) -> int64_t {
+        const uint64_t seq = c.Send("auth.Login", R"({"ticket": "t", "session": ""})");
+        EXPECT_TRUE(Pump([&] { return c.Reply(seq, "auth.Login").has_value(); }));
+        auto reply = c.Reply(seq, "auth.Login");
+        if (!reply) {
+            return -2;
+        }
+        auto tree = Json(reply->json);
+        const auto& played = tree.Root()["data"]["account"]["played_servers"];
+        return played.HasMember("1") ? played["1"]["unregister_at"].GetInt64() : -1;
+    };
+    auto c = Connect();
+    EXPECT_EQ(unregisterAtOfLogin(*c), -1) << "nothing pending before a request";
+    for (auto [command, pending] : std::vector<std::pair<const char*, bool>>{
+             {"auth.unregister", true}, {"auth.cancelUnregister", false}, {"auth.unregister", true}}) {
+        SCOPED_TRACE(command);
+        const uint64_t seq = c->Send(command, "{}");
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, command).has_value(); }));
+        const int64_t at = unregisterAtOfLogin(*c);
+        if (pending) {
+            EXPECT_GT(at, 1767600000 + 86400) << "a cooling period ahead";
+        } else {
+            EXPECT_EQ(at, 0);
+        }
+    }
+}
+
 TEST_F(DevServerTest, TheFeatureGuidesMarkedShownComeBackInTheNextLoginsList) {
     Serve(R"({"player": {"user": {"id": 5001, "feature_nav": [101, 102]}}})");
     auto navOfLogin = [&](ProtocolClient& c) {
