@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "AccountRoad.h"
 #include "AllianceRoad.h"
 #include "ArenaEntryRoad.h"
 #include "BackpackRoad.h"
@@ -19,6 +20,9 @@ namespace wendle::app {
 namespace {
 
 constexpr Roads::Road kRoads[] = {
+    {"account", "server/account.json", &AccountRoad::Run,
+     "rename the player in the account dialog, turn the music off in the settings and claim the rank's daily "
+     "experience"},
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,

@@ -1,6 +1,9 @@
 // The registration of the hall's dialogs.
 #include "hall/HallDialogs.h"
 
+#include "hall/account/UIAccountDialog.h"
+#include "hall/account/UIPopupLogout.h"
+#include "hall/account/UISettingDialog.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIAlliance.h"
@@ -15,6 +18,9 @@
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/UISixPayDialogNew.h"
+#include "hall/vip/UIVIPDailyDialog.h"
+#include "hall/vip/UIVIPNewDialog.h"
+#include "hall/vip/UIVIPNewDialogActive.h"
 
 namespace wendle {
 
@@ -33,6 +39,12 @@ void RegisterHallDialogs() {
     UIFaceQuib::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
     UIHallAchievement::RegisterClass();
+    UIVIPNewDialog::RegisterClass();
+    UIVIPNewDialogActive::RegisterClass();
+    UIVIPDailyDialog::RegisterClass();
+    UIPopupLogout::RegisterClass();
+    UIAccountDialog::RegisterClass();
+    UISettingDialog::RegisterClass();
 }
 
 }  // namespace wendle

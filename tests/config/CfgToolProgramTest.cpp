@@ -154,7 +154,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     }
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
                                  "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-                                 "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"});
+                                 "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
+                                 "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }

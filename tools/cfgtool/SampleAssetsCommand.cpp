@@ -56,7 +56,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_blue",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_purple",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_orange",
-    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red"};
+    "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red",
+    // the military rank dialog's rank icon
+    "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"};
 constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/background_music_1", "Assets/ArtResources/Sounds/background_music_2",
     "Assets/ArtResources/Sounds/background_music_3",

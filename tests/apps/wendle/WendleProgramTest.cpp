@@ -719,6 +719,19 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
     EXPECT_NE(Find(verbose.output, "entry: 20002"), std::string::npos) << verbose.output;
 }
 
+// The account road presses the dialogs as a player would: the account dialog renames the player with the typed
+// spaces gone and stores the name it sent, the settings dialog turns the music off in the local settings, and the
+// military rank dialog claims the day's experience and shows its message. A second run says the same.
+TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDailyExperience) {
+    const std::vector<std::string> transcript = {R"(road account: -> game.changeName {"nickName":"NewName"})",
+                                                 "road account: name NewName", "road account: _Bgm_On_ 0",
+                                                 "road account: -> game.receiveDailyExperience {}",
+                                                 "road account: message newvip_desc17"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "account", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
 // The base-editing road moves the first building one free cell through the map's own input; the local server
 // answers from the road's scenario, and a second run says the same.
 TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
@@ -733,8 +746,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: alliance, arena-entry, backpack, base-edit, battle, hall, "
-                   "home-base, payment, weapons, worldmap)"),
+                   "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, battle, "
+                   "hall, home-base, payment, weapons, worldmap)"),
               std::string::npos)
         << unknown.output;
 }

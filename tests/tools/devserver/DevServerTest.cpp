@@ -565,6 +565,62 @@ TEST_F(DevServerTest, TheTutorialProgressSetComesBackAsTheStageOfTheNextLogin) {
     EXPECT_EQ(stageOfLogin(*other), 8) << "the server keeps it for the whole run";
 }
 
+TEST_F(DevServerTest, TheNameRenamedToComesBackAsTheBaseNameOfTheNextLogin) {
+    Serve(R"({"player": {"user": {"id": 5001}, "base2": {"id": 10001, "name": "5001", "level": 5}}})");
+    auto baseOfLogin = [&](ProtocolClient& c) {
+        const uint64_t seq = c.Send("auth.Login", R"({"ticket": "t", "session": ""})");
+        EXPECT_TRUE(Pump([&] { return c.Reply(seq, "auth.Login").has_value(); }));
+        auto reply = c.Reply(seq, "auth.Login");
+        return reply ? eng::json::JsonTree::Write(Json(reply->json).Root()["data"]["player"]["base2"]) : std::string();
+    };
+    auto c = Connect();
+    EXPECT_EQ(baseOfLogin(*c), R"({"id":10001,"name":"5001","level":5})");
+    struct Case {
+        const char* fields;
+        const char* base;  ///< the next login's base section
+    };
+    const std::string tooLong = R"({"nickName": ")" + std::string(65, 'x') + R"("})";
+    for (const Case& k : {Case{R"({"nickName": "NewName"})", R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{R"({"nickName": ""})", R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{R"({"nickName": 7})", R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{tooLong.c_str(), R"({"id":10001,"level":5,"name":"NewName"})"},
+                          Case{R"({"nickName": "Ash"})", R"({"id":10001,"level":5,"name":"Ash"})"}}) {
+        SCOPED_TRACE(k.fields);
+        const uint64_t seq = c->Send("game.changeName", k.fields);
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.changeName").has_value(); }));
+        EXPECT_EQ(baseOfLogin(*c), k.base);
+    }
+}
+
+TEST_F(DevServerTest, ADeletionRequestShowsOnTheNextLoginsAccountUntilItIsCancelled) {
+    Serve(R"({"serverTime": 1767600000, "account": {"server_id": 1}})");
+    auto unregisterAtOfLogin = [&](ProtocolClient& c) -> int64_t {
+        const uint64_t seq = c.Send("auth.Login", R"({"ticket": "t", "session": ""})");
+        EXPECT_TRUE(Pump([&] { return c.Reply(seq, "auth.Login").has_value(); }));
+        auto reply = c.Reply(seq, "auth.Login");
+        if (!reply) {
+            return -2;
+        }
+        auto tree = Json(reply->json);
+        const auto& played = tree.Root()["data"]["account"]["played_servers"];
+        return played.HasMember("1") ? played["1"]["unregister_at"].GetInt64() : -1;
+    };
+    auto c = Connect();
+    EXPECT_EQ(unregisterAtOfLogin(*c), -1) << "nothing pending before a request";
+    for (auto [command, pending] : std::vector<std::pair<const char*, bool>>{
+             {"auth.unregister", true}, {"auth.cancelUnregister", false}, {"auth.unregister", true}}) {
+        SCOPED_TRACE(command);
+        const uint64_t seq = c->Send(command, "{}");
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, command).has_value(); }));
+        const int64_t at = unregisterAtOfLogin(*c);
+        if (pending) {
+            EXPECT_GT(at, 1767600000 + 86400) << "a cooling period ahead";
+        } else {
+            EXPECT_EQ(at, 0);
+        }
+    }
+}
+
 TEST_F(DevServerTest, TheFeatureGuidesMarkedShownComeBackInTheNextLoginsList) {
     Serve(R"({"player": {"user": {"id": 5001, "feature_nav": [101, 102]}}})");
     auto navOfLogin = [&](ProtocolClient& c) {

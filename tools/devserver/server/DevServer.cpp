@@ -77,6 +77,8 @@ struct DevServer::Impl {
     std::vector<std::weak_ptr<Session>> live;  // server thread only
     std::optional<int64_t> guideProgress;      // server thread only: the last tutorial progress the client set
     std::vector<int32_t> featureNav;           // server thread only: feature guides the client marked shown
+    std::optional<std::string> playerName;     // server thread only: the last name the client renamed to
+    std::optional<int64_t> unregisterAt;       // server thread only: the pending deletion's end (0: cancelled)
     ReplayStore replays;                       // the scenario's replay store (any thread)
 
     void Accept();
@@ -189,6 +191,15 @@ constexpr std::string_view kSetGuideProgress = "game.setNewbieGuideProgress";
 constexpr int64_t kMaxGuideProgress = 32767;
 constexpr std::string_view kServers = "auth.servers";
 constexpr std::string_view kSetFeatureNav = "game.setFeatureNavProgress";
+// The rename whose new name comes back in the player's base section of the next login.
+constexpr std::string_view kChangeName = "game.changeName";
+// The longest name kept, in bytes.
+constexpr size_t kMaxNameBytes = 64;
+// The deletion request and its cancellation, whose pending deletion the next login's account shows.
+constexpr std::string_view kUnregister = "auth.unregister";
+constexpr std::string_view kCancelUnregister = "auth.cancelUnregister";
+// The cooling period of a deletion request, seconds.
+constexpr int64_t kUnregisterCoolingSeconds = 7 * 86400;
 constexpr std::string_view kEnterBattle = "game.enterBattle";
 constexpr std::string_view kLeaveBattle = "game.leaveBattle";
 constexpr std::string_view kBattleLogs = "game.getBattleLogHandler";
@@ -411,6 +422,15 @@ private:
         }
         if (req->command == kSetFeatureNav) {
             KeepFeatureNav(req->body);
+        }
+        if (req->command == kChangeName) {
+            KeepName(req->body);
+        }
+        if (req->command == kUnregister) {
+            server_.unregisterAt = server_.ServerSeconds() + kUnregisterCoolingSeconds;
+        }
+        if (req->command == kCancelUnregister) {
+            server_.unregisterAt = 0;
         }
         if (req->command == kHeartbeat) {
             const auto& root = req->body.Root();
@@ -754,6 +774,10 @@ private:
             if (const auto& s = account["session"]; s.IsString()) {
                 server_.NoteLoginSession(std::string(s.GetString(), s.GetStringLength()));
             }
+            // A deletion asked for or cancelled in this run shows on the account's character of its server.
+            if (server_.unregisterAt) {
+                AddUnregisterAt(account, *server_.unregisterAt, a);
+            }
             JsonTree::Value data(rapidjson::kObjectType);
             data.AddMember("account", account, a);
             JsonTree::Value player(server_.scenario.player.Root(), a);
@@ -764,6 +788,17 @@ private:
                 user->value.AddMember("tutorialstage", *server_.guideProgress, a);
             }
             AddFeatureNav(player, a);
+            // The name the client renamed to in this run comes back as the base's name.
+            if (server_.playerName && player.IsObject()) {
+                auto base = player.FindMember("base2");
+                if (base == player.MemberEnd() || !base->value.IsObject()) {
+                    player.RemoveMember("base2");
+                    player.AddMember("base2", JsonTree::Value(rapidjson::kObjectType), a);
+                    base = player.FindMember("base2");
+                }
+                base->value.RemoveMember("name");
+                base->value.AddMember("name", JsonTree::Value(server_.playerName->c_str(), a), a);
+            }
             FillPlanValues(player, a, now, nullptr);
             data.AddMember("player", player, a);
             data.AddMember("serverTime", now, a);
@@ -783,6 +818,40 @@ private:
             return;
         }
         server_.guideProgress = it->value.GetInt64();
+    }
+
+    // Sets `unregister_at` on the account's character of its own server, making the character when it is not listed.
+    static void AddUnregisterAt(JsonTree::Value& account, int64_t at, JsonTree::Allocator& a) {
+        const auto sid = account.FindMember("server_id");
+        const int64_t serverId = sid != account.MemberEnd() && sid->value.IsInt64() ? sid->value.GetInt64() : 1;
+        auto played = account.FindMember("played_servers");
+        if (played == account.MemberEnd() || !played->value.IsObject()) {
+            return;
+        }
+        const std::string key = std::to_string(serverId);
+        auto own = played->value.FindMember(key.c_str());
+        if (own == played->value.MemberEnd() || !own->value.IsObject()) {
+            played->value.RemoveMember(key.c_str());
+            JsonTree::Value character(rapidjson::kObjectType);
+            character.AddMember("server_id", serverId, a);
+            character.AddMember("player_id", 1, a);
+            played->value.AddMember(JsonTree::Value(key.c_str(), a), character, a);
+            own = played->value.FindMember(key.c_str());
+        }
+        own->value.RemoveMember("unregister_at");
+        own->value.AddMember("unregister_at", at, a);
+    }
+
+    // Keeps the name of a "game.changeName" request; an absent, empty or over-long one is not kept (the command
+    // also serves scenarios as a plain request, so its body is no protocol rule).
+    void KeepName(const JsonTree& body) {
+        const auto& root = body.Root();
+        auto it = root.IsObject() ? root.FindMember("nickName") : root.MemberEnd();
+        if (it == root.MemberEnd() || !it->value.IsString() || it->value.GetStringLength() == 0 ||
+            it->value.GetStringLength() > kMaxNameBytes) {
+            return;
+        }
+        server_.playerName = std::string(it->value.GetString(), it->value.GetStringLength());
     }
 
     // Keeps the id of a "game.setFeatureNavProgress" request once; an absent or non-int32 id is noted and not kept.
