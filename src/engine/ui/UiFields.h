@@ -342,6 +342,32 @@ UiField ObjectRef(std::string name, Get get, Set set) {
     return f;
 }
 
+/// The class a pointer to member belongs to.
+template <class P>
+struct MemberClass;
+template <class C, class V>
+struct MemberClass<V C::*> {
+    using type = C;
+};
+
+/// A reference to a component of type `R` (registered as `refType`) held by the member `M`, a
+/// handle with `get()` that takes an `R*`; the field's class is the member's.
+template <class R, auto M>
+UiField MemberComponentRef(std::string name, std::string refType) {
+    using T = typename MemberClass<decltype(M)>::type;
+    return ComponentRef<T, R>(
+        std::move(name), std::move(refType), [](const T& t) { return (t.*M).get(); }, [](T& t, R* r) { t.*M = r; });
+}
+
+/// A reference to a scene object held by the member `M`, a handle with `get()` that takes a
+/// `SceneObject*`.
+template <auto M>
+UiField MemberObjectRef(std::string name) {
+    using T = typename MemberClass<decltype(M)>::type;
+    return ObjectRef<T>(
+        std::move(name), [](const T& t) { return (t.*M).get(); }, [](T& t, SceneObject* o) { t.*M = o; });
+}
+
 /// An event layout listeners attach to; `event` gives the event of a `T`.
 template <class T, class... Args, class Ev>
 UiField Event(std::string name, Ev event) {

@@ -28,32 +28,21 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-template <class R, auto Member>
-eng::UiField Ref(const char* name, const char* type) {
-    return eng::fields::ComponentRef<UIBackpackBoxItem, R>(
-        name, type, [](const UIBackpackBoxItem& t) { return (t.*Member).get(); },
-        [](UIBackpackBoxItem& t, R* r) { t.*Member = r; });
-}
-
-template <auto Member>
-eng::UiField Object(const char* name) {
-    return eng::fields::ObjectRef<UIBackpackBoxItem>(
-        name, [](const UIBackpackBoxItem& t) { return (t.*Member).get(); },
-        [](UIBackpackBoxItem& t, eng::SceneObject* o) { t.*Member = o; });
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using T = UIBackpackBoxItem;
     // The equipment widget belongs to the hero screens, which register it under this name; a
     // layout without it shows pieces without their icon.
-    eng::UiField equip = Ref<HeroEquipItemView, &T::_heroEquipItem>("_heroEquipItem", "HeroEquipItem");
+    eng::UiField equip =
+        eng::fields::MemberComponentRef<HeroEquipItemView, &T::_heroEquipItem>("_heroEquipItem", "HeroEquipItem");
     equip.optional = true;
-    table.Register<T>("UIBackpackBoxItem",
-                      {Ref<ItemIcon, &T::_itemIcon>("_itemIcon", "ItemIcon"),
-                       Ref<HeroCardItem, &T::_heroCardItem>("_heroCardItem", "HeroCardItem"), std::move(equip),
-                       Ref<eng::Text, &T::_txtCount>("_txtCount", "Text"),
-                       Ref<eng::Button, &T::_btnClick>("_btnClick", "Button"), Object<&T::_goSelect>("_goSelect"),
-                       Object<&T::_goWear>("_goWear"), Ref<eng::Image, &T::_imgWearHero>("_imgWearHero", "Image")});
+    table.Register<T>(
+        "UIBackpackBoxItem",
+        {eng::fields::MemberComponentRef<ItemIcon, &T::_itemIcon>("_itemIcon", "ItemIcon"),
+         eng::fields::MemberComponentRef<HeroCardItem, &T::_heroCardItem>("_heroCardItem", "HeroCardItem"),
+         std::move(equip), eng::fields::MemberComponentRef<eng::Text, &T::_txtCount>("_txtCount", "Text"),
+         eng::fields::MemberComponentRef<eng::Button, &T::_btnClick>("_btnClick", "Button"),
+         eng::fields::MemberObjectRef<&T::_goSelect>("_goSelect"), eng::fields::MemberObjectRef<&T::_goWear>("_goWear"),
+         eng::fields::MemberComponentRef<eng::Image, &T::_imgWearHero>("_imgWearHero", "Image")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

@@ -33,21 +33,16 @@ using widget_show::SetText;
 
 enum Action : int32_t { kNone = 0, kCompose, kUse, kOpen, kResCard, kSpeedCard };
 
-template <class R, auto Member>
-eng::UiField Ref(const char* name, const char* type) {
-    return eng::fields::ComponentRef<UIBackpackItemInfoCom, R>(
-        name, type, [](const UIBackpackItemInfoCom& t) { return (t.*Member).get(); },
-        [](UIBackpackItemInfoCom& t, R* r) { t.*Member = r; });
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using T = UIBackpackItemInfoCom;
-    table.Register<T>("UIBackpackItemInfoCom",
-                      {Ref<UIPropDescPopCom, &T::_propDescPopCom>("_propDescPopCom", "UIPropDescPopCom"),
-                       Ref<UIEquipDescPopCom, &T::_equipDescPopCom>("_equipDescPopCom", "UIEquipDescPopCom"),
-                       Ref<UICardDescPopCom, &T::_cardDescPopCom>("_cardDescPopCom", "UICardDescPopCom"),
-                       Ref<eng::Button, &T::_btnAction>("_btnAction", "Button"),
-                       Ref<eng::Text, &T::_txtBtnTitle>("_txtBtnTitle", "Text")});
+    table.Register<T>(
+        "UIBackpackItemInfoCom",
+        {eng::fields::MemberComponentRef<UIPropDescPopCom, &T::_propDescPopCom>("_propDescPopCom", "UIPropDescPopCom"),
+         eng::fields::MemberComponentRef<UIEquipDescPopCom, &T::_equipDescPopCom>("_equipDescPopCom",
+                                                                                  "UIEquipDescPopCom"),
+         eng::fields::MemberComponentRef<UICardDescPopCom, &T::_cardDescPopCom>("_cardDescPopCom", "UICardDescPopCom"),
+         eng::fields::MemberComponentRef<eng::Button, &T::_btnAction>("_btnAction", "Button"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtBtnTitle>("_txtBtnTitle", "Text")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

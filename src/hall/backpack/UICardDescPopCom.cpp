@@ -24,30 +24,19 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-template <class R, auto Member>
-eng::UiField Ref(const char* name, const char* type) {
-    return eng::fields::ComponentRef<UICardDescPopCom, R>(
-        name, type, [](const UICardDescPopCom& t) { return (t.*Member).get(); },
-        [](UICardDescPopCom& t, R* r) { t.*Member = r; });
-}
-
-template <auto Member>
-eng::UiField Object(const char* name) {
-    return eng::fields::ObjectRef<UICardDescPopCom>(
-        name, [](const UICardDescPopCom& t) { return (t.*Member).get(); },
-        [](UICardDescPopCom& t, eng::SceneObject* o) { t.*Member = o; });
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using T = UICardDescPopCom;
     table.Register<T>(
         "UICardDescPopCom",
-        {Ref<eng::Image, &T::_imgQuality>("_imgQuality", "Image"), Ref<eng::Text, &T::_txtName>("_txtName", "Text"),
-         Ref<eng::Text, &T::_txtLevel>("_txtLevel", "Text"), Ref<eng::Text, &T::_txtCount>("_txtCount", "Text"),
-         Ref<eng::Text, &T::_txtDesc>("_txtDesc", "Text"), Ref<eng::Text, &T::_attrTemp>("_attrTemp", "Text"),
-         Object<&T::_baseAttrContent>("_baseAttrContent"),
-         Ref<HeroCardItem, &T::_heroCardItem>("_heroCardItem", "HeroCardItem"),
-         Object<&T::_goInfoContent>("_goInfoContent")});
+        {eng::fields::MemberComponentRef<eng::Image, &T::_imgQuality>("_imgQuality", "Image"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtLevel>("_txtLevel", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtCount>("_txtCount", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtDesc>("_txtDesc", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_attrTemp>("_attrTemp", "Text"),
+         eng::fields::MemberObjectRef<&T::_baseAttrContent>("_baseAttrContent"),
+         eng::fields::MemberComponentRef<HeroCardItem, &T::_heroCardItem>("_heroCardItem", "HeroCardItem"),
+         eng::fields::MemberObjectRef<&T::_goInfoContent>("_goInfoContent")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

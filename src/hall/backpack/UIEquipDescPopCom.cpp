@@ -30,36 +30,28 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-template <class R, auto Member>
-eng::UiField Ref(const char* name, const char* type) {
-    return eng::fields::ComponentRef<UIEquipDescPopCom, R>(
-        name, type, [](const UIEquipDescPopCom& t) { return (t.*Member).get(); },
-        [](UIEquipDescPopCom& t, R* r) { t.*Member = r; });
-}
-
-template <auto Member>
-eng::UiField Object(const char* name) {
-    return eng::fields::ObjectRef<UIEquipDescPopCom>(
-        name, [](const UIEquipDescPopCom& t) { return (t.*Member).get(); },
-        [](UIEquipDescPopCom& t, eng::SceneObject* o) { t.*Member = o; });
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using T = UIEquipDescPopCom;
     // The equipment widget belongs to the hero screens, which register it under this name.
-    eng::UiField equip = Ref<HeroEquipItemView, &T::_heroEquipItem>("_heroEquipItem", "HeroEquipItem");
+    eng::UiField equip =
+        eng::fields::MemberComponentRef<HeroEquipItemView, &T::_heroEquipItem>("_heroEquipItem", "HeroEquipItem");
     equip.optional = true;
-    table.Register<T>(
-        "UIEquipDescPopCom",
-        {Ref<eng::Image, &T::_imgQuality>("_imgQuality", "Image"), Ref<eng::Text, &T::_txtName>("_txtName", "Text"),
-         Ref<eng::Text, &T::_txtLevel>("_txtLevel", "Text"), Ref<eng::Text, &T::_txtStar>("_txtStar", "Text"),
-         Ref<eng::Text, &T::_txtType>("_txtType", "Text"), Ref<eng::Text, &T::_txtScore>("_txtScore", "Text"),
-         std::move(equip), Ref<eng::Text, &T::_txtBaseTitle>("_txtBaseTitle", "Text"),
-         Ref<eng::Text, &T::_txtUpTitle>("_txtUpTitle", "Text"),
-         Ref<eng::Text, &T::_txtSuitInfo>("_txtSuitInfo", "Text"),
-         Ref<eng::Text, &T::_txtSuitProcess>("_txtSuitProcess", "Text"), Object<&T::_attrTemp>("_attrTemp"),
-         Object<&T::_goSuitTitle>("_goSuitTitle"), Object<&T::_baseAttrContent>("_baseAttrContent"),
-         Object<&T::_upAttrContent>("_upAttrContent"), Object<&T::_goInfoContent>("_goInfoContent")});
+    table.Register<T>("UIEquipDescPopCom",
+                      {eng::fields::MemberComponentRef<eng::Image, &T::_imgQuality>("_imgQuality", "Image"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtLevel>("_txtLevel", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtStar>("_txtStar", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtType>("_txtType", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtScore>("_txtScore", "Text"), std::move(equip),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtBaseTitle>("_txtBaseTitle", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtUpTitle>("_txtUpTitle", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtSuitInfo>("_txtSuitInfo", "Text"),
+                       eng::fields::MemberComponentRef<eng::Text, &T::_txtSuitProcess>("_txtSuitProcess", "Text"),
+                       eng::fields::MemberObjectRef<&T::_attrTemp>("_attrTemp"),
+                       eng::fields::MemberObjectRef<&T::_goSuitTitle>("_goSuitTitle"),
+                       eng::fields::MemberObjectRef<&T::_baseAttrContent>("_baseAttrContent"),
+                       eng::fields::MemberObjectRef<&T::_upAttrContent>("_upAttrContent"),
+                       eng::fields::MemberObjectRef<&T::_goInfoContent>("_goInfoContent")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

@@ -24,30 +24,20 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-template <class R, auto Member>
-eng::UiField Ref(const char* name, const char* type) {
-    return eng::fields::ComponentRef<UIPropDescPopCom, R>(
-        name, type, [](const UIPropDescPopCom& t) { return (t.*Member).get(); },
-        [](UIPropDescPopCom& t, R* r) { t.*Member = r; });
-}
-
-template <auto Member>
-eng::UiField Object(const char* name) {
-    return eng::fields::ObjectRef<UIPropDescPopCom>(
-        name, [](const UIPropDescPopCom& t) { return (t.*Member).get(); },
-        [](UIPropDescPopCom& t, eng::SceneObject* o) { t.*Member = o; });
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using T = UIPropDescPopCom;
     table.Register<T>(
         "UIPropDescPopCom",
-        {Ref<eng::Image, &T::_imgQuality>("_imgQuality", "Image"), Ref<eng::Image, &T::_imgIcon>("_imgIcon", "Image"),
-         Ref<eng::Text, &T::_txtName>("_txtName", "Text"), Ref<eng::Text, &T::_txtDesc>("_txtDesc", "Text"),
-         Ref<eng::Text, &T::_txtCount>("_txtCount", "Text"), Ref<eng::Text, &T::_txtLongDesc>("_txtLongDesc", "Text"),
-         Ref<eng::Text, &T::_txtTime>("_txtTime", "Text"), Object<&T::_goSourceTitle>("_goSourceTitle"),
-         Ref<UIPropSourcesItem, &T::_goSourcesTemp>("_goSourcesTemp", "UIPropSourcesItem"),
-         Object<&T::_gpSourcesContent>("_gpSourcesContent")});
+        {eng::fields::MemberComponentRef<eng::Image, &T::_imgQuality>("_imgQuality", "Image"),
+         eng::fields::MemberComponentRef<eng::Image, &T::_imgIcon>("_imgIcon", "Image"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtDesc>("_txtDesc", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtCount>("_txtCount", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtLongDesc>("_txtLongDesc", "Text"),
+         eng::fields::MemberComponentRef<eng::Text, &T::_txtTime>("_txtTime", "Text"),
+         eng::fields::MemberObjectRef<&T::_goSourceTitle>("_goSourceTitle"),
+         eng::fields::MemberComponentRef<UIPropSourcesItem, &T::_goSourcesTemp>("_goSourcesTemp", "UIPropSourcesItem"),
+         eng::fields::MemberObjectRef<&T::_gpSourcesContent>("_gpSourcesContent")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

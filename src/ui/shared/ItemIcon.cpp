@@ -29,21 +29,17 @@ template struct ServiceSlot<ItemDetailViews>;
 
 namespace {
 
-template <class R, auto Member>
-eng::UiField Ref(const char* name, const char* type) {
-    return eng::fields::ComponentRef<ItemIcon, R>(
-        name, type, [](const ItemIcon& t) { return (t.*Member).get(); }, [](ItemIcon& t, R* r) { t.*Member = r; });
-}
-
 // The layout fields, so dialogs can lay the icon out and copy it.
 void RegisterType(eng::UiTypeTable& table) {
     using T = ItemIcon;
     table.Register<T>(
         "ItemIcon",
-        {Ref<eng::Text, &T::_txtNum>("_txtNum", "Text"), Ref<eng::Image, &T::_imageIcon>("_imageIcon", "Image"),
-         Ref<eng::Image, &T::_imageQuality>("_imageQuality", "Image"),
-         Ref<eng::Image, &T::_imagePatch>("_imagePatch", "Image"),
-         Ref<eng::Image, &T::_propPatch>("_propPatch", "Image"), Ref<eng::Button, &T::_btnClick>("_btnClick", "Button"),
+        {eng::fields::MemberComponentRef<eng::Text, &T::_txtNum>("_txtNum", "Text"),
+         eng::fields::MemberComponentRef<eng::Image, &T::_imageIcon>("_imageIcon", "Image"),
+         eng::fields::MemberComponentRef<eng::Image, &T::_imageQuality>("_imageQuality", "Image"),
+         eng::fields::MemberComponentRef<eng::Image, &T::_imagePatch>("_imagePatch", "Image"),
+         eng::fields::MemberComponentRef<eng::Image, &T::_propPatch>("_propPatch", "Image"),
+         eng::fields::MemberComponentRef<eng::Button, &T::_btnClick>("_btnClick", "Button"),
          eng::fields::ObjectRef<T>(
              "_anim", [](const T& t) { return t._anim.get(); }, [](T& t, eng::SceneObject* o) { t._anim = o; })});
 }
