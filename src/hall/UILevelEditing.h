@@ -1,28 +1,88 @@
-// The level editor's screen.
+// The level editor's screen: the item type bar and its list, the detail panels and the text-input commands.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
+#include "base/editors/UILevelEditingInfoType.h"
+#include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "ui/framework/SingleInstanceUI.h"
+
+namespace eng {
+class Button;
+class InputField;
+class SceneObject;
+}  // namespace eng
 
 namespace wendle {
 
 struct CJsonPlayer;
+class EDBuildingInfo;
+class EDUnitInfo;
+class UIEditingItem;
 
-/// The level editor's screen; the payload of its context is the edited level's record. So far it is its frame
-/// only: it opens on its layer and is reached through `Instance`; its content comes with its feature.
+/// The level editor's screen; the payload of its context is the edited level's record, which the screen does
+/// not read. It edits only through the event bus: the level-editing map and its input handler do the work.
 class UILevelEditing : public SingleInstanceUI<UILevelEditing> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/LevelEditing/UILevelEditing";  ///< layout
+    static constexpr int kTypeButtons = 7;  ///< "btn1" to "btn7"
 
-    /// Opens the editor for the level `record` and ends once it exists.
+    using InfoType = UILevelEditing_InfoType;
+
+    /// Opens the editor for the level `record` and ends once it exists, or once it can no longer come.
     [[nodiscard]] static eng::Routine ShowUI(std::shared_ptr<CJsonPlayer> record);
+
+    using CGameUI::Dispose;
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+
+    /// Selects type button `index` (0 for "btn1") and lists its items; nothing when it is the selected one.
+    void SelectType(int index);
+    void OnSaveClick();     ///< "btnSave"
+    void OnLoadClick();     ///< "btnLoad"
+    void OnBgChange();      ///< "btnBg"
+    void OnLevelUpWalls();  ///< "btnLevelUpWall"
+    void OnFixAll();        ///< "btnFixAll"
+    void OnReturnClick();   ///< "btnReturn"
+    void ToggleBuilding();  ///< "btnBuilding"
+    void ToggleUnit();      ///< "btnUnit"
+
+    /// The cells of the current type, in list order.
+    [[nodiscard]] const std::vector<UIEditingItem*>& Items() const { return _uiItems; }
+    /// True once a save was requested since the screen was shown.
+    [[nodiscard]] bool Saved() const { return _saved; }
+    [[nodiscard]] eng::InputField* Input() const { return _input.get(); }
+
+protected:
+    void Awake() override;
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+    void Dispose(bool disposing) override;
+
+private:
+    void UpdateList(InfoType type);
+    void ShowPanel(eng::SceneObject* panel, bool on);
+    void ClearInput();
+    [[nodiscard]] std::string InputText() const;
+
+    bool _saved = false;                                              ///< `_saved`
+    int _lastClickBtn = -1;                                           ///< `_lastClickBtn`, none at first
+    std::vector<UIEditingItem*> _uiItems;                             ///< `_uiItems`
+    std::array<eng::Ref<eng::SceneObject>, kTypeButtons> _btnSelect;  ///< each button's "imgSelect"
+    eng::Ref<eng::SceneObject> _goContent;                            ///< "goContent"
+    eng::Ref<UIEditingItem> _goItem;                                  ///< "goItem"
+    eng::Ref<eng::SceneObject> _goInput;                              ///< "goInput"
+    eng::Ref<eng::InputField> _input;                                 ///< its input
+    eng::Ref<eng::SceneObject> _btnUnit;                              ///< "btnUnit"
+    eng::Ref<eng::SceneObject> _btnBuilding;                          ///< "btnBuilding"
+    eng::Ref<EDBuildingInfo> _buildingInfo;                           ///< "goBuildingInfo"
+    eng::Ref<EDUnitInfo> _unitInfo;                                   ///< "goUnitInfo"
 };
 
 }  // namespace wendle
