@@ -25,6 +25,7 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIScreenLock.h"
@@ -37,37 +38,6 @@ void Print(const std::string& line) {
     std::printf("road backpack: %s\n", line.c_str());
     std::fflush(stdout);
 }
-
-// Sees every request and reply go by while it lives, after whoever watched the frames before.
-class Frames {
-public:
-    Frames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
-        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-            if (previous_) {
-                previous_(t);
-            }
-            if (!t.msg) {
-                return;
-            }
-            const std::string command(t.command);
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
-                requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
-                replies[command].push_back(t.msg->Rsp->OrginJson());
-            }
-        };
-    }
-    ~Frames() { net_.FrameObserver = std::move(previous_); }
-    Frames(const Frames&) = delete;
-    Frames& operator=(const Frames&) = delete;
-
-    std::map<std::string, std::vector<std::string>> requests;  ///< by command, without sequence numbers
-    std::map<std::string, std::vector<std::string>> replies;   ///< by command, as they came
-
-private:
-    TcpNetwork& net_;
-    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
-};
 
 /// Runs frames until `done` holds or the step's time is up; whether it held.
 bool Await(eng::Engine& engine, const std::function<bool()>& done) {
@@ -111,7 +81,7 @@ bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path
 }
 
 /// Waits for the request and reply of `command`, printing both.
-bool Exchange(eng::Engine& engine, Frames& frames, const std::string& command) {
+bool Exchange(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
     if (!Await(engine, [&] { return !frames.replies[command].empty(); })) {
         Print(frames.requests[command].empty() ? "no " + command + " request was sent" : "no answer to " + command);
         return false;
@@ -129,7 +99,7 @@ int BackpackRoad::Run(eng::Engine& engine) {
         Print("no dialog manager");
         return 1;
     }
-    Frames frames;
+    RoadFrames frames;
     std::set<UIPopupMessage::Item> seen;
     eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
                            [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });

@@ -34,6 +34,7 @@
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::app {
@@ -57,37 +58,6 @@ void Print(const std::string& line) {
     std::printf("road home-base: %s\n", line.c_str());
     std::fflush(stdout);
 }
-
-// Sees every request and reply go by while it lives, after whoever watched the frames before.
-class Frames {
-public:
-    Frames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
-        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-            if (previous_) {
-                previous_(t);
-            }
-            if (!t.msg) {
-                return;
-            }
-            const std::string command(t.command);
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
-                requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
-                replies[command].push_back(t.msg->Rsp->OrginJson());
-            }
-        };
-    }
-    ~Frames() { net_.FrameObserver = std::move(previous_); }
-    Frames(const Frames&) = delete;
-    Frames& operator=(const Frames&) = delete;
-
-    std::map<std::string, std::vector<std::string>> requests;  ///< by command, without sequence numbers
-    std::map<std::string, std::vector<std::string>> replies;   ///< by command, as they came
-
-private:
-    TcpNetwork& net_;
-    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
-};
 
 // The events of the road's actions, as transcript lines in firing order.
 class Events : public CEventOwner {
@@ -190,7 +160,7 @@ std::string ResearchOutcome() {
 
 // Sends one action, waits for its reply (and its ending event, when it has one) and prints them;
 // false when something did not come.
-bool RunAction(eng::Engine& engine, Frames& frames, Events& events, const Action& a) {
+bool RunAction(eng::Engine& engine, RoadFrames& frames, Events& events, const Action& a) {
     const std::string command(a.command);
     const size_t seen = events.lines.size();
     const auto ended = [&] {
@@ -277,7 +247,7 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
              return "medal " + std::to_string(kMedal) + (medal && medal->IsActive() ? " active" : " not active");
          }},
     };
-    Frames frames;
+    RoadFrames frames;
     Events events;
     for (const Action& a : started) {
         if (!RunAction(engine, frames, events, a)) {
