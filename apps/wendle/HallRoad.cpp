@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "ForwardingDialogs.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainResItem.h"
 #include "net/GameConnector.h"
@@ -34,57 +35,27 @@ void Print(const std::string& line) {
 
 /// The program's dialogs, with the dialogs opened by name, the questions asked and the messages
 /// shown noted as they pass.
-class NotingDialogs final : public DialogsPort {
+class NotingDialogs final : public ForwardingDialogs {
 public:
-    explicit NotingDialogs(std::shared_ptr<DialogsPort> inner) : inner_(std::move(inner)) {}
+    using ForwardingDialogs::ForwardingDialogs;
 
     std::vector<std::string> opened;    ///< names opened, oldest first
     std::vector<std::string> asked;     ///< the contents of the two-button questions
     std::vector<std::string> messages;  ///< "(style S) TEXT" of the messages
 
-    void ShowTips(const std::string& text) override { inner_->ShowTips(text); }
     void ShowMessage(const std::string& text, int32_t style) override {
         messages.push_back("(style " + std::to_string(style) + ") " + eng::PeerText(text));
-        inner_->ShowMessage(text, style);
-    }
-    void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
-               ButtonCallback callback) override {
-        inner_->Open1(title, content, btnTxt, std::move(callback));
+        ForwardingDialogs::ShowMessage(text, style);
     }
     void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
                const std::string& btnTxt2, ButtonCallback callback) override {
         asked.push_back(content);
-        inner_->Open2(title, content, btnTxt1, btnTxt2, std::move(callback));
-    }
-    bool IsDialogShown() override { return inner_->IsDialogShown(); }
-    void OpenRecycle(const std::string& title, const std::string& content0, const std::string& content1, int64_t r1,
-                     int64_t r2, ButtonCallback callback) override {
-        inner_->OpenRecycle(title, content0, content1, r1, r2, std::move(callback));
-    }
-    void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
-        inner_->ShowBuyCredits(std::move(callback), itemData);
-    }
-    void ShowBuyTicket(ButtonCallback callback) override { inner_->ShowBuyTicket(std::move(callback)); }
-    void ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void()> callback) override {
-        inner_->ShowRecommend(needCost, autoLaunch, std::move(callback));
+        ForwardingDialogs::Open2(title, content, btnTxt1, btnTxt2, std::move(callback));
     }
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
         opened.emplace_back(name);
-        inner_->OpenUI(name, context, needwait);
+        ForwardingDialogs::OpenUI(name, context, needwait);
     }
-    void CloseAll(bool isContentFree) override { inner_->CloseAll(isContentFree); }
-    void CloudsCLose(std::function<void()> action) override { inner_->CloudsCLose(std::move(action)); }
-    void CloudsOpen(std::function<void()> action) override { inner_->CloudsOpen(std::move(action)); }
-    void ClearMessages() override { inner_->ClearMessages(); }
-    bool IsUIOpen(std::string_view name) override { return inner_->IsUIOpen(name); }
-    bool IsUIShown(std::string_view name) override { return inner_->IsUIShown(name); }
-    void DisposeUI(std::string_view name) override { inner_->DisposeUI(name); }
-    void ShowStore(bool bShow, std::function<void()> done) override { inner_->ShowStore(bShow, std::move(done)); }
-    void SwitchIndex(int32_t idx) override { inner_->SwitchIndex(idx); }
-    void ClearUI() override { inner_->ClearUI(); }
-
-private:
-    std::shared_ptr<DialogsPort> inner_;
 };
 
 /// Puts the noting dialogs in front of the program's for as long as it lives.
