@@ -43,7 +43,9 @@ public:
         inner_->OpenUI(name, context, needwait);
     }
     void CloseAll(bool isContentFree) override { inner_->CloseAll(isContentFree); }
-    void CloudsCLose(std::function<void()> action) override { inner_->CloudsCLose(std::move(action)); }
+    void CloudsCLose(std::function<void()> action) override {  // (sic)
+        inner_->CloudsCLose(std::move(action));                // (sic)
+    }
     void CloudsOpen(std::function<void()> action) override { inner_->CloudsOpen(std::move(action)); }
     void ClearMessages() override { inner_->ClearMessages(); }
     bool IsUIOpen(std::string_view name) override { return inner_->IsUIOpen(name); }
