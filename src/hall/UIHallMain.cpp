@@ -233,7 +233,7 @@ void UIHallMain::RegisterClass() {
         {pop + "imgMiniGame", K::Registered, "MiniGameBtnView"},
         {pop + "imgBg/btnMiniGame", K::Btn, {}},
         {"btnChat", K::Btn, {}},
-        {"goChat", K::Go, {}},
+        {"goChat", K::Go, {}, {"UIHallMainLastChat"}},
         {"btnShop", K::Btn, {}},
         {"btnRefresh", K::Btn, {}},
         {"imgArrow", K::Img, {}},
