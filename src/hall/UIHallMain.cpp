@@ -48,6 +48,7 @@
 #include "hall/ports/MiniGameBtnView.h"
 #include "hall/ports/MiniMapPorts.h"
 #include "hall/ports/OperationBtnInfos.h"
+#include "hall/UIHallMainQuestIcon.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UITrophyEffect.h"
 #include "player/PlayerInfo.h"
@@ -272,7 +273,7 @@ void UIHallMain::RegisterClass() {
         {"btnSeven/imgSevenDot", K::Img, {}},
         {"btnSlgOnRank", K::Btn, {}},
         {"btnSlgOnRank/imgSlgOnRankDot", K::Img, {}},
-        {"goQuest", K::Go, {}},
+        {"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}},
         {"btnOperationRescueBeauty", K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
         {"btnDefendTarget", K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
         {"btnCharge", K::Btn, {}},
@@ -445,6 +446,7 @@ void UIHallMain::Awake() {
         link->AddClickEvent("btnLimitHero", UILink::ClickHandler(this, &UIHallMain::OnClickLimitHero), true, false);
     }
     _goQuest = obj("goQuest");
+    questIcon_ = _goQuest ? _goQuest->GetComponent<UIHallMainQuestIcon>() : nullptr;
 
     SeaMapMgrPort::Current()->InitSeaMap();
     MiniBattleChooseMgrPort::Current()->InitMap();
@@ -498,6 +500,10 @@ void UIHallMain::OnUIEnable() {
     // its name, so a client without one does not warn of a missing dialog at every showing.
     if (DialogRegistry::Find(kMarquee)) {
         OpenUI(kMarquee, false);
+    }
+    if (questIcon_) {
+        questIcon_->SetPVEPanel(false);
+        questIcon_->OnCheckUI();
     }
     ActivityMgr::Instance()->CheckLastBattleMode();
     std::shared_ptr<SeaMapMgrPort> sea = SeaMapMgrPort::Current();
@@ -599,7 +605,12 @@ void UIHallMain::Subscribe() {
     });
     RegEventHandler<ReqActivityConfig>(
         [](S, const ReqActivityConfig&) { ActivityMgr::Instance()->ReqActivityConfig(false); });
-    RegEventHandler<ChapterQuestVisible>([this](S, const ChapterQuestVisible& e) { SetShown(_goQuest, e.visible); });
+    RegEventHandler<ChapterQuestVisible>([this](S, const ChapterQuestVisible& e) {
+        SetShown(_goQuest, e.visible);
+        if (questIcon_) {
+            questIcon_->OnCheckUI();
+        }
+    });
     if (!ChargeMgr::Instance()->IsHeroChargePayOver()) {
         RegEventHandler<OpenDailyGifts>([this](S, const OpenDailyGifts&) { RefreshFirstSix(); });
     }
@@ -1054,6 +1065,9 @@ void UIHallMain::RefreshButtons() {
     SetShown(_btnRank, true);
     SetShown(_btnFight, home);
     SetShown(_btnHome, view == EMainState::Sea);
+    if (questIcon_) {
+        questIcon_->SetLineActive(home);
+    }
 }
 
 void UIHallMain::ShowHonor(bool inHome) {

@@ -22,6 +22,7 @@ namespace wendle {
 class MiniGameBtnView;
 class PlayerInfo;
 struct HeroPayState;
+class UIHallMainQuestIcon;
 class UIHallMainRedItem;
 class UIHallMainResItem;
 struct JCOnlineGiftPack;
@@ -249,6 +250,9 @@ public:
     bool _bCheckRecShop = false;                       ///< the idle check runs
     float _lastTouchTime = 0;                          ///< real seconds of the last touch the idle check saw
     std::vector<int64_t> _previewList;                 ///< heroes of the last new-hero notice
+
+    // ---- hosted parts: the quest icon
+    UIHallMainQuestIcon* questIcon_ = nullptr;  ///< `_goQuest` as the quest icon, when "goQuest" carries one
 
     /// The hosted part components, in the order they were collected.
     [[nodiscard]] const std::vector<UIHallMainComBase*>& AllComUI() const { return _allComUI; }

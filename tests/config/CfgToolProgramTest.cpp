@@ -149,7 +149,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
-                             "Common/pz_icon_04"}) {
+                             "Common/pz_icon_04",
+                             "Quest/ui_da_rw_bg03",
+                             "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",

@@ -26,6 +26,8 @@
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
@@ -38,14 +40,18 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainLastChat.h"
+#include "hall/UIHallMainQuestIcon.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UITrophyEffect.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
+#include "player/PurpleWishMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/TaskMgr.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
@@ -734,6 +740,59 @@ TEST_F(UIHallMainPlatformTest, SelectedUnitsSpeakOncePerKind) {
     audio->voices.clear();
     screen->PlayUnitSelVoice({21, 11, 999});
     EXPECT_EQ(audio->voices, std::vector<std::string>{"sel_jeep"}) << "the tank spoke less than 1.5 s ago";
+}
+
+// ---- hosted parts: the chat strip and the quest icon on their layout objects
+
+/// The hall against the parts' scenario: a story chapter of five quests, one of them claimable.
+class UIHallMainPartsTest : public UIHallMainTest {
+protected:
+    [[nodiscard]] const char* Scenario() const override { return "hall-parts.json"; }
+    void AddTables() override {
+        for (int32_t id : {3001, 3002, 3003, 3004, 3005}) {
+            JCQuestData row;
+            row.id = id;
+            row.groupId = 10;
+            row.progress = 10;
+            row.extraData = std::make_shared<JCQuestExtraData>();
+            row.extraData->subGroup = std::to_string(id);
+            row.extraData->index = "0";
+            quest->quest.InsertOrAssign(std::to_string(id), row);
+        }
+        JCQuestChapterData chapter;
+        chapter.id = 1;
+        chapter.quest = {3001, 3002, 3003, 3004, 3005};
+        chapters->quest_chapter.InsertOrAssign(1, chapter);
+        TaskMgr::Instance()->SetTableSource([this] { return TaskMgr::Tables{quest, normal}; });
+        QuestMgr::Instance()->SetTableSource([this] { return QuestMgr::Tables{chapters, normal}; });
+        QuestMgr::Instance()->InitConfig();
+    }
+    std::shared_ptr<JCQuest> quest = std::make_shared<JCQuest>();
+    std::shared_ptr<JCNormal> normal = std::make_shared<JCNormal>();
+    std::shared_ptr<JCQuestChapter> chapters = std::make_shared<JCQuestChapter>();
+};
+
+TEST_F(UIHallMainPartsTest, TheChatStripAndTheQuestIconLiveOnTheirObjectsAndTheViewsMoveTheChapterLine) {
+    ASSERT_TRUE(screen->_goChat && screen->_goChat->GetComponent<UIHallMainLastChat>());
+    ASSERT_TRUE(screen->questIcon_);
+    EXPECT_EQ(&screen->questIcon_->GameObject(), screen->_goQuest);
+    TaskMgr::Instance()->Clear();
+    TaskMgr::Instance()->InitConfig();
+    Hide();
+    Show();
+    EXPECT_FALSE(screen->questIcon_->PvePanel()) << "the hall's icon";
+    ASSERT_TRUE(screen->questIcon_->Task()) << "each showing recomputes the icon";
+    EXPECT_EQ(screen->questIcon_->Task()->CurShowTask()->id, 3003);
+    const eng::Button* line = screen->questIcon_->_btnQuestLine.get();
+    EXPECT_TRUE(Shown(line));
+    screen->OnClickFight();
+    EXPECT_FALSE(Shown(line)) << "the sea view hides the line";
+    screen->OnClickHome();
+    EXPECT_TRUE(Shown(line));
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::ChapterQuestVisible(false));
+    EXPECT_FALSE(Shown(screen->_goQuest));
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::ChapterQuestVisible(true));
+    EXPECT_TRUE(Shown(screen->_goQuest));
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_orange",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red",
     // the military rank dialog's rank icon
-    "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"};
+    "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1",
+    // the hall quest icon's two button pictures
+    "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03",
+    "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03s"};
 constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/background_music_1", "Assets/ArtResources/Sounds/background_music_2",
     "Assets/ArtResources/Sounds/background_music_3",
