@@ -200,7 +200,7 @@ void UIHallMain::RegisterClass() {
         {"goRoot/goTopLeft", K::Go, {}},
         {"goRoot/goTopLeft/goPlayerInfo/imgCircleBg", K::Img, {}},
         {"goRoot/goTopLeft/goPlayerInfo/goPopInfo", K::Go, {}},
-        {"goRoot/goTopRight", K::Go, {}},
+        {"goRoot/goTopRight", K::Go, {}, {"UIHallMainTriggerGift", "UIHallMainTriggerGuide"}},
         {"goRoot/goBotLeft", K::Go, {}},
         {"goRoot/goBotRight", K::Go, {}},
         {"goRoot/goBotRightUp", K::Go, {}},

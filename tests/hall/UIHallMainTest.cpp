@@ -43,6 +43,8 @@
 #include "hall/UIHallMainLastChat.h"
 #include "hall/UIHallMainQuestIcon.h"
 #include "hall/UIHallMainResItem.h"
+#include "hall/UIHallMainTriggerGift.h"
+#include "hall/UIHallMainTriggerGuide.h"
 #include "hall/UITrophyEffect.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -793,6 +795,22 @@ TEST_F(UIHallMainPartsTest, TheChatStripAndTheQuestIconLiveOnTheirObjectsAndTheV
     EXPECT_FALSE(Shown(screen->_goQuest));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::ChapterQuestVisible(true));
     EXPECT_TRUE(Shown(screen->_goQuest));
+}
+
+TEST_F(UIHallMainPartsTest, TheTriggerQueuesOnTheTopRightCornerAreHostedAndFollowTheScreen) {
+    const std::vector<UIHallMainComBase*>& parts = screen->AllComUI();
+    ASSERT_GE(parts.size(), 2u);
+    auto* gift = dynamic_cast<UIHallMainTriggerGift*>(parts[parts.size() - 2]);
+    auto* guide = dynamic_cast<UIHallMainTriggerGuide*>(parts.back());
+    ASSERT_TRUE(gift && guide) << "the gift queue, then the guide queue, last";
+    EXPECT_EQ(&gift->GameObject(), screen->_goTopRight);
+    EXPECT_TRUE(gift->_isShowing) << "the showing started both runs";
+    EXPECT_TRUE(guide->_isShowing);
+    Hide();
+    EXPECT_FALSE(gift->_isShowing) << "hiding stops them";
+    EXPECT_FALSE(guide->_isShowing);
+    Show();
+    EXPECT_TRUE(gift->_isShowing);
 }
 
 }  // namespace
