@@ -185,20 +185,22 @@ TEST_F(UIHallMainLastChatTest, ALongBodyInANarrowSlotIsCutBelowTheRoomForTheElli
 }
 
 TEST_F(UIHallMainLastChatTest, ShorteningRemovesWholeCodePoints) {
-    Slot(0)->rectTransform()->SetSizeDelta({150, 40});
     std::string body;
     for (int i = 0; i < 100; ++i) {
-        body += "\xC3\xA9";  // é
+        body += "\xF0\x9F\x98\x80";  // a face: four bytes, wider than what a part of it measures
     }
-    PushAndFlush(kWorld, "[" + Line(1, "Ann", body) + "]");
-    const std::string cut = Slot(0)->text();
-    ASSERT_GE(cut.size(), 3u);
-    const std::string line = cut.substr(0, cut.size() - 3);
     const std::string prefix = "<color=yellow>Ann</color>:";
-    ASSERT_EQ(line.substr(0, prefix.size()), prefix);
-    const std::string kept = line.substr(prefix.size());
-    EXPECT_EQ(kept.size() % 2, 0u) << "no half character";
-    EXPECT_LT(kept.size(), body.size());
+    // Each width cuts at another place; a fresh message each time, since a line is cut once.
+    int64_t id = 1;
+    for (float width = 120; width <= 260; width += 3, ++id) {
+        Slot(0)->rectTransform()->SetSizeDelta({width, 40});
+        PushAndFlush(kWorld, "[" + Line(id, "Ann", body) + "]");
+        const std::string cut = Slot(0)->text();
+        ASSERT_GE(cut.size(), prefix.size() + 3) << width;
+        const std::string kept = cut.substr(prefix.size(), cut.size() - prefix.size() - 3);
+        EXPECT_EQ(kept.size() % 4, 0u) << "no part of a character at width " << width;
+        EXPECT_LT(kept.size(), body.size());
+    }
 }
 
 // Each message is measured once: the line cached at its first slot's width is reused in a wider slot.

@@ -66,7 +66,8 @@ protected:
         // The two gift offers of the store's group, and the function the guide waits for, without conditions.
         auto shop = std::make_shared<JCShop>();
         auto offers = std::make_shared<JCTriggerGift>();
-        for (int32_t id : {601, 602}) {
+        // 603 is a new-hero offer, without a record at the login.
+        for (int32_t id : {601, 602, 603}) {
             JCShopData row;
             row.id = id;
             row.group = TriggerGiftMgr::kStoreGroup;
@@ -74,7 +75,7 @@ protected:
             JCTriggerGiftData gift;
             gift.id = id - 600;
             gift.shopid = id;
-            gift.eventtype = 1;
+            gift.eventtype = id == 603 ? 5 : 1;
             gift.time = 600;
             offers->triggergift.InsertOrAssign(gift.id, gift);
         }
@@ -91,15 +92,14 @@ protected:
         ASSERT_TRUE(net.Start("hall-parts.json"));
         ASSERT_TRUE(net.LogIn());
         ASSERT_EQ(TriggerGiftMgr::Instance()->GetUnShowGift(false), (Ids{601, 602}));
+        ASSERT_TRUE(TriggerGiftMgr::Instance()->GetUnShowGift(true).empty());
 
         // A function guide (type 1) whose function is open, and a level guide that holds at any level.
         auto guides = eng::json::ParseRecord<JCGuide>(R"({"guide":{
           "1":{"id":7,"type":1,"param":[10074],"loop":0,"guide_id":70,"order":1},
           "2":{"id":8,"type":2,"param":[1],"loop":0,"guide_id":80,"order":2}}})");
         ASSERT_TRUE(guides) << guides.error();
-        std::shared_ptr<JCGuide> guideRows = *guides;
-        GuideSysMgr::Instance()->SetTableSources([guideRows] { return guideRows; }, nullptr);
-        GuideSysMgr::Instance()->InitData(nullptr);
+        UseGuides(*guides);
 
         eng::SceneObject* corner = eng::SceneObject::Create("goTopRight");
         roots.push_back(corner);
@@ -120,6 +120,10 @@ protected:
         HallMainState::havePopupShow() = false;
     }
 
+    static void UseGuides(std::shared_ptr<JCGuide> rows) {
+        GuideSysMgr::Instance()->SetTableSources([rows] { return rows; }, nullptr);
+        GuideSysMgr::Instance()->InitData(nullptr);
+    }
     /// The dialogs opened under `name`, oldest first.
     [[nodiscard]] std::vector<FakeDialogs::Call> Opened(const std::string& name) const {
         std::vector<FakeDialogs::Call> out;
@@ -305,6 +309,42 @@ TEST_F(UIHallMainTriggerQueueTest, DisablingTheHallInTheGuidesOneSecondWaitStops
     EXPECT_FALSE(GuideSysMgr::Instance()->GetGuideData(7)->IsShowed()) << "stopped before the shown mark";
     EXPECT_EQ(net.Sent("game.setFeatureNavProgress"), 0u);
     EXPECT_EQ(Opened("UIGuide").size(), 1u) << "the overlay already opened stays";
+}
+
+TEST_F(UIHallMainTriggerQueueTest, AHeroGiftEventJoinsARunningQueueAndRestartsAnIdleOneWithHeroGiftsOnly) {
+    gift->OnUIEnable();
+    SetGiftRecords({{601, 600}, {602, 600}, {603, 600}});
+    CEventManager::FireEvent(EventSender{}, CEvent::HeroTriggerGift());
+    EXPECT_EQ(gift->_triggerGifts, (Ids{601, 602, 603})) << "showing: the hero gift joins at the end";
+    ASSERT_TRUE(h.RunUntil([&] { return !gift->_isShowing; }, 300));
+    EXPECT_EQ(GiftsOpened(), (Ids{601, 602, 603}));
+    dialogs->calls.clear();
+    CEventManager::FireEvent(EventSender{}, CEvent::HeroTriggerGift());
+    EXPECT_TRUE(gift->_isShowing);
+    EXPECT_EQ(gift->_triggerGifts, Ids{603}) << "idle: the hero gifts only";
+    ASSERT_TRUE(h.RunUntil([&] { return GiftsOpened() == Ids{603}; }, 60));
+}
+
+// A function guide without parameters names no function instead of reading past its list.
+TEST_F(UIHallMainTriggerQueueTest, AFunctionGuideWithoutParametersOpensWithoutAFunction) {
+    auto rows = eng::json::ParseRecord<JCGuide>(
+        R"({"guide":{"1":{"id":9,"type":1,"param":[],"loop":0,"guide_id":90,"order":1}}})");
+    ASSERT_TRUE(rows) << rows.error();
+    UseGuides(*rows);
+    guide->TriggerGuide(9);
+    ASSERT_TRUE(h.RunUntil([&] { return Opened("UIGuide").size() == 1; }, 60));
+    EXPECT_EQ(Opened("UIGuide")[0].context->funcID, -1);
+}
+
+// The guide manager makes its guides anew at every login; the queue looks its guides up when it uses them.
+TEST_F(UIHallMainTriggerQueueTest, GuidesMadeAnewWhileQueuedAreFoundAgainByTheirIds) {
+    guide->OnUIEnable();
+    ASSERT_EQ(guide->_triggerGuide, (Ids{7, 8}));
+    GuideSysMgr::Instance()->InitData(nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return Opened("UIGuide").size() == 1; }, 60));
+    EXPECT_EQ(std::any_cast<int32_t>(Opened("UIGuide")[0].context->customContex), 70);
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.setFeatureNavProgress") == 1; }));
+    EXPECT_TRUE(GuideSysMgr::Instance()->GetGuideData(7)->IsShowed());
 }
 
 }  // namespace
