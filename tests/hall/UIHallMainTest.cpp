@@ -28,6 +28,7 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -734,6 +735,23 @@ TEST_F(UIHallMainPlatformTest, SelectedUnitsSpeakOncePerKind) {
     audio->voices.clear();
     screen->PlayUnitSelVoice({21, 11, 999});
     EXPECT_EQ(audio->voices, std::vector<std::string>{"sel_jeep"}) << "the tank spoke less than 1.5 s ago";
+}
+
+// ---- the overlays over the hall screen
+
+TEST_F(UIHallMainTest, TheTrophyFliesToTheAchievementButton) {
+    UITrophyEffect* effect = Open<UITrophyEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->_imgEffect, nullptr);
+    const eng::Vector3 button = screen->GetAchievementBtnPos()->position();
+    ASSERT_NE(effect->_goTarget, nullptr);
+    ASSERT_NE(effect->_goTarget->position(), button);
+    UITrophyEffect::ShowEffect();
+    h.RunFor(2.0 + 1.0 + 0.05);
+    ASSERT_TRUE(effect->_imgEffect->GameObject().ActiveSelf());
+    const eng::Vector3 at = effect->_imgEffect->transform().position();
+    EXPECT_NEAR(at.x, button.x, 0.5f);
+    EXPECT_NEAR(at.y, button.y, 0.5f);
 }
 
 }  // namespace
