@@ -39,6 +39,7 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainMarquee.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UITrophyEffect.h"
 #include "net/GameConnector.h"
@@ -60,12 +61,6 @@ namespace wendle::test {
 namespace {
 
 using eng::test::UiDriver;
-
-/// Stands for the marquee dialog, so the screen asks for it.
-class UIHallMainMarquee final : public Probe {
-public:
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
-};
 
 /// The sea map's calls, in order.
 struct LogSea final : SeaMapMgrPort {
@@ -115,7 +110,7 @@ protected:
     void SetUp() override {
         UIHallMain::RegisterClass();
         UITrophyEffect::RegisterClass();
-        DialogRegistry::Register<UIHallMainMarquee, CGameUI>("Test/UIHallMainMarquee", true, {});
+        UIHallMainMarquee::RegisterClass();
         DialogsPort::Install(dialogs);
         SeaMapMgrPort::Install(sea);
         MapDefinePort::Install(map);
