@@ -15,6 +15,7 @@
 #include "hall/UIFirstPayDialog.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
+#include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UINewHeroBattle.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
@@ -47,6 +48,7 @@ void RegisterHallDialogs() {
     UIAccountDialog::RegisterClass();
     UISettingDialog::RegisterClass();
     UIHallMainMarquee::RegisterClass();
+    UIMainPropMoveAnimation::RegisterClass();
 }
 
 }  // namespace wendle
