@@ -49,6 +49,9 @@ void UITrophyEffect::Awake() {
     CGameUI::Awake();
     if (UILink* link = GameObject().GetComponent<UILink>()) {
         _imgEffect = link->Get<eng::Image>("imgTrophy");
+        if (_imgEffect) {
+            startScale_ = _imgEffect->transform().localScale();
+        }
         if (eng::SceneObject* target = link->Get("goTarget")) {
             _goTarget = target->GetComponent<eng::RectTransform>();
         }
@@ -74,7 +77,9 @@ void UITrophyEffect::OnUIEnable() {
     }
 }
 
-void UITrophyEffect::OnUIDisable() { OnTimeClose(); }
+// Closing mid-sequence also ends its tweens: left running, the pulse would go on on the hidden
+// trophy and the next flight would start from its scale of that moment.
+void UITrophyEffect::OnUIDisable() { StopShownSequence(); }
 
 void UITrophyEffect::ShowEffect() {
     TrophyEffectState& s = State();

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
     /// Hides the trophy; no sequence is on screen.
     void OnUIEnable() override;
-    /// Ends what is on screen (`_OnTimeClose`).
+    /// Ends what is on screen (`_OnTimeClose`), its tweens with it.
     void OnUIDisable() override;
 
     /// `instance`: the effect dialog made last, or null once it is destroyed.

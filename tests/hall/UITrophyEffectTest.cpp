@@ -154,5 +154,24 @@ TEST_F(UITrophyEffectTest, ARequestDuringTheFlightOrPulseRestartsItAndLaterReque
     EXPECT_NEAR(SecondsUntil([&] { return TrophyShown(e); }), 2.0, 2 * kStep) << "a later request plays";
 }
 
+TEST_F(UITrophyEffectTest, ClosingMidPulseEndsItAndTheNextRequestPlaysInFull) {
+    UITrophyEffect* e = OpenEffect();
+    ASSERT_NE(e, nullptr);
+    UITrophyEffect::ShowEffect();
+    h.RunFor(3.45, kStep);  // in the first pulse
+    ASSERT_GT(Scale(e), 1.05f);
+    e->EffectLocked();
+    h.Frame(kStep);
+    EXPECT_FALSE(e->Playing());
+    EXPECT_FLOAT_EQ(Scale(e), 1.0f) << "the pulse ended with the close";
+    e->GameObject().SetActive(true);
+    h.RunFor(1, kStep);
+    EXPECT_FLOAT_EQ(Scale(e), 1.0f) << "and does not go on";
+    UITrophyEffect::ShowEffect();
+    EXPECT_NEAR(SecondsUntil([&] { return TrophyShown(e); }), 2.0, 2 * kStep);
+    EXPECT_NEAR(SecondsUntil([&] { return !TrophyShown(e); }), 2.8, 3 * kStep);
+    EXPECT_FLOAT_EQ(Scale(e), 1.0f);
+}
+
 }  // namespace
 }  // namespace wendle::test
