@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -129,7 +130,20 @@ TEST_F(UIHallMainMarqueeTest, NoticesComeOnePerCheckAllServerFirstEachForFourSec
     EXPECT_FALSE(m->_txtMarqueeMsg->RaycastTarget()) << "touches go through to the hall";
     EXPECT_FALSE(m->_txtPopMsg->RaycastTarget());
 
-    Watch(m, 60.5);
+    Watch(m, 1.05);
+    const eng::UiSnapshot snap = eng::UiSnapshot::Capture();
+    const eng::UiSnapshotWidget* notice = nullptr;
+    for (const eng::UiSnapshotCanvas& c : snap.canvases) {
+        for (const eng::UiSnapshotWidget& w : c.widgets) {
+            if (w.path.ends_with("UIHallMainMarquee/txtPopMsg")) {
+                notice = &w;
+                EXPECT_EQ(c.sortingOrder, UIHallMainMarquee::kSortingOrder) << "drawn over the hall";
+            }
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text, "all one") << "what the player sees";
+    Watch(m, 60.5 - 1.05);
     const std::pair<double, const char*> expected[] = {
         {1, "all one"}, {5, ""}, {16, "all two"}, {20, ""}, {31, "all three"}, {35, ""}, {46, "server one"}, {50, ""},
     };

@@ -1,10 +1,12 @@
 // The level-up pop-up: the level it shows from its context or the player, its layer, and the OK button.
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/json/RecordMapper.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "hall/UIPopupLevelUp.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -24,6 +26,18 @@ protected:
         EXPECT_TRUE(player) << player.error();
         SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = *player;
     }
+    /// The drawn widget whose path ends in `/name`, or null.
+    static const eng::UiSnapshotWidget* Drawn(const eng::UiSnapshot& snap, const std::string& name) {
+        for (const eng::UiSnapshotCanvas& c : snap.canvases) {
+            for (const eng::UiSnapshotWidget& w : c.widgets) {
+                if (w.path.size() > name.size() && w.path.ends_with("/" + name)) {
+                    return &w;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     eng::test::UiDriver ui{h};
 };
 
@@ -53,6 +67,9 @@ TEST_F(UIPopupLevelUpTest, ShowsTheContextsLevelFromOneOnElseTheCurrentLevel) {
         EXPECT_EQ(dlg->GetLayer(), &CUILayer::DIALOGUE_WINDOW);
         ASSERT_NE(dlg->_txtLevel, nullptr);
         EXPECT_EQ(dlg->_txtLevel->text(), c.shown);
+        const eng::UiSnapshotWidget* drawn = Drawn(ui.Snapshot(), "txtLevel");
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->text, c.shown) << "what the player sees";
         dlg->Dispose();
         h.Frame();
     }
@@ -69,6 +86,7 @@ TEST_F(UIPopupLevelUpTest, OkDestroysTheDialog) {
     EXPECT_TRUE(dlg->disposed());
     h.RunUntil([&] { return !ref; }, 10);
     EXPECT_FALSE(ref) << "destroyed, not only closed";
+    EXPECT_EQ(Drawn(ui.Snapshot(), "txtLevel"), nullptr);
 }
 
 }  // namespace

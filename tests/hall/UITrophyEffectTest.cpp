@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSnapshot.h"
 #include "hall/UITrophyEffect.h"
 #include "ui/framework/FrameworkFixture.h"
 
@@ -39,6 +40,17 @@ protected:
         }
         return t;
     }
+    /// True when the snapshot of this frame draws the trophy.
+    static bool TrophyDrawn() {
+        for (const eng::UiSnapshotCanvas& c : eng::UiSnapshot::Capture().canvases) {
+            for (const eng::UiSnapshotWidget& w : c.widgets) {
+                if (w.path.ends_with("UITrophyEffect/imgTrophy")) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     static bool TrophyShown(UITrophyEffect* e) { return e->_imgEffect->GameObject().ActiveSelf(); }
     static float Scale(UITrophyEffect* e) { return e->_imgEffect->transform().localScale().x; }
     static float Distance(eng::Vector3 a, eng::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -53,12 +65,14 @@ TEST_F(UITrophyEffectTest, TheTrophyWaitsFliesToTheTargetPulsesAndHidesAtItsStar
     ASSERT_NE(e->_goTarget, nullptr);
     EXPECT_EQ(e->GetLayer(), &CUILayer::FREE_UI);
     EXPECT_FALSE(TrophyShown(e)) << "hidden from the enable on";
+    EXPECT_FALSE(TrophyDrawn());
     const eng::Vector3 centre = e->transform().position();
 
     UITrophyEffect::ShowEffect();
     const double shown = SecondsUntil([&] { return TrophyShown(e); });
     EXPECT_NEAR(shown, 2.0, 2 * kStep) << "the wait";
     EXPECT_TRUE(e->Playing());
+    EXPECT_TRUE(TrophyDrawn()) << "the player sees it";
     EXPECT_LT(Distance(e->_imgEffect->transform().position(), centre), 20.f) << "it starts from the centre";
     h.RunFor(0.5, kStep);
     const eng::Vector3 half = e->_imgEffect->transform().position();
@@ -75,6 +89,7 @@ TEST_F(UITrophyEffectTest, TheTrophyWaitsFliesToTheTargetPulsesAndHidesAtItsStar
     EXPECT_NEAR(total, 4.8, 3 * kStep) << "2 s of wait, 1 s of flight and six 0.3-s pulses";
     EXPECT_FLOAT_EQ(Scale(e), 1.0f) << "back at its starting scale";
     EXPECT_FALSE(e->Playing());
+    EXPECT_FALSE(TrophyDrawn());
     EXPECT_LT(Distance(e->_imgEffect->transform().position(), kTarget), 0.5f);
 }
 
