@@ -14,6 +14,8 @@
 #include "hall/UIFaceQuib.h"
 #include "hall/UIFirstPayDialog.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainMarquee.h"
+#include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UINewHeroBattle.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
@@ -45,6 +47,8 @@ void RegisterHallDialogs() {
     UIPopupLogout::RegisterClass();
     UIAccountDialog::RegisterClass();
     UISettingDialog::RegisterClass();
+    UIHallMainMarquee::RegisterClass();
+    UIMainPropMoveAnimation::RegisterClass();
 }
 
 }  // namespace wendle

@@ -3,18 +3,33 @@
 
 #include "ui/framework/SingleInstanceUI.h"
 
+namespace eng {
+class Text;
+}
+
 namespace wendle {
 
-/// The pop-up of a player level reached. So far it is its frame only: it opens on its layer and is reached through
-/// `Instance`; its content comes with its feature.
+/// The pop-up of a player level reached. The hall state opens it by name with the new level as
+/// the context's tab; its OK button destroys it rather than closing it.
 class UIPopupLevelUp : public SingleInstanceUI<UIPopupLevelUp> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/HallMain/UIPopupLevelUp";  ///< layout
 
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MESSAGE_BOX; }
+    // The pop-up stands among the dialogues, not the message boxes its first frame used: it is a
+    // window of its own that the player closes, not a notice over whatever is open.
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    /// Shows the context's tab when it is 1 or more, else the own player's current level.
+    void OnUIEnable() override;
+    /// `_OnClickOk()`: destroys the dialog.
+    void OnClickOk();
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+
+    eng::Text* _txtLevel = nullptr;  ///< "txtLevel": the level reached
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace wendle
