@@ -240,12 +240,12 @@ TEST_F(UIHallMainQuestIconTest, AClaimSendsTheQuestAndAGoodReplyShowsTheRewardTi
     ASSERT_TRUE(ui.Click("_btnQuestLine"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":3003})");
-    const std::string before = UIPopupTips::tips();
     ASSERT_TRUE(
         net.Pump([&] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.receiveQuestReward"); }));
-    // The tip waits its tenth of a second on the clock after the reply.
-    EXPECT_TRUE(h.RunUntil([&] { return UIPopupTips::tips() != before; }, 30));
-    EXPECT_NE(UIPopupTips::tips().find("500"), std::string::npos) << UIPopupTips::tips();
+    // The reply shows the task manager's own tip at once; the icon's reward tip follows on the clock
+    // (its tenth of a second is timed by the test below), however many frames the reply took.
+    EXPECT_TRUE(h.RunUntil([&] { return UIPopupTips::tips().find("500") != std::string::npos; }, 30))
+        << UIPopupTips::tips();
 
     ASSERT_TRUE(ui.Click("_btnQuestLine"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 2; }));
