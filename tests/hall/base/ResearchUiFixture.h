@@ -9,6 +9,7 @@
 #include "base/research/AcademyData.h"
 #include "base/research/AcademyMgr.h"
 #include "config/items/JCProp.gen.h"
+#include "config/tables/JCUnit.gen.h"
 #include "hall/base/BaseUiFixture.h"
 #include "net/records/BaseRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -26,18 +27,23 @@ namespace wendle::test {
 /// - 315 unlockable (it needs research 313 at level 1), its step costs item 10002, which the player lacks;
 /// - 316 level 1 of 3, running since 30 s before the server time, 60 s a step.
 /// The defence lab (kind 12) is not owned; its research 320 needs it at level 1, 321 at level 2.
+/// The super-weapon factory (kind 50, building id 50) at level 1: super weapon 330 at level 1 of 3, whose
+/// attribute "attr_a" goes from 1 to 1.0005 (of 2) and "attr_b" from 2 to 3.5 over a maximum of 0; super weapon
+/// 331 at its top level 2; super trap 340, not unlocked and without a super weapon row.
 class ResearchUiTest : public BaseUiTest {
 protected:
     static constexpr int64_t kLab = 31;         ///< the battalion lab's building id
     static constexpr int32_t kLabKind = 31;     ///< and its kind
     static constexpr int32_t kDefenceLab = 12;  ///< the kind the player does not own
+    static constexpr int64_t kFactory50 = 50;   ///< the super-weapon factory's building id
 
     void SetUp() override {
         scenario = "research-ui.json";
         moreBuildings = R"(,
             "31": {"id": 31, "model": 31, "costs": [{"time": 10}, {"time": 10}, {"time": 10}, {"time": 10},
                                                      {"time": 10}]},
-            "12": {"id": 12, "model": 12, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]})";
+            "12": {"id": 12, "model": 12, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]},
+            "50": {"id": 50, "model": 50, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]})";
         moreUnits =
             std::string(",") + Lab(310, 2, R"("upgradeCostR1": [10, 10])") + "," +
             Lab(311, 3, R"("upgradeCostR1": [100, 100, 100], "upgradeAcademyLevel": [1, 2, 2], "requires": 13)") + "," +
@@ -49,7 +55,16 @@ protected:
             Lab(317, 3, R"("upgradeCostR1": [10, 10, 10], "requires": 11, "requiresCard": 999)") + "," +
             Unit(320, 5, 1, R"("upgradeCostR1": [10], "upgradeAcademyLevel": [1])") + "," +
             Unit(321, 5, 1, R"("upgradeCostR1": [10], "upgradeAcademyLevel": [2])") + "," +
-            Unit(318, 7, 1, R"("upgradeCostR1": [10])");
+            Unit(318, 7, 1, R"("upgradeCostR1": [10])") + "," +
+            Unit(
+                330, 12, 3,
+                R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1], "productionCostR1": [7], "productionCostR2": [0])") +
+            "," + Unit(331, 12, 2, R"("upgradeCostR1": [10, 10])") + "," +
+            Unit(340, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1])");
+        AddRows<JCSuperWeapon>("super_weapon.json", R"({"super_weapon": {
+            "330": {"id": 330, "attrKey1": "attr_a", "attrValue1": [1, 1.0005, 2], "attrStar1": 2,
+                    "attrKey2": "attr_b", "attrValue2": [2, 3.5, 0], "attrStar2": -1},
+            "331": {"id": 331, "attrKey1": "attr_a", "attrValue1": [1, 2]}}})");
         AddRows<JCProp>("prop.json", R"({"prop": {"999": {"id": 999}, "10002": {"id": 10002}}})");
         BaseUiTest::SetUp();
     }
