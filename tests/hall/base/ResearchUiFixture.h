@@ -29,7 +29,8 @@ namespace wendle::test {
 /// The defence lab (kind 12) is not owned; its research 320 needs it at level 1, 321 at level 2.
 /// The super-weapon factory (kind 50, building id 50) at level 1: super weapon 330 at level 1 of 3, whose
 /// attribute "attr_a" goes from 1 to 1.0005 (of 2) and "attr_b" from 2 to 3.5 over a maximum of 0; super weapon
-/// 331 at its top level 2; super trap 340, not unlocked and without a super weapon row.
+/// 331 at its top level 2; super trap 340, not unlocked and without a super weapon row; super trap 341, not
+/// unlocked, which needs the factory at level 2.
 class ResearchUiTest : public BaseUiTest {
 protected:
     static constexpr int64_t kLab = 31;         ///< the battalion lab's building id
@@ -60,7 +61,8 @@ protected:
                 330, 12, 3,
                 R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1], "productionCostR1": [7], "productionCostR2": [0])") +
             "," + Unit(331, 12, 2, R"("upgradeCostR1": [10, 10])") + "," +
-            Unit(340, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1])");
+            Unit(340, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1])") + "," +
+            Unit(341, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [2, 2, 2])");
         AddRows<JCSuperWeapon>("super_weapon.json", R"({"super_weapon": {
             "330": {"id": 330, "attrKey1": "attr_a", "attrValue1": [1, 1.0005, 2], "attrStar1": 2,
                     "attrKey2": "attr_b", "attrValue2": [2, 3.5, 0], "attrStar2": -1},
