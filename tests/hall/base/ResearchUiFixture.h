@@ -31,20 +31,27 @@ namespace wendle::test {
 /// attribute "attr_a" goes from 1 to 1.0005 (of 2) and "attr_b" from 2 to 3.5 over a maximum of 0; super weapon
 /// 331 at its top level 2; super trap 340, not unlocked and without a super weapon row; super trap 341, not
 /// unlocked, which needs the factory at level 2.
+/// The mine factory (kind 5, building id 60) at level 1, room for 5 mine fields: fields 71 and 72 filled, 73
+/// empty; the mine research 10000 at level 1 of 3, a mine taking 20 s, 100 r1 and 9,999 r6 (more than owned).
 class ResearchUiTest : public BaseUiTest {
 protected:
-    static constexpr int64_t kLab = 31;         ///< the battalion lab's building id
-    static constexpr int32_t kLabKind = 31;     ///< and its kind
-    static constexpr int32_t kDefenceLab = 12;  ///< the kind the player does not own
-    static constexpr int64_t kFactory50 = 50;   ///< the super-weapon factory's building id
+    static constexpr int64_t kLab = 31;          ///< the battalion lab's building id
+    static constexpr int32_t kLabKind = 31;      ///< and its kind
+    static constexpr int32_t kDefenceLab = 12;   ///< the kind the player does not own
+    static constexpr int64_t kFactory50 = 50;    ///< the super-weapon factory's building id
+    static constexpr int64_t kMineFactory = 60;  ///< the mine factory's building id
 
     void SetUp() override {
-        scenario = "research-ui.json";
+        if (scenario == "base-ui.json") {
+            scenario = "research-ui.json";
+        }
         moreBuildings = R"(,
             "31": {"id": 31, "model": 31, "costs": [{"time": 10}, {"time": 10}, {"time": 10}, {"time": 10},
                                                      {"time": 10}]},
             "12": {"id": 12, "model": 12, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]},
-            "50": {"id": 50, "model": 50, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]})";
+            "50": {"id": 50, "model": 50, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]},
+            "505": {"id": 505, "model": 5, "capacity": [5, 10], "costs": [{"time": 10}, {"time": 10}, {"time": 10}]},
+            "24": {"id": 24, "model": 24, "costs": [{"time": 10}]})";
         moreUnits =
             std::string(",") + Lab(310, 2, R"("upgradeCostR1": [10, 10])") + "," +
             Lab(311, 3, R"("upgradeCostR1": [100, 100, 100], "upgradeAcademyLevel": [1, 2, 2], "requires": 13)") + "," +
@@ -62,7 +69,10 @@ protected:
                 R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1], "productionCostR1": [7], "productionCostR2": [0])") +
             "," + Unit(331, 12, 2, R"("upgradeCostR1": [10, 10])") + "," +
             Unit(340, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [1, 1, 1])") + "," +
-            Unit(341, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [2, 2, 2])");
+            Unit(341, 13, 3, R"("upgradeCostR1": [10, 10, 10], "upgradeAcademyLevel": [2, 2, 2])") + "," +
+            Unit(10000, 10000, 3,
+                 R"("upgradeCostR1": [100, 100, 100], "productionCostR1": [100], "productionCostR2": [0],
+                    "productionCostR6": [9999], "productionTime": [20])");
         AddRows<JCSuperWeapon>("super_weapon.json", R"({"super_weapon": {
             "330": {"id": 330, "attrKey1": "attr_a", "attrValue1": [1, 1.0005, 2], "attrStar1": 2,
                     "attrKey2": "attr_b", "attrValue2": [2, 3.5, 0], "attrStar2": -1},
@@ -71,7 +81,8 @@ protected:
         BaseUiTest::SetUp();
     }
 
-    /// A unit row of `group` with `levels` research steps of 60 s and the members `extra`.
+    /// A unit row of `group` with `levels` research steps of 60 s and the members `extra` (a production time of 10 s
+    /// unless they give one).
     static std::string Unit(int32_t id, int32_t group, int32_t levels, const std::string& extra) {
         std::string times;
         for (int32_t i = 0; i < levels; ++i) {
@@ -79,7 +90,8 @@ protected:
         }
         const std::string n = std::to_string(id);
         return "\"" + n + "\": {\"id\": " + n + ", \"model\": " + n + ", \"group\": " + std::to_string(group) +
-               ", \"upgradeTime\": [" + times + "], \"productionTime\": [10], " + extra + "}";
+               ", \"upgradeTime\": [" + times + "], " +
+               (extra.find("productionTime") == std::string::npos ? "\"productionTime\": [10], " : "") + extra + "}";
     }
     /// A research row of the battalion lab.
     static std::string Lab(int32_t id, int32_t levels, const std::string& extra) { return Unit(id, 2, levels, extra); }
