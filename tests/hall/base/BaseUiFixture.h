@@ -60,7 +60,8 @@ protected:
                                                  Costs5() + R"(]},
             "17": {"id": 17, "model": 17, "costs": [{"time": 10}, {"time": 10, "r1": 10}]},
             "29": {"id": 29, "model": 29, "speedRate": [0.2], "costs": [{"time": 10}]},
-            "26": {"id": 26, "model": 26, "costs": [{"time": 10}]}}})");
+            "26": {"id": 26, "model": 26, "costs": [{"time": 10}]})" +
+                                                 moreBuildings + "}}");
         AddRows<JCUnit>("unit.json", R"({"unit": {
             "301": {"id": 301, "model": 301, "group": 1, "storage": 1, "order": 1, "upgradeTime": [60, 60],
                     "productionTime": [100], "productionCostR1": [2000], "productionCostR2": [10]},
@@ -77,7 +78,8 @@ protected:
             "307": {"id": 307, "model": 307, "group": 1, "storage": 1, "order": 7, "upgradeTime": [60],
                     "productionTime": [10], "productionCostR1": [1], "productionCostR2": [1]},
             "308": {"id": 308, "model": 308, "group": 7, "storage": 1, "upgradeTime": [60],
-                    "productionTime": [100000], "productionCostR1": [1], "productionCostR2": [1]}}})");
+                    "productionTime": [100000], "productionCostR1": [1], "productionCostR2": [1]})" +
+                                         moreUnits + "}}");
         // 304: unit production runs twice as fast from ten seconds after the scenario's time.
         AddRows<JCNonCombatBuff>("non_combat_buff.json", R"({"non_combat_buff": {
             "301": {"id": 301, "buff_type": 1, "buff_args": [2, 2]},
@@ -88,7 +90,7 @@ protected:
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
-        ASSERT_TRUE(net.Start("base-ui.json"));
+        ASSERT_TRUE(net.Start(scenario));
         net.Plug<BuildingMgr>();
         net.Plug<UnitMgr>();
         net.Plug<AcademyMgr>();
@@ -107,6 +109,11 @@ protected:
     static int64_t R1() { return BagMgr::Instance()->GetGoodsCount(EType::TYPE_R1, 0); }
 
     std::string unitTimeGoes = "2";  ///< the multiple of buff 304, read by SetUp
+    // Read by SetUp: a fixture of the research dialogs sets its own scenario and adds its rows (each string of
+    // members begins with a comma).
+    std::string scenario = "base-ui.json";  ///< the server's scenario
+    std::string moreBuildings;              ///< building rows added to the table
+    std::string moreUnits;                  ///< unit rows added to the table
     LocalServerLogin net{h};
     eng::test::UiDriver ui{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
