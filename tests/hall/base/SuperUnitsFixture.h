@@ -18,11 +18,13 @@
 #include "base/research/AcademyMgr.h"
 #include "base/units/UnitMgr.h"
 #include "base/weapons/SuperTrapMgr.h"
+#include "base/weapons/SuperWeaponMgr.h"
 #include "base/weapons/TurretsMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "config/items/JCProp.gen.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
@@ -55,6 +57,8 @@ protected:
     static constexpr int64_t kEmptyTrapBase = 70;       // level 3, no trap
     static constexpr int64_t kTrapBase = 71;            // level 3, trap 3: type 501 at 1
     static constexpr int64_t kHourCardStack = 77;       // two of item 4107
+    static constexpr int64_t kFactory = 80;             // the super-weapon factory, level 1: rate 0.2, 30 storage
+                                                        // and 6 carry places; 3 of unit 701 owned
 
     /// `n` copies of `v` as a JSON list body.
     static std::string Repeat(const std::string& v, int n) {
@@ -69,7 +73,9 @@ protected:
         AddRows<JCBuilding>("building.json", R"({"building": {
             "14": {"id": 14, "model": 14, "costs": [{"time": 10}]},
             "10": {"id": 10, "model": 10, "costs": [{"time": 600}, {"time": 600}]},
-            "51": {"id": 51, "model": 51, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]}}})");
+            "51": {"id": 51, "model": 51, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]},
+            "50": {"id": 50, "model": 50, "speedRate": [0.2], "superWeaponCap1": [30], "superWeaponCap2": [6],
+                   "costs": [{"time": 10}]}}})");
         // Turrets (group 5): 310 and 312 of 30 levels, 311 of 10, 313 blocked. 312 costs 100 r1 more than the
         // wallet holds. Traps (group 13): 501, 502 needing a level-5 trap base, 503 without research.
         AddRows<JCUnit>("unit.json", R"({"unit": {
@@ -96,7 +102,18 @@ protected:
                                          R"(], "productionCostR1": [)" + Repeat("9000", 20) +
                                          R"(], "productionCostR2": [)" + Repeat("1", 20) + R"(]},
             "503": {"id": 503, "model": 503, "group": 13, "upgradeTime": [60], "productionTime": [900],
-                    "productionCostR1": [1], "productionCostR2": [1]}}})");
+                    "productionCostR1": [1], "productionCostR2": [1]},
+            "701": {"id": 701, "model": 701, "group": 12, "storage": 1, "order": 1, "upgradeTime": [60, 60],
+                    "productionTime": [100], "productionCostR1": [100], "productionCostR2": [0]},
+            "702": {"id": 702, "model": 702, "group": 12, "storage": 1, "order": 2, "upgradeTime": [60],
+                    "productionTime": [100], "productionCostR1": [100], "productionCostR2": [0]},
+            "703": {"id": 703, "model": 703, "group": 12, "storage": 1, "order": 3, "upgradeTime": [60],
+                    "productionTime": [1000], "productionCostR1": [10], "productionCostR2": [10]}}})");
+        AddRows<JCSuperWeapon>("super_weapon.json", R"({"super_weapon": {
+            "701": {"id": 701, "level": 1}, "702": {"id": 702, "level": 1}, "703": {"id": 703, "level": 1}}})");
+        // 304: unit production runs twice as fast from 1,000 s after the scenario's time.
+        AddRows<JCNonCombatBuff>("non_combat_buff.json", R"({"non_combat_buff": {
+            "304": {"id": 304, "buff_type": 4, "buff_args": [2, 2]}}})");
         // The two speed-up cards.
         AddRows<JCProp>("prop.json", R"({"prop": {"4106": {"id": 4106, "type": 1, "quality": 5},
             "4107": {"id": 4107, "type": 1, "quality": 5}}})");
@@ -111,6 +128,7 @@ protected:
         net.Plug<TurretsMgr>();
         net.Plug<SuperTrapMgr>();
         net.Plug<PropMgr>();
+        net.Plug<SuperWeaponMgr>();
         ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kServerTime);
     }
