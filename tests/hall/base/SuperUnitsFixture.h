@@ -58,7 +58,7 @@ protected:
     static constexpr int64_t kTrapBase = 71;            // level 3, trap 3: type 501 at 1
     static constexpr int64_t kHourCardStack = 77;       // two of item 4107
     static constexpr int64_t kFactory = 80;             // the super-weapon factory, level 1: rate 0.2, 30 storage
-                                                        // and 6 carry places; 3 of unit 701 owned
+                                                        // and 2 carry places; 3 of unit 701 owned
 
     /// `n` copies of `v` as a JSON list body.
     static std::string Repeat(const std::string& v, int n) {
@@ -74,7 +74,7 @@ protected:
             "14": {"id": 14, "model": 14, "costs": [{"time": 10}]},
             "10": {"id": 10, "model": 10, "costs": [{"time": 600}, {"time": 600}]},
             "51": {"id": 51, "model": 51, "costs": [{"time": 10}, {"time": 10}, {"time": 10}]},
-            "50": {"id": 50, "model": 50, "speedRate": [0.2], "superWeaponCap1": [30], "superWeaponCap2": [6],
+            "50": {"id": 50, "model": 50, "speedRate": [0.2], "superWeaponCap1": [30], "superWeaponCap2": [2],
                    "costs": [{"time": 10}]}}})");
         // Turrets (group 5): 310 and 312 of 30 levels, 311 of 10, 313 blocked. 312 costs 100 r1 more than the
         // wallet holds. Traps (group 13): 501, 502 needing a level-5 trap base, 503 without research.
