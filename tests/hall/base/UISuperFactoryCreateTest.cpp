@@ -168,6 +168,12 @@ TEST_F(UISuperFactoryCreateTest, TheBatchKeepsItsBoundsStepsTheSliderAndShowsOnl
     EXPECT_EQ(dlg->txtBag->text(), "3");
     ASSERT_TRUE(ui.Click("btnSub"));
     EXPECT_EQ(dlg->PayCount(), 0);
+    // The minus at 0 left the slider where it was; the next drag still counts.
+    dlg->sliderCount->SetValue(0.1f);
+    EXPECT_EQ(dlg->PayCount(), 2);
+    ASSERT_TRUE(ui.Click("btnSub"));
+    ASSERT_TRUE(ui.Click("btnSub"));
+    EXPECT_EQ(dlg->PayCount(), 0);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(ui.Click("btnAdd"));
     }
