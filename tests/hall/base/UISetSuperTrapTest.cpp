@@ -99,24 +99,32 @@ TEST_F(UISetSuperTrapTest, TheMountedTrapAtItsLevelIsRefused) {
 }
 
 TEST_F(UISetSuperTrapTest, TheBuildingLevelIsCheckedAfterTheQueueAndBeforeTheResources) {
+    // An installation running on the empty trap base takes the one slot.
+    SuperTrapMgr::Instance()->ReqEquipTrap(501, kEmptyTrapBase);
+    ASSERT_TRUE(net.Pump([] { return SuperTrapMgr::Instance()->GetTrapFreeQueueCnt() < 1; }));
+
     UISetSuperTrap* dlg = OpenTrap(kTrapBase);
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(ui.Click(Cell(1)));  // 502 needs level 5 and 9,000 r1
     ASSERT_NE(dlg->SelectUnit(), nullptr);
-
-    // No free installation slot: the queue check ends the start before the level is looked at.
-    SuperTrapMgr::Instance()->MaxReplacingQueueCnt = 0;
     ASSERT_TRUE(ui.Click("btnEquip"));
     h.RunFrames(2);
+    EXPECT_TRUE(mgr->Get<UIQueueBusyDialog>() && mgr->Get<UIQueueBusyDialog>()->IsShow());
+    EXPECT_TRUE(UIQueueBusyDialog::TrapListSet());
     EXPECT_TRUE(Warnings().empty());
+    mgr->Get<UIQueueBusyDialog>()->Close();
+    h.RunFrames(2);
 
-    SuperTrapMgr::Instance()->MaxReplacingQueueCnt = 1;
+    // The queue dialog took the dialog's place, which dropped the selection; back, it is chosen again.
+    ASSERT_TRUE(Until([dlg] { return dlg->IsShow(); }));
+    ASSERT_TRUE(ui.Click(Cell(1)));
+    SuperTrapMgr::Instance()->MaxReplacingQueueCnt = 2;
     ASSERT_TRUE(ui.Click("btnEquip"));
     EXPECT_EQ(Warnings(), std::vector<std::string>{"Needs level 5"});
     h.RunFrames(2);
     EXPECT_EQ(mgr->Get<UIPopupBuyResource>(), nullptr);
     Settle();
-    EXPECT_EQ(net.Sent("game.equipSuperTrap"), 0u);
+    EXPECT_EQ(net.Sent("game.equipSuperTrap"), 1u);  // only the one that started the other installation
 }
 
 TEST_F(UISetSuperTrapTest, TheInfoButtonOpensTheTypesResearchInItsProductionView) {
