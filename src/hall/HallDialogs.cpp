@@ -4,6 +4,14 @@
 #include "hall/account/UIAccountDialog.h"
 #include "hall/account/UIPopupLogout.h"
 #include "hall/account/UISettingDialog.h"
+#include "hall/base/UIMineFactory.h"
+#include "hall/base/UIMultiCreateDialog.h"
+#include "hall/base/UISetSuperTrap.h"
+#include "hall/base/UISetTurrets.h"
+#include "hall/base/UISuperFactory.h"
+#include "hall/base/UISuperItemDialog.h"
+#include "hall/base/UISuperWeaponResearch.h"
+#include "hall/base/UIUnitResearch.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIAlliance.h"
@@ -49,6 +57,14 @@ void RegisterHallDialogs() {
     UISettingDialog::RegisterClass();
     UIHallMainMarquee::RegisterClass();
     UIMainPropMoveAnimation::RegisterClass();
+    UIUnitResearch::RegisterClass();
+    UISuperItemDialog::RegisterClass();
+    UISuperWeaponResearch::RegisterClass();
+    UIMineFactory::RegisterClass();
+    UISetTurrets::RegisterClass();
+    UISetSuperTrap::RegisterClass();
+    UISuperFactory::RegisterClass();
+    UIMultiCreateDialog::RegisterClass();
 }
 
 }  // namespace wendle
