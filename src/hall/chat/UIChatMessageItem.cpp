@@ -209,7 +209,7 @@ void UIChatMessageItem::RefreshContent() {
     SetShown(imgUnionIcon.get(), inUnion);
     SetShown(txtUnionName.get(), inUnion);
     if (inUnion) {
-        ImageRefHelperExt::SetSpriteDynamic(imgUnionIcon.get(), mem->UnionIcon());
+        SetUnionBadge(imgUnionIcon.get(), mem->UnionIcon());
         if (eng::Text* u = txtUnionName.get()) {
             u->SetSupportRichText(false);
             u->SetText(mem->unionName);

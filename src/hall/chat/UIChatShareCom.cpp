@@ -16,7 +16,7 @@
 #include "hall/chat/ChatShareCard.h"
 #include "net/records/ChatRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/CGameUI.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -74,6 +74,15 @@ C* FindComp(const eng::SceneObject& root, const char* name) {
 
 }  // namespace
 
+void SetUnionBadge(eng::Image* img, const std::string& spriteName) {
+    for (eng::SceneObject* o = img ? &img->GameObject() : nullptr; o; o = o->parent()) {
+        if (auto* ui = o->GetComponent<CGameUI>()) {
+            ui->SetSprite(img, spriteName);
+            return;
+        }
+    }
+}
+
 void UIChatShareCom::Awake() { Bind(); }
 
 void UIChatShareCom::Bind() {
@@ -118,7 +127,7 @@ void UIChatShareCom::Show(std::shared_ptr<CJsonChatMessage> data) {
     widget_show::SetShown(imgUnionIcon.get(), v.unionShown);
     widget_show::SetShown(txtUnionName.get(), v.unionShown);
     if (v.unionShown) {
-        ImageRefHelperExt::SetSpriteDynamic(imgUnionIcon.get(), v.unionIcon);
+        SetUnionBadge(imgUnionIcon.get(), v.unionIcon);
         widget_show::SetText(txtUnionName.get(), v.unionName);
     }
     widget_show::SetText(txtDamge.get(), v.damage);

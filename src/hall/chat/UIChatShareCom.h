@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,10 @@ class Text;
 namespace wendle {
 
 struct CJsonChatMessage;
+
+/// Sets the alliance badge `spriteName` on `img` from the sprites of the dialog above it. The badge's name comes from
+/// a peer's record, so it is looked up among the dialog's sprites by name, never joined into a path.
+void SetUnionBadge(eng::Image* img, const std::string& spriteName);
 
 /// A child of the cell; shown only for a shared battle report whose arguments fit the card.
 class UIChatShareCom : public eng::Component {
