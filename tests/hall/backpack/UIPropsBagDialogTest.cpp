@@ -14,12 +14,15 @@
 #include "hall/backpack/UIBagItem.h"
 #include "hall/backpack/UIPropsBagDialog.h"
 #include "hall/backpack/UIPropsBagItem.h"
+#include "hall/backpack/UIUseResCard.h"
+#include "hall/backpack/UIUseSpeedCard.h"
 #include "player/items/ItemsTestSupport.h"
 #include "player/items/PropMgr.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/PopupFixture.h"
+#include "ui/framework/UICommonTextDialog.h"
 #include "ui/shared/BanditRewardData.h"
 #include "ui/shared/ItemIcon.h"
 
@@ -179,6 +182,46 @@ TEST_F(UIPropsBagDialogTest, ABookUseSendsOneRequestWithAStackPerTypeAndTheOpene
     EXPECT_EQ(net.Body("game.openGifts"), R"({"itemIds":[204,205]})");
     ASSERT_TRUE(net.Pump([&] { return books.ListItem()[0]->_txtNum->text() == "1"; }));
     EXPECT_EQ(net.Sent("game.openGifts"), 1u);
+}
+
+TEST_F(UIPropsBagDialogTest, CardCellsOpenTheirPopUpsAndTheTitleItsExplanation) {
+    UIUseResCard::RegisterClass();
+    UIUseSpeedCard::RegisterClass();
+    UIPropsBagDialog* bag = Open<UIPropsBagDialog>();
+    ASSERT_NE(bag, nullptr);
+    Section(*bag, 2).ListItem()[0]->_goItemIcon->OnClick();
+    ASSERT_TRUE(Until([&] { return mgr->Get<UIUseResCard>() && mgr->Get<UIUseResCard>()->IsShow(); }));
+    const auto* res = std::any_cast<std::shared_ptr<ItemIconData>>(&mgr->Get<UIUseResCard>()->uicontext->customContex);
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ((*res)->propID, 12001);
+    mgr->Get<UIUseResCard>()->Dispose();
+    Section(*bag, 3).ListItem()[0]->_goItemIcon->OnClick();
+    ASSERT_TRUE(Until([&] { return mgr->Get<UIUseSpeedCard>() && mgr->Get<UIUseSpeedCard>()->IsShow(); }));
+    const auto* speed =
+        std::any_cast<std::shared_ptr<ItemIconData>>(&mgr->Get<UIUseSpeedCard>()->uicontext->customContex);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ((*speed)->propID, 17101);
+    mgr->Get<UIUseSpeedCard>()->Dispose();
+
+    Section(*bag, 0)._btnType->onClick.Invoke();
+    ASSERT_TRUE(Until([&] { return mgr->Get<UICommonTextDialog>() != nullptr; }));
+    const auto* tip = std::any_cast<CommonTextDialogData>(&mgr->Get<UICommonTextDialog>()->uicontext->customContex);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->title, "T:tcs_t28");
+    EXPECT_EQ(tip->desc, "T:tcs_t29");
+}
+
+TEST_F(UIPropsBagDialogTest, OnlyTheHeroExperienceAndOwnedBookSectionsOfferAUseHere) {
+    UIPropsBagDialog* bag = Open<UIPropsBagDialog>();
+    ASSERT_NE(bag, nullptr);
+    for (size_t i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const ShowType t = Section(*bag, i).ShowData()->showType;
+        // The token section waits for the bandit activity, which is not open.
+        EXPECT_EQ(Section(*bag, i)._btnUse->GameObject().ActiveSelf(), t == ShowType::Power || t == ShowType::Book);
+    }
+    Section(*bag, 8)._btnUse->onClick.Invoke();
+    ASSERT_TRUE(Until([&] { return mgr->Get<UIPropsBagDialog>() == nullptr; })) << "the bag closes for the altar";
 }
 
 TEST_F(UIPropsBagDialogTest, CloseAndMaskDisposeTheBagWithItsCells) {
