@@ -36,11 +36,6 @@ public:
     UIChat();
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
-
-protected:
-    void Awake() override;
-
-public:
     void OnUIEnable() override;
     void OnUIDisable() override;
 
@@ -81,6 +76,7 @@ public:
     eng::SceneObject* imgRedS = nullptr;  ///< may be missing
 
 protected:
+    void Awake() override;  ///< the on-creation hook
     void OnDestroy() override;
 
     int32_t _tabIdx = 0;                              ///< the current tab; survives closing
