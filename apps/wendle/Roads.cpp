@@ -10,6 +10,7 @@
 #include "BackpackRoad.h"
 #include "BaseEditRoad.h"
 #include "BattleRoad.h"
+#include "ChatRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "PaymentRoad.h"
@@ -33,6 +34,8 @@ constexpr Roads::Road kRoads[] = {
      "move the first building that can move one cell over"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
+    {"chat", "server/chat.json", &ChatRoad::Run,
+     "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,

@@ -397,6 +397,22 @@ void TextSeeds(Corpus& c) {
         c.Add("MailLink", link);
     }
 
+    // Chat messages of the chat cell tests: shared battle reports with 8 and 9 arguments, stars 0 and 3, too few
+    // arguments, words and overflows where numbers go, and plain and notice lines.
+    for (const char* msg : {
+             R"({"id":1,"contentType":3,"sendTime":1767571380,"content":"battle",)"
+             R"("args":["1","7","Rival","4","Red Foxes","87","2","+300"]})",
+             R"({"id":2,"contentType":3,"sendTime":1767657549,"content":"battle",)"
+             R"("args":["0","7","Rival","0","","87","3","+300","https://replays.invalid/r.json"]})",
+             R"({"id":3,"contentType":3,"args":["1","7","Rival","4","Red Foxes","87","0"]})",
+             R"({"id":4,"contentType":3,"args":["yes","7","Rival","4x","Red Foxes","87","99999999999","+300"]})",
+             R"({"id":5,"contentType":3,"args":["-","1","x","-2147483648","u","1","2147483648","r","p"]})",
+             R"({"id":6,"contentType":0,"content":"hi","mem":{"playerId":20002,"name":"<b>Rival</b>","unionId":88}})",
+             R"({"id":7,"contentType":7,"content":"notice {0}","args":["z"],"sendTime":-9223372036854775807})",
+         }) {
+        c.Add("ChatShareCard", msg);
+    }
+
     // Stored values of the campaign's daily pop-up, as the campaign tests write them.
     for (const char* v : {"0#0", "1772586000#1", "1772586000#2#x", "soon#twice", "#", "", "-5#-2147483649",
                           "9223372036854775807#2147483647", "12#"}) {

@@ -746,7 +746,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, battle, "
+                   "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, battle, chat, "
                    "hall, home-base, payment, weapons, worldmap)"),
               std::string::npos)
         << unknown.output;
@@ -777,6 +777,26 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
         "road backpack: message \"Oil refilled\""};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "backpack", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The chat road: the world tab's last three lines, the typed line sent without its line feed and shown after the
+// server's push and the next announcement, the visit of another player's base from the sender menu and the way
+// back to the hall; the same twice.
+TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
+    const std::vector<std::string> transcript = {
+        "road chat: tab 0",
+        "road chat: line 98 Loner: line 98",
+        "road chat: line 99 Tester: line 99",
+        "road chat: line 100 Rival: last line",
+        R"(road chat: -> game.chat {"content":"helloworld","channel":"chat_w_1"})",
+        "road chat: new line 1001 Tester: helloworld",
+        "road chat: press 100 Rival: last line",
+        R"(road chat: -> game.getPlayerData {"type":2,"player_id":20002})",
+        "road chat: visit state entered: 20002",
+        "road chat: HALL REACHED"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "chat", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

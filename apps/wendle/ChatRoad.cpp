@@ -1,0 +1,187 @@
+// The chat road: the world tab's last lines, a typed line sent and shown after the server's push, the visit of a
+// sender's base from the menu and the way back to the hall, pressed through the presser on real-time frames.
+#include "ChatRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "alliance/ChatMgr.h"
+#include "app/HallMainState.h"
+#include "app/VisitPlayerState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiPresser.h"
+#include "hall/chat/UIChat.h"
+#include "hall/chat/UIChatMessageItem.h"
+#include "hall/UIHallMain.h"
+#include "hall/UIVisitPlayer.h"
+#include "net/records/ChatRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
+#include "RealTimeFrames.h"
+#include "RoadFrames.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIScreenLock.h"
+
+namespace wendle::app {
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("road chat: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// Runs frames until `done` holds or the step's time is up; whether it held.
+bool Await(eng::Engine& engine, const std::function<bool()>& done) {
+    RunRealTimeFrames(engine, ChatRoad::kStepSeconds, done);
+    return done();
+}
+
+std::string LineOf(const std::shared_ptr<CJsonChatMessage>& m) {
+    const std::string who = m->mem ? eng::PeerText(m->mem->name) : std::string("system");
+    return std::to_string(m->id) + " " + who + ": " + eng::PeerText(m->GetContent());
+}
+
+/// Presses `path` once no request holds the screen, printing a refusal; whether it pressed.
+bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
+    const auto free = [] {
+        const UIScreenLock* lock = UIScreenLock::Instance();
+        return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
+    };
+    if (!Await(engine, free)) {
+        Print("the screen stayed locked before " + path);
+        return false;
+    }
+    const eng::PressResult r = presser.Click(path);
+    if (!r.ok()) {
+        Print("could not press " + path + ": " + r.error().Message());
+        return false;
+    }
+    return true;
+}
+
+/// The list's shown cells.
+std::vector<UIChatMessageItem*> Cells(UIChat& chat) {
+    std::vector<UIChatMessageItem*> out;
+    eng::ScrollRect* scroll = chat.ScrollView ? chat.ScrollView->ScrollView.get() : nullptr;
+    eng::RectTransform* content = scroll ? scroll->content() : nullptr;
+    for (size_t i = 0; content && i < content->GameObject().ChildCount(); ++i) {
+        eng::SceneObject* o = content->GameObject().GetChild(i);
+        auto* cell = o->GetComponent<UIChatMessageItem>();
+        if (cell && o->ActiveSelf() && cell->Data()) {
+            out.push_back(cell);
+        }
+    }
+    return out;
+}
+
+/// The id of the last message the list shows, 0 without one.
+int64_t LastShown(UIChat& chat) {
+    int64_t last = 0;
+    for (UIChatMessageItem* c : Cells(chat)) {
+        last = std::max(last, c->Data()->id);
+    }
+    return last;
+}
+
+bool Request(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
+    if (!Await(engine, [&] { return !frames.requests[command].empty(); })) {
+        Print("no " + command + " request was sent");
+        return false;
+    }
+    Print("-> " + command + " " + frames.requests[command].front());
+    return true;
+}
+
+}  // namespace
+
+int ChatRoad::Run(eng::Engine& engine) {
+    CUIManager* ui = CUIManager::Current();
+    if (!ui) {
+        Print("no dialog manager");
+        return 1;
+    }
+    RoadFrames frames;
+    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
+                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    const std::string world = UIChat::ChannelOf(0);
+    // The hall entry asks for the world history at once.
+    if (!Await(engine, [&] { return ChatMgr::Instance()->IsLoaded(world); })) {
+        Print("the world history did not come");
+        return 1;
+    }
+    ui->OpenUI<UIChat>(std::make_shared<UIContex>(0, std::any{}));
+    const auto chat = [ui] { return ui->Get<UIChat>(); };
+    if (!Await(engine, [&] { return chat() && chat()->IsShow() && LastShown(*chat()) > 0; })) {
+        Print("the chat window did not open");
+        return 1;
+    }
+    Print("tab " + std::to_string(chat()->TabIdx()));
+    const std::shared_ptr<ChatMgr::MsgList> list = ChatMgr::Instance()->GetChatMessages(world, false);
+    for (size_t i = list->size() > 3 ? list->size() - 3 : 0; i < list->size(); ++i) {
+        Print("line " + LineOf((*list)[i]));
+    }
+
+    if (!Press(engine, presser, "inputField")) {
+        return 1;
+    }
+    presser.Type("hello\nworld");
+    const int64_t before = LastShown(*chat());
+    if (!Press(engine, presser, "btnSend") || !Request(engine, frames, "game.chat")) {
+        return 1;
+    }
+    // The window shows the line once the push reached the chat manager and the next announcement came.
+    if (!Await(engine, [&] { return LastShown(*chat()) > before; })) {
+        Print("the sent line was not shown");
+        return 1;
+    }
+    Print("new line " + LineOf(ChatMgr::Instance()->GetChatMessages(world, false)->back()));
+
+    // The list's cells are copies without a path of their own: the first other player's line is pressed as its
+    // background's click presses it.
+    UIChatMessageItem* other = nullptr;
+    for (UIChatMessageItem* c : Cells(*chat())) {
+        const auto& m = c->Data();
+        if (m->mem && !SelfPlayerInfo::Instance()->IsSelfWithPlayerID(m->mem->playerId) && !other) {
+            other = c;
+        }
+    }
+    if (!other) {
+        Print("no other player's line is shown");
+        return 1;
+    }
+    Print("press " + LineOf(other->Data()));
+    other->OnClickBg();
+    if (!Press(engine, presser, "UIPopMenu/imgBg/btnVisit") || !Request(engine, frames, "game.getPlayerData")) {
+        return 1;
+    }
+    const auto visiting = [] { return UIVisitPlayer::Instance() && UIVisitPlayer::Instance()->IsShow(); };
+    if (!Await(engine, [&] { return VisitPlayerState::IsInstanceActive() && visiting(); })) {
+        Print("the visit did not start");
+        return 1;
+    }
+    const auto& player = UIVisitPlayer::Instance()->Player();
+    Print("visit state entered: " + std::to_string(player ? player->player_id : 0));
+
+    if (!Press(engine, presser, "btnQuit")) {
+        return 1;
+    }
+    if (!Await(engine, [] {
+            return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
+        })) {
+        Print("the hall did not come back");
+        return 1;
+    }
+    Print("HALL REACHED");
+    return 0;
+}
+
+}  // namespace wendle::app

@@ -1,0 +1,22 @@
+// The context payload of the alliance reinforcement dialog: the player to reinforce.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace wendle {
+
+/// Who receives the reinforcement.
+struct UIAllianceReinforceData {
+    int64_t playerId = 0;
+    std::string name;
+    int32_t lev = 0;
+    int32_t vipLev = 0;
+
+    UIAllianceReinforceData() = default;
+    UIAllianceReinforceData(int64_t id, std::string n, int32_t level, int32_t vip)
+        : playerId(id), name(std::move(n)), lev(level), vipLev(vip) {}
+};
+
+}  // namespace wendle
