@@ -48,6 +48,8 @@
 #include "hall/ports/MiniGameBtnView.h"
 #include "hall/ports/MiniMapPorts.h"
 #include "hall/ports/OperationBtnInfos.h"
+#include "hall/UIHallMainFunc.h"
+#include "hall/UIHallMainMedal.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UITrophyEffect.h"
 #include "player/PlayerInfo.h"
@@ -166,6 +168,52 @@ constexpr ComRow kComRows[] = {
     {"goTopRight", "UIHallMainTriggerGuide"},
 };
 
+constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity functions' button template
+
+/// The corner group on `corner`: its corner value, the hall's name list, the activity template and its toggle
+/// with the arrow; the top-right one lists the alliance war box among its boxes.
+eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos) {
+    using V = eng::LayoutValue;
+    eng::WidgetSpec group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
+    group.values = {{"funcListPosType", V::Number(static_cast<int32_t>(pos))},
+                    {"_uiLink", V::String(".")},
+                    {"_goActivityTemplate", V::String(kActivityTemplate)},
+                    {"_btnFuncOut", V::String(corner + "/btnFuncOut")},
+                    {"_goFuncOutImg", V::String(corner + "/btnFuncOut/imgFuncOut")}};
+    if (pos == EMainFuncPos::TopRight) {
+        group.refLists = {{"_goActivityBoxs", {corner + "/goGVGBox"}}};
+    }
+    return group;
+}
+
+/// What the corner groups need besides themselves: each toggle and arrow, the top-right war box, the button
+/// templates (inactive, cloned by the groups) and the medal's own template.
+std::vector<eng::WidgetSpec> FuncGroupParts() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    std::vector<eng::WidgetSpec> w;
+    for (const char* corner :
+         {"goRoot/goTopLeft", "goRoot/goTopRight", "goRoot/goBotLeft", "goRoot/goBotRight", "goRoot/goBotRightUp"}) {
+        const std::string at(corner);
+        w.push_back({at + "/btnFuncOut", K::Btn, {}});
+        w.push_back({at + "/btnFuncOut/imgFuncOut", K::Img, {}});
+    }
+    w.push_back({"goRoot/goTopRight/goGVGBox", K::Registered, "UIHallMainGVGBox"});
+    for (const char* name : {UIHallMainFunc::kNormalTemplate, kActivityTemplate}) {
+        eng::WidgetSpec tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+        tmpl.inactive = true;
+        tmpl.values = {{"_grayGraphics", V::String(name)}};
+        w.push_back(std::move(tmpl));
+    }
+    const std::string medal = "goTemp" + std::to_string(UIHallMainMedal::kMedalFunc);
+    eng::WidgetSpec medalTmpl{medal, K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
+    medalTmpl.inactive = true;
+    medalTmpl.values = {{"_grayGraphics", V::String(medal)}, {"_btnMedal", V::String(medal + "/btnMedal")}};
+    w.push_back(std::move(medalTmpl));
+    w.push_back({medal + "/btnMedal", K::Btn, {}});
+    return w;
+}
+
 /// The go-to actions of the tasks: they move the screen that is there, and nothing without one.
 class HallMainFront final : public HallMainPort {
 public:
@@ -196,13 +244,13 @@ void UIHallMain::RegisterClass() {
                                             {button + "/" + name + "/txt" + name.substr(3), K::Txt, {}}};
     };
     std::vector<eng::WidgetSpec> w = {
-        {"goRoot/goTopLeft", K::Go, {}},
+        FuncGroup("goRoot/goTopLeft", EMainFuncPos::TopLeft),
         {"goRoot/goTopLeft/goPlayerInfo/imgCircleBg", K::Img, {}},
         {"goRoot/goTopLeft/goPlayerInfo/goPopInfo", K::Go, {}},
-        {"goRoot/goTopRight", K::Go, {}},
-        {"goRoot/goBotLeft", K::Go, {}},
-        {"goRoot/goBotRight", K::Go, {}},
-        {"goRoot/goBotRightUp", K::Go, {}},
+        FuncGroup("goRoot/goTopRight", EMainFuncPos::TopRight),
+        FuncGroup("goRoot/goBotLeft", EMainFuncPos::BotLeft),
+        FuncGroup("goRoot/goBotRight", EMainFuncPos::BotRight),
+        FuncGroup("goRoot/goBotRightUp", EMainFuncPos::BotRightUp),
         {"goRoot/goMidLeft", K::Go, {}},
         {"goHonor", K::Go, {}},
         {"imggoHonorIcon", K::Img, {}},
@@ -281,6 +329,10 @@ void UIHallMain::RegisterClass() {
         {"btnNotice", K::Btn, {}},
         {"btnSlgBattle", K::Btn, {}},
     };
+    // ---- the corner groups of function buttons, their templates and the top-right group's war box
+    for (eng::WidgetSpec& s : FuncGroupParts()) {
+        w.push_back(std::move(s));
+    }
     for (const char* button : {"btnAchivement", "btnEmail", "btnChat", "btnShop", "btnFight"}) {
         const std::string b(button);
         for (eng::WidgetSpec& s : badge(b, "img" + b.substr(3) + "Red")) {

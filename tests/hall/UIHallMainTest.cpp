@@ -38,6 +38,10 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainBtn.h"
+#include "hall/UIHallMainFunc.h"
+#include "hall/UIHallMainGVGBox.h"
+#include "hall/UIHallMainMedal.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UITrophyEffect.h"
 #include "net/GameConnector.h"
@@ -50,6 +54,7 @@
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/shared/UIHallMainRedItem.h"
@@ -227,6 +232,37 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
     EXPECT_FALSE(Shown(screen->_btnBomb));
     EXPECT_FALSE(Shown(screen->_btnFreeAct));
     EXPECT_FALSE(Shown(screen->_goLimitHero));
+}
+
+// The screen's own table places a function group on each corner, with its corner value, the hall's name list for
+// its templates, its toggle and arrow, the war box among the top-right group's boxes, and the button templates
+// saved inactive; the screen hosts the five groups in corner order.
+TEST_F(UIHallMainTest, TheCornersHostTheirFunctionGroupsWithTheirTemplatesAndTheWarBox) {
+    std::vector<UIHallMainFunc*> groups;
+    for (UIHallMainComBase* com : screen->AllComUI()) {
+        if (auto* group = dynamic_cast<UIHallMainFunc*>(com)) {
+            groups.push_back(group);
+        }
+    }
+    ASSERT_EQ(groups.size(), 5u);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<size_t>(groups[i]->funcListPosType), i + 1);
+        EXPECT_EQ(groups[i]->_uiLink.get(), screen->GameObject().GetComponent<UILink>());
+        EXPECT_TRUE(groups[i]->_goActivityContent && groups[i]->_goActivityTemplate && groups[i]->_btnFuncOut &&
+                    groups[i]->_goFuncOutImg);
+        EXPECT_EQ(groups[i]->_goActivityBoxs.size(), i == 1 ? 1u : 0u);
+    }
+    ASSERT_EQ(groups[1]->_goActivityBoxs.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<UIHallMainGVGBox*>(groups[1]->_goActivityBoxs[0].get()));
+    UILink* link = screen->GameObject().GetComponent<UILink>();
+    for (const char* name : {UIHallMainFunc::kNormalTemplate, "goActivityTemp", "goTemp10046"}) {
+        SCOPED_TRACE(name);
+        eng::SceneObject* tmpl = link->Get(name);
+        ASSERT_TRUE(tmpl);
+        EXPECT_FALSE(tmpl->ActiveSelf());
+        EXPECT_TRUE(tmpl->GetComponent<UIHallMainBtn>() || tmpl->GetComponent<UIHallMainMedal>());
+    }
 }
 
 TEST_F(UIHallMainTest, AHiddenScreenDoesNotRefreshAndDestroyingItClearsTheInstance) {
