@@ -11,10 +11,13 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
 #include "config/tables/JCFunction.gen.h"
+#include "engine/app/Screen.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
@@ -27,6 +30,7 @@
 #include "hall/UIHallMainFunc.h"
 #include "hall/UIHallMainMedal.h"
 #include "support/EngineHarness.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIHallMainBtnPort.h"
@@ -126,8 +130,8 @@ protected:
         Build();
     }
     void TearDown() override {
-        if (root) {
-            eng::Destroy(root);
+        if (canvas) {
+            eng::Destroy(canvas);
         }
         CampaignGatePort::Install(nullptr);
         GuideMgrPort::Install(nullptr);
@@ -173,7 +177,12 @@ protected:
         eng::SynthesisOptions opt;
         opt.linkType = "UILink";
         std::vector<std::string> problems;
-        root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Hall", widgets, opt), nullptr, &problems);
+        eng::Screen::Get().width = 800;
+        eng::Screen::Get().height = 600;
+        canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Hall", widgets, opt), canvas, &problems);
         ASSERT_TRUE(root);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         EXPECT_TRUE(eng::CheckLayout(*root, widgets).empty())
@@ -201,8 +210,12 @@ protected:
     T* Btn(UIHallMainFunc& group, int32_t id) {
         return dynamic_cast<T*>(group.ItemOf(id));
     }
+    /// A click on the group's toggle, as a player's.
+    bool ClickToggle(const UIHallMainFunc& group) {
+        return ui.Click("Canvas/Hall/" + group.GameObject().name() + "/btnFuncOut");
+    }
     void Toggle(UIHallMainFunc& group) {
-        group._btnFuncOut->onClick.Invoke();
+        ASSERT_TRUE(ClickToggle(group));
         ASSERT_TRUE(h.RunUntil([&] { return !group.IsInAnim(); }, 120));
     }
 
@@ -210,6 +223,8 @@ protected:
     std::shared_ptr<OpenCampaign> campaign = std::make_shared<OpenCampaign>();
     std::shared_ptr<FightGuide> guide = std::make_shared<FightGuide>();
     std::shared_ptr<Opened> opened = std::make_shared<Opened>();
+    eng::test::UiDriver ui{h};
+    eng::SceneObject* canvas = nullptr;
     eng::SceneObject* root = nullptr;
     UIHallMainFunc* topRight = nullptr;
     UIHallMainFunc* botLeft = nullptr;
@@ -275,8 +290,8 @@ TEST_F(UIHallMainFuncTest, TheCampaignEntryShowsOnlyWhileItsCampaignIsOpen) {
 TEST_F(UIHallMainFuncTest, TwoQuickToggleClicksRunOneAnimationThatExpandsAndTurnsTheArrow) {
     campaign->open = true;
     topRight->OnUIEnable();
-    topRight->_btnFuncOut->onClick.Invoke();
-    topRight->_btnFuncOut->onClick.Invoke();  // lost: the animation runs
+    ASSERT_TRUE(ClickToggle(*topRight));
+    ASSERT_TRUE(ClickToggle(*topRight));  // lost: the animation runs
     EXPECT_TRUE(topRight->IsInAnim());
     ASSERT_TRUE(h.RunUntil([&] { return !topRight->IsInAnim(); }, 120));
     EXPECT_TRUE(topRight->IsOut()) << "one inversion only";
