@@ -582,6 +582,7 @@ void UIHallMain::OnUIEnable() {
 void UIHallMain::OnUIDisable() {
     CEventManager::UnregEventHandler(this);
     StopAllRoutines();
+    StopEntries();  // the activity entries' timers and shake
     SeaMapMgrPort::Current()->EnterSeaMap(false);
     if (DialogsPort::Current()->IsUIOpen(kMarquee)) {
         DialogsPort::Current()->DisposeUI(kMarquee);
@@ -607,9 +608,8 @@ void UIHallMain::OnDestroy() {
     _allComUI.clear();
 }
 
-// The reactions of the activity entries (activity center, festival, seven-day, shovel, ranking,
-// bandit and limited-hero badges, new-hero preview) and of the action bar come with those parts;
-// until then their events are not listened to.
+// The reactions of the action bar come with that part; until then its events are not listened to.
+// The activity entries' reactions are subscribed last, with `SubscribeEntries`.
 void UIHallMain::Subscribe() {
     using namespace CEvent;
     using S = const EventSender&;
@@ -655,6 +655,8 @@ void UIHallMain::Subscribe() {
     if (!ChargeMgr::Instance()->IsHeroChargePayOver()) {
         RegEventHandler<OpenDailyGifts>([this](S, const OpenDailyGifts&) { RefreshFirstSix(); });
     }
+    // ---- the activity entries
+    SubscribeEntries();
 }
 
 // ---- services

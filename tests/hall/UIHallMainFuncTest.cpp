@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@
 #include "support/EngineHarness.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/framework/images/ImageRefHelper.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIHallMainBtnPort.h"
 #include "util/time/UtilityCountdown.h"
@@ -282,6 +284,15 @@ TEST_F(UIHallMainFuncTest, TheCampaignEntryShowsOnlyWhileItsCampaignIsOpen) {
         Toggle(*topRight);
         ASSERT_TRUE(topRight->IsOut());
         EXPECT_EQ(Btn(*topRight, 107) != nullptr, open);
+        if (UIHallMainBtn* entry = Btn(*topRight, 107)) {
+            // Its icon is the row's parameter; another function's is its icon name.
+            auto* icon = entry->_imgActivity->GameObject().GetComponent<ImageRefHelper>();
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->ResName(), "campIcon");
+            EXPECT_EQ(icon->DefaultRoot(), UIHallMainBtn::kAtlas);
+            EXPECT_EQ(Btn(*topRight, 101)->_imgActivity->GameObject().GetComponent<ImageRefHelper>()->ResName(),
+                      "icon101");
+        }
         topRight->OnUIDisable();
         h.Frame();
     }
