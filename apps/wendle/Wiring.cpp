@@ -36,6 +36,7 @@
 #include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainBtn.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroPorts.h"
 #include "heroes/medals/MedalMgr.h"
@@ -163,6 +164,8 @@ constexpr Wiring::Row kRows[] = {
     {"MailMgr", &MailMgr::InstallPort, nullptr},
     // The hall screen the tasks' go-to actions move.
     {"UIHallMain", &UIHallMain::InstallPort, nullptr},
+    // The hall's function button the common function-jump button drives.
+    {"UIHallMainBtn", &UIHallMainBtn::InstallPort, nullptr},
 };
 
 }  // namespace

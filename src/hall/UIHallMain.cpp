@@ -48,6 +48,8 @@
 #include "hall/ports/MiniGameBtnView.h"
 #include "hall/ports/MiniMapPorts.h"
 #include "hall/ports/OperationBtnInfos.h"
+#include "hall/UIHallMainFunc.h"
+#include "hall/UIHallMainMedal.h"
 #include "hall/UIHallMainQuestIcon.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UITrophyEffect.h"
@@ -167,6 +169,53 @@ constexpr ComRow kComRows[] = {
     {"goTopRight", "UIHallMainTriggerGuide"},
 };
 
+constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity functions' button template
+
+/// The corner group on `corner`: its corner value, the hall's name list, the activity template and its toggle
+/// with the arrow; the top-right one lists the alliance war box among its boxes.
+eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos) {
+    using V = eng::LayoutValue;
+    eng::WidgetSpec group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
+    group.values = {{"funcListPosType", V::Number(static_cast<int32_t>(pos))},
+                    {"_uiLink", V::String(".")},
+                    {"_goActivityTemplate", V::String(kActivityTemplate)},
+                    {"_btnFuncOut", V::String(corner + "/btnFuncOut")},
+                    {"_goFuncOutImg", V::String(corner + "/btnFuncOut/imgFuncOut")}};
+    if (pos == EMainFuncPos::TopRight) {
+        group.refLists = {{"_goActivityBoxs", {corner + "/goGVGBox"}}};
+        group.parts = {"UIHallMainTriggerGift", "UIHallMainTriggerGuide"};
+    }
+    return group;
+}
+
+/// What the corner groups need besides themselves: each toggle and arrow, the top-right war box, the button
+/// templates (inactive, cloned by the groups) and the medal's own template.
+std::vector<eng::WidgetSpec> FuncGroupParts() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    std::vector<eng::WidgetSpec> w;
+    for (const char* corner :
+         {"goRoot/goTopLeft", "goRoot/goTopRight", "goRoot/goBotLeft", "goRoot/goBotRight", "goRoot/goBotRightUp"}) {
+        const std::string at(corner);
+        w.push_back({at + "/btnFuncOut", K::Btn, {}});
+        w.push_back({at + "/btnFuncOut/imgFuncOut", K::Img, {}});
+    }
+    w.push_back({"goRoot/goTopRight/goGVGBox", K::Registered, "UIHallMainGVGBox"});
+    for (const char* name : {UIHallMainFunc::kNormalTemplate, kActivityTemplate}) {
+        eng::WidgetSpec tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+        tmpl.inactive = true;
+        tmpl.values = {{"_grayGraphics", V::String(name)}};
+        w.push_back(std::move(tmpl));
+    }
+    const std::string medal = "goTemp" + std::to_string(UIHallMainMedal::kMedalFunc);
+    eng::WidgetSpec medalTmpl{medal, K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
+    medalTmpl.inactive = true;
+    medalTmpl.values = {{"_grayGraphics", V::String(medal)}, {"_btnMedal", V::String(medal + "/btnMedal")}};
+    w.push_back(std::move(medalTmpl));
+    w.push_back({medal + "/btnMedal", K::Btn, {}});
+    return w;
+}
+
 /// The go-to actions of the tasks: they move the screen that is there, and nothing without one.
 class HallMainFront final : public HallMainPort {
 public:
@@ -197,13 +246,13 @@ void UIHallMain::RegisterClass() {
                                             {button + "/" + name + "/txt" + name.substr(3), K::Txt, {}}};
     };
     std::vector<eng::WidgetSpec> w = {
-        {"goRoot/goTopLeft", K::Go, {}},
+        FuncGroup("goRoot/goTopLeft", EMainFuncPos::TopLeft),
         {"goRoot/goTopLeft/goPlayerInfo/imgCircleBg", K::Img, {}},
         {"goRoot/goTopLeft/goPlayerInfo/goPopInfo", K::Go, {}},
-        {"goRoot/goTopRight", K::Go, {}, {"UIHallMainTriggerGift", "UIHallMainTriggerGuide"}},
-        {"goRoot/goBotLeft", K::Go, {}},
-        {"goRoot/goBotRight", K::Go, {}},
-        {"goRoot/goBotRightUp", K::Go, {}},
+        FuncGroup("goRoot/goTopRight", EMainFuncPos::TopRight),
+        FuncGroup("goRoot/goBotLeft", EMainFuncPos::BotLeft),
+        FuncGroup("goRoot/goBotRight", EMainFuncPos::BotRight),
+        FuncGroup("goRoot/goBotRightUp", EMainFuncPos::BotRightUp),
         {"goRoot/goMidLeft", K::Go, {}},
         {"goHonor", K::Go, {}},
         {"imggoHonorIcon", K::Img, {}},
@@ -282,6 +331,10 @@ void UIHallMain::RegisterClass() {
         {"btnNotice", K::Btn, {}},
         {"btnSlgBattle", K::Btn, {}},
     };
+    // ---- the corner groups of function buttons, their templates and the top-right group's war box
+    for (eng::WidgetSpec& s : FuncGroupParts()) {
+        w.push_back(std::move(s));
+    }
     for (const char* button : {"btnAchivement", "btnEmail", "btnChat", "btnShop", "btnFight"}) {
         const std::string b(button);
         for (eng::WidgetSpec& s : badge(b, "img" + b.substr(3) + "Red")) {
@@ -536,6 +589,7 @@ void UIHallMain::OnUIEnable() {
 void UIHallMain::OnUIDisable() {
     CEventManager::UnregEventHandler(this);
     StopAllRoutines();
+    StopEntries();  // the activity entries' timers and shake
     SeaMapMgrPort::Current()->EnterSeaMap(false);
     if (DialogsPort::Current()->IsUIOpen(kMarquee)) {
         DialogsPort::Current()->DisposeUI(kMarquee);
@@ -561,9 +615,8 @@ void UIHallMain::OnDestroy() {
     _allComUI.clear();
 }
 
-// The reactions of the activity entries (activity center, festival, seven-day, shovel, ranking,
-// bandit and limited-hero badges, new-hero preview) and of the action bar come with those parts;
-// until then their events are not listened to.
+// The reactions of the action bar come with that part; until then its events are not listened to.
+// The activity entries' reactions are subscribed last, with `SubscribeEntries`.
 void UIHallMain::Subscribe() {
     using namespace CEvent;
     using S = const EventSender&;
@@ -614,6 +667,8 @@ void UIHallMain::Subscribe() {
     if (!ChargeMgr::Instance()->IsHeroChargePayOver()) {
         RegEventHandler<OpenDailyGifts>([this](S, const OpenDailyGifts&) { RefreshFirstSix(); });
     }
+    // ---- the activity entries
+    SubscribeEntries();
 }
 
 // ---- services

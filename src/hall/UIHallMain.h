@@ -7,10 +7,13 @@
 
 #include "app/HallState.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/RoutineHandle.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
 class Button;
+class Routine;
+class Tween;
 class Image;
 class RectTransform;
 class SceneObject;
@@ -95,7 +98,7 @@ public:
     // ---- the own virtual operations, in slot order
     virtual void RefreshButtons();          ///< `_RefreshButtons`: the buttons of the view
     virtual void RefreshRes(bool bChange);  ///< `_RefreshRes`: the four resource counters
-    virtual void CheckBomb() {}             ///< `_CheckBomb`: the online-gift entry
+    virtual void CheckBomb();               ///< `_CheckBomb`: the online-gift entry
     virtual void CheckPVPActivity();        ///< `_CheckPVPActivity`: the arena score block
     virtual void OnClickRefresh();          ///< `_OnClickRefresh`: the sea-map refresh
     virtual void OnClickHome();             ///< `_OnClickHome`: to the home view
@@ -253,6 +256,42 @@ public:
 
     // ---- hosted parts: the quest icon
     UIHallMainQuestIcon* questIcon_ = nullptr;  ///< `_goQuest` as the quest icon, when "goQuest" carries one
+    // ---- the activity entries, their timers, the idle hint and the new-hero preview
+    static constexpr float kActiveRetrySeconds = 15;    ///< the wait before asking a failed configuration again
+    static constexpr float kBombDueSeconds = 0.35f;     ///< the online gift's step while it can be taken
+    static constexpr float kEntryTickSeconds = 1;       ///< the other countdown steps
+    static constexpr float kHeroPreviewSeconds = 0.4f;  ///< the wait before the new-hero preview
+    static constexpr double kIdleHintSeconds = 10;      ///< real seconds without a touch before the hint
+    static constexpr int32_t kIdleHintEndLevel = 10;    ///< the level that ends the idle check
+    static constexpr const char* kBanditTokenKey = "bandit_tips19";  ///< the token count's text
+    /// `_OnActiveCenter`: the activity configuration arrived; every entry is checked, and with
+    /// `openDialog` the activity centre opens.
+    void OnActiveCenter(bool openDialog);
+    /// `_OnActiveCenterFail`: without `openDialog` the configuration is asked again 15 s later.
+    void OnActiveCenterFail(bool openDialog);
+    void CheckLimit();          ///< `_CheckLimit`: the limited-hero entry
+    void CheckFestival();       ///< `_CheckFestival`: the festival entry
+    void CheckFestivalDot();    ///< `_CheckFestivalDot`: the festival's red-dot counts
+    void CheckShovel();         ///< `_CheckShovel`: the treasure-dig entry
+    void CheckBandit();         ///< `_CheckBandit`: the bandit entry and the daily token drop
+    void CheckSeven();          ///< `_CheckSeven`: the seven-day sign-in entry
+    void CheckSlgOnRank();      ///< `_CheckSlgOnRank`: the world-map ranking entry
+    void UpdateMainHeroIcon();  ///< the limited hero's picture by the same hero rule
+    void RefershFestivalDot();  ///< the festival dot from its four counts (sic)
+    void RefershSevenDot();     ///< the seven-day dot (sic)
+    /// The alliance's notice of `type` (`AllianceNtf_eType`): the bandit button on a bandit notice.
+    void OnAllianceNtf(int32_t type);
+    /// A notice of new heroes: the preview of the list 0.4 s later.
+    void OnHeroChangeList(const std::vector<int64_t>& newHero);
+    /// `_ShowHeroPreview`: the preview of `_previewList` when it holds a hero of quality 3 or more.
+    void ShowHeroPreview();
+    /// The limited hero's id by the open activity types; 0 when neither is open.
+    [[nodiscard]] static int32_t LimitHeroId();
+    /// The online gift's shake; null while none runs.
+    [[nodiscard]] const eng::Tween* BombTween() const { return _bombTween; }
+    /// Whether the limited-hero and festival countdowns run.
+    [[nodiscard]] bool LimitTimerRuns() const { return limitRun_ != 0; }
+    [[nodiscard]] bool FestivalTimerRuns() const { return festivalRun_ != 0; }
 
     /// The hosted part components, in the order they were collected.
     [[nodiscard]] const std::vector<UIHallMainComBase*>& AllComUI() const { return _allComUI; }
@@ -269,6 +308,25 @@ private:
     void OnSelectBuild(int64_t buildingId, bool hasData);  ///< a building was selected
     void OnSelectUnit(const std::shared_ptr<std::vector<int64_t>>& ids);  ///< units were selected
     void OnUnSelect();                                                    ///< the selection ended
+
+    // ---- the activity entries' routines and their state
+    void Update() override;                            ///< the idle hint, each frame
+    void SubscribeEntries();                           ///< the entries' subscriptions of the enable step
+    void StopEntries();                                ///< the disable step's end of the entries' timers
+    eng::Routine OnBombTimer();                        ///< the online gift's countdown and shake
+    eng::Routine OnLimitTimer();                       ///< the limited hero's countdown
+    eng::Routine OnFestivalTimer();                    ///< the festival's countdown
+    eng::Routine ReActiveRequest(float delayTime);     ///< asks the configuration again after `delayTime`
+    eng::Routine ShowHeroPreviewAfter(float seconds);  ///< one notice's preview run
+    void ShowRecShop(bool show);                       ///< `_ShowRecShop`: the idle hint's arrow
+    void StopShake();                                  ///< ends the online gift's shake, upright again
+    eng::Tween* _bombTween = nullptr;                  ///< the online gift's shake; null while none runs
+    eng::RoutineHandle bombTimer_;                     ///< `OnBombTimer` while it runs
+    eng::RoutineHandle limitTimer_;                    ///< `OnLimitTimer` while it runs
+    eng::RoutineHandle festivalTimer_;                 ///< `OnFestivalTimer` while it runs
+    int32_t limitRun_ = 0;                             ///< the running `OnLimitTimer`'s token; 0 while none runs
+    int32_t festivalRun_ = 0;                          ///< the running `OnFestivalTimer`'s token; 0 while none runs
+    int32_t runTokens_ = 0;                            ///< the last token given
 
     std::vector<UIHallMainComBase*> _allComUI;  ///< the hosted part components
     int32_t showCount_ = 0;                     ///< see ShowCount

@@ -8,6 +8,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/ChargeMgr.h"
+#include "activities/LotteryMgr.h"
 #include "alliance/AllianceMgr.h"
 #include "alliance/ChatMgr.h"
 #include "alliance/MailMgr.h"
@@ -26,10 +27,13 @@
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCHero.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "config/tables/PassTables.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -41,16 +45,24 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainBtn.h"
+#include "hall/UIHallMainFunc.h"
+#include "hall/UIHallMainGVGBox.h"
 #include "hall/UIHallMainLastChat.h"
 #include "hall/UIHallMainMarquee.h"
+#include "hall/UIHallMainMedal.h"
 #include "hall/UIHallMainQuestIcon.h"
 #include "hall/UIHallMainResItem.h"
 #include "hall/UIHallMainTriggerGift.h"
 #include "hall/UIHallMainTriggerGuide.h"
 #include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UITrophyEffect.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
 #include "player/PurpleWishMgr.h"
@@ -61,10 +73,17 @@
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/UiDriver.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/FrameworkFixture.h"
+#include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIHallMainRedItem.h"
 #include "util/text/CompositeFormat.h"
+#include "util/time/TimeHelper.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+#include "worldmap/season/SlgOnRankMgr.h"
 
 namespace wendle::test {
 namespace {
@@ -232,6 +251,37 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
     EXPECT_FALSE(Shown(screen->_btnBomb));
     EXPECT_FALSE(Shown(screen->_btnFreeAct));
     EXPECT_FALSE(Shown(screen->_goLimitHero));
+}
+
+// The screen's own table places a function group on each corner, with its corner value, the hall's name list for
+// its templates, its toggle and arrow, the war box among the top-right group's boxes, and the button templates
+// saved inactive; the screen hosts the five groups in corner order.
+TEST_F(UIHallMainTest, TheCornersHostTheirFunctionGroupsWithTheirTemplatesAndTheWarBox) {
+    std::vector<UIHallMainFunc*> groups;
+    for (UIHallMainComBase* com : screen->AllComUI()) {
+        if (auto* group = dynamic_cast<UIHallMainFunc*>(com)) {
+            groups.push_back(group);
+        }
+    }
+    ASSERT_EQ(groups.size(), 5u);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<size_t>(groups[i]->funcListPosType), i + 1);
+        EXPECT_EQ(groups[i]->_uiLink.get(), screen->GameObject().GetComponent<UILink>());
+        EXPECT_TRUE(groups[i]->_goActivityContent && groups[i]->_goActivityTemplate && groups[i]->_btnFuncOut &&
+                    groups[i]->_goFuncOutImg);
+        EXPECT_EQ(groups[i]->_goActivityBoxs.size(), i == 1 ? 1u : 0u);
+    }
+    ASSERT_EQ(groups[1]->_goActivityBoxs.size(), 1u);
+    EXPECT_TRUE(dynamic_cast<UIHallMainGVGBox*>(groups[1]->_goActivityBoxs[0].get()));
+    UILink* link = screen->GameObject().GetComponent<UILink>();
+    for (const char* name : {UIHallMainFunc::kNormalTemplate, "goActivityTemp", "goTemp10046"}) {
+        SCOPED_TRACE(name);
+        eng::SceneObject* tmpl = link->Get(name);
+        ASSERT_TRUE(tmpl);
+        EXPECT_FALSE(tmpl->ActiveSelf());
+        EXPECT_TRUE(tmpl->GetComponent<UIHallMainBtn>() || tmpl->GetComponent<UIHallMainMedal>());
+    }
 }
 
 TEST_F(UIHallMainTest, AHiddenScreenDoesNotRefreshAndDestroyingItClearsTheInstance) {
@@ -854,6 +904,260 @@ TEST_F(UIHallMainTest, FlyingRewardsTakeTheCountersPlacesOnceAtCreation) {
         EXPECT_NEAR(at.x, end.x, 0.5f);
         EXPECT_NEAR(at.y, end.y, 0.5f);
     }
+}
+
+// ---- the activity entries
+
+/// The hall with the activity store, the online gift's packs and the player's variables set by each test, once the
+/// screen's own configuration request is answered.
+class UIHallMainEntriesTest : public UIHallMainTest {
+protected:
+    void AddTables() override {
+        JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCNormal::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"normal":{"pvpdrop":[[501,10],[502,5],[503]]}})")));
+        JCManager::Instance()->AddConfig<JCHero>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCHero::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"hero":{"901":{"id":901,"quality":2,"starCosts":[{}]},)"
+                                   R"("902":{"id":902,"quality":3,"starCosts":[{}]}}})")));
+    }
+    void SetUp() override {
+        UIHallMainTest::SetUp();
+        ASSERT_TRUE(
+            net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig"); }));
+        auto packs = std::make_shared<JCOnlineGiftPack>();
+        JCOnlineGiftPackData pack;
+        pack.cd = 100;
+        packs->online_gift_pack.InsertOrAssign(1, pack);
+        screen->_bombConfig = packs;
+        DialogsPort::Install(dialogs);
+    }
+    /// An activity config of client kind `type`: without an end (`minutes` 0) or of `minutes` from `startAgo`
+    /// seconds ago.
+    static JCActivityData Config(int32_t id, int32_t type, int32_t minutes = 0, int64_t startAgo = 60) {
+        JCActivityData c;
+        c.id = id;
+        c.timeType = minutes > 0 ? 1 : 0;
+        c.startTime = Utility::GetServerTime() - startAgo;
+        c.durationTime = minutes;
+        c.extraData = std::make_shared<JCActivityDataEx>();
+        c.extraData->type = std::to_string(type);
+        return c;
+    }
+    /// The store holds `configs` and announces them.
+    void Arrive(const std::vector<JCActivityData>& configs, bool openDialog = false) {
+        ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer(configs));
+        CEventManager::FireEvent(EventSender(), CEvent::ActiveCenter(openDialog));
+    }
+    /// The online gift at step `value`, its last claim `ago` seconds back.
+    static void Gift(int32_t value, int64_t ago) {
+        auto gift = std::make_shared<CJsonVar>();
+        gift->value = value;
+        gift->last_time = Utility::GetServerTime() - ago;
+        Player().SetVarValue("onlineGift", gift);
+    }
+};
+
+// The arrival opens the activity centre only when asked to; a failure with a dialog asks nothing, one without asks
+// again 15 s later, and each further failure once more.
+TEST_F(UIHallMainEntriesTest, TheCentreOpensOnRequestAndEachFailureWithoutADialogAsksAgainAfter15s) {
+    Arrive({});
+    EXPECT_EQ(OpenCount("UIActNewCenter"), 0);
+    Arrive({}, true);
+    EXPECT_EQ(OpenCount("UIActNewCenter"), 1);
+    EXPECT_TRUE(ActivityMgr::Instance()->OpenFromHome());
+
+    const size_t before = net.Sent("game.getActivityConfig");
+    CEventManager::FireEvent(EventSender(), CEvent::ActiveCenterFail(true));
+    h.RunFor(16);
+    EXPECT_EQ(net.Sent("game.getActivityConfig"), before) << "a failure with a dialog asks nothing";
+    for (size_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        CEventManager::FireEvent(EventSender(), CEvent::ActiveCenterFail(false));
+        h.RunFor(14);
+        EXPECT_EQ(net.Sent("game.getActivityConfig"), before + round - 1) << "not before 15 s";
+        ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") == before + round; }));
+        ASSERT_TRUE(
+            net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig"); }));
+    }
+}
+
+// A due gift shakes its button once while it waits in its short steps and hides the countdown; a gift still to
+// come shows its time and no shake; the step going to 0 hides the button.
+TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHidesTheButton) {
+    Gift(1, 40);
+    Arrive({Config(1, 10003)});
+    EXPECT_TRUE(Shown(screen->_btnBomb));
+    EXPECT_TRUE(Shown(screen->_txtBombTimer));
+    EXPECT_EQ(TextOf(screen->_txtBombTimer), TimeHelper::GetTimeHourString(60));
+    EXPECT_EQ(screen->BombTween(), nullptr);
+
+    Gift(1, 150);
+    h.RunFor(1.1);
+    const eng::Tween* shake = screen->BombTween();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_FALSE(Shown(screen->_txtBombTimer));
+    h.RunFor(1.5);
+    EXPECT_EQ(screen->BombTween(), shake) << "one shake through the 0.35 s steps";
+
+    Gift(0, 0);
+    h.RunFor(0.4);
+    EXPECT_FALSE(Shown(screen->_btnBomb));
+    EXPECT_EQ(screen->BombTween(), shake) << "the button hides with its shake";
+    Hide();
+    EXPECT_EQ(screen->BombTween(), nullptr) << "the disable ends the shake";
+}
+
+// A gift step the pack table lacks ends the countdown instead of reading a missing row.
+TEST_F(UIHallMainEntriesTest, AGiftStepWithoutAPackRowEndsTheCountdown) {
+    Gift(7, 0);
+    Arrive({Config(1, 10003)});
+    EXPECT_TRUE(Shown(screen->_btnBomb));
+    screen->_txtBombTimer->SetText("kept");
+    h.RunFor(2);
+    EXPECT_EQ(TextOf(screen->_txtBombTimer), "kept");
+    EXPECT_EQ(screen->BombTween(), nullptr);
+}
+
+// With both hero activities closed the entry hides and its timer stops; 10002 gives its own hero with a countdown,
+// 3100 the lottery's choice even with 10002 open; a config without an end shows no countdown.
+TEST_F(UIHallMainEntriesTest, TheLimitedHeroFollowsItsTwoActivities) {
+    JCActivityData limit = Config(2, 10002, 10);
+    limit.extraData->heroId = "77";
+    Arrive({limit});
+    EXPECT_TRUE(Shown(screen->_goLimitHero));
+    EXPECT_TRUE(screen->LimitTimerRuns());
+    EXPECT_EQ(UIHallMain::LimitHeroId(), 77);
+    EXPECT_EQ(TextOf(screen->_txtLimitTimer), Utility::ToDayHourMin(540));
+
+    Arrive({});
+    EXPECT_FALSE(Shown(screen->_goLimitHero));
+    EXPECT_FALSE(screen->LimitTimerRuns());
+    EXPECT_EQ(UIHallMain::LimitHeroId(), 0);
+
+    LotteryMgr::Instance()->SetChoiceHeroID(55);
+    Arrive({limit, Config(3, 3100)});
+    EXPECT_EQ(UIHallMain::LimitHeroId(), 55);
+    EXPECT_TRUE(Shown(screen->_goLimitHero));
+    screen->_txtLimitTimer->SetText("");
+    h.RunFor(1.5);
+    EXPECT_FALSE(screen->LimitTimerRuns()) << "3100's config has no end";
+    EXPECT_EQ(TextOf(screen->_txtLimitTimer), "");
+}
+
+// The festival shows while its first config is open, with its countdown, and hides when none is.
+TEST_F(UIHallMainEntriesTest, TheFestivalShowsWithItsCountdownWhileOpen) {
+    Arrive({Config(4, 10011, 5)});
+    EXPECT_TRUE(Shown(screen->_btnFestival));
+    EXPECT_TRUE(screen->FestivalTimerRuns());
+    EXPECT_EQ(TextOf(screen->_txtFestivalTimer), Utility::ToDayHourMin(240));
+    Arrive({});
+    EXPECT_FALSE(Shown(screen->_btnFestival));
+}
+
+// With the token drop open the count reads the localized text with the day's sum and the total of the limits, and
+// the bandit button shows; the dig, seven-day and ranking entries follow their activities.
+TEST_F(UIHallMainEntriesTest, TheTokenTextReadsItsSumAndTotalAndTheOtherEntriesFollowTheirActivities) {
+    Arrive({Config(5, 2002), Config(6, 3367), Config(7, 3200)});
+    EXPECT_TRUE(Shown(screen->_btnBandit));
+    EXPECT_TRUE(Shown(screen->_txtTokenDropCount));
+    const int64_t sum =
+        AllianceMgr::Instance()->GetTokenDropCount(501) + AllianceMgr::Instance()->GetTokenDropCount(502);
+    EXPECT_EQ(TextOf(screen->_txtTokenDropCount),
+              Localization::GetText("bandit_tips19", std::to_string(sum), std::to_string(15)));
+    EXPECT_EQ(Shown(screen->_txtTokenDrop), sum < 15);
+    EXPECT_TRUE(Shown(screen->_btnShovel));
+    EXPECT_TRUE(Shown(screen->_btnSeven));
+
+    Arrive({});
+    EXPECT_FALSE(Shown(screen->_btnShovel));
+    EXPECT_FALSE(Shown(screen->_btnSeven));
+    EXPECT_FALSE(Shown(screen->_txtTokenDropCount));
+    EXPECT_EQ(Shown(screen->_btnSlgOnRank), SlgOnRankMgr::Instance()->IsActivityOpen());
+}
+
+// A bandit notice shows the bandit button while the alliance has bandits or the token drop is open, and hides it
+// otherwise; other notices leave it.
+TEST_F(UIHallMainEntriesTest, ABanditNoticeShowsTheBanditButtonByTheTableOrTheTokenDrop) {
+    AllianceMgr::Instance()->GetAllianceBanditData().clear();
+    auto notice = [](CEvent::AllianceNtf_eType type) {
+        CEvent::AllianceNtf e;
+        e.type = type;
+        CEventManager::FireEvent(EventSender(), e);
+    };
+    Arrive({Config(5, 2002)});
+    screen->_btnBandit->GameObject().SetActive(false);
+    notice(CEvent::AllianceNtf_eType::Member);
+    EXPECT_FALSE(Shown(screen->_btnBandit)) << "not a bandit notice";
+    notice(CEvent::AllianceNtf_eType::Bandit);
+    EXPECT_TRUE(Shown(screen->_btnBandit)) << "the token drop is open";
+    ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer({}));
+    notice(CEvent::AllianceNtf_eType::Bandit);
+    EXPECT_FALSE(Shown(screen->_btnBandit)) << "no bandits and no token drop";
+}
+
+// Two quality-2 new heroes preview nothing; a quality-3 and a quality-2 one preview both, 0.4 s after the notice.
+TEST_F(UIHallMainEntriesTest, NewHeroesArePreviewedTogetherWhenOneIsOfQualityThree) {
+    struct Previews final : ItemDetailViews {
+        void ShowHeroPreview(int32_t heroId, bool) override { shown.push_back(heroId); }
+        std::vector<int32_t> shown;
+    };
+    auto previews = std::make_shared<Previews>();
+    ItemDetailViews::Install(previews);
+    eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>> heroes;
+    for (const auto& [id, type] : {std::pair<int64_t, int32_t>{81, 901}, {82, 901}, {83, 902}}) {
+        auto hero = std::make_shared<CJsonHero>();
+        hero->id = id;
+        hero->hero_type = type;
+        heroes.InsertOrAssign(id, hero);
+    }
+    HeroMgr::Instance()->InitHeroData(&heroes);
+    ASSERT_TRUE(HeroMgr::Instance()->GetHeroData(83));
+    ASSERT_EQ(HeroMgr::Instance()->GetHeroData(83)->Quality(), 3);
+
+    auto notice = [](std::vector<int64_t> ids) {
+        CEventManager::FireEvent(EventSender(), CEvent::HeroChangeList(std::make_shared<std::vector<int64_t>>(ids),
+                                                                       std::make_shared<std::vector<int64_t>>(ids)));
+    };
+    notice({81, 82});
+    h.RunFor(1);
+    EXPECT_TRUE(previews->shown.empty()) << "two quality-2 heroes";
+    notice({83, 81});
+    h.RunFor(0.3);
+    EXPECT_TRUE(previews->shown.empty()) << "not before 0.4 s";
+    h.RunFor(0.2);
+    EXPECT_EQ(previews->shown, (std::vector<int32_t>{902, 901}));
+    ItemDetailViews::Install(nullptr);
+}
+
+// A level-9 player who leaves the screen untouched for 10 s on the home view sees the arrow; a touch hides it; on
+// the sea view it does not come; reaching level 10 ends the check.
+TEST_F(UIHallMainEntriesTest, TheIdleHintShowsAfterTenSecondsAtHomeAndEndsAtLevelTen) {
+    Player().SetUserLv(9);
+    Hide();
+    Show();
+    h.RunFor(9);
+    EXPECT_FALSE(Shown(screen->_imgArrow));
+    h.RunFor(1.5);
+    EXPECT_TRUE(Shown(screen->_imgArrow));
+    eng::Input::Get().InjectTouch(0, eng::TouchPhase::Began, {10, 10});
+    h.Frame();
+    EXPECT_FALSE(Shown(screen->_imgArrow)) << "a touch hides it";
+    eng::Input::Get().InjectTouch(0, eng::TouchPhase::Ended, {10, 10});
+    h.Frame();
+    h.Frame();
+    HallState::Instance()->CurState = EMainState::Sea;
+    h.RunFor(11);
+    EXPECT_FALSE(Shown(screen->_imgArrow)) << "not on the sea view";
+    HallState::Instance()->CurState = EMainState::Home;
+    h.RunFor(0.5);
+    EXPECT_TRUE(Shown(screen->_imgArrow));
+    Player().SetUserLv(10);
+    h.Frame();
+    EXPECT_FALSE(Shown(screen->_imgArrow)) << "level 10 ends the check";
+    Player().SetUserLv(9);
+    h.RunFor(11);
+    EXPECT_FALSE(Shown(screen->_imgArrow)) << "until the next enable";
 }
 
 }  // namespace

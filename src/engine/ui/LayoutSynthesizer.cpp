@@ -56,10 +56,14 @@ LayoutComponent Comp(std::string type, std::vector<std::pair<std::string, V>> fi
 
 V Ref(const std::string& path) { return V::String(path); }
 
-/// The components (and children) of a widget of `kind` on `node`, whose path is `path`.
-void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth);
+using Preset = std::vector<std::pair<std::string, V>>;
+
+/// The components (and children) of a widget of `kind` on `node`, whose path is `path`; a registered
+/// widget's component starts with the fields of `preset`.
+void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth,
+           Preset preset = {});
 /// The same for a widget standing for component type `type`.
-void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth);
+void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth, Preset preset = {});
 
 /// A scroll view on `node`: an image to drag, a masked viewport and a content, wired to a
 /// component of `scrollType` (the scroll view's own type, or one that counts as it).
@@ -104,7 +108,7 @@ void AddReferenceChildren(LayoutNode& node, LayoutComponent& c, const UiType& t,
     }
 }
 
-void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth) {
+void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth, Preset preset) {
     // A referenced type gets the widget it stands for; a registered type of its own gets its
     // component and a child per reference field.
     if (type == "Button")
@@ -130,11 +134,15 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
     }
     // A type that counts as a scroll view is one, with its own component in the base's place.
     LayoutComponent c = table.IsA(type, "ScrollRect") ? DressScroll(node, type, path) : Comp(type);
+    for (auto& field : preset) {
+        c.fields.push_back(std::move(field));
+    }
     AddReferenceChildren(node, c, *t, path, depth);
     node.components.push_back(std::move(c));
 }
 
-void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth) {
+void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth,
+           Preset preset) {
     auto sub = [&](const std::string& n) { return path.empty() ? n : path + "/" + n; };
     switch (kind) {
         case WidgetKind::Btn: {
@@ -186,7 +194,7 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
             break;
         }
         case WidgetKind::Registered:
-            DressType(node, type, path, depth);
+            DressType(node, type, path, depth, std::move(preset));
             break;
         case WidgetKind::Go:
         case WidgetKind::Effect:
@@ -308,7 +316,16 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
     std::vector<V> links;
     for (const WidgetSpec& w : widgets) {
         LayoutNode& node = nodeOf(w.name)->node;
-        Dress(node, w.kind, w.type, w.name, 0);
+        node.active = !w.inactive;
+        Preset preset = w.values;
+        for (const auto& [field, paths] : w.refLists) {
+            std::vector<V> items;
+            for (const std::string& p : paths) {
+                items.push_back(V::Record({{"$ref", V::String(p)}}));
+            }
+            preset.emplace_back(field, V::List(std::move(items)));
+        }
+        Dress(node, w.kind, w.type, w.name, 0, std::move(preset));
         for (const std::string& part : w.parts) {
             DressType(node, part, w.name, 0);
         }
@@ -457,6 +474,16 @@ std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<
                     if ((f->kind == UiFieldKind::ObjectRef || f->kind == UiFieldKind::ComponentRef) && !f->optional &&
                         f->isSet && !f->isSet(*c)) {
                         out.push_back("'" + w.name + "' leaves its reference '" + f->name + "' unset");
+                    }
+                }
+                for (const auto& [field, paths] : w.refLists) {
+                    const UiField* f = UiTypeTable::Instance().FieldOf(*t, field);
+                    const LayoutValue held = f && f->get ? f->get(*c) : LayoutValue{};
+                    const size_t n = static_cast<size_t>(
+                        std::count_if(held.items.begin(), held.items.end(), [](const V& i) { return !i.IsNull(); }));
+                    if (n < paths.size()) {
+                        out.push_back("'" + w.name + "' holds " + std::to_string(n) + " of its " +
+                                      std::to_string(paths.size()) + " references in '" + field + "'");
                     }
                 }
                 break;

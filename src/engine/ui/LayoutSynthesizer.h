@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -36,6 +37,12 @@ struct WidgetSpec {
     std::vector<std::string> parts = {};  ///< registered component types placed on the widget besides its kind's
     int tabs = 0;                         ///< tab buttons made under the widget ("Tab0", "Tab1"...), for a tab group
     std::string tabType = {};             ///< the registered component each tab button carries
+    bool inactive = false;                ///< the widget's object is saved inactive (a template code clones)
+    /// Field values of the registered component (`type`); a reference field's value is the path of its target from
+    /// the root ("." for the root itself), and a reference field given here gets no child of its own.
+    std::vector<std::pair<std::string, LayoutValue>> values = {};
+    /// List fields of the registered component, each filled with references to these paths (from the root), in order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> refLists = {};
 };
 
 /// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
@@ -61,14 +68,15 @@ struct SynthesisOptions {
 /// cell. A widget named by a path sits under the chain of nodes its path names; a node of the
 /// chain that is no widget itself covers its parent and takes no press. Reference fields of a registered type get a
 /// child named after the field, of the referenced type, wired to it (optional ones stay unset); a registered type that
-/// counts as a `ScrollRect` gets the viewport and content of a scroll view.
+/// counts as a `ScrollRect` gets the viewport and content of a scroll view. An inactive widget's object is saved
+/// inactive; its values and reference lists are set on its registered component.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                                           const SynthesisOptions& options = {});
 
 /// What is wrong with a built layout against its widget table: missing names (a path is looked
 /// up from its first name down, child by child), widgets of the wrong kind, missing parts, too
-/// few tab buttons and reference fields (a base type's too, optional ones not) left unset, one
-/// line each, naming the widget.
+/// few tab buttons, reference fields (a base type's too, optional ones not) left unset and reference lists
+/// holding fewer references than the table gives, one line each, naming the widget.
 [[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets);
 
 }  // namespace eng

@@ -33,6 +33,7 @@
 #include "player/PlayerPorts.h"
 #include "support/EngineHarness.h"
 #include "ui/shared/SlgUnitMgrPort.h"
+#include "ui/shared/UIHallMainBtnPort.h"
 #include "Wiring.h"
 
 namespace wendle::test {
@@ -120,6 +121,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
+        {"UIHallMainBtn", &Filled<UIHallMainBtnPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

@@ -42,6 +42,13 @@ public:
     std::vector<bool> toggled;
 };
 
+/// A component with a number and a list of object references.
+class TestRow : public Component {
+public:
+    int32_t level = 0;
+    std::vector<SceneObject*> items;
+};
+
 /// A scroll view of its own: a template reference and an optional spare object it would make.
 class TestScroller : public ScrollRect {
 public:
@@ -69,6 +76,31 @@ void RegisterTestTypes() {
         return true;
     };
     t.Register<TestLink>("TestLink", {links});
+    UiField items;
+    items.name = "items";
+    items.kind = UiFieldKind::List;
+    items.set = [](Component& c, const LayoutValue& v, const std::vector<UiRef>& refs) {
+        auto* r = dynamic_cast<TestRow*>(&c);
+        if (!r || !v.IsList()) {
+            return false;
+        }
+        r->items.clear();
+        for (const UiRef& ref : refs) {
+            r->items.push_back(ref.object);
+        }
+        return true;
+    };
+    items.get = [](const Component& c) {
+        std::vector<LayoutValue> out;
+        for (SceneObject* o : dynamic_cast<const TestRow&>(c).items) {
+            out.push_back(o ? LayoutValue::String(o->name()) : LayoutValue{});
+        }
+        return LayoutValue::List(std::move(out));
+    };
+    t.Register<TestRow>(
+        "TestRow", {fields::Int32<TestRow>(
+                        "level", [](const TestRow& r) { return r.level; }, [](TestRow& r, int32_t v) { r.level = v; }),
+                    std::move(items)});
     UiField spare = fields::ObjectRef<TestScroller>(
         "goSpare", [](const TestScroller& s) { return s.spare; }, [](TestScroller& s, SceneObject* o) { s.spare = o; });
     spare.optional = true;
@@ -309,6 +341,41 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
     const auto problems = CheckLayout(*authored, widgets);
     EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset",
                                                   "'txtTitle' is missing", "'btnClose' is not a button"}));
+}
+
+TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuiltLayout) {
+    WidgetSpec row{"goRow", WidgetKind::Registered, "TestPanel"};
+    row.parts = {"TestRow"};
+    WidgetSpec list{"goList", WidgetKind::Registered, "TestRow"};
+    list.values = {{"level", LayoutValue::Number(3)}};
+    list.refLists = {{"items", {"goTemp", "goRow/goCell"}}};
+    WidgetSpec temp{"goTemp", WidgetKind::Registered, "TestPanel"};
+    temp.inactive = true;
+    // A reference given as a value points at another widget and gets no child of its own.
+    temp.values = {{"_btnOther", LayoutValue::String("btnClose")}};
+    const std::vector<WidgetSpec> widgets = {
+        list, temp, row, {"goRow/goCell", WidgetKind::Go, {}}, {"btnClose", WidgetKind::Btn, {}}};
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
+
+    SceneObject* tempObj = root->FindChild("goTemp");
+    ASSERT_TRUE(tempObj);
+    EXPECT_FALSE(tempObj->ActiveSelf()) << "saved inactive";
+    EXPECT_TRUE(root->FindChild("goRow")->ActiveSelf()) << "the others stay active";
+    EXPECT_EQ(tempObj->GetComponent<TestPanel>()->other, root->FindChild("btnClose")->GetComponent<Button>());
+    EXPECT_FALSE(tempObj->FindChild("_btnOther")) << "no child for a given reference";
+    auto* rowList = root->FindChild("goList")->GetComponent<TestRow>();
+    EXPECT_EQ(rowList->level, 3);
+    EXPECT_EQ(rowList->items, (std::vector<SceneObject*>{tempObj, root->FindChild("goRow/goCell")}));
+    EXPECT_TRUE(root->FindChild("goRow")->GetComponent<TestRow>()->items.empty()) << "values go on the widget's type";
+
+    // An authored list that holds one of its two references is named.
+    rowList->items.pop_back();
+    EXPECT_EQ(CheckLayout(*root, widgets),
+              (std::vector<std::string>{"'goList' holds 1 of its 2 references in 'items'"}));
 }
 
 TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
