@@ -9,6 +9,7 @@
 #include "ArenaEntryRoad.h"
 #include "BackpackRoad.h"
 #include "BaseEditRoad.h"
+#include "BaseUiRoad.h"
 #include "BattleRoad.h"
 #include "ChatRoad.h"
 #include "HallRoad.h"
@@ -32,6 +33,9 @@ constexpr Roads::Road kRoads[] = {
      "open the backpack, print its tabs, use the first item and a resource card"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
+    {"base-ui", "server/base-ui.json", &BaseUiRoad::Run,
+     "upgrade the first building on its information dialog, then queue units on the infantry factory and finish "
+     "them"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"chat", "server/chat.json", &ChatRoad::Run,

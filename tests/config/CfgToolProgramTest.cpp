@@ -95,8 +95,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/air.png",
                                               "Assets/AbRes/images/building.png",
                                               "Assets/AbRes/images/building_1.png",
+                                              "Assets/AbRes/images/building_14.png",
+                                              "Assets/AbRes/images/building_17.png",
                                               "Assets/AbRes/images/building_2.png",
+                                              "Assets/AbRes/images/building_29.png",
                                               "Assets/AbRes/images/building_42.png",
+                                              "Assets/AbRes/images/building_5.png",
                                               "Assets/AbRes/images/building_9.png",
                                               "Assets/AbRes/images/heroes1.png",
                                               "Assets/AbRes/images/heroes2.png",
@@ -122,7 +126,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    // the weapon center's cards and the backpack road's pictures, in the bundle's order
+    // the weapon center's cards, the backpack road's pictures and the base-ui road's map tip, in the
+    // bundle's order
     for (const char* name : {"Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
                              "Backpack/ui_beibao_pinzhi_bg_grey",
@@ -150,6 +155,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
                              "Common/pz_icon_04",
+                             "Map/buildingIcon0_000",
                              "Quest/ui_da_rw_bg03",
                              "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
@@ -162,6 +168,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
+    // the base-ui road's building and unit icons
+    listed.insert(listed.end(), {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+                                 "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
+                                 "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;

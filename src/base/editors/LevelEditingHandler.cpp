@@ -191,7 +191,7 @@ void LevelEditingHandler::OnCreateBuildingSuccess(const CEvent::BuildSuccess& e)
     map->TryPlaceBuilding(record, false, true);
     SetSelectTipVisible(false, record);
     if (_rallyFlag) {
-        _rallyFlag->Show(false);
+        _rallyFlag->Hide();
     }
     ResetHandleState();
     CEventManager::FireEvent(this, CEvent::InsertFinish{});

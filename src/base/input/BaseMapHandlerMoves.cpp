@@ -118,17 +118,12 @@ void BaseMapHandler::OnDrag(MouseEvent e) {
         return;
     }
     if (State == MapHandleState::SetRallyFlag && _dragRallyFlag && _rallyFlag && selectMapBuild) {
-        if (!_rallyFlag->MapBuildData) {
-            _rallyFlag->MapBuildData = std::make_shared<BaseMapBuildData>();
-            _rallyFlag->MapBuildData->GridNumber = 1;
-            _rallyFlag->MapBuildData->PixelEdge = 20;
+        _rallyFlag->SetPosition(selectMapBuild->ClickRectCenter(), e.worldPosition);
+        if (MapBuildModel::BuildingCrossTest(*_rallyFlag->MapBuildData())) {
+            _rallyFlag->GreenWithArrows();
+        } else {
+            _rallyFlag->RedWithArrows();
         }
-        BaseMapBuildData& spot = *_rallyFlag->MapBuildData;
-        spot.SetSPosition({static_cast<int32_t>(std::lround(e.worldPosition.x * 100.0f)),
-                           static_cast<int32_t>(std::lround(e.worldPosition.y * 100.0f))});
-        const bool ok = MapBuildModel::BuildingCrossTest(spot);
-        _rallyFlag->Draw(selectMapBuild->ClickRectCenter(), e.worldPosition,
-                         ok ? RallyFlagColor::Green : RallyFlagColor::Red, true);
     }
 }
 

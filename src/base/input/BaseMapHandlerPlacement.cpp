@@ -28,7 +28,7 @@ void BaseMapHandler::SetRallyFlagState() {
         return;
     }
     if (_rallyFlag) {
-        _rallyFlag->Draw(selectMapBuild->ClickRectCenter(), _rallyFlag->Position, RallyFlagColor::Yellow, true);
+        _rallyFlag->YellowWithArrows();
     }
     if (BaseMapWorld* world = World()) {
         world->SelectAllBuilding(true);
@@ -41,24 +41,22 @@ void BaseMapHandler::OnSetRallyFlag(bool sendMsg) {
     if (!selectMapBuild) {
         return;
     }
-    const bool valid = _rallyFlag && _rallyFlag->Color == RallyFlagColor::Green;
-    if (valid && sendMsg && _rallyFlag->MapBuildData) {
-        const eng::Vector2Int p = _rallyFlag->MapBuildData->SPosition();
+    const bool valid = _rallyFlag && _rallyFlag->Valid;
+    if (valid && sendMsg && _rallyFlag->MapBuildData()) {
+        const eng::Vector2Int p = _rallyFlag->MapBuildData()->SPosition();
         BuildingMgr::Instance()->ReqSetUnitPosition(SelectId, p.x, -int64_t{p.y});
     } else if (_rallyFlag && selectMapBuild->buildingData) {
-        _rallyFlag->Draw(selectMapBuild->ClickRectCenter(), selectMapBuild->buildingData->RallyPoints(),
-                         RallyFlagColor::Yellow, false);
+        _rallyFlag->SetPosition(selectMapBuild->ClickRectCenter(), selectMapBuild->buildingData->RallyPoints());
     }
     State = MapHandleState::SelectingBuild;
     if (BaseMapWorld* world = World()) {
         world->UnSelectAllBuildingExcept(selectMapBuild->Id);
     }
     if (_rallyFlag) {
-        _rallyFlag->Color = RallyFlagColor::Yellow;
-        _rallyFlag->Arrows = false;
+        _rallyFlag->YellowOnly();
     }
     if (_arrow) {
-        _arrow->Show(true);
+        _arrow->SetVisible(true);
     }
     _haveRallyHandle = false;
 }

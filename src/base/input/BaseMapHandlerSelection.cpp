@@ -78,7 +78,7 @@ void BaseMapHandler::OnMouseDown(MouseEvent e) {
         }
         case MapHandleState::SetRallyFlag:
             if (_rallyFlag) {
-                const eng::Vector2 d = e.worldPosition - _rallyFlag->Position;
+                const eng::Vector2 d = e.worldPosition - _rallyFlag->Position();
                 _dragRallyFlag = std::sqrt(d.x * d.x + d.y * d.y) <= kRallyFlagReach;
             }
             break;
@@ -223,7 +223,7 @@ bool BaseMapHandler::HandleClickBuildings(eng::Vector2 worldPosition) {
             if (auto unit = map ? map->GetMapUnitData(_selectUnitId) : nullptr) {
                 unit->MoveTo(worldPosition, BaseMapUnitData::MoveState::None);
                 if (_cursorMove) {
-                    _cursorMove->ShowAt(worldPosition);
+                    _cursorMove->SetPosition(worldPosition);
                 }
             }
             return true;
@@ -236,7 +236,7 @@ bool BaseMapHandler::HandleClickBuildings(eng::Vector2 worldPosition) {
                     worldPosition);
             }
             if (_cursorMove) {
-                _cursorMove->ShowAt(worldPosition);
+                _cursorMove->SetPosition(worldPosition);
             }
             return true;
         case MapHandleState::SelectingBuildList:
@@ -351,10 +351,10 @@ void BaseMapHandler::UnSelectBuilding(int64_t id, bool fireMsg, bool resetData) 
 }
 
 void BaseMapHandler::SetSelectTipVisible(bool visible, const BuildRef& data) {
-    if (!_arrow || _arrow->Count <= 0 || !data) {
+    if (!_arrow || _arrow->Count() <= 0 || !data) {
         return;
     }
-    _arrow->Show(visible);
+    _arrow->SetVisible(visible);
     data->SetViewEntitySelected(visible);
     data->SetViewEntityLayer(visible ? 2 : 1);
     data->SetSelectTweenColor(visible);
@@ -362,10 +362,10 @@ void BaseMapHandler::SetSelectTipVisible(bool visible, const BuildRef& data) {
 }
 
 void BaseMapHandler::SetSelectTipVisible(bool visible, const std::vector<BuildRef>& list) {
-    if (!_arrow || _arrow->Count <= 0) {
+    if (!_arrow || _arrow->Count() <= 0) {
         return;
     }
-    _arrow->Show(visible);
+    _arrow->SetVisible(visible);
     for (const auto& b : list) {
         if (b) {
             b->SetViewEntitySelected(visible);
@@ -375,22 +375,18 @@ void BaseMapHandler::SetSelectTipVisible(bool visible, const std::vector<BuildRe
 }
 
 void BaseMapHandler::SetSelectTipPosition(const BuildRef& data) {
-    if (!_arrow || _arrow->Count <= 0 || !data) {
+    if (!_arrow || _arrow->Count() <= 0 || !data) {
         return;
     }
-    _arrow->Place(data->ClickRectCenter(), data->ClickRectSize());
+    _arrow->SetPosition(*data);
     SetSelectTipVisible(true, data);
 }
 
 void BaseMapHandler::SetSelectTipPosition(const std::vector<BuildRef>& list) {
-    if (!_arrow || _arrow->Count <= 0 || list.empty()) {
+    if (!_arrow || _arrow->Count() <= 0 || list.empty()) {
         return;
     }
-    eng::Vector2 centre{0, 0};
-    for (const auto& b : list) {
-        centre = centre + b->ClickRectCenter();
-    }
-    _arrow->Place(centre * (1.0f / static_cast<float>(list.size())), list.front()->ClickRectSize());
+    _arrow->SetPosition(list);
     SetSelectTipVisible(true, list);
 }
 
@@ -398,7 +394,8 @@ void BaseMapHandler::SetRallyFlagPosition(const BuildRef& data) {
     if (!_rallyFlag || !data || !data->buildingData || !data->buildingData->IsRallyBuilding()) {
         return;
     }
-    _rallyFlag->Draw(data->ClickRectCenter(), data->buildingData->RallyPoints(), RallyFlagColor::Yellow, false);
+    _rallyFlag->SetPosition(data->ClickRectCenter(), data->buildingData->RallyPoints());
+    _rallyFlag->YellowOnly();
 }
 
 // ---- units ----

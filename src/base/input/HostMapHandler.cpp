@@ -70,7 +70,7 @@ void HostMapHandler::InitGateway() {
     }
     _gateway->SetGatewayVisible(true, false);
     const eng::Vector2 at = FixedPosition();
-    _gateway->SetPosition(at.x, at.y);
+    _gateway->SetPosition(at);
     bSelectGateway = false;
 }
 
@@ -88,10 +88,10 @@ bool HostMapHandler::OnMouseClick(MouseEvent e) {
 
 bool HostMapHandler::IsClickedGateway(eng::Vector2 point) const {
     // A hidden gateway (battle center locked, or not checked yet) cannot be tapped.
-    if (!_gateway || !_gateway->Shown) {
+    if (!_gateway || !_gateway->Shown()) {
         return false;
     }
-    const eng::Vector2 d = point - _gateway->Position;
+    const eng::Vector2 d = point - _gateway->Position();
     return std::sqrt(d.x * d.x + d.y * d.y) <= kGatewayReach;
 }
 

@@ -547,7 +547,8 @@ void MapUIModel::HandleUnitUIChange(const std::shared_ptr<UnitData>& unitData,
         return;
     }
     const UnitData::UnitStatus status = unitData->Status();
-    DebugLogger::Log("+++unit status:" + std::to_string(static_cast<int32_t>(status)));
+    // The silent level drops its arguments: passed as pieces, the line costs nothing to build.
+    DebugLogger::Log("+++unit status:", static_cast<int32_t>(status));
     switch (status) {
         case UnitData::UnitStatus::Normal:
             mapUnitData->CloseAllUI();

@@ -140,6 +140,9 @@ UiSnapshot UiSnapshot::Capture() {
     if (ui->GetVideoSource()) {
         ui->GetVideoSource()(snap.videos);
     }
+    if (ui->GetLineSource()) {
+        ui->GetLineSource()(snap.lines);
+    }
     for (Canvas* c : ui->CanvasesInDrawOrder()) {
         UiSnapshotCanvas sc;
         sc.path = c->GameObject().Path();
@@ -288,6 +291,17 @@ std::string UiSnapshot::ToJson() const {
             llist.PushBack(lv, a);
         }
         root.AddMember("labels", llist, a);
+    }
+    if (!lines.empty()) {
+        V list(rapidjson::kArrayType);
+        for (const auto& l : lines) {
+            V lv(rapidjson::kObjectType);
+            lv.AddMember("from", floats({l.from.x, l.from.y}), a);
+            lv.AddMember("to", floats({l.to.x, l.to.y}), a);
+            lv.AddMember("color", floats({l.color.r, l.color.g, l.color.b, l.color.a}), a);
+            list.PushBack(lv, a);
+        }
+        root.AddMember("lines", list, a);
     }
     return tree.ToString();
 }

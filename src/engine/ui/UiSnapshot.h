@@ -9,6 +9,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace eng {
 
@@ -76,12 +77,20 @@ struct UiSnapshotLabel {
     int fontSize = 0;  ///< in pixels
 };
 
+/// One line drawn in screen pixels after a camera has rendered (x from the left, y from the bottom).
+struct UiSnapshotLine {
+    Vector2 from;                  ///< first end
+    Vector2 to;                    ///< second end
+    Color color = Color::White();  ///< the drawing colour
+};
+
 /// The whole UI of the current engine, and the world renderers beside it.
 struct UiSnapshot {
     std::vector<UiSnapshotCanvas> canvases;     ///< in draw order
     std::vector<UiSnapshotRenderer> renderers;  ///< in draw order (sorting layer, order, enabling)
     std::vector<UiSnapshotVideo> videos;        ///< every video player, oldest first
     std::vector<UiSnapshotLabel> labels;        ///< immediate-mode labels, in drawing order
+    std::vector<UiSnapshotLine> lines;          ///< screen lines of the last render pass, in drawing order
 
     /// The snapshot of the current engine's UI now. A widget is visible when it is active, its
     /// effective alpha is above zero, its rect has an area and lies at least partly inside the
@@ -98,7 +107,8 @@ struct UiSnapshot {
     /// "renderQueue", "block": {name: number or [4]}, "vertexCount", "indexCount", "sprite",
     /// "bounds": {"center": [3], "size": [3]}}], "videos" (only when there are any): [{"path", "source",
     /// "state", "time", "frame"}], "labels" (only when there are any): [{"text", "rect": [x, y, w, h],
-    /// "color": [r, g, b, a], "fontSize"}]}.
+    /// "color": [r, g, b, a], "fontSize"}], "lines" (only when there are any): [{"from": [x, y], "to": [x, y],
+    /// "color": [r, g, b, a]}]}.
     [[nodiscard]] std::string ToJson() const;
 };
 

@@ -20,6 +20,7 @@ class Graphic;
 class RectTransform;
 struct UiSnapshotRenderer;
 struct UiSnapshotVideo;
+struct UiSnapshotLine;
 
 /// The sorting layers, in draw order (the first drawn first, behind all others). "Default" is
 /// where code and layouts that name no layer draw; the others are the bands the game's art uses
@@ -60,6 +61,11 @@ public:
     using VideoSource = std::function<void(std::vector<UiSnapshotVideo>&)>;
     void SetVideoSource(VideoSource source) { videoSource_ = std::move(source); }
     [[nodiscard]] const VideoSource& GetVideoSource() const { return videoSource_; }
+    /// Where snapshots read the screen lines drawn after the cameras from: the render module
+    /// installs it with its after-camera hooks (none: snapshots list no lines).
+    using LineSource = std::function<void(std::vector<UiSnapshotLine>&)>;
+    void SetLineSource(LineSource source) { lineSource_ = std::move(source); }
+    [[nodiscard]] const LineSource& GetLineSource() const { return lineSource_; }
 
     void RegisterCanvas(Canvas* c);
     void UnregisterCanvas(Canvas* c);
@@ -87,6 +93,7 @@ private:
     std::vector<std::string> sortingLayers_ = SortingLayerSettings{}.layers;
     RendererSource rendererSource_;
     VideoSource videoSource_;
+    LineSource lineSource_;
     std::vector<Canvas*> canvases_;
     std::vector<Ref<RectTransform>> dirtyLayouts_;
     std::vector<Ref<Graphic>> dirtyGraphics_;

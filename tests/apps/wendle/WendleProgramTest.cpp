@@ -488,7 +488,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
     // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
     // is fixed.
     for (const char* line :
-         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 9 item records\n",
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 15 item records\n",
           "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
@@ -745,10 +745,11 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, battle, chat, "
-                   "hall, home-base, payment, weapons, worldmap)"),
-              std::string::npos)
+    EXPECT_NE(
+        Find(unknown.output,
+             "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, base-ui, battle, "
+             "chat, hall, home-base, payment, weapons, worldmap)"),
+        std::string::npos)
         << unknown.output;
 }
 
@@ -797,6 +798,30 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
         "road chat: HALL REACHED"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "chat", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The base-ui road upgrades the base centre from its information dialog, queues units on the infantry
+// factory by three taps and a hold on the cell of the first unit it can make, each list with the wallet
+// as it went out (the hold's ticks open a second slot at 20), and finishes the queue for free; the
+// same twice.
+TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsOnTheirDialogs) {
+    const std::vector<std::string> transcript = {
+        "road base-ui: upgrade building 21 (model 14) from level 3",
+        R"(road base-ui: -> game.upgradeBuilding {"data":{"21":0}})",
+        R"(road base-ui: <- game.upgradeBuilding {"code":0,"expire_time":0,"data":{"ids":null}})",
+        "road base-ui: factory 22: 2 units listed; wallet r1 5000, r2 4000, r5 300, r6 200",
+        "road base-ui: unit 301 in cell 1",
+        R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":1}],"buildingId":22}; wallet r1 4900, r2 3990, r5 300, r6 200)",
+        R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":2}],"buildingId":22}; wallet r1 4800, r2 3980, r5 300, r6 200)",
+        R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":3}],"buildingId":22}; wallet r1 4700, r2 3970, r5 300, r6 200)",
+        R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":1}],"buildingId":22}; wallet r1 2900, r2 3790, r5 300, r6 200)",
+        R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":11}],"buildingId":22}; wallet r1 1900, r2 3690, r5 300, r6 200)",
+        R"(road base-ui: -> game.completedProduceUnit {"buildingId":22})",
+        R"(road base-ui: <- game.completedProduceUnit {"code":0,"expire_time":0,"data":{"buildingId":22}})",
+        "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "base-ui", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -52,11 +52,15 @@ protected:
         eng::SceneObject* root = eng::SceneObject::Create("SceneObject");
         eng::SceneObject* def = eng::SceneObject::Create("MapDefine", root);
         arrows = eng::SceneObject::Create("SelectArrows", def)->AddComponent<SelectArrows>();
-        eng::SceneObject::Create("Gateway", def)->AddComponent<Gateway>()->Shown = true;
+        eng::SceneObject::Create("Gateway", def)->AddComponent<Gateway>()->SetGatewayVisible(true, true);
         flag = eng::SceneObject::Create("RallyFlag", def)->AddComponent<RallyFlag>();
         cursor = eng::SceneObject::Create("CursorMove", def)->AddComponent<Cursor>();
         circle = eng::SceneObject::Create("BuildingCircle", def)->AddComponent<BuildingCircle>();
-        arrows->Shown = flag->Shown = cursor->Shown = circle->Shown = true;
+        // Every marker starts shown, so the set-up's hiding shows.
+        arrows->SetVisible(true);
+        flag->YellowOnly();
+        cursor->SetPosition({1, 1});
+        circle->Shown = true;
 
         map = std::make_shared<BaseMap>();
         map->MapExpand(0, false);
@@ -156,11 +160,11 @@ protected:
 };
 
 TEST_F(BaseMapHandlerTest, TheMarkersStartHidden) {
-    EXPECT_FALSE(arrows->Shown);
-    EXPECT_FALSE(flag->Shown);
-    EXPECT_FALSE(cursor->Shown);
+    EXPECT_FALSE(arrows->Shown());
+    EXPECT_FALSE(flag->Shown());
+    EXPECT_FALSE(cursor->Shown());
     EXPECT_FALSE(circle->Shown);
-    EXPECT_FALSE(eng::SceneObject::Find("SceneObject/MapDefine/Gateway")->GetComponent<Gateway>()->Shown);
+    EXPECT_FALSE(eng::SceneObject::Find("SceneObject/MapDefine/Gateway")->GetComponent<Gateway>()->Shown());
     EXPECT_EQ(handler->State, State::Nono);
     EXPECT_EQ(handler->SelectId, -1);
 }
@@ -169,13 +173,14 @@ TEST_F(BaseMapHandlerTest, ASecondTapDeselectsAndATapElsewhereMovesTheSelectionI
     Tap(a->ClickRectCenter());
     EXPECT_EQ(handler->State, State::SelectingBuild);
     EXPECT_EQ(handler->SelectId, 1);
-    EXPECT_TRUE(arrows->Shown);
+    EXPECT_TRUE(arrows->Shown());
     EXPECT_FALSE(circle->Shown) << "a wall has no range to draw";
-    EXPECT_EQ(arrows->Center, a->ClickRectCenter());
+    EXPECT_NEAR((arrows->ArrowPosition(0).x + arrows->ArrowPosition(1).x) / 2, a->ClickRectCenter().x, 1e-4);
+    EXPECT_NEAR((arrows->ArrowPosition(0).y + arrows->ArrowPosition(1).y) / 2, a->ClickRectCenter().y, 1e-4);
     Tap(a->ClickRectCenter());
     EXPECT_EQ(handler->State, State::Nono);
     EXPECT_EQ(handler->SelectId, -1);
-    EXPECT_FALSE(arrows->Shown);
+    EXPECT_FALSE(arrows->Shown());
     EXPECT_EQ(BuildEvents(), (std::vector<std::string>{"select 1", "unselect 1"}));
 
     Tap(a->ClickRectCenter());
@@ -285,8 +290,8 @@ TEST_F(BaseMapHandlerTest, ASelectedUnitIsSentWhereTheGroundIsTapped) {
     const eng::Vector2 to = Cell(35, 5);
     Tap(to);
     EXPECT_EQ(handler->State, State::SelectingUnit) << "the unit stays selected";
-    EXPECT_TRUE(cursor->Shown);
-    EXPECT_EQ(cursor->Position, to);
+    EXPECT_TRUE(cursor->Shown());
+    EXPECT_EQ(cursor->Position(), to);
     ASSERT_FALSE(views[0]->moves.empty());
 }
 
@@ -311,12 +316,12 @@ TEST_F(BaseMapHandlerTest, ARectangleSelectionDuringAMoveAbandonsItAndTheUnitsGo
     Tap(to);
     EXPECT_EQ(handler->State, State::SelectingMixUnits);
     EXPECT_EQ(factory->moved, (std::vector<eng::ecs::Entity>{views[0]->GetEntity(), views[1]->GetEntity()}));
-    EXPECT_EQ(cursor->Position, to);
+    EXPECT_EQ(cursor->Position(), to);
     // A tap on a building leaves the units for the building.
     Tap(b->ClickRectCenter());
     EXPECT_EQ(handler->State, State::SelectingBuild);
     EXPECT_FALSE(handler->IsSelectedUnit());
-    EXPECT_FALSE(cursor->Shown);
+    EXPECT_FALSE(cursor->Shown());
 }
 
 TEST_F(BaseMapHandlerTest, InfantryTapOnABuiltBunkerSelectsItWithTheUnits) {
@@ -345,7 +350,7 @@ TEST_F(BaseMapHandlerTest, InfantryTapOnABuiltBunkerSelectsItWithTheUnits) {
     Tap(Cell(35, 5));
     EXPECT_EQ(handler->State, State::SelectingUnit);
     EXPECT_TRUE(views[0]->moves.empty());
-    EXPECT_FALSE(arrows->Shown);
+    EXPECT_FALSE(arrows->Shown());
 
     // A recycle station takes only group 2, and an unbuilt bunker nobody: the units are dropped.
     Tap(station->ClickRectCenter());
@@ -447,11 +452,11 @@ TEST_F(BaseMapHandlerTest, APressNearTheRallyFlagDragsItAndAFartherOnePans) {
     auto factoryBuilding = Add(3, kInfantryFactory, 30, 10, std::make_shared<BuildingData>(3, cfg, svr));
     Tap(factoryBuilding->ClickRectCenter());
     ASSERT_EQ(handler->State, State::SelectingBuild);
-    EXPECT_TRUE(flag->Shown);
-    EXPECT_EQ(flag->Position, eng::Vector2(1, -2));
+    EXPECT_TRUE(flag->Shown());
+    EXPECT_EQ(flag->Position(), eng::Vector2(1, -2));
     handler->SetRallyFlagState();
     ASSERT_EQ(handler->State, State::SetRallyFlag);
-    EXPECT_FALSE(arrows->Shown);
+    EXPECT_FALSE(arrows->Shown());
 
     // Farther than 0.5 from the flag: the camera pans and the flag stays.
     Fire(Type::MouseDown, {1.6f, -2});
@@ -460,27 +465,27 @@ TEST_F(BaseMapHandlerTest, APressNearTheRallyFlagDragsItAndAFartherOnePans) {
     EXPECT_TRUE(handler->MovingCamera);
     Fire(Type::EndDrag, {2, -2});
     EXPECT_FALSE(handler->HaveRallyHandle());
-    EXPECT_EQ(flag->Position, eng::Vector2(1, -2));
+    EXPECT_EQ(flag->Position(), eng::Vector2(1, -2));
 
     // Within 0.5: the flag follows, green on free ground.
     const eng::Vector2 to = Cell(35, 40);
     DragAlong({{1.4f, -2}, to});
-    EXPECT_EQ(flag->Position, to);
-    EXPECT_EQ(flag->Color, RallyFlagColor::Green);
-    EXPECT_TRUE(flag->Arrows);
+    EXPECT_EQ(flag->Position(), to);
+    EXPECT_EQ(flag->Color(), RallyFlagColor::Green);
+    EXPECT_TRUE(flag->ArrowsShown());
     EXPECT_TRUE(handler->HaveRallyHandle());
     EXPECT_FALSE(handler->MovingCamera);
 
     // Dropped on a building it turns red; the commit then draws it back to the stored point.
     DragAlong({to, a->ClickRectCenter()});
-    EXPECT_EQ(flag->Color, RallyFlagColor::Red);
+    EXPECT_EQ(flag->Color(), RallyFlagColor::Red);
     Tap(Cell(35, 5));
     EXPECT_EQ(handler->State, State::SelectingBuild);
     EXPECT_FALSE(handler->HaveRallyHandle());
-    EXPECT_EQ(flag->Position, eng::Vector2(1, -2));
-    EXPECT_EQ(flag->Color, RallyFlagColor::Yellow);
-    EXPECT_FALSE(flag->Arrows);
-    EXPECT_TRUE(arrows->Shown);
+    EXPECT_EQ(flag->Position(), eng::Vector2(1, -2));
+    EXPECT_EQ(flag->Color(), RallyFlagColor::Yellow);
+    EXPECT_FALSE(flag->ArrowsShown());
+    EXPECT_TRUE(arrows->Shown());
 }
 
 TEST_F(BaseMapHandlerTest, WhilePlacingTapsAreSwallowedAndADragOffThePlaceholderPans) {

@@ -311,7 +311,7 @@ TEST_F(BattleEditorHandlerTest, ATapOnABuildingSelectsItForTheEditorAndClearsThe
     Tap(building->ClickRectCenter());
     EXPECT_EQ(editor->CurState(), State::SelectingBuild);
     EXPECT_EQ(editor->SelectId, 1);
-    EXPECT_TRUE(arrows->Shown);
+    EXPECT_TRUE(arrows->Shown());
     EXPECT_TRUE(Placed().empty()) << "the tap went to the building";
     EXPECT_EQ(editor->SelectedType(), -1);
     ASSERT_EQ(tap.Names(), (std::vector<std::string>{"SelectBuild", "OnSelectUnitEvent"}));

@@ -51,7 +51,7 @@ protected:
         eng::SceneObject* def = eng::SceneObject::Create("MapDefine", root);
         arrows = eng::SceneObject::Create("SelectArrows", def)->AddComponent<SelectArrows>();
         gateway = eng::SceneObject::Create("Gateway", def)->AddComponent<Gateway>();
-        gateway->Shown = true;
+        gateway->SetGatewayVisible(true, true);
         map = std::make_shared<BaseMap>();
         map->MapExpand(0, false);
         map->CreateGrids();
@@ -123,23 +123,23 @@ protected:
 TEST_F(HostMapHandlerTest, TheGatewayShowsTwoSecondsAfterEnteringBeyondTheLastRowWhenTheBattleCenterIsUnlocked) {
     functions->open = {HostMapHandler::kBattleCenterFunc};
     Make();
-    EXPECT_FALSE(gateway->Shown) << "the markers start hidden";
+    EXPECT_FALSE(gateway->Shown()) << "the markers start hidden";
     h.RunFor(1.8, 0.1);
     EXPECT_FALSE(handler->GatewayChecked());
-    EXPECT_FALSE(gateway->Shown) << "not before two seconds";
+    EXPECT_FALSE(gateway->Shown()) << "not before two seconds";
     ASSERT_TRUE(h.RunUntil([this] { return handler->GatewayChecked(); }, 20, 0.1));
-    EXPECT_TRUE(gateway->Shown);
-    EXPECT_FALSE(gateway->Selected);
+    EXPECT_TRUE(gateway->Shown());
+    EXPECT_FALSE(gateway->Selected());
     EXPECT_FALSE(handler->bSelectGateway);
     const eng::Vector2 expected = MapBuildModel::MapXYToWorldPosition(static_cast<float>(map->XNumber() / 2),
                                                                       static_cast<float>(map->YNumber() + 4));
     EXPECT_EQ(HostMapHandler::FixedPosition(), expected);
-    EXPECT_EQ(gateway->Position, expected);
+    EXPECT_EQ(gateway->Position(), expected);
 }
 
 TEST_F(HostMapHandlerTest, ALockedBattleCenterOrACancelledCheckLeavesTheGatewayHidden) {
     Enter();
-    EXPECT_FALSE(gateway->Shown) << "locked";
+    EXPECT_FALSE(gateway->Shown()) << "locked";
     EXPECT_FALSE(handler->bSelectGateway);
     handler->UnInitialize();
     handler.reset();
@@ -151,7 +151,7 @@ TEST_F(HostMapHandlerTest, ALockedBattleCenterOrACancelledCheckLeavesTheGatewayH
     handler->UnInitialize();
     h.RunFor(3.0, 0.1);
     EXPECT_FALSE(handler->GatewayChecked());
-    EXPECT_FALSE(gateway->Shown);
+    EXPECT_FALSE(gateway->Shown());
     handler.reset();
 
     // A handler dropped without being taken down (the map drops its handler this way) does not
@@ -159,22 +159,22 @@ TEST_F(HostMapHandlerTest, ALockedBattleCenterOrACancelledCheckLeavesTheGatewayH
     Make();
     handler.reset();
     h.RunFor(3.0, 0.1);
-    EXPECT_FALSE(gateway->Shown);
+    EXPECT_FALSE(gateway->Shown());
 }
 
 TEST_F(HostMapHandlerTest, AGatewayTapSelectsAndOpensTheBattleCenterAndASecondTapOnlyUnselects) {
     functions->open = {HostMapHandler::kBattleCenterFunc};
     Enter();
-    const eng::Vector2 at = gateway->Position;
+    const eng::Vector2 at = gateway->Position();
 
     Tap({at.x + 0.6f, at.y + 0.6f});  // 0.85 away: within reach
     EXPECT_TRUE(handler->bSelectGateway);
-    EXPECT_TRUE(gateway->Selected);
+    EXPECT_TRUE(gateway->Selected());
     EXPECT_EQ(functions->jumps, (std::vector<int32_t>{HostMapHandler::kBattleCenterFunc}));
 
     Tap(at);
     EXPECT_FALSE(handler->bSelectGateway);
-    EXPECT_FALSE(gateway->Selected);
+    EXPECT_FALSE(gateway->Selected());
     EXPECT_EQ(functions->jumps.size(), 1u) << "unselecting opens nothing";
 
     // Selected again, then a tap on empty ground far from it unselects it.
@@ -182,7 +182,7 @@ TEST_F(HostMapHandlerTest, AGatewayTapSelectsAndOpensTheBattleCenterAndASecondTa
     ASSERT_TRUE(handler->bSelectGateway);
     Tap({at.x + 1.5f, at.y});
     EXPECT_FALSE(handler->bSelectGateway);
-    EXPECT_FALSE(gateway->Selected);
+    EXPECT_FALSE(gateway->Selected());
     EXPECT_EQ(functions->jumps.size(), 2u);
 
     // Selected again, then a tap that selects a building: the base takes the tap, the gateway
@@ -196,12 +196,12 @@ TEST_F(HostMapHandlerTest, AGatewayTapSelectsAndOpensTheBattleCenterAndASecondTa
     // The event form follows the marker.
     CEventManager::FireEvent(nullptr, CEvent::SelectGateway(false));
     EXPECT_FALSE(handler->bSelectGateway);
-    EXPECT_FALSE(gateway->Selected);
+    EXPECT_FALSE(gateway->Selected());
 }
 
 TEST_F(HostMapHandlerTest, ATapNearAHiddenOrMissingGatewayDoesNothing) {
     Enter();  // locked: the gateway stays hidden where it stood
-    Tap(gateway->Position);
+    Tap(gateway->Position());
     EXPECT_FALSE(handler->bSelectGateway);
     EXPECT_TRUE(functions->jumps.empty());
 }
@@ -211,7 +211,7 @@ TEST_F(HostMapHandlerTest, ABuildingJumpSelectsLikeATapOnlyOnTheHomeViewAndOnlyF
     CEventManager::FireEvent(nullptr, CEvent::SelectBuildingInHost(1));
     EXPECT_EQ(handler->State, State::SelectingBuild);
     EXPECT_EQ(handler->SelectId, 1);
-    EXPECT_TRUE(arrows->Shown);
+    EXPECT_TRUE(arrows->Shown());
 
     // Another building: the selection moves in one step.
     CEventManager::FireEvent(nullptr, CEvent::SelectBuildingInHost(2));

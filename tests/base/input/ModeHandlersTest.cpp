@@ -52,7 +52,7 @@ protected:
         eng::SceneObject* root = eng::SceneObject::Create("SceneObject");
         eng::SceneObject* def = eng::SceneObject::Create("MapDefine", root);
         arrows = eng::SceneObject::Create("SelectArrows", def)->AddComponent<SelectArrows>();
-        arrows->Shown = true;
+        arrows->SetVisible(true);
         map = std::make_shared<HandledMap>();
         map->MapExpand(0, false);
         map->CreateGrids();
@@ -119,7 +119,7 @@ TEST_F(ModeHandlersTest, OnAMapThatIsOnlyLookedAtTapsSelectNothingAndEveryDragPa
     for (const Kind& kind : kViewOnly) {
         SCOPED_TRACE(kind.name);
         Use(kind.make);
-        EXPECT_FALSE(arrows->Shown) << "the markers start hidden";
+        EXPECT_FALSE(arrows->Shown()) << "the markers start hidden";
         const eng::Vector2 on = wall->ClickRectCenter();
         const eng::Vector2Int cell = wall->XY;
 
@@ -177,13 +177,13 @@ TEST_F(ModeHandlersTest, TheTutorialConfirmsWithoutARequestAndItsCancelRemovesTh
     EXPECT_EQ(handler->SelectId, 7);
     ASSERT_EQ(tap.Of<CEvent::OpenConfirmBuildUI>().size(), 1u);
     EXPECT_EQ(tap.Of<CEvent::OpenConfirmBuildUI>()[0].data, ghost);
-    EXPECT_TRUE(arrows->Shown);
+    EXPECT_TRUE(arrows->Shown());
 
     CEvent::ConfirmBuild confirm;
     confirm.data = ghost;
     CEventManager::FireEvent(nullptr, confirm);
     EXPECT_EQ(handler->State, State::Nono);
-    EXPECT_FALSE(arrows->Shown);
+    EXPECT_FALSE(arrows->Shown());
     EXPECT_NE(map->GetMapBuildData(7), nullptr) << "the confirm leaves the building to the tutorial";
 
     handler->SetPreCreateBuildState(ghost);
@@ -195,7 +195,7 @@ TEST_F(ModeHandlersTest, TheTutorialConfirmsWithoutARequestAndItsCancelRemovesTh
     EXPECT_EQ(views.back()->hp, 0) << "the tutorial building's view is taken down";
     EXPECT_EQ(map->MapWorld()->Buildings().Find(7), nullptr);
     EXPECT_EQ(handler->State, State::Nono);
-    EXPECT_FALSE(arrows->Shown);
+    EXPECT_FALSE(arrows->Shown());
 }
 
 }  // namespace

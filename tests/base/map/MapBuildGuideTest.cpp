@@ -112,12 +112,13 @@ TEST_F(MapBuildGuideTest, ATutorialBuildingJoinsThePlayerOnceAndStandsWithItsVie
 
     // The tutorial's arrows, time bar and removal.
     MapBuildModel::SelectMapBuild(7, true);
-    EXPECT_TRUE(arrows->Shown);
-    EXPECT_EQ(arrows->Center, record->ClickRectCenter());
+    EXPECT_TRUE(arrows->Shown());
+    EXPECT_NEAR((arrows->ArrowPosition(0).x + arrows->ArrowPosition(1).x) / 2, record->ClickRectCenter().x, 1e-4);
+    EXPECT_NEAR((arrows->ArrowPosition(0).y + arrows->ArrowPosition(1).y) / 2, record->ClickRectCenter().y, 1e-4);
     MapBuildModel::SelectMapBuild(7, false);
-    EXPECT_FALSE(arrows->Shown);
+    EXPECT_FALSE(arrows->Shown());
     MapBuildModel::SelectMapBuild(99, true);
-    EXPECT_FALSE(arrows->Shown) << "no such building";
+    EXPECT_FALSE(arrows->Shown()) << "no such building";
 
     EventTap<CEvent::OpenGuideTimeBar> tap;
     MapBuildModel::ShowTimeBar(7, 30);

@@ -185,7 +185,7 @@ TEST_F(MapBuildInteractionTest, SelectingAWallOrMineLineMakesItTheGroupOnlyFromA
     EXPECT_EQ(handler->State, State::SelectingBuildList);
     ASSERT_NE(handler->SelectMapBuildList(), nullptr);
     EXPECT_EQ(Ids(*handler->SelectMapBuildList()), (std::vector<int64_t>{1, 2}));
-    EXPECT_TRUE(arrows->Shown);
+    EXPECT_TRUE(arrows->Shown());
     EXPECT_TRUE(views[1]->selected);
     EXPECT_TRUE(views[2]->selected);
 

@@ -38,8 +38,13 @@ private:
 /// Hides `marker` when there is one.
 template <class T>
 void Hide(T* marker) {
-    if (marker) {
-        marker->Show(false);
+    if (!marker) {
+        return;
+    }
+    if constexpr (requires { marker->SetVisible(false); }) {
+        marker->SetVisible(false);
+    } else {
+        marker->Hide();
     }
 }
 
