@@ -22,6 +22,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "net/records/BaseRecords.gen.h"
 #include "support/LocalServerLogin.h"
+#include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
 #include "support/ports/FakeSlgUnitMgr.h"
@@ -32,12 +33,12 @@
 
 namespace wendle::test {
 
-/// Logged in on "soldiers.json" with the server clock at the scenario's time. The map buffs take 10% off training
+/// Logged in on "soldiers.json" with the server clock at the scenario's time. The map buffs take 25% off training
 /// costs, 50% off promotion costs, and halve both times.
 class SoldierUiTest : public PopupTest {
 protected:
     static constexpr int64_t kServerTime = 1767600000;  // the scenario's "serverTime"
-    static constexpr int64_t kInfantry = 30;            // the infantry factory: batches of 30
+    static constexpr int64_t kInfantry = 30;            // the infantry factory: batches of 30 (10 at level 2)
     static constexpr int64_t kTanks = 40;               // the tank factory: batches of 30
     static constexpr int64_t kCamp = 31;                // the infantry training camp
     static constexpr int64_t kLab = 32;                 // the battle lab
@@ -46,7 +47,7 @@ protected:
     void SetUp() override {
         AddRows<JCBuilding>("building.json", R"({"building": {
             "14": {"id": 14, "model": 14, "costs": [{"time": 10}]},
-            "29": {"id": 29, "model": 29, "args": [[4, 30, 40]], "costs": [{"time": 10}]},
+            "29": {"id": 29, "model": 29, "args": [[4, 30, 10]], "costs": [{"time": 10}]},
             "30": {"id": 30, "model": 30, "args": [[5, 30, 40]], "costs": [{"time": 10}]},
             "26": {"id": 26, "model": 26, "costs": [{"time": 10}]},
             "31": {"id": 31, "model": 31, "costs": [{"time": 10}]},
@@ -101,6 +102,15 @@ protected:
         record->number = number;
         return std::make_shared<SlgUnitData>(1, SlgUnitMgr::Instance()->GetUnitConfig(id), record);
     }
+    /// Gives `building` a batch of `number` soldiers `id` started `ago` seconds before the scenario's time, for
+    /// `cd` seconds.
+    static void SetSoldierQueue(int64_t building, int32_t id, int32_t number, int64_t ago, int32_t cd) {
+        auto queue = std::make_shared<CJsonSoldierQueue>();
+        queue->queue = {{id, number, 0}};
+        queue->begin_upgrade = kServerTime - ago;
+        queue->cd = cd;
+        Building(building)->ServerData()->soldierQueue = queue;
+    }
     bool WaitSent(const char* command, size_t n) {
         return net.Pump([&] { return net.Sent(command) >= n; });
     }
@@ -110,6 +120,7 @@ protected:
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     std::shared_ptr<FakeSlgAcademyMgr> slgAcademy = FakeSlgAcademyMgr::Install();
+    std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();  ///< paying may show
 };
 
 }  // namespace wendle::test
