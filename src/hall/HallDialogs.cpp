@@ -4,6 +4,7 @@
 #include "hall/account/UIAccountDialog.h"
 #include "hall/account/UIPopupLogout.h"
 #include "hall/account/UISettingDialog.h"
+#include "hall/base/UIProduceFactoryNew.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIAlliance.h"
@@ -45,6 +46,8 @@ void RegisterHallDialogs() {
     UIPopupLogout::RegisterClass();
     UIAccountDialog::RegisterClass();
     UISettingDialog::RegisterClass();
+    // The production building's tabbed dialog, opened by name from the building menus and task jumps.
+    UIProduceFactoryNew::RegisterClass();
 }
 
 }  // namespace wendle

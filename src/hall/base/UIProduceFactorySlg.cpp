@@ -49,7 +49,13 @@ std::vector<eng::WidgetSpec> UIProduceFactorySlg::Widgets(const std::string& at)
     return w;
 }
 
-void UIProduceFactorySlg::Awake() {
+void UIProduceFactorySlg::Awake() { Bind(); }
+
+void UIProduceFactorySlg::Bind() {
+    if (bound_) {
+        return;
+    }
+    bound_ = true;
     // The panel and the list are this page's own, looked up below it.
     _goCreate = GameObject().GetComponentInChildren<UISlgUnitMultiCreate>(true);
     _goList = GameObject().GetComponentInChildren<UISlgUnitList>(true);
@@ -69,7 +75,11 @@ void UIProduceFactorySlg::OnTipClick() {
 
 void UIProduceFactorySlg::OnEnable() {
     CEventManager::RegEventHandler<CEvent::SelectSlgUnitItem>(
-        this, [this](const EventSender&, const CEvent::SelectSlgUnitItem& e) { OnSelectSlgUnitItem(e.data); });
+        this, [this](const EventSender& from, const CEvent::SelectSlgUnitItem& e) {
+            if (!(from == EventSender(this))) {  // the page's own selection is already shown
+                OnSelectSlgUnitItem(e.data);
+            }
+        });
     CEventManager::RegEventHandler<CEvent::BuildingChange>(this,
                                                            [this](const EventSender&, const CEvent::BuildingChange& e) {
                                                                if (_build && _unitData && IsMine(e.data)) {
@@ -101,6 +111,9 @@ bool UIProduceFactorySlg::IsMine(const std::shared_ptr<BuildingData>& b) const {
 }
 
 void UIProduceFactorySlg::Select(const std::shared_ptr<SlgUnitData>& unit) {
+    // Shown here and not only through the event: when the host shows the page and selects at once, the page and
+    // its cells may not listen yet.
+    OnSelectSlgUnitItem(unit);
     CEventManager::FireEvent(EventSender(this), CEvent::SelectSlgUnitItem{unit});
 }
 
@@ -112,6 +125,7 @@ std::shared_ptr<SlgUnitData> UIProduceFactorySlg::QueueUnit() const {
 }
 
 void UIProduceFactorySlg::RefreshContent(const std::shared_ptr<BuildingData>& data) {
+    Bind();  // the host may show the page before it woke
     if (data && _goList) {
         _build = data;
         _goList->UpdateList(_build);
@@ -144,6 +158,9 @@ void UIProduceFactorySlg::RefreshContent(const std::shared_ptr<BuildingData>& da
 void UIProduceFactorySlg::OnSelectSlgUnitItem(const std::shared_ptr<SlgUnitData>& unit) {
     if (unit && _build) {
         _unitData = unit;
+        if (_goList) {
+            _goList->Highlight(unit);
+        }
         UpdateMultiCreate();
     }
 }

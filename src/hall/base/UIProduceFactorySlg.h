@@ -40,6 +40,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Finds the panel, the list and the tip button below the page (once).
+    void Bind();
     void OnSelectSlgUnitItem(const std::shared_ptr<SlgUnitData>& unit);
     void UpdateMultiCreate();
     void ShowLockOrStartProduce();
@@ -56,6 +58,7 @@ private:
     UISlgUnitList* _goList = nullptr;           ///< the soldier cells
     std::shared_ptr<BuildingData> _build;       ///< the building shown
     std::shared_ptr<SlgUnitData> _unitData;     ///< the selected soldier
+    bool bound_ = false;
 };
 
 }  // namespace wendle

@@ -24,7 +24,13 @@ void RegisterType(eng::UiTypeTable& table) { table.Register<UISlgUnitList>("UISl
 
 }  // namespace
 
-void UISlgUnitList::Awake() {
+void UISlgUnitList::Awake() { Bind(); }
+
+void UISlgUnitList::Bind() {
+    if (bound_) {
+        return;
+    }
+    bound_ = true;
     _content = Utility::FindDeepChild(GameObject(), "goContent");
     if (eng::SceneObject* cell = Utility::FindDeepChild(GameObject(), "UISlgUnitItem")) {
         _template = cell->GetComponent<UISlgUnitItem>();
@@ -33,6 +39,7 @@ void UISlgUnitList::Awake() {
 }
 
 void UISlgUnitList::UpdateList(const std::shared_ptr<BuildingData>& build) {
+    Bind();  // a host may fill the list before it woke
     _buildingData = build;
     if (!_buildingData) {
         return;
@@ -57,6 +64,12 @@ void UISlgUnitList::UpdateList(const std::shared_ptr<BuildingData>& build) {
     }
     for (size_t i = _canProduceList.size(); i < _unitItems.size(); ++i) {
         widget_show::SetShown(_unitItems[i], false);
+    }
+}
+
+void UISlgUnitList::Highlight(const std::shared_ptr<SlgUnitData>& unit) {
+    for (size_t i = 0; i < _unitItems.size() && i < _canProduceList.size(); ++i) {
+        _unitItems[i]->SetSelect(unit && _unitItems[i]->Data() && _unitItems[i]->Data()->TypeId() == unit->TypeId());
     }
 }
 

@@ -22,17 +22,23 @@ class UISlgUnitList : public eng::Component {
 public:
     /// Binds the building's trainable soldiers to the cells (enabled, no action).
     void UpdateList(const std::shared_ptr<BuildingData>& build);
+    /// Highlights the shown cell of `unit`'s soldier, and only that one.
+    void Highlight(const std::shared_ptr<SlgUnitData>& unit);
     [[nodiscard]] const std::vector<UISlgUnitItem*>& Items() const { return _unitItems; }
 
 protected:
     void Awake() override;
 
 private:
+    /// Finds the template and the parent of the cells (once).
+    void Bind();
+
     std::shared_ptr<BuildingData> _buildingData;                ///< the building shown
     std::vector<std::shared_ptr<SlgUnitData>> _canProduceList;  ///< its trainable soldiers
     std::vector<UISlgUnitItem*> _unitItems;                     ///< the cells made so far
     UISlgUnitItem* _template = nullptr;                         ///< the hidden cell template
     eng::SceneObject* _content = nullptr;                       ///< the parent of the cells
+    bool bound_ = false;
 };
 
 }  // namespace wendle

@@ -100,7 +100,13 @@ std::vector<eng::WidgetSpec> UISlgUnitMultiCreate::Widgets(const std::string& at
     return w;
 }
 
-void UISlgUnitMultiCreate::Awake() {
+void UISlgUnitMultiCreate::Awake() { Bind(); }
+
+void UISlgUnitMultiCreate::Bind() {
+    if (bound_) {
+        return;
+    }
+    bound_ = true;
     // The widgets are looked up under the panel itself: the dialog around it holds another page whose widgets carry
     // some of the same names ("btnQuick", "txtRemainTime").
     eng::SceneObject& self = GameObject();
@@ -158,6 +164,7 @@ std::string UISlgUnitMultiCreate::RowName() const {
 }
 
 void UISlgUnitMultiCreate::ShowUI(int64_t buildingId, std::shared_ptr<SlgUnitData> data, Face t) {
+    Bind();  // a host may show the panel before it woke
     _buildingId = buildingId;
     _unitData = std::move(data);
     SetUIStyle(t);

@@ -83,6 +83,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Finds the widgets below the panel (once).
+    void Bind();
     void SetUIStyle(Face t);
     void UpdateNumber();
     void UpdateSlider();
@@ -113,6 +115,7 @@ private:
     SlgCostRows::Amounts _cost{};            ///< the batch's r1, r2, r5, r6
     int32_t _costTime = 0;                   ///< the batch's time
     Face _style = Face::None;
+    bool bound_ = false;
 };
 
 }  // namespace wendle

@@ -17,6 +17,7 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
 #include "engine/assets/Asset.h"
 #include "guide/tutorial/GuideMgr.h"
@@ -73,6 +74,8 @@ protected:
                     "next_lev_time": 5, "next_lev_cost": [{"type": 25, "number": 4}]},
             "513": {"id": 513, "name": "tank3", "unit_type": 2, "type": 1, "level": 3, "power": 30, "prod_time": 6}
         }})");
+        // World-map soldier production opens at the scenario's base centre level.
+        AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
