@@ -148,32 +148,26 @@ void UIPromote::UpdateSlider() {
     if (!sliderCount) {
         return;
     }
-    // Set without a notification: the count already holds, and reading it back through the slider could round it
-    // down. A limit of 0 leaves the slider at 0 instead of dividing by it.
+    // Set without a notification: the count already holds, reading it back through the slider could round it down,
+    // and no flag has to skip the notification (one set by a button that leaves the slider where it is would
+    // swallow the next drag). A limit of 0 leaves the slider at 0 instead of dividing by it.
     sliderCount->SetValueWithoutNotify(
         _ctnLimit > 0 ? (1.0f / static_cast<float>(_ctnLimit)) * static_cast<float>(_cntSelect) : 0.0f);
 }
 
 void UIPromote::OnClickSub() {
-    _changeFromClick = true;
     _cntSelect = std::max(_cntSelect - 1, 0);
     UpdateNumber();
     UpdateSlider();
-    _changeFromClick = false;
 }
 
 void UIPromote::OnClickAdd() {
-    _changeFromClick = true;
     _cntSelect = std::min(_cntSelect + 1, _ctnLimit);
     UpdateNumber();
     UpdateSlider();
-    _changeFromClick = false;
 }
 
 void UIPromote::OnSliderChanged_(float value) {
-    if (_changeFromClick) {
-        return;
-    }
     if (_ctnLimit <= 0) {
         return;
     }

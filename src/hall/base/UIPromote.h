@@ -72,7 +72,6 @@ private:
     int64_t _buildingId = 0;                   ///< the building whose soldier queue is used
     int32_t _cntSelect = 0;                    ///< the chosen number
     int32_t _ctnLimit = 0;                     ///< the largest number
-    bool _changeFromClick = false;             ///< the next slider notification comes from a button
     SlgCostRows::Amounts _cost{};              ///< `_cost`: r1, r2, r5, r6 of the chosen number
     int32_t _costTime = 0;                     ///< `_cost`'s time
     int32_t _pNeedCredits = 0;                 ///< credits for promoting at once

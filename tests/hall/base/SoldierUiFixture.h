@@ -61,8 +61,11 @@ protected:
                     "prod_cost": [{"type": 21, "number": 10}, {"type": 22, "number": 4}],
                     "next_lev_time": 9, "next_lev_cost": [{"type": 21, "number": 10}]},
             "502": {"id": 502, "name": "inf2", "unit_type": 1, "type": 2, "level": 2, "power": 5, "prod_time": 8,
+                    "unlock_time": 200,
                     "next_lev_time": 10, "next_lev_cost": [{"type": 21, "number": 100}, {"type": 61, "number": 5}]},
             "503": {"id": 503, "name": "inf3", "unit_type": 1, "type": 2, "level": 3, "power": 9, "prod_time": 9,
+                    "unlock_time": 60, "unlock_cond": [[1, 26, 9], [1, 1, 5], [1, 502]],
+                    "unlock_cost": [{"type": 21, "number": 100}, {"type": 25, "number": 500}],
                     "next_lev_time": 20, "next_lev_cost": [{"type": 21, "number": 200}, {"type": 22, "number": 50}]},
             "504": {"id": 504, "name": "inf4", "unit_type": 1, "type": 2, "level": 4, "power": 12, "prod_time": 9,
                     "next_lev_time": 99},
@@ -71,6 +74,8 @@ protected:
             "511": {"id": 511, "name": "tank1", "unit_type": 2, "type": 1, "level": 1, "power": 4, "prod_time": 6,
                     "next_lev_time": 5, "next_lev_cost": [{"type": 25, "number": 3}]},
             "512": {"id": 512, "name": "tank2", "unit_type": 2, "type": 1, "level": 2, "power": 8, "prod_time": 6,
+                    "unlock_time": 60, "unlock_cond": [[1, 31, 1]],
+                    "unlock_cost": [{"type": 21, "number": 100}, {"type": 25, "number": 500}],
                     "next_lev_time": 5, "next_lev_cost": [{"type": 25, "number": 4}]},
             "513": {"id": 513, "name": "tank3", "unit_type": 2, "type": 1, "level": 3, "power": 30, "prod_time": 6}
         }})");
@@ -83,11 +88,15 @@ protected:
         net.Plug<BuildingMgr>();
         net.Plug<SlgUnitMgr>();
         net.Plug<SlgBuffMgr>();
+        PlugMore();
         ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kServerTime);
         texts.texts = {{"inf1", "Rifle"}, {"inf2", "Veteran"}, {"inf3", "Elite"},
                        {"inf5", "Hero"},  {"tank1", "Light"},  {"tank3", "Heavy"}};
     }
+
+    /// Plugs further managers into the login.
+    virtual void PlugMore() {}
 
     template <class Table>
     static void AddRows(const char* file, const std::string& rows) {
