@@ -5,6 +5,7 @@
 #include "hall/account/UIPopupLogout.h"
 #include "hall/account/UISettingDialog.h"
 #include "hall/base/UIProduceFactoryNew.h"
+#include "hall/base/UIUnitResearchNew.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIAlliance.h"
@@ -46,8 +47,9 @@ void RegisterHallDialogs() {
     UIPopupLogout::RegisterClass();
     UIAccountDialog::RegisterClass();
     UISettingDialog::RegisterClass();
-    // The production building's tabbed dialog, opened by name from the building menus and task jumps.
+    // The production and research buildings' tabbed dialogs, opened by name from the building menus and task jumps.
     UIProduceFactoryNew::RegisterClass();
+    UIUnitResearchNew::RegisterClass();
 }
 
 }  // namespace wendle
