@@ -18,6 +18,7 @@
 #include "engine/ui/UiPresser.h"
 #include "hall/base/UIBuildInfoDialog.h"
 #include "hall/base/UIProduceFactory.h"
+#include "hall/base/UIProduceFactoryNormal.h"
 #include "hall/base/UIUnitItem.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
@@ -205,27 +206,27 @@ int BaseUiRoad::Run(eng::Engine& engine) {
     if (!produce) {
         return 1;
     }
-    if (produce->UnitItems().empty()) {
+    if (produce->Panel()->UnitItems().empty()) {
         Print("the factory lists no unit");
         return 1;
     }
-    Print("factory " + std::to_string(factory->BuildingId()) + ": " + std::to_string(produce->UnitItems().size()) +
-          " units listed; " + Wallet());
+    Print("factory " + std::to_string(factory->BuildingId()) + ": " +
+          std::to_string(produce->Panel()->UnitItems().size()) + " units listed; " + Wallet());
     // The first cell of a unit the factory can make (a unit not yet researched is locked).
-    size_t first = produce->UnitItems().size();
-    for (size_t i = 0; i < produce->UnitItems().size(); ++i) {
-        const UIUnitItem* item = produce->UnitItems()[i];
+    size_t first = produce->Panel()->UnitItems().size();
+    for (size_t i = 0; i < produce->Panel()->UnitItems().size(); ++i) {
+        const UIUnitItem* item = produce->Panel()->UnitItems()[i];
         if (item && item->Data() && item->Data()->Level() >= 1) {
             first = i;
             break;
         }
     }
-    if (first == produce->UnitItems().size()) {
+    if (first == produce->Panel()->UnitItems().size()) {
         Print("the factory lists no unit it can make");
         return 1;
     }
     const std::string cell = "UIUnitItem" + std::to_string(first);
-    Print("unit " + std::to_string(produce->UnitItems()[first]->Data()->TypeID()) + " in cell " +
+    Print("unit " + std::to_string(produce->Panel()->UnitItems()[first]->Data()->TypeID()) + " in cell " +
           std::to_string(first));
     for (int tap = 0; tap < 3; ++tap) {
         const size_t before = road.Sent(kProduce);

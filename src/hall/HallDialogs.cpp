@@ -6,12 +6,14 @@
 #include "hall/account/UISettingDialog.h"
 #include "hall/base/UIMineFactory.h"
 #include "hall/base/UIMultiCreateDialog.h"
+#include "hall/base/UIProduceFactoryNew.h"
 #include "hall/base/UISetSuperTrap.h"
 #include "hall/base/UISetTurrets.h"
 #include "hall/base/UISuperFactory.h"
 #include "hall/base/UISuperItemDialog.h"
 #include "hall/base/UISuperWeaponResearch.h"
 #include "hall/base/UIUnitResearch.h"
+#include "hall/base/UIUnitResearchNew.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UIAlliance.h"
@@ -65,6 +67,9 @@ void RegisterHallDialogs() {
     UISetSuperTrap::RegisterClass();
     UISuperFactory::RegisterClass();
     UIMultiCreateDialog::RegisterClass();
+    // The production and research buildings' tabbed dialogs, opened by name from the building menus and task jumps.
+    UIProduceFactoryNew::RegisterClass();
+    UIUnitResearchNew::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,40 +1,21 @@
-// The production dialog of an infantry factory, tank factory or airport: its queue of up to five slots, the units
-// it can produce, the population against the cap, the times left and finishing the whole queue for credits.
+// The production dialog of an infantry factory, tank factory or airport: the base-unit production panel under the
+// building's name, with a close button.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include "config/legacy/PointerFlags.gen.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
-class Image;
-class SceneObject;
-class Slider;
 class Text;
-}  // namespace eng
+}
 
 namespace wendle {
 
-class BuildingData;
-class UIUnitItem;
-class UIUnitQueueItem;
-class UnitData;
-enum class EButtonType : int32_t;
+class UIProduceFactoryNormal;
 
-/// Opened with the building's `BuildingData` as context. A tap on a unit adds one to the queue, a hold adds one per
-/// tick; a tap on a slot takes one off, a hold one per tick. Costs leave and return to the local wallet at once; the
-/// whole queue goes to the server as a list. The server's answers come back only as building updates and unit
-/// additions, folded into one refresh a frame later.
+/// Opened with the building's `BuildingData` as context; the panel on the dialog's own object does the work.
 class UIProduceFactory final : public CGameUI {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Factory/UIProduceFactory";  ///< layout
-    static constexpr float kHeadRate = 0.5f;  ///< seconds between runs of the head refresh
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
@@ -43,74 +24,19 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    /// `IsLongInvalidAdd`: an add failed, so the rest of a long press adds nothing.
-    [[nodiscard]] bool IsLongInvalidAdd() const { return bIsInvalidAdd_; }
-    void SetIsLongInvalidAdd(bool v) { bIsInvalidAdd_ = v; }
-    [[nodiscard]] const std::shared_ptr<BuildingData>& Building() const { return buildingData_; }
-    [[nodiscard]] int32_t QuickFeeCnt() const { return quickFeeCnt_; }
-    /// Whether the 0.5 s head refresh is running.
-    [[nodiscard]] bool HeadTimerRunning() const;
-    /// Full refreshes run so far (for the folding of pushes).
-    [[nodiscard]] int32_t Refreshes() const { return refreshes_; }
-    [[nodiscard]] const std::vector<UIUnitItem*>& UnitItems() const { return unitItems_; }
-    [[nodiscard]] const std::vector<UIUnitQueueItem*>& QueueItems() const { return queueItems_; }
+    /// The production panel; null before creation.
+    [[nodiscard]] UIProduceFactoryNormal* Panel() const { return panel_; }
 
-    // ---- widgets, bound on creation ----
-    eng::Text* txtTitle = nullptr;
-    eng::Text* txtRemainTime = nullptr;
-    eng::Text* txtQuick = nullptr;
-    eng::Text* txtQuickFee = nullptr;
-    eng::Text* txtLastRemainTime = nullptr;
-    eng::Text* txtPeopleCnt = nullptr;
-    eng::SceneObject* btnQuick = nullptr;
-    eng::Slider* sliderLast = nullptr;
-    eng::SceneObject* goUnits = nullptr;
-    eng::Image* imgBlackBg = nullptr;
-    eng::Image* imgMiddle = nullptr;
-    eng::Image* imgTop = nullptr;
+    eng::Text* txtTitle = nullptr;  ///< "txtTitle": the building's name
 
 protected:
     void Awake() override;
 
 private:
-    void RefreshContent();       ///< `_RefreshContent`
-    void RefreshQueue();         ///< `_RefreshQueue`
-    void RefreshUnits();         ///< `_RefreshUnits`
-    void RefreshPeopleCnt();     ///< `_RefreshPeopleCnt`
-    void RefreshFirst();         ///< `_RefreshFirst`: (re)starts the head timer
-    void RefreshFirstContent();  ///< `_RefreshFirstContent`: one run of it
-    void OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags);  ///< `_OnClickUnitItem`
-    void OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags);                 ///< `_OnClickQueueItem`
-    void AddOnceUnit(const std::shared_ptr<UnitData>& unit, bool bUpdate);             ///< `_AddOnceUnit`
-    void DecOnceUnit(UIUnitQueueItem& item, bool bUpdate);                             ///< `_DecOnceUnit`
-    /// The end of `_AddOnceUnit` after a refusal: no more adds this press, and a held press sends the queue
-    /// when it differs from the server's copy (`_AddEndCheck`).
-    void AddFailed();
-    void OnClickQuick();                  ///< `_OnClickQuick`: "btnQuick"
-    void OnGoToPay(EButtonType btp);      ///< `_OnGoToPay`
-    void OnClickMoreRes(EButtonType bt);  ///< `_OnClickMoreRes`
-    void OnClickClose();                  ///< `_OnClickClose`: "btnClose"
-    void OnBuildingEvent();               ///< a building update or unit addition: the delayed refresh
-    eng::Routine DelayRefresh();          ///< one frame later, the full refresh when still wanted
-    /// The population pool of the building (air for an airport), its owned, queued and cap counts.
-    struct People {
-        bool air = false;
-        int64_t owned = 0, queued = 0, cap = 0;
-    };
-    [[nodiscard]] People CountPeople() const;
+    void RefreshContent();  ///< `_RefreshContent`: the context's building, the title, the panel's refresh
+    void OnClickClose();    ///< `_OnClickClose`: "btnClose"
 
-    std::shared_ptr<BuildingData> buildingData_;             ///< `_buildingData`
-    std::vector<std::shared_ptr<UnitData>> producingList_;   ///< `_producingList` (empty for an empty queue)
-    std::vector<std::shared_ptr<UnitData>> canProduceList_;  ///< `_canProduceList`
-    std::vector<UIUnitQueueItem*> queueItems_;               ///< `_queueItems`
-    std::vector<UIUnitItem*> unitItems_;                     ///< `_unitItems`
-    UIUnitItem* unitItme_ = nullptr;                         ///< `_unitItme` (sic): the hidden template
-    int32_t quickFeeCnt_ = 0;                                ///< `_quickFeeCnt`
-    bool bIsInvalidAdd_ = false;                             ///< `_bIsInvalidAdd`
-    bool bTagLongPress_ = false;                             ///< `_bTagLongPress`
-    bool bNeedRefresh_ = false;                              ///< `_bNeedRefresh`
-    eng::RoutineHandle delayCor_;                            ///< `_delayCor`
-    int32_t refreshes_ = 0;
+    UIProduceFactoryNormal* panel_ = nullptr;
 };
 
 }  // namespace wendle

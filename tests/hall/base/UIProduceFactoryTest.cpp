@@ -14,6 +14,7 @@
 #include "events/catalog/CEvent.h"
 #include "hall/base/BaseUiFixture.h"
 #include "hall/base/UIProduceFactory.h"
+#include "hall/base/UIProduceFactoryNormal.h"
 #include "hall/base/UIUnitItem.h"
 #include "hall/base/UIUnitQueueItem.h"
 #include "net/records/BaseRecords.gen.h"
@@ -72,8 +73,8 @@ protected:
 TEST_F(UIProduceFactoryTest, ATapTakesTheCostLocallyAndSendsTheQueue) {
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
-    ASSERT_GE(dlg->UnitItems().size(), 1u);
-    EXPECT_EQ(dlg->txtPeopleCnt->text(), "Ground 0/50");
+    ASSERT_GE(dlg->Panel()->UnitItems().size(), 1u);
+    EXPECT_EQ(dlg->Panel()->txtPeopleCnt->text(), "Ground 0/50");
     const int64_t before = R1();
     ASSERT_TRUE(ui.Click(Cell(0)));
     EXPECT_EQ(R1(), before - 2000);
@@ -82,9 +83,9 @@ TEST_F(UIProduceFactoryTest, ATapTakesTheCostLocallyAndSendsTheQueue) {
     const std::string body = net.Body("game.produceUnit");
     EXPECT_NE(body.find(R"("buildingId":22)"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("unitQueue":[{"type":301,"lev":1,"number":1}])"), std::string::npos) << body;
-    EXPECT_EQ(dlg->QueueItems()[0]->txtCnt->text(), "1");
-    EXPECT_EQ(dlg->txtPeopleCnt->text(), "Ground 1/50");
-    EXPECT_TRUE(dlg->HeadTimerRunning());
+    EXPECT_EQ(dlg->Panel()->QueueItems()[0]->txtCnt->text(), "1");
+    EXPECT_EQ(dlg->Panel()->txtPeopleCnt->text(), "Ground 1/50");
+    EXPECT_TRUE(dlg->Panel()->HeadTimerRunning());
 }
 
 TEST_F(UIProduceFactoryTest, AHoldAddsPerTickUntilTheMeansEndAndTheReleaseSendsOneCatchUpList) {
@@ -96,7 +97,7 @@ TEST_F(UIProduceFactoryTest, AHoldAddsPerTickUntilTheMeansEndAndTheReleaseSendsO
     // The first tick opened a slot (sent); the second added without sending; the third found the means short.
     EXPECT_EQ(R1(), before - 2 * 2000);
     EXPECT_NE(mgr->Get<UIPopupDialog>(), nullptr);
-    EXPECT_TRUE(dlg->IsLongInvalidAdd());
+    EXPECT_TRUE(dlg->Panel()->IsLongInvalidAdd());
     // The first tick's list (a new slot), then at the refusal the catch-up list of the unsent second unit.
     ASSERT_TRUE(WaitSent("game.produceUnit", 2));
     EXPECT_NE(net.Body("game.produceUnit", 0).find(R"("number":1)"), std::string::npos);
@@ -114,13 +115,13 @@ TEST_F(UIProduceFactoryTest, AHoldAddsPerTickUntilTheMeansEndAndTheReleaseSendsO
     ASSERT_TRUE(ui.Click("btn0"));
     h.RunFrames(2);
     EXPECT_FALSE(dlg->IsShow());
-    EXPECT_FALSE(dlg->IsLongInvalidAdd());
+    EXPECT_FALSE(dlg->Panel()->IsLongInvalidAdd());
     const auto opened = dialogs->Of("open");
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().texts, std::vector<std::string>{"UIStore"});
     ASSERT_TRUE(opened.back().context);
     EXPECT_EQ(opened.back().context->tabIndex, 1);
-    EXPECT_EQ(dlg->QueueItems()[0]->txtCnt->text(), "2");
+    EXPECT_EQ(dlg->Panel()->QueueItems()[0]->txtCnt->text(), "2");
 }
 
 TEST_F(UIProduceFactoryTest, ASixthTypeIsRefusedAndAFullSlotOpensANewOne) {
@@ -129,14 +130,14 @@ TEST_F(UIProduceFactoryTest, ASixthTypeIsRefusedAndAFullSlotOpensANewOne) {
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(ui.Click(Cell(0)));  // 301: a sixth type
     EXPECT_EQ(Building(kFactory)->ServerData()->buildingUnitList->size(), 5u);
-    EXPECT_TRUE(dlg->IsLongInvalidAdd());
+    EXPECT_TRUE(dlg->Panel()->IsLongInvalidAdd());
     EXPECT_EQ(Tip(), "T:weapon_factory_queue_full");
 
     SetQueue({{301, 1, 20}}, kServerTime);
     ASSERT_TRUE(ui.Click(Cell(0)));
     ASSERT_EQ(Building(kFactory)->ServerData()->buildingUnitList->size(), 2u);
     EXPECT_EQ((*Building(kFactory)->ServerData()->buildingUnitList)[1]->number, 1);
-    EXPECT_EQ(dlg->QueueItems()[1]->txtCnt->text(), "1");
+    EXPECT_EQ(dlg->Panel()->QueueItems()[1]->txtCnt->text(), "1");
 }
 
 TEST_F(UIProduceFactoryTest, ASlotTapRefundsAndTakesOneOff) {
@@ -147,7 +148,7 @@ TEST_F(UIProduceFactoryTest, ASlotTapRefundsAndTakesOneOff) {
     ASSERT_TRUE(ui.Click("UIUnitQueueItem0"));
     EXPECT_EQ(R1(), before + 1);
     EXPECT_EQ(tap.Count<CEvent::PlayerResUpdate>(), 1u);
-    EXPECT_EQ(dlg->QueueItems()[0]->txtCnt->text(), "2");
+    EXPECT_EQ(dlg->Panel()->QueueItems()[0]->txtCnt->text(), "2");
 }
 
 TEST_F(UIProduceFactoryTest, TheHeadCountsBuffedTimeFromTheBuffsStartAndPricesTheRest) {
@@ -156,11 +157,11 @@ TEST_F(UIProduceFactoryTest, TheHeadCountsBuffedTimeFromTheBuffsStartAndPricesTh
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
     // Rate 0.2: the head takes 80 s. 10 s before the buff, then 20 s at twice the pace: 50 s done.
-    EXPECT_EQ(dlg->txtLastRemainTime->text(), Utility::ToDHM(30));
-    EXPECT_EQ(dlg->txtRemainTime->text(), Utility::ToDHM(30));
-    EXPECT_NEAR(dlg->sliderLast->value(), 0.625f, 1e-5);
-    EXPECT_EQ(dlg->QuickFeeCnt(), Global::TimeToCredits(30));
-    EXPECT_TRUE(dlg->btnQuick->ActiveSelf());
+    EXPECT_EQ(dlg->Panel()->txtLastRemainTime->text(), Utility::ToDHM(30));
+    EXPECT_EQ(dlg->Panel()->txtRemainTime->text(), Utility::ToDHM(30));
+    EXPECT_NEAR(dlg->Panel()->sliderLast->value(), 0.625f, 1e-5);
+    EXPECT_EQ(dlg->Panel()->QuickFeeCnt(), Global::TimeToCredits(30));
+    EXPECT_TRUE(dlg->Panel()->btnQuick->ActiveSelf());
 }
 
 /// Buff 304 with a multiple so large that the buffed seconds pass the 32-bit range.
@@ -174,10 +175,10 @@ TEST_F(UIProduceFactoryHugeMultipleTest, BuffedSecondsPastThe32BitRangeCountAsDo
     Utility::SetServerTime(kServerTime + 30);  // 20 s at a thousand million times the pace
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->txtLastRemainTime->text(), Utility::ToDHM(0));
-    EXPECT_EQ(dlg->txtRemainTime->text(), Utility::ToDHM(0));
-    EXPECT_NEAR(dlg->sliderLast->value(), 1.0f, 1e-5);
-    EXPECT_EQ(dlg->QuickFeeCnt(), 0);
+    EXPECT_EQ(dlg->Panel()->txtLastRemainTime->text(), Utility::ToDHM(0));
+    EXPECT_EQ(dlg->Panel()->txtRemainTime->text(), Utility::ToDHM(0));
+    EXPECT_NEAR(dlg->Panel()->sliderLast->value(), 1.0f, 1e-5);
+    EXPECT_EQ(dlg->Panel()->QuickFeeCnt(), 0);
 }
 
 TEST_F(UIProduceFactoryTest, AFreeFinishSendsWithoutACreditCheckAndAShortWalletOffersCredits) {
@@ -185,8 +186,8 @@ TEST_F(UIProduceFactoryTest, AFreeFinishSendsWithoutACreditCheckAndAShortWalletO
     Utility::SetServerTime(kServerTime + 100);  // done: fee 0
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->QuickFeeCnt(), 0);
-    EXPECT_EQ(dlg->txtQuick->text(), "T:str_buy_free");
+    EXPECT_EQ(dlg->Panel()->QuickFeeCnt(), 0);
+    EXPECT_EQ(dlg->Panel()->txtQuick->text(), "T:str_buy_free");
     ASSERT_TRUE(ui.Click("btnQuick"));
     ASSERT_TRUE(WaitSent("game.completedProduceUnit", 1));
     EXPECT_NE(net.Body("game.completedProduceUnit").find(R"("buildingId":22)"), std::string::npos);
@@ -195,8 +196,8 @@ TEST_F(UIProduceFactoryTest, AFreeFinishSendsWithoutACreditCheckAndAShortWalletO
     Utility::SetServerTime(kServerTime + 100);
     dlg->Close();
     dlg = OpenFactory();
-    ASSERT_GT(dlg->QuickFeeCnt(), 120);
-    EXPECT_EQ(dlg->txtQuick->text(), "T:speed_construct_label");
+    ASSERT_GT(dlg->Panel()->QuickFeeCnt(), 120);
+    EXPECT_EQ(dlg->Panel()->txtQuick->text(), "T:speed_construct_label");
     ASSERT_TRUE(ui.Click("btnQuick"));
     EXPECT_TRUE(Until([this] { return mgr->Get<UIPopupDialog>() && mgr->Get<UIPopupDialog>()->IsShow(); }));
     Run(0.5);
@@ -206,45 +207,45 @@ TEST_F(UIProduceFactoryTest, AFreeFinishSendsWithoutACreditCheckAndAShortWalletO
 TEST_F(UIProduceFactoryTest, AnEmptyQueueHidesTheHeadAndStopsTheTimer) {
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_FALSE(dlg->btnQuick->ActiveSelf());
-    EXPECT_FALSE(dlg->txtRemainTime->GameObject().ActiveSelf());
-    EXPECT_FALSE(dlg->sliderLast->GameObject().ActiveSelf());
-    EXPECT_FALSE(dlg->HeadTimerRunning());
+    EXPECT_FALSE(dlg->Panel()->btnQuick->ActiveSelf());
+    EXPECT_FALSE(dlg->Panel()->txtRemainTime->GameObject().ActiveSelf());
+    EXPECT_FALSE(dlg->Panel()->sliderLast->GameObject().ActiveSelf());
+    EXPECT_FALSE(dlg->Panel()->HeadTimerRunning());
 }
 
 TEST_F(UIProduceFactoryTest, TheHeadTimerStopsWhileHiddenAndRestartsOnEnable) {
     SetQueue({{301, 1, 1}}, kServerTime);
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_TRUE(dlg->HeadTimerRunning());
+    EXPECT_TRUE(dlg->Panel()->HeadTimerRunning());
     dlg->Close();
-    EXPECT_FALSE(dlg->HeadTimerRunning());
+    EXPECT_FALSE(dlg->Panel()->HeadTimerRunning());
     dlg = OpenFactory();
-    EXPECT_TRUE(dlg->HeadTimerRunning());
+    EXPECT_TRUE(dlg->Panel()->HeadTimerRunning());
 }
 
 TEST_F(UIProduceFactoryTest, PushesInOneFrameGiveOneRefresh) {
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
     h.RunFrames(2);
-    const int32_t before = dlg->Refreshes();
+    const int32_t before = dlg->Panel()->Refreshes();
     const CEvent::BuildingUpdate update{kFactory, 29};
     CEventManager::FireEvent(EventSender(), update);
     CEventManager::FireEvent(EventSender(), CEvent::UnitAdd{});
     CEventManager::FireEvent(EventSender(), update);
-    EXPECT_EQ(dlg->Refreshes(), before);
+    EXPECT_EQ(dlg->Panel()->Refreshes(), before);
     h.RunFrames(3);
-    EXPECT_EQ(dlg->Refreshes(), before + 1);
+    EXPECT_EQ(dlg->Panel()->Refreshes(), before + 1);
     CEventManager::FireEvent(EventSender(), CEvent::BuildingUpdate{kCenter, 14});  // another building
     h.RunFrames(3);
-    EXPECT_EQ(dlg->Refreshes(), before + 1);
+    EXPECT_EQ(dlg->Panel()->Refreshes(), before + 1);
 }
 
 TEST_F(UIProduceFactoryTest, AContextThatIsNotABuildingLeavesTheDialogUnrefreshed) {
     UIProduceFactory* dlg = OpenFactory(std::any(42));
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->Building(), nullptr);
-    EXPECT_TRUE(dlg->UnitItems().empty());
+    EXPECT_EQ(dlg->Panel()->Building(), nullptr);
+    EXPECT_TRUE(dlg->Panel()->UnitItems().empty());
     EXPECT_EQ(dlg->txtTitle->text(), "txtTitle");  // the layout's own text
 }
 
@@ -252,13 +253,13 @@ TEST_F(UIProduceFactoryTest, AnUnresearchedUnitNamesItsResearchBuilding) {
     auto unit = Building(kFactory)->GetCanProduceUnits();
     UIProduceFactory* dlg = OpenFactory();
     ASSERT_NE(dlg, nullptr);
-    size_t locked = dlg->UnitItems().size();
-    for (size_t i = 0; i < dlg->UnitItems().size(); ++i) {
-        if (dlg->UnitItems()[i]->Data()->Level() < 1) {
+    size_t locked = dlg->Panel()->UnitItems().size();
+    for (size_t i = 0; i < dlg->Panel()->UnitItems().size(); ++i) {
+        if (dlg->Panel()->UnitItems()[i]->Data()->Level() < 1) {
             locked = i;
         }
     }
-    ASSERT_LT(locked, dlg->UnitItems().size());  // 307 has no research
+    ASSERT_LT(locked, dlg->Panel()->UnitItems().size());  // 307 has no research
     const int64_t before = R1();
     ASSERT_TRUE(ui.Click(Cell(locked)));
     EXPECT_EQ(R1(), before);

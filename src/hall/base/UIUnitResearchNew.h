@@ -1,0 +1,57 @@
+// The research dialog of a research building: the normal page and, outside the defence lab and once world-map
+// soldier production is open, the world-map soldier unlocks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class BuildingData;
+class UIUnitResearchSlg;
+
+/// Opened with the building's `BuildingData` as context; a context tab other than 0 asks for the world-map page.
+/// The tab shown is written back into the context on hide, so the same context shows it again.
+class UIUnitResearchNew final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Research/UIUnitResearchNew";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    void OnNormalClick();  ///< "btnNormal": the normal page
+    void OnSlgClick();     ///< "btnSlg": the world-map page
+
+    [[nodiscard]] int32_t SelectTabIndex() const { return selectTabIndex; }
+    [[nodiscard]] const std::shared_ptr<BuildingData>& Building() const { return curBuildingData; }
+
+    // ---- widgets, bound on creation ----
+    eng::Text* txtTitle = nullptr;
+    eng::SceneObject* btnNormal = nullptr;
+    eng::SceneObject* btnSlg = nullptr;
+    eng::SceneObject* goNormal = nullptr;
+    UIUnitResearchSlg* goSlg = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    void RefreshSlgTabStatus_();  ///< `_RefreshSlgTabStatus`
+    void SelectTab(int32_t tab);
+
+    std::shared_ptr<BuildingData> curBuildingData;  ///< the building from the context
+    int32_t selectTabIndex = 0;                     ///< 0 normal, 1 world map
+};
+
+}  // namespace wendle
