@@ -66,6 +66,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/shared/UIHallMainRedItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/OperateCD.h"
 #include "util/time/UtilityTime.h"
@@ -108,24 +109,8 @@ UIHallMainRedItem* BadgeOf(eng::Button* button) {
     return button ? button->GameObject().GetComponentInChildren<UIHallMainRedItem>(true) : nullptr;
 }
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
-
-template <class W>
-void SetShown(W* w, bool shown) {
-    if (w) {
-        w->GameObject().SetActive(shown);
-    }
-}
-
-void SetText(eng::Text* t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 
 void SetRed(UIHallMainRedItem* badge, int32_t cnt) {
     if (badge) {

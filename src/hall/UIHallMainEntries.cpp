@@ -42,6 +42,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIPopupReward.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/TimeHelper.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -67,24 +68,8 @@ constexpr int32_t kPreviewQuality = 3;                     ///< the least qualit
 constexpr const char* kOnlineGiftVar = "onlineGift";
 constexpr const char* kActivityCentre = "UIActNewCenter";
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
-
-template <class W>
-void SetShown(W* w, bool shown) {
-    if (w) {
-        w->GameObject().SetActive(shown);
-    }
-}
-
-void SetText(eng::Text* t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 
 /// `a + b - c` as the 32-bit sum wraps: the 64-bit sum cut to its low 32 bits, with no overflow on the way.
 int32_t Wrap32(int64_t a, int64_t b, int64_t c) {

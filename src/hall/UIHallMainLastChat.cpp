@@ -21,6 +21,7 @@
 #include "net/records/ChatRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityLayout.h"
 #include "util/text/SafeNameText.h"
 #include "worldmap/season/SLGHelpMgr.h"
@@ -102,17 +103,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
-
-void SetShown(eng::Component* c, bool shown) {
-    if (c) {
-        c->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
 

@@ -22,6 +22,7 @@
 #include "player/PurpleWishMgr.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -46,12 +47,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class W>
-void SetShown(W* w, bool shown) {
-    if (w) {
-        w->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 constexpr int32_t kRunning = static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
 constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);

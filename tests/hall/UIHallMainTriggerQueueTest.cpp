@@ -243,7 +243,8 @@ TEST_F(UIHallMainTriggerQueueTest, DisablingTheHallInTheOneSecondWaitStopsTheRou
 TEST_F(UIHallMainTriggerQueueTest, TheFunctionGuideOpensTheOverlayWithItsFunctionAndIsReportedOneSecondLater) {
     guide->OnUIEnable();
     EXPECT_EQ(guide->_triggerGuide, (Ids{7, 8})) << "by order";
-    ASSERT_TRUE(h.RunUntil([&] { return Opened("UIGuide").size() == 1; }, 60));
+    // Pumped: the run may wait on the local server's replies, which a loaded machine delays in real time.
+    ASSERT_TRUE(net.Pump([&] { return Opened("UIGuide").size() == 1; }));
     const DialogContext ctx = *Opened("UIGuide")[0].context;
     EXPECT_EQ(std::any_cast<int32_t>(ctx.customContex), 70);
     EXPECT_EQ(ctx.funcID, 10074);
@@ -259,7 +260,7 @@ TEST_F(UIHallMainTriggerQueueTest, TheFunctionGuideOpensTheOverlayWithItsFunctio
     EXPECT_TRUE(GuideSysMgr::Instance()->GetGuideData(7)->IsShowed());
 
     CloseDialog("UIGuide");
-    ASSERT_TRUE(h.RunUntil([&] { return Opened("UIGuide").size() == 2; }, 60));
+    ASSERT_TRUE(net.Pump([&] { return Opened("UIGuide").size() == 2; }));
     EXPECT_EQ(Opened("UIGuide")[1].context->funcID, -1) << "a level guide names no function";
     ASSERT_TRUE(h.RunUntil([&] { return !guide->_isShowing; }, 200));
 }

@@ -38,6 +38,7 @@
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupCost.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityGeneric.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -55,16 +56,7 @@ constexpr int kPips = 5;
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nullptr; }
 
 int32_t ErrorOf(const Data* result) {

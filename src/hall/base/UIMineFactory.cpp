@@ -35,6 +35,7 @@
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIConsumeItem.h"
 #include "ui/shared/UIPopupBuyResource.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -51,21 +52,8 @@ constexpr const char* kTotalTime = "goTotalTime/txtTotalTime";
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
-void SetText(eng::Text* t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 /// Whole percent steps of `done` over `total`; 0 for a total below 1 rather than a division by zero.
 float WholePercent(double done, double total) {
     return total >= 1 ? static_cast<float>(std::floor(done * 100.0 / total) / 100.0) : 0.0f;

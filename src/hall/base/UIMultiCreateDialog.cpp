@@ -24,6 +24,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -35,11 +36,7 @@ namespace {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 /// Shows or hides the row a cost text sits in.
 void ShowRow(eng::Text* t, bool on) {

@@ -12,6 +12,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -29,11 +30,7 @@ RecycleState& State() { return eng::Global<RecycleState>(); }
     return true;
 }();
 
-void SetText(eng::Text* t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "ui/common/Util.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -32,11 +33,7 @@ constexpr eng::Color kTabUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1};  /
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -40,11 +41,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 /// `bar`'s width becomes `ratio` of the full bar's; its height stays.
 void SetBar(eng::Image* bar, const eng::Image* full, float ratio) {

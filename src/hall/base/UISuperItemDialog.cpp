@@ -27,6 +27,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -40,21 +41,8 @@ constexpr const char* kCostRows[5] = {"goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR2
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
-void SetText(eng::Text* t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nullptr; }
 
 }  // namespace

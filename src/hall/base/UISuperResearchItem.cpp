@@ -22,6 +22,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -69,16 +70,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 void OpenItemDialog(const std::shared_ptr<AcademyData>& data, int32_t view) {
     if (CUIManager* mgr = CUIManager::Current()) {

@@ -19,6 +19,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -36,11 +37,7 @@ constexpr const char* kStarPictures[4] = {"ui_icon_xx01", "ui_icon_xx02", "ui_ic
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nullptr; }
 

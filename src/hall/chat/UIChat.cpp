@@ -33,6 +33,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPopMenu.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/text/UtilityText.h"
 #include "util/time/OperateCD.h"
@@ -46,11 +47,7 @@ namespace {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 eng::RectTransform* RectOf(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
 

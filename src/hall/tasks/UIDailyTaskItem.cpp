@@ -28,6 +28,7 @@
 #include "player/TaskMgr.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -76,11 +77,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 template <class C>
 void SetShown(const eng::Ref<C>& c, bool on) {
     if (c) {
