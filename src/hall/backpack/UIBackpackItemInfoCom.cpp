@@ -14,6 +14,7 @@
 #include "hall/backpack/UIPopUpChoiceProp.h"
 #include "hall/backpack/UIPopUpUseProp.h"
 #include "hall/backpack/UIPropDescPopCom.h"
+#include "hall/backpack/UIPropsBagItem.h"
 #include "hall/backpack/UIUseResCard.h"
 #include "hall/backpack/UIUseSpeedCard.h"
 #include "player/items/PropData.h"
@@ -31,7 +32,7 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-enum Action : int32_t { kNone = 0, kCompose, kUse, kOpen, kResCard, kSpeedCard };
+enum Action : int32_t { kNone = 0, kCompose, kUse, kOpen, kResCard, kSpeedCard, kGift };
 
 void RegisterType(eng::UiTypeTable& table) {
     using T = UIBackpackItemInfoCom;
@@ -76,6 +77,8 @@ int32_t UIBackpackItemInfoCom::ActionOf(PropData& stack) {
             return kResCard;
         case ShowType::TimeSpeed:
             return kSpeedCard;
+        case ShowType::Gift:
+            return kGift;
         default:
             return kNone;
     }
@@ -145,6 +148,9 @@ void UIBackpackItemInfoCom::OnClickAction() {
             break;
         case kSpeedCard:
             OpenCard(false);
+            break;
+        case kGift:
+            UIPropsBagItem::OpenBanditReward(_propData->ID());
             break;
         default:
             break;

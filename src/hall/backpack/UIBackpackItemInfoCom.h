@@ -8,6 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "hall/backpack/BagPropItemData.h"
 #include "hall/backpack/UIBackpackRowItemData.h"
 
 namespace eng {
@@ -21,20 +22,6 @@ struct PropData;
 class UICardDescPopCom;
 class UIEquipDescPopCom;
 class UIPropDescPopCom;
-
-/// An item's bag show type.
-enum class ShowType : int32_t {
-    Prop = 1,
-    Acc = 2,
-    Coin = 3,
-    Unlock = 4,
-    Power = 5,
-    Book = 6,
-    ResCard = 7,
-    TimeSpeed = 8,
-    Token = 9,
-    Gift = 10,
-};
 
 /// Registered as "UIBackpackItemInfoCom"; its parts are set in the layout.
 class UIBackpackItemInfoCom : public eng::Component {
@@ -69,7 +56,7 @@ protected:
     void Awake() override;
 
 private:
-    /// The action row of a stack: 0 none, 1 compose, 2 use, 3 open, 4 resource card, 5 speed card.
+    /// The action row of a stack: 0 none, 1 compose, 2 use, 3 open, 4 resource card, 5 speed card, 6 gift.
     [[nodiscard]] static int32_t ActionOf(PropData& stack);
     void ComposeHero();
     void UseProp();

@@ -100,6 +100,10 @@ void UIPropsBagItem::Show(std::shared_ptr<BagPropItemData> showData) {
     RefreshItems();
 }
 
+void UIPropsBagItem::OpenBanditReward(int64_t stackId) {
+    OpenWith<BanditReward>(BanditRewardData(true, stackId), false);
+}
+
 void UIPropsBagItem::OnClickType() {
     if (!_showData) {
         return;
@@ -233,11 +237,7 @@ void UIPropsBagItem::RefreshItems() {
                 const std::vector<int64_t> stacks = props ? props->GetPropsDataById(id) : std::vector<int64_t>{};
                 const int64_t s = k < stacks.size() ? stacks[k] : 0;
                 cell->Show(
-                    id,
-                    [s](const std::shared_ptr<ItemIconData>&) {
-                        OpenWith<BanditReward>(BanditRewardData(true, s), false);
-                    },
-                    s);
+                    id, [s](const std::shared_ptr<ItemIconData>&) { OpenBanditReward(s); }, s);
                 cell->SetNumberColor(s);
                 break;
             }

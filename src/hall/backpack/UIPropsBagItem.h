@@ -1,6 +1,7 @@
 // One section of the props bag: its title, its row of item cells and, for some bag types, a use button.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     void Dispose();
     /// The use button's action for the shown bag type.
     void GoUse();
+    /// Opens the reward dialog of the owned gift stack `stackId` with its claim button, without the
+    /// waiting screen (the gift cells here and the backpack's information panel share it).
+    static void OpenBanditReward(int64_t stackId);
 
     [[nodiscard]] const std::shared_ptr<BagPropItemData>& ShowData() const { return _showData; }
     /// The item cells made so far, in row order (hidden ones included).

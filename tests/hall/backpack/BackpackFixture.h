@@ -48,8 +48,8 @@ public:
 };
 
 /// Items of bag tab 1 (4106 use, 4107 batch use, 4108 a choice box of three rewards needing two),
-/// tab 2 (10000, the three resource cards, the time-speed card 17001 of buff 301 and the gift
-/// 17002) and tab 3 (the hero piece 4109).
+/// tab 2 (10000, the three resource cards, the time-speed card 17001 of buff 301, the time-speed
+/// card 17002 and the gift chest 17003) and tab 3 (the hero piece 4109).
 constexpr const char* kBackpackRows = R"(
     "4106": {"id": 4106, "type": 88, "quality": 3, "extraData": {"bagtype": "1", "bagtab": "1"}},
     "4107": {"id": 4107, "type": 88, "quality": 2, "batch_use": 1, "extraData": {"bagtype": "1", "bagtab": "1"}},
@@ -63,7 +63,8 @@ constexpr const char* kBackpackRows = R"(
     "4109": {"id": 4109, "type": 1, "quality": 7, "heroId": 7001, "sources": [1, 2, 3, 4, 5, 6], "extraData": {"bagtype": "1", "bagtab": "3"}},
     "17001": {"id": 17001, "type": 2, "quality": 3, "non_combat_buff": [301],
               "extraData": {"bagtype": "8", "bagtab": "2"}},
-    "17002": {"id": 17002, "type": 2, "quality": 3, "extraData": {"bagtype": "8", "bagtab": "2"}})";
+    "17002": {"id": 17002, "type": 2, "quality": 3, "extraData": {"bagtype": "8", "bagtab": "2"}},
+    "17003": {"id": 17003, "type": 2, "quality": 3, "extraData": {"bagtype": "10", "bagtab": "2"}})";
 
 class BackpackTest : public PopupTest {
 protected:

@@ -1,5 +1,7 @@
 // The backpack information panel against the local server: which description and action an
-// entry gets, hero composition, the use actions, the sources and their heights and jumps.
+// entry gets, hero composition, the use actions, the gift's reward dialog, the sources and their
+// heights and jumps.
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hall/backpack/BackpackServerFixture.h"
+#include "hall/backpack/BanditRewardStandIn.h"
 #include "hall/backpack/UIBackpackItemInfoCom.h"
 #include "hall/backpack/UICardDescPopCom.h"
 #include "hall/backpack/UIEquipDescPopCom.h"
@@ -21,6 +24,7 @@
 #include "hall/backpack/UIUseResCard.h"
 #include "support/PopupMessages.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/shared/BanditRewardData.h"
 #include "ui/shared/ItemIcon.h"
 
 namespace wendle::test {
@@ -39,6 +43,7 @@ protected:
     UIBackpackItemInfoComTest() {
         UILink* link = Build("Info", {{"goInfoCom", eng::WidgetKind::Registered, "UIBackpackItemInfoCom"}});
         info = link->Get<UIBackpackItemInfoCom>("goInfoCom");
+        UIBanditRewardDialog::RegisterClass();
         Run(kDt);
     }
     void ShowStack(int64_t id) { info->ShowItemInfo(*Item(id)); }
@@ -110,6 +115,25 @@ TEST_F(UIBackpackItemInfoComTest, UseSendsAtOnceOrOpensTheRightPopUp) {
     ASSERT_TRUE(h.RunUntil([&] { return mgr->Get<UIPopUpUseProp>() && mgr->Get<UIPopUpUseProp>()->IsShow(); }, 60));
     EXPECT_EQ(mgr->Get<UIPopUpUseProp>()->GetPropData()->ID(), 102);
     EXPECT_EQ(net.Sent("game.useProp"), 1u);
+}
+
+TEST_F(UIBackpackItemInfoComTest, AGiftOpensItsRewardDialogWithTheClaimButtonForThatStack) {
+    Own({{110, 17003, 1}, {111, 17003, 2}});  // two stacks of the gift chest
+    for (const int64_t stack : {int64_t{111}, int64_t{110}}) {
+        SCOPED_TRACE(stack);
+        ShowStack(stack);
+        ASSERT_TRUE(Shown(info->_btnAction.get()));
+        EXPECT_EQ(Title(), "T:btn_use");
+        ASSERT_TRUE(ui.Click("Info/goInfoCom/_btnAction"));
+        ASSERT_TRUE(h.RunUntil([&] { return mgr->Get<UIBanditRewardDialog>() != nullptr; }, 60));
+        const auto* data = std::any_cast<BanditRewardData>(&mgr->Get<UIBanditRewardDialog>()->uicontext->customContex);
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(data->showBtn);
+        EXPECT_EQ(data->propID, stack);
+        mgr->Get<UIBanditRewardDialog>()->Dispose();
+        Run(kDt);
+    }
+    EXPECT_EQ(net.Sent("game.useProp") + net.Sent("game.openGifts"), 0u) << "opening the dialog sends nothing";
 }
 
 TEST_F(UIBackpackItemInfoComTest, SourcesGiveTheHeightsAndAQualityOfSevenTheRedBackground) {

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "hall/backpack/BanditRewardStandIn.h"
 #include "hall/backpack/UIBagItem.h"
 #include "hall/backpack/UIPropsBagDialog.h"
 #include "hall/backpack/UIPropsBagItem.h"
@@ -20,23 +21,12 @@
 #include "player/items/PropMgr.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/UICommonTextDialog.h"
 #include "ui/shared/BanditRewardData.h"
 #include "ui/shared/ItemIcon.h"
 
 namespace wendle::test {
-
-/// Stands for the gift chest's reward dialog, which the bag opens by name.
-class UIBanditRewardDialog final : public CGameUI {
-public:
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
-    static void RegisterClass() {
-        DialogRegistry::Register<UIBanditRewardDialog, CGameUI>("Test/UIBanditRewardDialog", true, {});
-    }
-};
-
 namespace {
 
 /// One or two item types of every bag type: two gift types (the chest 17001 and 17003), a token, a resource card,
