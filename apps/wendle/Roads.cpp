@@ -15,6 +15,7 @@
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "PaymentRoad.h"
+#include "UiTourRoad.h"
 #include "WeaponsRoad.h"
 #include "WorldMapRoad.h"
 
@@ -46,6 +47,9 @@ constexpr Roads::Road kRoads[] = {
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,
+     "open every dialog of the hall's personal, bag and base screens by name, check its widgets, snap and close "
+     "it"},
     {"weapons", "server/weapon-center.json", &WeaponsRoad::Run,
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,

@@ -748,7 +748,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, base-ui, battle, "
-             "chat, hall, home-base, payment, weapons, worldmap)"),
+             "chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
         std::string::npos)
         << unknown.output;
 }
@@ -822,6 +822,49 @@ TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsO
         "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "base-ui", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The ui-tour road opens each dialog of its table by name, finds every widget its class binds with no
+// missing-name line, sees it in the snapshot and closes it, one line per dialog; a second run says the same.
+TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
+    const std::vector<std::string> transcript = {
+        "road ui-tour: UIBuildInfoDialog: 29 widgets, OK",
+        "road ui-tour: UIUnitInfoDialog: 32 widgets, OK",
+        "road ui-tour: UIChat: 23 widgets, OK",
+        "road ui-tour: UIBackpack: 16 widgets, OK",
+        "road ui-tour: UIPopUpUseProp: 10 widgets, OK",
+        "road ui-tour: UIPopUpChoiceProp: 14 widgets, OK",
+        "road ui-tour: UIPropsBagDialog: 10 widgets, OK",
+        "road ui-tour: UIUseResCard: 10 widgets, OK",
+        "road ui-tour: UIUseSpeedCard: 9 widgets, OK",
+        "road ui-tour: UIAccountDialog: 16 widgets, OK",
+        "road ui-tour: UIPopupLogout: 11 widgets, OK",
+        "road ui-tour: UISettingDialog: 11 widgets, OK",
+        "road ui-tour: UIHallAchievement: 9 widgets, OK",
+        "road ui-tour: UIWeaponCenter: 9 widgets, OK",
+        "road ui-tour: UIVIPNewDialog: 29 widgets, OK",
+        "road ui-tour: UIVIPNewDialogActive: 4 widgets, OK",
+        "road ui-tour: UIVIPDailyDialog: 18 widgets, OK",
+        "road ui-tour: UIProduceFactory: 19 widgets, OK",
+        "road ui-tour: UIProduceFactoryNew: 67 widgets, OK",
+        "road ui-tour: UISlgUnitDetail: 9 widgets, OK",
+        "road ui-tour: UIPromote: 17 widgets, OK",
+        "road ui-tour: UIUnitResearch: 4 widgets, OK",
+        "road ui-tour: UIUnitResearchNew: 12 widgets, OK",
+        "road ui-tour: UISuperWeaponResearch: 9 widgets, OK",
+        "road ui-tour: UISuperItemDialog: 43 widgets, OK",
+        "road ui-tour: UIMineFactory: 26 widgets, OK",
+        "road ui-tour: UISetTurrets: 16 widgets, OK",
+        "road ui-tour: UISetSuperTrap: 18 widgets, OK",
+        "road ui-tour: UISuperFactory: 22 widgets, OK",
+        "road ui-tour: UIMultiCreateDialog: 16 widgets, OK",
+        "road ui-tour: UIRecycle: 10 widgets, OK",
+        "road ui-tour: UIVisitPlayer: 9 widgets, OK",
+        "road ui-tour: UILevelEditing: 29 widgets, OK",
+    };
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "ui-tour", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
