@@ -17,6 +17,7 @@
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
+#include "config/items/JCItemData.gen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -89,6 +90,15 @@ std::shared_ptr<ItemIconData> Card() {
     return icon;
 }
 
+/// An opened gift's rewards: one stack of the scenario's item.
+std::shared_ptr<UIContex> GiftRewards() {
+    JCItemData item;
+    item.type = 1;
+    item.id = kProp;
+    item.number = 3;
+    return std::make_shared<UIContex>(0, std::any(std::vector<JCItemData>{item}));
+}
+
 std::shared_ptr<UIContex> Promotion() {
     auto ctx = std::make_shared<UIContex>();
     ctx->args = {std::any(SlgUnitMgr::Instance()->GetOnceUnitData(kSoldier)),
@@ -106,6 +116,7 @@ const std::vector<Stop>& Table() {
         {"UIPopUpUseProp", Payload<PropData>([] { return PropMgr::Instance()->GetOncePropData(kProp); })},
         {"UIPopUpChoiceProp", Payload<PropData>([] { return PropMgr::Instance()->GetOncePropData(kProp); })},
         {"UIPropsBagDialog", NoContext},
+        {"UIGiftRewardPop", GiftRewards},
         {"UIUseResCard", Payload<ItemIconData>(Card)},
         {"UIUseSpeedCard", Payload<ItemIconData>(Card)},
         {"UIAccountDialog", NoContext},
