@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "hall/base/UIUnitResearchNormal.h"
 #include "hall/base/UIUnitResearchSlg.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -43,12 +44,13 @@ void RestyleTab(eng::SceneObject* btn, bool select) {
 }  // namespace
 
 void UIUnitResearchNew::RegisterClass() {
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose", "goNormal"});
+    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
     for (const char* tab : {"btnNormal", "btnSlg"}) {
         for (const char* part : {"imgSelect", "imgUnSelect", "txtName"}) {
             w.push_back({std::string(tab) + "/" + part, eng::WidgetKindOf(part), {}});
         }
     }
+    w.push_back({"goNormal", eng::WidgetKind::Registered, "UIUnitResearchNormal"});
     w.push_back({"goSlg", eng::WidgetKind::Registered, "UIUnitResearchSlg"});
     DialogRegistry::Register<UIUnitResearchNew, CGameUI>(kResKey, true, std::move(w));
 }
@@ -62,7 +64,7 @@ void UIUnitResearchNew::Awake() {
     txtTitle = link->Get<eng::Text>("txtTitle");
     btnNormal = link->Get("btnNormal");
     btnSlg = link->Get("btnSlg");
-    goNormal = link->Get("goNormal");
+    goNormal = link->Get<UIUnitResearchNormal>("goNormal");
     goSlg = link->Get<UIUnitResearchSlg>("goSlg");
     link->AddClickEvent("btnClose", [this] { Close(); });
     link->AddClickEvent("btnNormal", [this] { OnNormalClick(); });
@@ -108,7 +110,9 @@ void UIUnitResearchNew::SelectTab(int32_t tab) {
     selectTabIndex = tab;
     widget_show::SetShown(goNormal, tab == 0);
     widget_show::SetShown(goSlg, tab == 1);
-    if (tab == 1 && goSlg) {
+    if (tab == 0 && goNormal) {
+        goNormal->RefreshContent(curBuildingData);
+    } else if (tab == 1 && goSlg) {
         goSlg->RefreshContent(curBuildingData);
     }
 }

@@ -15,6 +15,7 @@ class Text;
 namespace wendle {
 
 class BuildingData;
+class UIUnitResearchNormal;
 class UIUnitResearchSlg;
 
 /// Opened with the building's `BuildingData` as context; a context tab other than 0 asks for the world-map page.
@@ -40,7 +41,7 @@ public:
     eng::Text* txtTitle = nullptr;
     eng::SceneObject* btnNormal = nullptr;
     eng::SceneObject* btnSlg = nullptr;
-    eng::SceneObject* goNormal = nullptr;
+    UIUnitResearchNormal* goNormal = nullptr;
     UIUnitResearchSlg* goSlg = nullptr;
 
 protected:
