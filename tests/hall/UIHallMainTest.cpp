@@ -808,51 +808,53 @@ TEST_F(UIHallMainPartsTest, TheTriggerQueuesOnTheTopRightCornerAreHostedAndFollo
     EXPECT_FALSE(guide->_isShowing);
     Show();
     EXPECT_TRUE(gift->_isShowing);
-    // ---- the overlays over the hall screen
+}
 
-    TEST_F(UIHallMainTest, TheTrophyFliesToTheAchievementButton) {
-        UITrophyEffect* effect = Open<UITrophyEffect>();
-        ASSERT_NE(effect, nullptr);
-        ASSERT_NE(effect->_imgEffect, nullptr);
-        const eng::Vector3 button = screen->GetAchievementBtnPos()->position();
-        ASSERT_NE(effect->_goTarget, nullptr);
-        ASSERT_NE(effect->_goTarget->position(), button);
-        UITrophyEffect::ShowEffect();
-        h.RunFor(2.0 + 1.0 + 0.05);
-        ASSERT_TRUE(effect->_imgEffect->GameObject().ActiveSelf());
-        const eng::Vector3 at = effect->_imgEffect->transform().position();
-        EXPECT_NEAR(at.x, button.x, 0.5f);
-        EXPECT_NEAR(at.y, button.y, 0.5f);
-    }
+// ---- the overlays over the hall screen
 
-    TEST_F(UIHallMainTest, FlyingRewardsTakeTheCountersPlacesOnceAtCreation) {
-        UIMainPropMoveAnimation::RegisterClass();
-        const eng::Vector3 head = screen->GetPropItemMoveEndPos();
-        const eng::Vector3 credits = screen->GetResMoveEndPos(61);
-        ASSERT_NE(head, credits);
-        auto item = [](EType type) {
-            auto d = std::make_shared<PropMoveData>();
-            d->type = type;
-            d->startPos = {1, 1};
-            return d;
-        };
-        const UIMainPropMoveAnimation::List items = {item(EType::TYPE_CHANGE_CREDIT), item(EType::TYPE_ITEM)};
-        UIMainPropMoveAnimation::Show(items, nullptr, 0.05f);
-        ASSERT_TRUE(h.RunUntil([] { return UIMainPropMoveAnimation::instance() != nullptr; }, 10));
-        UIMainPropMoveAnimation* anim = UIMainPropMoveAnimation::instance();
-        EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_CHANGE_CREDIT), credits) << "the credit counter";
-        EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_CREDIT), credits);
-        EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_R1), screen->GetResMoveEndPos(21));
-        EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_ITEM), head) << "\"imgCircleBg\"";
-        h.RunFor(0.8);  // both have arrived and are shrinking there
-        for (const auto& d : items) {
-            ASSERT_NE(d->moveObj, nullptr);
-            const eng::Vector3 at = d->moveObj->transform().position();
-            const eng::Vector3 end = anim->GetMoveEndPos(d->type);
-            EXPECT_NEAR(at.x, end.x, 0.5f);
-            EXPECT_NEAR(at.y, end.y, 0.5f);
-        }
+TEST_F(UIHallMainTest, TheTrophyFliesToTheAchievementButton) {
+    UITrophyEffect* effect = Open<UITrophyEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(effect->_imgEffect, nullptr);
+    const eng::Vector3 button = screen->GetAchievementBtnPos()->position();
+    ASSERT_NE(effect->_goTarget, nullptr);
+    ASSERT_NE(effect->_goTarget->position(), button);
+    UITrophyEffect::ShowEffect();
+    h.RunFor(2.0 + 1.0 + 0.05);
+    ASSERT_TRUE(effect->_imgEffect->GameObject().ActiveSelf());
+    const eng::Vector3 at = effect->_imgEffect->transform().position();
+    EXPECT_NEAR(at.x, button.x, 0.5f);
+    EXPECT_NEAR(at.y, button.y, 0.5f);
+}
+
+TEST_F(UIHallMainTest, FlyingRewardsTakeTheCountersPlacesOnceAtCreation) {
+    UIMainPropMoveAnimation::RegisterClass();
+    const eng::Vector3 head = screen->GetPropItemMoveEndPos();
+    const eng::Vector3 credits = screen->GetResMoveEndPos(61);
+    ASSERT_NE(head, credits);
+    auto item = [](EType type) {
+        auto d = std::make_shared<PropMoveData>();
+        d->type = type;
+        d->startPos = {1, 1};
+        return d;
+    };
+    const UIMainPropMoveAnimation::List items = {item(EType::TYPE_CHANGE_CREDIT), item(EType::TYPE_ITEM)};
+    UIMainPropMoveAnimation::Show(items, nullptr, 0.05f);
+    ASSERT_TRUE(h.RunUntil([] { return UIMainPropMoveAnimation::instance() != nullptr; }, 10));
+    UIMainPropMoveAnimation* anim = UIMainPropMoveAnimation::instance();
+    EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_CHANGE_CREDIT), credits) << "the credit counter";
+    EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_CREDIT), credits);
+    EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_R1), screen->GetResMoveEndPos(21));
+    EXPECT_EQ(anim->GetMoveEndPos(EType::TYPE_ITEM), head) << "\"imgCircleBg\"";
+    h.RunFor(0.8);  // both have arrived and are shrinking there
+    for (const auto& d : items) {
+        ASSERT_NE(d->moveObj, nullptr);
+        const eng::Vector3 at = d->moveObj->transform().position();
+        const eng::Vector3 end = anim->GetMoveEndPos(d->type);
+        EXPECT_NEAR(at.x, end.x, 0.5f);
+        EXPECT_NEAR(at.y, end.y, 0.5f);
     }
+}
 
 }  // namespace
 }  // namespace wendle::test
