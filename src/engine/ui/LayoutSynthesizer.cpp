@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +56,20 @@ LayoutComponent Comp(std::string type, std::vector<std::pair<std::string, V>> fi
 }
 
 V Ref(const std::string& path) { return V::String(path); }
+
+/// The declared carried widgets, by registered type. Declarations come from start-up registration and never change
+/// with the type table, so they outlive its resets.
+std::map<std::string, std::vector<std::string>, std::less<>>& Carried() {
+    static std::map<std::string, std::vector<std::string>, std::less<>> carried;
+    return carried;
+}
+
+const std::vector<std::string>& CarriedWidgets(std::string_view type) {
+    static const std::vector<std::string> kNone;
+    const auto& carried = Carried();
+    const auto it = carried.find(type);
+    return it == carried.end() ? kNone : it->second;
+}
 
 /// The components (and children) of a widget of `kind` on `node`, whose path is `path`.
 void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth);
@@ -128,6 +143,9 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
     if (!t || !t->add) {
         return;
     }
+    for (const std::string& carried : CarriedWidgets(type)) {
+        DressType(node, carried, path, depth);
+    }
     // A type that counts as a scroll view is one, with its own component in the base's place.
     LayoutComponent c = table.IsA(type, "ScrollRect") ? DressScroll(node, type, path) : Comp(type);
     AddReferenceChildren(node, c, *t, path, depth);
@@ -195,6 +213,10 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
 }
 
 }  // namespace
+
+void DeclareCarriedWidgets(const std::string& type, std::vector<std::string> widgets) {
+    Carried()[type] = std::move(widgets);
+}
 
 WidgetKind WidgetKindOf(std::string_view name) {
     struct Prefix {
