@@ -25,6 +25,7 @@ struct HeroPayState;
 class UIHallMainQuestIcon;
 class UIHallMainRedItem;
 class UIHallMainResItem;
+class UIMainFunButtonInfo;
 struct JCOnlineGiftPack;
 
 /// A part component the hall screen hosts (the corner groups, the trigger gift and guide): the
@@ -253,6 +254,10 @@ public:
 
     // ---- hosted parts: the quest icon
     UIHallMainQuestIcon* questIcon_ = nullptr;  ///< `_goQuest` as the quest icon, when "goQuest" carries one
+
+    // ---- hosted parts: the action bar
+    /// "goBottom"'s action bar, or null.
+    [[nodiscard]] UIMainFunButtonInfo* FunButtonInfo() const;
 
     /// The hosted part components, in the order they were collected.
     [[nodiscard]] const std::vector<UIHallMainComBase*>& AllComUI() const { return _allComUI; }
