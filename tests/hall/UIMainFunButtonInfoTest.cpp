@@ -44,6 +44,8 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/shared/UIPopupCost.h"
+#include "ui/shared/UIPopupUseAccelerate.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -284,6 +286,21 @@ TEST_F(UIMainFunButtonInfoTest, AFreeFinishWithTooLittleFreeTimeShowsNoMessageBu
     ASSERT_EQ(dialogs->Of("message").size(), 1u) << "free time covering the job";
     EXPECT_EQ(dialogs->Of("message")[0].texts[0], "finish_now_vip");
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.completedUpgradeBuilding") == 2; }));
+}
+
+TEST_F(UIMainFunButtonInfoTest, TheSpeedUpPricesARepairAndOffersTheOwnedCardsForAnUpgrade) {
+    bar->SetBuildingData(kRepairing);
+    ASSERT_TRUE(ui.Click("Common_Acc"));
+    ASSERT_TRUE(h.RunUntil([this] { return mgr->Get<UIPopupCost>() && mgr->Get<UIPopupCost>()->IsShow(); }, 20));
+    EXPECT_EQ(mgr->Get<UIPopupCost>()->txtTitle->text(), "ui_worker_stacktitle_repairing");
+    EXPECT_EQ(mgr->Get<UIPopupUseAccelerate>(), nullptr);
+
+    bar->SetBuildingData(kTankFactory);
+    ASSERT_TRUE(BagMgr::Instance()->HasAcceleratorCard());
+    bar->OnAccelerate();
+    EXPECT_TRUE(h.RunUntil(
+        [this] { return mgr->Get<UIPopupUseAccelerate>() && mgr->Get<UIPopupUseAccelerate>()->IsShow(); }, 20))
+        << "the owned cards are offered first";
 }
 
 TEST_F(UIMainFunButtonInfoTest, TheTutorialsButtonIsInertAndAnEmptyDescriptionIsHidden) {
