@@ -52,6 +52,7 @@
 #include "hall/UIHallMainMedal.h"
 #include "hall/UIHallMainQuestIcon.h"
 #include "hall/UIHallMainResItem.h"
+#include "hall/UIMainFunButtonInfo.h"
 #include "hall/UITrophyEffect.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
@@ -287,7 +288,7 @@ void UIHallMain::RegisterClass() {
         {"btnFirst/imgFirstRed", K::Img, {}},
         {"btnSix", K::Btn, {}},
         {"btnSix/imgSixRed", K::Img, {}},
-        {"goBottom", K::Go, {}},
+        {"goBottom", K::Go, {}, {"UIMainFunButtonInfo"}},
         {"goSeaMap", K::Go, {}},
         {"btnFreeAct", K::Btn, {}},
         {"goLimitHero", K::Go, {}},
@@ -624,6 +625,14 @@ void UIHallMain::Subscribe() {
     RegEventHandler<UnSelectBuild>([this](S, const UnSelectBuild&) { OnUnSelect(); });
     RegEventHandler<SelectUnit>([this](S, const SelectUnit& e) { OnSelectUnit(e.ids); });
     RegEventHandler<UnSelectUnit>([this](S, const UnSelectUnit&) { OnUnSelect(); });
+    // ---- hosted parts: the action bar follows a wall row's upgrade while it is shown
+    RegEventHandler<UpgradeWallListEnd>([this](S, const UpgradeWallListEnd& e) {
+        UIMainFunButtonInfo* bar = FunButtonInfo();
+        if (bar && _goBottom && _goBottom->ActiveSelf()) {
+            bar->OnUpgradeWallListEnd(e.buildingId);
+        }
+    });
+    // ---- end of the action bar
     RegEventHandler<BuildingUpdateEnd>([this](S, const BuildingUpdateEnd&) { RefreshShopTips(); });
     RegEventHandler<BackHomeEvent>([this](S, const BackHomeEvent& e) {
         if (e.TargetHome) {
@@ -1196,6 +1205,13 @@ void UIHallMain::OnSelectBuild(int64_t buildingId, bool hasData) {
         PlayBuildingSelAudio(buildingId);
     }
     SetShown(_goBottom, true);
+    // ---- hosted parts: the action bar
+    if (hasData) {
+        if (UIMainFunButtonInfo* bar = FunButtonInfo()) {
+            bar->SetBuildingData(buildingId);
+        }
+    }
+    // ---- end of the action bar
     SetShown(_goChat, false);
 }
 
@@ -1203,9 +1219,20 @@ void UIHallMain::OnSelectUnit(const std::shared_ptr<std::vector<int64_t>>& ids) 
     SetShown(_goBottom, true);
     if (ids && _funBtnInfo) {
         PlayUnitSelVoice(*ids);
+        // ---- hosted parts: the action bar
+        if (UIMainFunButtonInfo* bar = FunButtonInfo()) {
+            bar->SetUnitData(ids);
+        }
+        // ---- end of the action bar
     }
     SetShown(_goChat, false);
 }
+
+// ---- hosted parts: the action bar
+
+UIMainFunButtonInfo* UIHallMain::FunButtonInfo() const { return dynamic_cast<UIMainFunButtonInfo*>(_funBtnInfo); }
+
+// ---- end of the action bar
 
 void UIHallMain::OnUnSelect() {
     SetShown(_goBottom, false);

@@ -28,6 +28,7 @@ struct HeroPayState;
 class UIHallMainQuestIcon;
 class UIHallMainRedItem;
 class UIHallMainResItem;
+class UIMainFunButtonInfo;
 struct JCOnlineGiftPack;
 
 /// A part component the hall screen hosts (the corner groups, the trigger gift and guide): the
@@ -292,6 +293,10 @@ public:
     /// Whether the limited-hero and festival countdowns run.
     [[nodiscard]] bool LimitTimerRuns() const { return limitRun_ != 0; }
     [[nodiscard]] bool FestivalTimerRuns() const { return festivalRun_ != 0; }
+
+    // ---- hosted parts: the action bar
+    /// "goBottom"'s action bar, or null.
+    [[nodiscard]] UIMainFunButtonInfo* FunButtonInfo() const;
 
     /// The hosted part components, in the order they were collected.
     [[nodiscard]] const std::vector<UIHallMainComBase*>& AllComUI() const { return _allComUI; }

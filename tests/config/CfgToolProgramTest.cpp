@@ -1,4 +1,5 @@
 // The wendle-cfgtool program: pack, verify, encrypt and decrypt as a user runs them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -154,10 +155,19 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
-                             "Common/pz_icon_04",
-                             "Map/buildingIcon0_000",
-                             "Quest/ui_da_rw_bg03",
-                             "Quest/ui_da_rw_bg03s"}) {
+                             "Common/pz_icon_04"}) {
+        listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
+    }
+    // the hall action bar's function icons, in the bundle's (text) order
+    std::vector<std::string> icons;
+    for (int f : {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101, 102, 110, 111, 112, 120,
+                  121, 130, 140, 141, 150, 151, 152, 153, 154, 160, 161, 170, 171, 180, 190, 200, 210, 211, 212,
+                  220, 230, 231, 240, 241, 242, 250, 251, 252, 253, 260, 261, 270, 271, 272, 275, 280}) {
+        icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_" + std::to_string(f) + ".png");
+    }
+    std::sort(icons.begin(), icons.end());
+    listed.insert(listed.end(), icons.begin(), icons.end());
+    for (const char* name : {"Map/buildingIcon0_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",

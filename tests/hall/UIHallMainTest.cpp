@@ -20,6 +20,7 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/map/BaseMapBuildData.h"
 #include "base/units/UnitMgr.h"
 #include "base/weapons/TurretsMgr.h"
 #include "config/JCManager.h"
@@ -55,6 +56,7 @@
 #include "hall/UIHallMainResItem.h"
 #include "hall/UIHallMainTriggerGift.h"
 #include "hall/UIHallMainTriggerGuide.h"
+#include "hall/UIMainFunButtonInfo.h"
 #include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UITrophyEffect.h"
 #include "heroes/HeroData.h"
@@ -1158,6 +1160,48 @@ TEST_F(UIHallMainEntriesTest, TheIdleHintShowsAfterTenSecondsAtHomeAndEndsAtLeve
     Player().SetUserLv(9);
     h.RunFor(11);
     EXPECT_FALSE(Shown(screen->_imgArrow)) << "until the next enable";
+}
+
+// ---- hosted parts: the action bar on "goBottom"
+
+/// The parts' hall with a building table holding the metal factories (buildings 1 and 105).
+class UIHallMainActionBarTest : public UIHallMainPartsTest {
+protected:
+    void AddTables() override {
+        UIHallMainPartsTest::AddTables();
+        JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCBuilding::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"building":{"1":{"id":1,"model":1,"size":3,"hp":[100,200,300]}}})")));
+    }
+};
+
+TEST_F(UIHallMainActionBarTest, TheActionBarFollowsTheSelectionAndAWallRowsUpgrade) {
+    UIMainFunButtonInfo* bar = screen->FunButtonInfo();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(&bar->GameObject(), screen->_goBottom);
+    ASSERT_NE(BuildingMgr::Instance()->GetBuilding(1), nullptr);
+    auto data = std::make_shared<BaseMapBuildData>();
+    data->Id = 1;
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::SelectBuild(data, false));
+    ASSERT_NE(bar->Data(), nullptr) << "the selected building is shown";
+    EXPECT_EQ(bar->Data()->BuildingId(), 1);
+    EXPECT_TRUE(bar->InteractBuilding());
+    EXPECT_FALSE(bar->FunItems().empty());
+    EXPECT_TRUE(bar->DescriptionRefreshing());
+
+    bar->txtTitle->SetText("old");
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::UpgradeWallListEnd(1));
+    EXPECT_EQ(bar->txtTitle->text(), bar->Data()->GetTitleContent()) << "the title follows the row's upgrade";
+
+    CEventManager::FireEvent(EventSender(nullptr),
+                             CEvent::SelectUnit(std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{11})));
+    EXPECT_FALSE(bar->InteractBuilding()) << "units selected";
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::UnSelectUnit());
+    EXPECT_FALSE(Shown(screen->_goBottom));
+    EXPECT_FALSE(bar->DescriptionRefreshing()) << "the hidden bar writes nothing";
+    bar->txtTitle->SetText("old");
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::UpgradeWallListEnd(1));
+    EXPECT_EQ(bar->txtTitle->text(), "old") << "only while the bar is shown";
 }
 
 }  // namespace

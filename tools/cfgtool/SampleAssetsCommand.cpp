@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "engine/app/Files.h"
 #include "engine/codec/Picture.h"
@@ -69,6 +70,12 @@ constexpr const char* kSpritePictures[] = {
     // the hall quest icon's two button pictures
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03",
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03s"};
+// the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
+constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
+                                  102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
+                                  160, 161, 170, 171, 180, 190, 200, 210, 211, 212, 220, 230, 231, 240,
+                                  241, 242, 250, 251, 252, 253, 260, 261, 270, 271, 272, 275, 280};
+constexpr const char* kFunctionIconFolder = "Assets/ArtResources/Textures/Atlas/HallMain/";
 constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/background_music_1", "Assets/ArtResources/Sounds/background_music_2",
     "Assets/ArtResources/Sounds/background_music_3",
@@ -138,6 +145,11 @@ int WriteSampleAssets(const std::vector<std::string>& args) {
     const std::string_view pngBytes(reinterpret_cast<const char*>(png->data()), png->size());
     for (const char* map : kMapPictures) {
         if (!Write(out / map, pngBytes)) {
+            return 1;
+        }
+    }
+    for (const int icon : kFunctionIcons) {
+        if (!Write(out / (std::string(kFunctionIconFolder) + "icon_" + std::to_string(icon) + ".png"), pngBytes)) {
             return 1;
         }
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -62,6 +63,20 @@ using Preset = std::vector<std::pair<std::string, V>>;
 /// widget's component starts with the fields of `preset`.
 void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth,
            Preset preset = {});
+/// The declared carried widgets, by registered type. Declarations come from start-up registration and never change
+/// with the type table, so they outlive its resets.
+std::map<std::string, std::vector<std::string>, std::less<>>& Carried() {
+    static std::map<std::string, std::vector<std::string>, std::less<>> carried;
+    return carried;
+}
+
+const std::vector<std::string>& CarriedWidgets(std::string_view type) {
+    static const std::vector<std::string> kNone;
+    const auto& carried = Carried();
+    const auto it = carried.find(type);
+    return it == carried.end() ? kNone : it->second;
+}
+
 /// The same for a widget standing for component type `type`.
 void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth, Preset preset = {});
 
@@ -131,6 +146,9 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
     const UiType* t = table.Find(type);
     if (!t || !t->add) {
         return;
+    }
+    for (const std::string& carried : CarriedWidgets(type)) {
+        DressType(node, carried, path, depth);
     }
     // A type that counts as a scroll view is one, with its own component in the base's place.
     LayoutComponent c = table.IsA(type, "ScrollRect") ? DressScroll(node, type, path) : Comp(type);
@@ -203,6 +221,10 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
 }
 
 }  // namespace
+
+void DeclareCarriedWidgets(const std::string& type, std::vector<std::string> widgets) {
+    Carried()[type] = std::move(widgets);
+}
 
 WidgetKind WidgetKindOf(std::string_view name) {
     struct Prefix {

@@ -68,10 +68,16 @@ struct SynthesisOptions {
 /// cell. A widget named by a path sits under the chain of nodes its path names; a node of the
 /// chain that is no widget itself covers its parent and takes no press. Reference fields of a registered type get a
 /// child named after the field, of the referenced type, wired to it (optional ones stay unset); a registered type that
-/// counts as a `ScrollRect` gets the viewport and content of a scroll view. An inactive widget's object is saved
-/// inactive; its values and reference lists are set on its registered component.
+/// counts as a `ScrollRect` gets the viewport and content of a scroll view. The widgets a registered type carries
+/// come first on its object. An inactive widget's object is saved inactive; its values and reference lists are set
+/// on its registered component.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                                           const SynthesisOptions& options = {});
+
+/// Declares the built-in widget types ("Button") an object of registered type `type` also carries, as its behaviour
+/// takes them from its own object: a layout made for the type puts them on the object before the type's component.
+/// Declare before layouts are made; a later declaration for the same type replaces the earlier one.
+void DeclareCarriedWidgets(const std::string& type, std::vector<std::string> widgets);
 
 /// What is wrong with a built layout against its widget table: missing names (a path is looked
 /// up from its first name down, child by child), widgets of the wrong kind, missing parts, too

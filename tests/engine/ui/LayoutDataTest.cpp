@@ -56,11 +56,37 @@ public:
     SceneObject* spare = nullptr;
 };
 
+/// A pressable cell: its behaviour takes the button of its own object when it wakes.
+class TestPressCell : public Component {
+public:
+    Button* own = nullptr;
+    int presses = 0;
+
+protected:
+    void Awake() override {
+        own = GameObject().GetComponent<Button>();
+        if (own) {
+            own->onClick.AddListener([this] { ++presses; });
+        }
+    }
+};
+
+/// A bar holding a template cell by reference.
+class TestCellBar : public Component {
+public:
+    TestPressCell* cell = nullptr;
+};
+
 void RegisterTestTypes() {
     UiTypeTable& t = UiTypeTable::Instance();
     if (t.Find("TestLink")) {
         return;
     }
+    t.Register<TestPressCell>("TestPressCell");
+    DeclareCarriedWidgets("TestPressCell", {"Button"});
+    t.Register<TestCellBar>("TestCellBar", {fields::ComponentRef<TestCellBar, TestPressCell>(
+                                               "cellItem", "TestPressCell", [](const TestCellBar& b) { return b.cell; },
+                                               [](TestCellBar& b, TestPressCell* c) { b.cell = c; })});
     UiField links;
     links.name = "links";
     links.kind = UiFieldKind::List;
@@ -376,6 +402,24 @@ TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuilt
     rowList->items.pop_back();
     EXPECT_EQ(CheckLayout(*root, widgets),
               (std::vector<std::string>{"'goList' holds 1 of its 2 references in 'items'"}));
+}
+
+TEST_F(LayoutBuildTest, AReferencedTypeGetsTheWidgetsItCarriesBeforeItsOwnComponent) {
+    const std::vector<WidgetSpec> widgets = {{"goBar", WidgetKind::Go, {}, {"TestCellBar"}}};
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty());
+    SceneObject* cellObject = root->FindChild("goBar/cellItem");
+    ASSERT_TRUE(cellObject);
+    auto* bar = root->FindChild("goBar")->GetComponent<TestCellBar>();
+    auto* cell = cellObject->GetComponent<TestPressCell>();
+    ASSERT_TRUE(bar && cell);
+    EXPECT_EQ(bar->cell, cell);
+    ASSERT_NE(cell->own, nullptr) << "the button is there when the cell wakes";
+    EXPECT_EQ(cell->own, cellObject->GetComponent<Button>());
+    test::UiDriver ui(h);
+    EXPECT_TRUE(ui.Click("cellItem"));
+    EXPECT_EQ(cell->presses, 1);
 }
 
 TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
