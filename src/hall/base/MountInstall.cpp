@@ -8,6 +8,7 @@
 
 #include "app/Global.h"
 #include "base/units/UnitData.h"
+#include "base/units/UnitMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/core/Engine.h"
@@ -69,6 +70,19 @@ void ShowRemain(eng::Text* time, eng::Text* fee, eng::Slider* bar, int32_t rt, i
     if (bar) {
         bar->SetValue(total < 1 ? 1.0f : static_cast<float>(total - rt) / static_cast<float>(total));
     }
+}
+
+std::vector<std::shared_ptr<UnitData>> SortedUnits(int32_t group) {
+    std::vector<std::shared_ptr<UnitData>> units = UnitMgr::Instance()->GetMoreUnitDatas(group, true);
+    std::stable_sort(units.begin(), units.end(),
+                     [](const std::shared_ptr<UnitData>& a, const std::shared_ptr<UnitData>& b) {
+                         return a->TypeID() < b->TypeID();
+                     });
+    return units;
+}
+
+bool SameUnit(const UnitData* a, const UnitData* b) {
+    return a && b && a->TypeID() == b->TypeID() && a->Level() == b->Level();
 }
 
 }  // namespace wendle::mount_install

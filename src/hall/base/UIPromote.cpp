@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hall/base/CountStepper.h"
 #include "hall/base/UISlgUnitItem.h"
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
@@ -144,39 +145,21 @@ void UIPromote::UpdateNumber() {
     UpdateCostInfo();
 }
 
-void UIPromote::UpdateSlider() {
-    if (!sliderCount) {
-        return;
-    }
-    // Set without a notification: the count already holds, reading it back through the slider could round it down,
-    // and no flag has to skip the notification (one set by a button that leaves the slider where it is would
-    // swallow the next drag). A limit of 0 leaves the slider at 0 instead of dividing by it.
-    sliderCount->SetValueWithoutNotify(
-        _ctnLimit > 0 ? (1.0f / static_cast<float>(_ctnLimit)) * static_cast<float>(_cntSelect) : 0.0f);
-}
+void UIPromote::UpdateSlider() { count_stepper::Place(sliderCount, _cntSelect, _ctnLimit); }
 
 void UIPromote::OnClickSub() {
-    _cntSelect = std::max(_cntSelect - 1, 0);
-    UpdateNumber();
-    UpdateSlider();
+    count_stepper::Press(
+        _cntSelect, _ctnLimit, -1, [this] { UpdateSlider(); }, [this] { UpdateNumber(); });
 }
 
 void UIPromote::OnClickAdd() {
-    _cntSelect = std::min(_cntSelect + 1, _ctnLimit);
-    UpdateNumber();
-    UpdateSlider();
+    count_stepper::Press(
+        _cntSelect, _ctnLimit, 1, [this] { UpdateSlider(); }, [this] { UpdateNumber(); });
 }
 
 void UIPromote::OnSliderChanged_(float value) {
-    if (_ctnLimit <= 0) {
-        return;
-    }
-    _cntSelect = static_cast<int32_t>(value * static_cast<float>(_ctnLimit));
-    if (_cntSelect <= 0) {
-        _cntSelect = 0;
-        UpdateSlider();
-    }
-    UpdateNumber();
+    count_stepper::Slide(
+        value, _cntSelect, _ctnLimit, [this] { UpdateSlider(); }, [this] { UpdateNumber(); });
 }
 
 void UIPromote::UpdateCostInfo() {

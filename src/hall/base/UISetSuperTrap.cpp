@@ -61,6 +61,14 @@ void SetShown(eng::Component* c, bool on) {
 
 void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyle::WARING); }
 
+/// The manager's requests on a super trap, for the shared button steps.
+struct TrapOps {
+    static void Cancel(SuperTrapData& r) { SuperTrapMgr::Instance()->ReqCancelEquipTrap(r.TrapId()); }
+    static void Complete(const eng::OrderedMap<int64_t, int32_t>* items, bool useCredits, SuperTrapData& r) {
+        SuperTrapMgr::Instance()->ReqCompletedEquipTrap(items, useCredits, r.TrapId());
+    }
+};
+
 }  // namespace
 
 void UISetSuperTrap::RegisterClass() {
@@ -147,30 +155,10 @@ void UISetSuperTrap::RefreshContent() {
 void UISetSuperTrap::RefreshUnits() {
     if (!trapUnitsBuilt_) {
         trapUnitsBuilt_ = true;
-        trapUnits_ = UnitMgr::Instance()->GetMoreUnitDatas(kTrapGroup, true);
-        std::stable_sort(trapUnits_.begin(), trapUnits_.end(),
-                         [](const std::shared_ptr<UnitData>& a, const std::shared_ptr<UnitData>& b) {
-                             return a->TypeID() < b->TypeID();
-                         });
+        trapUnits_ = mount_install::SortedUnits(kTrapGroup);
     }
-    while (!trapItems_.empty() && trapItems_.size() < trapUnits_.size()) {
-        UITrapItem* first = trapItems_.front();
-        eng::SceneObject* clone = eng::Instantiate(first->GameObject(), first->transform().parent());
-        auto* cell = clone ? clone->GetComponent<UITrapItem>() : nullptr;
-        if (!cell) {
-            break;
-        }
-        clone->SetName("UITrapItem" + std::to_string(trapItems_.size()));
-        trapItems_.push_back(cell);
-    }
-    for (size_t i = 0; i < trapItems_.size(); ++i) {
-        UITrapItem* cell = trapItems_[i];
-        const bool shown = i < trapUnits_.size();
-        SetShown(cell, shown);
-        if (shown) {
-            cell->SetShowData(trapUnits_[i], [this](const std::shared_ptr<UnitData>& u) { OnClickUnits(u); });
-        }
-    }
+    mount_install::ShowCells(trapItems_, trapUnits_, "UITrapItem",
+                             [this](const std::shared_ptr<UnitData>& u) { OnClickUnits(u); });
 }
 
 void UISetSuperTrap::RefreshTrapInfo() {
@@ -247,8 +235,7 @@ void UISetSuperTrap::OnClickUnits(const std::shared_ptr<UnitData>& unit) {
             Warn(Localization::GetText("sp_tips27"));
             return;
         }
-        const std::shared_ptr<UnitData> mounted = trap->GetUnitData();
-        if (mounted && mounted->TypeID() == unit->TypeID() && mounted->Level() == unit->Level()) {
+        if (mount_install::SameUnit(trap->GetUnitData().get(), unit.get())) {
             Warn(Localization::GetText("sp_tips28"));
             return;
         }
@@ -278,21 +265,7 @@ void UISetSuperTrap::OnClickStart() {
         return;
     }
     // No record is needed: an empty slot takes its first trap this way.
-    Data need(DATA_TYPE::Type_Dictionary);
-    BagMgr::Instance()->CalcResourceNeed(mount_install::CostRecord(selectUnit_.get()), need);
-    if (need.getLongLong("total") > 0) {
-        eng::Ref<UISetSuperTrap> self(this);
-        UIPopupBuyResource::Show(
-            need,
-            [self](bool ok) {
-                if (UISetSuperTrap* dlg = self.get()) {
-                    dlg->OnBuyResourceAnswer(ok);
-                }
-            },
-            false);
-        return;
-    }
-    ReqEquip();
+    mount_install::EquipWhenPaid(this, selectUnit_.get(), &UISetSuperTrap::ReqEquip);
 }
 
 void UISetSuperTrap::OnBuyResourceAnswer(bool ok) {
@@ -309,60 +282,11 @@ void UISetSuperTrap::ReqEquip() {
     }
 }
 
-void UISetSuperTrap::OnClickCancel() {
-    const std::shared_ptr<SuperTrapData> trap = Trap();
-    if (!trap || !trap->IsReplacing()) {
-        return;
-    }
-    eng::Ref<UISetSuperTrap> self(this);
-    UIPopupDialog::Open1(Localization::GetText("confirm_title"),
-                         Localization::GetText("confirm_for_sure_to_cancel_equip"),
-                         Localization::GetText("btn_cancel_equip"), [self](EButtonType bt) {
-                             UISetSuperTrap* dlg = self.get();
-                             if (bt == EButtonType::None || !dlg) {
-                                 return;
-                             }
-                             const std::shared_ptr<SuperTrapData> t = dlg->Trap();
-                             if (t && t->IsReplacing()) {
-                                 SuperTrapMgr::Instance()->ReqCancelEquipTrap(t->TrapId());
-                             }
-                         });
-}
+void UISetSuperTrap::OnClickCancel() { mount_install::AskCancel<TrapOps>(this, &UISetSuperTrap::Trap); }
 
-void UISetSuperTrap::OnClickCard() {
-    const std::shared_ptr<SuperTrapData> trap = Trap();
-    if (!trap) {
-        return;
-    }
-    int32_t total = 0;
-    eng::Ref<UISetSuperTrap> self(this);
-    UIPopupUseAccelerate::Show(
-        trap->GetReplaceRemainTime(total), [self](int32_t oneHCnt, int32_t tenMCnt, bool useCredits) {
-            UISetSuperTrap* dlg = self.get();
-            const std::shared_ptr<SuperTrapData> t = dlg ? dlg->Trap() : nullptr;
-            if (!t || !t->IsReplacing()) {
-                return;
-            }
-            const eng::OrderedMap<int64_t, int32_t> items = mount_install::CardItems(oneHCnt, tenMCnt);
-            if (useCredits || !items.empty()) {
-                SuperTrapMgr::Instance()->ReqCompletedEquipTrap(&items, useCredits, t->TrapId());
-            }
-        });
-}
+void UISetSuperTrap::OnClickCard() { mount_install::ChooseCards<TrapOps>(this, &UISetSuperTrap::Trap); }
 
-void UISetSuperTrap::OnClickCredits() {
-    const std::shared_ptr<SuperTrapData> trap = Trap();
-    if (!trap) {
-        return;
-    }
-    int32_t total = 0;
-    const int32_t price = Global::TimeToCredits(trap->GetReplaceRemainTime(total));
-    if (BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, price, 0)) {
-        SuperTrapMgr::Instance()->ReqCompletedEquipTrap(nullptr, true, trap->TrapId());
-    } else {
-        Global::ShowPay(false, false);
-    }
-}
+void UISetSuperTrap::OnClickCredits() { mount_install::FinishForCredits<TrapOps>(Trap()); }
 
 void UISetSuperTrap::OnClickClose() {
     buildingData_ = nullptr;
@@ -370,13 +294,8 @@ void UISetSuperTrap::OnClickClose() {
 }
 
 void UISetSuperTrap::OnTrapUpdateEnd() {
-    if (selectUnit_ && buildingData_) {
-        const std::shared_ptr<SuperTrapData> trap = Trap();
-        const std::shared_ptr<UnitData> mounted = trap ? trap->GetUnitData() : nullptr;
-        if (mounted && !trap->IsReplacing() && mounted->TypeID() == selectUnit_->TypeID() &&
-            mounted->Level() == selectUnit_->Level()) {
-            selectUnit_ = nullptr;
-        }
+    if (selectUnit_ && buildingData_ && mount_install::Settled(Trap(), selectUnit_.get())) {
+        selectUnit_ = nullptr;
     }
     RefreshTrapInfo();
 }

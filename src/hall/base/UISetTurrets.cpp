@@ -60,6 +60,14 @@ void SetShown(eng::Component* c, bool on) {
 
 void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyle::WARING); }
 
+/// The manager's requests on a turret, for the shared button steps.
+struct TurretOps {
+    static void Cancel(TurretsData& r) { TurretsMgr::Instance()->ReqCancelEquipTurret(r.TurretsId()); }
+    static void Complete(const eng::OrderedMap<int64_t, int32_t>* items, bool useCredits, TurretsData& r) {
+        TurretsMgr::Instance()->ReqCompletedEquipTurret(items, useCredits, r.TurretsId());
+    }
+};
+
 }  // namespace
 
 void UISetTurrets::RegisterClass() {
@@ -144,30 +152,10 @@ void UISetTurrets::RefreshContent() {
 void UISetTurrets::RefreshUnits() {
     if (!turretUnitsBuilt_) {
         turretUnitsBuilt_ = true;
-        turretUnits_ = UnitMgr::Instance()->GetMoreUnitDatas(kTurretGroup, true);
-        std::stable_sort(turretUnits_.begin(), turretUnits_.end(),
-                         [](const std::shared_ptr<UnitData>& a, const std::shared_ptr<UnitData>& b) {
-                             return a->TypeID() < b->TypeID();
-                         });
+        turretUnits_ = mount_install::SortedUnits(kTurretGroup);
     }
-    while (!turretItems_.empty() && turretItems_.size() < turretUnits_.size()) {
-        UITurretsItem* first = turretItems_.front();
-        eng::SceneObject* clone = eng::Instantiate(first->GameObject(), first->transform().parent());
-        auto* cell = clone ? clone->GetComponent<UITurretsItem>() : nullptr;
-        if (!cell) {
-            break;
-        }
-        clone->SetName("UITurretsItem" + std::to_string(turretItems_.size()));
-        turretItems_.push_back(cell);
-    }
-    for (size_t i = 0; i < turretItems_.size(); ++i) {
-        UITurretsItem* cell = turretItems_[i];
-        const bool shown = i < turretUnits_.size();
-        SetShown(cell, shown);
-        if (shown) {
-            cell->SetShowData(turretUnits_[i], [this](const std::shared_ptr<UnitData>& u) { OnClickUnits(u); });
-        }
-    }
+    mount_install::ShowCells(turretItems_, turretUnits_, "UITurretsItem",
+                             [this](const std::shared_ptr<UnitData>& u) { OnClickUnits(u); });
 }
 
 void UISetTurrets::RefreshTurretInfo() {
@@ -235,8 +223,7 @@ void UISetTurrets::OnClickUnits(const std::shared_ptr<UnitData>& unit) {
         Warn(Localization::GetText("turret_tip2"));
         return;
     }
-    const std::shared_ptr<UnitData> mounted = turret->GetUnitData();
-    if (mounted && mounted->TypeID() == unit->TypeID() && mounted->Level() == unit->Level()) {
+    if (mount_install::SameUnit(turret->GetUnitData().get(), unit.get())) {
         Warn(Localization::GetText("turret_tip3"));
         return;
     }
@@ -262,21 +249,7 @@ void UISetTurrets::OnClickStart() {
     if (!Turret()) {
         return;
     }
-    Data need(DATA_TYPE::Type_Dictionary);
-    BagMgr::Instance()->CalcResourceNeed(mount_install::CostRecord(selectUnit_.get()), need);
-    if (need.getLongLong("total") > 0) {
-        eng::Ref<UISetTurrets> self(this);
-        UIPopupBuyResource::Show(
-            need,
-            [self](bool ok) {
-                if (UISetTurrets* dlg = self.get()) {
-                    dlg->OnBuyResourceAnswer(ok);
-                }
-            },
-            false);
-        return;
-    }
-    ReqEquip();
+    mount_install::EquipWhenPaid(this, selectUnit_.get(), &UISetTurrets::ReqEquip);
 }
 
 void UISetTurrets::OnBuyResourceAnswer(bool ok) {
@@ -293,60 +266,11 @@ void UISetTurrets::ReqEquip() {
     }
 }
 
-void UISetTurrets::OnClickCancel() {
-    const std::shared_ptr<TurretsData> turret = Turret();
-    if (!turret || !turret->IsReplacing()) {
-        return;
-    }
-    eng::Ref<UISetTurrets> self(this);
-    UIPopupDialog::Open1(Localization::GetText("confirm_title"),
-                         Localization::GetText("confirm_for_sure_to_cancel_equip"),
-                         Localization::GetText("btn_cancel_equip"), [self](EButtonType bt) {
-                             UISetTurrets* dlg = self.get();
-                             if (bt == EButtonType::None || !dlg) {
-                                 return;
-                             }
-                             const std::shared_ptr<TurretsData> t = dlg->Turret();
-                             if (t && t->IsReplacing()) {
-                                 TurretsMgr::Instance()->ReqCancelEquipTurret(t->TurretsId());
-                             }
-                         });
-}
+void UISetTurrets::OnClickCancel() { mount_install::AskCancel<TurretOps>(this, &UISetTurrets::Turret); }
 
-void UISetTurrets::OnClickCard() {
-    const std::shared_ptr<TurretsData> turret = Turret();
-    if (!turret) {
-        return;
-    }
-    int32_t total = 0;
-    eng::Ref<UISetTurrets> self(this);
-    UIPopupUseAccelerate::Show(
-        turret->GetReplaceRemainTime(total), [self](int32_t oneHCnt, int32_t tenMCnt, bool useCredits) {
-            UISetTurrets* dlg = self.get();
-            const std::shared_ptr<TurretsData> t = dlg ? dlg->Turret() : nullptr;
-            if (!t || !t->IsReplacing()) {
-                return;
-            }
-            const eng::OrderedMap<int64_t, int32_t> items = mount_install::CardItems(oneHCnt, tenMCnt);
-            if (useCredits || !items.empty()) {
-                TurretsMgr::Instance()->ReqCompletedEquipTurret(&items, useCredits, t->TurretsId());
-            }
-        });
-}
+void UISetTurrets::OnClickCard() { mount_install::ChooseCards<TurretOps>(this, &UISetTurrets::Turret); }
 
-void UISetTurrets::OnClickCredits() {
-    const std::shared_ptr<TurretsData> turret = Turret();
-    if (!turret) {
-        return;
-    }
-    int32_t total = 0;
-    const int32_t price = Global::TimeToCredits(turret->GetReplaceRemainTime(total));
-    if (BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, price, 0)) {
-        TurretsMgr::Instance()->ReqCompletedEquipTurret(nullptr, true, turret->TurretsId());
-    } else {
-        Global::ShowPay(false, false);
-    }
-}
+void UISetTurrets::OnClickCredits() { mount_install::FinishForCredits<TurretOps>(Turret()); }
 
 void UISetTurrets::OnClickClose() {
     buildingData_ = nullptr;
@@ -354,13 +278,8 @@ void UISetTurrets::OnClickClose() {
 }
 
 void UISetTurrets::OnTurretUpdateEnd() {
-    if (selectUnit_ && buildingData_) {
-        const std::shared_ptr<TurretsData> turret = Turret();
-        const std::shared_ptr<UnitData> mounted = turret ? turret->GetUnitData() : nullptr;
-        if (mounted && !turret->IsReplacing() && mounted->TypeID() == selectUnit_->TypeID() &&
-            mounted->Level() == selectUnit_->Level()) {
-            selectUnit_ = nullptr;
-        }
+    if (selectUnit_ && buildingData_ && mount_install::Settled(Turret(), selectUnit_.get())) {
+        selectUnit_ = nullptr;
     }
     RefreshTurretInfo();
 }

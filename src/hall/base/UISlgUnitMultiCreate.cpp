@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
+#include "hall/base/CountStepper.h"
 #include "hall/base/UISlgUnitItem.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -222,38 +223,21 @@ void UISlgUnitMultiCreate::UpdateNumber() {
     UpdateCostInfo();
 }
 
-void UISlgUnitMultiCreate::UpdateSlider() {
-    if (!sliderCount) {
-        return;
-    }
-    // Set without a notification, so no flag has to skip it (a flag set by a button that leaves the slider where
-    // it is would swallow the next drag); a limit of 0 leaves the slider at 0 instead of dividing by it.
-    sliderCount->SetValueWithoutNotify(
-        _remainNumber > 0 ? (1.0f / static_cast<float>(_remainNumber)) * static_cast<float>(_createCnt) : 0.0f);
-}
+void UISlgUnitMultiCreate::UpdateSlider() { count_stepper::Place(sliderCount, _createCnt, _remainNumber); }
 
 void UISlgUnitMultiCreate::OnClickSub() {
-    _createCnt = std::max(_createCnt - 1, 0);
-    UpdateNumber();
-    UpdateSlider();
+    count_stepper::Press(
+        _createCnt, _remainNumber, -1, [this] { UpdateSlider(); }, [this] { UpdateNumber(); });
 }
 
 void UISlgUnitMultiCreate::OnClickAdd() {
-    _createCnt = std::min(_createCnt + 1, _remainNumber);
-    UpdateNumber();
-    UpdateSlider();
+    count_stepper::Press(
+        _createCnt, _remainNumber, 1, [this] { UpdateSlider(); }, [this] { UpdateNumber(); });
 }
 
 void UISlgUnitMultiCreate::OnSliderChanged_(float value) {
-    if (_remainNumber <= 0) {
-        return;
-    }
-    _createCnt = static_cast<int32_t>(value * static_cast<float>(_remainNumber));
-    if (_createCnt <= 0) {
-        _createCnt = 0;
-        UpdateSlider();
-    }
-    UpdateNumber();
+    count_stepper::Slide(
+        value, _createCnt, _remainNumber, [this] { UpdateSlider(); }, [this] { UpdateNumber(); });
 }
 
 void UISlgUnitMultiCreate::UpdateCostInfo() {

@@ -6,12 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/ports/DialogsPort.h"
-#include "base/research/AcademyData.h"
-#include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
 #include "base/weapons/SuperWeaponMgr.h"
-#include "config/legacy/BUILDING_TYPE.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +18,7 @@
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/base/PointerFlags.h"
+#include "hall/base/SuperItemEntry.h"
 #include "hall/base/UIUnitItemInfoBtn.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/ImageRefHelperExt.h"
@@ -29,8 +26,6 @@
 
 namespace wendle {
 namespace {
-
-constexpr int32_t kProductionView = 2;  ///< the super item dialog's tab of a type's production
 
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -195,21 +190,7 @@ void UISuperUnitItem::OnClickInfo() {
     if (GuideMgr::Instance()->IsGuideFight() || !data_) {
         return;
     }
-    const AcademyMgr::AcademyList* list =
-        AcademyMgr::Instance()->GetAcademyDatas(static_cast<int32_t>(BUILDING_TYPE::BUILDING_SUPERWEAPON_FACTORY));
-    if (!list) {
-        return;
-    }
-    const int32_t type = data_->TypeID();
-    const auto it =
-        std::find_if(list->begin(), list->end(), [type](const auto& a) { return a && a->TypeID() == type; });
-    if (it == list->end()) {
-        return;
-    }
-    DialogContext context;
-    context.customContex = *it;
-    context.tabIndex = kProductionView;
-    DialogsPort::Current()->OpenUI("UISuperItemDialog", &context, true);
+    super_item_entry::OpenProduction(data_->TypeID());
 }
 
 }  // namespace wendle

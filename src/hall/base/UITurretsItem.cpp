@@ -1,23 +1,17 @@
 // A cell of the turret list.
 #include "hall/base/UITurretsItem.h"
 
-#include <algorithm>
 #include <any>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "base/research/AcademyMgr.h"
-#include "base/units/UnitData.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "hall/base/StarRow.h"
 #include "hall/base/UIUnitInfoDialog.h"
-#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/CUIManager.h"
-#include "ui/framework/ImageRefHelperExt.h"
 
 namespace wendle {
 namespace {
@@ -25,24 +19,13 @@ namespace {
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
     using T = UITurretsItem;
-    std::vector<eng::UiField> f = {
-        MemberComponentRef<eng::Image, &T::imgIcon>("imgIcon", "Image"),
-        MemberComponentRef<eng::Image, &T::imgStar>("imgStar", "Image"),
-    };
+    std::vector<eng::UiField> sprites;
     for (size_t i = 0; i < 4; ++i) {
-        f.push_back(SpriteName<T>(
+        sprites.push_back(SpriteName<T>(
             "sprStars" + std::to_string(i), [i](const T& t) { return t.sprStars[i]; },
             [i](T& t, eng::SpritePtr s) { t.sprStars[i] = std::move(s); }));
     }
-    eng::UiField item = MemberComponentRef<eng::Button, &T::btnItem>("btnItem", "Button");
-    item.optional = true;
-    f.push_back(std::move(item));
-    eng::UiField gray = MemberComponentRef<GrayGraphics, &T::grayEffect>("grayEffect", "GrayGraphics");
-    gray.optional = true;
-    f.push_back(std::move(gray));
-    // Last, so a press at the cell's centre lands on the cell and not on its info button.
-    f.push_back(MemberComponentRef<eng::Button, &T::btnInfo>("btnInfo", "Button"));
-    table.Register<T>("UITurretsItem", std::move(f));
+    table.Register<T>("UITurretsItem", UIMountItem::LayoutFields(std::move(sprites)));
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -52,71 +35,9 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UITurretsItem::Awake() {
-    if (!btnItem) {
-        btnItem = GameObject().GetComponent<eng::Button>();
-    }
-    if (eng::Button* b = btnItem.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] { OnClickItem(); });
-    }
-    if (eng::Button* b = btnInfo.get()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this] { OnClickInfo(); });
-    }
-}
-
-GrayGraphics* UITurretsItem::GrayEffect() {
-    if (GrayGraphics* g = grayEffect.get()) {
-        return g;
-    }
-    GrayGraphics* own = GameObject().GetComponent<GrayGraphics>();
-    return own ? own : GameObject().AddComponent<GrayGraphics>();
-}
-
-bool UITurretsItem::Gray() const {
-    if (const GrayGraphics* g = grayEffect.get()) {
-        return g->IsGray();
-    }
-    const GrayGraphics* own = GameObject().GetComponent<GrayGraphics>();
-    return own && own->IsGray();
-}
-
-void UITurretsItem::SetShowData(std::shared_ptr<UnitData> data, Callback callback) {
-    callback_ = std::move(callback);
-    if (data == data_) {
-        RefreshState();
-        return;
-    }
-    data_ = std::move(data);
-    unitLv_ = -1;
-    RefreshContent();
-}
-
-void UITurretsItem::RefreshContent() {
-    if (!data_) {
-        return;
-    }
-    ImageRefHelperExt::SetSpriteDynamic(imgIcon.get(), data_->Icon(), std::string(UnitData::IconRoot), true, 1);
-    RefreshState();
-}
-
-void UITurretsItem::RefreshState() {
-    if (!data_) {
-        return;
-    }
-    const int32_t level = AcademyMgr::Instance()->GetAcademyLevel(data_->TypeID());
-    data_->SetLevel(level);
-    if (level == unitLv_) {
-        return;
-    }
-    unitLv_ = level;
-    GrayEffect()->SetGray(level < 1);
+void UITurretsItem::DrawStars(int32_t level) {
     if (level <= kStarCount) {
-        star_row::Ensure(stars_, imgStar.get(), static_cast<size_t>(std::max(level, 1)));
-        for (size_t i = 0; i < stars_.size(); ++i) {
-            star_row::Show(stars_, i, static_cast<int32_t>(i) < level);
-        }
+        ShowLevelStars(level);
         return;
     }
     const size_t tier = level <= 20 ? 2 : 3;
@@ -132,22 +53,10 @@ void UITurretsItem::RefreshState() {
     }
 }
 
-void UITurretsItem::OnClickItem() {
-    if (callback_) {
-        // Copies: the callback may rebind this cell while it runs.
-        const Callback call = callback_;
-        const std::shared_ptr<UnitData> unit = data_;
-        call(unit);
-    }
-}
-
-void UITurretsItem::OnClickInfo() {
-    if (!data_) {
-        return;
-    }
+void UITurretsItem::OpenInfo() {
     if (CUIManager* mgr = CUIManager::Current()) {
         UIUnitInfoDialog::RegisterClass();
-        mgr->OpenUI<UIUnitInfoDialog>(std::make_shared<UIContex>(0, std::any(data_)));
+        mgr->OpenUI<UIUnitInfoDialog>(std::make_shared<UIContex>(0, std::any(Data())));
     }
 }
 
