@@ -44,6 +44,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/shared/UIPopupCost.h"
 #include "ui/shared/UIPopupUseAccelerate.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -76,11 +77,7 @@ constexpr float kButtonGap = 10;       ///< space between two buttons of a conta
 
 std::string Text(std::string_view key) { return LocalizationBridge::GetText(key); }
 
-void SetText(eng::Text* t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 /// The content line: the text, hidden while empty.
 void SetContent(eng::Text* t, const std::string& s) {

@@ -22,6 +22,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/ResItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -131,12 +132,7 @@ const FunRow* RowOf(F ft) {
     return nullptr;
 }
 
-template <class W>
-void SetShown(W* w, bool shown) {
-    if (w) {
-        w->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

@@ -40,6 +40,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityScene.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -57,16 +58,7 @@ void RegisterType(eng::UiTypeTable& table) { table.Register<UIProduceFactoryNorm
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 void SetWidth(eng::Image* img, double w) {
     if (eng::RectTransform* r = img ? img->rectTransform() : nullptr) {

@@ -37,6 +37,7 @@
 #include "ui/shared/UIConsumeItem.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupUseAccelerate.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -48,16 +49,7 @@ constexpr int32_t kTrapGroup = 13;
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyle::WARING); }
 

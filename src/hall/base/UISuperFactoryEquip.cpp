@@ -27,6 +27,7 @@
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -55,11 +56,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 /// A press counts once it began on the cell and ended by a click or by leaving it.
 bool Completed(EPointerFlags flags) {
