@@ -28,7 +28,6 @@
 #include "RoadFrames.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "ui/framework/UIScreenLock.h"
 #include "ui/shared/UIPopupReward.h"
 
 namespace wendle::app {
@@ -64,20 +63,7 @@ void PrintMessages(std::set<UIPopupMessage::Item>& seen) {
 
 /// Presses `path` once no request holds the screen, printing a refusal; whether it pressed.
 bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    const auto free = [] {
-        const UIScreenLock* lock = UIScreenLock::Instance();
-        return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
-    };
-    if (!Await(engine, free)) {
-        Print("the screen stayed locked before " + path);
-        return false;
-    }
-    const eng::PressResult r = presser.Click(path);
-    if (!r.ok()) {
-        Print("could not press " + path + ": " + r.error().Message());
-        return false;
-    }
-    return true;
+    return PressWhenFree(engine, presser, path, BackpackRoad::kStepSeconds, Print);
 }
 
 /// Waits for the request and reply of `command`, printing both.

@@ -24,7 +24,6 @@
 #include "RoadFrames.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
-#include "ui/framework/UIScreenLock.h"
 
 namespace wendle::app {
 namespace {
@@ -40,11 +39,6 @@ void Print(const std::string& line) {
 bool Await(eng::Engine& engine, const std::function<bool()>& done) {
     RunRealTimeFrames(engine, BaseUiRoad::kStepSeconds, done);
     return done();
-}
-
-bool ScreenFree() {
-    const UIScreenLock* lock = UIScreenLock::Instance();
-    return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
 }
 
 std::string Wallet() {

@@ -29,7 +29,6 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
-#include "ui/framework/UIScreenLock.h"
 
 namespace wendle::app {
 namespace {
@@ -52,20 +51,7 @@ std::string LineOf(const std::shared_ptr<CJsonChatMessage>& m) {
 
 /// Presses `path` once no request holds the screen, printing a refusal; whether it pressed.
 bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    const auto free = [] {
-        const UIScreenLock* lock = UIScreenLock::Instance();
-        return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
-    };
-    if (!Await(engine, free)) {
-        Print("the screen stayed locked before " + path);
-        return false;
-    }
-    const eng::PressResult r = presser.Click(path);
-    if (!r.ok()) {
-        Print("could not press " + path + ": " + r.error().Message());
-        return false;
-    }
-    return true;
+    return PressWhenFree(engine, presser, path, ChatRoad::kStepSeconds, Print);
 }
 
 /// The list's shown cells.

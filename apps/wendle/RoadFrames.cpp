@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "BaseEditRoad.h"
+#include "engine/ui/UiPresser.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
+#include "RealTimeFrames.h"
+#include "ui/framework/UIScreenLock.h"
 
 namespace wendle::app {
 
@@ -29,5 +32,25 @@ RoadFrames::RoadFrames() : net_(GameConnector::Instance()->Network()), previous_
 }
 
 RoadFrames::~RoadFrames() { net_.FrameObserver = std::move(previous_); }
+
+bool ScreenFree() {
+    const UIScreenLock* lock = UIScreenLock::Instance();
+    return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
+}
+
+bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,
+                   const std::function<void(const std::string&)>& print) {
+    RunRealTimeFrames(engine, stepSeconds, ScreenFree);
+    if (!ScreenFree()) {
+        print("the screen stayed locked before " + path);
+        return false;
+    }
+    const eng::PressResult r = presser.Click(path);
+    if (!r.ok()) {
+        print("could not press " + path + ": " + r.error().Message());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace wendle::app

@@ -1,4 +1,5 @@
-// The requests and replies a road sees go by, by command.
+// The requests and replies a road sees go by, by command, and the press a road makes once no request holds the
+// screen.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,11 @@
 #include <vector>
 
 #include "net/TcpNetwork.h"
+
+namespace eng {
+class Engine;
+class UiPresser;
+}  // namespace eng
 
 namespace wendle::app {
 
@@ -26,5 +32,13 @@ private:
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
 };
+
+/// Whether no request holds the screen: no screen lock, and its waiting cover not shown.
+[[nodiscard]] bool ScreenFree();
+
+/// Presses `path` once the screen is free, waiting up to `stepSeconds` of real-time frames; a screen
+/// that stays locked or a refused press is told to `print`. Whether it pressed.
+bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,
+                   const std::function<void(const std::string&)>& print);
 
 }  // namespace wendle::app
