@@ -174,6 +174,13 @@ eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos) {
     return group;
 }
 
+/// The chat strip on "goChat" with its three message slots, the newest first.
+eng::WidgetSpec ChatStrip() {
+    eng::WidgetSpec strip{"goChat", eng::WidgetKind::Registered, "UIHallMainLastChat"};
+    strip.refLists = {{"_txtMsgs", {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}}};
+    return strip;
+}
+
 /// What the corner groups need besides themselves: each toggle and arrow, the top-right war box, the button
 /// templates (inactive, cloned by the groups) and the medal's own template.
 std::vector<eng::WidgetSpec> FuncGroupParts() {
@@ -269,7 +276,10 @@ void UIHallMain::RegisterClass() {
         {pop + "imgMiniGame", K::Registered, "MiniGameBtnView"},
         {pop + "imgBg/btnMiniGame", K::Btn, {}},
         {"btnChat", K::Btn, {}},
-        {"goChat", K::Go, {}, {"UIHallMainLastChat"}},
+        ChatStrip(),
+        {"goChat/txtMsg0", K::Txt, {}},
+        {"goChat/txtMsg1", K::Txt, {}},
+        {"goChat/txtMsg2", K::Txt, {}},
         {"btnShop", K::Btn, {}},
         {"btnRefresh", K::Btn, {}},
         {"imgArrow", K::Img, {}},

@@ -825,6 +825,10 @@ protected:
 
 TEST_F(UIHallMainPartsTest, TheChatStripAndTheQuestIconLiveOnTheirObjectsAndTheViewsMoveTheChapterLine) {
     ASSERT_TRUE(screen->_goChat && screen->_goChat->GetComponent<UIHallMainLastChat>());
+    const UIHallMainLastChat* strip = screen->_goChat->GetComponent<UIHallMainLastChat>();
+    ASSERT_EQ(strip->_txtMsgs.size(), 3u) << "the layout hands the strip its three slots";
+    EXPECT_EQ(strip->_txtMsgs[0].get(), screen->_goChat->FindChild("txtMsg0")->GetComponent<eng::Text>())
+        << "the newest first";
     ASSERT_TRUE(screen->questIcon_);
     EXPECT_EQ(&screen->questIcon_->GameObject(), screen->_goQuest);
     TaskMgr::Instance()->Clear();
