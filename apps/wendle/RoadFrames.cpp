@@ -27,6 +27,9 @@ RoadFrames::RoadFrames() : net_(GameConnector::Instance()->Network()), previous_
             requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
         } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
             replies[command].push_back(t.msg->Rsp->OrginJson());
+            if (onReply) {
+                onReply(command, *t.msg);
+            }
         }
     };
 }

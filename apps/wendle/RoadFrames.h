@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/CSTcpMsg.h"
 #include "net/TcpNetwork.h"
 
 namespace eng {
@@ -27,6 +28,8 @@ public:
 
     std::map<std::string, std::vector<std::string>> requests;  ///< by command, without sequence numbers
     std::map<std::string, std::vector<std::string>> replies;   ///< by command, as they came
+    /// Told of each reply after it is kept, with its command, for a road that reads a reply's typed fields.
+    std::function<void(const std::string& command, const CSTcpMsg& msg)> onReply;
 
 private:
     TcpNetwork& net_;

@@ -4,15 +4,12 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
-#include "BaseEditRoad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
@@ -22,13 +19,10 @@
 #include "hall/weapons/UIWeaponCenterZP.h"
 #include "hall/weapons/UIWeaponItem.h"
 #include "net/CSTcpMsg.h"
-#include "net/CSTcpMsgReq.h"
-#include "net/CSTcpMsgRsp.h"
-#include "net/GameConnector.h"
 #include "net/messages/ActivityMessages.gen.h"
 #include "net/messages/UnitMessages.gen.h"
-#include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
+#include "RoadFrames.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
@@ -62,23 +56,14 @@ constexpr const char* kPageNames[] = {"UIWeaponCenterYF", "UIWeaponCenterZP", "U
 // Keeps the bodies of the weapon center's requests and the draw's rewards while it lives.
 class Watch {
 public:
-    Watch() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
-        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-            if (previous_) {
-                previous_(t);
-            }
-            if (!t.msg) {
-                return;
-            }
-            const std::string command(t.command);
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
-                requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && command == "game.upgradeWeapon") {
-                if (const auto rsp = t.msg->RspAs<MsgRspUpgradeWeapon>(); rsp && rsp->data) {
+    Watch() {
+        frames.onReply = [this](const std::string& command, const CSTcpMsg& msg) {
+            if (command == "game.upgradeWeapon") {
+                if (const auto rsp = msg.RspAs<MsgRspUpgradeWeapon>(); rsp && rsp->data) {
                     upgradeExp = rsp->data->exp;
                 }
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && command == "game.lottery") {
-                if (const auto rsp = t.msg->RspAs<MsgRspLottery>(); rsp && rsp->data) {
+            } else if (command == "game.lottery") {
+                if (const auto rsp = msg.RspAs<MsgRspLottery>(); rsp && rsp->data) {
                     for (const JCItemData& r : rsp->data->rewards) {
                         rewards.push_back("type " + std::to_string(r.type) + " id " + std::to_string(r.id) +
                                           " number " + std::to_string(r.number) + " quality " +
@@ -88,17 +73,10 @@ public:
             }
         };
     }
-    ~Watch() { net_.FrameObserver = std::move(previous_); }
-    Watch(const Watch&) = delete;
-    Watch& operator=(const Watch&) = delete;
 
-    std::map<std::string, std::vector<std::string>> requests;  ///< bodies without sequence numbers, by command
-    std::vector<std::string> rewards;                          ///< the draw replies' rewards
-    int32_t upgradeExp = -1;                                   ///< the fusion reply's experience; -1 before it
-
-private:
-    TcpNetwork& net_;
-    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
+    RoadFrames frames;                 ///< the requests' bodies without sequence numbers, by command
+    std::vector<std::string> rewards;  ///< the draw replies' rewards
+    int32_t upgradeExp = -1;           ///< the fusion reply's experience; -1 before it
 };
 
 class Road {
@@ -160,15 +138,15 @@ public:
     }
     /// Prints the requests of `command` sent since the last call.
     void PrintSent(const Watch& watch, const std::string& command) {
-        auto it = watch.requests.find(command);
+        auto it = watch.frames.requests.find(command);
         size_t& printed = printed_[command];
-        for (; it != watch.requests.end() && printed < it->second.size(); ++printed) {
+        for (; it != watch.frames.requests.end() && printed < it->second.size(); ++printed) {
             Print("-> " + command + " " + it->second[printed]);
         }
     }
     bool Sent(const Watch& watch, const std::string& command) const {
-        auto it = watch.requests.find(command);
-        return it != watch.requests.end() && !it->second.empty();
+        auto it = watch.frames.requests.find(command);
+        return it != watch.frames.requests.end() && !it->second.empty();
     }
 
 private:
