@@ -128,10 +128,14 @@ function(wendle_link_whole target)
   endwhile()
 endfunction()
 
-# wendle_tests(FOLDER [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own ctest case.
+# wendle_tests(FOLDER [EXCLUDE SUB...] [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own
+# ctest case; the subfolders EXCLUDE names are the tests of a library of their own, with a binary of their own.
 function(wendle_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    _wendle_drop_under(srcs tests/${folder}/${sub})
+  endforeach()
   if(NOT srcs)
     return()
   endif()

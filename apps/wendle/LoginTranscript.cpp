@@ -22,6 +22,7 @@
 #include "app/states/LoginState.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
+#include "battle/ui/BattleDialogs.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -414,6 +415,7 @@ bool LoginTranscript::Start() {
     // The hall and the tutorial open their dialogs by name.
     RegisterHallDialogs();
     RegisterAwayDialogs();
+    RegisterBattleDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

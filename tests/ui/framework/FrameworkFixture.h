@@ -2,8 +2,10 @@
 // dialog manager in its global slot, and dialogs synthesised from their widget tables.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,34 @@ protected:
         mgr->OpenUI<T>(std::move(ctx));
         h.RunUntil([this] { return mgr->Get<T>() && mgr->Get<T>()->IsShow(); }, 10);
         return mgr->Get<T>();
+    }
+    /// Opens the dialog registered as `name` by that name, as the game states do, with `payload` as its context's
+    /// payload; steps frames until `T::Instance` is set (at most 10).
+    template <class T>
+    T* OpenByName(const char* name, std::any payload = {}) {
+        mgr->OpenUI(name, std::make_shared<UIContex>(std::move(payload)), false);
+        h.RunUntil([] { return T::Instance() != nullptr; }, 10);
+        return T::Instance();
+    }
+    /// Opens T by its registered name: its instance is the open dialog, on `layer`, until it is disposed.
+    template <class T>
+    void OpensAndGoes(const char* name, const CUILayer& layer) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(DialogRegistry::Find(name), nullptr);
+        EXPECT_EQ(T::Instance(), nullptr);
+        T* ui = OpenByName<T>(name);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(mgr->Get(name), ui);
+        EXPECT_EQ(ui->GetLayer(), &layer);
+        ui->Dispose();
+        EXPECT_EQ(T::Instance(), nullptr);
+    }
+    /// Runs `routine` on the routine engine; `*ended` turns true when it has run to its end.
+    static void RunRoutine(eng::Routine routine, std::shared_ptr<bool> ended) {
+        Global::coroutine()->Execute([](eng::Routine r, std::shared_ptr<bool> flag) -> eng::Routine {
+            co_await std::move(r);
+            *flag = true;
+        }(std::move(routine), std::move(ended)));
     }
     /// The short names of a stack, bottom first.
     static std::vector<std::string> StackNames(const std::vector<eng::Ref<CGameUI>>& stack) {

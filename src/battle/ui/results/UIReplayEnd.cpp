@@ -1,5 +1,5 @@
 // The screen at the end of a battle playback.
-#include "hall/UIReplayEnd.h"
+#include "battle/ui/results/UIReplayEnd.h"
 
 #include "ui/framework/DialogRegistry.h"
 

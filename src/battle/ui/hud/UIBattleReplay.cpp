@@ -1,5 +1,5 @@
 // The screen over a battle playback.
-#include "hall/UIBattleReplay.h"
+#include "battle/ui/hud/UIBattleReplay.h"
 
 #include "ui/framework/DialogRegistry.h"
 

@@ -1,5 +1,5 @@
 // The result screen of a hero-arena battle.
-#include "hall/UIHeroArenaResult.h"
+#include "battle/ui/results/UIHeroArenaResult.h"
 
 #include "ui/framework/DialogRegistry.h"
 

@@ -1,5 +1,5 @@
 // The deploy dialog of the defence-layout editor.
-#include "hall/UIBattleDeploy.h"
+#include "battle/ui/deploy/UIBattleDeploy.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The screen over a base-defence battle.
-#include "hall/UIBattleDefense.h"
+#include "battle/ui/hud/UIBattleDefense.h"
 
 #include "ui/framework/DialogRegistry.h"
 

@@ -1,5 +1,5 @@
 // The result screen of a finished battle.
-#include "hall/UIBattleEndResult.h"
+#include "battle/ui/results/UIBattleEndResult.h"
 
 #include "ui/framework/DialogRegistry.h"
 

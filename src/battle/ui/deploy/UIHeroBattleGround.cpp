@@ -1,5 +1,5 @@
 // The hero-arena screen: line-up, ready and fight.
-#include "hall/UIHeroBattleGround.h"
+#include "battle/ui/deploy/UIHeroBattleGround.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // The result screen of a base-defence battle.
-#include "hall/UIDefenseEnd.h"
+#include "battle/ui/results/UIDefenseEnd.h"
 
 #include "ui/framework/DialogRegistry.h"
 

@@ -1,5 +1,5 @@
 // The control screen of an ordinary battle.
-#include "hall/UIBattleControl.h"
+#include "battle/ui/hud/UIBattleControl.h"
 
 #include "ui/framework/DialogRegistry.h"
 

@@ -1,16 +1,12 @@
 // The hero-arena screen: line-up, ready and fight.
 #pragma once
 
-#include <cstdint>
-
+#include "battle/session/EHeroBattleGroundType.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
-
-/// The kind of hero-arena screen, which the events carry opaquely.
-enum class EHeroBattleGroundType : int32_t { Deploy = 0, ReadyBattle = 1, Fight = 2 };
 
 /// The hero-arena screen. So far it is its frame only: it opens on its layer and is reached through `Instance`;
 /// its content comes with its feature.
