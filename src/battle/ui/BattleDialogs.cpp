@@ -6,6 +6,8 @@
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
+#include "battle/ui/modes/UIArenaDialog.h"
+#include "battle/ui/modes/UIArenaGlobalDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
@@ -26,6 +28,9 @@ void RegisterBattleDialogs() {
     UIBattleDeploy::RegisterClass();
     // The battle center and the card classes it adds by name.
     UIBattleCenter::RegisterClass();
+    // The arena, its log and ranking, the revenge wars and the PvE defence.
+    UIArenaDialog::RegisterClass();
+    UIArenaGlobalDialog::RegisterClass();
 }
 
 }  // namespace wendle
