@@ -8,6 +8,7 @@
 #include "battle/ui/hud/UIBattleReplay.h"
 #include "battle/ui/modes/UIArenaDialog.h"
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
+#include "battle/ui/modes/UIBanditDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
@@ -31,6 +32,8 @@ void RegisterBattleDialogs() {
     // The arena, its log and ranking, the revenge wars and the PvE defence.
     UIArenaDialog::RegisterClass();
     UIArenaGlobalDialog::RegisterClass();
+    // The bandit event's dialogs.
+    UIBanditDialog::RegisterClass();
 }
 
 }  // namespace wendle
