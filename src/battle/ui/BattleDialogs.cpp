@@ -4,6 +4,7 @@
 #include "battle/ui/deploy/UIBattleDeploy.h"
 #include "battle/ui/deploy/UIHeroBattleGround.h"
 #include "battle/ui/hud/UIBattleControl.h"
+#include "battle/ui/hud/UIBattleDamage.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
 #include "battle/ui/results/UIBattleEndResult.h"
@@ -23,6 +24,8 @@ void RegisterBattleDialogs() {
     UIDefenseEnd::RegisterClass();
     UIHeroBattleGround::RegisterClass();
     UIBattleDeploy::RegisterClass();
+    // The floating damage numbers.
+    UIBattleDamage::RegisterClass();
 }
 
 }  // namespace wendle
