@@ -15,8 +15,11 @@
 #include "battle/ui/results/UIHeroArenaResult.h"
 #include "battle/ui/results/UIReplayEnd.h"
 #include "battle/world/BattleWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/FrameworkFixture.h"
 
 namespace wendle::test {
@@ -85,7 +88,10 @@ TEST_F(BattleDialogsTest, TheHeroArenaRoutineEndsOnceTheScreenExistsWithItsKind)
     const auto* type = std::any_cast<EHeroBattleGroundType>(&ui->uicontext->customContex);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(*type, EHeroBattleGroundType::ReadyBattle);
-    EXPECT_EQ(ui->GetCloseButtonPos(), eng::Vector3{}) << "no close button yet";
+    auto* link = ui->GameObject().GetComponent<UILink>();
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(link->Get("goBtnClose"), nullptr);
+    EXPECT_EQ(ui->GetCloseButtonPos(), link->Get("goBtnClose")->transform().position()) << "the close button's";
 }
 
 TEST_F(BattleDialogsTest, TheDeployRoutineEndsOnceTheDialogExistsWithThePlayer) {
