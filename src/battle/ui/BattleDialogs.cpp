@@ -4,6 +4,7 @@
 #include "battle/ui/deploy/UIBattleDeploy.h"
 #include "battle/ui/deploy/UIHeroBattleGround.h"
 #include "battle/ui/hud/UIBattleControl.h"
+#include "battle/ui/hud/UIBattleDamage.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
 #include "battle/ui/modes/UIArenaDialog.h"
@@ -34,6 +35,8 @@ void RegisterBattleDialogs() {
     UIArenaGlobalDialog::RegisterClass();
     // The bandit event's dialogs.
     UIBanditDialog::RegisterClass();
+    // The floating damage numbers.
+    UIBattleDamage::RegisterClass();
 }
 
 }  // namespace wendle

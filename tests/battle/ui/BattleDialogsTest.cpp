@@ -14,6 +14,7 @@
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
 #include "battle/ui/results/UIReplayEnd.h"
+#include "battle/world/BattleWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "net/records/BattleLogRecords.gen.h"
@@ -27,9 +28,20 @@ namespace {
 class BattleDialogsTest : public FrameworkTest {
 protected:
     BattleDialogsTest() { RegisterBattleDialogs(); }
+    ~BattleDialogsTest() override { BattleWorld::Destroy(); }
+
+    /// A replay whose record placed a unit: the replay end screen closes at once without one.
+    static void ReplayWithAPlacement() {
+        auto info = std::make_shared<BattleCreateInfo>();
+        info->mode = EBattleGroupType::Playback;
+        info->playbackInput = std::make_shared<PlaybackInput>();
+        info->playbackInput->placeUnitCounts.InsertOrAssign(301, 1);
+        BattleWorld::Create(info);
+    }
 };
 
 TEST_F(BattleDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) {
+    ReplayWithAPlacement();
     OpensAndGoes<UIBattleControl>("UIBattleControl", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UIBattleReplay>("UIBattleReplay", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UIBattleDefense>("UIBattleDefense", CUILayer::MAIN_WINDOW);
@@ -42,6 +54,7 @@ TEST_F(BattleDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) 
 }
 
 TEST_F(BattleDialogsTest, EachResultScreenKeepsTheResultItWasOpenedWith) {
+    ReplayWithAPlacement();
     const auto check = [this]<class T>(const char* name) {
         SCOPED_TRACE(name);
         auto result = std::make_shared<CJsonBattleResult>();
