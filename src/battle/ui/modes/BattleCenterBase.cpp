@@ -2,6 +2,7 @@
 // the jump.
 #include "battle/ui/modes/BattleCenterBase.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "activities/ActivityMgr.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -53,6 +55,15 @@ eng::SceneObject* BattleCenterBase::Widget(const std::string& name) const { retu
 
 FunctionData* BattleCenterBase::FuncCfg() const {
     return funcID_ != 0 && FunctionMgr::HasInstance() ? FunctionMgr::Instance()->GetFunctionData(funcID_) : nullptr;
+}
+
+int32_t BattleCenterBase::OpenParamNumber() const {
+    FunctionData* function = FuncCfg();
+    const std::string text = function ? function->openparam() : std::string();
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
 }
 
 void BattleCenterBase::InitBase() {
@@ -133,6 +144,11 @@ void BattleCenterBase::SetRedInfo() {
     if (FuncCfg()) {
         badge->SetInfo(funcID_, "");
     }
+}
+
+std::string BattleCenterBase::CountText(const std::string& labelKey, int32_t count) {
+    return text::Format("{0}<color=#{1}>{2}</color>", Localization::GetText(labelKey), count >= 1 ? "29F94B" : "FF1C04",
+                        count);
 }
 
 void BattleCenterBase::SetInfo1(const std::string& info) { SetLine(_txtInfo1.get(), info); }

@@ -56,6 +56,9 @@ public:
     /// The countdown of the function's activity, when it is an activity function.
     void InitActivityInfo();
 
+    /// A count line: the localized `labelKey`, then `count` in green from 1 up and in red below 1.
+    [[nodiscard]] static std::string CountText(const std::string& labelKey, int32_t count);
+
     /// The function id last shown (0 before the first `Show`).
     [[nodiscard]] int32_t ShownFuncID() const { return funcID_; }
     /// Seconds left on the countdown.
@@ -87,6 +90,9 @@ protected:
     /// The card's function object (`_funcCfg`), or null: it is looked up again each time, since the function table
     /// drops its objects when it is rebuilt.
     [[nodiscard]] FunctionData* FuncCfg() const;
+
+    /// The card's function's open parameter as an integer; 0 when it is no number.
+    [[nodiscard]] int32_t OpenParamNumber() const;
 
     int32_t _remainTime = 0;                     ///< seconds left on the countdown
     std::optional<JCActivityData> _activityCfg;  ///< the function's activity row, when it has one

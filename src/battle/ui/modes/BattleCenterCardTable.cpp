@@ -3,7 +3,22 @@
 
 #include <string>
 
+#include "battle/ui/modes/BattleCenterAllianceWar.h"
+#include "battle/ui/modes/BattleCenterArena.h"
+#include "battle/ui/modes/BattleCenterArenaGlobal.h"
+#include "battle/ui/modes/BattleCenterBandit.h"
 #include "battle/ui/modes/BattleCenterBase.h"
+#include "battle/ui/modes/BattleCenterCampaign.h"
+#include "battle/ui/modes/BattleCenterGVG.h"
+#include "battle/ui/modes/BattleCenterJJC.h"
+#include "battle/ui/modes/BattleCenterNormalPvE.h"
+#include "battle/ui/modes/BattleCenterOresDefense.h"
+#include "battle/ui/modes/BattleCenterOresSSWar.h"
+#include "battle/ui/modes/BattleCenterOresWar.h"
+#include "battle/ui/modes/BattleCenterPvE.h"
+#include "battle/ui/modes/BattleCenterRevengeWar.h"
+#include "battle/ui/modes/BattleCenterSeaMap.h"
+#include "battle/ui/modes/BattleCenterSSPVP.h"
 #include "engine/core/Log.h"
 
 namespace wendle {
@@ -16,7 +31,24 @@ const BattleCenterCardMarker* MarkerOf(std::string_view className) {
 
 }  // namespace
 
-void BattleCenterCardTable::RegisterAll() { Register<BattleCenterBase>(); }
+void BattleCenterCardTable::RegisterAll() {
+    Register<BattleCenterBase>();
+    Register<BattleCenterPvE>();
+    Register<BattleCenterNormalPvE>();
+    Register<BattleCenterRevengeWar>();
+    Register<BattleCenterOresDefense>();
+    Register<BattleCenterSeaMap>();
+    Register<BattleCenterJJC>();
+    Register<BattleCenterArena>();
+    Register<BattleCenterArenaGlobal>();
+    Register<BattleCenterOresWar>();
+    Register<BattleCenterSSPVP>();
+    Register<BattleCenterOresSSWar>();
+    Register<BattleCenterBandit>();
+    Register<BattleCenterAllianceWar>();
+    Register<BattleCenterCampaign>();
+    Register<BattleCenterGVG>();
+}
 
 bool BattleCenterCardTable::Has(std::string_view className) { return MarkerOf(className) != nullptr; }
 
