@@ -9,6 +9,7 @@
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
+#include "battle/ui/results/UIHeroBattleEnd.h"
 #include "battle/ui/results/UIReplayEnd.h"
 
 namespace wendle {
@@ -23,6 +24,8 @@ void RegisterBattleDialogs() {
     UIDefenseEnd::RegisterClass();
     UIHeroBattleGround::RegisterClass();
     UIBattleDeploy::RegisterClass();
+    // The hero arena's second end screen: registered for its name, no flow opens it.
+    UIHeroBattleEnd::RegisterClass();
 }
 
 }  // namespace wendle
