@@ -6,6 +6,10 @@
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
+#include "battle/ui/modes/UIArenaDialog.h"
+#include "battle/ui/modes/UIArenaGlobalDialog.h"
+#include "battle/ui/modes/UIBanditDialog.h"
+#include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -24,6 +28,13 @@ void RegisterBattleDialogs() {
     UIDefenseEnd::RegisterClass();
     UIHeroBattleGround::RegisterClass();
     UIBattleDeploy::RegisterClass();
+    // The battle center and the card classes it adds by name.
+    UIBattleCenter::RegisterClass();
+    // The arena, its log and ranking, the revenge wars and the PvE defence.
+    UIArenaDialog::RegisterClass();
+    UIArenaGlobalDialog::RegisterClass();
+    // The bandit event's dialogs.
+    UIBanditDialog::RegisterClass();
     // The hero arena's second end screen: registered for its name, no flow opens it.
     UIHeroBattleEnd::RegisterClass();
 }

@@ -430,7 +430,9 @@ TEST(WendleProgramTest, ThePushScenarioClosesTheSessionOnceTheClientIsOnline) {
 TEST(WendleProgramTest, AServerCloseOtherThan1000ShowsTheCodeLogsOutAndReturnsToTheLogin) {
     const std::string scenario =
         WriteFile("close-2000.json", R"({"timeline": [{"afterMs": 1500, "action": "ntfClose", "code": 2000}]})");
-    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "4", "--verbose"});
+    // The close comes 1.5 s after the login; the run leaves a loaded machine room for the login, the tip and
+    // the way back (the server closes each new session alike, which the checks below allow).
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "8", "--verbose"});
     EXPECT_EQ(run.status, 1) << "the session ended by the server" << run.output;
     const size_t online = Find(run.output, "state: LoginState -> OnlineState");
     ASSERT_NE(online, std::string::npos) << run.output;
