@@ -14,6 +14,7 @@
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
+#include "battle/ui/results/UIHeroBattleEnd.h"
 #include "battle/ui/results/UIReplayEnd.h"
 
 namespace wendle {
@@ -37,6 +38,8 @@ void RegisterBattleDialogs() {
     UIBanditDialog::RegisterClass();
     // The floating damage numbers.
     UIBattleDamage::RegisterClass();
+    // The hero arena's second end screen: registered for its name, no flow opens it.
+    UIHeroBattleEnd::RegisterClass();
 }
 
 }  // namespace wendle

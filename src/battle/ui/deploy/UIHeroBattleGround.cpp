@@ -93,9 +93,12 @@ UIHeroBattleGround::~UIHeroBattleGround() = default;
 
 void UIHeroBattleGround::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets =
-        eng::WidgetTable({"btnStart", "btnReset", "btnDeployConfirm", "btnExit", "textLeftName", "textRightName",
-                          "textDelayTime", "goContent", "goUnactivieTrans", "goDown"});
+    std::vector<eng::WidgetSpec> widgets = eng::WidgetTable(
+        {"btnStart", "btnReset", "btnDeployConfirm", "btnExit", "goContent", "goUnactivieTrans", "goDown"});
+    // "text" is no kind prefix: the texts get their kind by hand.
+    for (const char* name : {"textLeftName", "textRightName", "textDelayTime"}) {
+        widgets.push_back({name, K::Txt, {}});
+    }
     widgets.push_back({"goBtnClose", K::Btn, {}});
     widgets.push_back({"goSliderLeft", K::Slider, {}});
     widgets.push_back({"goSliderRight", K::Slider, {}});

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ports/DialogsPort.h"
 #include "battle/pve/BattlePlayerMgr.h"
@@ -15,6 +17,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -56,10 +59,10 @@ int32_t WholeSeconds(float seconds) { return static_cast<int32_t>(std::floor(sec
 }  // namespace
 
 void UIBattleDefense::RegisterClass() {
-    DialogRegistry::Register<UIBattleDefense, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable(
-            {"txtBreak", "txtDelay", "txtTitle", "imgTime", "imgdefense", "goArriws", "goArriws2", "btnExit"}));
+    std::vector<eng::WidgetSpec> widgets =
+        eng::WidgetTable({"txtBreak", "txtDelay", "txtTitle", "imgTime", "goArriws", "goArriws2", "btnExit"});
+    widgets.push_back({"imgdefense", eng::WidgetKind::Img, {}});  // a lower-case letter after its prefix
+    DialogRegistry::Register<UIBattleDefense, CGameUI>(kResKey, true, std::move(widgets));
 }
 
 void UIBattleDefense::Awake() {
