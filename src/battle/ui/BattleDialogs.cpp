@@ -8,6 +8,8 @@
 #include "battle/ui/hud/UIBattleReplay.h"
 #include "battle/ui/modes/UIArenaDialog.h"
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
+#include "battle/ui/modes/UIArenaLogDialog.h"
+#include "battle/ui/modes/UIArenaRankDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -28,6 +30,8 @@ void RegisterBattleDialogs() {
     // The arena, its log and ranking, the revenge wars and the PvE defence.
     UIArenaDialog::RegisterClass();
     UIArenaGlobalDialog::RegisterClass();
+    UIArenaLogDialog::RegisterClass();
+    UIArenaRankDialog::RegisterClass();
 }
 
 }  // namespace wendle
