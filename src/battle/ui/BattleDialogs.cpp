@@ -10,6 +10,7 @@
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
 #include "battle/ui/modes/UIArenaLogDialog.h"
 #include "battle/ui/modes/UIArenaRankDialog.h"
+#include "battle/ui/modes/UIRevengeWarDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -32,6 +33,7 @@ void RegisterBattleDialogs() {
     UIArenaGlobalDialog::RegisterClass();
     UIArenaLogDialog::RegisterClass();
     UIArenaRankDialog::RegisterClass();
+    UIRevengeWarDialog::RegisterClass();
 }
 
 }  // namespace wendle
