@@ -9,8 +9,11 @@
 #include "battle/ui/hud/UIBattleReplay.h"
 #include "battle/ui/modes/UIArenaDialog.h"
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
+#include "battle/ui/modes/UIArenaLogDialog.h"
+#include "battle/ui/modes/UIArenaRankDialog.h"
 #include "battle/ui/modes/UIBanditDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/modes/UIRevengeWarDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -40,6 +43,9 @@ void RegisterBattleDialogs() {
     UIBattleDamage::RegisterClass();
     // The hero arena's second end screen: registered for its name, no flow opens it.
     UIHeroBattleEnd::RegisterClass();
+    UIArenaLogDialog::RegisterClass();
+    UIArenaRankDialog::RegisterClass();
+    UIRevengeWarDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -14,12 +14,15 @@
 #include "activities/ActivityMgr.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "battle/pve/BattlePlayerMgr.h"
 #include "battle/ui/BattleDialogs.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCShop.gen.h"
+#include "config/tables/JCStageLevel.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -106,6 +109,23 @@ protected:
                       {"groupId": 20003, "rank": [51, 51], "rewards": [{"type": 61, "id": 0, "number": 51}]},
                       {"groupId": 20003, "rank": [52, 200], "rewards": [{"type": 61, "id": 0, "number": 5}]}]}})");
         RankRewardMgr::Instance()->SetTableSource({});
+        // The revenge ladders: 20006 of two stages, 20007 of three (one limited to unit group 2), 20008 of four;
+        // the defence ladder 20005 of three levels.
+        AddRows<JCPVEStage>("pve_stage.json", R"({"pve_stage": {
+            "20006": [{"level": 1, "group": 20006, "player_id": 9061, "rewards": [{"type": 61, "id": 0, "number": 6}]},
+                      {"level": 2, "group": 20006, "player_id": 9062}],
+            "20007": [{"level": 1, "group": 20007, "player_id": 9071},
+                      {"level": 2, "group": 20007, "player_id": 9072, "limit": [2, 5],
+                       "rewards": [{"type": 61, "id": 0, "number": 70}, {"type": 61, "id": 0, "number": 71}]},
+                      {"level": 3, "group": 20007, "player_id": 9073}],
+            "20008": [{"level": 1, "group": 20008, "player_id": 9081}, {"level": 2, "group": 20008, "player_id": 9082},
+                      {"level": 3, "group": 20008, "player_id": 9083}, {"level": 4, "group": 20008, "player_id": 9084}]}})");
+        AddRows<JCPVEDefense>("pve_defense.json", R"({"pve_defense": {"20005": [
+            {"level": 1, "group": 20005, "awards": [{"type": 61, "id": 0, "number": 15}],
+             "npc": [{"type": 3, "id": 305, "number": 30}, {"type": 3, "id": 306, "number": 10}]},
+            {"level": 2, "group": 20005, "awards": [{"type": 61, "id": 0, "number": 25}],
+             "npc": [{"type": 3, "id": 307, "number": 40}]},
+            {"level": 3, "group": 20005, "npc": [{"type": 3, "id": 308, "number": 50}]}]}})");
         DialogsPort::Install(dialogs);
         bag->owned[EType::TYPE_CREDIT] = 100000;
         ActivityMgr::InstallPort();
@@ -119,6 +139,7 @@ protected:
         ASSERT_TRUE(net.Start("arena-dialogs.json"));
         ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kNow);
+        BattlePlayerMgr::Instance()->InitConfig();
         ActivityMgr::Instance()->ReqActivityConfig(false);
         Settle("game.getActivityConfig", 1);
     }
