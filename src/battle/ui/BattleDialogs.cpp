@@ -6,6 +6,8 @@
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
+#include "battle/ui/modes/UIBanditAttackDialog.h"
+#include "battle/ui/modes/UIBanditAttackOtherDialog.h"
 #include "battle/ui/modes/UIBanditDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
@@ -26,6 +28,8 @@ void RegisterBattleDialogs() {
     UIBattleDeploy::RegisterClass();
     // The bandit event's dialogs.
     UIBanditDialog::RegisterClass();
+    UIBanditAttackDialog::RegisterClass();
+    UIBanditAttackOtherDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -18,6 +18,7 @@
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCFunction.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/assets/Asset.h"
@@ -99,6 +100,7 @@ protected:
         Add<JCBandit>(kBanditRows);
         Add<JCProp>(kBanditPropRows);
         Add<JCShop>(kBanditShopRows);
+        Add<JCNormal>(R"({"normal": {"banditlimit": 5}})");
         BagMgr::Install();
         ASSERT_TRUE(net.Start("bandits.json"));
         net.Plug<PropMgr>();
