@@ -9,6 +9,7 @@
 #include "battle/ui/modes/UIBanditAttackDialog.h"
 #include "battle/ui/modes/UIBanditAttackOtherDialog.h"
 #include "battle/ui/modes/UIBanditDialog.h"
+#include "battle/ui/modes/UIBanditRewardDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -30,6 +31,7 @@ void RegisterBattleDialogs() {
     UIBanditDialog::RegisterClass();
     UIBanditAttackDialog::RegisterClass();
     UIBanditAttackOtherDialog::RegisterClass();
+    UIBanditRewardDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -98,7 +98,7 @@ protected:
 
     void SetUp() override {
         Add<JCBandit>(kBanditRows);
-        Add<JCProp>(kBanditPropRows);
+        Add<JCProp>(PropRows());
         Add<JCShop>(kBanditShopRows);
         Add<JCNormal>(R"({"normal": {"banditlimit": 5}})");
         BagMgr::Install();
@@ -113,6 +113,8 @@ protected:
         ASSERT_TRUE(Pump([&] { return alliance->GetAllianceInfo() != nullptr; }));
     }
     void TearDown() override { BagMgrPort::Install(nullptr); }
+    /// The prop table the managers read.
+    [[nodiscard]] virtual std::string PropRows() const { return kBanditPropRows; }
 
     template <class T>
     static void Add(const std::string& rows) {
