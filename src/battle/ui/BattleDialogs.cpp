@@ -11,7 +11,10 @@
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
 #include "battle/ui/modes/UIArenaLogDialog.h"
 #include "battle/ui/modes/UIArenaRankDialog.h"
+#include "battle/ui/modes/UIBanditAttackDialog.h"
+#include "battle/ui/modes/UIBanditAttackOtherDialog.h"
 #include "battle/ui/modes/UIBanditDialog.h"
+#include "battle/ui/modes/UIBanditRewardDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/modes/UIRevengeWarDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
@@ -46,6 +49,9 @@ void RegisterBattleDialogs() {
     UIArenaLogDialog::RegisterClass();
     UIArenaRankDialog::RegisterClass();
     UIRevengeWarDialog::RegisterClass();
+    UIBanditAttackDialog::RegisterClass();
+    UIBanditAttackOtherDialog::RegisterClass();
+    UIBanditRewardDialog::RegisterClass();
 }
 
 }  // namespace wendle

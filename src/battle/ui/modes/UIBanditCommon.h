@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class Image;
@@ -18,6 +19,7 @@ namespace wendle {
 
 struct CJsonBandit;
 struct JCBanditData;
+struct JCItemData;
 
 namespace bandit_ui {
 
@@ -44,6 +46,27 @@ void DrawHead(const CJsonBandit& bandit, const JCBanditData& config, eng::Text* 
 [[nodiscard]] bool SelfJoined(const CJsonBandit& bandit);
 /// Whether the own player id is a key of the alliance's bandit map (the player's own bandit stands).
 [[nodiscard]] bool SelfHasBandit();
+
+/// Whether `item` equals an item of `rare` in `id`, `type` and `number`.
+[[nodiscard]] bool IsRare(const JCItemData& item, const std::vector<JCItemData>& rare);
+/// One reward icon per item of `items`: a clone of `cell` under `parent`, shown, whose "UICommonReward" (the cell's
+/// own component when `cell` is one, else its child of that name) shows the item with its count as a range and the
+/// rare label of a rare item. The clones are added to `made`.
+void DrawRewards(const std::vector<JCItemData>& items, const std::vector<JCItemData>& rare, eng::SceneObject* cell,
+                 eng::SceneObject* parent, std::vector<eng::Ref<eng::SceneObject>>& made);
+/// Destroys the objects of `made` and empties it.
+void DestroyAll(std::vector<eng::Ref<eng::SceneObject>>& made);
+
+/// A fight against `bandit` after the dialogs' checks, in order: already fought ("bandit_tips4"), the participant
+/// limit of its row reached ("bandit_tips25"), no fighter in the player's battle copy (a message); otherwise the
+/// bandit is stored as the one clicked and the battle request goes to the battle manager. Heroes count as fighters
+/// when `heroesCount`.
+void Fight(const CJsonBandit& bandit, int64_t enemyId, int32_t banditCardId, bool heroesCount);
+
+/// The layout rows of a hit-point mark template at `path` with its cross "imgX".
+[[nodiscard]] std::vector<eng::WidgetSpec> HatRows(const std::string& path, bool inactive);
+/// The layout rows of a reward icon (a `UICommonReward`) at `path`, its count and its rare label (hidden) wired.
+[[nodiscard]] std::vector<eng::WidgetSpec> RewardRows(const std::string& path, bool inactive);
 
 }  // namespace bandit_ui
 }  // namespace wendle

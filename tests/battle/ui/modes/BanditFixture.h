@@ -18,6 +18,7 @@
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCFunction.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/assets/Asset.h"
@@ -97,8 +98,9 @@ protected:
 
     void SetUp() override {
         Add<JCBandit>(kBanditRows);
-        Add<JCProp>(kBanditPropRows);
+        Add<JCProp>(PropRows());
         Add<JCShop>(kBanditShopRows);
+        Add<JCNormal>(R"({"normal": {"banditlimit": 5}})");
         BagMgr::Install();
         ASSERT_TRUE(net.Start("bandits.json"));
         net.Plug<PropMgr>();
@@ -111,6 +113,8 @@ protected:
         ASSERT_TRUE(Pump([&] { return alliance->GetAllianceInfo() != nullptr; }));
     }
     void TearDown() override { BagMgrPort::Install(nullptr); }
+    /// The prop table the managers read.
+    [[nodiscard]] virtual std::string PropRows() const { return kBanditPropRows; }
 
     template <class T>
     static void Add(const std::string& rows) {
