@@ -6,6 +6,7 @@
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
+#include "battle/ui/modes/UIOresWarDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -23,6 +24,8 @@ void RegisterBattleDialogs() {
     UIDefenseEnd::RegisterClass();
     UIHeroBattleGround::RegisterClass();
     UIBattleDeploy::RegisterClass();
+    // The ore war.
+    UIOresWarDialog::RegisterClass();
 }
 
 }  // namespace wendle
