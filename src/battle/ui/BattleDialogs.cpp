@@ -7,6 +7,8 @@
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/ui/hud/UIBattleReplay.h"
 #include "battle/ui/modes/UIOresWarDialog.h"
+#include "battle/ui/modes/UIOresWarLogDialog.h"
+#include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -26,6 +28,8 @@ void RegisterBattleDialogs() {
     UIBattleDeploy::RegisterClass();
     // The ore war.
     UIOresWarDialog::RegisterClass();
+    UIOresWarLogDialog::RegisterClass();
+    UIOresWarRankDialog::RegisterClass();
 }
 
 }  // namespace wendle

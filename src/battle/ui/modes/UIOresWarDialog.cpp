@@ -57,6 +57,9 @@ void UIOresWarDialog::RegisterClass() {
          {"txtLabel1", K::Txt, {}},
          {"txtLeague", K::Txt, {}},
          {"txtLeaguePercent", K::Txt, {}},
+         // The strongholds spread over the page's texts and below its buttons; the panel opens above both.
+         {"goTown", K::Go, {}},
+         {"UIOresWarTown", K::Registered, "UIOresWarTown"},
          {"btnClose", K::Btn, {}},
          {"btnReturn", K::Btn, {}},
          {"btnLeft", K::Btn, {}},
@@ -66,9 +69,6 @@ void UIOresWarDialog::RegisterClass() {
          {"btnDeploy", K::Btn, {}},
          {"imgArrow", K::Img, {}},
          {"btnRank", K::Btn, {}},
-         // The strongholds spread over the page, above its buttons; the panel opens above them.
-         {"goTown", K::Go, {}},
-         {"UIOresWarTown", K::Registered, "UIOresWarTown"},
          // The panel sits under the touch mask: showing and hiding the mask shows and hides the panel.
          {"imgMaskTouch", K::Img, {}},
          {"imgMaskTouch/UIOresWarInfoDialog", K::Registered, "UIOresWarInfoDialog"}});

@@ -23,9 +23,11 @@
 #include "config/tables/JCAlliance.gen.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -166,14 +168,19 @@ class OresWarTest : public FrameworkTest {
 protected:
     static constexpr double kDt = 1.0 / 32;
 
+    static constexpr float kTownsBelow = 520;  ///< the strongholds' parent, below the dialog's centre
+
     OresWarTest() {
+        eng::Screen::Get().width = 1600;
+        eng::Screen::Get().height = 2000;
         RegisterBattleDialogs();
         bag->owned[EType::TYPE_CREDIT] = 1000;
         bag->owned[static_cast<EType>(61)] = 1000;
-        texts.texts = {{"oreswar_level_low", "low {0}"},      {"oreswar_level_high", "high {0}"},
-                       {"mine_title2", "global {0}"},         {"oreswar_weight", "share {0}"},
-                       {"ore_info_desc", "desc {0}"},         {"ore_gain", "gain {0}"},
-                       {"oreswar_addtime", "add {0} for {1}"}};
+        texts.texts = {{"oreswar_level_low", "low {0}"},       {"oreswar_level_high", "high {0}"},
+                       {"mine_title2", "global {0}"},          {"oreswar_weight", "share {0}"},
+                       {"ore_info_desc", "desc {0}"},          {"ore_gain", "gain {0}"},
+                       {"oreswar_addtime", "add {0} for {1}"}, {"oreswar_log_0", "{0}|{1}|lost {2}"},
+                       {"oreswar_log_1", "{0}|{1}|won"},       {"mine_myscore", "score {0}"}};
     }
 
     /// Installs the tables, starts the server on the ore-war scenario with `commands` (a JSON object of command
@@ -221,6 +228,11 @@ protected:
         Settle(1);
         mgr->OpenUI("UIOresWarDialog");
         h.RunUntil([this] { return Dialog() && Dialog()->IsShow(); }, 20, kDt);
+        // The synthesised layout puts every widget in a cell of its own, but the strongholds stand at fixed places
+        // that reach over most of a page: they go below the dialog's cells, on a screen tall enough for them.
+        if (eng::SceneObject* towns = Dialog() ? Dialog()->GameObject().FindChild("goTown") : nullptr) {
+            towns->transform().SetLocalPosition({0, -kTownsBelow, 0});
+        }
         return Dialog();
     }
     [[nodiscard]] UIOresWarDialog* Dialog() const { return mgr->Get<UIOresWarDialog>(); }
