@@ -16,6 +16,9 @@
 #include "battle/ui/modes/UIBanditDialog.h"
 #include "battle/ui/modes/UIBanditRewardDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/modes/UIOresWarDialog.h"
+#include "battle/ui/modes/UIOresWarLogDialog.h"
+#include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "battle/ui/modes/UIRevengeWarDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
@@ -52,6 +55,10 @@ void RegisterBattleDialogs() {
     UIBanditAttackDialog::RegisterClass();
     UIBanditAttackOtherDialog::RegisterClass();
     UIBanditRewardDialog::RegisterClass();
+    // The ore war.
+    UIOresWarDialog::RegisterClass();
+    UIOresWarLogDialog::RegisterClass();
+    UIOresWarRankDialog::RegisterClass();
 }
 
 }  // namespace wendle
