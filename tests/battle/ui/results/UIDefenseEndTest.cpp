@@ -1,6 +1,8 @@
 // The defence end screen: all three stars by the outcome whatever the star count, the home button and title of each
 // outcome, the five reward kinds with the honour's sign, the attacker's losses grouped by kind, and the recycled
 // cells of a second showing.
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +130,14 @@ TEST_F(UIDefenseEndTest, TheFiveRewardKindsComeInOrderWithTheHonourNegativeOnALo
         EXPECT_EQ(Counts(Widget("goResGroup")),
                   (std::vector<std::string>{"300", "2", won ? "30" : "-30", "50<color=#00FF66>+5</color>", "7"}));
     }
+}
+
+TEST_F(UIDefenseEndTest, TheLowestHonourOfALossSaturatesInsteadOfOverflowing) {
+    Prepare(Mode::BattleGroupPolishDefense);
+    auto result = Outcome(false);
+    result->honor = std::numeric_limits<int32_t>::min();
+    Show(result);
+    EXPECT_EQ(Counts(Widget("goResGroup")), (std::vector<std::string>{"2147483647"}));
 }
 
 TEST_F(UIDefenseEndTest, TheAttackersLossesAreGroupedByKindAndASecondShowingRecyclesTheCells) {
