@@ -251,6 +251,9 @@ TEST_F(UIHeroBattleGroundTest, PlacementsAndRemovalsMoveTheCountWithTheGrey) {
                              CEvent::UpdateUnDeployUnitUI(std::make_shared<std::vector<int32_t>>(std::vector{701, 5})));
     EXPECT_FALSE(Grey(701));
     EXPECT_EQ(UIHeroBattleGround::DeployCount(), 0);
+    CEventManager::FireEvent(nullptr, CEvent::UpdateUnDeployUnitUI(std::make_shared<std::vector<int32_t>>(
+                                          std::vector{702})));  // a cell that was never greyed
+    EXPECT_EQ(UIHeroBattleGround::DeployCount(), -1) << "the count has no floor";
     CEvent::OnBuildingHPPerEvent hp;
     hp.SelfBuildingPer = 0.25f;
     hp.EnemyBUildingPer = 0.75f;

@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/session/BattleMgr.h"
+#include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/ui/BattleDialogs.h"
 #include "battle/ui/hud/UIBattleDefense.h"
 #include "battle/world/BattleCreateInfo.h"
+#include "battle/world/BattleLogicHandler.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/OfflineBattleSession.h"
+#include "ecs/core/EntityWorldSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +31,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "util/time/UtilityCountdown.h"
 
 namespace wendle::test {
 namespace {
@@ -183,6 +189,33 @@ TEST_F(UIBattleDefenseTest, ExitBeforeTheFightLeavesThroughTheCloudsFirst) {
         EXPECT_EQ(dialogs->Of("cloudsOpen").size(), fightMeanwhile ? 1u : 0u);
         UIBattleDefense::Instance()->Dispose();
     }
+}
+
+TEST_F(UIBattleDefenseTest, TheFightCountdownRewritesEverySecondAndKeepsItsLastText) {
+    auto info = std::make_shared<BattleCreateInfo>();
+    info->mode = EBattleGroupType::Exercise;
+    info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
+    info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
+    FileBattleSystems(GameSystemCatalogue());
+    (void)CreateDefaultEntityWorld();
+    BattleSessionPort::Install(
+        std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense, 3));
+    BattleWorld::Create(info);
+    ASSERT_NE(BattleWorld::Instance(), nullptr);
+    BattleLogicHandler& logic = *BattleWorld::Instance()->LogicHandler();
+    logic.SetFightCD(90);
+    OpenHud();
+    eng::Text* delay = Widget<eng::Text>("txtDelay");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("txtDelay"); }, 400));
+    EXPECT_EQ(delay->text(), Utility::ToDHM(90)) << "one minute and thirty seconds";
+    logic.SetFightCD(0.5f);
+    ASSERT_TRUE(h.RunUntil([&] { return delay->text() == Utility::ToDHM(0); }, 100)) << "half a second reads as 0";
+    logic.SetFightCD(0);
+    h.RunFor(1.5);
+    logic.SetFightCD(30);
+    h.RunFor(2.5);
+    EXPECT_EQ(delay->text(), Utility::ToDHM(0)) << "the countdown ended with the time: its last text stays";
+    BattleWorld::Destroy();
 }
 
 }  // namespace

@@ -213,6 +213,17 @@ TEST_F(HeroArenaResultsTest, ReturnSendsTheAnalyticsEventAtOnceAndLeavesAfterThe
     EXPECT_TRUE(log.Contains("leaving refused")) << "the session was asked to leave (refused outside the end)";
 }
 
+TEST_F(HeroArenaResultsTest, AHostThatRefusesTheAnalyticsEventDoesNotKeepThePlayerInTheBattle) {
+    host->Respond("addCustomEvent", eng::HostResult::Fail("no analytics here"));
+    Show<UIHeroArenaResult>("UIHeroArenaResult", Result(kSelf, 0, {}));
+    eng::test::LogCapture log;
+    ASSERT_TRUE(ui.Click("UIHeroArenaResult/btnReturn"));
+    EXPECT_TRUE(log.Contains("CloseNewHeroBattle not reported"));
+    ASSERT_EQ(dialogs->Of("clouds").size(), 1u) << "the way home is taken all the same";
+    dialogs->Of("clouds")[0].done();
+    EXPECT_TRUE(log.Contains("leaving refused"));
+}
+
 TEST_F(HeroArenaResultsTest, TheEndScreenShowsTheRankCellsByOutcomeAndRanksThenEveryReward) {
     struct Case {
         int64_t winner;
