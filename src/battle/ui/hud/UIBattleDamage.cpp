@@ -102,9 +102,10 @@ void UIBattleDamage::Tick(float dt) {
             activeItems_.erase(activeItems_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!label->Move(dt)) {
+        if (!label->MoveDeferringPark(dt)) {
             continue;
         }
+        finished_.emplace_back(label);
         if (label->IsDamageTip()) {
             if (int32_t* count = runTipCountDict_.Find(label->InstanceID())) {
                 --*count;
@@ -132,6 +133,13 @@ void UIBattleDamage::Tick(float dt) {
         activeItems_.emplace_back(label);
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::min(drained, queue.size())));
+    // The labels that finished and were not taken again go out of view now.
+    for (const eng::Ref<UIDamageShow>& label : finished_) {
+        if (UIDamageShow* l = label.get()) {
+            l->Park();
+        }
+    }
+    finished_.clear();
 }
 
 UIDamageShow* UIBattleDamage::TakeLabel() {

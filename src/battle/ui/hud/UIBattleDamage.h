@@ -64,7 +64,8 @@ public:
     using CGameUI::Dispose;
 
     /// One frame's work: reset the counts when nothing rises, move the rising labels (parking the finished ones)
-    /// and show every queued request; `dt` the frame's delta time.
+    /// and show every queued request; `dt` the frame's delta time. A finished label is put out of view at the end,
+    /// unless a request took it again, so the frame's outcome is that of parking it at once.
     void Tick(float dt);
 
 protected:
@@ -78,6 +79,7 @@ private:
     std::vector<eng::Ref<UIDamageShow>> activeItems_;       ///< `__activeItems`
     std::vector<eng::Ref<UIDamageShow>> unactivatedItems_;  ///< `__unactivatedItems`
     NumberTipCounts runTipCountDict_;                       ///< `__runTipCountDict`
+    std::vector<eng::Ref<UIDamageShow>> finished_;          // the labels that finished in this frame's move
     // The scatter of the labels' starts: a generator of the dialog's own, so showing numbers never moves the
     // sequence the battle or anything else draws from.
     std::unique_ptr<eng::RandomSource> jitter_;

@@ -40,18 +40,34 @@ void UIDamageShow::SetView(const NumberTipData& data) {
     const float dy = jitter_ ? jitter_->Range(-kJitter, kJitter) : 0;
     initialPosition_ = eng::Vector3(data.pos.x + dx, data.pos.y + dy + kLift, kShownZ);
     currentPosition_ = initialPosition_;
+    parkPending_ = false;
     PutAt(currentPosition_);
     lastData_ = data;
 }
 
 bool UIDamageShow::Move(float deltaTime) {
+    const bool finished = MoveDeferringPark(deltaTime);
+    Park();
+    return finished;
+}
+
+bool UIDamageShow::MoveDeferringPark(float deltaTime) {
     currentPosition_.y += moveSpeed_ * deltaTime;
     const bool finished = currentPosition_.y - initialPosition_.y > kRise;
     if (finished) {
         currentPosition_.z = kParkedZ;
+        parkPending_ = true;
+        return true;
     }
     PutAt(currentPosition_);
-    return finished;
+    return false;
+}
+
+void UIDamageShow::Park() {
+    if (parkPending_) {
+        parkPending_ = false;
+        PutAt(currentPosition_);
+    }
 }
 
 void UIDamageShow::PutAt(const eng::Vector3& world) {

@@ -34,6 +34,12 @@ public:
     void SetView(const NumberTipData& data);
     /// Rises by the speed times `deltaTime`; true (parked out of view) once it has risen more than `kRise`.
     bool Move(float deltaTime);
+    /// The same, but a label that finishes is only marked parked: its owner puts it out of view with `Park` at the
+    /// end of the frame unless a new number has taken it meanwhile, so a label reused in the frame it finished is
+    /// moved once, not twice.
+    bool MoveDeferringPark(float deltaTime);
+    /// Puts a label marked parked out of view; nothing for one taken again since.
+    void Park();
 
     /// `InstanceID`: the unit of the latest use.
     [[nodiscard]] int64_t InstanceID() const { return lastData_.instanceId; }
@@ -58,6 +64,7 @@ private:
     NumberTipData lastData_;        ///< `__lastData`: all zero before the first use
     float moveSpeed_ = 0.6f;        ///< `__moveSpeed`: world units per second
     bool isDamageTip_ = false;      ///< `__isDamageTip`
+    bool parkPending_ = false;      // finished, not yet put out of view
     std::string valueText_;         // the label's text buffer, reused for every amount
     eng::RandomSource* jitter_ = nullptr;
     const eng::Matrix4x4* worldToParent_ = nullptr;

@@ -141,6 +141,20 @@ TEST_F(UIBattleDamageTest, ANumberStartsScatteredAboveTheHitRisesAndParksAfterFo
     ui->Tick(0);
     EXPECT_TRUE(ui->RunTipCountsEmpty()) << "reset once none rises";
 
+    // A label that finishes in the frame a new number takes it shows the new number at its start, not parked.
+    UIBattleDamage::ShowTip(1, {3, 4}, 7, true);
+    ui->Tick(0);
+    ASSERT_EQ(ui->ActiveItems().size(), 1u);
+    UIBattleDamage::ShowTip(1, {30, 40}, 8, true);
+    ui->Tick(1);
+    ASSERT_EQ(ui->ActiveItems().size(), 1u);
+    EXPECT_EQ(ui->ActiveItems()[0].get(), label);
+    EXPECT_NEAR(label->transform().position().z, UIDamageShow::kShownZ, 1e-3);
+    EXPECT_NEAR(label->transform().position().x, label->InitialPosition().x, 1e-3);
+    EXPECT_GE(label->InitialPosition().x, 29.8f);
+    ui->Tick(1);
+    EXPECT_NEAR(label->transform().position().z, UIDamageShow::kParkedZ, 1) << "parked once nothing took it";
+
     // On the frames' own clock: 0.4 units at 0.6 a second take about 0.67 s.
     UIBattleDamage::ShowTip(1, {}, 6, true);
     h.RunUntil([&] { return !ui->ActiveItems().empty(); }, 5);
