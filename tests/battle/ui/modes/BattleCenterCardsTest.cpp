@@ -180,8 +180,10 @@ protected:
         }
         AllianceMgr::Instance()->InitPlayerAllianceInfo(info);
     }
+    /// Whether the `count`th request of `command` was answered, within the bound.
     bool ReplyArrives(const char* command, size_t count) {
-        return net.Pump([&] { return net.Sent(command) == count; }) && h.RunUntil([] { return false; }, 30) == false;
+        const TcpNetwork& wire = GameConnector::Instance()->Network();
+        return net.Pump([&] { return net.Sent(command) == count && !wire.IsWaittingMsg(command); });
     }
     /// Presses a button of a dialog that a synthesised battle center lies over (both are drawn on one grid).
     static void Press(const eng::test::UiDriver& driver, const char* path) {
