@@ -750,7 +750,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, base-ui, battle, "
-             "chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
+             "battle-center, chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
         std::string::npos)
         << unknown.output;
 }
@@ -780,6 +780,46 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
         "road backpack: message \"Oil refilled\""};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "backpack", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The battle-center road: the jump of function 10001 opens the battle center on its first unlocked tab; the arenas'
+// and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and score of
+// that reply), the alliance tab's locked cards outside an alliance, the first tab again, and the arena card's jump
+// opening the arena dialog; the same twice.
+TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
+    const std::vector<std::string> transcript = {
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: tab 10103: 3 cards",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: tab 10101: 4 cards",
+        "road battle-center: card 10014: Ore War | - | - | locked",
+        "road battle-center: card 10017: Bandits | Join an alliance first | - | locked",
+        "road battle-center: card 10018: Alliance Boss | Join an alliance first | - | locked",
+        "road battle-center: card 10199: Skirmish | Quick battles | -",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: tab 10103: 3 cards",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: tap card 10012",
+        "road battle-center: open UIArenaDialog"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -7,13 +7,11 @@
 #include "battle/ui/modes/BattleCenterBase.h"
 
 namespace wendle {
-struct CJsonAllianceBossState;
-}  // namespace wendle
 
-namespace wendle {
+struct CJsonAllianceBossState;
 
 /// Function 10018: outside an alliance its click offers the alliance dialog instead of the jump.
-class BattleCenterAllianceWar : public BattleCenterBase {
+class BattleCenterAllianceWar final : public BattleCenterBase {
 public:
     void Show(int32_t funcID) override;
     void OnClickJump() override;

@@ -8,10 +8,8 @@
 #include "battle/ui/modes/BattleCenterBase.h"
 
 namespace wendle {
-class CSTcpMsg;
-}  // namespace wendle
 
-namespace wendle {
+class CSTcpMsg;
 
 /// Function 10012, the zone arena (activity 20002, rank type 5); the cross-server arena derives from it with its own
 /// activity, rank type and failure line.

@@ -9,7 +9,7 @@
 namespace wendle {
 
 /// Function 10017: outside an alliance its click offers the alliance dialog instead of the jump.
-class BattleCenterBandit : public BattleCenterBase {
+class BattleCenterBandit final : public BattleCenterBase {
 public:
     void Show(int32_t funcID) override;
     void OnClickJump() override;

@@ -42,6 +42,13 @@ eng::SceneObject* FindBelow(const eng::SceneObject& root, std::string_view name)
     return nullptr;
 }
 
+/// A picture of the card atlas; a function without a picture name asks for none.
+void SetSprite(eng::Image* img, const std::string& name) {
+    if (!name.empty()) {
+        ImageRefHelperExt::SetSpriteDynamic(img, name, BattleCenterBase::kAtlas, false, 1);
+    }
+}
+
 void SetLine(eng::Text* line, const std::string& info) {
     widget_show::SetShown(line, !info.empty());
     widget_show::SetText(line, info);
@@ -157,9 +164,7 @@ void BattleCenterBase::SetInfo2(const std::string& info) { SetLine(_txtInfo2.get
 
 void BattleCenterBase::SetLock(bool isLock) { widget_show::SetShown(_goLock.get(), isLock); }
 
-void BattleCenterBase::SetBackground(const std::string& imgName) {
-    ImageRefHelperExt::SetSpriteDynamic(_imgBG.get(), imgName, kAtlas, false, 1);
-}
+void BattleCenterBase::SetBackground(const std::string& imgName) { SetSprite(_imgBG.get(), imgName); }
 
 void BattleCenterBase::OnClickJump() { FunctionMgr::Instance()->JumpFunc(funcID_); }
 

@@ -13,7 +13,7 @@ class Button;
 namespace wendle {
 
 /// Function 11000: closed, its click shows a tip; open, it jumps and then closes the battle center.
-class BattleCenterCampaign : public BattleCenterBase {
+class BattleCenterCampaign final : public BattleCenterBase {
 public:
     void InitBase() override;
     void Show(int32_t funcID) override;

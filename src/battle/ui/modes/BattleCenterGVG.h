@@ -11,7 +11,7 @@
 namespace wendle {
 
 /// Function 10072: in the states below 1 its click repeats its line as a tip instead of the jump.
-class BattleCenterGVG : public BattleCenterBase {
+class BattleCenterGVG final : public BattleCenterBase {
 public:
     BattleCenterGVG();
 

@@ -13,7 +13,7 @@ class Button;
 namespace wendle {
 
 /// Function 10011: the rank of the hero arena season, the battles left today and "btnDef" for the line-up.
-class BattleCenterJJC : public BattleCenterBase {
+class BattleCenterJJC final : public BattleCenterBase {
 public:
     void InitBase() override;
     void Show(int32_t funcID) override;

@@ -9,7 +9,7 @@
 namespace wendle {
 
 /// Function 10066: the stage reached in the PvE group of the function's open parameter and its attempts.
-class BattleCenterNormalPvE : public BattleCenterBase {
+class BattleCenterNormalPvE final : public BattleCenterBase {
 public:
     void Show(int32_t funcID) override;
 

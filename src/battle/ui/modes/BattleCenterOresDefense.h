@@ -9,7 +9,7 @@
 namespace wendle {
 
 /// Function 10009: the level reached of the PvE defence.
-class BattleCenterOresDefense : public BattleCenterBase {
+class BattleCenterOresDefense final : public BattleCenterBase {
 public:
     void Show(int32_t funcID) override;
 };

@@ -32,6 +32,7 @@ void BattleCenterOresWar::Show(int32_t funcID) {
     if (!MayRequest()) {
         return;
     }
+    CEventManager::UnregEventHandler(this);  // one handler for the request of this fill
     CEventManager::RegEventHandler<CEvent::MineMapDataSuccess>(
         this, [this](const EventSender&, const auto&) { OnMineMapDataSuccess(); });
     OresWarMgr* ores = OresWarMgr::Instance();

@@ -9,7 +9,7 @@
 namespace wendle {
 
 /// Functions 10005 and 10068: the chapter and level reached in the PvE group of the function's open parameter.
-class BattleCenterPvE : public BattleCenterBase {
+class BattleCenterPvE final : public BattleCenterBase {
 public:
     void Show(int32_t funcID) override;
     void OnClickJump() override;

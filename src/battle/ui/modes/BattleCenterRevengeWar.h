@@ -9,7 +9,7 @@
 namespace wendle {
 
 /// Functions 10006, 10007 and 10008: the step of the function's revenge ladder and its unit-group limit.
-class BattleCenterRevengeWar : public BattleCenterBase {
+class BattleCenterRevengeWar final : public BattleCenterBase {
 public:
     void Show(int32_t funcID) override;
 };

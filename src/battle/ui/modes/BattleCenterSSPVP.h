@@ -15,14 +15,12 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
 class CSTcpMsg;
 struct CJsonPlayerBase;
-}  // namespace wendle
-
-namespace wendle {
 
 /// Function 10015: activity 20009, rank type 12.
-class BattleCenterSSPVP : public BattleCenterBase {
+class BattleCenterSSPVP final : public BattleCenterBase {
 public:
     void InitBase() override;
     void Show(int32_t funcID) override;

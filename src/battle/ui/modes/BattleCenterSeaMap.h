@@ -9,7 +9,7 @@
 namespace wendle {
 
 /// Function 10010: the jump returns to the hall's sea map, so the battle center goes first.
-class BattleCenterSeaMap : public BattleCenterBase {
+class BattleCenterSeaMap final : public BattleCenterBase {
 public:
     void OnClickJump() override;
 };

@@ -54,7 +54,7 @@ void AddCardTemplate(std::vector<eng::WidgetSpec>& w, const std::string& name, s
                                                              {"goTimer", K::Go, ""},
                                                              {"goTimer/txtTime", K::Txt, ""},
                                                              {"goRedDot", K::Registered, "RedDotCom"},
-                                                             {"goLock", K::Go, ""},
+                                                             {"goLock", K::Go, "", {}, 0, {}, true},
                                                              {"btnJump", K::Btn, ""}}) {
         spec.name = name + "/" + spec.name;
         w.push_back(std::move(spec));

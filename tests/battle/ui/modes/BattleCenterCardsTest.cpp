@@ -11,6 +11,7 @@
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/ui/modes/BattleCenterAllianceWar.h"
 #include "battle/ui/modes/BattleCenterArena.h"
@@ -21,8 +22,10 @@
 #include "battle/ui/modes/BattleCenterFixture.h"
 #include "battle/ui/modes/BattleCenterGVG.h"
 #include "battle/ui/modes/BattleCenterJJC.h"
+#include "battle/ui/modes/BattleCenterNormalPvE.h"
 #include "battle/ui/modes/BattleCenterOresSSWar.h"
 #include "battle/ui/modes/BattleCenterOresWar.h"
+#include "battle/ui/modes/BattleCenterPvE.h"
 #include "battle/ui/modes/BattleCenterRevengeWar.h"
 #include "battle/ui/modes/BattleCenterSeaMap.h"
 #include "battle/ui/modes/BattleCenterSSPVP.h"
@@ -43,6 +46,7 @@
 #include "player/RankRewardMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EventTap.h"
 #include "support/TestPaths.h"
 #include "support/UiDriver.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -117,6 +121,8 @@ protected:
                   {10011, 0, 0},
                   {10072, 0, 0},
                   {10010, 0, 0},
+                  {10005, 0, 0, R"(,"uiOpenParam":"2")"},
+                  {10066, 0, 0, R"(,"uiOpenParam":"3","param":"heroBattleFlashRule")"},
                   {11000, 0, 0, R"(,"activeType":"5","activeID":"7","activeLevel":"0")"}});
     }
     void TearDown() override {
@@ -174,8 +180,10 @@ protected:
         }
         AllianceMgr::Instance()->InitPlayerAllianceInfo(info);
     }
+    /// Whether the `count`th request of `command` was answered, within the bound.
     bool ReplyArrives(const char* command, size_t count) {
-        return net.Pump([&] { return net.Sent(command) == count; }) && h.RunUntil([] { return false; }, 30) == false;
+        const TcpNetwork& wire = GameConnector::Instance()->Network();
+        return net.Pump([&] { return net.Sent(command) == count && !wire.IsWaittingMsg(command); });
     }
     /// Presses a button of a dialog that a synthesised battle center lies over (both are drawn on one grid).
     static void Press(const eng::test::UiDriver& driver, const char* path) {
@@ -337,6 +345,46 @@ TEST_F(BattleCenterCardsTest, TheCrossServerOreWarInItsDisplayTailShowsTheTipAnd
 }
 
 // ---- the other modes
+
+TEST_F(BattleCenterCardsTest, ThePvECardShowsTheChapterReachedOrThatAllLevelsArePassed) {
+    texts.texts["ui_battle_center_desc_10005_1"] = "chapter {0} level {1}";
+    RegisterTestTable<JCPVEStage>();
+    RegisterTestTable<JCPVEChapter>();
+    RegisterTestTable<JCPVEChapterLevels>();
+    BattlePlayerListMgr::Instance()->InitPveData();
+    auto* pve = Card<BattleCenterPvE>("goBaseTemp", 10005);
+    ASSERT_NE(pve, nullptr);
+    EXPECT_EQ(Line(pve->_txtInfo1).rfind("chapter ", 0), 0u) << Line(pve->_txtInfo1);
+    SetVar("pve_lev_3_0", 2);  // past the one level of group 2
+    BattlePlayerListMgr::Instance()->InitPveData();
+    pve->Show(10005);
+    EXPECT_EQ(Line(pve->_txtInfo1), "world_boss_over");
+    EXPECT_EQ(Line(pve->_txtInfo2), "");
+
+    // At step 8 of the fight guide the click tells the guide first.
+    EventTap<CEvent::GuideTriggerNext> tap;
+    pve->OnClickJump();
+    EXPECT_EQ(tap.Size(), 0u);
+    GuideMgr::Instance()->SetIsGuideFight(true);
+    GuideMgr::Instance()->SetGuideFightIndex(8);
+    pve->OnClickJump();
+    EXPECT_EQ(tap.Size(), 1u);
+}
+
+TEST_F(BattleCenterCardsTest, TheEquipmentPvECardShowsTheStageAndAttemptsOrThatAllArePassed) {
+    texts.texts["equipment_stage_tips4"] = "stage {0}";
+    texts.texts["equipment_stage_tips2"] = "attempts {0}/{1}";
+    RegisterTestTable<JCPVEStage>();
+    BattlePlayerListMgr::Instance()->InitPveData();
+    auto* pve = Card<BattleCenterNormalPvE>("goBaseTemp", 10066);
+    ASSERT_NE(pve, nullptr);
+    EXPECT_EQ(Line(pve->_txtInfo1), "stage 1");
+    EXPECT_EQ(Line(pve->_txtInfo2), "attempts 0/10") << "the cap is element 1 of the constant the row names";
+    SetVar("pve_lev_3_0", 3);  // past the two stages of group 3
+    pve->Show(10066);
+    EXPECT_EQ(Line(pve->_txtInfo1), "equipment_stage_tips3");
+    EXPECT_EQ(Line(pve->_txtInfo2), "");
+}
 
 TEST_F(BattleCenterCardsTest, TheRevengeCardShowsTheStepAndTheUnitGroupsItAllows) {
     RegisterTestTable<JCPVEStage>();

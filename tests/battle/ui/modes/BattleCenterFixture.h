@@ -22,6 +22,8 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "support/EchoTexts.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewEx.h"
@@ -59,6 +61,9 @@ protected:
         ASSERT_TRUE(net.Start("battle-center.json"));
         ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kBattleCenterNow);
+        // The scenario's player is at the level the packaged table asks of the battle center; the tests' own tables
+        // lock below levels 8 and 99.
+        SelfPlayerInfo::Instance()->GetPlayerInfo().SetUserLv(7);
         ActivityMgr::Instance()->ReqActivityConfig(false);
         Settle("game.getActivityConfig", 1);
     }
