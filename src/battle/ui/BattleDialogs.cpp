@@ -10,6 +10,7 @@
 #include "battle/ui/modes/UIArenaGlobalDialog.h"
 #include "battle/ui/modes/UIArenaLogDialog.h"
 #include "battle/ui/modes/UIArenaRankDialog.h"
+#include "battle/ui/modes/UIDefenseDialog.h"
 #include "battle/ui/modes/UIRevengeWarDialog.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
@@ -34,6 +35,7 @@ void RegisterBattleDialogs() {
     UIArenaLogDialog::RegisterClass();
     UIArenaRankDialog::RegisterClass();
     UIRevengeWarDialog::RegisterClass();
+    UIDefenseDialog::RegisterClass();
 }
 
 }  // namespace wendle
