@@ -16,6 +16,7 @@
 #include "battle/ui/modes/UIBanditDialog.h"
 #include "battle/ui/modes/UIBanditRewardDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/modes/UIDefenseDialog.h"
 #include "battle/ui/modes/UIOresWarDialog.h"
 #include "battle/ui/modes/UIOresWarLogDialog.h"
 #include "battle/ui/modes/UIOresWarRankDialog.h"
@@ -59,6 +60,7 @@ void RegisterBattleDialogs() {
     UIOresWarDialog::RegisterClass();
     UIOresWarLogDialog::RegisterClass();
     UIOresWarRankDialog::RegisterClass();
+    UIDefenseDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -137,6 +137,7 @@ protected:
                 }
             });
         ASSERT_TRUE(net.Start("arena-dialogs.json"));
+        PlugManagers();
         ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kNow);
         BattlePlayerMgr::Instance()->InitConfig();
@@ -148,6 +149,9 @@ protected:
         DialogsPort::Install(nullptr);
         ActivityMgrPort::Install(nullptr);
     }
+
+    /// Plugs the managers a test needs into the login, before it runs.
+    virtual void PlugManagers() {}
 
     template <class Table>
     static void AddRows(const char* file, const std::string& rows) {
