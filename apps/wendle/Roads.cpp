@@ -8,6 +8,7 @@
 #include "AllianceRoad.h"
 #include "ArenaEntryRoad.h"
 #include "BackpackRoad.h"
+#include "BanditsRoad.h"
 #include "BaseEditRoad.h"
 #include "BaseUiRoad.h"
 #include "BattleCenterRoad.h"
@@ -33,6 +34,8 @@ constexpr Roads::Road kRoads[] = {
      "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
      "open the backpack, print its tabs, use the first item and a resource card"},
+    {"bandits", "server/road-bandits.json", &BanditsRoad::Run,
+     "open the alliance's bandit list, summon a bandit with the first token and join another player's bandit"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
     {"base-ui", "server/base-ui.json", &BaseUiRoad::Run,

@@ -127,7 +127,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    // the weapon center's cards, the backpack road's pictures and the base-ui road's map tip, in the
+    // the weapon center's cards, the backpack and bandits roads' pictures and the base-ui road's map tip, in the
     // bundle's order
     for (const char* name : {"Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
@@ -135,6 +135,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Backpack/ui_beibao_pinzhi_bg_orange",
                              "Backpack/ui_beibao_pinzhi_bg_purple",
                              "Backpack/ui_beibao_pinzhi_bg_red",
+                             "Bandit/bandit_icon_17101_EN",
+                             "Bandit/bandit_icon_17102_EN",
+                             "Bandit/bandit_icon_17103_EN",
+                             "Bandit/bandit_prop_17101_EN",
+                             "Bandit/bandit_prop_17102_EN",
+                             "Bandit/bandit_prop_17103_EN",
                              "Card/card4101",
                              "Card/card4102",
                              "Card/card4103",
@@ -149,6 +155,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/12002",
                              "Common/12003",
                              "Common/17001",
+                             "Common/btn_01",
+                             "Common/btn_02",
+                             "Common/btn_03",
+                             "Common/btn_05",
                              "Common/coin",
                              "Common/icon_uranium",
                              "Common/oil",

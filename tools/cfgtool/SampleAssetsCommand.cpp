@@ -67,6 +67,15 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red",
     // the military rank dialog's rank icon
     "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1",
+    // the bandits road's token tabs, bandit pictures and button pictures
+    "Assets/ArtResources/Textures/Atlas/Bandit/bandit_prop_17101_EN",
+    "Assets/ArtResources/Textures/Atlas/Bandit/bandit_prop_17102_EN",
+    "Assets/ArtResources/Textures/Atlas/Bandit/bandit_prop_17103_EN",
+    "Assets/ArtResources/Textures/Atlas/Bandit/bandit_icon_17101_EN",
+    "Assets/ArtResources/Textures/Atlas/Bandit/bandit_icon_17102_EN",
+    "Assets/ArtResources/Textures/Atlas/Bandit/bandit_icon_17103_EN",
+    "Assets/ArtResources/Textures/Atlas/Common/btn_01", "Assets/ArtResources/Textures/Atlas/Common/btn_02",
+    "Assets/ArtResources/Textures/Atlas/Common/btn_03", "Assets/ArtResources/Textures/Atlas/Common/btn_05",
     // the hall quest icon's two button pictures
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03",
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03s"};

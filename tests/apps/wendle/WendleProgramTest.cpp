@@ -749,8 +749,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(
         Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, base-ui, battle, "
-             "battle-center, chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
+             "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, bandits, base-edit, base-ui, "
+             "battle, battle-center, chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
         std::string::npos)
         << unknown.output;
 }
@@ -820,6 +820,25 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: open UIArenaDialog"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The bandits road: the alliance's two bandits, highest stage first; token 17101 summons the bandit of stage 11,
+// which the alliance's push puts at the head of the list; the join of the first other bandit asks for the battle
+// with that bandit's key and no card; the same twice.
+TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
+    const std::vector<std::string> transcript = {
+        "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
+        "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
+        "road bandits: summon stage 11",
+        R"(road bandits: -> game.buildBandit {"itemType":17101})",
+        "road bandits: bandit 10001 stage 11 by Tester, 0 fought",
+        "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
+        "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
+        "road bandits: join bandit 2002",
+        R"(road bandits: -> game.enterBattle {"campaignIntelligenceId":0,"arg":2002,"group":20011,"revengeId":"","banditCardId":0})"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "bandits", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
