@@ -16,6 +16,7 @@
 #include "ChatRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
+#include "OresWarRoad.h"
 #include "PaymentRoad.h"
 #include "UiTourRoad.h"
 #include "WeaponsRoad.h"
@@ -51,6 +52,9 @@ constexpr Roads::Road kRoads[] = {
      "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+    {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
+     "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "
+     "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
     {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,

@@ -127,9 +127,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    // the weapon center's cards, the backpack and bandits roads' pictures and the base-ui road's map tip, in the
-    // bundle's order
-    for (const char* name : {"Backpack/ui_beibao_pinzhi_bg_blue",
+    // the ore-war road's strongholds and ranking medals, the weapon center's cards, the backpack and bandits roads'
+    // pictures and the base-ui road's map tip, in the bundle's order
+    for (const char* name : {"Activity/oreswar1",
+                             "Activity/oreswar2",
+                             "Activity/oreswar3",
+                             "Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
                              "Backpack/ui_beibao_pinzhi_bg_grey",
                              "Backpack/ui_beibao_pinzhi_bg_orange",
@@ -165,7 +168,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
-                             "Common/pz_icon_04"}) {
+                             "Common/pz_icon_04",
+                             "Hall/rank_1",
+                             "Hall/rank_2",
+                             "Hall/rank_3"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     // the hall action bar's function icons, in the bundle's (text) order
@@ -189,9 +195,13 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     // the base-ui road's building and unit icons
-    listed.insert(listed.end(), {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
-                                 "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
-                                 "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
+    listed.insert(
+        listed.end(),
+        {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+         // the ore-war ranking's alliance flags
+         "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
+         "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;

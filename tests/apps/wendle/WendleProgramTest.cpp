@@ -750,7 +750,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, bandits, base-edit, base-ui, "
-             "battle, battle-center, chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
+             "battle, battle-center, chat, hall, home-base, ore-war, payment, ui-tour, weapons, worldmap)"),
         std::string::npos)
         << unknown.output;
 }
@@ -996,6 +996,69 @@ TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCenters
                                                  R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "weapons", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The ore-war road opens the normal ore war from its activity entry and prints the page, taps the first free
+// stronghold and prints its panel, captures it (the request, the reload and the redrawn page with the stronghold as
+// the player's own), pages right (the reload of page 2), then opens the battle log (its request and its rows newest
+// first) and the ranking (the own points and the alliances). The same lines on a second run.
+TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAndTheRanking) {
+    const std::vector<std::string> transcript = {
+        R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        R"(road ore-war: page 1: Ore War / Low mines, page 1, owner Red Fox, Our share 40%)",
+        R"(road ore-war:   town 0: level 1, free)",
+        R"(road ore-war:   town 1: level 2, Rook of Red Fox at level 21)",
+        R"(road ore-war:   town 2: level 3, Home of Iron Wolves at level 7, own)",
+        R"(road ore-war:   town 3: level 1, free)",
+        R"(road ore-war:   town 4: level 2, free)",
+        R"(road ore-war:   town 5: level 3, free)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        R"(road ore-war: panel of stronghold 0: Copper mine, holder -, time -, button Capture)",
+        R"(road ore-war: -> union.MineOccupy {"mining_area":1,"union_id":0,"union_name":null,"battleground_id":0,"group":20004})",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        R"(road ore-war: page 1: Ore War / Low mines, page 1, owner Iron Wolves, Our share 50%)",
+        R"(road ore-war:   town 0: level 1, Home of Iron Wolves at level 7, own)",
+        R"(road ore-war:   town 1: level 2, Rook of Red Fox at level 21)",
+        R"(road ore-war:   town 2: level 3, Home of Iron Wolves at level 7, own)",
+        R"(road ore-war:   town 3: level 1, free)",
+        R"(road ore-war:   town 4: level 2, free)",
+        R"(road ore-war:   town 5: level 3, free)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[2],"union_id":0,"union_name":null,"group":20004})",
+        R"(road ore-war: page 2: Ore War / Low mines, page 2, owner Red Fox, Our share 0%)",
+        R"(road ore-war:   town 0: level 1, free)",
+        R"(road ore-war:   town 1: level 2, free)",
+        R"(road ore-war:   town 2: level 3, free)",
+        R"(road ore-war:   town 3: level 1, free)",
+        R"(road ore-war:   town 4: level 2, free)",
+        R"(road ore-war:   town 5: level 3, Rook of Red Fox at level 21)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        R"(road ore-war: -> game.getBattleLogHandler {"type":0,"group":20004})",
+        R"(road ore-war: log: Rook of Red Fox took our Gold mine, replay, revenge)",
+        R"(road ore-war: log: Kite of Blue Jay took our Copper mine, replay)",
+        R"(road ore-war: log: We held against Rook of Red Fox)",
+        R"(road ore-war: ranking: 50 rows, Our points: 42)",
+        R"(road ore-war: rank 1: Iron Wolves, server 12, 900 points)",
+        R"(road ore-war: rank 2: Red Fox, server 0, 800 points)",
+        R"(road ore-war: rank 3: Blue Jay, server 5, 700 points)",
+        R"(road ore-war: rank 4: Grey Owl, server 12, 600 points)",
+        R"(road ore-war: rank 5: Kestrel, server 3, 500 points)",
+        R"(road ore-war: rank 6: Heron, server 3, 400 points)",
+        R"(road ore-war: rank 7: Lark, server 4, 300 points)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/server/ore-war.json",
+                                        "--road", "ore-war", "--seconds", kLoginRunSeconds}),
+                             transcript, run);
     }
 }
 

@@ -132,6 +132,7 @@ void UIOresWarDialog::OnUIEnable() {
         [this](const EventSender&, const CEvent::MineHideWindow&) { OnHideWindow(); });
     RegEventHandler<CEvent::MineMapDataSuccess>(
         [this](const EventSender&, const CEvent::MineMapDataSuccess&) { OnCheckUI(); });
+    _mineMapConfig = &OresWarMgr::Instance()->GetMineMap();
     OnCheckUI();
     OnCheckGuide();
     if (mapTimer_) {
@@ -149,8 +150,8 @@ void UIOresWarDialog::OnUIDisable() {
 
 const JCMineMapData* UIOresWarDialog::CurrentPage() const {
     const int32_t page = OresWarMgr::Instance()->Strongholds();
-    // The manager refills its one page map on each reply, so the dialog reads it where it lives.
-    const std::map<int32_t, JCMineMapData>& map = OresWarMgr::Instance()->GetMineMap();
+    const std::map<int32_t, JCMineMapData>& map =
+        _mineMapConfig ? *_mineMapConfig : OresWarMgr::Instance()->GetMineMap();
     const auto it = map.find(page);
     bool complete = it != map.end() && it->second.strongholds;
     for (int32_t i = 0; complete && i < kTownCount; ++i) {

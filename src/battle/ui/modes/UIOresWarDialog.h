@@ -84,7 +84,8 @@ private:
     /// `UpdateMapTimer`: every 15 s, while no panel is open, asks for the current page again.
     eng::Routine UpdateMapTimer();
 
-    std::map<int32_t, JCMineMapData> _mineMapConfig;  ///< the manager's page map, taken when shown
+    /// The manager's page map, taken when shown; the manager refills this same map on each reply.
+    const std::map<int32_t, JCMineMapData>* _mineMapConfig = nullptr;
     eng::Ref<eng::SceneObject> _goTown;               ///< parent of the stronghold buttons
     eng::Ref<UIOresWarTown> _goTownItem;              ///< the stronghold template
     std::vector<eng::Ref<UIOresWarTown>> _townList;   ///< the ten clones, index 0 to 9

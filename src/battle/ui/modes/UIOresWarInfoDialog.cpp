@@ -156,8 +156,9 @@ void UIOresWarInfoDialog::InitUI() {
     }
     if (town.occupier != 0) {
         SetShown(_imgPlayerName.get(), !global);
-        SetShown(_imgPlayerLevel.get(), false);
-        if (!global) {
+        if (global) {
+            SetShown(_imgPlayerLevel.get(), false);
+        } else {
             SetText(_txtPlayerName.get(), town.occupier_name);
         }
         SetText(_txtLeagueR.get(), town.union_name);

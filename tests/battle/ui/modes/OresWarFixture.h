@@ -224,8 +224,9 @@ protected:
     UIOresWarDialog* OpenPage(int32_t group) {
         ores->SetGroupType(group);
         ores->SetStrongholds(1);
+        const size_t asked = net.Sent(kMineMap);
         ores->ReqMineMapData(1, 0);
-        Settle(1);
+        Settle(asked + 1);
         mgr->OpenUI("UIOresWarDialog");
         h.RunUntil([this] { return Dialog() && Dialog()->IsShow(); }, 20, kDt);
         // The synthesised layout puts every widget in a cell of its own, but the strongholds stand at fixed places

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/session/BattleMgr.h"
 #include "battle/ui/modes/OresWarFixture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "support/EventTap.h"
+#include "ui/framework/UINoticeDialog.h"
 
 namespace wendle::test {
 namespace {
@@ -138,6 +141,39 @@ TEST_F(UIOresWarDialogTest, TheMapIsFetchedEveryFifteenSecondsOnlyWhileNoPanelIs
     EXPECT_FALSE(Shown(Widget("imgMaskTouch")));
     RunSeconds(15.5);
     Settle(3);
+}
+
+TEST_F(UIOresWarDialogTest, TheHelpAndTheDefenceEditorFollowTheFormOnShow) {
+    struct Case {
+        int32_t group;
+        const char* title;
+        const char* text;
+        int32_t dataType;
+    };
+    for (const Case c : {Case{OresWarMgr::kMiningWarfare, "T:events_action_3", "T:oreswar_help", 6},
+                         Case{OresWarMgr::kStraddleMiningWarfare, "T:act_title96", "T:mine_tips", 11}}) {
+        SCOPED_TRACE(c.group);
+        if (c.group == OresWarMgr::kMiningWarfare) {
+            Start("{\"union.MineMapData\":" + Turns(std::vector<Page>{StandardPage()}) + "}");
+        }
+        ASSERT_NE(OpenPage(c.group), nullptr);
+        ASSERT_TRUE(ui.Click("UIOresWarDialog/btnInfo"));
+        ASSERT_TRUE(
+            h.RunUntil([this] { return mgr->Get<UINoticeDialog>() && mgr->Get<UINoticeDialog>()->IsShow(); }, 20, kDt));
+        const UINoticeDialog* notice = mgr->Get<UINoticeDialog>();
+        ASSERT_TRUE(notice->_showParam);
+        EXPECT_EQ(notice->_showParam->title, c.title);
+        EXPECT_EQ(notice->_showParam->desc, c.text);
+        ASSERT_TRUE(ui.Click("UINoticeDialog/btnClose"));
+        h.RunFrames(2, kDt);
+
+        EventTap<CEvent::GoBattleEditorMap> editor;
+        ASSERT_TRUE(ui.Click("UIOresWarDialog/btnDeploy"));
+        EXPECT_EQ(BattleMgr::Instance()->CurPlayerDataTypeValue(), c.dataType);
+        EXPECT_EQ(editor.Count<CEvent::GoBattleEditorMap>(), 1u);
+        h.RunFrames(2, kDt);
+        EXPECT_FALSE(Dialog() && Dialog()->IsShow()) << "the page closes for the editor";
+    }
 }
 
 TEST_F(UIOresWarDialogTest, AStrongholdIndexOffThePageAPageWithoutAllTenKeysAndARefusedPageLeaveItAsDrawn) {
