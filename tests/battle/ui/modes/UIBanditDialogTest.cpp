@@ -287,7 +287,8 @@ TEST_F(UIBanditDialogTest, BuyingTheChestConfirmsSendsAndAnyPurchaseTips) {
     ASSERT_TRUE(Pump([&] { return net.Sent("game.shopPurchase") == 1; }));
     EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":5201,"num":1})");
     ASSERT_TRUE(Pump([&] { return StoreMgr::Instance()->GetShopState(5201) == 1; }));
-    ASSERT_TRUE(Until([&] { return dlg->_txtBuy->text() == "T:continue_purchase_already_buy"; }));
+    // The redraw follows the server's push after the reply, which a loaded machine delivers later.
+    ASSERT_TRUE(Pump([&] { return dlg->_txtBuy->text() == "T:continue_purchase_already_buy"; }));
     EXPECT_EQ(Tip(), "T:continue_purchase_buy_success");
 }
 
