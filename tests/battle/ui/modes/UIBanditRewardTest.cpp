@@ -95,6 +95,8 @@ TEST_F(UIBanditRewardTest, ClaimingTheLastDayClosesTheDialogOnTheReply) {
     // The first turn of the scenario's claims, then the last day's.
     PropMgr::Instance()->ReqOpenDailyGift(kChest);
     ASSERT_TRUE(Pump([&] { return PropMgr::Instance()->GetPropData(kChest)->ReceiveTimes() == 4; }));
+    // The push may come before the reply: the claim below waits until the first one is answered.
+    ASSERT_TRUE(Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.openDailyGift"); }));
     SetChest(6, 1000);
     UIBanditRewardDialog* dlg = OpenChest(BanditRewardData(true, kChest));
     ASSERT_NE(dlg, nullptr);
