@@ -7,6 +7,7 @@
 
 #include "config/items/CItemData.h"
 #include "config/items/ItemLookups.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -142,6 +143,31 @@ void UICommonRewardIcon::OnClickTouch() {
         rows.push_back({K::Title, item->Des(), {}});
     }
     UIPopItem::Show(transform().position(), std::move(rows));
+}
+
+UICommonRewardIcon* UICommonRewardIcon::AddCopy(UICommonRewardIcon* tmpl, eng::SceneObject* parent,
+                                                const JCItemData& reward, bool sizeChange,
+                                                std::vector<eng::Ref<UICommonRewardIcon>>& made) {
+    if (!tmpl || !parent) {
+        return nullptr;
+    }
+    UICommonRewardIcon* icon = eng::Instantiate(*tmpl, &parent->transform());
+    if (!icon) {
+        return nullptr;
+    }
+    icon->GameObject().SetActive(true);
+    icon->SetReward(reward, sizeChange, false);
+    made.emplace_back(icon);
+    return icon;
+}
+
+void UICommonRewardIcon::DestroyCopies(std::vector<eng::Ref<UICommonRewardIcon>>& made) {
+    for (const eng::Ref<UICommonRewardIcon>& icon : made) {
+        if (icon) {
+            eng::Destroy(&icon->GameObject());
+        }
+    }
+    made.clear();
 }
 
 }  // namespace wendle

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
@@ -38,6 +39,13 @@ public:
     /// description, nothing without a description.
     void OnClickTouch();
     [[nodiscard]] const std::shared_ptr<HeroCardModel>& CardData() const { return _cardData; }
+
+    /// A shown copy of `tmpl` under `parent` holding `reward` (as `SetReward` with no tap area), appended to `made`;
+    /// null, and nothing added, without a template or parent or when the copy cannot be made.
+    static UICommonRewardIcon* AddCopy(UICommonRewardIcon* tmpl, eng::SceneObject* parent, const JCItemData& reward,
+                                       bool sizeChange, std::vector<eng::Ref<UICommonRewardIcon>>& made);
+    /// Destroys the copies in `made` that still exist and empties it.
+    static void DestroyCopies(std::vector<eng::Ref<UICommonRewardIcon>>& made);
 
 protected:
     void Awake() override;

@@ -65,15 +65,6 @@ void DestroyAll(std::vector<eng::Ref<UIArenaCell>>& list) {
     list.clear();
 }
 
-void DestroyAll(std::vector<eng::Ref<UICommonRewardIcon>>& list) {
-    for (const eng::Ref<UICommonRewardIcon>& c : list) {
-        if (c) {
-            eng::Destroy(&c->GameObject());
-        }
-    }
-    list.clear();
-}
-
 }  // namespace
 
 int32_t UIArenaDialogBase::SecondsUntil(int64_t end) {
@@ -232,15 +223,9 @@ void UIArenaDialogBase::InitReward() {
     const int32_t rank = (ranks ? ranks->GetOwnRank(static_cast<ERankType>(edition_.rankType)) : -1) + 1;
     const std::vector<JCItemData>* rewards =
         rank > 0 ? RankRewardMgr::Instance()->GetRewardFromType(edition_.group, rank) : nullptr;
-    if (rewards && rewardItem_ && _goSortReward) {
+    if (rewards) {
         for (const JCItemData& reward : *rewards) {
-            UICommonRewardIcon* icon = eng::Instantiate(*rewardItem_, &_goSortReward->transform());
-            if (!icon) {
-                continue;
-            }
-            icon->GameObject().SetActive(true);
-            icon->SetReward(reward, true, false);
-            _rewardItems.emplace_back(icon);
+            UICommonRewardIcon::AddCopy(rewardItem_.get(), _goSortReward.get(), reward, true, _rewardItems);
         }
     }
     SetText(_txtMyRank, Localization::GetText("pk_t3") + std::to_string(rank));
@@ -264,7 +249,7 @@ void UIArenaDialogBase::InitBattle() {
 
 void UIArenaDialogBase::ClearRankItems() { DestroyAll(_rankItems); }
 
-void UIArenaDialogBase::ClearRewardItems() { DestroyAll(_rewardItems); }
+void UIArenaDialogBase::ClearRewardItems() { UICommonRewardIcon::DestroyCopies(_rewardItems); }
 
 void UIArenaDialogBase::UpdateUI() {
     SetText(_txtChallengeCount, ValueText(ActivityMgr::Instance()->GetChallengeCount(edition_.group)));

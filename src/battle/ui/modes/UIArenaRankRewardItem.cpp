@@ -68,14 +68,7 @@ void UIArenaRankRewardItem::SetFillParam(const AnyRef& value, int32_t index) {
     }
 }
 
-void UIArenaRankRewardItem::ClearList() {
-    for (const eng::Ref<UICommonRewardIcon>& icon : _rewardsList) {
-        if (icon) {
-            eng::Destroy(&icon->GameObject());
-        }
-    }
-    _rewardsList.clear();
-}
+void UIArenaRankRewardItem::ClearList() { UICommonRewardIcon::DestroyCopies(_rewardsList); }
 
 void UIArenaRankRewardItem::OnDestroy() { _rewardsList.clear(); }
 
@@ -100,15 +93,9 @@ void UIArenaRankRewardItem::RefreshContent() {
         widget_show::SetShown(_imgTop.get(), false);
     }
     const JCRankRewardData* row = RankRewardMgr::Instance()->GetGroupConfig(CurrentGroup(), r);
-    if (row && _imgIcon && _goRewardLayout) {
+    if (row) {
         for (const JCItemData& reward : row->rewards) {
-            UICommonRewardIcon* icon = eng::Instantiate(*_imgIcon, &_goRewardLayout->transform());
-            if (!icon) {
-                continue;
-            }
-            icon->GameObject().SetActive(true);
-            icon->SetReward(reward, false, false);
-            _rewardsList.emplace_back(icon);
+            UICommonRewardIcon::AddCopy(_imgIcon.get(), _goRewardLayout.get(), reward, false, _rewardsList);
         }
     }
     // A range row without its reward row keeps its first rank as the text.

@@ -11,6 +11,7 @@
 #include "base/buildings/BuildingMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/ui/modes/PveLadderWidgets.h"
 #include "battle/ui/modes/UIArenaDialogBase.h"
 #include "battle/ui/modes/UIRevengeWarItem.h"
 #include "battle/world/BattleTypes.h"
@@ -55,28 +56,10 @@ constexpr int32_t kRedDot = 10009;  // `FuncID.OresDefense`
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-void DestroyAll(std::vector<eng::Ref<UICommonRewardIcon>>& list) {
-    for (const eng::Ref<UICommonRewardIcon>& c : list) {
-        if (c) {
-            eng::Destroy(&c->GameObject());
-        }
-    }
-    list.clear();
-}
-
 void PlaceAll(UICommonRewardIcon* tmpl, eng::SceneObject* parent, const std::vector<JCItemData>& items, bool sizeChange,
               std::vector<eng::Ref<UICommonRewardIcon>>& out) {
-    if (!tmpl || !parent) {
-        return;
-    }
     for (const JCItemData& item : items) {
-        UICommonRewardIcon* icon = eng::Instantiate(*tmpl, &parent->transform());
-        if (!icon) {
-            continue;
-        }
-        icon->GameObject().SetActive(true);
-        icon->SetReward(item, sizeChange, false);
-        out.emplace_back(icon);
+        UICommonRewardIcon::AddCopy(tmpl, parent, item, sizeChange, out);
     }
 }
 
@@ -87,23 +70,10 @@ std::string Countdown(int32_t left) {
 }  // namespace
 
 void UIDefenseDialog::RegisterClass() {
-    using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w =
         eng::WidgetTable({"txtLabel1", "txtTimer", "txtTitle", "txtRevenge", "btnRevenge", "btnQuickClean",
                           "goSortReward", "goUnitContent", "btnClose", "btnReturn", "btnHelp"});
-    for (eng::WidgetSpec& spec : w) {
-        if (spec.name == "goSortReward" || spec.name == "goUnitContent") {
-            spec.parts = {"HorizontalLayoutGroup"};
-        }
-    }
-    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    w.push_back(std::move(list));
-    eng::WidgetSpec row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});
-    w.push_back({"UIRevengeWarUnit", K::Registered, "UICommonRewardIcon"});
+    PveLadderWidgets::Declare(w);
     DialogRegistry::Register<UIDefenseDialog, CGameUI>(kResKey, true, std::move(w));
 }
 
@@ -165,8 +135,8 @@ void UIDefenseDialog::OnUIDisable() {
 }
 
 void UIDefenseDialog::Clear() {
-    DestroyAll(_rewardList);
-    DestroyAll(_unitList);
+    UICommonRewardIcon::DestroyCopies(_rewardList);
+    UICommonRewardIcon::DestroyCopies(_unitList);
 }
 
 void UIDefenseDialog::InitConfig() {
@@ -195,7 +165,7 @@ void UIDefenseDialog::InitUnit() {
     if (!_pveConfig) {
         return;
     }
-    DestroyAll(_unitList);
+    UICommonRewardIcon::DestroyCopies(_unitList);
     PlaceAll(_unitIcon.get(), _goUnitContent.get(), _pveConfig->npc, false, _unitList);
 }
 
@@ -231,15 +201,7 @@ eng::Routine UIDefenseDialog::OnTimer() {
 void UIDefenseDialog::OnRankSuccess(int32_t rankType) {
     (void)rankType;  // the defence ranking is redrawn from the cache on every rank reply
     BattlePlayerMgr::Instance()->SetRevengeTypeRank(kDefense);
-    RankMgr* ranks = Ranks();
-    const RankMgr::PlayerList* list = ranks ? ranks->GetRankDatas(static_cast<ERankType>(kRankType)) : nullptr;
-    _itemList = std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>(
-        list ? *list : std::vector<std::shared_ptr<CJsonPlayerBase>>{});
-    if (ScrollViewFiller* svf = _svfScrollView.get()) {
-        svf->SetTemplate(_warItem ? &_warItem->GameObject() : nullptr);
-        svf->SetItemsParams(ScrollItemList(_itemList));
-        svf->RefreshItems(false);
-    }
+    PveLadderWidgets::ShowRanking(_svfScrollView.get(), _warItem.get(), kRankType, _itemList);
 }
 
 void UIDefenseDialog::OnClickRevenge() {
@@ -251,16 +213,8 @@ void UIDefenseDialog::OnClickRevenge() {
 }
 
 void UIDefenseDialog::OnCLickQuickClean() {
-    if (!OperateCD::IsOperate("UIDefenseDialog", kQuickCleanCD)) {
-        return;
-    }
-    if (!MonthlyMgr::Instance()->IsMonthCardValid(MonthlyMgr::kMonthH)) {
-        UIPopupDialog::ShowBuyMonthCard(nullptr);
-        return;
-    }
     BattlePlayerMgr* battles = BattlePlayerMgr::Instance();
-    if (!MonthlyMgr::Instance()->CheckCanQuickClean(kDefense, battles->GetPVEDefenseNow(kDefense) - 1)) {
-        UIPopupMessage::Show(Localization::GetText("monthcardtips3"), EMessageTipsStyle::AWARD);
+    if (!PveLadderWidgets::QuickCleanAllowed("UIDefenseDialog", kDefense, battles->GetPVEDefenseNow(kDefense) - 1)) {
         return;
     }
     eng::Ref<UIDefenseDialog> self(this);

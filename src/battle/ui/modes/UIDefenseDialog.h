@@ -34,7 +34,6 @@ public:
     static constexpr int32_t kDefense =
         20005;                                ///< `EActivityType.Defense`, `EBattleGroupType.BattleGroupPolishDefense`
     static constexpr int32_t kRankType = 10;  ///< `ERankType.RANK_TYPE_BATTLE_GUARD`
-    static constexpr int64_t kQuickCleanCD = 2000;  ///< ms between two accepted quick clears
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;

@@ -13,6 +13,7 @@
 #include "app/ports/RankMgrPort.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/ui/modes/PveLadderWidgets.h"
 #include "battle/ui/modes/UIArenaDialogBase.h"
 #include "battle/ui/modes/UIRevengeWarItem.h"
 #include "battle/world/BattleTypes.h"
@@ -69,48 +70,13 @@ constexpr int32_t kTypeUnit = 3;      // `EType.TYPE_UNIT`
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-void DestroyAll(std::vector<eng::Ref<UICommonRewardIcon>>& list) {
-    for (const eng::Ref<UICommonRewardIcon>& c : list) {
-        if (c) {
-            eng::Destroy(&c->GameObject());
-        }
-    }
-    list.clear();
-}
-
-/// A copy of `tmpl` under `parent`, shown, with `item`; null when it cannot be made.
-UICommonRewardIcon* Place(UICommonRewardIcon* tmpl, eng::SceneObject* parent, const JCItemData& item, bool sizeChange) {
-    if (!tmpl || !parent) {
-        return nullptr;
-    }
-    UICommonRewardIcon* icon = eng::Instantiate(*tmpl, &parent->transform());
-    if (icon) {
-        icon->GameObject().SetActive(true);
-        icon->SetReward(item, sizeChange, false);
-    }
-    return icon;
-}
-
 }  // namespace
 
 void UIRevengeWarDialog::RegisterClass() {
-    using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTip", "txtLabel1", "txtTimer", "txtTitle", "txtRevenge",
                                                        "goSortReward", "goUnitContent", "btnRevenge", "btnQuickClean",
                                                        "btnV", "btnX", "btnZ", "imgLoading", "btnClose", "btnReturn"});
-    for (eng::WidgetSpec& spec : w) {
-        if (spec.name == "goSortReward" || spec.name == "goUnitContent") {
-            spec.parts = {"HorizontalLayoutGroup"};
-        }
-    }
-    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    w.push_back(std::move(list));
-    eng::WidgetSpec row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});
-    w.push_back({"UIRevengeWarUnit", K::Registered, "UICommonRewardIcon"});
+    PveLadderWidgets::Declare(w);
     DialogRegistry::Register<UIRevengeWarDialog, CGameUI>(kResKey, true, std::move(w));
 }
 
@@ -244,9 +210,7 @@ void UIRevengeWarDialog::InitReward() {
         return;
     }
     for (const JCItemData& item : _pveConfig->rewards) {
-        if (UICommonRewardIcon* icon = Place(_rewardIcon.get(), _goSortReward.get(), item, true)) {
-            _rewardList.emplace_back(icon);
-        }
+        UICommonRewardIcon::AddCopy(_rewardIcon.get(), _goSortReward.get(), item, true, _rewardList);
     }
 }
 
@@ -278,9 +242,7 @@ void UIRevengeWarDialog::InitUnit() {
         item.id = type;
         item.number = count;
         item.type = Util::IsUnit(type) ? kTypeUnit : kTypeItem;
-        if (UICommonRewardIcon* icon = Place(_unitIcon.get(), _goUnitContent.get(), item, false)) {
-            _unitList.emplace_back(icon);
-        }
+        UICommonRewardIcon::AddCopy(_unitIcon.get(), _goUnitContent.get(), item, false, _unitList);
     }
 }
 
@@ -309,8 +271,8 @@ void UIRevengeWarDialog::InitUI() {
 }
 
 void UIRevengeWarDialog::Clear() {
-    DestroyAll(_rewardList);
-    DestroyAll(_unitList);
+    UICommonRewardIcon::DestroyCopies(_rewardList);
+    UICommonRewardIcon::DestroyCopies(_unitList);
 }
 
 void UIRevengeWarDialog::OnReqSign(bool requesting) {
@@ -370,15 +332,7 @@ void UIRevengeWarDialog::OnShow(int32_t rankType, eng::Button* selected) {
             b->SetInteractable(b != selected);
         }
     }
-    RankMgr* ranks = Ranks();
-    const RankMgr::PlayerList* list = ranks ? ranks->GetRankDatas(static_cast<ERankType>(rankType)) : nullptr;
-    _itemList = std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>(
-        list ? *list : std::vector<std::shared_ptr<CJsonPlayerBase>>{});
-    if (ScrollViewFiller* svf = _svfScrollView.get()) {
-        svf->SetTemplate(_warItem ? &_warItem->GameObject() : nullptr);
-        svf->SetItemsParams(ScrollItemList(_itemList));
-        svf->RefreshItems(false);
-    }
+    PveLadderWidgets::ShowRanking(_svfScrollView.get(), _warItem.get(), rankType, _itemList);
 }
 
 void UIRevengeWarDialog::OnRankFail(int32_t code) {
@@ -400,17 +354,9 @@ void UIRevengeWarDialog::OnClickRevenge() {
 }
 
 void UIRevengeWarDialog::OnCLickQuickClean() {
-    if (!OperateCD::IsOperate("UIRevengeWarDialog", kQuickCleanCD)) {
-        return;
-    }
-    if (!MonthlyMgr::Instance()->IsMonthCardValid(MonthlyMgr::kMonthH)) {
-        UIPopupDialog::ShowBuyMonthCard(nullptr);
-        return;
-    }
     BattlePlayerMgr* battles = BattlePlayerMgr::Instance();
     const int32_t mode = battles->RevengeType();
-    if (!MonthlyMgr::Instance()->CheckCanQuickClean(mode, battles->GetPVELevelNow(mode) - 1)) {
-        UIPopupMessage::Show(Localization::GetText("monthcardtips3"), EMessageTipsStyle::AWARD);
+    if (!PveLadderWidgets::QuickCleanAllowed("UIRevengeWarDialog", mode, battles->GetPVELevelNow(mode) - 1)) {
         return;
     }
     eng::Ref<UIRevengeWarDialog> self(this);

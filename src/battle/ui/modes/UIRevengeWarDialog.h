@@ -35,7 +35,6 @@ struct CJsonPlayerBase;
 class UIRevengeWarDialog final : public SingleInstanceUI<UIRevengeWarDialog> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Activity/UIRevengeWarDialog";  ///< layout
-    static constexpr int64_t kQuickCleanCD = 2000;  ///< ms between two accepted quick clears
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;

@@ -1,0 +1,71 @@
+// What the revenge war and PvE defence screens share: their common widgets, the ranking list and the quick clear's
+// checks.
+#include "battle/ui/modes/PveLadderWidgets.h"
+
+#include <utility>
+
+#include "activities/MonthlyMgr.h"
+#include "app/ports/RankMgrPort.h"
+#include "battle/ui/modes/UIRevengeWarItem.h"
+#include "player/RankMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "util/time/OperateCD.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int64_t kQuickCleanCD = 2000;  // ms between two accepted quick clears
+
+}  // namespace
+
+void PveLadderWidgets::Declare(std::vector<eng::WidgetSpec>& w) {
+    using K = eng::WidgetKind;
+    for (eng::WidgetSpec& spec : w) {
+        if (spec.name == "goSortReward" || spec.name == "goUnitContent") {
+            spec.parts = {"HorizontalLayoutGroup"};
+        }
+    }
+    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+    w.push_back(std::move(list));
+    eng::WidgetSpec row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
+    row.inactive = true;
+    w.push_back(std::move(row));
+    w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});
+    w.push_back({"UIRevengeWarUnit", K::Registered, "UICommonRewardIcon"});
+}
+
+void PveLadderWidgets::ShowRanking(ScrollViewFiller* svf, UIRevengeWarItem* row, int32_t rankType, PlayerList& shown) {
+    auto* ranks = dynamic_cast<RankMgr*>(RankMgrPort::Current().get());
+    const RankMgr::PlayerList* list = ranks ? ranks->GetRankDatas(static_cast<ERankType>(rankType)) : nullptr;
+    shown = std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>(
+        list ? *list : std::vector<std::shared_ptr<CJsonPlayerBase>>{});
+    if (svf) {
+        svf->SetTemplate(row ? &row->GameObject() : nullptr);
+        svf->SetItemsParams(ScrollItemList(shown));
+        svf->RefreshItems(false);
+    }
+}
+
+bool PveLadderWidgets::QuickCleanAllowed(const char* key, int32_t mode, int32_t level) {
+    if (!OperateCD::IsOperate(key, kQuickCleanCD)) {
+        return false;
+    }
+    if (!MonthlyMgr::Instance()->IsMonthCardValid(MonthlyMgr::kMonthH)) {
+        UIPopupDialog::ShowBuyMonthCard(nullptr);
+        return false;
+    }
+    if (!MonthlyMgr::Instance()->CheckCanQuickClean(mode, level)) {
+        UIPopupMessage::Show(Localization::GetText("monthcardtips3"), EMessageTipsStyle::AWARD);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace wendle
