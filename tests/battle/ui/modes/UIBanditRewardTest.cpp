@@ -13,7 +13,9 @@
 #include "battle/ui/modes/UIBanditRewardItem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/TcpNetwork.h"
 #include "player/items/PropData.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/BanditRewardData.h"
@@ -94,9 +96,11 @@ TEST_F(UIBanditRewardTest, AnOwnedChestMarksItsReceivedDaysAndClaimsOnceADay) {
 TEST_F(UIBanditRewardTest, ClaimingTheLastDayClosesTheDialogOnTheReply) {
     // The first turn of the scenario's claims, then the last day's.
     PropMgr::Instance()->ReqOpenDailyGift(kChest);
-    ASSERT_TRUE(Pump([&] { return PropMgr::Instance()->GetPropData(kChest)->ReceiveTimes() == 4; }));
-    // The push may come before the reply: the claim below waits until the first one is answered.
-    ASSERT_TRUE(Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.openDailyGift"); }));
+    // Its push comes before its reply, and a claim sent while the reply is still awaited would be dropped.
+    ASSERT_TRUE(Pump([&] {
+        return PropMgr::Instance()->GetPropData(kChest)->ReceiveTimes() == 4 &&
+               !GameConnector::Instance()->Network().IsWaittingMsg("game.openDailyGift");
+    }));
     SetChest(6, 1000);
     UIBanditRewardDialog* dlg = OpenChest(BanditRewardData(true, kChest));
     ASSERT_NE(dlg, nullptr);
