@@ -56,12 +56,7 @@ void PrintList(const UIBanditDialog& dlg) {
 
 /// Waits for the request of `command`, printing it.
 bool Sent(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
-    if (!Await(engine, [&] { return !frames.requests[command].empty(); })) {
-        Print("no " + command + " request was sent");
-        return false;
-    }
-    Print("-> " + command + " " + frames.requests[command].front());
-    return true;
+    return AwaitRequest(engine, frames, command, BanditsRoad::kStepSeconds, Print);
 }
 
 }  // namespace

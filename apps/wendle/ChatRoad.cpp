@@ -79,12 +79,7 @@ int64_t LastShown(UIChat& chat) {
 }
 
 bool Request(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
-    if (!Await(engine, [&] { return !frames.requests[command].empty(); })) {
-        Print("no " + command + " request was sent");
-        return false;
-    }
-    Print("-> " + command + " " + frames.requests[command].front());
-    return true;
+    return AwaitRequest(engine, frames, command, ChatRoad::kStepSeconds, Print);
 }
 
 }  // namespace

@@ -56,4 +56,16 @@ bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::stri
     return true;
 }
 
+bool AwaitRequest(eng::Engine& engine, RoadFrames& frames, const std::string& command, double stepSeconds,
+                  const std::function<void(const std::string&)>& print) {
+    const std::vector<std::string>& sent = frames.requests[command];
+    RunRealTimeFrames(engine, stepSeconds, [&] { return !sent.empty(); });
+    if (sent.empty()) {
+        print("no " + command + " request was sent");
+        return false;
+    }
+    print("-> " + command + " " + sent.front());
+    return true;
+}
+
 }  // namespace wendle::app

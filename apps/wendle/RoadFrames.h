@@ -44,4 +44,9 @@ private:
 bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,
                    const std::function<void(const std::string&)>& print);
 
+/// Waits up to `stepSeconds` of real-time frames for the first request of `command` and tells `print` of it
+/// ("-> command body"), or that none was sent. Whether one was.
+bool AwaitRequest(eng::Engine& engine, RoadFrames& frames, const std::string& command, double stepSeconds,
+                  const std::function<void(const std::string&)>& print);
+
 }  // namespace wendle::app
