@@ -148,6 +148,18 @@ inline Page StandardPage() {
     return p;
 }
 
+/// The activity configs of both ore wars: started an hour ago, running a day and shown an hour after it.
+inline std::string OresWarActivities() {
+    std::string rows;
+    for (const int32_t type : {20004, 20010}) {
+        rows += std::string(rows.empty() ? "" : ",") + "{\"id\":" + std::to_string(type - 20000) +
+                ",\"timeType\":1,\"startTime\":" + std::to_string(kServerTime - 3600) +
+                ",\"durationTime\":1440,\"delayEndTime\":60,\"function\":[10014," + std::to_string(type) +
+                "],\"extraData\":{\"type\":\"" + std::to_string(type) + "\"}}";
+    }
+    return "{\"turns\":[{\"code\":0,\"data\":{\"configs\":[" + rows + "]}}]}";
+}
+
 /// The turns of a command, as a scenario writes them.
 inline std::string Turns(const std::vector<std::string>& turns) {
     std::string out;
@@ -176,11 +188,17 @@ protected:
         RegisterBattleDialogs();
         bag->owned[EType::TYPE_CREDIT] = 1000;
         bag->owned[static_cast<EType>(61)] = 1000;
-        texts.texts = {{"oreswar_level_low", "low {0}"},       {"oreswar_level_high", "high {0}"},
-                       {"mine_title2", "global {0}"},          {"oreswar_weight", "share {0}"},
-                       {"ore_info_desc", "desc {0}"},          {"ore_gain", "gain {0}"},
-                       {"oreswar_addtime", "add {0} for {1}"}, {"oreswar_log_0", "{0}|{1}|lost {2}"},
-                       {"oreswar_log_1", "{0}|{1}|won"},       {"mine_myscore", "score {0}"}};
+        texts.texts = {{"oreswar_level_low", "low {0}"},
+                       {"oreswar_level_high", "high {0}"},
+                       {"mine_title2", "global {0}"},
+                       {"oreswar_weight", "share {0}"},
+                       {"ore_info_desc", "desc {0}"},
+                       {"ore_gain", "gain {0}"},
+                       {"oreswar_addtime", "add {0} for {1}"},
+                       {"oreswar_log_0", "{0}|{1}|lost {2}"},
+                       {"oreswar_log_1", "{0}|{1}|won"},
+                       {"mine_myscore", "score {0}"},
+                       {"pk_t4", "ends in {0}"}};
     }
 
     /// Installs the tables, starts the server on the ore-war scenario with `commands` (a JSON object of command

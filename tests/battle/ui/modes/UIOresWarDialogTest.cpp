@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/ActivityMgr.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/modes/OresWarFixture.h"
 #include "engine/scene/Transform.h"
@@ -64,6 +65,17 @@ TEST_F(UIOresWarDialogTest, TheTenStrongholdsStandAtTheirPlacesAndShowWhoHoldsTh
     EXPECT_TRUE(Shown(Widget("goHill")));
     EXPECT_FALSE(Shown(Widget("imgBackgroundGlobal")));
     EXPECT_FALSE(Shown(Widget("imgMaskTouch")));
+    EXPECT_FALSE(Shown(Widget("imgArrow"))) << "no guide without the activity";
+}
+
+TEST_F(UIOresWarDialogTest, ThePointerAtTheDeployButtonShowsWhileNoDefenceOfTheActivityIsSaved) {
+    Start("{\"union.MineMapData\":" + Turns(std::vector<Page>{StandardPage()}) +
+          ",\"game.getActivityConfig\":" + OresWarActivities() + "}");
+    ActivityMgr::Instance()->ReqActivityConfig(false);
+    Settle(1, "game.getActivityConfig");
+    ASSERT_NE(ActivityMgr::Instance()->GetConfigFromType(OresWarMgr::kMiningWarfare), nullptr);
+    ASSERT_NE(OpenPage(OresWarMgr::kMiningWarfare), nullptr);
+    EXPECT_TRUE(Shown(Widget("imgArrow")));
 }
 
 TEST_F(UIOresWarDialogTest, TheCrossServerFormTagsTheOccupiersServerAndShowsTheRanking) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/ActivityMgr.h"
 #include "app/ports/RankMgrPort.h"
 #include "battle/ui/modes/OresWarFixture.h"
 #include "battle/ui/modes/UIOresRankRewardItem.h"
@@ -19,6 +20,8 @@
 #include "player/RankRewardMgr.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/shared/UICommonRewardIcon.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
@@ -40,7 +43,10 @@ protected:
         RankMgr::InstallPort();
         Add<JCRankReward>("rank_reward.json", kRankRewardRows);
         RankRewardMgr::Instance()->SetTableSource({});
-        Start("{\"union.MineMapData\":" + Turns(std::vector<Page>{StandardPage()}) + "}");
+        Start("{\"union.MineMapData\":" + Turns(std::vector<Page>{StandardPage()}) +
+              ",\"game.getActivityConfig\":" + OresWarActivities() + "}");
+        ActivityMgr::Instance()->ReqActivityConfig(false);
+        Settle(1, "game.getActivityConfig");
         // The hall's first rankings: the manager follows the rank replies from then on.
         Ranks()->InitAndUpdateRankData();
         Settle(kHallRankings, kRank);
@@ -132,6 +138,16 @@ TEST_F(UIOresWarRankDialogTest, SevenAlliancesFillRanksOneToSevenThenEmptyRowsTo
     EXPECT_EQ(Cell(*dlg, 1)->_txtPoint->color(), (eng::Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1}));
     EXPECT_EQ(Cell(*dlg, 2)->_txtServer->color(), (eng::Color{0, 1, 0, 1}));
     EXPECT_EQ(Cell(*dlg, 3)->_txtUnionName->color(), (eng::Color{1, 1, 1, 1}));
+
+    // The time to the end of the result period is written once and does not count down.
+    eng::Text* timer = dlg->GameObject().FindChild("txtTimer")->GetComponent<eng::Text>();
+    const std::string written = TextOf(timer);
+    EXPECT_EQ(written.rfind("ends in ", 0), 0u) << written;
+    const int64_t end = kServerTime - 3600 + 1440 * 60 + 60 * 60;
+    const std::string now = "ends in " + Utility::ToDHM(static_cast<int32_t>(end - Utility::GetServerTime()));
+    EXPECT_EQ(written, now);
+    RunSeconds(120);
+    EXPECT_EQ(TextOf(timer), written);
 
     ASSERT_TRUE(ui.Click("UIOresWarRankDialog/btnClose"));
     h.RunFrames(2, kDt);
