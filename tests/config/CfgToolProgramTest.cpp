@@ -117,9 +117,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/unit_300.png",
                                               "Assets/AbRes/images/unit_301.png",
                                               "Assets/AbRes/images/units.png"};
-    const char* const music[] = {"background_music_1", "background_music_2",  "background_music_3",
-                                 "machinegun_click",   "metal_click",         "missile_click",
-                                 "oil_click",          "recyclestation_click"};
+    const char* const music[] = {"background_music_1", "background_music_2",   "background_music_3",
+                                 "machinegun_click",   "metal_click",          "missile_click",
+                                 "oil_click",          "recyclestation_click", "soldier_air_alarm"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
@@ -135,6 +135,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Backpack/ui_beibao_pinzhi_bg_orange",
                              "Backpack/ui_beibao_pinzhi_bg_purple",
                              "Backpack/ui_beibao_pinzhi_bg_red",
+                             "Battle2/ccbpng_all_in1",
+                             "Battle2/ccbpng_all_out1",
+                             "Battle2/ccbpng_auto_off1",
+                             "Battle2/ccbpng_auto_on1",
                              "Card/card4101",
                              "Card/card4102",
                              "Card/card4103",
@@ -178,8 +182,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
-    // the base-ui road's building and unit icons
+    // the base-ui road's building and unit icons and the battle control screen's reinforcement icon
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+                                 "Assets/ArtResources/Textures/Icons/Common/daily7",
                                  "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
                                  "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
     EXPECT_EQ(bundle->assets, listed);
