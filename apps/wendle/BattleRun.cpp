@@ -23,6 +23,7 @@
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/OfflineBattleSession.h"
+#include "battle/world/ports/UIBattleDamagePort.h"
 #include "battle/world/ScriptInputFeed.h"
 #include "ConfigStartup.h"
 #include "ecs/battle/BattleUnit.gen.h"
@@ -102,6 +103,8 @@ int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_pt
     // The clear system takes the last battle's entities away at its next step: let it, before this battle is built.
     engine.Frame(static_cast<double>(0.0333f));
     BattleSessionPort::Install(session);
+    // No screens here: the hit-point system's numbers go to the recording default.
+    UIBattleDamagePort::Install(nullptr);
     CEventOwner owner;
     bool over = false;
     CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(

@@ -8,12 +8,15 @@
 #include "AllianceRoad.h"
 #include "ArenaEntryRoad.h"
 #include "BackpackRoad.h"
+#include "BanditsRoad.h"
 #include "BaseEditRoad.h"
 #include "BaseUiRoad.h"
+#include "BattleCenterRoad.h"
 #include "BattleRoad.h"
 #include "ChatRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
+#include "OresWarRoad.h"
 #include "PaymentRoad.h"
 #include "UiTourRoad.h"
 #include "WeaponsRoad.h"
@@ -32,6 +35,8 @@ constexpr Roads::Road kRoads[] = {
      "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
      "open the backpack, print its tabs, use the first item and a resource card"},
+    {"bandits", "server/road-bandits.json", &BanditsRoad::Run,
+     "open the alliance's bandit list, summon a bandit with the first token and join another player's bandit"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
     {"base-ui", "server/base-ui.json", &BaseUiRoad::Run,
@@ -39,12 +44,17 @@ constexpr Roads::Road kRoads[] = {
      "them"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
+    {"battle-center", "server/battle-center.json", &BattleCenterRoad::Run,
+     "open the battle center through its function, print its tabs and cards, and tap the arena card"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+    {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
+     "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "
+     "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
     {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,

@@ -31,6 +31,7 @@
 #include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/ui/hud/UIBattleDamage.h"
 #include "EntityWorldStartup.h"
 #include "guide/FunctionMgr.h"
 #include "guide/GuideSysMgr.h"
@@ -129,6 +130,8 @@ constexpr Wiring::Row kRows[] = {
     {"TurretsMgr", nullptr, &TurretsMgr::PlugInto},
     {"SuperTrapMgr", nullptr, &SuperTrapMgr::PlugInto},
     {"CampaignMgr", &CampaignMgr::InstallPort, &CampaignMgr::PlugInto},
+    // The battle's hit-point system shows its floating numbers through the damage dialog's queue.
+    {"UIBattleDamage", &UIBattleDamage::InstallPort, nullptr},
 
     // The world map and the activities. The home-base buildings and the soldier manager read the
     // world-map research; the hall, the feature gate, the tasks and the world-map season read the

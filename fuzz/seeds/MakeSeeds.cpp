@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ConfigAssetCodec.h"
@@ -597,6 +598,30 @@ void AuthoredLayoutSeeds(Corpus& c, const fs::path& source) {
     }
 }
 
+/// The sea map's authored layout, and the same layout with each kind of entry the reader refuses.
+void SeaLayoutSeeds(Corpus& c, const fs::path& source) {
+    std::ifstream in(source / "testdata/seamap/SeaMapLayout.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.empty()) {
+        return;
+    }
+    c.Add("SeaLayout", text);
+    const std::pair<std::string_view, std::string_view> edits[] = {
+        {R"("gridType": 12)", R"("gridType": 13)"},
+        {R"("ParentIndex": 1, "childrenIndex": 0, "gridType": 7)",
+         R"("ParentIndex": 2, "childrenIndex": 0, "gridType": 7)"},
+        {R"("childrenIndex": 1)", R"("childrenIndex": 4)"},
+        {R"("x": 24.5)", R"("x": 300)"},
+    };
+    for (const auto& [from, to] : edits) {
+        std::string edited = text;
+        if (const size_t at = edited.find(from); at != std::string::npos) {
+            edited.replace(at, from.size(), to);
+            c.Add("SeaLayout", edited);
+        }
+    }
+}
+
 /// The battle fixtures' two sides (testdata/battle) and the battle road's enter-battle reply, as
 /// an enter-battle reply's data, each under a mode byte of its own.
 void BattleSeeds(Corpus& c, const fs::path& source) {
@@ -817,6 +842,7 @@ int main(int argc, char** argv) {
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
     AuthoredLayoutSeeds(corpus, source);
+    SeaLayoutSeeds(corpus, source);
     BattleSeeds(corpus, source);
     TableSeeds(corpus, source);
     ReplySeeds(corpus, source);

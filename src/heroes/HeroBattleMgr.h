@@ -43,8 +43,14 @@ public:
     /// The shop rows of the season the clock is in; none between seasons.
     [[nodiscard]] std::shared_ptr<std::vector<std::shared_ptr<JCShopData>>> GetStoreGroup() const;
 
+    /// The arena rank of the opponent chosen for the current attack (`UIHeroBattleGround.enemyRank`): the hero
+    /// battle window writes it before the battle is requested and the result screens read it; 0 at first.
+    [[nodiscard]] int32_t EnemyRank() const { return enemyRank_; }
+    void SetEnemyRank(int32_t rank) { enemyRank_ = rank; }
+
 private:
     std::shared_ptr<JCAreaSeason> _jcAreaSeason;
+    int32_t enemyRank_ = 0;  ///< `EnemyRank`
 };
 
 }  // namespace wendle

@@ -127,14 +127,23 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    // the weapon center's cards, the backpack road's pictures and the base-ui road's map tip, in the
-    // bundle's order
-    for (const char* name : {"Backpack/ui_beibao_pinzhi_bg_blue",
+    // the ore-war road's strongholds and ranking medals, the weapon center's cards, the backpack and bandits roads'
+    // pictures and the base-ui road's map tip, in the bundle's order
+    for (const char* name : {"Activity/oreswar1",
+                             "Activity/oreswar2",
+                             "Activity/oreswar3",
+                             "Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
                              "Backpack/ui_beibao_pinzhi_bg_grey",
                              "Backpack/ui_beibao_pinzhi_bg_orange",
                              "Backpack/ui_beibao_pinzhi_bg_purple",
                              "Backpack/ui_beibao_pinzhi_bg_red",
+                             "Bandit/bandit_icon_17101_EN",
+                             "Bandit/bandit_icon_17102_EN",
+                             "Bandit/bandit_icon_17103_EN",
+                             "Bandit/bandit_prop_17101_EN",
+                             "Bandit/bandit_prop_17102_EN",
+                             "Bandit/bandit_prop_17103_EN",
                              "Battle2/ccbpng_all_in1",
                              "Battle2/ccbpng_all_out1",
                              "Battle2/ccbpng_auto_off1",
@@ -153,13 +162,20 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/12002",
                              "Common/12003",
                              "Common/17001",
+                             "Common/btn_01",
+                             "Common/btn_02",
+                             "Common/btn_03",
+                             "Common/btn_05",
                              "Common/coin",
                              "Common/icon_uranium",
                              "Common/oil",
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
-                             "Common/pz_icon_04"}) {
+                             "Common/pz_icon_04",
+                             "Hall/rank_1",
+                             "Hall/rank_2",
+                             "Hall/rank_3"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     // the hall action bar's function icons, in the bundle's (text) order
@@ -182,11 +198,16 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
-    // the base-ui road's building and unit icons and the battle control screen's reinforcement icon
-    listed.insert(listed.end(), {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
-                                 "Assets/ArtResources/Textures/Icons/Common/daily7",
-                                 "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
-                                 "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
+    // the base-ui road's building and unit icons
+    listed.insert(
+        listed.end(),
+        {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+         // the battle control screen's reinforcement icon
+         "Assets/ArtResources/Textures/Icons/Common/daily7",
+         // the ore-war ranking's alliance flags
+         "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
+         "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;

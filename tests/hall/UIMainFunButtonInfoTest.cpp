@@ -29,6 +29,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/UIMainFunButtonInfo.h"
 #include "hall/UIMainFunButtonItem.h"
+#include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/items/PropMgr.h"
@@ -280,6 +281,9 @@ TEST_F(UIMainFunButtonInfoTest, AFreeFinishWithTooLittleFreeTimeShowsNoMessageBu
     bar->OnFreeAccelerate();
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.completedUpgradeBuilding") == 1; }));
     EXPECT_TRUE(dialogs->Of("message").empty());
+    // The second press waits for the first reply: a request still out would hold the next one back.
+    ASSERT_TRUE(
+        net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.completedUpgradeBuilding"); }));
 
     vip->freeTime = 7200;
     bar->OnFreeAccelerate();

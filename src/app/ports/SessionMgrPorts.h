@@ -181,6 +181,9 @@ public:
     virtual void EnterSeaMap(bool isEnter) { (void)isEnter; }
     /// `SeaMapMgr.ShakeIsland()`: plays the island's shake; nothing without a sea map.
     virtual void ShakeIsland() {}
+    /// `seaMapView.AIPositionToScreenPosition()`: the screen point of the first AI island's marker, for the
+    /// tutorial; none without a loaded sea map.
+    [[nodiscard]] virtual std::optional<eng::Vector2> AIPositionToScreenPosition() { return std::nullopt; }
 };
 
 /// The presentation resource cache (`ResProcessor`); the default holds nothing.

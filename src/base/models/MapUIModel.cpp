@@ -206,8 +206,7 @@ void MapUIModel::HandleBuildingUIChange(const std::shared_ptr<BuildingData>& bui
     _ShowTimeBar(buildData, mapBuildingData);
     _ShowHpBar(buildData, mapBuildingData);
     _UpgradeEndCheck(mapBuildingData);
-    const std::vector<BuildRef> one{mapBuildingData};
-    GlobalTipCheck(&one);
+    TipPass_(std::span<const BuildRef>(&mapBuildingData, 1), AllBuildings());
 }
 
 void MapUIModel::HandleBuildingUIChange(const std::shared_ptr<AllianceBuildingData>& buildData,
@@ -307,7 +306,10 @@ void MapUIModel::_TipsOf(const BuildRef& record) {
 
 void MapUIModel::GlobalTipCheck(const std::vector<BuildRef>* mapList) {
     const std::vector<BuildRef> all = AllBuildings();
-    const std::vector<BuildRef>& list = mapList ? *mapList : all;
+    TipPass_(mapList ? std::span<const BuildRef>(*mapList) : std::span<const BuildRef>(all), all);
+}
+
+void MapUIModel::TipPass_(std::span<const BuildRef> list, const std::vector<BuildRef>& all) {
     for (const BuildRef& record : list) {
         if (record && record->buildingData) {
             _TipsOf(record);

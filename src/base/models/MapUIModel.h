@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "config/legacy/BaseUiEnums.gen.h"
@@ -98,6 +99,9 @@ private:
     static void _OnPowerLessTip(const BuildRef& record);
     [[nodiscard]] static bool _OnLabCheck(const BuildRef& record);
     static void _TipsOf(const BuildRef& record);
+    /// The tips of `list`, then the power and collect pass over `all` (every record of the current map): one
+    /// record's check needs no list of its own.
+    static void TipPass_(std::span<const BuildRef> list, const std::vector<BuildRef>& all);
 };
 
 }  // namespace wendle

@@ -4,7 +4,8 @@
 namespace wendle {
 
 /// Registers the battle screens (the control, replay and defence HUDs, the deploy screens, the result and replay-end
-/// screens) with the dialog registry (once), so the battle states find them by name.
+/// screens) and the battle modes' dialogs (the bandit event's) with the dialog registry (once), so the battle states
+/// and the hall's entries find them by name.
 void RegisterBattleDialogs();
 
 }  // namespace wendle

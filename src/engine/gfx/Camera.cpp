@@ -119,6 +119,20 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
     return t.position() + t.rotation() * Vector3{nx * halfWidth, ny * halfHeight, s.z};
 }
 
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    const Vector3 nearPoint = ScreenToWorldPoint({s.x, s.y, nearClipPlane});
+    const Vector3 beyond = ScreenToWorldPoint({s.x, s.y, nearClipPlane + 1});
+    return Ray(nearPoint, beyond - nearPoint);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
+    Engine* e = Engine::Current();
+    const float w = e ? static_cast<float>(e->Get<Screen>().width) : 0.0f;
+    const float h = e ? static_cast<float>(e->Get<Screen>().height) : 0.0f;
+    const Vector3 s = WorldToScreenPoint(p);
+    return {w > 0 ? s.x / w : 0.0f, h > 0 ? s.y / h : 0.0f, s.z};
+}
+
 void Camera::OnEnable() { GameObject().scene().GetEngine().Get<CameraRegistry>().Add(this); }
 
 void Camera::OnDisable() {

@@ -6,8 +6,10 @@
 #include "engine/core/fwd.h"
 #include "engine/core/Service.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/ICanvasCamera.h"
 
 namespace eng {
 
@@ -23,7 +25,7 @@ enum class CameraClearFlags : uint8_t {
 /// screen. Headless it draws nothing; it maps world points to screen pixels as a camera would:
 /// x from the screen's left, y from its bottom, z the distance in front of the camera along its
 /// forward axis (negative behind it). Scale of the object does not change the projection.
-class Camera : public Component {
+class Camera : public Component, public ICanvasCamera {
 public:
     /// The first enabled camera on an active object tagged "MainCamera", in the order the
     /// cameras were enabled; null when none (or without an engine).
@@ -48,6 +50,12 @@ public:
     /// The world point at screen point (`s.x`, `s.y`) and distance `s.z` in front of the camera:
     /// the inverse of `WorldToScreenPoint`.
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 s) const;
+    /// The ray through screen point (`s.x`, `s.y`): from that point of the near clip plane, away from the
+    /// camera (along its forward axis when orthographic); `s.z` is not used.
+    [[nodiscard]] Ray ScreenPointToRay(Vector3 s) const override;
+    /// The world point `p` in viewport units: x and y from 0 at the screen's left and bottom to 1 at its
+    /// right and top, z as `WorldToScreenPoint` gives it (0, 0 for a screen without pixels).
+    [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 p) const;
 
 protected:
     void OnEnable() override;

@@ -137,6 +137,38 @@ BoxCollider2D* Physics2D::PickAtScreen(Vector2 screenPoint) const {
     return best;
 }
 
+void Physics2D::GetRayIntersectionAll(const Ray& ray, float maxDistance, std::vector<RaycastHit2D>& hits) {
+    hits.clear();
+    Engine* e = Engine::Current();
+    const Physics2D* self = e ? e->Find<Physics2D>() : nullptr;
+    const Vector3 d = ray.direction;
+    if (!self || d.z == 0 || !std::isfinite(d.z)) {
+        return;  // a ray along the colliders' planes meets none of them
+    }
+    for (auto it = self->colliders_.rbegin(); it != self->colliders_.rend(); ++it) {
+        BoxCollider2D* c = *it;
+        if (!c->IsActiveAndEnabled()) {
+            continue;
+        }
+        const float t = (c->transform().position().z - ray.origin.z) / d.z;
+        if (!(t >= 0) || !(t <= maxDistance)) {
+            continue;
+        }
+        const Vector3 p = ray.GetPoint(t);
+        if (c->OverlapPoint({p.x, p.y})) {
+            hits.push_back({p, t, c});
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+}
+
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float maxDistance) {
+    std::vector<RaycastHit2D> hits;
+    GetRayIntersectionAll(ray, maxDistance, hits);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
 void Physics2D::Pressed(int pointerId, Vector2 screenPoint) {
     std::erase_if(presses_, [pointerId](const Press& p) { return p.pointerId == pointerId; });
     if (BoxCollider2D* c = PickAtScreen(screenPoint)) {

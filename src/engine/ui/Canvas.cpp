@@ -75,7 +75,7 @@ int Canvas::EffectiveSortingLayer() const {
 int Canvas::EffectiveSortingOrder() const { return SortingCanvas().sortingOrder_; }
 
 void Canvas::UpdateRootRect() {
-    if (!IsRootCanvas()) {
+    if (!IsRootCanvas() || renderMode_ == CanvasRenderMode::WorldSpace) {
         return;
     }
     const Screen& screen = Screen::Get();

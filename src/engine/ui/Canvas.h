@@ -10,10 +10,17 @@ namespace eng {
 
 class RectTransform;
 
+/// Where a canvas is drawn.
+enum class CanvasRenderMode : uint8_t {
+    ScreenSpaceOverlay,  ///< over the screen: its units are screen pixels
+    WorldSpace,          ///< a plane in the world, seen through its `WorldCamera`
+};
+
 /// An overlay canvas. A root canvas (no enabled canvas above it) spans the screen: its rect
 /// transform is sized screen / scale factor, scaled by the factor and centred on the screen,
 /// so world coordinates under it are screen pixels. A nested canvas draws with its root
-/// unless `overrideSorting` gives it its own sorting layer and order.
+/// unless `overrideSorting` gives it its own sorting layer and order. A world-space canvas keeps
+/// its own rectangle and place in the world; its graphics are hit through its `WorldCamera`.
 class Canvas : public Component {
 public:
     static constexpr uint32_t kKindCanvas = 1u << 9;  ///< kind marker of canvases
@@ -28,6 +35,9 @@ public:
     /// class living in a module above this one.
     [[nodiscard]] Component* WorldCamera() const { return worldCamera_.get(); }
     void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    /// Where the canvas is drawn (overlay by default).
+    [[nodiscard]] CanvasRenderMode RenderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
     [[nodiscard]] bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool v) { overrideSorting_ = v; }
     /// Units to screen pixels (set by a canvas scaler on the same object).
@@ -48,7 +58,7 @@ public:
     /// Registration number (ties between canvases of equal sorting).
     [[nodiscard]] uint64_t RegistrationOrder() const { return registration_; }
 
-    /// A root canvas takes the screen's size and its scaler's factor now.
+    /// A root overlay canvas takes the screen's size and its scaler's factor now.
     void UpdateRootRect();
     /// The nearest enabled canvas on `obj` or above it.
     [[nodiscard]] static Canvas* FindFor(const SceneObject& obj);
@@ -59,13 +69,14 @@ protected:
     void OnDisable() override;
 
 private:
-    std::string sortingLayerName_ = "Default";  ///< the sorting layer's name
-    int sortingOrder_ = 0;                      ///< order within the layer
-    bool overrideSorting_ = false;              ///< a nested canvas sorts on its own
-    float scaleFactor_ = 1;                     ///< screen pixels per unit
-    float referencePixelsPerUnit_ = 100;        ///< sprite pixels per unit at scale 1
-    uint64_t registration_ = 0;                 ///< when it was enabled
-    Ref<Component> worldCamera_;                ///< the camera slot
+    std::string sortingLayerName_ = "Default";                            ///< the sorting layer's name
+    int sortingOrder_ = 0;                                                ///< order within the layer
+    bool overrideSorting_ = false;                                        ///< a nested canvas sorts on its own
+    float scaleFactor_ = 1;                                               ///< screen pixels per unit
+    float referencePixelsPerUnit_ = 100;                                  ///< sprite pixels per unit at scale 1
+    uint64_t registration_ = 0;                                           ///< when it was enabled
+    Ref<Component> worldCamera_;                                          ///< the camera slot
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;  ///< where it is drawn
 };
 
 }  // namespace eng

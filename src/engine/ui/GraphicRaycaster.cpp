@@ -1,9 +1,12 @@
 // Ray casts over a canvas's graphics.
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <cmath>
+
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasCamera.h"
 
 namespace eng {
 
@@ -72,6 +75,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
     if (!canvas || !canvas->IsActiveAndEnabled()) {
         return;
     }
+    // A world-space canvas is seen through its camera: the pointer is the camera's ray, met where it
+    // crosses each graphic's plane; one without a camera is seen by none and hit by nothing.
+    const bool world = canvas->RenderMode() == CanvasRenderMode::WorldSpace;
+    const auto* camera = world ? dynamic_cast<const ICanvasCamera*>(canvas->WorldCamera()) : nullptr;
+    if (world && !camera) {
+        return;
+    }
+    const Ray ray = camera ? camera->ScreenPointToRay({e.position.x, e.position.y, 0}) : Ray();
     graphics_.clear();
     matrices_.clear();
     Collect(canvas->GameObject(), *canvas, ParentToWorld(canvas->GameObject()), graphics_, &matrices_);
@@ -81,7 +92,21 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         if (!g->RaycastTarget() || !rt) {
             continue;
         }
-        const Vector3 local = matrices_[i].InverseAffine().MultiplyPoint({e.position.x, e.position.y, 0});
+        Vector3 local;
+        float distance = 0;
+        if (world) {
+            const Matrix4x4 toLocal = matrices_[i].InverseAffine();
+            const Vector3 o = toLocal.MultiplyPoint(ray.origin);
+            const Vector3 d = toLocal.MultiplyVector(ray.direction);
+            const float t = d.z != 0 ? -o.z / d.z : -1;
+            if (!(t >= 0) || !std::isfinite(t)) {
+                continue;  // along the plane, behind the camera, or a degenerate matrix
+            }
+            local = o + d * t;
+            distance = Vector3::Distance(matrices_[i].MultiplyPoint(local), ray.origin);
+        } else {
+            local = matrices_[i].InverseAffine().MultiplyPoint({e.position.x, e.position.y, 0});
+        }
         if (!rt->rect().Contains({local.x, local.y}) || !g->Raycast(e.position)) {
             continue;
         }
@@ -91,6 +116,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         r.module = this;
         r.index = static_cast<int>(results.size());
         r.depth = static_cast<int>(i);
+        r.distance = distance;
         r.sortingLayer = own ? own->EffectiveSortingLayer() : 0;
         r.sortingOrder = own ? own->EffectiveSortingOrder() : 0;
         r.screenPosition = e.position;

@@ -149,17 +149,22 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
     transform.find = [](const SceneObject& o) -> Component* { return &o.transform(); };
     table.Register(std::move(transform));
     table.Register<RectTransform>("RectTransform");
-    table.Register<Canvas>("Canvas", {
-                                         Number<Canvas>(
-                                             "sortingOrder", [](const Canvas& c) { return c.SortingOrder(); },
-                                             [](Canvas& c, double v) { c.SetSortingOrder(TruncToInt(v)); }),
-                                         String<Canvas>(
-                                             "sortingLayerName", [](const Canvas& c) { return c.sortingLayerName(); },
-                                             [](Canvas& c, const std::string& v) { c.SetSortingLayerName(v); }),
-                                         Flag<Canvas>(
-                                             "overrideSorting", [](const Canvas& c) { return c.OverrideSorting(); },
-                                             [](Canvas& c, bool v) { c.SetOverrideSorting(v); }),
-                                     });
+    table.Register<Canvas>("Canvas",
+                           {
+                               Number<Canvas>(
+                                   "sortingOrder", [](const Canvas& c) { return c.SortingOrder(); },
+                                   [](Canvas& c, double v) { c.SetSortingOrder(TruncToInt(v)); }),
+                               String<Canvas>(
+                                   "sortingLayerName", [](const Canvas& c) { return c.sortingLayerName(); },
+                                   [](Canvas& c, const std::string& v) { c.SetSortingLayerName(v); }),
+                               Flag<Canvas>(
+                                   "overrideSorting", [](const Canvas& c) { return c.OverrideSorting(); },
+                                   [](Canvas& c, bool v) { c.SetOverrideSorting(v); }),
+                               Enum<Canvas>(
+                                   "renderMode", {"ScreenSpaceOverlay", "WorldSpace"},
+                                   [](const Canvas& c) { return static_cast<int>(c.RenderMode()); },
+                                   [](Canvas& c, int v) { c.SetRenderMode(static_cast<CanvasRenderMode>(v)); }),
+                           });
     table.Register<CanvasScaler>(
         "CanvasScaler",
         {

@@ -430,7 +430,9 @@ TEST(WendleProgramTest, ThePushScenarioClosesTheSessionOnceTheClientIsOnline) {
 TEST(WendleProgramTest, AServerCloseOtherThan1000ShowsTheCodeLogsOutAndReturnsToTheLogin) {
     const std::string scenario =
         WriteFile("close-2000.json", R"({"timeline": [{"afterMs": 1500, "action": "ntfClose", "code": 2000}]})");
-    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "4", "--verbose"});
+    // The close comes 1.5 s after the login; the run leaves a loaded machine room for the login, the tip and
+    // the way back (the server closes each new session alike, which the checks below allow).
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "8", "--verbose"});
     EXPECT_EQ(run.status, 1) << "the session ended by the server" << run.output;
     const size_t online = Find(run.output, "state: LoginState -> OnlineState");
     ASSERT_NE(online, std::string::npos) << run.output;
@@ -747,8 +749,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(
         Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, base-edit, base-ui, battle, "
-             "chat, hall, home-base, payment, ui-tour, weapons, worldmap)"),
+             "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, bandits, base-edit, base-ui, "
+             "battle, battle-center, chat, hall, home-base, ore-war, payment, ui-tour, weapons, worldmap)"),
         std::string::npos)
         << unknown.output;
 }
@@ -778,6 +780,65 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
         "road backpack: message \"Oil refilled\""};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "backpack", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The battle-center road: the jump of function 10001 opens the battle center on its first unlocked tab; the arenas'
+// and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and score of
+// that reply), the alliance tab's locked cards outside an alliance, the first tab again, and the arena card's jump
+// opening the arena dialog; the same twice.
+TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
+    const std::vector<std::string> transcript = {
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: tab 10103: 3 cards",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: tab 10101: 4 cards",
+        "road battle-center: card 10014: Ore War | - | - | locked",
+        "road battle-center: card 10017: Bandits | Join an alliance first | - | locked",
+        "road battle-center: card 10018: Alliance Boss | Join an alliance first | - | locked",
+        "road battle-center: card 10199: Skirmish | Quick battles | -",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":6,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":6,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        R"(road battle-center: -> game.getRank {"isActivity":false,"type":12,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":12,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
+        "road battle-center: tab 10103: 3 cards",
+        "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
+        "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
+        "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        "road battle-center: tap card 10012",
+        "road battle-center: open UIArenaDialog"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The bandits road: the alliance's two bandits, highest stage first; token 17101 summons the bandit of stage 11,
+// which the alliance's push puts at the head of the list; the join of the first other bandit asks for the battle
+// with that bandit's key and no card; the same twice.
+TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
+    const std::vector<std::string> transcript = {
+        "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
+        "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
+        "road bandits: summon stage 11",
+        R"(road bandits: -> game.buildBandit {"itemType":17101})",
+        "road bandits: bandit 10001 stage 11 by Tester, 0 fought",
+        "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
+        "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
+        "road bandits: join bandit 2002",
+        R"(road bandits: -> game.enterBattle {"campaignIntelligenceId":0,"arg":2002,"group":20011,"revengeId":"","banditCardId":0})"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "bandits", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
@@ -935,6 +996,69 @@ TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCenters
                                                  R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "weapons", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The ore-war road opens the normal ore war from its activity entry and prints the page, taps the first free
+// stronghold and prints its panel, captures it (the request, the reload and the redrawn page with the stronghold as
+// the player's own), pages right (the reload of page 2), then opens the battle log (its request and its rows newest
+// first) and the ranking (the own points and the alliances). The same lines on a second run.
+TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAndTheRanking) {
+    const std::vector<std::string> transcript = {
+        R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        R"(road ore-war: page 1: Ore War / Low mines, page 1, owner Red Fox, Our share 40%)",
+        R"(road ore-war:   town 0: level 1, free)",
+        R"(road ore-war:   town 1: level 2, Rook of Red Fox at level 21)",
+        R"(road ore-war:   town 2: level 3, Home of Iron Wolves at level 7, own)",
+        R"(road ore-war:   town 3: level 1, free)",
+        R"(road ore-war:   town 4: level 2, free)",
+        R"(road ore-war:   town 5: level 3, free)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        R"(road ore-war: panel of stronghold 0: Copper mine, holder -, time -, button Capture)",
+        R"(road ore-war: -> union.MineOccupy {"mining_area":1,"union_id":0,"union_name":null,"battleground_id":0,"group":20004})",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        R"(road ore-war: page 1: Ore War / Low mines, page 1, owner Iron Wolves, Our share 50%)",
+        R"(road ore-war:   town 0: level 1, Home of Iron Wolves at level 7, own)",
+        R"(road ore-war:   town 1: level 2, Rook of Red Fox at level 21)",
+        R"(road ore-war:   town 2: level 3, Home of Iron Wolves at level 7, own)",
+        R"(road ore-war:   town 3: level 1, free)",
+        R"(road ore-war:   town 4: level 2, free)",
+        R"(road ore-war:   town 5: level 3, free)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        R"(road ore-war: -> union.MineMapData {"area_ids":[2],"union_id":0,"union_name":null,"group":20004})",
+        R"(road ore-war: page 2: Ore War / Low mines, page 2, owner Red Fox, Our share 0%)",
+        R"(road ore-war:   town 0: level 1, free)",
+        R"(road ore-war:   town 1: level 2, free)",
+        R"(road ore-war:   town 2: level 3, free)",
+        R"(road ore-war:   town 3: level 1, free)",
+        R"(road ore-war:   town 4: level 2, free)",
+        R"(road ore-war:   town 5: level 3, Rook of Red Fox at level 21)",
+        R"(road ore-war:   town 6: level 1, free)",
+        R"(road ore-war:   town 7: level 2, free)",
+        R"(road ore-war:   town 8: level 3, free)",
+        R"(road ore-war:   town 9: level 1, free)",
+        R"(road ore-war: -> game.getBattleLogHandler {"type":0,"group":20004})",
+        R"(road ore-war: log: Rook of Red Fox took our Gold mine, replay, revenge)",
+        R"(road ore-war: log: Kite of Blue Jay took our Copper mine, replay)",
+        R"(road ore-war: log: We held against Rook of Red Fox)",
+        R"(road ore-war: ranking: 50 rows, Our points: 42)",
+        R"(road ore-war: rank 1: Iron Wolves, server 12, 900 points)",
+        R"(road ore-war: rank 2: Red Fox, server 0, 800 points)",
+        R"(road ore-war: rank 3: Blue Jay, server 5, 700 points)",
+        R"(road ore-war: rank 4: Grey Owl, server 12, 600 points)",
+        R"(road ore-war: rank 5: Kestrel, server 3, 500 points)",
+        R"(road ore-war: rank 6: Heron, server 3, 400 points)",
+        R"(road ore-war: rank 7: Lark, server 4, 300 points)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/server/ore-war.json",
+                                        "--road", "ore-war", "--seconds", kLoginRunSeconds}),
+                             transcript, run);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "app/ports/UnitVoicePort.h"
 #include "app/ports/VipMgrPort.h"
 #include "base/ports/HeroQueries.h"
+#include "battle/world/ports/UIBattleDamagePort.h"
 #include "heroes/ports/SlgEffectRows.h"
 #include "net/LoginFanOut.h"
 #include "player/PlayerPorts.h"
@@ -48,6 +49,8 @@ bool Filled() {
 }
 
 bool LegacyEngineFilled() { return typeid(LegacyEnginePort::Get()) != typeid(LegacyEnginePort); }
+// The damage numbers' default is the recording one rather than the port's own class.
+bool DamageNumbersFilled() { return typeid(*UIBattleDamagePort::Current()) != typeid(RecordingUIBattleDamage); }
 
 const app::Wiring::Row* RowNamed(std::string_view name) {
     for (const app::Wiring::Row& row : app::Wiring::Rows()) {
@@ -108,6 +111,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"BattlePlayerMgr", &Filled<BattlePlayerPort>},
         {"CampaignMgr", &Filled<CampaignGatePort>},
         {"CampaignMgr", &Filled<CampaignMgrPort>},
+        {"UIBattleDamage", &DamageNumbersFilled},
         {"SlgAcademyMgr", &Filled<SlgAcademyMgrPort>},
         {"SLGHelpMgr", &Filled<SlgGatePort>},
         {"SlgMapTileMgr", &Filled<SlgMapPort>},

@@ -14,8 +14,12 @@
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
 #include "battle/ui/results/UIReplayEnd.h"
+#include "battle/world/BattleWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/FrameworkFixture.h"
 
 namespace wendle::test {
@@ -24,9 +28,20 @@ namespace {
 class BattleDialogsTest : public FrameworkTest {
 protected:
     BattleDialogsTest() { RegisterBattleDialogs(); }
+    ~BattleDialogsTest() override { BattleWorld::Destroy(); }
+
+    /// A replay whose record placed a unit: the replay end screen closes at once without one.
+    static void ReplayWithAPlacement() {
+        auto info = std::make_shared<BattleCreateInfo>();
+        info->mode = EBattleGroupType::Playback;
+        info->playbackInput = std::make_shared<PlaybackInput>();
+        info->playbackInput->placeUnitCounts.InsertOrAssign(301, 1);
+        BattleWorld::Create(info);
+    }
 };
 
 TEST_F(BattleDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) {
+    ReplayWithAPlacement();
     OpensAndGoes<UIBattleControl>("UIBattleControl", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UIBattleReplay>("UIBattleReplay", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UIBattleDefense>("UIBattleDefense", CUILayer::MAIN_WINDOW);
@@ -39,6 +54,7 @@ TEST_F(BattleDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) 
 }
 
 TEST_F(BattleDialogsTest, EachResultScreenKeepsTheResultItWasOpenedWith) {
+    ReplayWithAPlacement();
     const auto check = [this]<class T>(const char* name) {
         SCOPED_TRACE(name);
         auto result = std::make_shared<CJsonBattleResult>();
@@ -72,7 +88,10 @@ TEST_F(BattleDialogsTest, TheHeroArenaRoutineEndsOnceTheScreenExistsWithItsKind)
     const auto* type = std::any_cast<EHeroBattleGroundType>(&ui->uicontext->customContex);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(*type, EHeroBattleGroundType::ReadyBattle);
-    EXPECT_EQ(ui->GetCloseButtonPos(), eng::Vector3{}) << "no close button yet";
+    auto* link = ui->GameObject().GetComponent<UILink>();
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(link->Get("goBtnClose"), nullptr);
+    EXPECT_EQ(ui->GetCloseButtonPos(), link->Get("goBtnClose")->transform().position()) << "the close button's";
 }
 
 TEST_F(BattleDialogsTest, TheDeployRoutineEndsOnceTheDialogExistsWithThePlayer) {

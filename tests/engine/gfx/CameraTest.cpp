@@ -123,5 +123,53 @@ TEST_F(CameraTest, TheFieldOfViewStaysAViewAngle) {
     EXPECT_FLOAT_EQ(cam->Aspect(), 1) << "no division by a zero height";
 }
 
+// A screen point's ray runs through every world point that shows at that point, from the near plane on;
+// the viewport point is the screen point over the screen's size.
+TEST_F(CameraTest, ScreenRaysRunThroughWhatShowsAtThePoint) {
+    struct Case {
+        const char* what;
+        bool orthographic;
+        Vector3 world;
+    };
+    const std::vector<Case> cases = {
+        {"orthographic, the centre", true, {2.04f, -0.75f, 0}},
+        {"orthographic, off the centre", true, {5, 1.5f, 3}},
+        {"perspective, the centre", false, {2.04f, -0.75f, 4}},
+        {"perspective, off the centre", false, {4, 1, 6}},
+    };
+    for (const Case& c : cases) {
+        Camera* cam = MakeCamera(c.what, "Untagged");
+        cam->orthographic = c.orthographic;
+        cam->orthographicSize = 4;
+        cam->SetFieldOfView(90);
+        cam->nearClipPlane = 0.5f;
+        cam->transform().SetPosition({2.04f, -0.75f, -10});
+        const Vector3 s = cam->WorldToScreenPoint(c.world);
+        const Ray ray = cam->ScreenPointToRay(s);
+        EXPECT_NEAR(ray.direction.Magnitude(), 1, 1e-5f) << c.what;
+        const float along = (c.world.z - ray.origin.z) / ray.direction.z;
+        const Vector3 met = ray.GetPoint(along);
+        EXPECT_NEAR(met.x, c.world.x, 1e-3f) << c.what;
+        EXPECT_NEAR(met.y, c.world.y, 1e-3f) << c.what;
+        EXPECT_NEAR(ray.origin.z, -9.5f, 1e-4f) << c.what << ": starts on the near plane";
+        if (c.orthographic) {
+            EXPECT_NEAR(ray.direction.z, 1, 1e-6f) << c.what << ": along the forward axis";
+        }
+        const Vector3 v = cam->WorldToViewportPoint(c.world);
+        EXPECT_NEAR(v.x, s.x / 1600, 1e-6f) << c.what;
+        EXPECT_NEAR(v.y, s.y / 800, 1e-6f) << c.what;
+        EXPECT_FLOAT_EQ(v.z, s.z) << c.what;
+    }
+    Camera* cam = MakeCamera("corners", "Untagged");
+    cam->orthographic = true;
+    cam->orthographicSize = 4;
+    const Vector3 corner = cam->WorldToViewportPoint({8, 4, 1});
+    EXPECT_NEAR(corner.x, 1, 1e-6f) << "the right edge, twice as wide as high";
+    EXPECT_NEAR(corner.y, 1, 1e-6f) << "the top edge";
+    Screen::Get().width = 0;
+    Screen::Get().height = 0;
+    EXPECT_EQ(cam->WorldToViewportPoint({8, 4, 1}), (Vector3{0, 0, 1})) << "a screen without pixels";
+}
+
 }  // namespace
 }  // namespace eng

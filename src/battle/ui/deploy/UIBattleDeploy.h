@@ -1,29 +1,96 @@
-// The deploy dialog of the defence-layout editor.
+// The deploy dialog of the defence-layout editor: the unit bar with its cells, the population bar, the building
+// panel, the stance buttons, select-all, save and close.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "ui/framework/SingleInstanceUI.h"
+
+namespace eng {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
 
 namespace wendle {
 
 struct CJsonPlayer;
+struct UnitPlaceData;
+class BattleUnitItem;
 
-/// The deploy dialog shown over the own base in the defence-layout editor; the payload of its context is the edited
-/// player's record. So far it is its frame only: it opens on its layer and is reached through `Instance`; its content
-/// (unit cells, stance and save buttons) comes with its feature and talks to the editor's handler through events.
+/// The dialog shown over the own base while it runs in its battle-editor mode. It places and stores nothing itself:
+/// it drives the editor's map handler through events and mirrors the placements and withdrawals it reports in its
+/// cells and its population bar. The payload of its context is the edited player's record, which it never reads.
 class UIBattleDeploy : public SingleInstanceUI<UIBattleDeploy> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Battle/UIBattleDeploy";  ///< layout
+    static constexpr float kBarSeconds = 0.5f;  ///< the population bar's tween
 
-    /// Opens the dialog for the player `record` and ends once it exists.
+    UIBattleDeploy();
+    ~UIBattleDeploy() override;
+
+    /// Opens the dialog for the player `record` and ends one frame after it exists.
     [[nodiscard]] static eng::Routine ShowBattleDeploy(std::shared_ptr<CJsonPlayer> record);
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+
+    using CGameUI::Dispose;
+
+    /// The entries in display order (`_unitList`).
+    [[nodiscard]] const std::vector<std::shared_ptr<UnitPlaceData>>& UnitList() const { return _unitList; }
+    /// The cell of each unit config id (`_uiItemDic`).
+    [[nodiscard]] const std::map<int32_t, eng::Ref<BattleUnitItem>>& UiItems() const { return _uiItemDic; }
+    [[nodiscard]] int32_t maxPopulation() const { return maxUnitPopulation; }  ///< `maxUnitPopulation`
+    [[nodiscard]] int32_t curPopulation() const { return curUnitPopulation; }  ///< `curUnitPopulation`
+    [[nodiscard]] bool Saved() const { return _saved; }                        ///< `_saved`
+
+    /// "btnkBtn" (`_OnClickClose`): leaves at once when saved, else asks first.
+    void OnClickClose();
+
+protected:
+    void Awake() override;
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+private:
+    void Reset();
+    void InitUnitPlaceData();
+    void InitBattleUnitItem();
+    void InitUnitPopulationBar();
+    void RefreshUnitPopulationCount();
+    void PlayBuildingSelAudio(int64_t buildingId);  ///< `_PlayBuildingSelAudio`
+    void OnUpdateDeploy(int32_t type);
+    void OnUpdateUnDeploy(int32_t type);
+    static void CloseAnswer(int32_t button);  ///< `Close(button)`, the unsaved-close pop-up's answer
+    void SetStatus(int32_t status);
+
+    std::map<int32_t, std::shared_ptr<UnitPlaceData>> _unitDic;  ///< `_unitDic`
+    std::vector<std::shared_ptr<UnitPlaceData>> _unitList;       ///< `_unitList`
+    std::map<int32_t, eng::Ref<BattleUnitItem>> _uiItemDic;      ///< `_uiItemDic`
+    int32_t maxUnitPopulation = 0;                               ///< `maxUnitPopulation`
+    int32_t curUnitPopulation = 0;                               ///< `curUnitPopulation`
+    bool _saved = false;                                         ///< `_saved`
+    bool _allIn = true;                                          ///< `_allIn`
+
+    eng::Ref<eng::SceneObject> btnAll_;              ///< "btnAll"
+    eng::Ref<eng::SceneObject> btnAllGlobal_;        ///< "btnAllGlobal"
+    eng::Ref<eng::Text> textBuildTitle_;             ///< "textBuildTitle"
+    eng::Ref<eng::Text> textBuildDesc_;              ///< "textBuildDesc"
+    eng::Ref<eng::Text> textSoilderPoint_;           ///< "textSoilderPoint" (sic)
+    eng::Ref<eng::Image> imgscrollProgress_;         ///< "imgscrollProgress", the population bar
+    eng::Ref<eng::SceneObject> goCreateButtonList_;  ///< "goCreateButtonList"
+    eng::Ref<eng::SceneObject> goUnitSetItem_;       ///< "goUnitSetItem", the cell template
+    eng::Ref<eng::SceneObject> goCreateUnitItem_;    ///< "goCreateUnitItem", looked up only
+    eng::Ref<eng::SceneObject> goBuildingInfo_;      ///< "goBuildingInfo"
+    eng::Ref<eng::SceneObject> goButtons_;           ///< "goButtons"
 };
 
 }  // namespace wendle

@@ -1,20 +1,63 @@
-// The screen over a base-defence battle.
+// The screen over a base-defence battle: the 3-2-1 start, the fight countdown and the destroyed share.
 #pragma once
 
+#include "engine/core/Life.h"
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "ui/framework/SingleInstanceUI.h"
+
+namespace eng {
+class CanvasGroup;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
 
 namespace wendle {
 
-/// The screen over a base-defence battle. So far it is its frame only: it opens on its layer and is reached through
-/// `Instance`; its content comes with its feature.
+/// The screen the battle-run state opens over a PvE defence of the own base in place of the battle control HUD.
+/// It plays the start sequence, counts the fighting time down, follows the destroyed share of the base and
+/// offers the exit; it changes nothing in the battle but through the exit's events.
 class UIBattleDefense : public SingleInstanceUI<UIBattleDefense> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Battle/UIBattleDefense";  ///< layout
+    /// The sprite path of the big digit, followed by 3, 2 or 1.
+    static constexpr const char* kNumberSprite = "Assets/ArtResources/Textures/Icons/Common/ccbpng_number_";
+    static constexpr int kDefenseMode = 20005;  ///< `BattleGroupPolishDefense`, whose stage picks the arrows
+    static constexpr int kArrowBlinks = 25;     ///< back-and-forth blinks of the arrows
+    static constexpr float kTitleRise = 50;     ///< world units the title rises as it fades out
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+
+    /// The exit button: finishes the battle at once while fighting, else leaves through the clouds first.
+    void OnClickExit();
+
+protected:
+    void Awake() override;
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+private:
+    void InitView();               ///< `_Init`
+    void UpdateBreakPer();         ///< `_UpdateBreakPer`
+    eng::Routine DoPlay();         ///< `_DoPlay`, the start sequence
+    void PlayTitle();              ///< the title's three tweens
+    void BlinkArrows();            ///< the stage's arrow group
+    static void FireExitToCity();  ///< `CommonOperationEvent{ExitToCity}`
+
+    eng::Ref<eng::Text> txtBreak_;          ///< "txtBreak"
+    eng::Ref<eng::Text> txtDelay_;          ///< "txtDelay"
+    eng::Ref<eng::Text> txtTitle_;          ///< "txtTitle"
+    eng::Ref<eng::Image> imgTime_;          ///< "imgTime"
+    eng::Ref<eng::Image> imgdefense_;       ///< "imgdefense"
+    eng::Ref<eng::SceneObject> goArriws_;   ///< "goArriws" (sic), the even stages' arrows
+    eng::Ref<eng::SceneObject> goArriws2_;  ///< "goArriws2" (sic), the odd stages' arrows
+    eng::Vector3 titlePos_{};               ///< the title's world position as laid out
+    eng::RoutineHandle play_;               ///< the running start sequence
 };
 
 }  // namespace wendle

@@ -1,21 +1,93 @@
-// The result screen of a finished battle.
+// The result screen of a finished battle: stars, percentage, rewards, honour, experience and the losses of both
+// sides, and the button home.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/session/BattleMgr.h"
+#include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
 
 namespace wendle {
 
-/// The result screen of a finished battle; the payload of its context is the battle result (`CJsonBattleResult`). So
-/// far it is its frame only: it opens on its layer and is reached through `Instance`; its content comes with its
-/// feature.
+class BattleGetResItem;
+struct CJsonBattleResult;
+
+/// The result screen of every battle mode that has none of its own; the payload of its context is the battle
+/// result (`std::shared_ptr<CJsonBattleResult>`). It sends no request: its home button closes the clouds and leaves
+/// the battle.
 class UIBattleEndResult : public SingleInstanceUI<UIBattleEndResult> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Battle/UIBattleEndResult";  ///< layout
+    static constexpr const char* kCommonAtlas = "Assets/ArtResources/Textures/Atlas/Common/";  ///< honour, score
+    static constexpr const char* kCommonIcons = "Assets/ArtResources/Textures/Icons/Common/";  ///< hero experience
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_FACE; }
+    /// Fills the screen from the context's result; without one it stays as it was. Interrupts a running fight
+    /// tutorial either way.
+    void OnUIEnable() override;
+    void OnUIDisable() override {}
+
+    /// Fills every part of the screen from `battleResult`, then fires the plot trigger and the battle end.
+    void InitView(const CJsonBattleResult& battleResult);
+    /// Destroys every cell this screen made, last first.
+    void ClearResItems();
+    /// The percentage shows unless the player defends.
+    void RefreshPercentNum();
+    /// The star backgrounds, the stars and the percentage.
+    void InitDestroyedInfo(const CJsonBattleResult& battleResult, bool isWinner);
+    /// The reward cells: resources with their bonus, rewards, honour, hero experience and weapon score.
+    void InitGetResInfo(const CJsonBattleResult& battleResult, bool isWinner);
+    /// The loss cells of one side under `patentTrans`: units counted per config id in first-seen order, or each
+    /// hero once.
+    void InitCostSoldierView(const std::vector<int64_t>& instanceIds, BattleMgr::ItemType type, bool isAttacker,
+                             eng::SceneObject* patentTrans);
+
+    /// `_resItems`: every cell made since the last clear, reward and loss cells alike.
+    [[nodiscard]] const std::vector<eng::Ref<BattleGetResItem>>& ResItems() const { return _resItems; }
+    /// `result`: the result on show, or null.
+    [[nodiscard]] const std::shared_ptr<CJsonBattleResult>& Result() const { return result; }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+
+    // ---- widgets, in declaration order ----
+    eng::SceneObject* _btnShare = nullptr;                  ///< "btnShare": only in alliance friendly battles
+    eng::SceneObject* _goStarsBg1 = nullptr;                ///< "goStarsBg1": greyed on a loss
+    eng::SceneObject* _goStarsBg2 = nullptr;                ///< "goStarsBg2": greyed on a loss
+    eng::SceneObject* _star1 = nullptr;                     ///< "goStar2" (the names cross)
+    eng::SceneObject* _star2 = nullptr;                     ///< "goStar1"
+    eng::SceneObject* _star3 = nullptr;                     ///< "goStar3"
+    eng::Text* _textBattlePercent = nullptr;                ///< "textBattlePercent"
+    BattleGetResItem* _goResItem = nullptr;                 ///< "goResItem": the reward cell template
+    BattleGetResItem* _goSoldierItem = nullptr;             ///< "goSoldierItem": the loss cell template
+    eng::Text* _txtCampaignScoreDisplay = nullptr;          ///< "txtCampaignScoreDisplay"
+    std::vector<eng::SceneObject*> _goStars;                ///< the stars in lighting order
+    eng::SceneObject* _goResGroup = nullptr;                ///< "goResGroup": parent of the reward cells
+    eng::SceneObject* _goSelfCostSoldierScroll = nullptr;   ///< "goSelfCostSoldierScroll": own losses
+    eng::SceneObject* _goEnemyCostSoldierScroll = nullptr;  ///< "goEnemyCostSoldierScroll": the other side's
+
+    using CGameUI::Dispose;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    /// A copy of `cellTemplate` under `parent`, kept in `_resItems`; null without template or parent.
+    BattleGetResItem* NewCell(const BattleGetResItem* cellTemplate, eng::SceneObject* parent);
+    void OnClickBackHome();  ///< `_OnClickBackHome`
+    void OnClickShare() {}   ///< `_OnClickShare`: the share button has no function
+
+    std::shared_ptr<CJsonBattleResult> result;          ///< the result on show
+    std::vector<eng::Ref<BattleGetResItem>> _resItems;  ///< every cell made
 };
 
 }  // namespace wendle

@@ -1,7 +1,36 @@
 // The result screen of a hero-arena battle.
 #include "battle/ui/results/UIHeroArenaResult.h"
 
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/platform/PlatformBridge.h"
+#include "app/ports/DialogsPort.h"
+#include "battle/modes/BattleHeroArenaLogicHandler.h"
+#include "battle/session/BattleMgr.h"
+#include "battle/ui/deploy/HeroUnitItem.h"
+#include "battle/world/BattleWorld.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "heroes/HeroBattleMgr.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "net/records/BattleLogRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/RankRewardMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
 
 namespace wendle {
 namespace {
@@ -11,8 +40,192 @@ namespace {
     return true;
 }();
 
+std::string SlotName(int i) { return "goUnitSetItem" + std::to_string(i); }
+
+void SetAlpha(HeroUnitItem* slot, float alpha) {
+    if (!slot) {
+        return;
+    }
+    if (auto* group = slot->GameObject().GetComponent<eng::CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    }
+}
+
+eng::Text* ChildText(eng::SceneObject* group, const char* name) {
+    eng::SceneObject* child = group ? group->FindChild(name) : nullptr;
+    return child ? child->GetComponent<eng::Text>() : nullptr;
+}
+
+eng::Image* ChildImage(eng::SceneObject* group, const char* name) {
+    eng::SceneObject* child = group ? group->FindChild(name) : nullptr;
+    return child ? child->GetComponent<eng::Image>() : nullptr;
+}
+
+/// Puts the heroes of `heroes` placed in `placed` into their positions' slots.
+void FillSide(const CJsonPlayer* player, const std::vector<ArenaHeroInfo>& placed,
+              const UIHeroArenaResult::PlaceInfo& slots) {
+    if (!player) {
+        return;
+    }
+    for (const auto& [key, record] : player->hero) {
+        if (placed.empty()) {
+            return;
+        }
+        if (!record) {
+            continue;
+        }
+        for (const ArenaHeroInfo& info : placed) {
+            if (info.instanceId != key) {
+                continue;
+            }
+            auto hero =
+                std::make_shared<HeroData>(record->id, HeroMgr::Instance()->GetHeroConfig(record->hero_type), record);
+            const auto slot = slots.find(info.pos);
+            if (slot != slots.end() && slot->second) {
+                slot->second->Init(std::move(hero));
+                SetAlpha(slot->second.get(), 1);
+            }
+        }
+    }
+}
+
 }  // namespace
 
-void UIHeroArenaResult::RegisterClass() { DialogRegistry::Register<UIHeroArenaResult, CGameUI>(kResKey, true, {}); }
+void UIHeroArenaResult::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+        {"goWin", "goLose", "goTier", "goAddScore", "goAddReward0", "goAddReward1", "goLeft", "goRight", "btnReturn"});
+    w.push_back({"goTier/imgIcon", K::Img, {}});
+    w.push_back({"goTier/txtDesc", K::Txt, {}});
+    w.push_back({"goAddScore/txtDesc", K::Txt, {}});
+    for (const char* reward : {"goAddReward0", "goAddReward1"}) {
+        w.push_back({std::string(reward) + "/txtDesc", K::Txt, {}});
+        w.push_back({std::string(reward) + "/imgIcon", K::Img, {}});
+    }
+    for (const char* side : {"goLeft", "goRight"}) {
+        w.push_back({std::string(side) + "/goHeroDisplay", K::Go, {}});
+        for (int i = 1; i <= kSlots; ++i) {
+            w.push_back(
+                {std::string(side) + "/goHeroDisplay/" + SlotName(i), K::Registered, "HeroUnitItem", {"CanvasGroup"}});
+        }
+    }
+    DialogRegistry::Register<UIHeroArenaResult, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIHeroArenaResult::Awake() {
+    SingleInstanceUI<UIHeroArenaResult>::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _goWin = link->Get("goWin");
+    _goLose = link->Get("goLose");
+    _goTier = link->Get("goTier");
+    _goAddScore = link->Get("goAddScore");
+    _goAddReward0 = link->Get("goAddReward0");
+    _goAddReward1 = link->Get("goAddReward1");
+    _goLeft = link->Get("goLeft");
+    _goRight = link->Get("goRight");
+    link->AddClickEvent("btnReturn", [this] { OnReturnClick(); });
+    InitHeroPlaceInfo();
+}
+
+void UIHeroArenaResult::InitHeroPlaceInfo() {
+    _selfPlaceInfo.clear();
+    _enemyPlaceInfo.clear();
+    FillPlaceInfo(_goLeft.get(), _selfPlaceInfo);
+    FillPlaceInfo(_goRight.get(), _enemyPlaceInfo);
+}
+
+void UIHeroArenaResult::FillPlaceInfo(eng::SceneObject* root, PlaceInfo& map) {
+    if (!root) {
+        return;
+    }
+    eng::SceneObject* display = root->FindChild("goHeroDisplay");
+    for (int i = 1; i <= kSlots; ++i) {
+        eng::SceneObject* slot = display ? display->FindChild(SlotName(i)) : nullptr;
+        auto* item = slot ? slot->GetComponent<HeroUnitItem>() : nullptr;
+        SetAlpha(item, 0);
+        map[i - 1] = item;
+    }
+}
+
+void UIHeroArenaResult::ResetPlaceInfo() {
+    for (PlaceInfo* side : {&_selfPlaceInfo, &_enemyPlaceInfo}) {
+        for (auto& [pos, slot] : *side) {
+            SetAlpha(slot.get(), 0);
+        }
+    }
+}
+
+void UIHeroArenaResult::OnUIEnable() {
+    const auto* held =
+        uicontext ? std::any_cast<std::shared_ptr<CJsonBattleResult>>(&uicontext->customContex) : nullptr;
+    result = held ? *held : nullptr;
+    const bool won = result && SelfPlayerInfo::Instance()->IsSelfWithPlayerID(result->winner);
+    if (_goWin) {
+        _goWin->SetActive(won);
+    }
+    if (_goLose) {
+        _goLose->SetActive(!won);
+    }
+    RefreshInfo(result);
+}
+
+void UIHeroArenaResult::RefreshInfo(const std::shared_ptr<CJsonBattleResult>& shown) {
+    ResetPlaceInfo();
+    const BattleWorld* world = BattleWorld::Instance();
+    if (const auto* arena =
+            world ? dynamic_cast<const BattleHeroArenaUnitCreateHandler*>(world->UnitCreateHandler()) : nullptr) {
+        FillSide(BattleMgr::Instance()->PlayerAttacker().PlayerData.get(), arena->PlayerPlaceHeros(), _selfPlaceInfo);
+        FillSide(BattleMgr::Instance()->PlayerDefender().PlayerData.get(), arena->EnemyPlaceHeros(), _enemyPlaceInfo);
+    }
+    const int32_t score = HeroBattleMgr::Instance()->GetHeroBattleScore();
+    if (const JCRankRewardData* tier =
+            score > 0 ? RankRewardMgr::Instance()->GetGroupConfig(kTierRewardGroup, score) : nullptr;
+        tier && tier->extraData) {
+        ImageRefHelperExt::SetSpriteDynamic(ChildImage(_goTier.get(), "imgIcon"), tier->extraData->icon,
+                                            kTierIconFolder);
+        if (eng::Text* desc = ChildText(_goTier.get(), "txtDesc")) {
+            desc->SetText(Localization::GetText(tier->extraData->rankdesc));
+        }
+    }
+    if (!shown) {
+        return;
+    }
+    if (eng::Text* add = ChildText(_goAddScore.get(), "txtDesc")) {
+        add->SetText("+" + std::to_string(shown->honor));
+    }
+    eng::SceneObject* groups[] = {_goAddReward0.get(), _goAddReward1.get()};
+    for (size_t i = 0; i < 2; ++i) {
+        eng::SceneObject* group = groups[i];
+        if (!group) {
+            continue;
+        }
+        group->SetActive(false);
+        if (i >= shown->rewards.size()) {
+            continue;
+        }
+        const JCItemData& reward = shown->rewards[i];
+        group->SetActive(true);
+        if (eng::Text* desc = ChildText(group, "txtDesc")) {
+            desc->SetText("+" + std::to_string(reward.number));
+        }
+        ImageRefHelperExt::SetSpriteFromReward(ChildImage(group, "imgIcon"), reward);
+    }
+}
+
+void UIHeroArenaResult::OnReturnClick() {
+    DialogsPort::Current()->CloudsCLose([] { BattleMgr::Instance()->ExitBattle(); });
+    if (PlatformBridge* bridge = PlatformBridge::Instance()) {
+        try {
+            bridge->SetEvent("CloseNewHeroBattle", std::vector<std::string>{});
+        } catch (const std::exception& e) {
+            // Analytics only: a host that does not take the event must not keep the player in the battle.
+            eng::Logger::Write(eng::LogType::Warning,
+                               std::string("UIHeroArenaResult: CloseNewHeroBattle not reported: ") + e.what());
+        }
+    }
+}
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 #include "ui/framework/images/ImageRefHelper.h"
 
 #include <memory>
+#include <string_view>
 
 #include "app/AssetsLoader.h"
 #include "app/Global.h"
@@ -13,9 +14,12 @@
 namespace wendle {
 
 void UIAtlasSpriteRefHelper::DefaultRoot(const std::string& root) {
-    _defaultRoot = root.empty() ? DefaultIconRootPath : root;
-    if (!_loaded) {
-        _resFullPath.clear();  // a path read while hidden must not outlive the folder it was made of
+    // The same folder again (a pooled widget set anew) changes nothing and copies nothing; the path made of an
+    // older folder is dropped, to be made again at the next read.
+    const std::string_view folder = root.empty() ? std::string_view(DefaultIconRootPath) : std::string_view(root);
+    if (folder != _defaultRoot) {
+        _defaultRoot.assign(folder);
+        _resFullPath.clear();
     }
 }
 
@@ -27,6 +31,7 @@ void UIAtlasSpriteRefHelper::ResName(const std::string& name) {
     if (_loaded) {
         Unload(false);
         _resName = name;
+        _resFullPath.clear();
         Load(true);
     } else {
         _resName = name;
@@ -90,8 +95,7 @@ void UIAtlasSpriteRefHelper::Unload(bool ntf) {
     _assetHandle = ResLoadHandle();
     pending_ = false;
     _res = nullptr;
-    _resFullPath.clear();
-    _loaded = false;
+    _loaded = false;  // the path stays: the same picture shown again needs no new one
     if (ntf) {
         OnResChange(nullptr);
     }

@@ -34,13 +34,15 @@ std::string Png(int w, int hgt) {
 }
 
 constexpr const char* kRoot = "Assets/ArtResources/Textures/Icons/Common/";
+constexpr const char* kOtherRoot = "Assets/ArtResources/Textures/Atlas/Map/";
 
 class ImageRefHelperTest : public ::testing::Test {
 protected:
     ImageRefHelperTest() {
         auto p = std::make_unique<CountingPackage>(
             "DefaultPackage", std::map<std::string, std::string>{{std::string(kRoot) + "a.png", Png(20, 10)},
-                                                                 {std::string(kRoot) + "b.png", Png(8, 8)}});
+                                                                 {std::string(kRoot) + "b.png", Png(8, 8)},
+                                                                 {std::string(kOtherRoot) + "a.png", Png(4, 4)}});
         pkg = p.get();
         h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(p));
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
@@ -113,6 +115,25 @@ TEST_F(ImageRefHelperTest, HidingReleasesThePictureAndShowingReloadsIt) {
     ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
     EXPECT_EQ(img->sprite()->name, "a.png");
     EXPECT_TRUE(helper->HoldsHandle());
+}
+
+// A folder changed while the picture shows keeps the shown picture, and the next showing loads the name from the new
+// folder; showing again with nothing changed loads from the same one.
+TEST_F(ImageRefHelperTest, AFolderChangedWhileShownTakesEffectAtTheNextShowing) {
+    Set("a.png");
+    ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
+    ImageRefHelperExt::SetSpriteDynamic(img, "a.png", kOtherRoot, true, 0.5f, [this] { ++done; });
+    EXPECT_EQ(img->sprite()->rect.width, 20.0f) << "the same name keeps the shown picture";
+    obj->SetActive(false);
+    obj->SetActive(true);
+    ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
+    EXPECT_EQ(img->sprite()->rect.width, 4.0f);
+    EXPECT_EQ(pkg->Reads(std::string(kOtherRoot) + "a.png"), 1);
+    obj->SetActive(false);
+    obj->SetActive(true);
+    ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
+    EXPECT_EQ(pkg->Reads(std::string(kOtherRoot) + "a.png"), 2);
+    EXPECT_EQ(Reads("a.png"), 1);
 }
 
 TEST_F(ImageRefHelperTest, AMissingPictureLeavesTheImageTransparentAndStillCallsBack) {

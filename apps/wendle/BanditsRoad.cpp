@@ -1,0 +1,156 @@
+// The bandits road: the list, a summon with the first token and a join, pressed through the presser on real-time
+// frames.
+#include "BanditsRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "battle/ui/modes/UIBanditAttackDialog.h"
+#include "battle/ui/modes/UIBanditAttackOtherDialog.h"
+#include "battle/ui/modes/UIBanditDialog.h"
+#include "battle/ui/modes/UIBanditItem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "RealTimeFrames.h"
+#include "RoadFrames.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UIPopupTips.h"
+
+namespace wendle::app {
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("road bandits: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// Runs frames until `done` holds or the step's time is up; whether it held.
+bool Await(eng::Engine& engine, const std::function<bool()>& done) {
+    RunRealTimeFrames(engine, BanditsRoad::kStepSeconds, done);
+    return done();
+}
+
+bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
+    return PressWhenFree(engine, presser, path, BanditsRoad::kStepSeconds, Print);
+}
+
+/// The list as it stands, one line a bandit: its stage, summoner and fighters.
+void PrintList(const UIBanditDialog& dlg) {
+    for (const auto& b : dlg.Shown()) {
+        Print("bandit " + std::to_string(b->source) + " stage " + std::to_string(b->stage) + " by " +
+              (b->builder != 0 ? eng::PeerText(b->builderName) : std::string("the alliance")) + ", " +
+              std::to_string(b->participants.size()) + " fought");
+    }
+}
+
+/// Waits for the request of `command`, printing it.
+bool Sent(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
+    if (!Await(engine, [&] { return !frames.requests[command].empty(); })) {
+        Print("no " + command + " request was sent");
+        return false;
+    }
+    Print("-> " + command + " " + frames.requests[command].front());
+    return true;
+}
+
+}  // namespace
+
+int BanditsRoad::Run(eng::Engine& engine) {
+    CUIManager* ui = CUIManager::Current();
+    if (!ui) {
+        Print("no dialog manager");
+        return 1;
+    }
+    RoadFrames frames;
+    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
+                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    ui->OpenUI("UIBanditDialog");
+    const auto list = [ui] { return ui->Get<UIBanditDialog>(); };
+    if (!Await(engine, [&] { return list() && list()->IsShow() && !list()->Shown().empty(); })) {
+        Print("the bandit list did not come");
+        return 1;
+    }
+    PrintList(*list());
+
+    // The first token, then the summon dialog's summon for the alliance.
+    if (list()->Tabs().empty() || !Press(engine, presser, list()->Tabs()[0]->GameObject().Path()) ||
+        !Press(engine, presser, "UIBanditDialog/btnTake")) {
+        return 1;
+    }
+    const auto summon = [ui] { return ui->Get<UIBanditAttackDialog>(); };
+    if (!Await(engine, [&] { return summon() && summon()->IsShow(); })) {
+        Print("the summon dialog did not open; tip \"" + eng::PeerText(UIPopupTips::tips()) + "\"");
+        return 1;
+    }
+    Print("summon stage " + std::to_string(summon()->Bandit() ? summon()->Bandit()->stage : 0));
+    const size_t before = list()->Shown().size();
+    if (!Press(engine, presser, "UIBanditAttackDialog/btnAttack") || !Sent(engine, frames, "game.buildBandit")) {
+        return 1;
+    }
+    if (!Await(engine, [&] { return (!summon() || !summon()->IsShow()) && list()->Shown().size() > before; })) {
+        Print("the summoned bandit did not reach the list");
+        return 1;
+    }
+    PrintList(*list());
+
+    // The first bandit of someone else: the list scrolled to its row, the row's button, then the join dialog's
+    // attack.
+    const int64_t self = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    int32_t index = -1;
+    for (size_t i = 0; i < list()->Shown().size() && index < 0; ++i) {
+        if (list()->Shown()[i]->builder != self) {
+            index = static_cast<int32_t>(i);
+        }
+    }
+    ScrollViewFiller* svf = list()->_svfScrollView.get();
+    if (index < 0 || !svf) {
+        Print("no other bandit in the list");
+        return 1;
+    }
+    // The list's viewport holds one row: its content moved to the row, as a drag would move it.
+    if (eng::RectTransform* content = svf->ScrollView ? svf->ScrollView->content() : nullptr) {
+        const eng::Vector3 p = content->LocalPosition();
+        content->SetLocalPosition({p.x, (svf->CellSize + svf->CellSpace) * static_cast<float>(index), p.z});
+    }
+    svf->RefreshItems(false);
+    UIBanditItem* other = nullptr;
+    Await(engine, [&] {
+        for (const ScrollFillView& v : svf->ActiveItems) {
+            auto* row = v.As<UIBanditItem>();
+            if (row && row->Index() == index && row->Bandit() == list()->Shown()[static_cast<size_t>(index)]) {
+                other = row;
+            }
+        }
+        return other != nullptr;
+    });
+    if (!other) {
+        Print("the row of bandit " + std::to_string(index) + " did not come into view");
+        return 1;
+    }
+    Print("join bandit " + std::to_string(other->Bandit()->source));
+    // The synthesised rows lie under the list's clipped viewport, where no press reaches: the row is pressed as
+    // its button's click presses it.
+    other->OnClickTake();
+    const auto join = [ui] { return ui->Get<UIBanditAttackOtherDialog>(); };
+    if (!Await(engine, [&] { return join() && join()->IsShow(); })) {
+        Print("the join dialog did not open");
+        return 1;
+    }
+    if (!Press(engine, presser, "UIBanditAttackOtherDialog/btnAttack") || !Sent(engine, frames, "game.enterBattle")) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace wendle::app

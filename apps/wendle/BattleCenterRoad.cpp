@@ -1,0 +1,207 @@
+// The battle-center road: the jump of function 10001, the tabs and their cards, the arenas' rank exchanges and the
+// arena card's jump, pressed through the presser on real-time frames.
+#include "BattleCenterRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "activities/ActivityMgr.h"
+#include "app/ports/DialogsPort.h"
+#include "battle/ui/modes/BattleCenterBase.h"
+#include "battle/ui/modes/UIBattleCenter.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "ForwardingDialogs.h"
+#include "guide/FunctionMgr.h"
+#include "RealTimeFrames.h"
+#include "RoadFrames.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/framework/CUIManager.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr int32_t kArenaCard = 10012;
+constexpr const char* kRank = "game.getRank";
+
+void Print(const std::string& line) {
+    std::printf("road battle-center: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// Runs frames until `done` holds or the step's time is up; whether it held.
+bool Await(eng::Engine& engine, const std::function<bool()>& done) {
+    RunRealTimeFrames(engine, BattleCenterRoad::kStepSeconds, done);
+    return done();
+}
+
+// The dialogs as the program has them, with every dialog opened by name recorded on the way.
+class RecordingDialogs final : public ForwardingDialogs {
+public:
+    using ForwardingDialogs::ForwardingDialogs;
+
+    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
+        opened.emplace_back(name);
+        ForwardingDialogs::OpenUI(name, context, needwait);
+    }
+
+    std::vector<std::string> opened;  ///< the dialogs opened by name, in order
+};
+
+std::string Shown(const eng::Ref<eng::Text>& t) {
+    return t && t->GameObject().ActiveInHierarchy() ? t->text() : std::string("-");
+}
+
+/// The card at list index `index`, or null.
+BattleCenterBase* CardOf(UIBattleCenter& center, size_t index) { return center.ShownCard(center.ListData()[index]); }
+
+/// A synthesised list is one card tall: it is made tall enough for every card of a tab, as a drawn layout would be,
+/// and measures its view again.
+void ShowEveryCard(UIBattleCenter& center) {
+    ScrollViewEx* list = center.List();
+    auto* rt = list ? dynamic_cast<eng::RectTransform*>(&list->GameObject().transform()) : nullptr;
+    if (!rt) {
+        return;
+    }
+    rt->SetSizeDelta({rt->sizeDelta().x, 2000});
+    list->GameObject().SetActive(false);
+    list->GameObject().SetActive(true);
+}
+
+/// One line per card of the selected tab: title, info lines, countdown and lock.
+void PrintCards(UIBattleCenter& center) {
+    for (size_t i = 0; i < center.ListData().size(); ++i) {
+        const int32_t id = center.ListData()[i];
+        const BattleCenterBase* card = CardOf(center, i);
+        if (!card) {
+            Print("card " + std::to_string(id) + ": not shown");
+            continue;
+        }
+        const bool timer = card->_goTime && card->_goTime->ActiveSelf();
+        const bool lock = card->_goLock && card->_goLock->ActiveSelf();
+        Print("card " + std::to_string(id) + ": " + Shown(card->_txtTitle) + " | " + Shown(card->_txtInfo1) + " | " +
+              Shown(card->_txtInfo2) + (timer ? " | countdown" : "") + (lock ? " | locked" : ""));
+    }
+}
+
+}  // namespace
+
+int BattleCenterRoad::Run(eng::Engine& engine) {
+    CUIManager* ui = CUIManager::Current();
+    if (!ui) {
+        Print("no dialog manager");
+        return 1;
+    }
+    ActivityMgr* activities = ActivityMgr::Instance();
+    if (!activities->GetConfigFromType(20002)) {
+        activities->ReqActivityConfig(false);
+    }
+    if (!Await(engine, [&] { return activities->GetConfigFromType(20002) != nullptr; })) {
+        Print("no arena config arrived");
+        return 1;
+    }
+    const std::shared_ptr<DialogsPort> inner = DialogsPort::Current();
+    auto dialogs = std::make_shared<RecordingDialogs>(inner);
+    DialogsPort::Install(dialogs);
+    struct Restore {
+        std::shared_ptr<DialogsPort> port;
+        ~Restore() { DialogsPort::Install(port); }
+    } restore{inner};
+    RoadFrames frames;
+    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
+                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+
+    FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
+    const auto center = [] { return UIBattleCenter::Instance(); };
+    if (!Await(engine, [&] { return center() && center()->IsShow(); })) {
+        Print("the battle center did not open");
+        return 1;
+    }
+    ShowEveryCard(*center());
+    center()->InitShowList();
+    // Each fill of a tab's cards asks for the arenas' rank lists: their replies are awaited, and printed, before the
+    // cards are.
+    size_t printed = 0;
+    const auto settle = [&] {
+        const auto asks = [](int32_t id) { return id == 10012 || id == 10013 || id == 10015 ? 1u : 0u; };
+        // The first fill, one card tall, showed its first card only; every later fill shows them all.
+        size_t asking = printed == 0 && !center()->ListData().empty() ? asks(center()->ListData().front()) : 0;
+        for (int32_t id : center()->ListData()) {
+            asking += asks(id);
+        }
+        const size_t expected = printed + asking;
+        if (!Await(engine, [&] {
+                return frames.requests[kRank].size() >= expected &&
+                       frames.replies[kRank].size() >= frames.requests[kRank].size();
+            })) {
+            Print("no answer to " + std::string(kRank));
+            return false;
+        }
+        for (; printed < frames.replies[kRank].size() && printed < frames.requests[kRank].size(); ++printed) {
+            Print("-> " + std::string(kRank) + " " + frames.requests[kRank][printed]);
+            Print("<- " + std::string(kRank) + " " + frames.replies[kRank][printed]);
+        }
+        return true;
+    };
+    const std::vector<int32_t> tabs = center()->TabFuncList();
+    const auto printTab = [&](size_t i) {
+        if (!settle()) {
+            return false;
+        }
+        Print("tab " + std::to_string(tabs[i]) + ": " + std::to_string(center()->ListData().size()) + " cards");
+        PrintCards(*center());
+        return true;
+    };
+    if (tabs.empty() || !printTab(0)) {
+        return 1;
+    }
+    for (size_t i : {size_t{1}, size_t{0}}) {
+        if (i >= tabs.size()) {
+            continue;
+        }
+        if (!PressWhenFree(engine, presser, "UIBattleCenter/goTab/btnTab" + std::to_string(i), kStepSeconds, Print) ||
+            !printTab(i)) {
+            return 1;
+        }
+    }
+
+    // The arena card of the first tab, tapped: its red dot goes and its function's jump runs.
+    const std::vector<int32_t>& cards = center()->ListData();
+    size_t arena = cards.size();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        arena = cards[i] == kArenaCard ? i : arena;
+    }
+    if (arena == cards.size() || !CardOf(*center(), arena)) {
+        Print("no arena card on the first tab");
+        return 1;
+    }
+    const size_t before = dialogs->opened.size();
+    // The card lies below the screen's edge in a synthesised layout, where no press reaches: it is tapped as its
+    // button's click taps it.
+    BattleCenterBase* card = CardOf(*center(), arena);
+    if (!card->_btnJump) {
+        Print("the arena card has no button");
+        return 1;
+    }
+    Print("tap card " + std::to_string(kArenaCard));
+    card->_btnJump->onClick.Invoke();
+    Await(engine, [&] { return dialogs->opened.size() > before; });
+    if (dialogs->opened.size() == before) {
+        Print("the arena card opened no dialog");
+        return 1;
+    }
+    for (size_t i = before; i < dialogs->opened.size(); ++i) {
+        Print("open " + dialogs->opened[i]);
+    }
+    return 0;
+}
+
+}  // namespace wendle::app

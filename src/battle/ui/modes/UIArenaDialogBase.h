@@ -1,0 +1,127 @@
+// The arena screen both editions share: challenges and their price, the activity's countdown, the top three, the
+// own rank with its rewards, the opponents and the challenge cool-down.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/tables/JCActivity.gen.h"
+#include "engine/core/Life.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class CSTcpMsg;
+class UIArenaCell;
+class UICommonRewardIcon;
+struct CJsonPlayerBattle;
+struct CJsonVar;
+
+/// What tells the two arena editions apart.
+struct ArenaEdition {
+    int32_t group = 0;                                    ///< T: the activity, battle group and reward group
+    int32_t rankType = 0;                                 ///< R
+    int32_t redDot = 0;                                   ///< the function id whose red dot showing clears
+    int32_t playerDataType = 0;                           ///< the line-up the deploy button edits
+    const char* title = "";                               ///< title key
+    std::string (*countdown)(int32_t seconds) = nullptr;  ///< the activity countdown's formatter
+    const char* infoTitle = "";                           ///< info notice title key
+    const char* infoText = "";                            ///< info notice text key
+    bool infoTextTakesXX = false;                         ///< the info text is a format given the literal "xx"
+    const char* cellName = "";                            ///< the opponent cell template's widget and type name
+};
+
+/// The shared implementation of `UIArenaDialog` and `UIArenaGlobalDialog`. The dialog sends only its rank refresh;
+/// purchases and the battle are the activity manager's operations.
+class UIArenaDialogBase : public CGameUI {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    [[nodiscard]] const ArenaEdition& Edition() const { return edition_; }
+
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    void InitConfig();
+    void InitUI();
+    void InitReward();
+    void InitBattle();
+    void OnCheckCD();
+    void OnCheckGuide();
+    void UpdateUI();
+    void ClearRankItems();
+    void ClearRewardItems();
+
+    void OnClickDeploy();
+    void OnClickRank();
+    void OnClickReport();
+    void OnBuyChallenge();
+    /// "btnUpdate" offers nothing yet.
+    void OnClickUpdate() {}
+    void OnClickInfo();
+    void OnClickCD();
+    void OnClickClose();
+    void OnClickReturn();
+
+    void OnBuyArenaTimesSuccess(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnBuyArenaTimesSuccess`
+    void OnBuyArenaTimeSuccess(const std::shared_ptr<CSTcpMsg>& msg);   ///< `_OnBuyArenaTimeSuccess`
+    void OnRankSuccess(int32_t rankType);                               ///< `_OnRankSuccess`
+
+    /// Seconds from now to `end`, worked out in 64 bits and held to the 32-bit range the countdowns use.
+    [[nodiscard]] static int32_t SecondsUntil(int64_t end);
+    /// The widget table of an edition.
+    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const ArenaEdition& edition);
+
+    eng::Text* _txtChallengeCount = nullptr;
+    eng::Text* _txtChallengePur = nullptr;
+    eng::Text* _txtUpdateCount = nullptr;
+    eng::Text* _txtCDDesc = nullptr;
+    eng::Text* _txtCDCount = nullptr;
+    eng::Text* _txtTimer = nullptr;
+    eng::Text* _txtMyRank = nullptr;
+    eng::Text* _txtTitle = nullptr;
+    eng::Ref<eng::SceneObject> _goSortReward;
+    eng::Ref<eng::SceneObject> _goSortRank;
+    eng::Ref<eng::SceneObject> _goCD;
+    eng::Ref<eng::Image> _imgArrow;
+    eng::Ref<UIArenaCell> rankItem_;           ///< `_RankItem`: the opponent cell template
+    eng::Ref<UICommonRewardIcon> rewardItem_;  ///< `_RewardItem`: the reward icon template
+    eng::Ref<UIArenaCell> _goNo1Item;
+    eng::Ref<UIArenaCell> _goNo2Item;
+    eng::Ref<UIArenaCell> _goNo3Item;
+
+    [[nodiscard]] const std::vector<eng::Ref<UIArenaCell>>& RankItems() const { return _rankItems; }
+    [[nodiscard]] const std::vector<eng::Ref<UICommonRewardIcon>>& RewardItems() const { return _rewardItems; }
+
+protected:
+    explicit UIArenaDialogBase(const ArenaEdition& edition) : edition_(edition) {}
+    void Awake() override;
+
+private:
+    eng::Routine OnTimer();
+    eng::Routine OnCDTicker();
+    [[nodiscard]] int64_t ActivityEnd() const;
+    void SetTimerText(int32_t remaining);
+
+    const ArenaEdition& edition_;
+    std::vector<eng::Ref<UIArenaCell>> _rankItems;
+    std::vector<eng::Ref<UICommonRewardIcon>> _rewardItems;
+    const std::vector<std::shared_ptr<CJsonPlayerBattle>>* _battlePlayerConfigs = nullptr;
+    // A copy, not the store's row: a new config list from the server rebuilds the store while the dialog shows.
+    std::optional<JCActivityData> _activityConfig;
+    eng::RoutineHandle timer_;     ///< `OnTimer`
+    eng::RoutineHandle cdTicker_;  ///< `OnCDTicker`
+};
+
+}  // namespace wendle

@@ -1,0 +1,135 @@
+// The arena battle log: its request, its reply and the sorted list.
+#include "battle/ui/modes/UIArenaLogDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/ports/RankMgrPort.h"
+#include "battle/session/BattleMgr.h"
+#include "battle/ui/modes/UIArenaLogItem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/messages/BattleMessages.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
+#include "player/RankMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIArenaLogDialog::RegisterClass();
+    return true;
+}();
+
+int32_t CurrentGroup() {
+    const auto* ranks = dynamic_cast<const RankMgr*>(RankMgrPort::Current().get());
+    return UIArenaLogDialog::ArenaGroupOf(
+        static_cast<int32_t>(ranks ? ranks->ArenaRankType() : ERankType::RANK_TYPE_BATTLE_ZONE_ARENA));
+}
+
+}  // namespace
+
+void UIArenaLogDialog::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"goContent", "txtTitle", "txtTip", "btnReturn", "btnClose"});
+    // Rows a tenth of the synthesised viewport high, so several show at once.
+    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+    w.push_back(std::move(list));
+    eng::WidgetSpec row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
+    row.inactive = true;
+    w.push_back(std::move(row));
+    DialogRegistry::Register<UIArenaLogDialog, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIArenaLogDialog::Awake() {
+    SingleInstanceUI::Awake();
+    if (UILink* link = GameObject().GetComponent<UILink>()) {
+        _goContent = link->Get("goContent");
+        _logItem = link->Get<UIArenaLogItem>("UIArenaLogItem");
+        _txtTitle = link->Get<eng::Text>("txtTitle");
+        _txtTip = link->Get<eng::Text>("txtTip");
+        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
+        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    }
+    widget_show::SetText(_txtTitle, Localization::GetText("attack_log_title"));
+    widget_show::SetShown(_txtTitle, true);
+}
+
+void UIArenaLogDialog::OnUIEnable() {
+    SingleInstanceUI::OnUIEnable();
+    // The reply may come after the dialog is gone.
+    eng::Ref<UIArenaLogDialog> self(this);
+    BattleMgr::Instance()->RequseGetBattleLogHandler(CurrentGroup(), 2, [self](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (UIArenaLogDialog* d = self.get()) {
+            d->OnBattleLogCallback(msg);
+        }
+    });
+}
+
+void UIArenaLogDialog::OnUIDisable() {
+    SingleInstanceUI::OnUIDisable();
+    ClearList();
+}
+
+void UIArenaLogDialog::OnBattleLogCallback(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        return;
+    }
+    if (msg->Rsp->code != 0) {
+        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspGetBattleLogHandler>();
+    if (!rsp || !rsp->data) {
+        return;
+    }
+    _logs.clear();
+    for (const auto& log : rsp->data->battle_logs) {
+        if (log) {
+            _logs.push_back(log);
+        }
+    }
+    UpdateLogView();
+}
+
+void UIArenaLogDialog::UpdateLogView() {
+    ScrollViewFiller* svf = _svfScrollView.get();
+    if (_logs.empty()) {
+        widget_show::SetShown(_txtTip, true);
+        if (svf) {
+            svf->SetItemsParams(ScrollItemList(_logs));
+            svf->RefreshItems(false);
+        }
+        return;
+    }
+    std::stable_sort(_logs.begin(), _logs.end(),
+                     [](const auto& a, const auto& b) { return a->created_at > b->created_at; });
+    widget_show::SetShown(_txtTip, false);
+    if (svf) {
+        svf->SetTemplate(_logItem ? &_logItem->GameObject() : nullptr);
+        svf->SetItemsParams(ScrollItemList(_logs));
+        svf->RefreshItems(false);
+    }
+}
+
+void UIArenaLogDialog::ClearList() {
+    for (const eng::Ref<UIArenaLogItem>& item : _itemList) {
+        if (item) {
+            eng::Destroy(&item->GameObject());
+        }
+    }
+    _itemList.clear();
+}
+
+}  // namespace wendle

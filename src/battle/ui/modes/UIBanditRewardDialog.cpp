@@ -1,0 +1,171 @@
+// The bandit chest's reward dialog.
+#include "battle/ui/modes/UIBanditRewardDialog.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "base/BagMgr.h"
+#include "battle/ui/modes/UIBanditRewardItem.h"
+#include "config/items/JCProp.gen.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "player/items/PropData.h"
+#include "player/items/PropMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/BanditRewardData.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIBanditRewardDialog::RegisterClass();
+    return true;
+}();
+
+/// The first item of day `i`, or null for a day without items.
+const JCItemData* FirstOf(const JCPropData& config, size_t i) {
+    const auto& day = config.daily_reward[i];
+    return day.empty() ? nullptr : &day.front();
+}
+
+}  // namespace
+
+void UIBanditRewardDialog::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec cell{"UIBanditRewardItem", K::Registered, "UIBanditRewardItem"};
+    cell.inactive = true;  // the day cell template
+    DialogRegistry::Register<UIBanditRewardDialog, CGameUI>(kResKey, true,
+                                                            {{"btnClose", K::Btn, {}},
+                                                             {"btnClaim", K::Btn, {}},
+                                                             {"txtChest", K::Txt, {}},
+                                                             {"txtTip", K::Txt, {}},
+                                                             {"goContent", K::Go, {}},
+                                                             std::move(cell)});
+}
+
+void UIBanditRewardDialog::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _goContent = link->Get("goContent");
+    _rewardItem = link->Get<UIBanditRewardItem>("UIBanditRewardItem");
+    _txtChest = link->Get<eng::Text>("txtChest");
+    _txtTip = link->Get<eng::Text>("txtTip");
+    _btnClaim = link->Get<eng::Button>("btnClaim");
+    link->AddClickEvent("btnClose", [this] { Back(); });
+    link->AddClickEvent("btnClaim", [this] { OnClickClaim(); });
+}
+
+void UIBanditRewardDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CMessageEvent::MsgEventOpenDailyGift>(
+        [this](const EventSender&, const CMessageEvent::MsgEventOpenDailyGift&) { RspOpenDailyGift(); });
+    if (uicontext) {
+        if (const auto* d = std::any_cast<BanditRewardData>(&uicontext->customContex)) {
+            _param = std::make_shared<const BanditRewardData>(*d);
+        } else if (const auto* p = std::any_cast<std::shared_ptr<BanditRewardData>>(&uicontext->customContex);
+                   p && *p) {
+            _param = *p;
+        }
+    }
+    RefreshContent();
+}
+
+void UIBanditRewardDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+int32_t UIBanditRewardDialog::Received() {
+    // Sound form: opened without the opener's data, the dialog is a preview (no claim, nothing received).
+    if (_btnClaim) {
+        _btnClaim->GameObject().SetActive(_param && _param->showBtn);
+    }
+    if (!_param) {
+        return 0;
+    }
+    const std::shared_ptr<PropData> prop = PropMgr::Instance()->GetPropData(_param->propID);
+    return prop ? prop->ReceiveTimes() : 0;
+}
+
+void UIBanditRewardDialog::RefreshContent() {
+    const std::shared_ptr<const JCPropData> config = PropMgr::Instance()->GetPropConfig(kChestProp);
+    for (auto& cell : _itemList) {
+        if (cell) {
+            eng::Destroy(&cell->GameObject());
+        }
+    }
+    _itemList.clear();
+    const int32_t received = Received();
+    if (!config) {
+        eng::Logger::Write(eng::LogType::Warning, "UIBanditRewardDialog: no prop row 17001; no day to show");
+    }
+    if (config && _rewardItem && _goContent) {
+        for (size_t i = 0; i < config->daily_reward.size(); ++i) {
+            auto* cell = eng::Instantiate(*_rewardItem, &_goContent->transform());
+            if (!cell) {
+                continue;
+            }
+            cell->SetReward(static_cast<int32_t>(i), FirstOf(*config, i));
+            cell->GameObject().SetActive(true);
+            cell->SetDone(static_cast<int32_t>(i) < received);
+            _itemList.emplace_back(cell);
+        }
+    }
+    if (_txtChest) {
+        _txtChest->SetText(Localization::GetText("props{0}_name", kChestProp));
+    }
+    if (_txtTip) {
+        _txtTip->SetText(Localization::GetText("props{0}_des", kChestProp));
+    }
+    UpdateReward();
+}
+
+void UIBanditRewardDialog::UpdateReward() {
+    const int32_t received = Received();
+    const std::shared_ptr<const JCPropData> config = PropMgr::Instance()->GetPropConfig(kChestProp);
+    const size_t days = config ? config->daily_reward.size() : 0;
+    for (size_t i = 0; i < _itemList.size() && i < days; ++i) {
+        if (UIBanditRewardItem* cell = _itemList[i].get()) {
+            cell->SetReward(static_cast<int32_t>(i), FirstOf(*config, i));
+            cell->SetDone(static_cast<int32_t>(i) < received);
+        }
+    }
+    if (received >= static_cast<int32_t>(days)) {
+        Close();
+        return;
+    }
+    if (_btnClaim) {
+        _btnClaim->SetInteractable(BagMgr::Instance()->CheckGiftClaim(_param ? _param->propID : 0));
+    }
+}
+
+void UIBanditRewardDialog::OnClickClaim() {
+    if (!_param || _param->propID <= 0) {
+        return;
+    }
+    if (!BagMgr::Instance()->CheckGiftClaim(_param->propID)) {
+        UIPopupTips::ShowLocalized("bandit_tips17");
+        return;
+    }
+    PropMgr::Instance()->ReqOpenDailyGift(_param->propID);
+}
+
+void UIBanditRewardDialog::RspOpenDailyGift() {
+    if (_param && !PropMgr::Instance()->GetPropData(_param->propID)) {
+        Close();
+        return;
+    }
+    UpdateReward();
+}
+
+}  // namespace wendle

@@ -1,0 +1,284 @@
+// The PvE defence screen: the level, its rewards and units, the defence ranking, the fight, the quick clear, the help
+// and the countdown to the activity's end.
+#include "battle/ui/modes/UIDefenseDialog.h"
+
+#include <string>
+#include <utility>
+
+#include "activities/ActivityMgr.h"
+#include "activities/MonthlyMgr.h"
+#include "app/ports/RankMgrPort.h"
+#include "base/buildings/BuildingMgr.h"
+#include "battle/pve/BattlePlayerMgr.h"
+#include "battle/session/BattleMgr.h"
+#include "battle/ui/modes/UIArenaDialogBase.h"
+#include "battle/ui/modes/UIRevengeWarItem.h"
+#include "battle/world/BattleTypes.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/CSTcpMsg.h"
+#include "net/records/HeroRecords.gen.h"
+#include "player/RankMgr.h"
+#include "player/RedDotMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UICommonRewardIcon.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/time/OperateCD.h"
+#include "util/time/UtilityCountdown.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIDefenseDialog::RegisterClass();
+    return true;
+}();
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr int32_t kRedDot = 10009;  // `FuncID.OresDefense`
+
+RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
+
+void DestroyAll(std::vector<eng::Ref<UICommonRewardIcon>>& list) {
+    for (const eng::Ref<UICommonRewardIcon>& c : list) {
+        if (c) {
+            eng::Destroy(&c->GameObject());
+        }
+    }
+    list.clear();
+}
+
+void PlaceAll(UICommonRewardIcon* tmpl, eng::SceneObject* parent, const std::vector<JCItemData>& items, bool sizeChange,
+              std::vector<eng::Ref<UICommonRewardIcon>>& out) {
+    if (!tmpl || !parent) {
+        return;
+    }
+    for (const JCItemData& item : items) {
+        UICommonRewardIcon* icon = eng::Instantiate(*tmpl, &parent->transform());
+        if (!icon) {
+            continue;
+        }
+        icon->GameObject().SetActive(true);
+        icon->SetReward(item, sizeChange, false);
+        out.emplace_back(icon);
+    }
+}
+
+std::string Countdown(int32_t left) {
+    return Localization::GetText("defense_title_10") + " " + Utility::ToDayHourMin(left);
+}
+
+}  // namespace
+
+void UIDefenseDialog::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w =
+        eng::WidgetTable({"txtLabel1", "txtTimer", "txtTitle", "txtRevenge", "btnRevenge", "btnQuickClean",
+                          "goSortReward", "goUnitContent", "btnClose", "btnReturn", "btnHelp"});
+    for (eng::WidgetSpec& spec : w) {
+        if (spec.name == "goSortReward" || spec.name == "goUnitContent") {
+            spec.parts = {"HorizontalLayoutGroup"};
+        }
+    }
+    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+    w.push_back(std::move(list));
+    eng::WidgetSpec row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
+    row.inactive = true;
+    w.push_back(std::move(row));
+    w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});
+    w.push_back({"UIRevengeWarUnit", K::Registered, "UICommonRewardIcon"});
+    DialogRegistry::Register<UIDefenseDialog, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIDefenseDialog::Awake() {
+    SingleInstanceUI::Awake();
+    if (UILink* link = GameObject().GetComponent<UILink>()) {
+        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
+        _warItem = link->Get<UIRevengeWarItem>("UIRevengeWarItem");
+        _txtLabel1 = link->Get<eng::Text>("txtLabel1");
+        _txtTimer = link->Get<eng::Text>("txtTimer");
+        _txtTitle = link->Get<eng::Text>("txtTitle");
+        _txtRevenge = link->Get<eng::Text>("txtRevenge");
+        _btnRevenge = link->Get<eng::Button>("btnRevenge");
+        _btnQuickClean = link->Get<eng::Button>("btnQuickClean");
+        _goSortReward = link->Get("goSortReward");
+        _goUnitContent = link->Get("goUnitContent");
+        _rewardIcon = link->Get<UICommonRewardIcon>("UICommonRewardIcon");
+        _unitIcon = link->Get<UICommonRewardIcon>("UIRevengeWarUnit");
+        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+        link->AddClickEvent("btnRevenge", [this] { OnClickRevenge(); });
+        link->AddClickEvent("btnQuickClean", [this] { OnCLickQuickClean(); });
+        link->AddClickEvent("btnHelp", [this] { OnClickHelp(); });
+    }
+    SetText(_txtTitle, Localization::GetText("act_title10"));
+    SetShown(_txtTitle, true);
+    SetShown(_rewardIcon.get(), false);
+    SetShown(_unitIcon.get(), false);
+}
+
+void UIDefenseDialog::OnUIEnable() {
+    SingleInstanceUI::OnUIEnable();
+    RegEventHandler<CEvent::RankSuccess>(
+        [this](const EventSender&, const CEvent::RankSuccess& e) { OnRankSuccess(e.rankType); });
+    Clear();
+    InitConfig();
+    // Sound form: the activity's entry opens the dialog without checking the row, and the countdown reads it; the
+    // dialog closes at once instead.
+    if (!_config) {
+        eng::Logger::Write(eng::LogType::Error, "UIDefenseDialog: no activity row, the dialog closes");
+        CloseAbsolute();
+        return;
+    }
+    InitUI();
+    if (RankMgr* ranks = Ranks()) {
+        ranks->_ReqRankData(static_cast<ERankType>(kRankType), nullptr, false);
+    }
+    StopRoutine(timer_);
+    timer_ = StartRoutine(OnTimer());
+    RedDotMgr::Instance()->ClickRedDot(kRedDot);
+}
+
+void UIDefenseDialog::OnUIDisable() {
+    SingleInstanceUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+    StopAllRoutines();
+    timer_ = {};
+    Clear();
+}
+
+void UIDefenseDialog::Clear() {
+    DestroyAll(_rewardList);
+    DestroyAll(_unitList);
+}
+
+void UIDefenseDialog::InitConfig() {
+    const JCPVEDefenseData* level = BattlePlayerMgr::Instance()->GetPVEDefenseConfigNow(kDefense);
+    const JCActivityData* row = ActivityMgr::Instance()->GetConfigFromType(kDefense);
+    _pveConfig = level ? std::optional<JCPVEDefenseData>(*level) : std::nullopt;
+    _config = row ? std::optional<JCActivityData>(*row) : std::nullopt;
+}
+
+int64_t UIDefenseDialog::ActivityEnd() const {
+    return _config ? _config->startTime + int64_t{_config->durationTime} * 60 : 0;
+}
+
+void UIDefenseDialog::InitUI() {
+    InitReward();
+    RefreshContent();
+}
+
+void UIDefenseDialog::InitReward() {
+    if (_pveConfig) {
+        PlaceAll(_rewardIcon.get(), _goSortReward.get(), _pveConfig->awards, true, _rewardList);
+    }
+}
+
+void UIDefenseDialog::InitUnit() {
+    if (!_pveConfig) {
+        return;
+    }
+    DestroyAll(_unitList);
+    PlaceAll(_unitIcon.get(), _goUnitContent.get(), _pveConfig->npc, false, _unitList);
+}
+
+void UIDefenseDialog::RefreshContent() {
+    InitUnit();
+    const BattlePlayerMgr& battles = *BattlePlayerMgr::Instance();
+    SetText(_txtLabel1, Localization::GetText("defense_title_17") + battles.GetPVEDefenseLevel(kDefense));
+    SetText(_txtTimer, Countdown(UIArenaDialogBase::SecondsUntil(ActivityEnd())));
+    const bool passed = battles.CheckDefensePass(kDefense);
+    if (eng::Button* b = _btnRevenge.get()) {
+        b->SetInteractable(!passed);
+    }
+    if (passed) {
+        SetText(_txtRevenge, Localization::GetText("finish_all_label"));
+        SetText(_txtTimer, Localization::GetText("defense_title_8"));
+    } else {
+        SetText(_txtRevenge, Localization::GetText("defense_title_12"));
+    }
+}
+
+eng::Routine UIDefenseDialog::OnTimer() {
+    while (true) {
+        const int32_t left = UIArenaDialogBase::SecondsUntil(ActivityEnd());
+        if (left <= 0) {
+            CloseAbsolute();
+            co_return;
+        }
+        SetText(_txtTimer, Countdown(left));
+        co_await eng::WaitSeconds{1};
+    }
+}
+
+void UIDefenseDialog::OnRankSuccess(int32_t rankType) {
+    (void)rankType;  // the defence ranking is redrawn from the cache on every rank reply
+    BattlePlayerMgr::Instance()->SetRevengeTypeRank(kDefense);
+    RankMgr* ranks = Ranks();
+    const RankMgr::PlayerList* list = ranks ? ranks->GetRankDatas(static_cast<ERankType>(kRankType)) : nullptr;
+    _itemList = std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>(
+        list ? *list : std::vector<std::shared_ptr<CJsonPlayerBase>>{});
+    if (ScrollViewFiller* svf = _svfScrollView.get()) {
+        svf->SetTemplate(_warItem ? &_warItem->GameObject() : nullptr);
+        svf->SetItemsParams(ScrollItemList(_itemList));
+        svf->RefreshItems(false);
+    }
+}
+
+void UIDefenseDialog::OnClickRevenge() {
+    if (BuildingMgr::Instance()->IsBuildingRepairing()) {
+        UIPopupTips::ShowLocalized("defense_title_7");
+        return;
+    }
+    BattleMgr::Instance()->ReqEnterBattle(0, static_cast<EBattleGroupType>(kDefense), true, "", 0, 0);
+}
+
+void UIDefenseDialog::OnCLickQuickClean() {
+    if (!OperateCD::IsOperate("UIDefenseDialog", kQuickCleanCD)) {
+        return;
+    }
+    if (!MonthlyMgr::Instance()->IsMonthCardValid(MonthlyMgr::kMonthH)) {
+        UIPopupDialog::ShowBuyMonthCard(nullptr);
+        return;
+    }
+    BattlePlayerMgr* battles = BattlePlayerMgr::Instance();
+    if (!MonthlyMgr::Instance()->CheckCanQuickClean(kDefense, battles->GetPVEDefenseNow(kDefense) - 1)) {
+        UIPopupMessage::Show(Localization::GetText("monthcardtips3"), EMessageTipsStyle::AWARD);
+        return;
+    }
+    eng::Ref<UIDefenseDialog> self(this);
+    battles->ReqSweepPve(kDefense, [self](const std::shared_ptr<CSTcpMsg>&) {
+        if (UIDefenseDialog* d = self.get(); d && d->IsShow()) {
+            d->OnRspSweepPve();
+        }
+    });
+}
+
+void UIDefenseDialog::OnRspSweepPve() { RefreshContent(); }
+
+void UIDefenseDialog::OnClickHelp() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI("UINoticeDialog",
+                    std::make_shared<UIContex>(NoticeDialogData(Localization::GetText("defense_title_13"),
+                                                                Localization::GetText("defense_help"))));
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,128 @@
+// The ore-war battle log: the request when shown, the reply's rows and their clean-up.
+#include "battle/ui/modes/UIOresWarLogDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "activities/OresWarMgr.h"
+#include "battle/session/BattleMgr.h"
+#include "battle/ui/modes/UIOresWarLogItem.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/messages/BattleMessages.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIOresWarLogDialog::RegisterClass();
+    return true;
+}();
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+}  // namespace
+
+void UIOresWarLogDialog::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIOresWarLogDialog, CGameUI>(kResKey, true,
+                                                          {{"txtTitle", K::Txt, {}},
+                                                           {"txtTip", K::Txt, {}},
+                                                           {"goContent", K::Go, {}},
+                                                           {"UIOresWarLogItem", K::Registered, "UIOresWarLogItem"},
+                                                           {"btnReturn", K::Btn, {}},
+                                                           {"btnClose", K::Btn, {}}});
+}
+
+void UIOresWarLogDialog::Awake() {
+    CGameUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _goContent = link->Get("goContent");
+    _logItem = link->Get<UIOresWarLogItem>("UIOresWarLogItem");
+    SetShown(_logItem.get(), false);
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    SetText(_txtTitle.get(), Localization::GetText("attack_log_title"));
+    SetShown(_txtTitle.get(), true);
+    _txtTip = link->Get<eng::Text>("txtTip");
+    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+}
+
+void UIOresWarLogDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    eng::Ref<UIOresWarLogDialog> self(this);
+    BattleMgr::Instance()->RequseGetBattleLogHandler(OresWarMgr::Instance()->GroupType(), 0,
+                                                     [self](const std::shared_ptr<CSTcpMsg>& msg) {
+                                                         if (self) {
+                                                             self->OnBattleLogCallback(msg);
+                                                         }
+                                                     });
+}
+
+void UIOresWarLogDialog::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    ClearList();
+}
+
+void UIOresWarLogDialog::OnBattleLogCallback(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        return;
+    }
+    if (msg->Rsp->code != 0) {
+        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspGetBattleLogHandler>();
+    if (!rsp || !rsp->data) {
+        return;
+    }
+    UpdateLogView(rsp->data->battle_logs);
+}
+
+void UIOresWarLogDialog::UpdateLogView(std::vector<std::shared_ptr<CJsonBattleLog>> logs) {
+    std::erase(logs, nullptr);
+    if (logs.empty()) {
+        SetShown(_txtTip.get(), true);
+        return;
+    }
+    std::stable_sort(logs.begin(), logs.end(),
+                     [](const auto& a, const auto& b) { return a->created_at > b->created_at; });
+    SetShown(_txtTip.get(), false);
+    const UIOresWarLogItem* item = _logItem.get();
+    eng::SceneObject* parent = _goContent.get();
+    if (!item || !parent) {
+        return;
+    }
+    for (std::shared_ptr<CJsonBattleLog>& record : logs) {
+        UIOresWarLogItem* row = eng::Instantiate(*item, &parent->transform());
+        if (!row) {
+            continue;
+        }
+        row->GameObject().SetActive(true);
+        row->SetConfig(std::move(record));
+        _itemList.emplace_back(row);
+    }
+}
+
+void UIOresWarLogDialog::ClearList() {
+    for (const eng::Ref<UIOresWarLogItem>& row : _itemList) {
+        if (row) {
+            eng::Destroy(&row->GameObject());
+        }
+    }
+    _itemList.clear();
+}
+
+}  // namespace wendle
