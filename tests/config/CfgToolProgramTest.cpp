@@ -117,9 +117,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/unit_300.png",
                                               "Assets/AbRes/images/unit_301.png",
                                               "Assets/AbRes/images/units.png"};
-    const char* const music[] = {"background_music_1", "background_music_2",  "background_music_3",
-                                 "machinegun_click",   "metal_click",         "missile_click",
-                                 "oil_click",          "recyclestation_click"};
+    const char* const music[] = {"background_music_1", "background_music_2",   "background_music_3",
+                                 "machinegun_click",   "metal_click",          "missile_click",
+                                 "oil_click",          "recyclestation_click", "soldier_air_alarm"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
@@ -144,6 +144,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Bandit/bandit_prop_17101_EN",
                              "Bandit/bandit_prop_17102_EN",
                              "Bandit/bandit_prop_17103_EN",
+                             "Battle2/ccbpng_all_in1",
+                             "Battle2/ccbpng_all_out1",
+                             "Battle2/ccbpng_auto_off1",
+                             "Battle2/ccbpng_auto_on1",
                              "Card/card4101",
                              "Card/card4102",
                              "Card/card4103",
@@ -198,6 +202,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     listed.insert(
         listed.end(),
         {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+         // the battle control screen's reinforcement icon
+         "Assets/ArtResources/Textures/Icons/Common/daily7",
          // the ore-war ranking's alliance flags
          "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
          "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f7",

@@ -65,6 +65,11 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_purple",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_orange",
     "Assets/ArtResources/Textures/Atlas/Backpack/ui_beibao_pinzhi_bg_red",
+    // the battle control screen's reinforcement cell and its all-in and auto buttons (in English)
+    "Assets/ArtResources/Textures/Icons/Common/daily7", "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_all_in1",
+    "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_all_out1",
+    "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_auto_on1",
+    "Assets/ArtResources/Textures/Atlas/Battle2/ccbpng_auto_off1",
     // the military rank dialog's rank icon
     "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1",
     // the bandits road's token tabs, bandit pictures and button pictures
@@ -96,7 +101,9 @@ constexpr const char* kMusic[] = {
     // the clips a selected building of the roads' bases plays
     "Assets/ArtResources/Sounds/metal_click", "Assets/ArtResources/Sounds/oil_click",
     "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
-    "Assets/ArtResources/Sounds/machinegun_click"};
+    "Assets/ArtResources/Sounds/machinegun_click",
+    // the battle control screen's alarm when the fight starts
+    "Assets/ArtResources/Sounds/soldier_air_alarm"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

@@ -1,4 +1,4 @@
-// The collect-symbol event's manager as the new-year red-dot pass reaches it.
+// The collect-symbol event's manager as the new-year red-dot pass and the battle screen reach it.
 #pragma once
 
 #include "foundation/design/ServiceSlot.h"
@@ -12,6 +12,8 @@ public:
     virtual ~CollectSymbolMgrPort() = default;
     /// `UpdateRedDotCnt()`: recounts the event's red dot.
     virtual void UpdateRedDotCnt() {}
+    /// `IsActivityOpen()`: the event runs now.
+    [[nodiscard]] virtual bool IsActivityOpen() { return false; }
 };
 
 }  // namespace wendle

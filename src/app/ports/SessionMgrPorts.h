@@ -166,6 +166,8 @@ public:
 class SeaMapMgrPort : public ServiceSlot<SeaMapMgrPort> {
 public:
     virtual ~SeaMapMgrPort() = default;
+    /// `SeaMapMgr.selectAIUnitName`: the name of the computer opponent chosen on the sea map; empty without one.
+    [[nodiscard]] virtual std::string selectAIUnitName() { return {}; }
     /// `SeaMapMgr.SetSeaMapCameraType(type)`: 1 lets the camera be dragged.
     virtual void SetSeaMapCameraType(int32_t type) { (void)type; }
     /// `SeaMapMgr.UIBackToSeaMap`: the battle's return goes back to the sea view.

@@ -154,8 +154,8 @@ public:
         if (found == table.end()) {
             return false;
         }
-        placed = found->second.placed;
-        count = found->second.count;
+        placed = found->second->placed;
+        count = found->second->count;
         return true;
     }
     bool CanPlaceUnit() const override { return Mgr().CanPlaceUnit(); }

@@ -106,7 +106,11 @@ public:
     static void InstallPorts();
 
     // ---- read-only and derived properties ----
-    [[nodiscard]] const std::map<int32_t, UnitPlaceData>& SelfPlaceUnits() const { return __selfPlaceUnits; }
+    /// The deployable entries by config id; each is shared with the deploy bar's cells, which show it and count a
+    /// super weapon's placements into it.
+    [[nodiscard]] const std::map<int32_t, std::shared_ptr<UnitPlaceData>>& SelfPlaceUnits() const {
+        return __selfPlaceUnits;
+    }
     [[nodiscard]] const battle::PlayerInfo& PlayerAttacker() const { return __playerAttacker; }
     [[nodiscard]] const battle::PlayerInfo& PlayerDefender() const { return __playerDefender; }
     [[nodiscard]] InjureProgress BuildInJureProgress() const { return __injureProgress; }  ///< (sic)
@@ -293,7 +297,7 @@ private:
 
     std::map<int64_t, BuildingResData> __defenderBuildingRes;
     std::map<int64_t, int32_t> __defenderBuildingHp;
-    std::map<int32_t, UnitPlaceData> __selfPlaceUnits;
+    std::map<int32_t, std::shared_ptr<UnitPlaceData>> __selfPlaceUnits;  // never a null entry
     battle::PlayerInfo __playerAttacker;
     battle::PlayerInfo __playerDefender;
     InjureProgress __injureProgress;

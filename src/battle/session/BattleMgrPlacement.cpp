@@ -88,9 +88,9 @@ bool PushAt(int64_t id, int32_t type, int32_t level, int64_t x, int64_t y) {
     return true;
 }
 
-UnitPlaceData* EntryOf(std::map<int32_t, UnitPlaceData>& table, int32_t type) {
+UnitPlaceData* EntryOf(std::map<int32_t, std::shared_ptr<UnitPlaceData>>& table, int32_t type) {
     const auto found = table.find(type);
-    return found != table.end() ? &found->second : nullptr;
+    return found != table.end() ? found->second.get() : nullptr;
 }
 
 ::wendle::ItemType KindOf(int32_t type) {
@@ -169,10 +169,10 @@ void BattleMgr::SetPlayerSelfPlaceInfo(const battle::PlayerInfo& player) {
         entry.population = row ? row->storage : 0;
         entry.type = row && row->air > 0 ? PlaceType::UnitAir : PlaceType::UnitLand;
         entry.source = unit->Source;
-        __selfPlaceUnits.emplace(entry.cfgId, entry);
+        __selfPlaceUnits.emplace(entry.cfgId, std::make_shared<UnitPlaceData>(entry));
     }
     const auto addOnce = [this](UnitPlaceData entry, std::string_view what) {
-        if (!__selfPlaceUnits.emplace(entry.cfgId, entry).second) {
+        if (!__selfPlaceUnits.emplace(entry.cfgId, std::make_shared<UnitPlaceData>(entry)).second) {
             eng::Logger::Write(eng::LogType::Warning, "battle session: a second " + std::string(what) + " of type " +
                                                           std::to_string(entry.cfgId) + " keeps the first entry");
         }
@@ -206,7 +206,7 @@ void BattleMgr::SetPlayerSelfPlaceInfo(const battle::PlayerInfo& player) {
 bool BattleMgr::CanPlaceUnit() const {
     for (const auto& [type, entry] : __selfPlaceUnits) {
         (void)type;
-        if (entry.placed < entry.count) {
+        if (entry->placed < entry->count) {
             return true;
         }
     }
@@ -219,7 +219,7 @@ UnitPlaceData* BattleMgr::CheckDrop(int32_t unitType) {
         Error("battle session: no deployable entry of type " + std::to_string(unitType));
         return nullptr;
     }
-    UnitPlaceData& entry = found->second;
+    UnitPlaceData& entry = *found->second;
     if (entry.count - entry.placed < 1) {
         ShowTip("deploy_error_change_unit");
         return nullptr;
@@ -250,7 +250,7 @@ int64_t BattleMgr::FirstHeroInstance(int32_t type) const {
         return 0;
     }
     const auto found = __selfPlaceUnits.find(type);
-    return found != __selfPlaceUnits.end() ? found->second.heroInstanceId : 0;
+    return found != __selfPlaceUnits.end() ? found->second->heroInstanceId : 0;
 }
 
 // ---- drops ----
@@ -385,8 +385,8 @@ void BattleMgr::OnPlaceUnitRsp(const std::shared_ptr<CSTcpMsg>& msg, bool deploy
     } else {
         id = heroId;
         for (auto& [cfg, entry] : __selfPlaceUnits) {
-            if (entry.heroInstanceId == heroId) {
-                ++entry.placed;
+            if (entry->heroInstanceId == heroId) {
+                ++entry->placed;
                 type = cfg;
             }
         }
@@ -512,7 +512,7 @@ void BattleMgr::ReqPlaceSuperWeapon(int32_t weaponType, int32_t x, int32_t y) {
         Error("battle session: no super weapon of type " + std::to_string(weaponType));
         return;
     }
-    if (found->second.placed >= found->second.count) {
+    if (found->second->placed >= found->second->count) {
         ShowTip("deploy_error_change_unit");
         return;
     }

@@ -391,7 +391,7 @@ void BattleMgr::OnAttackerUnitDead(int32_t configId, int64_t instanceId) {
     }
     const auto entry = __selfPlaceUnits.find(configId);
     if (OwnsFighter(__playerAttacker, instanceId) && entry != __selfPlaceUnits.end()) {
-        UnitPlaceData& place = entry->second;
+        UnitPlaceData& place = *entry->second;
         --place.count;
         --place.placed;
         if (place.type == PlaceType::UnitLand) {
@@ -411,9 +411,9 @@ void BattleMgr::OnDefenderUnitDead(int32_t configId, int64_t instanceId) {
         case EBattleGroupType::CampaignDefenseMulti: {
             const auto entry = __selfPlaceUnits.find(configId);
             if (OwnsFighter(__playerDefender, instanceId) && entry != __selfPlaceUnits.end()) {
-                --entry->second.count;
-                --entry->second.placed;
-                _currentPopulation -= entry->second.population;
+                --entry->second->count;
+                --entry->second->placed;
+                _currentPopulation -= entry->second->population;
             }
             FireDeath<CEvent::BattleEvt::OnSelfUnitDeadEvent>(this, instanceId, configId);
             return;

@@ -132,7 +132,7 @@ TEST(BattleMgrDeployTest, TheTableCountsDeployableUnitsStationedHeroesAndArmedWe
     for (const Row& row : rows) {
         SCOPED_TRACE(row.cfgId);
         ASSERT_TRUE(table.count(row.cfgId));
-        const UnitPlaceData& entry = table.at(row.cfgId);
+        const UnitPlaceData& entry = *table.at(row.cfgId);
         EXPECT_EQ(entry.count, row.count);
         EXPECT_EQ(entry.population, row.population);
         EXPECT_EQ(entry.type, row.type);
@@ -253,8 +253,8 @@ TEST(BattleMgrDeployTest, OfflineDropsSwitchToTheFightAndTakeTheNextRecordOfTheT
     EXPECT_EQ(placed[2].unitType, 6001);
     EXPECT_EQ(placed[2].unitLv, 12);
     ASSERT_EQ(tap.Count<CEvent::BattleInputCmdEvt::OnPlaceWeaponEvent>(), 1u);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 2);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).index, 2);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->placed, 2);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->index, 2);
     EXPECT_EQ(mgr.CurrentPopulation(), 6);
 }
 
@@ -448,7 +448,7 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
     BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Army(), Nobody());
 
     mgr.ReqPlaceUnit(302, 1250, 3400);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 0) << "nothing before the reply";
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->placed, 0) << "nothing before the reply";
     ASSERT_TRUE(eng::test::PumpUntil(
         o.h, [&] { return tap.Size() == 1; }, 400));
     const auto bodies = o.server->RequestBodies("game.battleInput");
@@ -463,7 +463,7 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
     EXPECT_EQ(first.unitLv, 1);
     EXPECT_FLOAT_EQ(first.to.x, 12.5f);
     EXPECT_FLOAT_EQ(first.to.y, 34.0f);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->placed, 1);
     EXPECT_EQ(mgr.CurrentPopulation(), 3);
 
     // A refusal and a position outside the input range change nothing; the second says why.
@@ -474,7 +474,7 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
             o.h, [&] { return o.server->RequestBodies("game.battleInput").size() == n; }, 400));
         o.battle.Step(2);
         EXPECT_EQ(tap.Size(), 1u);
-        EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
+        EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->placed, 1);
         EXPECT_EQ(mgr.CurrentPopulation(), 3);
         EXPECT_EQ(log.Contains("a placement at 40000 lies outside the input range"), n == 3);
     }
@@ -491,7 +491,7 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
     EXPECT_EQ(o.server->RequestBodies("game.battleInput")[3].Root()["heroId"].GetInt64(), 7001);
     EXPECT_EQ(tap.Of<Placed>()[1].instanceId, 7001);
     EXPECT_EQ(tap.Of<Placed>()[1].unitLv, 12);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(6001).placed, 1);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(6001)->placed, 1);
 }
 
 // Unit types are their own row ids, so the campaign defence's group filter finds their rows.
@@ -527,7 +527,7 @@ TEST(BattleMgrDeployServerTest, ACampaignDefenderComesFromTheOwnRecordAndIsDeplo
     EXPECT_EQ(deployed.instanceId, 9001);
     EXPECT_EQ(deployed.unitLv, 1);
     EXPECT_FLOAT_EQ(deployed.to.y, 34.0f);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->placed, 1);
     EXPECT_EQ(mgr.CurrentPopulation(), 3);
 }
 

@@ -278,17 +278,17 @@ TEST(BattleMgrTalliesTest, DeathsLowerTheTableAndFireTheEventOfTheSide) {
     LoadSessionRows();
     EventTap<CEvent::BattleEvt::OnSelfUnitDeadEvent, CEvent::BattleEvt::OnEnemyUnitDeadEvent> tap;
     BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Army(), std::make_shared<CJsonPlayer>());
-    ASSERT_EQ(mgr.SelfPlaceUnits().at(302).count, 3);
+    ASSERT_EQ(mgr.SelfPlaceUnits().at(302)->count, 3);
 
     mgr.OnAttackerUnitDead(302, 2);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).count, 2);
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, -1) << "placed goes down with the loss";
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->count, 2);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->placed, -1) << "placed goes down with the loss";
     EXPECT_EQ(mgr.CurDeadLandPopulation(), 3);
     mgr.OnAttackerUnitDead(303, 4);
     EXPECT_EQ(mgr.CurDeadAirPopulation(), 2);
     mgr.OnAttackerUnitDead(302, 3);    // a reinforcement: no tally, the event still fires
     mgr.OnAttackerUnitDead(302, 999);  // not the attacker's
-    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).count, 2);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302)->count, 2);
     EXPECT_EQ(mgr.CurDeadLandPopulation(), 3);
     ASSERT_EQ(tap.Count<CEvent::BattleEvt::OnSelfUnitDeadEvent>(), 4u);
     EXPECT_EQ(tap.Of<CEvent::BattleEvt::OnSelfUnitDeadEvent>()[0].instanceId, 2);
