@@ -12,6 +12,7 @@
 #include "BaseUiRoad.h"
 #include "BattleRoad.h"
 #include "ChatRoad.h"
+#include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "PaymentRoad.h"
@@ -41,6 +42,9 @@ constexpr Roads::Road kRoads[] = {
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
+    {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
+     "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
+     "close it"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
