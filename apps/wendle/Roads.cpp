@@ -14,6 +14,7 @@
 #include "BattleCenterRoad.h"
 #include "BattleRoad.h"
 #include "ChatRoad.h"
+#include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "OresWarRoad.h"
@@ -48,6 +49,9 @@ constexpr Roads::Road kRoads[] = {
      "open the battle center through its function, print its tabs and cards, and tap the arena card"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
+    {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
+     "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
+     "close it"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,

@@ -117,9 +117,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/unit_300.png",
                                               "Assets/AbRes/images/unit_301.png",
                                               "Assets/AbRes/images/units.png"};
-    const char* const music[] = {"background_music_1", "background_music_2",   "background_music_3",
-                                 "machinegun_click",   "metal_click",          "missile_click",
-                                 "oil_click",          "recyclestation_click", "soldier_air_alarm"};
+    const char* const music[] = {"background_music_1",   "background_music_2", "background_music_3", "drop_unit",
+                                 "machinegun_click",     "metal_click",        "missile_click",      "oil_click",
+                                 "recyclestation_click", "soldier_air_alarm"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
@@ -198,7 +198,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
-    // the base-ui road's building and unit icons
+    // the base-ui and defence-edit roads' building and unit icons
     listed.insert(
         listed.end(),
         {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
@@ -207,7 +207,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // the ore-war ranking's alliance flags
          "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
          "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f7",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;

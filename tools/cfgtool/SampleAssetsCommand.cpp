@@ -39,7 +39,8 @@ constexpr const char* kSpritePictures[] = {
     // and the pictures of its dialogs and of the factory's map tip
     "Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
     "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
-    "Assets/ArtResources/Textures/Atlas/Map/buildingIcon0_000",
+    // the defence-edit road's second unit's cell icon
+    "Assets/ArtResources/Textures/Icons/Unit/uniticon_300", "Assets/ArtResources/Textures/Atlas/Map/buildingIcon0_000",
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
     "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
@@ -103,7 +104,9 @@ constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
     "Assets/ArtResources/Sounds/machinegun_click",
     // the battle control screen's alarm when the fight starts
-    "Assets/ArtResources/Sounds/soldier_air_alarm"};
+    "Assets/ArtResources/Sounds/soldier_air_alarm",
+    // the clip of a unit placed in the defence-layout editor
+    "Assets/ArtResources/Sounds/drop_unit"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

@@ -750,7 +750,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, bandits, base-edit, base-ui, "
-             "battle, battle-center, chat, hall, home-base, ore-war, payment, ui-tour, weapons, worldmap)"),
+             "battle, battle-center, chat, defence-edit, hall, home-base, ore-war, payment, ui-tour, weapons, "
+             "worldmap)"),
         std::string::npos)
         << unknown.output;
 }
@@ -884,6 +885,28 @@ TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsO
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "base-ui", "--seconds", kLoginRunSeconds}), transcript, run);
     }
+}
+
+// The defence-edit road enters the own base's defence-layout editor for the arena's layout: the cells list the
+// base's units by config id, largest first, two taps place two units of the first cell and move the bar, the save
+// sends the placed units under the layout kind, and the close button of a saved layout goes back to the hall at
+// once. Run on the road's own scenario, then on the same scenario given by name, the two say the same.
+TEST(WendleProgramTest, TheDefenceEditRoadPlacesTwoUnitsSavesTheLayoutAndGoesBackToTheHall) {
+    const std::vector<std::string> transcript = {
+        "road defence-edit: editor open, layout type 4",
+        "road defence-edit: cell 301: 0/5, population 1, land",
+        "road defence-edit: cell 300: 0/2, population 0, land",
+        "road defence-edit: bar 0/50, fill 0%",
+        "road defence-edit: placed 2 of unit 301",
+        "road defence-edit: cell 301: 2/5, population 1, land",
+        "road defence-edit: bar 2/50, fill 4%",
+        R"(road defence-edit: -> game.savePlayerBattleData {"units":{"601":{"id":601,"base_id":10001,"client_id":601,"angle":0,"hit_point":0,"status":0,"type":301,"category":0,"x":161,"y":-200,"container":0,"is_repairing":0,"repair_wait_order":0,"repair_start_time":0,"timestamp":0,"last_update":0,"server_id":0,"lev":1,"Source":0,"Angle":0},"602":{"id":602,"base_id":10001,"client_id":602,"angle":0,"hit_point":0,"status":0,"type":301,"category":0,"x":121,"y":-220,"container":0,"is_repairing":0,"repair_wait_order":0,"repair_start_time":0,"timestamp":0,"last_update":0,"server_id":0,"lev":1,"Source":0,"Angle":0}},"type":4,"buildings":null})",
+        R"(road defence-edit: <- game.savePlayerBattleData {"code":0,"expire_time":0,"data":{"type":4}})",
+        "road defence-edit: back in hall"};
+    ExpectRoadTranscript(RunWendle({"--road", "defence-edit", "--seconds", kLoginRunSeconds}), transcript, 0);
+    ExpectRoadTranscript(RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/server/defence-edit.json",
+                                    "--road", "defence-edit", "--seconds", kLoginRunSeconds}),
+                         transcript, 1);
 }
 
 // The ui-tour road opens each dialog of its table by name, finds every widget its class binds with no
