@@ -1,15 +1,19 @@
-// Flat box colliders: the point test, the pick through the main camera and the taps it sends.
+// Flat box colliders and bodies: the point and box tests, the pick through the main camera, the taps it sends and the
+// fixed step's trigger contacts.
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -37,7 +41,44 @@ void RegisterTypes(UiTypeTable& table) {
                                             },
                                             [](B& b, std::array<float, 2> v) {
                                                 b.size = {v[0], v[1]};
-                                            })});
+                                            }),
+                                        fields::Flag<B>(
+                                            "isTrigger", [](const B& b) { return b.isTrigger; },
+                                            [](B& b, bool v) { b.isTrigger = v; })});
+}
+
+/// A box in the world: its centre, its first axis (the second is that turned a quarter left) and
+/// its half extents along them.
+struct WorldBox {
+    float cx, cy;
+    float ux, uy;
+    float hx, hy;
+};
+
+WorldBox ToWorld(const BoxCollider2D& box) {
+    const Transform& t = box.transform();
+    const Vector3 scale = t.LossyScale();
+    const Vector3 at = t.position();
+    const float angle = t.EulerAngles().z * 0.017453292F;
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    const float ox = box.offset.x * scale.x;
+    const float oy = box.offset.y * scale.y;
+    return {at.x + ox * c - oy * s,
+            at.y + ox * s + oy * c,
+            c,
+            s,
+            std::fabs(box.size.x * scale.x) * 0.5F,
+            std::fabs(box.size.y * scale.y) * 0.5F};
+}
+
+/// Whether the axis (lx, ly) separates the two boxes' shadows on it.
+bool Separates(const WorldBox& a, const WorldBox& b, float lx, float ly) {
+    constexpr float kSlack = 1e-4F;  // boxes that touch along an edge overlap despite the turn's rounding
+    const float ra = a.hx * std::fabs(a.ux * lx + a.uy * ly) + a.hy * std::fabs(-a.uy * lx + a.ux * ly);
+    const float rb = b.hx * std::fabs(b.ux * lx + b.uy * ly) + b.hy * std::fabs(-b.uy * lx + b.ux * ly);
+    const float d = std::fabs((b.cx - a.cx) * lx + (b.cy - a.cy) * ly);
+    return d > ra + rb + kSlack;
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -69,6 +110,14 @@ bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
     return std::fabs(lx - cx) <= hx + kSlack && std::fabs(ly - cy) <= hy + kSlack;
 }
 
+bool BoxCollider2D::Overlaps(const BoxCollider2D& other) const {
+    // Two rectangles overlap unless an axis of one of them separates them.
+    const WorldBox a = ToWorld(*this);
+    const WorldBox b = ToWorld(other);
+    return !Separates(a, b, a.ux, a.uy) && !Separates(a, b, -a.uy, a.ux) && !Separates(a, b, b.ux, b.uy) &&
+           !Separates(a, b, -b.uy, b.ux);
+}
+
 void BoxCollider2D::OnEnable() { GameObject().scene().GetEngine().Get<Physics2D>().Add(this); }
 
 void BoxCollider2D::OnDisable() {
@@ -81,9 +130,162 @@ Physics2D::Physics2D(Engine& engine) : engine_(engine) {
     engine_.Get<Scene>();  // older, so colliders leave this list while the scene ends
     engine_.Get<Input>();  // its state is applied first in the Input phase
     hook_ = engine_.Loop().Add(Phase::Input, [this] { ProcessTaps(); });
+    stepsRun_ = engine_.GetClock().FixedStepCount();
+    fixedHook_ = engine_.Loop().Add(Phase::EcsFixed, [this] { RunFixedSteps(); });
 }
 
-Physics2D::~Physics2D() { hook_.Reset(); }
+Physics2D::~Physics2D() {
+    hook_.Reset();
+    fixedHook_.Reset();
+}
+
+Vector2 Physics2D::Gravity() {
+    Engine* e = Engine::Current();
+    const Physics2D* self = e ? e->Find<Physics2D>() : nullptr;
+    return self ? self->gravity_ : Vector2{0, -9.81F};
+}
+
+void Physics2D::SetGravity(Vector2 gravity) {
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
+        Logger::Write(LogType::Error, "flat gravity refused: not a finite value");
+        return;
+    }
+    if (Engine* e = Engine::Current()) {
+        e->Get<Physics2D>().gravity_ = gravity;
+    }
+}
+
+void Physics2D::Add(Rigidbody2D* b) {
+    if (std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) {
+        bodies_.push_back(b);
+    }
+}
+
+void Physics2D::Remove(Rigidbody2D* b) { std::erase(bodies_, b); }
+
+void Physics2D::RunFixedSteps() {
+    const Clock& clock = engine_.GetClock();
+    const int64_t now = clock.FixedStepCount();
+    const int64_t due = now - stepsRun_;
+    stepsRun_ = now;
+    if (bodies_.empty() && contacts_.empty()) {
+        return;  // without bodies there are no contacts to find or to end
+    }
+    const auto dt = static_cast<float>(clock.FixedDeltaTime());
+    for (int64_t i = 0; i < due; ++i) {
+        Step(dt);
+    }
+}
+
+void Physics2D::Step(float dt) {
+    // Moving calls no component, so the list cannot change under the loop.
+    for (Rigidbody2D* b : bodies_) {
+        if (!b->IsActiveAndEnabled()) {
+            continue;
+        }
+        b->velocity += gravity_ * (b->gravityScale * dt);
+        Transform& t = b->transform();
+        const Vector3 p = t.position();
+        t.SetPosition({p.x + b->velocity.x * dt, p.y + b->velocity.y * dt, p.z});
+    }
+    FindContacts();
+    // The calls are listed before any is sent: handlers may enable, disable or destroy colliders.
+    pending_.clear();
+    const auto same = [](const Contact& x, const Contact& y) {
+        BoxCollider2D* xa = x.a.get();
+        BoxCollider2D* xb = x.b.get();
+        BoxCollider2D* ya = y.a.get();
+        BoxCollider2D* yb = y.b.get();
+        return xa && xb && ((xa == ya && xb == yb) || (xa == yb && xb == ya));
+    };
+    for (const Contact& old : contacts_) {
+        if (std::none_of(found_.begin(), found_.end(), [&](const Contact& f) { return same(old, f); })) {
+            pending_.push_back({old, Call::Exit});
+        }
+    }
+    for (const Contact& f : found_) {
+        const bool was =
+            std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& old) { return same(old, f); });
+        pending_.push_back({f, was ? Call::Stay : Call::Enter});
+    }
+    contacts_.clear();
+    for (Pending& p : pending_) {
+        Send(p);
+    }
+}
+
+void Physics2D::FindContacts() {
+    boxes_.clear();
+    for (BoxCollider2D* c : colliders_) {
+        if (c->IsActiveAndEnabled()) {
+            boxes_.push_back({c, Rigidbody2D::AttachedTo(c->GameObject())});
+        }
+    }
+    found_.clear();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const Box& a = boxes_[i];
+        for (size_t j = i + 1; j < boxes_.size(); ++j) {
+            const Box& b = boxes_[j];
+            if ((!a.collider->isTrigger && !b.collider->isTrigger) || (!a.body && !b.body) || a.body == b.body) {
+                continue;
+            }
+            if (a.collider->Overlaps(*b.collider)) {
+                found_.push_back({a.collider, b.collider});
+            }
+        }
+    }
+}
+
+void Physics2D::Send(Pending& p) {
+    const Call call = p.call;
+    // Each call asks again for the other side: an earlier handler may have destroyed it.
+    const auto deliver = [call](const Ref<BoxCollider2D>& to, const Ref<BoxCollider2D>& other) {
+        BoxCollider2D* target = to.get();
+        if (!target) {
+            return;
+        }
+        ExecuteEvents::Execute<ITriggerHandler2D>(&target->GameObject(), [&](ITriggerHandler2D& h) {
+            BoxCollider2D* o = other.get();
+            if (!o) {
+                return;
+            }
+            switch (call) {
+                case Call::Enter:
+                    h.OnTriggerEnter2D(*o);
+                    break;
+                case Call::Stay:
+                    h.OnTriggerStay2D(*o);
+                    break;
+                case Call::Exit:
+                    h.OnTriggerExit2D(*o);
+                    break;
+            }
+        });
+    };
+    const auto touching = [&p] {
+        const BoxCollider2D* a = p.contact.a.get();
+        const BoxCollider2D* b = p.contact.b.get();
+        return a && b && a->IsActiveAndEnabled() && b->IsActiveAndEnabled();
+    };
+    if (call == Call::Exit) {
+        deliver(p.contact.a, p.contact.b);
+        deliver(p.contact.b, p.contact.a);
+        return;
+    }
+    if (!touching()) {
+        // Ended by an earlier handler of this step. A contact that had begun is kept, so that the
+        // next step sends its exit; one that was only beginning never was.
+        if (call == Call::Stay) {
+            contacts_.push_back(p.contact);
+        }
+        return;
+    }
+    contacts_.push_back(p.contact);
+    deliver(p.contact.a, p.contact.b);
+    if (touching()) {
+        deliver(p.contact.b, p.contact.a);
+    }
+}
 
 void Physics2D::Add(BoxCollider2D* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end()) {
