@@ -223,6 +223,7 @@ TEST_F(SeaBtnGroupItemTest, WithoutAPriceTheLabelsShowErrorAndTheSearchSendsNoth
     ASSERT_TRUE(Press(*bar, "search"));
     Run(0.3);
     EXPECT_EQ(net.Sent(kEnter), 0u);
+    EXPECT_EQ(UIPopupTips::tips(), "T:not_enough_resource_tip");
     EXPECT_TRUE(seaDialogs->titles.empty());
 }
 
