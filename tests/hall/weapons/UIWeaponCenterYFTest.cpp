@@ -275,8 +275,10 @@ TEST_F(UIWeaponCenterYFTest, ACardDrawGoesToTheServerAndItsRewardsFlyThenTheList
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":402,"times":1})");
     EXPECT_EQ(locks->removed, std::vector<std::string>{"game.lottery"}) << "the reply releases the lock";
     ASSERT_TRUE(Until([this] { return !page->IsShowingAward(); }));
-    EXPECT_EQ(page->OwnWeapons().size(), 15u);
-    EXPECT_EQ(page->CurWeaponScore(), 810);
+    // The list and the score follow the server's push after the reply, which a loaded machine may deliver after
+    // the flights ended.
+    EXPECT_TRUE(Pump([this] { return page->OwnWeapons().size() == 15u && page->CurWeaponScore() == 810; }))
+        << page->OwnWeapons().size() << " weapons, score " << page->CurWeaponScore();
     EXPECT_EQ(page->CardItems()[1]->txtCnt->text(), "6");
 }
 
