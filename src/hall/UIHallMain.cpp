@@ -91,7 +91,6 @@ constexpr int32_t kTypeR2 = 22;             ///< `EType.TYPE_R2`
 constexpr int32_t kTypeR5 = 25;             ///< `EType.TYPE_R5`
 constexpr int32_t kTypeCredit = 61;         ///< `EType.TYPE_CREDIT`
 constexpr int32_t kUraniumStore = 7;        ///< the building type of the uranium store
-constexpr int32_t kDefencePlatform = 10;    ///< the building type of the defence platform
 constexpr int32_t kJXRedDot = 10048;        ///< the red-dot type of the military rank
 constexpr int32_t kMailRedDot = 1;          ///< the red-dot type added to the mail count
 constexpr int32_t kArenaActivity = 20009;   ///< the activity type of the arena
@@ -1254,15 +1253,9 @@ void UIHallMain::PlayBuildingSelAudio(int64_t buildingId) {
     if (!building) {
         return;
     }
-    const std::string_view name = BuildingData::GetNameById(building->IDType());
-    if (name.empty()) {
+    const std::string clip = building->SelectClip();
+    if (clip.empty()) {
         return;
-    }
-    std::string clip = std::string(name) + "_click";
-    if (static_cast<int32_t>(building->IDType()) == kDefencePlatform) {
-        const TurretsMgr::TurretPtr turret = TurretsMgr::Instance()->GetTurretsByBuildingId(buildingId);
-        const int64_t id = turret ? turret->TurretsId() : 0;
-        clip = id == 351 || id == 353 ? "missile_click" : "machinegun_click";
     }
     std::shared_ptr<AudioPort> audio = AudioPort::Current();
     audio->PlaySound(clip, AudioGroupType::Effect, audio->ListenerNode(), 1.0f);

@@ -399,6 +399,9 @@ public:
     /// The art name of a building type; empty for a type without one.
     [[nodiscard]] static std::string_view GetNameById(BUILDING_TYPE typeId);
     [[nodiscard]] static std::string_view GetNameById(int32_t typeId);
+    /// The clip the building plays when selected: its kind's name + "_click"; a defence platform's by its turret
+    /// ("missile_click" for turrets 351 and 353, else "machinegun_click"); empty for a kind without a name.
+    [[nodiscard]] std::string SelectClip();
     [[nodiscard]] std::string Icon() const { return _GetIcon(Level()); }
     [[nodiscard]] std::string IconNextLv() const { return _GetIcon(Level() + 1); }
     /// The icon file name of the building at `level`.

@@ -41,4 +41,17 @@ std::string BuildingData::GetTitleContent() {
     return title;
 }
 
+std::string BuildingData::SelectClip() {
+    const std::string_view name = GetNameById(IDType());
+    if (name.empty()) {
+        return {};
+    }
+    if (IDType() == BUILDING_TYPE::BUILDING_DEFENCE_PLATFORM) {
+        const TurretsMgr::TurretPtr turret = TurretsMgr::Instance()->GetTurretsByBuildingId(BuildingId());
+        const int64_t id = turret ? turret->TurretsId() : 0;
+        return id == 351 || id == 353 ? "missile_click" : "machinegun_click";
+    }
+    return std::string(name) + "_click";
+}
+
 }  // namespace wendle

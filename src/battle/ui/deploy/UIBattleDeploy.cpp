@@ -41,8 +41,7 @@
 namespace wendle {
 namespace {
 
-constexpr int32_t kDefencePlatform = 10;  // the building kind that carries a turret
-constexpr int32_t kButton1 = 1;           // `EButtonType.Button1`
+constexpr int32_t kButton1 = 1;  // `EButtonType.Button1`
 
 [[maybe_unused]] const bool kRegistered = [] {
     UIBattleDeploy::RegisterClass();
@@ -337,15 +336,9 @@ void UIBattleDeploy::PlayBuildingSelAudio(int64_t buildingId) {
     if (!building) {
         return;
     }
-    const std::string_view name = BuildingData::GetNameById(building->IDType());
-    if (name.empty()) {
+    const std::string clip = building->SelectClip();
+    if (clip.empty()) {
         return;
-    }
-    std::string clip = std::string(name) + "_click";
-    if (static_cast<int32_t>(building->IDType()) == kDefencePlatform) {
-        const TurretsMgr::TurretPtr turret = TurretsMgr::Instance()->GetTurretsByBuildingId(buildingId);
-        const int64_t id = turret ? turret->TurretsId() : 0;
-        clip = id == 351 || id == 353 ? "missile_click" : "machinegun_click";
     }
     PlayClip(clip, AudioGroupType::Effect);
 }
