@@ -87,8 +87,7 @@ int BackpackRoad::Run(eng::Engine& engine) {
     }
     RoadFrames frames;
     std::set<UIPopupMessage::Item> seen;
-    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
-                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    eng::UiPresser presser = RoadPresser(engine);
     ui->OpenUI("UIBackpack");
     const auto backpack = [ui] { return ui->Get<UIBackpack>(); };
     if (!Await(engine, [&] { return backpack() && backpack()->IsShow(); })) {

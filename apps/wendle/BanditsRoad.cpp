@@ -68,8 +68,7 @@ int BanditsRoad::Run(eng::Engine& engine) {
         return 1;
     }
     RoadFrames frames;
-    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
-                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    eng::UiPresser presser = RoadPresser(engine);
     ui->OpenUI("UIBanditDialog");
     const auto list = [ui] { return ui->Get<UIBanditDialog>(); };
     if (!Await(engine, [&] { return list() && list()->IsShow() && !list()->Shown().empty(); })) {

@@ -116,8 +116,7 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
         ~Restore() { DialogsPort::Install(port); }
     } restore{inner};
     RoadFrames frames;
-    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
-                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    eng::UiPresser presser = RoadPresser(engine);
 
     FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
     const auto center = [] { return UIBattleCenter::Instance(); };

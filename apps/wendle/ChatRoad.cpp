@@ -91,8 +91,7 @@ int ChatRoad::Run(eng::Engine& engine) {
         return 1;
     }
     RoadFrames frames;
-    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
-                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    eng::UiPresser presser = RoadPresser(engine);
     const std::string world = UIChat::ChannelOf(0);
     // The hall entry asks for the world history at once.
     if (!Await(engine, [&] { return ChatMgr::Instance()->IsLoaded(world); })) {

@@ -87,8 +87,7 @@ void Tap(eng::Vector2 at) {
 
 int DefenceEditRoad::Run(eng::Engine& engine) {
     RoadFrames frames;
-    eng::UiPresser presser([&] { engine.Frame(kFrameStep); },
-                           [&](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    eng::UiPresser presser = RoadPresser(engine);
     const auto press = [&](const std::string& path) {
         return PressWhenFree(engine, presser, path, kStepSeconds, Print);
     };

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -58,12 +57,7 @@ public:
     }
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what) {
-        RunRealTimeFrames(engine_, OresWarRoad::kStepSeconds, stop);
-        if (!stop()) {
-            Print("no " + what + " within " + std::to_string(static_cast<int>(OresWarRoad::kStepSeconds)) + " s");
-            return false;
-        }
-        return true;
+        return AwaitOrSay(engine_, OresWarRoad::kStepSeconds, stop, what, Print);
     }
     bool Press(const std::string& path) {
         return PressWhenFree(engine_, presser_, path, OresWarRoad::kStepSeconds, Print);
@@ -73,20 +67,13 @@ public:
         return it == frames.requests.end() ? 0 : it->second.size();
     }
     /// Prints the requests of `command` sent since the last call.
-    void PrintSent(const std::string& command) {
-        auto it = frames.requests.find(command);
-        size_t& printed = printed_[command];
-        for (; it != frames.requests.end() && printed < it->second.size(); ++printed) {
-            Print("-> " + command + " " + it->second[printed]);
-        }
-    }
+    void PrintSent(const std::string& command) { frames.PrintNewRequests(command, Print); }
 
     RoadFrames frames;
 
 private:
     eng::Engine& engine_;
     eng::UiPresser presser_;
-    std::map<std::string, size_t> printed_;
 };
 
 eng::Text* TextAt(const CGameUI& dlg, const char* path) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "BaseEditRoad.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UiPresser.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
@@ -39,6 +40,29 @@ RoadFrames::~RoadFrames() { net_.FrameObserver = std::move(previous_); }
 bool ScreenFree() {
     const UIScreenLock* lock = UIScreenLock::Instance();
     return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
+}
+
+void RoadFrames::PrintNewRequests(const std::string& command, const std::function<void(const std::string&)>& print) {
+    auto it = requests.find(command);
+    size_t& told = printed_[command];
+    for (; it != requests.end() && told < it->second.size(); ++told) {
+        print("-> " + command + " " + it->second[told]);
+    }
+}
+
+bool AwaitOrSay(eng::Engine& engine, double seconds, const std::function<bool()>& stop, const std::string& what,
+                const std::function<void(const std::string&)>& print) {
+    RunRealTimeFrames(engine, seconds, stop);
+    if (!stop()) {
+        print("no " + what + " within " + std::to_string(static_cast<int>(seconds)) + " s");
+        return false;
+    }
+    return true;
+}
+
+eng::UiPresser RoadPresser(eng::Engine& engine) {
+    return eng::UiPresser([&engine] { engine.Frame(kFrameStep); },
+                          [&engine](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
 }
 
 bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,

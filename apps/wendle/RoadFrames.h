@@ -2,6 +2,7 @@
 // screen.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,13 +32,25 @@ public:
     /// Told of each reply after it is kept, with its command, for a road that reads a reply's typed fields.
     std::function<void(const std::string& command, const CSTcpMsg& msg)> onReply;
 
+    /// Tells `print` of each request of `command` sent since the last call for it ("-> command body").
+    void PrintNewRequests(const std::string& command, const std::function<void(const std::string&)>& print);
+
 private:
+    std::map<std::string, size_t> printed_;  // requests of each command told so far
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
 };
 
 /// Whether no request holds the screen: no screen lock, and its waiting cover not shown.
 [[nodiscard]] bool ScreenFree();
+
+/// Runs real-time frames until `stop` holds, at most `seconds`; when it does not, tells `print`
+/// "no WHAT within N s". Whether it held.
+bool AwaitOrSay(eng::Engine& engine, double seconds, const std::function<bool()>& stop, const std::string& what,
+                const std::function<void(const std::string&)>& print);
+
+/// The presser a road clicks and holds with: a click steps one frame, a hold runs real-time frames for its time.
+[[nodiscard]] eng::UiPresser RoadPresser(eng::Engine& engine);
 
 /// Presses `path` once the screen is free, waiting up to `stepSeconds` of real-time frames; a screen
 /// that stays locked or a refused press is told to `print`. Whether it pressed.

@@ -100,12 +100,7 @@ public:
     }
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what) {
-        RunRealTimeFrames(engine_, WeaponsRoad::kStepSeconds, stop);
-        if (!stop()) {
-            Print("no " + what + " within " + std::to_string(static_cast<int>(WeaponsRoad::kStepSeconds)) + " s");
-            return false;
-        }
-        return true;
+        return AwaitOrSay(engine_, WeaponsRoad::kStepSeconds, stop, what, Print);
     }
     /// Waits for tab `tab`'s page and prints it.
     bool Attached(int32_t tab) {
@@ -137,13 +132,7 @@ public:
         return Press(card->btnCard->GameObject().Path());
     }
     /// Prints the requests of `command` sent since the last call.
-    void PrintSent(const Watch& watch, const std::string& command) {
-        auto it = watch.frames.requests.find(command);
-        size_t& printed = printed_[command];
-        for (; it != watch.frames.requests.end() && printed < it->second.size(); ++printed) {
-            Print("-> " + command + " " + it->second[printed]);
-        }
-    }
+    static void PrintSent(Watch& watch, const std::string& command) { watch.frames.PrintNewRequests(command, Print); }
     bool Sent(const Watch& watch, const std::string& command) const {
         auto it = watch.frames.requests.find(command);
         return it != watch.frames.requests.end() && !it->second.empty();
@@ -152,7 +141,6 @@ public:
 private:
     eng::Engine& engine_;
     eng::UiPresser presser_;
-    std::map<std::string, size_t> printed_;
 };
 
 }  // namespace
