@@ -145,9 +145,9 @@ void UICommonRewardIcon::OnClickTouch() {
     UIPopItem::Show(transform().position(), std::move(rows));
 }
 
-UICommonRewardIcon* UICommonRewardIcon::AddCopy(UICommonRewardIcon* tmpl, eng::SceneObject* parent,
+UICommonRewardIcon* UICommonRewardIcon::AddCopy(const UICommonRewardIcon* tmpl, eng::SceneObject* parent,
                                                 const JCItemData& reward, bool sizeChange,
-                                                std::vector<eng::Ref<UICommonRewardIcon>>& made) {
+                                                std::vector<eng::Ref<UICommonRewardIcon>>& made, bool touch) {
     if (!tmpl || !parent) {
         return nullptr;
     }
@@ -156,7 +156,7 @@ UICommonRewardIcon* UICommonRewardIcon::AddCopy(UICommonRewardIcon* tmpl, eng::S
         return nullptr;
     }
     icon->GameObject().SetActive(true);
-    icon->SetReward(reward, sizeChange, false);
+    icon->SetReward(reward, sizeChange, touch);
     made.emplace_back(icon);
     return icon;
 }

@@ -40,10 +40,11 @@ public:
     void OnClickTouch();
     [[nodiscard]] const std::shared_ptr<HeroCardModel>& CardData() const { return _cardData; }
 
-    /// A shown copy of `tmpl` under `parent` holding `reward` (as `SetReward` with no tap area), appended to `made`;
-    /// null, and nothing added, without a template or parent or when the copy cannot be made.
-    static UICommonRewardIcon* AddCopy(UICommonRewardIcon* tmpl, eng::SceneObject* parent, const JCItemData& reward,
-                                       bool sizeChange, std::vector<eng::Ref<UICommonRewardIcon>>& made);
+    /// A shown copy of `tmpl` under `parent` holding `reward` (as `SetReward`, with the tap area when `touch`),
+    /// appended to `made`; null, and nothing added, without a template or parent or when the copy cannot be made.
+    static UICommonRewardIcon* AddCopy(const UICommonRewardIcon* tmpl, eng::SceneObject* parent,
+                                       const JCItemData& reward, bool sizeChange,
+                                       std::vector<eng::Ref<UICommonRewardIcon>>& made, bool touch = false);
     /// Destroys the copies in `made` that still exist and empties it.
     static void DestroyCopies(std::vector<eng::Ref<UICommonRewardIcon>>& made);
 

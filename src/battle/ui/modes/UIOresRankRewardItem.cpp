@@ -98,14 +98,7 @@ void UIOresRankRewardItem::SetFillParam(const AnyRef& value, int32_t index) {
     }
 }
 
-void UIOresRankRewardItem::ClearList() {
-    for (const eng::Ref<UICommonRewardIcon>& icon : _rewardsList) {
-        if (icon) {
-            eng::Destroy(&icon->GameObject());
-        }
-    }
-    _rewardsList.clear();
-}
+void UIOresRankRewardItem::ClearList() { UICommonRewardIcon::DestroyCopies(_rewardsList); }
 
 void UIOresRankRewardItem::RefreshContent() {
     ClearList();
@@ -144,17 +137,9 @@ void UIOresRankRewardItem::RefreshContent() {
         const size_t at = static_cast<size_t>(_idx - kRankedRows);
         band = at < ranges.size() ? &ranges[at] : nullptr;
     }
-    const UICommonRewardIcon* iconTemplate = _goIcon.get();
-    eng::SceneObject* layout = _goRewardLayout.get();
-    if (band && iconTemplate && layout) {
+    if (band) {
         for (const JCItemData& reward : band->rewards) {
-            UICommonRewardIcon* icon = eng::Instantiate(*iconTemplate, &layout->transform());
-            if (!icon) {
-                continue;
-            }
-            icon->GameObject().SetActive(true);
-            icon->SetReward(reward, true, true);
-            _rewardsList.emplace_back(icon);
+            UICommonRewardIcon::AddCopy(_goIcon.get(), _goRewardLayout.get(), reward, true, _rewardsList, true);
         }
     }
     if (rank > kRankedRows && band && band->rank.size() >= 2) {
