@@ -66,6 +66,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "Wiring.h"
+#include "worldmap/ui/WorldMapDialogs.h"
 
 namespace wendle::app {
 namespace {
@@ -416,6 +417,7 @@ bool LoginTranscript::Start() {
     RegisterHallDialogs();
     RegisterAwayDialogs();
     RegisterBattleDialogs();
+    RegisterWorldMapDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

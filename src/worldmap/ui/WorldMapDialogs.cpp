@@ -1,0 +1,10 @@
+// The registration of the world map's dialogs and components.
+#include "worldmap/ui/WorldMapDialogs.h"
+
+namespace wendle {
+
+void RegisterWorldMapDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+}
+
+}  // namespace wendle
