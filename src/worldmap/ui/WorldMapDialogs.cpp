@@ -2,6 +2,7 @@
 #include "worldmap/ui/WorldMapDialogs.h"
 
 #include "worldmap/ui/march/UIRewardPreview.h"
+#include "worldmap/ui/reports/UISLGBattleLog.h"
 
 namespace wendle {
 
@@ -10,6 +11,8 @@ void RegisterWorldMapDialogs() {
 
     // The march set-up and its shared cells.
     UIRewardPreview::RegisterClass();
+    // The report inbox.
+    UISLGBattleLog::RegisterClass();
 }
 
 }  // namespace wendle
