@@ -3,6 +3,7 @@
 
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
+#include "worldmap/ui/hud/UISlgMain.h"
 
 namespace wendle {
 
@@ -13,6 +14,8 @@ void RegisterWorldMapDialogs() {
     UIRewardPreview::RegisterClass();
     // The report inbox.
     UISLGBattleLog::RegisterClass();
+    // The map's heads-up display and the panels it opens.
+    UISlgMain::RegisterClass();
 }
 
 }  // namespace wendle
