@@ -2,6 +2,7 @@
 #include "worldmap/ui/WorldMapDialogs.h"
 
 #include "worldmap/ui/reports/UISLGBattleLog.h"
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
 
 namespace wendle {
 
@@ -10,6 +11,7 @@ void RegisterWorldMapDialogs() {
 
     // The report inbox.
     UISLGBattleLog::RegisterClass();
+    UISLGBattleLogKill::RegisterClass();
 }
 
 }  // namespace wendle
