@@ -1,6 +1,8 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 
@@ -9,9 +11,13 @@ namespace wendle {
 void RegisterWorldMapDialogs() {
     // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
 
+    // The march set-up and its shared cells.
+    UIRewardPreview::RegisterClass();
     // The report inbox.
     UISLGBattleLog::RegisterClass();
     UISLGBattleLogKill::RegisterClass();
+    // The map's heads-up display and the panels it opens.
+    UISlgMain::RegisterClass();
 }
 
 }  // namespace wendle
