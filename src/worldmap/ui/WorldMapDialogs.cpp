@@ -1,9 +1,10 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
-#include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
 
 namespace wendle {
 
@@ -14,6 +15,7 @@ void RegisterWorldMapDialogs() {
     UIRewardPreview::RegisterClass();
     // The report inbox.
     UISLGBattleLog::RegisterClass();
+    UISLGBattleLogKill::RegisterClass();
     // The map's heads-up display and the panels it opens.
     UISlgMain::RegisterClass();
 }
