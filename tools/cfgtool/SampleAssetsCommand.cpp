@@ -93,7 +93,27 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar3", "Assets/ArtResources/Textures/Atlas/Hall/rank_1",
     "Assets/ArtResources/Textures/Atlas/Hall/rank_2", "Assets/ArtResources/Textures/Atlas/Hall/rank_3",
     "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
-    "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Common/u_f12"};
+    "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Common/u_f12",
+    // the sea map's tiles, water, waves and islands, its markers' head icons and the boss glow, and a flag
+    "Assets/ArtResources/Textures/Atlas/world_map/map_grid_sea", "Assets/ArtResources/Textures/Atlas/world_map/water",
+    "Assets/ArtResources/Textures/Atlas/world_map/wave", "Assets/ArtResources/Textures/Atlas/world_map/island_bg0",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg1",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg2",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg3",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg4",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg5",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg6",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg7",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg8",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg9",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg10",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg11",
+    "Assets/ArtResources/Textures/Atlas/world_map/island_bg12", "Assets/ArtResources/Textures/Atlas/world_map/head_my",
+    "Assets/ArtResources/Textures/Atlas/world_map/head_who", "Assets/ArtResources/Textures/Atlas/world_map/head_enemy",
+    "Assets/ArtResources/Textures/Atlas/world_map/head_ores_war",
+    "Assets/ArtResources/Textures/Atlas/world_map/head_boss",
+    "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect",
+    "Assets/ArtResources/Textures/Icons/Common/u_f105"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

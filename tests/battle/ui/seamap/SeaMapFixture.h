@@ -42,6 +42,7 @@
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeVipMgr.h"
 #include "support/TestPaths.h"
+#include "support/UiDriver.h"
 #include "ui/framework/PopupFixture.h"
 #include "util/time/UtilityTime.h"
 
@@ -207,6 +208,7 @@ protected:
     }
 
     LocalServerLogin net{h};
+    eng::test::UiDriver ui{h};
     std::shared_ptr<SeaMapDialogs> dialogs = std::make_shared<SeaMapDialogs>();
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     std::shared_ptr<FakeVipMgr> vip = FakeVipMgr::Install();
