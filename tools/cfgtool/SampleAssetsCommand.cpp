@@ -84,12 +84,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Common/btn_03", "Assets/ArtResources/Textures/Atlas/Common/btn_05",
     // the hall quest icon's two button pictures
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03", "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03s",
-    // the ore-war road's strongholds, and its ranking's medals and alliance flags
+    // the ore-war road's strongholds, and its ranking's medals and alliance flags, with the arena road's flag
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar1", "Assets/ArtResources/Textures/Atlas/Activity/oreswar2",
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar3", "Assets/ArtResources/Textures/Atlas/Hall/rank_1",
     "Assets/ArtResources/Textures/Atlas/Hall/rank_2", "Assets/ArtResources/Textures/Atlas/Hall/rank_3",
     "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
-    "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Common/u_f12"};
+    "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+    "Assets/ArtResources/Textures/Icons/Common/u_f12"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
