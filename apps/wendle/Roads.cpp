@@ -49,7 +49,7 @@ constexpr Roads::Road kRoads[] = {
      "them"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
-    {"battle-center", "server/battle-center.json", &BattleCenterRoad::Run,
+    {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},

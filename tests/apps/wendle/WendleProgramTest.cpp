@@ -824,8 +824,9 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
 
 // The battle-center road: the jump of function 10001 opens the battle center on its first unlocked tab; the arenas'
 // and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and score of
-// that reply), the alliance tab's locked cards outside an alliance, the first tab again, and the arena card's jump
-// opening the arena dialog; the same twice.
+// that reply), the alliance tab of a member of a level-14 alliance with the ore-war card's mine-map request, its
+// reply and the mines it shows held, the first tab again, and the arena card's jump opening the arena dialog; the
+// same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
@@ -840,10 +841,12 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        R"(road battle-center: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        R"(road battle-center: <- union.MineMapData {"code":0,"expire_time":0,"data":{"data":{},"count":1,"type":1,"self_occupied":[3]}})",
         "road battle-center: tab 10101: 4 cards",
-        "road battle-center: card 10014: Ore War | - | - | locked",
-        "road battle-center: card 10017: Bandits | Join an alliance first | - | locked",
-        "road battle-center: card 10018: Alliance Boss | Join an alliance first | - | locked",
+        "road battle-center: card 10014: Ore War | - | - | Holding Low mines, page 3",
+        "road battle-center: card 10017: Bandits | - | -",
+        "road battle-center: card 10018: Alliance Boss | Opens at alliance level 15 | -",
         "road battle-center: card 10199: Skirmish | Quick battles | -",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
