@@ -207,11 +207,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
          // the battle control screen's reinforcement icon
          "Assets/ArtResources/Textures/Icons/Common/daily7",
-         // the ore-war ranking's alliance flags
+         // the ore-war ranking's and the arena's alliance flags
          "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
-         "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f7",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
+         "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f5",
+         "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_300", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");

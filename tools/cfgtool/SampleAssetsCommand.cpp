@@ -88,12 +88,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Common/btn_03", "Assets/ArtResources/Textures/Atlas/Common/btn_05",
     // the hall quest icon's two button pictures
     "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03", "Assets/ArtResources/Textures/Atlas/Quest/ui_da_rw_bg03s",
-    // the ore-war road's strongholds, and its ranking's medals and alliance flags
+    // the ore-war road's strongholds, and its ranking's medals and alliance flags, with the arena road's flag
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar1", "Assets/ArtResources/Textures/Atlas/Activity/oreswar2",
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar3", "Assets/ArtResources/Textures/Atlas/Hall/rank_1",
     "Assets/ArtResources/Textures/Atlas/Hall/rank_2", "Assets/ArtResources/Textures/Atlas/Hall/rank_3",
     "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
-    "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Common/u_f12",
+    "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+    "Assets/ArtResources/Textures/Icons/Common/u_f12",
     // the sea map's tiles, water, waves and islands, its markers' head icons and the boss glow, and a flag
     "Assets/ArtResources/Textures/Atlas/world_map/map_grid_sea", "Assets/ArtResources/Textures/Atlas/world_map/water",
     "Assets/ArtResources/Textures/Atlas/world_map/wave", "Assets/ArtResources/Textures/Atlas/world_map/island_bg0",
