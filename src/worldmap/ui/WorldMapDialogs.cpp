@@ -1,10 +1,21 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/march/UIRewardPreview.h"
+#include "worldmap/ui/reports/UISLGBattleLog.h"
+#include "worldmap/ui/hud/UISlgMain.h"
+
 namespace wendle {
 
 void RegisterWorldMapDialogs() {
     // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The march set-up and its shared cells.
+    UIRewardPreview::RegisterClass();
+    // The report inbox.
+    UISLGBattleLog::RegisterClass();
+    // The map's heads-up display and the panels it opens.
+    UISlgMain::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,124 +1,136 @@
-// Test support for the world map's screens: the dialog framework with echoed texts, the world map's classes
-// registered, a stand-in for the march set-up dialog while none is registered, and helpers to read widgets.
+// Shared set-up of the world-map screen tests: the pop-up fixture with a canvas, tables entered from JSON text,
+// layouts synthesised from widget tables or read from the authored fixtures in testdata/ui/worldmap/, and the own
+// heroes and soldiers the march screens read.
 #pragma once
 
-#include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/soldiers/SlgUnitMgr.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "engine/app/Files.h"
+#include "engine/assets/Asset.h"
+#include "engine/json/OrderedMap.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
+#include "heroes/HeroItemLookups.h"
+#include "heroes/HeroMgr.h"
 #include "net/messages/LoginMessages.gen.h"
-#include "net/records/WorldMapRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/TestPaths.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/CGameUI.h"
-#include "ui/framework/CUIManager.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/PopupFixture.h"
-#include "worldmap/ui/WorldMapDialogs.h"
 
 namespace wendle::test {
 
-/// Stands in for the march set-up dialog under its registered name, so that the screens that open it can be seen
-/// doing so; registered only while the real one is not.
-class UISlgGoOutTo final : public CGameUI {
-public:
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::SUB_WINDOW; }
-};
+/// The folder of the authored world-map layout fixtures, below the source tree.
+inline constexpr const char* kWorldMapLayouts = "/testdata/ui/worldmap/";
 
-/// Registers the world map's classes and, when no march set-up dialog is registered, the stand-in.
-inline void RegisterWorldMapTestDialogs() {
-    RegisterWorldMapDialogs();
-    if (!DialogRegistry::Find("UISlgGoOutTo")) {
-        DialogRegistry::Register<UISlgGoOutTo, CGameUI>("Test/UISlgGoOutTo", true, eng::WidgetTable({"btnClose"}));
-    }
-}
-
-/// The shown dialog registered as `name`, or null.
-inline CGameUI* ShownDialog(CUIManager& mgr, const char* name) {
-    CGameUI* ui = mgr.Get(name);
-    return ui && ui->IsShow() ? ui : nullptr;
-}
-
-/// The march request the dialog `ui` was opened with, or null.
-inline std::shared_ptr<SlgReqMarchData> RequestOf(const CGameUI* ui) {
-    if (!ui || !ui->uicontext) {
-        return nullptr;
-    }
-    const auto* req = std::any_cast<std::shared_ptr<SlgReqMarchData>>(&ui->uicontext->customContex);
-    return req ? *req : nullptr;
-}
-
-/// The sprite name given to `img` ("" when none).
-inline std::string SpriteOf(const eng::Image* img) {
-    const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
-    return helper ? helper->ResName() : "";
-}
-/// The sprite folder given to `img` ("" when none).
-inline std::string SpriteRootOf(const eng::Image* img) {
-    const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
-    return helper ? helper->DefaultRoot() : "";
-}
-/// The text of the object at `path` below `root` ("<none>" when there is none).
-inline std::string TextAt(const eng::SceneObject* root, const std::string& path) {
-    eng::SceneObject* o = root ? root->FindChild(path) : nullptr;
-    const auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
-    return t ? t->text() : "<none>";
-}
-/// Whether the object at `path` below `root` is active itself.
-inline bool ActiveAt(const eng::SceneObject* root, const std::string& path) {
-    eng::SceneObject* o = root ? root->FindChild(path) : nullptr;
-    return o && o->ActiveSelf();
-}
-
-/// Builds a layout named `name` under a new canvas from `widgets`; its root, or null.
-inline eng::SceneObject* BuildWidgets(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
-    eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-    canvas->AddComponent<eng::GraphicRaycaster>();
-    std::vector<std::string> problems;
-    eng::SceneObject* root =
-        eng::LayoutBuilder::Build(eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);
-    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-    return root;
-}
-
-/// The dialog framework with the world map's classes registered, echoed texts and a pointer driver.
+/// The pop-up fixture with a canvas under which the tests build their layouts; player 77 is logged in.
 class WorldMapUiTest : public PopupTest {
 protected:
-    static constexpr int64_t kPlayerId = 10001;
+    static constexpr int64_t kPlayerId = 77;
 
-    WorldMapUiTest() { RegisterWorldMapTestDialogs(); }
-
-    /// Logs the own player in from `player` (the login reply's player record, JSON).
-    static void LogIn(const std::string& player = R"({"player_id":10001,"base2":{"id":10001}})") {
-        auto login = eng::json::ParseRecord<MsgRspLogin>(R"({"code":0,"data":{"account":{"server_id":5,"player_id":)" +
-                                                         std::to_string(kPlayerId) + R"(},"player":)" + player + "}}");
-        ASSERT_TRUE(login) << login.error();
-        SelfPlayerInfo::Instance()->Login(*login);
+    WorldMapUiTest() {
+        canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        HeroItemLookups::Install();  // the world-map hero models come from the hero layer's factory
+        auto login = eng::json::ParseRecord<MsgRspLogin>(
+            R"({"code":0,"data":{"account":{"server_id":5,"player_id":77},"player":{"player_id":77}}})");
+        EXPECT_TRUE(login);
+        if (login) {
+            SelfPlayerInfo::Instance()->Login(*login);
+        }
     }
 
-    /// Opens the dialog registered as `name` with `payload` and steps until it shows; the dialog, or null.
+    /// Enters table `T` from its JSON text as the config load would.
     template <class T>
-    T* OpenShown(const char* name, std::any payload = {}, std::vector<std::any> args = {}) {
-        auto ctx = std::make_shared<UIContex>(std::move(payload));
-        ctx->args = std::move(args);
-        mgr->OpenUI(name, std::move(ctx), false);
-        Until([&] { return ShownDialog(*mgr, name) != nullptr; });
-        return dynamic_cast<T*>(ShownDialog(*mgr, name));
+    static void AddTable(const std::string& json) {
+        JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
     }
 
+    /// A layout of `widgets` under a root `name`, its names in the root's `UILink`, built under the canvas.
+    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+        std::vector<std::string> problems;
+        eng::SceneObject* root = eng::LayoutBuilder::Build(
+            eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        return root;
+    }
+    /// The authored layout fixture `file` of testdata/ui/worldmap/, built under the canvas; null (with a failure)
+    /// when it cannot be read or has a problem.
+    eng::SceneObject* LoadLayout(const std::string& file) {
+        const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + kWorldMapLayouts + file);
+        if (!bytes) {
+            ADD_FAILURE() << "no layout fixture " << file;
+            return nullptr;
+        }
+        auto tree = eng::ParseLayout(*bytes);
+        if (!tree) {
+            ADD_FAILURE() << file << ": " << tree.error();
+            return nullptr;
+        }
+        std::vector<std::string> problems;
+        eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, canvas, &problems);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        return root;
+    }
+
+    /// Gives the player heroes {id, hero type, level, star, team}, in this order.
+    static void GiveHeroes(const std::vector<std::tuple<int64_t, int32_t, int32_t, int32_t, int32_t>>& heroes) {
+        eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>> records;
+        for (const auto& [id, type, level, star, team] : heroes) {
+            auto hero = std::make_shared<CJsonHero>();
+            hero->id = id;
+            hero->hero_type = type;
+            hero->level = level;
+            hero->hero_color = star;
+            hero->team_id = team;
+            records.InsertOrAssign(id, hero);
+        }
+        HeroMgr::Instance()->InitHeroData(&records);
+    }
+
+    /// Gives the player soldiers {type id, number} (the soldier rows must be entered first).
+    static void GiveSoldiers(const std::vector<std::pair<int32_t, int32_t>>& soldiers) {
+        std::string list;
+        for (const auto& [type, number] : soldiers) {
+            list += (list.empty() ? "" : ",") + std::string(R"(")") + std::to_string(type) + R"(":{"type":)" +
+                    std::to_string(type) + R"(,"number":)" + std::to_string(number) + "}";
+        }
+        auto login = eng::json::ParseRecord<MsgRspLogin>(R"({"code":0,"data":{"player":{"player_id":77,"soldier":{)" +
+                                                         list + "}}}}");
+        ASSERT_TRUE(login) << login.error();
+        SlgUnitMgr::Instance()->InitByLogin(*login);
+    }
+
+    static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
+    static std::string Sprite(const eng::Image* img) {
+        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
+        return helper ? helper->ResName() : "";
+    }
+    static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
+    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
+
+    eng::SceneObject* canvas = nullptr;
     eng::test::UiDriver ui{h};
 };
 

@@ -14,9 +14,13 @@ namespace {
 class UISlgSoliderItemTest : public WorldMapUiTest {
 protected:
     UISlgSoliderItem* Cell() {
-        eng::SceneObject* root = BuildWidgets("Host", UISlgSoliderItem::Widgets("UISlgSoliderItem", false));
+        eng::SceneObject* root = Build("Host", UISlgSoliderItem::Widgets("UISlgSoliderItem", false));
         eng::SceneObject* cell = root ? root->FindChild("UISlgSoliderItem") : nullptr;
         return cell ? cell->GetComponent<UISlgSoliderItem>() : nullptr;
+    }
+    static std::string SpriteRoot(const eng::Image* img) {
+        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
+        return helper ? helper->DefaultRoot() : "";
     }
     static JCSlgSoldierData Row(int32_t id, int32_t type, int32_t level) {
         JCSlgSoldierData row;
@@ -37,13 +41,13 @@ TEST_F(UISlgSoliderItemTest, ARowAndACountFillEveryWidget) {
     EXPECT_EQ(cell->txtlv->text(), "Lv.3");
     EXPECT_EQ(cell->txtNum->text(), "250");
     EXPECT_EQ(cell->txtName->text(), row.Name()) << "the row's localized name as it is";
-    EXPECT_EQ(SpriteOf(cell->imgIcon.get()), "LG_SLD_NAME_101.png");
-    EXPECT_EQ(SpriteRootOf(cell->imgIcon.get()), UISlgSoliderItem::IconRoot);
-    EXPECT_EQ(SpriteOf(cell->imgIconBG.get()), "slg_bg_03a");
-    EXPECT_EQ(SpriteOf(cell->imgRight.get()), "slg_bg_03a") << "the frame takes the background's picture";
-    EXPECT_EQ(SpriteRootOf(cell->imgRight.get()), UISlgSoliderItem::IconRoot);
-    EXPECT_EQ(SpriteOf(cell->imgIconType.get()), "slg_wuqizhongxin_tanke_cb");
-    EXPECT_EQ(SpriteRootOf(cell->imgIconType.get()), UISlgSoliderItem::TypeIconRoot);
+    EXPECT_EQ(Sprite(cell->imgIcon.get()), "LG_SLD_NAME_101.png");
+    EXPECT_EQ(SpriteRoot(cell->imgIcon.get()), UISlgSoliderItem::IconRoot);
+    EXPECT_EQ(Sprite(cell->imgIconBG.get()), "slg_bg_03a");
+    EXPECT_EQ(Sprite(cell->imgRight.get()), "slg_bg_03a") << "the frame takes the background's picture";
+    EXPECT_EQ(SpriteRoot(cell->imgRight.get()), UISlgSoliderItem::IconRoot);
+    EXPECT_EQ(Sprite(cell->imgIconType.get()), "slg_wuqizhongxin_tanke_cb");
+    EXPECT_EQ(SpriteRoot(cell->imgIconType.get()), UISlgSoliderItem::TypeIconRoot);
 }
 
 TEST_F(UISlgSoliderItemTest, TheLevelBackgroundKeepsItsZeroAndTheIconNamesTheRow) {
@@ -51,9 +55,9 @@ TEST_F(UISlgSoliderItemTest, TheLevelBackgroundKeepsItsZeroAndTheIconNamesTheRow
     ASSERT_NE(cell, nullptr);
     JCSlgSoldierData row = Row(307, 3, 10);
     cell->SetInfo(row, 0);
-    EXPECT_EQ(SpriteOf(cell->imgIconBG.get()), "slg_bg_010a");
+    EXPECT_EQ(Sprite(cell->imgIconBG.get()), "slg_bg_010a");
     EXPECT_EQ(UISlgSoliderItem::Icon(row), "LG_SLD_NAME_307");
-    EXPECT_EQ(SpriteOf(cell->imgIconType.get()), "slg_wuqizhongxin_feiji_cb");
+    EXPECT_EQ(Sprite(cell->imgIconType.get()), "slg_wuqizhongxin_feiji_cb");
     EXPECT_EQ(cell->txtNum->text(), "0");
 }
 

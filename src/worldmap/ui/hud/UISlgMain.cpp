@@ -1,5 +1,5 @@
 // The world map's main face.
-#include "hall/UISlgMain.h"
+#include "worldmap/ui/hud/UISlgMain.h"
 
 #include "ui/framework/DialogRegistry.h"
 
