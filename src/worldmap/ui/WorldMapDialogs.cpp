@@ -1,9 +1,11 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
-#include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/warroom/UISlgAssembleInfo.h"
+#include "worldmap/ui/warroom/UISlgJiJieTime.h"
 
 namespace wendle {
 
@@ -16,6 +18,9 @@ void RegisterWorldMapDialogs() {
     UISLGBattleLog::RegisterClass();
     // The map's heads-up display and the panels it opens.
     UISlgMain::RegisterClass();
+    // The rally time and details, the reinforcements, the scouting view and the team info.
+    UISlgJiJieTime::RegisterClass();
+    UISlgAssembleInfo::RegisterClass();
 }
 
 }  // namespace wendle
