@@ -6,6 +6,8 @@
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
+#include "worldmap/ui/warroom/UISlgReinforcementSend.h"
+#include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
 
 namespace wendle {
 
@@ -21,6 +23,8 @@ void RegisterWorldMapDialogs() {
     // The rally time and details, the reinforcements, the scouting view and the team info.
     UISlgJiJieTime::RegisterClass();
     UISlgAssembleInfo::RegisterClass();
+    UISlgUnionReinforcement::RegisterClass();
+    UISlgReinforcementSend::RegisterClass();
 }
 
 }  // namespace wendle
