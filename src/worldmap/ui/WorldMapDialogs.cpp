@@ -5,6 +5,7 @@
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
+#include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
 #include "worldmap/ui/warroom/UISlgReinforcementSend.h"
 #include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
@@ -25,6 +26,7 @@ void RegisterWorldMapDialogs() {
     UISlgAssembleInfo::RegisterClass();
     UISlgUnionReinforcement::RegisterClass();
     UISlgReinforcementSend::RegisterClass();
+    UISlgDetective::RegisterClass();
 }
 
 }  // namespace wendle

@@ -20,12 +20,17 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
 #include "support/PopupMessages.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupSlgDialog.h"
@@ -91,6 +96,17 @@ protected:
         mgr->OpenUI(name, std::move(ctx), false);
         Until([&] { return warroom::ShownDialog(*mgr, name) != nullptr; });
         return dynamic_cast<T*>(warroom::ShownDialog(*mgr, name));
+    }
+    /// A layout of `widgets` under a root `name` on a canvas of its own; its root, or null.
+    static eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+        eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        std::vector<std::string> problems;
+        eng::SceneObject* root = eng::LayoutBuilder::Build(
+            eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        return root;
     }
     /// Presses the world-map confirmation's button `button` ("btn0" cancel, "btn1" OK) once it shows. The
     /// confirmation sits on the free band, which the synthesised dialogs' full-screen roots cover, so its button's
