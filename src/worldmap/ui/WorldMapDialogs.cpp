@@ -8,6 +8,8 @@
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
 #include "worldmap/ui/warroom/UISlgReinforcementSend.h"
+#include "worldmap/ui/warroom/UISlgTeamInfo.h"
+#include "worldmap/ui/warroom/UISlgTeamListInfo.h"
 #include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
 
 namespace wendle {
@@ -27,6 +29,8 @@ void RegisterWorldMapDialogs() {
     UISlgUnionReinforcement::RegisterClass();
     UISlgReinforcementSend::RegisterClass();
     UISlgDetective::RegisterClass();
+    UISlgTeamListInfo::RegisterClass();
+    UISlgTeamInfo::RegisterClass();
 }
 
 }  // namespace wendle
