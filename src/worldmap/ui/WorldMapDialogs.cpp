@@ -4,6 +4,7 @@
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -21,6 +22,7 @@ void RegisterWorldMapDialogs() {
     UIRewardPreview::RegisterClass();
     // The report inbox.
     UISLGBattleLog::RegisterClass();
+    UISLGBattleLogKill::RegisterClass();
     // The map's heads-up display and the panels it opens.
     UISlgMain::RegisterClass();
     // The rally time and details, the reinforcements, the scouting view and the team info.
