@@ -23,6 +23,14 @@ public:
                             const std::vector<std::string>& names);
     /// The detail panel "goLogInfo": its content, pool and template roots and the section templates.
     static void AddPanel(std::vector<eng::WidgetSpec>& w);
+    /// A report hero card of component `type` at `card`: its equipment slots, special equipment block, stars and
+    /// `skills` skill slots.
+    static void AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card, const std::string& type,
+                            int skills);
+    /// A troops-by-type item at `path` with its three type cells.
+    static void AddUnitItem(std::vector<eng::WidgetSpec>& w, const std::string& path);
+    /// The battle and gathering section templates below `root`.
+    static void AddBattleSections(std::vector<eng::WidgetSpec>& w, const std::string& root);
 };
 
 }  // namespace wendle

@@ -16,6 +16,8 @@
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/reports/SlgBattleLogData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogSections.h"
 
 namespace wendle {
 namespace {
@@ -44,7 +46,18 @@ UICommonBaseCom* SectionOf(eng::SceneObject& o, const std::type_index& type) {
 
 }  // namespace
 
-UISLGBattleLogPanel::UISLGBattleLogPanel() = default;
+UISLGBattleLogPanel::UISLGBattleLogPanel() {
+    using K = EReportContentType;
+    _comItemClass = {{K::Title, typeid(UISLGBattleLogTitleCom)},
+                     {K::Res, typeid(UISLGBattleLogResCom)},
+                     {K::PlunderRes, typeid(UISLGBattleLogPlunderResCom)},
+                     {K::Overview, typeid(UISLGBattleLogOverviewCom)},
+                     {K::Hero, typeid(UISLGBattleLogHeroCom)},
+                     {K::Unit, typeid(UISLGBattleLogUnitCom)},
+                     {K::Buff, typeid(UISLGBattleLogBuffCom)},
+                     {K::Kill, typeid(UISLGBattleLogKillCom)},
+                     {K::Rewards, typeid(UISLGBattleLogRewardCom)}};
+}
 
 UISLGBattleLogPanel::~UISLGBattleLogPanel() { CEventManager::UnregEventHandler(this); }
 
@@ -211,7 +224,14 @@ void UISLGBattleLogPanel::OnAllBattleLog() {
 }
 
 void UISLGBattleLogPanel::OnGetRewardLog(int64_t id) {
-    (void)id;
+    if (id == 0 || (_logData && id == _logData->UUID())) {
+        for (const eng::Ref<UICommonBaseCom>& com : _listItem) {
+            UICommonBaseCom* live = com.get();
+            if (live && typeid(*live) == typeid(UISLGBattleLogRewardCom)) {
+                static_cast<UISLGBattleLogRewardCom*>(live)->Refresh();
+            }
+        }
+    }
     RebuildContent();
 }
 
