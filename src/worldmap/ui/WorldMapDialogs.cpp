@@ -2,6 +2,7 @@
 #include "worldmap/ui/WorldMapDialogs.h"
 
 #include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/hud/UISlgMapPosJump.h"
 
 namespace wendle {
 
@@ -10,6 +11,7 @@ void RegisterWorldMapDialogs() {
 
     // The map's heads-up display and the panels it opens.
     UISlgMain::RegisterClass();
+    UISlgMapPosJump::RegisterClass();
 }
 
 }  // namespace wendle

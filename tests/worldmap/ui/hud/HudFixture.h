@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,13 +38,14 @@ public:
     bool entered = false;
 };
 
-/// Opens the HUD on the real dialog manager and records every other dialog asked for by name and every message.
+/// Opens the HUD and its own dialogs on the real dialog manager and records every other dialog asked for by name and
+/// every message.
 class HudDialogs final : public DialogsPort {
 public:
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
         (void)context;
         opened.emplace_back(name);
-        if (name == "UISlgMain" && CUIManager::Current()) {
+        if (real.count(std::string(name)) && CUIManager::Current()) {
             CUIManager::Current()->OpenUI(name, std::make_shared<UIContex>(), needwait);
         }
     }
@@ -55,8 +57,9 @@ public:
     }
     void ShowMessage(const std::string& text, int32_t style) override { messages.emplace_back(text, style); }
 
-    std::vector<std::string> opened;                        ///< names asked for, oldest first
-    std::vector<std::pair<std::string, int32_t>> messages;  ///< messages with their styles
+    std::set<std::string> real = {"UISlgMain", "UISlgMapPosJump"};  ///< opened on the dialog manager
+    std::vector<std::string> opened;                                ///< names asked for, oldest first
+    std::vector<std::pair<std::string, int32_t>> messages;          ///< messages with their styles
 };
 
 class HudFixture : public FrameworkTest {
