@@ -3,6 +3,7 @@
 
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
+#include "worldmap/ui/hud/UISlgMapSearch.h"
 
 namespace wendle {
 
@@ -12,6 +13,7 @@ void RegisterWorldMapDialogs() {
     // The map's heads-up display and the panels it opens.
     UISlgMain::RegisterClass();
     UISlgMapPosJump::RegisterClass();
+    UISlgMapSearch::RegisterClass();
 }
 
 }  // namespace wendle
