@@ -2,6 +2,8 @@
 #include "worldmap/ui/WorldMapDialogs.h"
 
 #include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/hud/UISlgMapPosJump.h"
+#include "worldmap/ui/hud/UISlgMapSearch.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
@@ -33,6 +35,8 @@ void RegisterWorldMapDialogs() {
     UISlgDetective::RegisterClass();
     UISlgTeamListInfo::RegisterClass();
     UISlgTeamInfo::RegisterClass();
+    UISlgMapPosJump::RegisterClass();
+    UISlgMapSearch::RegisterClass();
 }
 
 }  // namespace wendle

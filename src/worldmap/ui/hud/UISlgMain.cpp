@@ -20,6 +20,8 @@
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/UISlgMainCom.h"
+#include "worldmap/ui/hud/UISlgMapPosArrow.h"
+#include "worldmap/ui/hud/UISlgPos.h"
 
 namespace wendle {
 namespace {
@@ -56,14 +58,35 @@ void CollectActive(const eng::SceneObject& o, std::vector<UISlgMainCom*>& out) {
     }
 }
 
-/// The map's own widgets: the march queue, the position widget, its position label, the five buttons and the
-/// target node.
+/// The position widget: a button carrying its own binder, which names its two labels and the button itself.
+eng::WidgetSpec PosWidget() {
+    using V = eng::LayoutValue;
+    auto link = [](const char* name, const std::string& path) {
+        return V::Record({{"name", V::String(name)}, {"gamobject", V::Record({{"$ref", V::String(path)}})}});
+    };
+    eng::WidgetSpec pos{"btnPos", eng::WidgetKind::Registered, "UILink", {"Image", "Button", "UISlgPos"}};
+    pos.values.emplace_back("links", V::List({link("txtPosX", "btnPos/txtPosX"), link("txtPosY", "btnPos/txtPosY"),
+                                              link("btnPos", "btnPos")}));
+    return pos;
+}
+
+/// The map's own widgets: the march queue, the position widget with its labels, the home arrow, the position label,
+/// the five buttons and the target node.
 std::vector<eng::WidgetSpec> OwnWidgets() {
     using K = eng::WidgetKind;
     return {
-        {"goQueue", K::Go, {}},         {"btnPos", K::Btn, {}},         {"txtPos", K::Txt, {}},
-        {"btnSearch", K::Btn, {}},      {"btnBaseDefense", K::Btn, {}}, {"btnOccupyCity", K::Btn, {}},
-        {"btnSlgAssemble", K::Btn, {}}, {"btnKingCity", K::Btn, {}},    {"goTarget", K::Go, {}},
+        {"goQueue", K::Go, {}},
+        PosWidget(),
+        {"btnPos/txtPosX", K::Txt, {}},
+        {"btnPos/txtPosY", K::Txt, {}},
+        {"goPosArrow", K::Registered, "UISlgMapPosArrow"},
+        {"txtPos", K::Txt, {}},
+        {"btnSearch", K::Btn, {}},
+        {"btnBaseDefense", K::Btn, {}},
+        {"btnOccupyCity", K::Btn, {}},
+        {"btnSlgAssemble", K::Btn, {}},
+        {"btnKingCity", K::Btn, {}},
+        {"goTarget", K::Go, {}},
     };
 }
 
@@ -82,6 +105,8 @@ UISlgMain* UISlgMain::Instance() {
 
 void UISlgMain::RegisterClass() {
     UIHallMain::RegisterClass();
+    UISlgPos::RegisterClass();
+    UISlgMapPosArrow::RegisterClass();
     std::vector<eng::WidgetSpec> widgets = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
     for (eng::WidgetSpec& w : OwnWidgets()) {
         widgets.push_back(std::move(w));
@@ -95,7 +120,7 @@ void UISlgMain::Awake() {
     eng::SceneObject* queue = link ? link->Get("goQueue") : nullptr;
     _marQueue = ComOf(queue, "UISlgQueue");
     eng::SceneObject* pos = link ? link->Get("btnPos") : nullptr;
-    _posCom = ComOf(pos, "UISlgPos");
+    _posCom = pos ? pos->GetComponent<UISlgPos>() : nullptr;
     if (link) {
         using H = UILink::ClickHandler;
         const std::pair<const char*, const char*> buttons[] = {

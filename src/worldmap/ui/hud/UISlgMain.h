@@ -13,6 +13,7 @@ class Text;
 namespace wendle {
 
 class UISlgMainCom;
+class UISlgPos;
 
 /// The world map's heads-up display, which the world-map state opens on entry and disposes on leaving. The hall's
 /// widgets its layout holds work as on the hall; its button refresh is the map's own, the hall's island refresh,
@@ -55,7 +56,7 @@ public:
 
     eng::Text* _txtPos = nullptr;           ///< "txtPos": the camera position
     UISlgMainCom* _marQueue = nullptr;      ///< "goQueue": the march queue, when the layout carries one
-    UISlgMainCom* _posCom = nullptr;        ///< "btnPos": the position widget, when the layout carries one
+    UISlgPos* _posCom = nullptr;            ///< "btnPos": the position widget, when the layout carries one
     eng::SceneObject* _goTarget = nullptr;  ///< "goTarget": hidden at every button refresh
 
 protected:

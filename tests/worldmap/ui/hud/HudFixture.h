@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,9 +17,13 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/SlgMapPort.h"
 #include "app/SLGState.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "engine/assets/Asset.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
+#include "support/EchoTexts.h"
 #include "support/LocalServerLogin.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/FrameworkFixture.h"
@@ -37,13 +42,14 @@ public:
     bool entered = false;
 };
 
-/// Opens the HUD on the real dialog manager and records every other dialog asked for by name and every message.
+/// Opens the HUD and its own dialogs on the real dialog manager and records every other dialog asked for by name and
+/// every message.
 class HudDialogs final : public DialogsPort {
 public:
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
         (void)context;
         opened.emplace_back(name);
-        if (name == "UISlgMain" && CUIManager::Current()) {
+        if (real.count(std::string(name)) && CUIManager::Current()) {
             CUIManager::Current()->OpenUI(name, std::make_shared<UIContex>(), needwait);
         }
     }
@@ -55,8 +61,9 @@ public:
     }
     void ShowMessage(const std::string& text, int32_t style) override { messages.emplace_back(text, style); }
 
-    std::vector<std::string> opened;                        ///< names asked for, oldest first
-    std::vector<std::pair<std::string, int32_t>> messages;  ///< messages with their styles
+    std::set<std::string> real = {"UISlgMain", "UISlgMapPosJump", "UISlgMapSearch"};  ///< opened on the dialog manager
+    std::vector<std::string> opened;                                                  ///< names asked for, oldest first
+    std::vector<std::pair<std::string, int32_t>> messages;                            ///< messages with their styles
 };
 
 class HudFixture : public FrameworkTest {
@@ -99,6 +106,15 @@ protected:
     static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
 
+    /// Enters a config table from its JSON text as the config load would.
+    template <class T>
+    static void AddTable(const std::string& json) {
+        JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
+    }
+
+    // Every key's text is the key and its first argument, so a test reads which text was chosen and with what.
+    EchoTexts texts{"", " {0}"};
     std::shared_ptr<HudDialogs> dialogs = std::make_shared<HudDialogs>();
     std::shared_ptr<HudMapPort> map = std::make_shared<HudMapPort>();
     LocalServerLogin net{h};

@@ -32,6 +32,8 @@ class UISlgMainTest : public HudFixture {};
 TEST_F(UISlgMainTest, EnteringTheMapMakesTheHudTheHallsMainFace) {
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(static_cast<UIHallMain*>(hud), UIHallMain::Instance());
+    ASSERT_NE(DialogRegistry::Find("UISlgMain"), nullptr);
+    EXPECT_EQ(mgr->Get("UISlgMain"), hud) << "opened by its registered name";
     EXPECT_TRUE(hud->IsMainFace);
     EXPECT_EQ(hud->GetLayer(), &CUILayer::MAIN_FACE);
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::SlgMap);
@@ -186,7 +188,7 @@ protected:
 };
 
 TEST_F(UISlgMainComTest, TheHudPassesItsHidingAndShowingToTheWidgetsActiveAtCreationInOrder) {
-    EXPECT_EQ(Names(), (std::vector<std::string>{"goProbeA", "goProbeB"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"btnPos", "goPosArrow", "goProbeA", "goProbeB"}));
     EXPECT_EQ(UISlgMain::Instance(), hud);
     HudProbeCom::Log().clear();
     hud->Close();
