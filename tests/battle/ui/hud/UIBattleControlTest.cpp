@@ -244,19 +244,22 @@ TEST_F(UIBattleControlTest, EachModeShowsItsPanels) {
     struct Case {
         Mode mode;
         bool search, leftCenter, pvp, pve, res, bossDmg, army;
+        bool r5 = false;  ///< the uranium counter's group, where the loot shows
     };
     const std::vector<Case> cases = {
-        {Mode::BattleGroupHonor, true, false, true, false, true, false, false},
-        {Mode::BattleGroupDungeons_0, false, false, false, true, true, false, false},
+        {Mode::BattleGroupHonor, true, false, true, false, true, false, false, false},
+        {Mode::BattleGroupDungeons_0, false, false, false, true, true, false, false, true},
         {Mode::BattleGroupHeroEquip, false, false, false, true, false, false, false},
         {Mode::BattleHeroExperience, false, false, false, false, false, false, false},
         {Mode::CampaignDefense, false, false, true, false, false, true, true},
         {Mode::CampaignBoss, false, false, false, false, false, true, false},
         {Mode::BattleGroupArena, false, false, true, false, false, false, false},
-        {Mode::BattleGroupRevengeX, false, true, true, false, true, false, false},
-        {Mode::BattleGroupStraddlePVP, true, false, true, false, true, false, false},
+        {Mode::BattleGroupRevengeX, false, true, true, false, true, false, false, true},
+        {Mode::BattleGroupStraddlePVP, true, false, true, false, true, false, false, false},
         {Mode::BattleGroupXmas, false, false, true, false, false, false, false},
-        {Mode::Guide, true, false, true, false, true, false, false},
+        {Mode::BattleGroupBandit, false, false, true, false, false, false, false},
+        {Mode::Playback, true, false, true, false, true, false, false, false},
+        {Mode::Guide, true, false, true, false, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -269,6 +272,9 @@ TEST_F(UIBattleControlTest, EachModeShowsItsPanels) {
         EXPECT_EQ(Shown(*hud, "goResInfo"), c.res);
         EXPECT_EQ(Shown(*hud, "goUnionBossDmg"), c.bossDmg);
         EXPECT_EQ(Shown(*hud, "goArmyCnt"), c.army);
+        if (c.res) {
+            EXPECT_EQ(ShownSelf(Widget(*hud, "txtNumU")->parent()), c.r5);
+        }
         EXPECT_TRUE(Shown(*hud, "texttips"));
         EXPECT_FALSE(Shown(*hud, "btnStartBattle"));
         const bool defence = c.mode == Mode::CampaignDefense;
@@ -279,6 +285,18 @@ TEST_F(UIBattleControlTest, EachModeShowsItsPanels) {
             EXPECT_EQ(TextOf(*hud, "texttips"), "T:campaign_text_227");
         }
     }
+}
+
+TEST_F(UIBattleControlTest, InTheHeroArenaTheScreenOnlyShowsTheHintAndTheAutoAndAllInButtons) {
+    UIBattleControl* hud = Enter(Mode::BattleGroupHeroArena);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Shown(*hud, "texttips"));
+    EXPECT_TRUE(Shown(*hud, "btnAuto"));
+    EXPECT_TRUE(Shown(*hud, "btnAll"));
+    EXPECT_FALSE(Shown(*hud, "btnStartBattle"));
+    // The panels stay as the layout has them: the synthesised labels keep their names as text.
+    EXPECT_EQ(TextOf(*hud, "txtNextCost"), "txtNextCost") << "no opponent panel is filled";
+    EXPECT_EQ(TextOf(*hud, "textPVEName"), "textPVEName") << "nor a stage panel";
 }
 
 TEST_F(UIBattleControlTest, TheSearchPanelShowsThePriceTheLootAndTheCollectSymbolTipInHonourBattles) {
