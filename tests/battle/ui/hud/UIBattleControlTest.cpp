@@ -10,6 +10,7 @@
 #include "app/ports/CollectSymbolMgrPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/ui/BattleDialogs.h"
 #include "battle/ui/hud/BattleArmyCnt.h"
 #include "battle/ui/hud/BattleUnitItem.h"
@@ -17,22 +18,34 @@
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/hud/UIBattleWeaponInfo.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/EntityWorldSetup.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "net/messages/PushMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/TriggerPlotMgr.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/ports/BlankBattleMap.h"
 #include "support/ports/FakeAudio.h"
+#include "support/ports/FakeDialogs.h"
 #include "support/UiDriver.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/PopupFixture.h"
@@ -116,9 +129,9 @@ protected:
         p->reinforcements.InsertOrAssign(91, reinforce);
         return p;
     }
-    /// Enters a battle of `mode` (the enter request waits for no server) and opens the HUD by its name; the enter
-    /// reply's loot is `loot`.
-    UIBattleControl* Enter(Mode mode, std::array<int32_t, 3> loot = {}) {
+    /// Enters a battle of `mode` against `defenderId` (the enter request waits for no server) and opens the HUD by its
+    /// name; the enter reply's loot is `loot`.
+    UIBattleControl* Enter(Mode mode, std::array<int32_t, 3> loot = {}, int64_t defenderId = 20002) {
         if (UIBattleControl* hud = UIBattleControl::Instance()) {
             hud->Dispose();
             h.RunFrames(1);
@@ -129,7 +142,7 @@ protected:
         info.mode = mode;
         info.playerAttack.PlayerData = Attacker();
         info.playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
-        info.playerDefense.PlayerData->player_id = 20002;
+        info.playerDefense.PlayerData->player_id = defenderId;
         for (int32_t kind : {1, 2}) {  // a metal and an oil factory holding the loot
             auto factory = std::make_shared<CJsonBuilding>();
             factory->id = kind;
@@ -398,6 +411,60 @@ TEST_F(UIBattleControlTest, ARetreatWhileFightingWithEveryUnitSafeFinishesAndLea
     EXPECT_EQ(tap.Names(), (Names{"CommonOperationEvent", "ExitBattleFromSelf"}));
     ASSERT_EQ(tap.Of<Op>().size(), 1u);
     EXPECT_EQ(tap.Of<Op>()[0].type, OpType::ExitToCity);
+}
+
+// A map whose retreat area is the ellipse of radius 1000 about the origin.
+class RetreatMap final : public BlankBattleMap {
+public:
+    bool TryGetRetreatArea(Ellipse& area) const override {
+        area = Ellipse{{0, 0}, 1000, 1000};
+        return true;
+    }
+    void RenderRetreatArea(bool) override {}
+};
+
+TEST_F(UIBattleControlTest, ARetreatWhileUnitsStandInTheRetreatAreaAsksFirstAndOnlyItsFirstButtonLeaves) {
+    FileBattleSystems(GameSystemCatalogue());
+    eng::ecs::World& world = CreateDefaultEntityWorld();
+    BattleMapPort::Install(std::make_shared<RetreatMap>());
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    constexpr int64_t kRealPlayer = int64_t{1} << 48;  // the first id of a real player, whose base a retreat loses
+    UIBattleControl* hud = Enter(Mode::BattleGroupHonor, {}, kRealPlayer);
+    ASSERT_NE(hud, nullptr);
+    auto notice = std::make_shared<MsgNtfRspBattleState>();
+    notice->data = std::make_shared<MsgNtfRspBattleState_Data>();
+    notice->data->state = static_cast<int32_t>(BattlePhase::Fighting);
+    notice->data->result = std::make_shared<CJsonBattleResult>();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = notice;
+    Fire(CMessageEvent::MsgNtfEventBattleState(msg));
+    ASSERT_EQ(BattleMgr::Instance()->CurrentPhase(), BattlePhase::Fighting);
+    // One attacking unit inside the area.
+    eng::ecs::EntityManager& em = world.Entities();
+    const eng::ecs::Entity unit = em.CreateEntity<HP, ConfigID, VisibleState, BattleEntityTag, Position, AttackerTag>();
+    Position& at = em.WriteComponent<Position>(unit);
+    at.position = {100, 50};
+    at.center = {100, 50};
+    at.centerIso = {at.center.y + at.center.x / 2.0f, at.center.y - at.center.x / 2.0f};
+    em.WriteComponent<HP>(unit).value = 10;
+    ASSERT_FALSE(BattleMgr::Instance()->CheckAttackerUnitsInSafeArea());
+
+    EventTap<Op, CEvent::ExitBattleFromSelf> tap;
+    Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
+    ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
+    const auto asked = dialogs->Of("open2");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].texts,
+              (std::vector<std::string>{"T:warning_title", "T:retreat_confirm", "T:btn_ok", "T:btn_cancel"}));
+    EXPECT_EQ(tap.All().size(), 0u) << "nothing leaves before the answer";
+    asked[0].callback(2);
+    EXPECT_EQ(tap.All().size(), 0u) << "the second button stays";
+    asked[0].callback(1);
+    ASSERT_EQ(tap.Names(), (Names{"CommonOperationEvent"})) << "the first button leaves, without the self-exit";
+    EXPECT_EQ(tap.Of<Op>()[0].type, OpType::ExitToCity);
+    BattleMapPort::Install(nullptr);
+    DialogsPort::Install(nullptr);
 }
 
 TEST_F(UIBattleControlTest, TheButtonsGiveTheirCommandsAsEvents) {
