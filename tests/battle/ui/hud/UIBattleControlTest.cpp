@@ -362,6 +362,8 @@ TEST_F(UIBattleControlTest, ARetreatBeforeTheFightLeavesAtOnceAndAsksToFinishOnc
     Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
     EXPECT_EQ(tap.Names(), (Names{"ExitBattleFromSelf"})) << "the finish waits for the clouds";
+    Run(0.25);
+    EXPECT_EQ(tap.Count<Op>(), 0u) << "the clouds take 0.35 s to close";
     EXPECT_TRUE(Until([&] { return tap.Count<Op>() == 1; }));
     ASSERT_EQ(tap.Names(), (Names{"ExitBattleFromSelf", "CommonOperationEvent"}));
     EXPECT_EQ(tap.Of<Op>()[0].type, OpType::ExitToCity);
