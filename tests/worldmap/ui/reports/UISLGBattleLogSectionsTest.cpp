@@ -400,6 +400,14 @@ TEST_F(SectionFiguresTest, TheUnitBarsSplitFourHundredByTheShareAndAMissingTypeI
     EXPECT_FLOAT_EQ(width(2, true), 200) << "a missing type draws both bars at half width";
     EXPECT_FLOAT_EQ(width(2, false), 200);
     EXPECT_FLOAT_EQ(units->Bar(0, true)->sizeDelta().y, 10);
+
+    // A share outside 0..1 (a record the server got wrong) keeps both bars within the 400: never a negative width.
+    data->unitPower = {{ESlgUnitType::Soldier, 1.5f}, {ESlgUnitType::Tank, -0.25f}};
+    units->Show({std::any(std::shared_ptr<SlgBattleLogItemBaseData>(std::make_shared<SlgReportUnitData>(data)))});
+    EXPECT_FLOAT_EQ(width(0, true), 400);
+    EXPECT_FLOAT_EQ(width(0, false), 0);
+    EXPECT_FLOAT_EQ(width(1, true), 0);
+    EXPECT_FLOAT_EQ(width(1, false), 400);
 }
 
 class HeroCardTest : public SectionFiguresTest {
