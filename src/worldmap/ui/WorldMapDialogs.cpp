@@ -2,9 +2,18 @@
 #include "worldmap/ui/WorldMapDialogs.h"
 
 #include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/hud/UISlgMapPosJump.h"
+#include "worldmap/ui/hud/UISlgMapSearch.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
+#include "worldmap/ui/warroom/UISlgAssembleInfo.h"
+#include "worldmap/ui/warroom/UISlgDetective.h"
+#include "worldmap/ui/warroom/UISlgJiJieTime.h"
+#include "worldmap/ui/warroom/UISlgReinforcementSend.h"
+#include "worldmap/ui/warroom/UISlgTeamInfo.h"
+#include "worldmap/ui/warroom/UISlgTeamListInfo.h"
+#include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
 
 namespace wendle {
 
@@ -18,6 +27,16 @@ void RegisterWorldMapDialogs() {
     UISLGBattleLogKill::RegisterClass();
     // The map's heads-up display and the panels it opens.
     UISlgMain::RegisterClass();
+    // The rally time and details, the reinforcements, the scouting view and the team info.
+    UISlgJiJieTime::RegisterClass();
+    UISlgAssembleInfo::RegisterClass();
+    UISlgUnionReinforcement::RegisterClass();
+    UISlgReinforcementSend::RegisterClass();
+    UISlgDetective::RegisterClass();
+    UISlgTeamListInfo::RegisterClass();
+    UISlgTeamInfo::RegisterClass();
+    UISlgMapPosJump::RegisterClass();
+    UISlgMapSearch::RegisterClass();
 }
 
 }  // namespace wendle

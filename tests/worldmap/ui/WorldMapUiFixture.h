@@ -127,6 +127,11 @@ protected:
         const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
         return helper ? helper->ResName() : "";
     }
+    /// The sprite folder given to `img` ("" when none).
+    static std::string SpriteRoot(const eng::Image* img) {
+        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
+        return helper ? helper->DefaultRoot() : "";
+    }
     static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
 
