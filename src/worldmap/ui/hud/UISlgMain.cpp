@@ -22,6 +22,7 @@
 #include "worldmap/ui/hud/UISlgMainCom.h"
 #include "worldmap/ui/hud/UISlgMapPosArrow.h"
 #include "worldmap/ui/hud/UISlgPos.h"
+#include "worldmap/ui/hud/UISlgTiLiInfo.h"
 
 namespace wendle {
 namespace {
@@ -71,7 +72,7 @@ eng::WidgetSpec PosWidget() {
 }
 
 /// The map's own widgets: the march queue, the position widget with its labels, the home arrow, the position label,
-/// the five buttons and the target node.
+/// the five buttons, the target node and the stamina.
 std::vector<eng::WidgetSpec> OwnWidgets() {
     using K = eng::WidgetKind;
     return {
@@ -87,6 +88,7 @@ std::vector<eng::WidgetSpec> OwnWidgets() {
         {"btnSlgAssemble", K::Btn, {}},
         {"btnKingCity", K::Btn, {}},
         {"goTarget", K::Go, {}},
+        {"goTiLi", K::Registered, "UISlgTiLiInfo"},
     };
 }
 
@@ -107,6 +109,7 @@ void UISlgMain::RegisterClass() {
     UIHallMain::RegisterClass();
     UISlgPos::RegisterClass();
     UISlgMapPosArrow::RegisterClass();
+    UISlgTiLiInfo::RegisterClass();
     std::vector<eng::WidgetSpec> widgets = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
     for (eng::WidgetSpec& w : OwnWidgets()) {
         widgets.push_back(std::move(w));
