@@ -45,10 +45,10 @@ void OpenByName(const char* name) { DialogsPort::Current()->OpenUI(name, nullptr
 
 /// The child widgets of `o` and below that are active now, parents before children, in hierarchy order; the HUD's
 /// own object counts whatever its state while it is being made.
-void CollectActive(const eng::SceneObject& o, std::vector<UISlgMainCom*>& out) {
+void CollectActive(const eng::SceneObject& o, std::vector<eng::Ref<UISlgMainCom>>& out) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         if (auto* com = dynamic_cast<UISlgMainCom*>(o.ComponentAt(i)); com && com->IsAlive()) {
-            out.push_back(com);
+            out.emplace_back(com);
         }
     }
     for (size_t i = 0; i < o.ChildCount(); ++i) {
@@ -144,16 +144,27 @@ void UISlgMain::Awake() {
     SlgMapTileMgr::Instance()->MsgReqSlgAssemble();
 }
 
+std::vector<UISlgMainCom*> UISlgMain::AllCom() const {
+    std::vector<UISlgMainCom*> out;
+    for (const eng::Ref<UISlgMainCom>& com : _allCom) {
+        if (UISlgMainCom* live = com.get()) {
+            out.push_back(live);
+        }
+    }
+    return out;
+}
+
+// A child widget destroyed before the HUD is passed over: the HUD holds its widgets by handle.
 void UISlgMain::OnUIEnable() {
     UIHallMain::OnUIEnable();
-    for (UISlgMainCom* com : _allCom) {
+    for (UISlgMainCom* com : AllCom()) {
         com->Show();
     }
 }
 
 void UISlgMain::OnUIDisable() {
     UIHallMain::OnUIDisable();
-    for (UISlgMainCom* com : _allCom) {
+    for (UISlgMainCom* com : AllCom()) {
         com->Hide();
     }
 }
