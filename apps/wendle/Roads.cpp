@@ -22,6 +22,7 @@
 #include "PaymentRoad.h"
 #include "UiTourRoad.h"
 #include "WeaponsRoad.h"
+#include "WorldMapHudRoad.h"
 #include "WorldMapRoad.h"
 
 namespace wendle::app {
@@ -72,6 +73,8 @@ constexpr Roads::Road kRoads[] = {
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
      "enter the world map at the own city and march to the nearest creep"},
+    {"worldmap-hud", "server/road-worldmap-hud.json", &WorldMapHudRoad::Run,
+     "enter the world map, read its face, search the first kind and step through the answer, then press home"},
 };
 
 /// "<program folder>/testdata/<path>".

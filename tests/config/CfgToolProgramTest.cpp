@@ -118,9 +118,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/unit_300.png",
                                               "Assets/AbRes/images/unit_301.png",
                                               "Assets/AbRes/images/units.png"};
-    const char* const music[] = {"background_music_1",   "background_music_2", "background_music_3", "drop_unit",
-                                 "machinegun_click",     "metal_click",        "missile_click",      "oil_click",
-                                 "recyclestation_click", "soldier_air_alarm"};
+    const char* const music[] = {"background_music_1", "background_music_2",   "background_music_3", "click",
+                                 "drop_unit",          "machinegun_click",     "metal_click",        "missile_click",
+                                 "oil_click",          "recyclestation_click", "soldier_air_alarm"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
@@ -192,10 +192,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          {"Map/buildingIcon0_000", "Map/buildingIcon1_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
-    listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
-                                 "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-                                 "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
-                                 "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
+    listed.insert(
+        listed.end(),
+        {"Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+         "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
+         "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
+         "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }

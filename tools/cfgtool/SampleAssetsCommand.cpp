@@ -113,8 +113,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/world_map/head_who", "Assets/ArtResources/Textures/Atlas/world_map/head_enemy",
     "Assets/ArtResources/Textures/Atlas/world_map/head_ores_war",
     "Assets/ArtResources/Textures/Atlas/world_map/head_boss",
-    "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect",
-    "Assets/ArtResources/Textures/Icons/Common/u_f105"};
+    "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect", "Assets/ArtResources/Textures/Icons/Common/u_f105",
+    // the world-map search panel's monster and boss kind pictures
+    "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
@@ -131,7 +132,9 @@ constexpr const char* kMusic[] = {
     // the battle control screen's alarm when the fight starts
     "Assets/ArtResources/Sounds/soldier_air_alarm",
     // the clip of a unit placed in the defence-layout editor
-    "Assets/ArtResources/Sounds/drop_unit"};
+    "Assets/ArtResources/Sounds/drop_unit",
+    // the world map's tap sound, which a press on the map's face also reaches
+    "Assets/ArtResources/Sounds/click"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

@@ -789,7 +789,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
                    "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, ore-war, "
-                   "payment, ui-tour, weapons, worldmap)"),
+                   "payment, ui-tour, weapons, worldmap, worldmap-hud)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1294,6 +1294,30 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         "road worldmap: march line 70001 arrived at (255, 252); 0 s left"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The world-map HUD road enters the map from the hall and reads its face: the camera's cell (the camera sits half
+// a cell right of the own city), the own city a cell away with the home arrow hidden, and the alliance's rallies
+// asked for. The search panel's first kind is the package's resource kind; its search comes back with three cells,
+// the first visited at once and the next button going round them. The home button takes the player back to the
+// hall. The same transcript on a second run.
+TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoesHome) {
+    const std::vector<std::string> transcript = {
+        "road worldmap-hud: HUD shown",
+        "road worldmap-hud: position (251, 250)",
+        "road worldmap-hud: home (250, 250) at 1 cells, arrow hidden",
+        "road worldmap-hud: -> union.slgAssemble {}",
+        "road worldmap-hud: search kinds 2; first of type 21, levels 1 to 1",
+        R"(road worldmap-hud: -> game.slgSearch {"lev":1,"type":21})",
+        "road worldmap-hud: <- game.slgSearch 3 targets: (250, 250), (20, 10), (499, 499)",
+        "road worldmap-hud: camera on cell (251, 250)",
+        "road worldmap-hud: next: camera on cell (21, 10)",
+        "road worldmap-hud: next: camera on cell (500, 499)",
+        "road worldmap-hud: next: camera on cell (251, 250)",
+        "road worldmap-hud: HALL"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "worldmap-hud", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "worldmap/ui/hud/UISlgMainCom.h"
 #include "worldmap/ui/hud/UISlgMapPosArrow.h"
 #include "worldmap/ui/hud/UISlgPos.h"
+#include "worldmap/ui/hud/UISlgTiLiInfo.h"
 
 namespace wendle {
 namespace {
@@ -44,10 +45,10 @@ void OpenByName(const char* name) { DialogsPort::Current()->OpenUI(name, nullptr
 
 /// The child widgets of `o` and below that are active now, parents before children, in hierarchy order; the HUD's
 /// own object counts whatever its state while it is being made.
-void CollectActive(const eng::SceneObject& o, std::vector<UISlgMainCom*>& out) {
+void CollectActive(const eng::SceneObject& o, std::vector<eng::Ref<UISlgMainCom>>& out) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         if (auto* com = dynamic_cast<UISlgMainCom*>(o.ComponentAt(i)); com && com->IsAlive()) {
-            out.push_back(com);
+            out.emplace_back(com);
         }
     }
     for (size_t i = 0; i < o.ChildCount(); ++i) {
@@ -71,7 +72,7 @@ eng::WidgetSpec PosWidget() {
 }
 
 /// The map's own widgets: the march queue, the position widget with its labels, the home arrow, the position label,
-/// the five buttons and the target node.
+/// the five buttons, the target node and the stamina.
 std::vector<eng::WidgetSpec> OwnWidgets() {
     using K = eng::WidgetKind;
     return {
@@ -87,6 +88,7 @@ std::vector<eng::WidgetSpec> OwnWidgets() {
         {"btnSlgAssemble", K::Btn, {}},
         {"btnKingCity", K::Btn, {}},
         {"goTarget", K::Go, {}},
+        {"goTiLi", K::Registered, "UISlgTiLiInfo"},
     };
 }
 
@@ -107,6 +109,7 @@ void UISlgMain::RegisterClass() {
     UIHallMain::RegisterClass();
     UISlgPos::RegisterClass();
     UISlgMapPosArrow::RegisterClass();
+    UISlgTiLiInfo::RegisterClass();
     std::vector<eng::WidgetSpec> widgets = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
     for (eng::WidgetSpec& w : OwnWidgets()) {
         widgets.push_back(std::move(w));
@@ -141,16 +144,27 @@ void UISlgMain::Awake() {
     SlgMapTileMgr::Instance()->MsgReqSlgAssemble();
 }
 
+std::vector<UISlgMainCom*> UISlgMain::AllCom() const {
+    std::vector<UISlgMainCom*> out;
+    for (const eng::Ref<UISlgMainCom>& com : _allCom) {
+        if (UISlgMainCom* live = com.get()) {
+            out.push_back(live);
+        }
+    }
+    return out;
+}
+
+// A child widget destroyed before the HUD is passed over: the HUD holds its widgets by handle.
 void UISlgMain::OnUIEnable() {
     UIHallMain::OnUIEnable();
-    for (UISlgMainCom* com : _allCom) {
+    for (UISlgMainCom* com : AllCom()) {
         com->Show();
     }
 }
 
 void UISlgMain::OnUIDisable() {
     UIHallMain::OnUIDisable();
-    for (UISlgMainCom* com : _allCom) {
+    for (UISlgMainCom* com : AllCom()) {
         com->Hide();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Life.h"
 #include "hall/UIHallMain.h"
 
 namespace eng {
@@ -51,8 +52,8 @@ public:
     /// `_OnClickHome`: disposes the HUD, then asks the world-map state to leave the map.
     void OnClickHome() override;
 
-    /// The child widgets shown and hidden with the HUD, in hierarchy order (`_allCom`).
-    [[nodiscard]] const std::vector<UISlgMainCom*>& AllCom() const { return _allCom; }
+    /// The child widgets shown and hidden with the HUD that still live, in hierarchy order (`_allCom`).
+    [[nodiscard]] std::vector<UISlgMainCom*> AllCom() const;
 
     eng::Text* _txtPos = nullptr;           ///< "txtPos": the camera position
     UISlgMainCom* _marQueue = nullptr;      ///< "goQueue": the march queue, when the layout carries one
@@ -64,7 +65,7 @@ protected:
     void Update() override;
 
 private:
-    std::vector<UISlgMainCom*> _allCom;  ///< see AllCom
+    std::vector<eng::Ref<UISlgMainCom>> _allCom;  ///< see AllCom
 };
 
 }  // namespace wendle

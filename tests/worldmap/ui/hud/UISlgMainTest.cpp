@@ -205,6 +205,18 @@ TEST_F(UISlgMainComTest, TheHudPassesItsHidingAndShowingToTheWidgetsActiveAtCrea
     }
 }
 
+TEST_F(UISlgMainComTest, AWidgetDestroyedBeforeTheHudIsPassedOver) {
+    eng::SceneObject* b = hud->GameObject().FindChild("goProbeB");
+    ASSERT_NE(b, nullptr);
+    eng::Destroy(b);
+    h.Frame();
+    HudProbeCom::Log().clear();
+    hud->Close();
+    h.Frame();
+    EXPECT_EQ(HudProbeCom::Log(), (std::vector<std::string>{"goProbeA unregister", "goProbeA hide"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"btnPos", "goPosArrow", "goProbeA"}));
+}
+
 TEST_F(UISlgMainComTest, AfterTheHudIsDestroyedBothInstancesReadAbsent) {
     hud->Dispose();
     EXPECT_EQ(UISlgMain::Instance(), nullptr);

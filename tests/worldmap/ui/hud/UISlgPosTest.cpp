@@ -110,6 +110,20 @@ TEST_F(UISlgPosTest, WithoutTheCityVariableHomeIsTheMapsCorner) {
               Localization::GetText("ui_slg_bookmark_5", static_cast<int32_t>(std::floor(std::hypot(250.0, 250.0)))));
 }
 
+TEST_F(UISlgPosTest, TheArrowsButtonTakesTheCameraBackToTheOwnCity) {
+    TileSelectionController* tiles = InstantiateBoundSlgMap();
+    ASSERT_NE(tiles, nullptr);
+    SlgMapTileMgr::Instance()->JumpPos(eng::Vector2Int{100, 100});
+    Steps();
+    ASSERT_TRUE(Shown(arrow->_btnBackToHome.get()));
+    const eng::Vector2Int away = SlgMapTileMgr::Instance()->CameraLookPos();
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("_btnBackToHome"));
+    const eng::Vector2Int back = SlgMapTileMgr::Instance()->CameraLookPos();
+    EXPECT_NE(back, away);
+    EXPECT_LE(std::abs(back.x - 250) + std::abs(back.y - 250), 1) << "on the own city's cell (250, 250)";
+}
+
 // ---- the jump
 
 class UISlgMapPosJumpTest : public UISlgPosTest {

@@ -1,0 +1,126 @@
+// The world-map HUD road: the map entered from the hall, what its face shows, the search panel's first kind searched
+// and its answer stepped through, and the home button, pressed through the presser on real-time frames.
+#include "WorldMapHudRoad.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "activities/ActivityMgr.h"
+#include "app/HallMainState.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "hall/UIHallMain.h"
+#include "RealTimeFrames.h"
+#include "RoadFrames.h"
+#include "worldmap/grid/LoadSlgMapMgr.h"
+#include "worldmap/grid/SLGMainMgr.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/hud/UISlgMapPosArrow.h"
+#include "worldmap/ui/hud/UISlgMapSearch.h"
+
+namespace wendle::app {
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("road worldmap-hud: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
+    return AwaitOrSay(engine, WorldMapHudRoad::kStepSeconds, done, what, Print);
+}
+
+bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
+    return PressWhenFree(engine, presser, path, WorldMapHudRoad::kStepSeconds, Print);
+}
+
+std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+
+std::string CameraLine() { return "camera on cell " + Cell(SlgMapTileMgr::Instance()->CameraLookPos()); }
+
+}  // namespace
+
+int WorldMapHudRoad::Run(eng::Engine& engine) {
+    RoadFrames frames;
+    eng::UiPresser presser = RoadPresser(engine);
+    // The hall asks for the activities when it is shown; the map's own activity is one of them.
+    ActivityMgr::Instance()->ReqActivityConfig(false);
+    if (!Await(
+            engine, [] { return ActivityMgr::Instance()->IsActivityOpen(UISlgMain::kMapActivityId); },
+            "open map activity")) {
+        return 1;
+    }
+    SLGMainMgr::Instance()->GoSlgMapCity();
+    LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
+    if (!Await(
+            engine,
+            [loader] {
+                return loader->isLoadedMap && loader->isEnterMap && UISlgMain::Instance() &&
+                       UISlgMain::Instance()->IsShow();
+            },
+            "map with its face")) {
+        return 1;
+    }
+    UISlgMain* hud = UISlgMain::Instance();
+    Print("HUD shown");
+    RunRealTimeFrames(engine, 0.2, [] { return false; });
+    Print("position " + (hud->_txtPos ? hud->_txtPos->text() : std::string("<none>")));
+    const eng::Vector2Int home = SlgMapTileMgr::Instance()->GetMyPos();
+    const eng::Vector2Int look = SlgMapTileMgr::Instance()->CameraLookPos();
+    const double distance = std::hypot(home.x - look.x, home.y - look.y);
+    const auto* arrow = hud->GameObject().GetComponentInChildren<UISlgMapPosArrow>();
+    const bool arrowShown = arrow && arrow->_btnBackToHome && arrow->_btnBackToHome->GameObject().ActiveSelf();
+    Print("home " + Cell(home) + " at " + std::to_string(static_cast<int>(std::floor(distance))) + " cells, arrow " +
+          (arrowShown ? "shown" : "hidden"));
+    frames.PrintNewRequests("union.slgAssemble", Print);
+
+    if (!Press(engine, presser, "btnSearch") ||
+        !Await(
+            engine, [] { return UISlgMapSearch::Instance() && UISlgMapSearch::Instance()->IsShow(); },
+            "search panel")) {
+        return 1;
+    }
+    UISlgMapSearch* search = UISlgMapSearch::Instance();
+    const auto& kinds = search->SearchItemDatas();
+    Print("search kinds " + std::to_string(kinds.size()) + "; first of type " +
+          std::to_string(kinds.empty() ? 0 : static_cast<int32_t>(kinds[0].searchType)) + ", levels 1 to " +
+          std::to_string(kinds.empty() ? 0 : kinds[0].maxLevel));
+    if (!Press(engine, presser, "UISlgMapSearch/btnSearch") ||
+        !AwaitRequest(engine, frames, "game.slgSearch", kStepSeconds, Print) ||
+        !Await(
+            engine, [search] { return !search->SearchPos().empty(); }, "search answer")) {
+        return 1;
+    }
+    std::string cells;
+    for (const int32_t pos : search->SearchPos()) {
+        cells += (cells.empty() ? "" : ", ") + Cell(SlgMapTileMgr::Instance()->GetGridPos(pos));
+    }
+    Print("<- game.slgSearch " + std::to_string(search->SearchPos().size()) + " targets: " + cells);
+    Print(CameraLine());
+    for (size_t i = 1; i < search->SearchPos().size() + 1; ++i) {
+        if (!Press(engine, presser, "UISlgMapSearch/btnNext")) {
+            return 1;
+        }
+        Print("next: " + CameraLine());
+    }
+
+    if (!Press(engine, presser, "btnHome") || !Await(
+                                                  engine,
+                                                  [] {
+                                                      return HallMainState::IsInstanceActive() &&
+                                                             !UISlgMain::Instance() && UIHallMain::Instance() &&
+                                                             UIHallMain::Instance()->IsShow();
+                                                  },
+                                                  "hall")) {
+        return 1;
+    }
+    Print("HALL");
+    return 0;
+}
+
+}  // namespace wendle::app
