@@ -49,8 +49,9 @@ protected:
         AddTable<JCSlgResource>(kResources);
         AddTable<JCSlgMapEnemy>(kEnemies);
     }
-    /// The own city's passed monster level.
-    static void PassedMonsterLevel(int32_t level) {
+    /// The own city's passed monster level, set once the map's state reply (which rewrites the own city) is in.
+    void PassedMonsterLevel(int32_t level) {
+        ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.slgState"); }));
         auto city = SlgCityInfoManager::Instance()->GetSelfCityInfo();
         city.passedMonsterLevel = level;
         SlgCityInfoManager::Instance()->SetSelfCityInfo(city);
