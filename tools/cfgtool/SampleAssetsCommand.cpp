@@ -89,7 +89,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Activity/oreswar3", "Assets/ArtResources/Textures/Atlas/Hall/rank_1",
     "Assets/ArtResources/Textures/Atlas/Hall/rank_2", "Assets/ArtResources/Textures/Atlas/Hall/rank_3",
     "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
-    "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Common/u_f12"};
+    "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Common/u_f12",
+    // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
+    "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
@@ -106,7 +108,11 @@ constexpr const char* kMusic[] = {
     // the battle control screen's alarm when the fight starts
     "Assets/ArtResources/Sounds/soldier_air_alarm",
     // the clip of a unit placed in the defence-layout editor
-    "Assets/ArtResources/Sounds/drop_unit"};
+    "Assets/ArtResources/Sounds/drop_unit",
+    // the mini game's hero, shots, hits and ends
+    "Assets/ArtResources/Sounds/hero_attack_1", "Assets/ArtResources/Sounds/humvee_1",
+    "Assets/ArtResources/Sounds/victory", "Assets/ArtResources/Sounds/failure", "Assets/ArtResources/Sounds/rifle",
+    "Assets/ArtResources/Sounds/hero_dead"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
