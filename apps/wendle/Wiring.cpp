@@ -30,6 +30,7 @@
 #include "battle/campaign/CampaignMgr.h"
 #include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
+#include "battle/seamap/SeaMapMgr.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleDamage.h"
 #include "battle/ui/minigame/MiniGamePorts.h"
@@ -133,6 +134,8 @@ constexpr Wiring::Row kRows[] = {
     {"CampaignMgr", &CampaignMgr::InstallPort, &CampaignMgr::PlugInto},
     // The battle's hit-point system shows its floating numbers through the damage dialog's queue.
     {"UIBattleDamage", &UIBattleDamage::InstallPort, nullptr},
+    // The hall main screen and the hall state show, hide and shake the sea map through it.
+    {"SeaMapMgr", &SeaMapMgr::InstallPort, nullptr},
     // The hall's mini maps and mode picker reach the mini game's two managers and its picker.
     {"MiniGameMgr", &MiniGamePorts::Install, nullptr},
 

@@ -600,7 +600,8 @@ void AuthoredLayoutSeeds(Corpus& c, const fs::path& source) {
 
 /// The sea map's authored layout, and the same layout with each kind of entry the reader refuses.
 void SeaLayoutSeeds(Corpus& c, const fs::path& source) {
-    std::ifstream in(source / "testdata/seamap/SeaMapLayout.json", std::ios::binary);
+    std::ifstream in(source / "testdata/roadassets/Assets/ArtResources/Configs/Other/SeaMapLayout.json",
+                     std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (text.empty()) {
         return;

@@ -16,6 +16,7 @@
 namespace wendle {
 
 struct BattleCreateInfo;
+struct CJsonPlayerBattle;
 
 /// The hall view the player is in (`UIHallMain.EMainState`).
 enum class EMainState : int32_t { None = -1, Home = 0, Sea = 1, MiniBattle = 2, SlgMap = 3 };
@@ -73,6 +74,8 @@ public:
     EMainState CurState = EMainState::Home;
     /// Not read by the hall itself.
     bool isOpenSeaMap = false;
+    /// The record of the island last tapped on the sea map; null for the own and search islands.
+    std::shared_ptr<CJsonPlayerBattle> selectEnemyData;
 
 private:
     /// The online sub-machine, whose state the hall is; null while it is in none.

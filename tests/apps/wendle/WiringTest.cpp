@@ -112,6 +112,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"CampaignMgr", &Filled<CampaignGatePort>},
         {"CampaignMgr", &Filled<CampaignMgrPort>},
         {"UIBattleDamage", &DamageNumbersFilled},
+        {"SeaMapMgr", &Filled<SeaMapMgrPort>},
         {"SlgAcademyMgr", &Filled<SlgAcademyMgrPort>},
         {"SLGHelpMgr", &Filled<SlgGatePort>},
         {"SlgMapTileMgr", &Filled<SlgMapPort>},

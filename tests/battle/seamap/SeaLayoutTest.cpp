@@ -13,7 +13,8 @@ namespace wendle::test {
 namespace {
 
 std::string Fixture() {
-    auto text = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/seamap/SeaMapLayout.json");
+    auto text = eng::Files::ReadAll(eng::test::SourceDir() +
+                                    "/testdata/roadassets/Assets/ArtResources/Configs/Other/SeaMapLayout.json");
     EXPECT_TRUE(text.has_value());
     return text ? *text : std::string();
 }
@@ -35,7 +36,7 @@ TEST(SeaLayoutTest, TheAuthoredLayoutReadsWhole) {
     EXPECT_FLOAT_EQ(d.SeaSize.x, 24.5f);
     EXPECT_FLOAT_EQ(d.SeaSize.y, 16.5f);
     EXPECT_EQ(d.static_unit.size(), 4u);
-    ASSERT_EQ(d.active_unit.size(), 5u);
+    ASSERT_EQ(d.active_unit.size(), 6u);
     EXPECT_EQ(d.AI_unit.size(), 2u);
     EXPECT_EQ(d.search_unit.size(), 1u);
     EXPECT_EQ(d.static_unit[0].gridType, 2);
