@@ -50,6 +50,21 @@ constexpr KeyStep kScript[] = {
     {180, eng::KeyCode::LeftArrow, false},
 };
 
+std::string ViewName(EMainState s) {
+    switch (s) {
+        case EMainState::Home:
+            return "Home";
+        case EMainState::Sea:
+            return "Sea";
+        case EMainState::MiniBattle:
+            return "MiniBattle";
+        case EMainState::SlgMap:
+            return "SlgMap";
+        default:
+            return "None";
+    }
+}
+
 std::string X(float x) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", static_cast<double>(x));
@@ -101,8 +116,7 @@ int MiniGameRoad::Run(eng::Engine& engine) {
     }
     const UIHallMain* hall = UIHallMain::Instance();
     const bool pickerShown = hall && hall->miniGameBtnView && hall->miniGameBtnView->GameObject().ActiveInHierarchy();
-    Print("view " + std::string(HallState::Instance()->CurState == EMainState::MiniBattle ? "MiniBattle" : "other") +
-          ", picker " + (pickerShown ? "shown" : "hidden"));
+    Print("view " + ViewName(HallState::Instance()->CurState) + ", picker " + (pickerShown ? "shown" : "hidden"));
     const std::vector<UIMiniGameChoose*> screens = eng::FindObjectsOfType<UIMiniGameChoose>();
     if (screens.empty()) {
         Print("no mini-game screen");
@@ -173,7 +187,7 @@ int MiniGameRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print(std::string("map ") + (mgr->mapRoot->ActiveSelf() ? "shown" : "hidden") + ", view " +
-          (HallState::Instance()->CurState == EMainState::MiniBattle ? "MiniBattle" : "other"));
+          ViewName(HallState::Instance()->CurState));
     Print(HallRoad::Line());
     return 0;
 }

@@ -1075,8 +1075,8 @@ TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCenters
 
 // The mini-game road: the hall's mini-game button enters the choose map and hides the picker; the countdown, the
 // scripted arrow keys with the hero's place, every hit, the count gate, the damage of the enemy that reaches the
-// hero, the hero gate's hero 2 with the raised count, the boss's buff and the win; leaving shows the hall in its
-// mini-battle view. The same lines on a second run with the same seed.
+// hero, the hero gate's hero 2 with the raised count, the boss's buff and the win; leaving shows the hall again, which
+// on showing puts itself back in its home view. The same lines on a second run with the same seed.
 TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
     const std::vector<std::string> transcript = {
         R"(road mini-game: view MiniBattle, picker hidden)",
@@ -1109,7 +1109,7 @@ TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
         R"(road mini-game: buff: damage 0, interval 0.00, boss down)",
         R"(road mini-game: hit boss: 0/12)",
         R"(road mini-game: end win after 14.10 s, hit points 5/10)",
-        R"(road mini-game: map hidden, view MiniBattle)",
+        R"(road mini-game: map hidden, view Home)",
         R"(road mini-game: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0)",
     };
     for (size_t run = 0; run < 2; ++run) {
