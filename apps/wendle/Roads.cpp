@@ -18,6 +18,7 @@
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
+#include "MiniGameRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
 #include "UiTourRoad.h"
@@ -61,6 +62,9 @@ constexpr Roads::Road kRoads[] = {
      "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+    {"mini-game", "server/hall.json", &MiniGameRoad::Run,
+     "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
+     "countdown, hits, gates, buffs, hit points and the end, then leave the map and print the hall"},
     {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
      "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "
      "ranking"},

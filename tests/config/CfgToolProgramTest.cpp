@@ -118,9 +118,23 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/unit_300.png",
                                               "Assets/AbRes/images/unit_301.png",
                                               "Assets/AbRes/images/units.png"};
-    const char* const music[] = {"background_music_1", "background_music_2",   "background_music_3", "click",
-                                 "drop_unit",          "machinegun_click",     "metal_click",        "missile_click",
-                                 "oil_click",          "recyclestation_click", "soldier_air_alarm"};
+    const char* const music[] = {"background_music_1",
+                                 "background_music_2",
+                                 "background_music_3",
+                                 "click",
+                                 "drop_unit",
+                                 "failure",
+                                 "hero_attack_1",
+                                 "hero_dead",
+                                 "humvee_1",
+                                 "machinegun_click",
+                                 "metal_click",
+                                 "missile_click",
+                                 "oil_click",
+                                 "recyclestation_click",
+                                 "rifle",
+                                 "soldier_air_alarm",
+                                 "victory"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
@@ -186,6 +200,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                   220, 230, 231, 240, 241, 242, 250, 251, 252, 253, 260, 261, 270, 271, 272, 275, 280}) {
         icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_" + std::to_string(f) + ".png");
     }
+    // the hall's PvP activity button
+    icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_1001");
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
     for (const char* name :

@@ -115,7 +115,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/world_map/head_boss",
     "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect", "Assets/ArtResources/Textures/Icons/Common/u_f105",
     // the world-map search panel's monster and boss kind pictures
-    "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05"};
+    "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
+    // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
+    "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
@@ -134,7 +136,11 @@ constexpr const char* kMusic[] = {
     // the clip of a unit placed in the defence-layout editor
     "Assets/ArtResources/Sounds/drop_unit",
     // the world map's tap sound, which a press on the map's face also reaches
-    "Assets/ArtResources/Sounds/click"};
+    "Assets/ArtResources/Sounds/click",
+    // the mini game's hero, shots, hits and ends
+    "Assets/ArtResources/Sounds/hero_attack_1", "Assets/ArtResources/Sounds/humvee_1",
+    "Assets/ArtResources/Sounds/victory", "Assets/ArtResources/Sounds/failure", "Assets/ArtResources/Sounds/rifle",
+    "Assets/ArtResources/Sounds/hero_dead"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

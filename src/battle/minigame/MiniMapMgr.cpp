@@ -154,6 +154,10 @@ void MiniMapMgr<T>::EnterMap(bool isEnter) {
 
 template <class T>
 void MiniMapMgr<T>::SpawnHero(int32_t id) {
+    // A map that was never prepared has nowhere to place a hero (an enemy of the other map may still ask).
+    if (!mapRoot) {
+        return;
+    }
     if (HeroController* current = heroController_.get()) {
         if (current->id == id) {
             return;
@@ -163,7 +167,7 @@ void MiniMapMgr<T>::SpawnHero(int32_t id) {
         DropHero();
     }
     const std::shared_ptr<TemplateObject>& prefab = id == 3 ? heroPrefab3 : (id == 2 ? heroPrefab2 : heroPrefab1);
-    if (!prefab || !mapRoot) {
+    if (!prefab) {
         eng::Logger::Write(eng::LogType::Error, "mini game: no template for hero " + std::to_string(id));
         return;
     }

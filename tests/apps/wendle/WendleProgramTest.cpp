@@ -786,11 +786,12 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
-                   "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, ore-war, "
-                   "payment, ui-tour, weapons, worldmap, worldmap-hud)"),
-              std::string::npos)
+    EXPECT_NE(
+        Find(unknown.output,
+             "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
+             "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, mini-game, ore-war, "
+             "payment, ui-tour, weapons, worldmap, worldmap-hud)"),
+        std::string::npos)
         << unknown.output;
 }
 
@@ -1069,6 +1070,51 @@ TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCenters
                                                  R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "weapons", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The mini-game road: the hall's mini-game button enters the choose map and hides the picker; the countdown, the
+// scripted arrow keys with the hero's place, every hit, the count gate, the damage of the enemy that reaches the
+// hero, the hero gate's hero 2 with the raised count, the boss's buff and the win; leaving shows the hall again, which
+// on showing puts itself back in its home view. The same lines on a second run with the same seed.
+TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
+    const std::vector<std::string> transcript = {
+        R"(road mini-game: view MiniBattle, picker hidden)",
+        R"(road mini-game: countdown 3)",
+        R"(road mini-game: countdown 2)",
+        R"(road mini-game: countdown 1)",
+        R"(road mini-game: play)",
+        R"(road mini-game: hold right, hero at x 0.00)",
+        R"(road mini-game: gate: bullets +3 -> 4)",
+        R"(road mini-game: reached: damage 0, hit points 10/10)",
+        R"(road mini-game: release right, hero at x 2.00)",
+        R"(road mini-game: hold left, hero at x 2.00)",
+        R"(road mini-game: release left, hero at x -0.50)",
+        R"(road mini-game: hit hitter: 96/100)",
+        R"(road mini-game: hit hitter: 92/100)",
+        R"(road mini-game: hit hitter: 88/100)",
+        R"(road mini-game: hit hitter: 84/100)",
+        R"(road mini-game: hit hitter: 80/100)",
+        R"(road mini-game: hit hitter: 76/100)",
+        R"(road mini-game: reached: damage 5, hit points 5/10)",
+        R"(road mini-game: hit heroGate: 996/1000)",
+        R"(road mini-game: hit heroGate: 992/1000)",
+        R"(road mini-game: hit heroGate: 988/1000)",
+        R"(road mini-game: hit heroGate: 984/1000)",
+        R"(road mini-game: hit heroGate: 980/1000)",
+        R"(road mini-game: hit heroGate: 976/1000)",
+        R"(road mini-game: hero 2 at x -0.50, bullets 4)",
+        R"(road mini-game: hit boss: 8/12)",
+        R"(road mini-game: hit boss: 4/12)",
+        R"(road mini-game: buff: damage 0, interval 0.00, boss down)",
+        R"(road mini-game: hit boss: 0/12)",
+        R"(road mini-game: end win after 14.10 s, hit points 5/10)",
+        R"(road mini-game: map hidden, view Home)",
+        R"(road mini-game: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0)",
+    };
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "mini-game", "--random-seed", "7", "--seconds", kLoginRunSeconds}),
+                             transcript, run);
     }
 }
 

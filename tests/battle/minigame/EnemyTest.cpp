@@ -104,6 +104,19 @@ TEST_F(EnemyTest, AHeroGateSwapsInItsHeroWithTheBulletRecord) {
     EXPECT_EQ(Placed(mgr, "heroGate"), nullptr) << "a gate without a buff is gone";
 }
 
+TEST_F(EnemyTest, AShotDownHeroGateAsksTheLaneShooterWhoseUnpreparedMapPlacesNoHero) {
+    MiniBattleChooseMgr* mgr = Choose();
+    HeroController* hero = mgr->heroController();
+    eng::test::LogCapture log;
+    Enemy* gate = Placed(mgr, "heroGate");
+    ASSERT_NE(gate, nullptr);
+    gate->TakeDamage(100);
+    h.RunFrames(2);
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+    EXPECT_EQ(mgr->heroController(), hero) << "the choose map keeps its hero";
+    EXPECT_EQ(MiniGameMgr::Instance()->heroController(), nullptr);
+}
+
 TEST_F(EnemyTest, ShootingTheBossDownAnnouncesItOnce) {
     MiniBattleChooseMgr* mgr = Choose();
     EventTap<EnemyAddBuff> tap;

@@ -1,5 +1,6 @@
 // The mini game's screens: the countdown, the lane-shooter's clock, hit points and bars, pause and resume, giving
 // up, held buttons and arrow keys, the choose map's boss, replay and leaving, the picker and the hall's ports.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "battle/minigame/HeroController.h"
 #include "battle/ui/minigame/MiniGameBtnView.h"
 #include "battle/ui/minigame/MiniGameScreenKit.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RandomSource.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -199,6 +202,68 @@ TEST_F(UIMiniGameTest, TheBossWinsTheChooseMapWhichPlaysAgainOrLeaves) {
     EXPECT_FALSE(mgr->mapRoot->ActiveSelf());
     EXPECT_EQ(tap.Size(), 1u);
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::MiniBattle) << "only the hall's home button goes home";
+}
+
+TEST_F(UIMiniGameTest, TheSameSeedAndInputScriptGiveTheSameEventsAndPositions) {
+    // Frames and fixed steps of one exact length, so a second mini battle runs on the same grid of times.
+    constexpr double kStep = 1.0 / 64;
+    eng::Engine::Current()->GetClock().SetFixedDeltaTime(kStep);
+    UIMiniGame* screen = Enter<MiniGameMgr, UIMiniGame>();
+    ASSERT_NE(screen, nullptr);
+    MiniGameMgr* mgr = MiniGameMgr::Instance();
+    struct KeyStep {
+        int frame;
+        eng::KeyCode key;
+        bool down;
+    };
+    const KeyStep script[] = {{0, eng::KeyCode::RightArrow, true},
+                              {128, eng::KeyCode::RightArrow, false},
+                              {128, eng::KeyCode::LeftArrow, true},
+                              {192, eng::KeyCode::LeftArrow, false}};
+    auto play = [&] {
+        std::vector<std::string> seen;
+        EventTap<AttackDamage, EnemyAddCount, EnemyAddBuff> tap;
+        for (int frame = 0; frame < 64 * 3 + 8 && !mgr->IsPlay; ++frame) {
+            h.Frame(kStep);
+        }
+        for (int frame = 0; frame < 64 * 20 && !screen->End_->ActiveSelf(); ++frame) {
+            for (const KeyStep& s : script) {
+                if (s.frame == frame) {
+                    eng::Input::Get().InjectKey(s.key, s.down);
+                }
+            }
+            const size_t before = tap.Size();
+            h.Frame(kStep);
+            for (size_t i = before; i < tap.Size(); ++i) {
+                seen.push_back(std::to_string(frame) + " " + tap.All()[i].name);
+            }
+            if (frame % 64 == 0 && mgr->heroController()) {
+                seen.push_back(std::to_string(frame) + " hero x " +
+                               std::to_string(mgr->heroController()->transform().position().x));
+            }
+        }
+        for (Enemy* e : eng::FindObjectsOfType<Enemy>()) {
+            seen.push_back("enemy at " + std::to_string(e->transform().position().x) + "," +
+                           std::to_string(e->transform().position().y));
+        }
+        return seen;
+    };
+    auto again = [&] {
+        screen->GameOver(1);
+        h.Frame(kStep);
+        eng::RandomSource::Current().InitState(7);
+        screen->OnClickPlay();
+        return play();
+    };
+    // A first mini battle loads the enemy and bullet templates; the two after it start alike.
+    (void)play();
+    const std::vector<std::string> first = again();
+    const std::vector<std::string> second = again();
+    EXPECT_EQ(first, second);
+    EXPECT_NE(std::find_if(first.begin(), first.end(),
+                           [](const std::string& s) { return s.find("AttackDamage") != std::string::npos; }),
+              first.end())
+        << "enemies reached the hero";
 }
 
 TEST_F(UIMiniGameTest, ThePortsReachBothMapsAsTheHallDrivesThem) {
