@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,13 @@ void SetText(eng::Text* t, const std::string& s) {
 }
 
 }  // namespace
+
+std::vector<eng::WidgetSpec> UISlgEarlyWarningItem::Widgets(const std::string& path) {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec cell{path, K::Registered, "UISlgEarlyWarningItem"};
+    cell.values = {{"_btnSkip", eng::LayoutValue::String(path + "/_btnSkip")}};
+    return {std::move(cell), {path + "/_btnSkip", K::Btn, {}}};
+}
 
 void UISlgEarlyWarningItem::Awake() {
     if (eng::Button* skip = _btnSkip.get()) {

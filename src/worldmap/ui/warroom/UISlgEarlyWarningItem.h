@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/common/widgets/IScrollViewFillItem.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 
@@ -26,6 +29,9 @@ class UICommonPos;
 class UISlgEarlyWarningItem : public eng::Component, public IScrollViewFillItem {
 public:
     static constexpr float kTick = 0.5F;  ///< seconds between countdown steps, and before the first
+
+    /// The widget table of a cell at `path` with its go-to button, for the list that holds one.
+    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
 
     /// Shows a march: the content when its id differs from the held one, the countdown always.
     void SetFillParam(const AnyRef& param, int32_t index) override;

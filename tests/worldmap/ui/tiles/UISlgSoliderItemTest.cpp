@@ -18,10 +18,6 @@ protected:
         eng::SceneObject* cell = root ? root->FindChild("UISlgSoliderItem") : nullptr;
         return cell ? cell->GetComponent<UISlgSoliderItem>() : nullptr;
     }
-    static std::string SpriteRoot(const eng::Image* img) {
-        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
-        return helper ? helper->DefaultRoot() : "";
-    }
     static JCSlgSoldierData Row(int32_t id, int32_t type, int32_t level) {
         JCSlgSoldierData row;
         row.id = id;

@@ -155,7 +155,7 @@ protected:
             paths[p.Id] = std::make_shared<PathInfo>(p);
         }
         ASSERT_EQ(paths.size(), 2u);
-        root = Build("Host", {{"Cell", eng::WidgetKind::Registered, "UISlgEarlyWarningItem"}});
+        root = Build("Host", UISlgEarlyWarningItem::Widgets("Cell"));
         cell = root ? root->FindChild("Cell")->GetComponent<UISlgEarlyWarningItem>() : nullptr;
         ASSERT_NE(cell, nullptr);
     }
@@ -220,7 +220,9 @@ TEST_F(UISlgEarlyWarningItemTest, TheSkipClosesTheDialogsAndMovesTheCameraOntoTh
     ASSERT_NE(OpenShown<UISlgDetective>("UISlgDetective", DetectiveInfo{}), nullptr);
     map->JumpPos(eng::Vector2Int{100, 100});
     cell->SetFillParam(AnyRef(paths.at(301)), 0);
-    cell->OnClickSkip();
+    ASSERT_NE(cell->_btnSkip.get(), nullptr);
+    // The open dialog covers the cell's canvas, so the go-to button's click is invoked rather than pressed.
+    cell->_btnSkip->onClick.Invoke();
     h.RunFrames(2);
     EXPECT_FALSE(warroom::ShownDialog(*mgr, "UISlgDetective")) << "back to the main face";
     const eng::Vector2Int at = map->CameraLookPos();
