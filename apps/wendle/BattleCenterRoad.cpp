@@ -2,6 +2,7 @@
 // arena card's jump, pressed through the presser on real-time frames.
 #include "BattleCenterRoad.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "activities/ActivityMgr.h"
 #include "app/ports/DialogsPort.h"
 #include "battle/ui/modes/BattleCenterBase.h"
+#include "battle/ui/modes/BattleCenterOresWar.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/RectTransform.h"
@@ -21,6 +23,8 @@
 #include "engine/ui/UiPresser.h"
 #include "ForwardingDialogs.h"
 #include "guide/FunctionMgr.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "ui/common/widgets/ScrollViewEx.h"
@@ -31,6 +35,8 @@ namespace {
 
 constexpr int32_t kArenaCard = 10012;
 constexpr const char* kRank = "game.getRank";
+constexpr int32_t kOresWarCard = 10014;
+constexpr const char* kMineMap = "union.MineMapData";
 
 void Print(const std::string& line) {
     std::printf("road battle-center: %s\n", line.c_str());
@@ -87,8 +93,11 @@ void PrintCards(UIBattleCenter& center) {
         }
         const bool timer = card->_goTime && card->_goTime->ActiveSelf();
         const bool lock = card->_goLock && card->_goLock->ActiveSelf();
+        // The ore-war cards tell the mines held on a line of their own.
+        const auto* ores = dynamic_cast<const BattleCenterOresWar*>(card);
         Print("card " + std::to_string(id) + ": " + Shown(card->_txtTitle) + " | " + Shown(card->_txtInfo1) + " | " +
-              Shown(card->_txtInfo2) + (timer ? " | countdown" : "") + (lock ? " | locked" : ""));
+              Shown(card->_txtInfo2) + (ores ? " | " + Shown(ores->_txtInfo3) : "") + (timer ? " | countdown" : "") +
+              (lock ? " | locked" : ""));
     }
 }
 
@@ -129,6 +138,7 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
     // Each fill of a tab's cards asks for the arenas' rank lists: their replies are awaited, and printed, before the
     // cards are.
     size_t printed = 0;
+    size_t mapPrinted = 0;
     const auto settle = [&] {
         const auto asks = [](int32_t id) { return id == 10012 || id == 10013 || id == 10015 ? 1u : 0u; };
         // The first fill, one card tall, showed its first card only; every later fill shows them all.
@@ -147,6 +157,23 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
         for (; printed < frames.replies[kRank].size() && printed < frames.requests[kRank].size(); ++printed) {
             Print("-> " + std::string(kRank) + " " + frames.requests[kRank][printed]);
             Print("<- " + std::string(kRank) + " " + frames.replies[kRank][printed]);
+        }
+        // The ore-war card of an alliance's member asks for the own alliance's mine map, once per fill.
+        const bool member = SelfPlayerInfo::Instance()->GetPlayerInfo().IsInUnion();
+        const std::vector<int32_t>& ids = center()->ListData();
+        const size_t mapExpected =
+            mapPrinted + (member ? static_cast<size_t>(std::count(ids.begin(), ids.end(), kOresWarCard)) : 0);
+        if (!Await(engine, [&] {
+                return frames.requests[kMineMap].size() >= mapExpected &&
+                       frames.replies[kMineMap].size() >= frames.requests[kMineMap].size();
+            })) {
+            Print("no answer to " + std::string(kMineMap));
+            return false;
+        }
+        for (; mapPrinted < frames.replies[kMineMap].size() && mapPrinted < frames.requests[kMineMap].size();
+             ++mapPrinted) {
+            Print("-> " + std::string(kMineMap) + " " + frames.requests[kMineMap][mapPrinted]);
+            Print("<- " + std::string(kMineMap) + " " + frames.replies[kMineMap][mapPrinted]);
         }
         return true;
     };

@@ -7,6 +7,7 @@
 #include "AccountRoad.h"
 #include "AllianceRoad.h"
 #include "ArenaEntryRoad.h"
+#include "ArenaRoad.h"
 #include "BackpackRoad.h"
 #include "BanditsRoad.h"
 #include "BaseEditRoad.h"
@@ -33,6 +34,9 @@ constexpr Roads::Road kRoads[] = {
      "experience"},
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
+    {"arena", "server/road-arena.json", &ArenaRoad::Run,
+     "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
+     "opponent and leave the battle for the hall"},
     {"arena-entry", "server/activity-entries.json", &ArenaEntryRoad::Run,
      "open the arena through its activity id, then buy an attempt and the cool-down and enter a battle"},
     {"backpack", "server/backpack.json", &BackpackRoad::Run,
@@ -43,10 +47,10 @@ constexpr Roads::Road kRoads[] = {
      "move the first building that can move one cell over"},
     {"base-ui", "server/base-ui.json", &BaseUiRoad::Run,
      "upgrade the first building on its information dialog, then queue units on the infantry factory and finish "
-     "them"},
+     "them, and start a research in the battle lab"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
-    {"battle-center", "server/battle-center.json", &BattleCenterRoad::Run,
+    {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},

@@ -33,6 +33,7 @@
 #include "battle/seamap/SeaMapMgr.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleDamage.h"
+#include "battle/ui/minigame/MiniGamePorts.h"
 #include "EntityWorldStartup.h"
 #include "guide/FunctionMgr.h"
 #include "guide/GuideSysMgr.h"
@@ -135,6 +136,8 @@ constexpr Wiring::Row kRows[] = {
     {"UIBattleDamage", &UIBattleDamage::InstallPort, nullptr},
     // The hall main screen and the hall state show, hide and shake the sea map through it.
     {"SeaMapMgr", &SeaMapMgr::InstallPort, nullptr},
+    // The hall's mini maps and mode picker reach the mini game's two managers and its picker.
+    {"MiniGameMgr", &MiniGamePorts::Install, nullptr},
 
     // The world map and the activities. The home-base buildings and the soldier manager read the
     // world-map research; the hall, the feature gate, the tasks and the world-map season read the

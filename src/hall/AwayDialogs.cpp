@@ -1,15 +1,13 @@
-// The registration of the dialogs the world-map, alliance-city, visit and level-editing states open.
+// The registration of the dialogs the alliance-city, visit and level-editing states open.
 #include "hall/AwayDialogs.h"
 
 #include "hall/UIAllianceCityMain.h"
 #include "hall/UILevelEditing.h"
-#include "hall/UISlgMain.h"
 #include "hall/UIVisitPlayer.h"
 
 namespace wendle {
 
 void RegisterAwayDialogs() {
-    UISlgMain::RegisterClass();
     UIAllianceCityMain::RegisterClass();
     UIVisitPlayer::RegisterClass();
     UILevelEditing::RegisterClass();

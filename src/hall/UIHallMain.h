@@ -304,6 +304,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;  ///< the idle hint, each frame
 
 private:
     void Subscribe();                                      ///< the enable step's subscriptions, in order
@@ -315,7 +316,6 @@ private:
     void OnUnSelect();                                                    ///< the selection ended
 
     // ---- the activity entries' routines and their state
-    void Update() override;                            ///< the idle hint, each frame
     void SubscribeEntries();                           ///< the entries' subscriptions of the enable step
     void StopEntries();                                ///< the disable step's end of the entries' timers
     eng::Routine OnBombTimer();                        ///< the online gift's countdown and shake

@@ -7,7 +7,6 @@
 #include "hall/AwayDialogs.h"
 #include "hall/UIAllianceCityMain.h"
 #include "hall/UILevelEditing.h"
-#include "hall/UISlgMain.h"
 #include "hall/UIVisitPlayer.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/framework/FrameworkFixture.h"
@@ -21,16 +20,9 @@ protected:
 };
 
 TEST_F(AwayDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) {
-    OpensAndGoes<UISlgMain>("UISlgMain", CUILayer::MAIN_FACE);
     OpensAndGoes<UIAllianceCityMain>("UIAllianceCityMain", CUILayer::MAIN_FACE);
     OpensAndGoes<UIVisitPlayer>("UIVisitPlayer", CUILayer::MAIN_FACE);
     OpensAndGoes<UILevelEditing>("UILevelEditing", CUILayer::MAIN_WINDOW);
-}
-
-TEST_F(AwayDialogsTest, TheWorldMapFaceIsAMainFace) {
-    UISlgMain* slg = OpenByName<UISlgMain>("UISlgMain");
-    ASSERT_NE(slg, nullptr);
-    EXPECT_TRUE(slg->IsMainFace);
 }
 
 TEST_F(AwayDialogsTest, TheLevelEditorRoutineEndsOnceTheEditorExistsWithTheLevel) {

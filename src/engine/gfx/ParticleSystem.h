@@ -29,6 +29,7 @@ public:
         float startSizeXMultiplier = 1;  ///< start size along x, with `startSize3D`
         float startSizeYMultiplier = 1;  ///< along y
         float startSizeZMultiplier = 1;  ///< along z
+        float duration = 5;              ///< seconds one cycle of the system lasts
     };
     /// The shape module: where particles are born.
     struct ShapeModule {

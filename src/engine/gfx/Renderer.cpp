@@ -77,7 +77,10 @@ void RegisterTypes(UiTypeTable& table) {
     table.Register<SpriteRenderer>("SpriteRenderer", std::move(sprite)).bases = {"Renderer"};
     table.Register<ParticleSystemRenderer>("ParticleSystemRenderer", RendererFields<ParticleSystemRenderer>()).bases = {
         "Renderer"};
-    table.Register<ParticleSystem>("ParticleSystem");
+    table.Register<ParticleSystem>("ParticleSystem",
+                                   {fields::Number<ParticleSystem>(
+                                       "duration", [](const ParticleSystem& p) { return p.main.duration; },
+                                       [](ParticleSystem& p, double v) { p.main.duration = static_cast<float>(v); })});
 
     std::vector<UiField> line = RendererFields<LineRenderer>();
     line.push_back(WidthField<LineRenderer>());

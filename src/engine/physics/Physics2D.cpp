@@ -13,6 +13,7 @@
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DSettings.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -83,6 +84,7 @@ bool Separates(const WorldBox& a, const WorldBox& b, float lx, float ly) {
 
 [[maybe_unused]] const bool kShipped = [] {
     UiTypeTable::Ship(&RegisterTypes);
+    UiTypeTable::Ship(&Physics2DSettings::RegisterType);
     return true;
 }();
 

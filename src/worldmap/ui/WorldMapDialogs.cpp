@@ -1,10 +1,42 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/hud/UISlgMain.h"
+#include "worldmap/ui/hud/UISlgMapPosJump.h"
+#include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/march/UIRewardPreview.h"
+#include "worldmap/ui/reports/UISLGBattleLog.h"
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
+#include "worldmap/ui/warroom/UISlgAssembleInfo.h"
+#include "worldmap/ui/warroom/UISlgDetective.h"
+#include "worldmap/ui/warroom/UISlgJiJieTime.h"
+#include "worldmap/ui/warroom/UISlgReinforcementSend.h"
+#include "worldmap/ui/warroom/UISlgTeamInfo.h"
+#include "worldmap/ui/warroom/UISlgTeamListInfo.h"
+#include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
+
 namespace wendle {
 
 void RegisterWorldMapDialogs() {
     // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The march set-up and its shared cells.
+    UIRewardPreview::RegisterClass();
+    // The report inbox.
+    UISLGBattleLog::RegisterClass();
+    UISLGBattleLogKill::RegisterClass();
+    // The map's heads-up display and the panels it opens.
+    UISlgMain::RegisterClass();
+    // The rally time and details, the reinforcements, the scouting view and the team info.
+    UISlgJiJieTime::RegisterClass();
+    UISlgAssembleInfo::RegisterClass();
+    UISlgUnionReinforcement::RegisterClass();
+    UISlgReinforcementSend::RegisterClass();
+    UISlgDetective::RegisterClass();
+    UISlgTeamListInfo::RegisterClass();
+    UISlgTeamInfo::RegisterClass();
+    UISlgMapPosJump::RegisterClass();
+    UISlgMapSearch::RegisterClass();
 }
 
 }  // namespace wendle

@@ -693,6 +693,45 @@ TEST(WendleProgramTest, TheGatewayIsCheckedTwoSecondsAfterTheOwnBaseStands) {
     EXPECT_EQ(Find(run.output, "map: gateway", gateway + 1), std::string::npos) << "checked once";
 }
 
+// The arena road: the battle center's arena card opens the arena with its challenges, price, own rank and cool-down,
+// the top three and the opponents (the flags of those in an alliance); the battle log's rows newest first, the
+// ranking's first rows with their medals; the attack on the first opponent buys off the cool-down before the battle,
+// which is left from its screen for the hall; the same twice.
+TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
+    const std::vector<std::string> transcript = {
+        "road arena: tap card 10012: Arena",
+        R"(road arena: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        "road arena: arena: Arena, challenges 3, price 999, Own rank #1, cool-down 15",
+        "road arena: top 1: P1, Rank:1",
+        "road arena: top 2: P2, Rank:2",
+        "road arena: top 3: P3, Rank:3",
+        "road arena: opponent: Foe1, Rank:7, attack",
+        "road arena: opponent: Foe2, Rank:10, flag u_f2, attack",
+        "road arena: opponent: Foe3, Rank:15, attack",
+        "road arena: opponent: Foe4, Rank:31, flag u_f5, attack",
+        R"(road arena: -> game.getBattleLogHandler {"type":2,"group":20002})",
+        "road arena: log: Battle log, 4 battles",
+        "road arena: log 1: Lost to Eve, replay",
+        "road arena: log 2: Gus won, now rank 5",
+        "road arena: log 3: Held against Fay, replay",
+        "road arena: log 4: Beat Dan, now rank 5, replay",
+        "road arena: ranking: Arena ranking, 50 rows",
+        "road arena: rank 1: 1, P1, 0 rewards, medal rank_1",
+        "road arena: rank 2: 2, P2, 0 rewards, medal rank_2",
+        "road arena: rank 3: 3, P3, 0 rewards, medal rank_3",
+        "road arena: rank 4: 4, P4, 0 rewards",
+        "road arena: attack 40001: Foe1",
+        "road arena: offer 1: cost 15",
+        R"(road arena: -> game.buyArenaTime {"battleType":20002})",
+        R"(road arena: -> game.enterBattle {"campaignIntelligenceId":0,"arg":40001,"group":20002,"revengeId":"","banditCardId":0})",
+        "road arena: battle: mode 20002 against 40001",
+        "road arena: leave sent",
+        "road arena: back in the hall"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "arena", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
 // The arena-entry road opens the arena through its activity id, then its battle buys an attempt and ends the
 // cool-down, each offer confirmed through its own confirm action, before the enter request goes out; the second
 // run, verbose, says the same and also prints the dispatch.
@@ -747,12 +786,11 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(
-        Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, alliance, arena-entry, backpack, bandits, base-edit, base-ui, "
-             "battle, battle-center, chat, defence-edit, hall, home-base, ore-war, payment, sea-map, ui-tour, weapons, "
-             "worldmap)"),
-        std::string::npos)
+    EXPECT_NE(Find(unknown.output,
+                   "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
+                   "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, ore-war, "
+                   "payment, sea-map, ui-tour, weapons, worldmap)"),
+              std::string::npos)
         << unknown.output;
 }
 
@@ -786,8 +824,9 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
 
 // The battle-center road: the jump of function 10001 opens the battle center on its first unlocked tab; the arenas'
 // and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and score of
-// that reply), the alliance tab's locked cards outside an alliance, the first tab again, and the arena card's jump
-// opening the arena dialog; the same twice.
+// that reply), the alliance tab of a member of a level-14 alliance with the ore-war card's mine-map request, its
+// reply and the mines it shows held, the first tab again, and the arena card's jump opening the arena dialog; the
+// same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
@@ -802,10 +841,12 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: card 10012: Arena | Rank: 5 | Challenges:<color=#FF1C04>0</color> | countdown",
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
+        R"(road battle-center: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
+        R"(road battle-center: <- union.MineMapData {"code":0,"expire_time":0,"data":{"data":{},"count":1,"type":1,"self_occupied":[3]}})",
         "road battle-center: tab 10101: 4 cards",
-        "road battle-center: card 10014: Ore War | - | - | locked",
-        "road battle-center: card 10017: Bandits | Join an alliance first | - | locked",
-        "road battle-center: card 10018: Alliance Boss | Join an alliance first | - | locked",
+        "road battle-center: card 10014: Ore War | - | - | Holding Low mines, page 3",
+        "road battle-center: card 10017: Bandits | - | -",
+        "road battle-center: card 10018: Alliance Boss | Opens at alliance level 15 | -",
         "road battle-center: card 10199: Skirmish | Quick battles | -",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
@@ -865,9 +906,11 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
 
 // The base-ui road upgrades the base centre from its information dialog, queues units on the infantry
 // factory by three taps and a hold on the cell of the first unit it can make, each list with the wallet
-// as it went out (the hold's ticks open a second slot at 20), and finishes the queue for free; the
-// same twice.
-TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsOnTheirDialogs) {
+// as it went out (the hold's ticks open a second slot at 20), and finishes the queue for free; then it
+// closes the production dialog, opens the battle lab's research list (the upgradable research first, the
+// researches without steps after it) and upgrades the research of the first upgradable cell, whose push
+// starts it and puts it first in the redrawn list; the same twice.
+TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingQueuesAndFinishesUnitsAndStartsAResearchOnTheirDialogs) {
     const std::vector<std::string> transcript = {
         "road base-ui: upgrade building 21 (model 14) from level 3",
         R"(road base-ui: -> game.upgradeBuilding {"data":{"21":0}})",
@@ -881,7 +924,14 @@ TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsO
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":11}],"buildingId":22}; wallet r1 1900, r2 3690, r5 300, r6 200)",
         R"(road base-ui: -> game.completedProduceUnit {"buildingId":22})",
         R"(road base-ui: <- game.completedProduceUnit {"code":0,"expire_time":0,"data":{"buildingId":22}})",
-        "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200"};
+        "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200",
+        "road base-ui: battle lab 25: researches 302 level 1 of 3, 102 level 0 of 0, 103 level 0 of 0, 300 level 0 "
+        "of 0",
+        "road base-ui: research 302 in cell item_0: upgrade from level 1",
+        R"(road base-ui: -> game.upgradeAcademy {"Type":302})",
+        R"(road base-ui: <- game.upgradeAcademy {"code":0,"expire_time":0,"data":{"Type":302}})",
+        R"(road base-ui: <- ntf.dirty {"code":0,"expire_time":0,"data":{"data":{"updateAcademys":{"302":{"id":2,"base_id":10001,"type":302,"level":1,"begin_upgrade":1767600000,"realBeginUpgrade":1767600000}}}}})",
+        "road base-ui: research 302 running to level 2, first in the list"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "base-ui", "--seconds", kLoginRunSeconds}), transcript, run);
     }
@@ -1186,8 +1236,8 @@ TEST(WendleProgramTest, TheHallRoadPressesTheHallScreenAsAPlayerWould) {
 // The sea-map road: the hall's fight button shows the sea map built from its template (24 x 16 tiles, the layout's
 // islands), which asks for the player list once; the own, search and activity markers and the five listed players
 // scattered over the five player islands by the seed; the first player's island tapped through the map's camera
-// opens the bar in the variant of its place, and its attack asks through the protection warning for the battle with that player. The
-// same seed gives the same transcript on a second run.
+// opens the bar in the variant of its place, and its attack asks through the protection warning for the battle with
+// that player. The same seed gives the same transcript on a second run.
 TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlayer) {
     const std::vector<std::string> transcript = {
         R"(road sea-map: press btnFight: view sea)",

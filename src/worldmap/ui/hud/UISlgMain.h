@@ -1,0 +1,70 @@
+// The world map's main face: the hall's main face run with the map's layout and the map's own controls.
+#pragma once
+
+#include <vector>
+
+#include "hall/UIHallMain.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class UISlgMainCom;
+class UISlgPos;
+
+/// The world map's heads-up display, which the world-map state opens on entry and disposes on leaving. The hall's
+/// widgets its layout holds work as on the hall; its button refresh is the map's own, the hall's island refresh,
+/// online gift and arena block stay off, and "btnHome" leaves the map. It adds the camera position, the march
+/// queue, the position widget and five buttons that open their dialogs by name, and shows and hides the child
+/// widgets that were active when it was made together with itself. Leaving the map when its activity closes happens
+/// from the per-frame step.
+class UISlgMain : public UIHallMain {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Slg/UISlgMain";  ///< layout
+    static constexpr int64_t kMapActivityId = 4000;  ///< the world map's activity: the map closes with it
+
+    /// The five buttons and the dialogs they open by name, with no context.
+    static constexpr const char* kSearchDialog = "UISlgMapSearch";          ///< "btnSearch"
+    static constexpr const char* kBaseDefenseDialog = "UISlgBaseDefense";   ///< "btnBaseDefense"
+    static constexpr const char* kOccupyCityDialog = "UIOccupySystemCity";  ///< "btnOccupyCity"
+    static constexpr const char* kAssembleDialog = "UISlgWar";              ///< "btnSlgAssemble"
+    static constexpr const char* kKingCityDialog = "UIKingCity";            ///< "btnKingCity"
+
+    /// The HUD made last; null once it is destroyed (or disposed).
+    [[nodiscard]] static UISlgMain* Instance();
+
+    /// Registers the class (after the hall's main face, whose widget table it extends) with the dialog registry (once).
+    static void RegisterClass();
+
+    /// Shows the hall's part, then each child widget of `AllCom` in order.
+    void OnUIEnable() override;
+    /// Hides the hall's part, then each child widget of `AllCom` in order.
+    void OnUIDisable() override;
+
+    void RefreshButtons() override;      ///< `_RefreshButtons`: the map's button states
+    void CheckBomb() override {}         ///< `_CheckBomb`: no online gift on the map
+    void CheckPVPActivity() override {}  ///< `_CheckPVPActivity`: no arena block on the map
+    void OnClickRefresh() override {}    ///< `_OnClickRefresh`: no island refresh on the map
+    /// `_OnClickHome`: disposes the HUD, then asks the world-map state to leave the map.
+    void OnClickHome() override;
+
+    /// The child widgets shown and hidden with the HUD, in hierarchy order (`_allCom`).
+    [[nodiscard]] const std::vector<UISlgMainCom*>& AllCom() const { return _allCom; }
+
+    eng::Text* _txtPos = nullptr;           ///< "txtPos": the camera position
+    UISlgMainCom* _marQueue = nullptr;      ///< "goQueue": the march queue, when the layout carries one
+    UISlgPos* _posCom = nullptr;            ///< "btnPos": the position widget, when the layout carries one
+    eng::SceneObject* _goTarget = nullptr;  ///< "goTarget": hidden at every button refresh
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::vector<UISlgMainCom*> _allCom;  ///< see AllCom
+};
+
+}  // namespace wendle

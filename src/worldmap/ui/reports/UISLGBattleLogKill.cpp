@@ -1,0 +1,173 @@
+// The kill statistics pop-up: its widget table, the opening with or without a kill record and the shared
+// scrolling content every fold rebuilds.
+#include "worldmap/ui/reports/UISLGBattleLogKill.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/GlobalState.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "events/CEventManager.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
+#include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
+
+namespace wendle {
+namespace {
+
+struct ContentSlot {
+    eng::Ref<eng::RectTransform> content;  ///< the open dialog's "goLogContent"
+    eng::Ref<UISLGBattleLogKill> owner;    ///< the dialog it belongs to
+};
+
+eng::RectTransform* RectOf(eng::SceneObject* o) {
+    return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
+}
+
+/// A hero card of a hero row, with its skill cells' template and parent.
+void AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec spec{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
+    spec.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
+    w.push_back(std::move(spec));
+    w.push_back({card + "/goSkills", K::Go, ""});
+    eng::WidgetSpec skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
+    skill.inactive = true;
+    skill.values = {{"_imgSkill", V::String(card + "/goSkillTemp/imgSkill")}};
+    w.push_back(std::move(skill));
+    w.push_back({card + "/goSkillTemp/imgSkill", K::Btn, ""});
+}
+
+std::vector<eng::WidgetSpec> Widgets() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    std::vector<eng::WidgetSpec> w = {
+        {"imgMask", K::Img, ""}, {"btnClose", K::Btn, ""}, {"goLogContent", K::Registered, "VerticalLayoutGroup"}};
+    // The hero part.
+    w.push_back(UISLGBattleLogLayout::Linked("goHeroKill", {"UISLGBattleLogKillHeroCom"},
+                                             {"goHeroTemp", "goContent", "imgState", "btnDesc", "btnShow"}));
+    const std::string row = "goHeroKill/goHeroTemp";
+    eng::WidgetSpec heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
+    heroRow.inactive = true;
+    heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
+    w.push_back(std::move(heroRow));
+    AddHeroCard(w, row + "/goSelf");
+    AddHeroCard(w, row + "/goTarget");
+    UISLGBattleLogLayout::AddChildren(w, "goHeroKill", {"goContent", "imgState", "btnDesc", "btnShow"});
+    // The participant part.
+    w.push_back(UISLGBattleLogLayout::Linked("goUnitKill", {"UISLGBattleLogKillUnitCom"},
+                                             {"goUnitTemp", "goSelfContent", "goTargetContent"}));
+    const std::string unit = "goUnitKill/goUnitTemp";
+    eng::WidgetSpec unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
+    unitRow.inactive = true;
+    unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
+                      {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
+                      {"_btnShow", V::String(unit + "/btnShow")}};
+    w.push_back(std::move(unitRow));
+    w.push_back({unit + "/btnShow", K::Btn, ""});
+    eng::WidgetSpec byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
+    byType.refLists = {{"_allUnitTypeItems",
+                        {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
+    w.push_back(std::move(byType));
+    for (const char* type : {"goType1", "goType2", "goType3"}) {
+        w.push_back({unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"});
+    }
+    eng::WidgetSpec line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
+    line.inactive = true;
+    w.push_back(std::move(line));
+    UISLGBattleLogLayout::AddChildren(w, "goUnitKill", {"goSelfContent", "goTargetContent"});
+    return w;
+}
+
+}  // namespace
+
+void UISLGBattleLogKill::RegisterClass() {
+    DialogRegistry::Register<UISLGBattleLogKill, CGameUI>(kResKey, true, Widgets());
+}
+
+UISLGBattleLogKill::UISLGBattleLogKill() = default;
+
+UISLGBattleLogKill::~UISLGBattleLogKill() = default;
+
+void UISLGBattleLogKill::Awake() {
+    SingleInstanceUI<UISLGBattleLogKill>::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    _uiLink = link;
+    if (!link) {
+        return;
+    }
+    _heroCom = link->Get<UISLGBattleLogKillHeroCom>("goHeroKill");
+    _unitCom = link->Get<UISLGBattleLogKillUnitCom>("goUnitKill");
+    ContentSlot& slot = eng::Global<ContentSlot>();
+    slot.content = RectOf(link->Get("goLogContent"));
+    slot.owner = this;
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+    link->AddClickEvent("imgMask", [this] { Dispose(); });
+    if (UISLGBattleLogKillHeroCom* heroes = _heroCom.get()) {
+        heroes->InitBase();
+    }
+    if (UISLGBattleLogKillUnitCom* units = _unitCom.get()) {
+        units->InitBase();
+    }
+}
+
+void UISLGBattleLogKill::ClearContent() {
+    ContentSlot& slot = eng::Global<ContentSlot>();
+    if (slot.owner.get() == this) {
+        slot.content = nullptr;
+        slot.owner = nullptr;
+    }
+}
+
+void UISLGBattleLogKill::OnDestroy() {
+    ClearContent();
+    SingleInstanceUI<UISLGBattleLogKill>::OnDestroy();
+}
+
+void UISLGBattleLogKill::Dispose() {
+    // The content handle is shared by every fold: cleared here, a fold that comes after the dialog closed rebuilds
+    // nothing instead of reaching a destroyed dialog.
+    ClearContent();
+    CGameUI::Dispose();
+}
+
+void UISLGBattleLogKill::OnUIEnable() {
+    const auto* record =
+        uicontext ? std::any_cast<std::shared_ptr<SlgReportKillData>>(&uicontext->customContex) : nullptr;
+    _showData = record ? *record : nullptr;
+    widget_show::SetShown(_heroCom.get(), _showData != nullptr);
+    widget_show::SetShown(_unitCom.get(), _showData != nullptr);
+    if (_showData) {
+        ShowInfo();
+    }
+}
+
+void UISLGBattleLogKill::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UISLGBattleLogKill::ShowInfo() {
+    if (UISLGBattleLogKillHeroCom* heroes = _heroCom.get()) {
+        heroes->Show(_showData);
+    }
+    if (UISLGBattleLogKillUnitCom* units = _unitCom.get()) {
+        units->Show(_showData->selfUnitKillData(), _showData->targetUnitKillData());
+    }
+}
+
+eng::RectTransform* UISLGBattleLogKill::Content() { return eng::Global<ContentSlot>().content.get(); }
+
+void UISLGBattleLogKill::RebuildLayout() {
+    if (eng::RectTransform* content = Content()) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    }
+}
+
+}  // namespace wendle

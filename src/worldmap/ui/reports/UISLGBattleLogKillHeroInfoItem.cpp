@@ -1,0 +1,169 @@
+// The kill statistics' hero cards and their skill cells.
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroInfoItem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/items/JCItemData.gen.h"
+#include "config/JCManager.h"
+#include "config/tables/SlgUnitTables.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/Util.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/UICommonBreakLv.h"
+#include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+void RegisterTypes(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using S = UISLGBattleLogKillHeroSKillItem;
+    table.Register<S>("UISLGBattleLogKillHeroSKillItem",
+                      {MemberComponentRef<eng::Image, &S::_imgSkill>("_imgSkill", "Image"),
+                       MemberComponentRef<eng::Text, &S::_txtTriggerNum>("_txtTriggerNum", "Text")});
+    using H = UISLGBattleLogKillHeroInfoItem;
+    table.Register<H>("UISLGBattleLogKillHeroInfoItem",
+                      {MemberComponentRef<eng::Text, &H::_txtName>("_txtName", "Text"),
+                       MemberComponentRef<eng::Image, &H::_imgHeroIcon>("_imgHeroIcon", "Image"),
+                       MemberComponentRef<eng::Image, &H::_imgHeroType>("_imgHeroType", "Image"),
+                       MemberObjectRef<&H::_goHeroStar>("_goHeroStar"),
+                       MemberComponentRef<eng::Text, &H::_txtLevel>("_txtLevel", "Text"),
+                       MemberComponentRef<UICommonBreakLv, &H::_comBreakStar>("_comBreakStar", "UICommonBreakLv"),
+                       MemberObjectRef<&H::_goTxtTrigger>("_goTxtTrigger"), MemberObjectRef<&H::_goTemp>("_goTemp"),
+                       MemberComponentRef<eng::RectTransform, &H::_goContent>("_goContent", "RectTransform")});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterTypes);
+    return true;
+}();
+
+std::string Filled(const char* format, int32_t id) {
+    std::string key = format;
+    key.replace(key.find("{0}"), 3, std::to_string(id));
+    return key;
+}
+
+}  // namespace
+
+void UISLGBattleLogKillHeroSKillItem::Awake() {
+    eng::Button* button = _imgSkill ? _imgSkill->GetComponent<eng::Button>() : nullptr;
+    if (!button && _imgSkill) {
+        button = _imgSkill->GameObject().AddComponent<eng::Button>();
+    }
+    if (button) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(eng::Delegate<void()>(this, &UISLGBattleLogKillHeroSKillItem::OnClickSkill));
+    }
+}
+
+void UISLGBattleLogKillHeroSKillItem::Show(const ReportHeroTriggerData& data) {
+    const auto table = JCManager::Instance()->GetConfig<JCSlgSkill>();
+    _jcSlgSkill = table ? table->GetSkillCfg(data.skill) : nullptr;
+    if (_jcSlgSkill) {
+        const std::string icon = _jcSlgSkill->extraData ? _jcSlgSkill->extraData->icon : std::string();
+        ImageRefHelperExt::SetSpriteDynamic(_imgSkill.get(), icon, kSkillRoot);
+    }
+    widget_show::SetText(_txtTriggerNum.get(), std::to_string(data.triggerNum));
+}
+
+void UISLGBattleLogKillHeroSKillItem::OnClickSkill() {
+    if (!_jcSlgSkill) {
+        return;
+    }
+    UIPopItemData name;
+    name.title = Localization::GetText(Filled("skill_{0}_name", _jcSlgSkill->id));
+    UIPopItemData desc;
+    desc.title = Localization::GetText(Filled("skill_{0}_desc", _jcSlgSkill->id));
+    UIPopItem::Show(transform().position(), std::vector<UIPopItemData>{name, desc});
+}
+
+void UISLGBattleLogKillHeroInfoItem::Show(std::shared_ptr<ReportHeroKillData> heroKillData) {
+    const bool shown = heroKillData != nullptr;
+    widget_show::SetShown(_goTxtTrigger.get(), shown);
+    widget_show::SetShown(_txtName.get(), shown);
+    widget_show::SetShown(_txtLevel.get(), shown);
+    widget_show::SetShown(_imgHeroIcon.get(), shown);
+    if (!shown) {
+        widget_show::SetShown(_goHeroStar.get(), false);
+        for (const auto& star : _heroStars) {
+            widget_show::SetShown(star.get(), false);
+        }
+        return;
+    }
+    _heroInfo = std::move(heroKillData);
+    widget_show::SetText(_txtName.get(), _heroInfo->sourcesName);
+    SetHeroIcon();
+    InitSkillList();
+}
+
+void UISLGBattleLogKillHeroInfoItem::SetHeroIcon() {
+    const int32_t heroType = _heroInfo->heroType;
+    const auto item = static_cast<int32_t>(EType::TYPE_ITEM);
+    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), Util::GetPaintNameFromType(item, heroType),
+                                        Util::GetPathRootFromType(item, heroType));
+    if (const auto heroes = JCManager::Instance()->GetConfig<JCSlgHero>()) {
+        if (const JCSlgHeroData* row = heroes->GetCfg(heroType)) {
+            if (const std::string* icon = const_cast<JCSlgHeroData*>(row)->TypeIcon()) {
+                ImageRefHelperExt::SetSpriteDynamic(_imgHeroType.get(), *icon, kTypeRoot);
+            }
+        }
+    }
+    widget_show::SetText(_txtLevel.get(), "Lv." + std::to_string(std::clamp(_heroInfo->level, 1, 200)));
+    SetHeroStar();
+}
+
+void UISLGBattleLogKillHeroInfoItem::SetHeroStar() {
+    const int32_t stars = std::clamp(_heroInfo->star, 0, kMaxStars);
+    eng::SceneObject* first = _goHeroStar.get();
+    if (first && _heroStars.empty()) {
+        _heroStars.emplace_back(first);
+    }
+    for (int32_t i = 0; first && i < stars; ++i) {
+        if (static_cast<size_t>(i) >= _heroStars.size()) {
+            _heroStars.emplace_back(eng::Instantiate(*first, first->transform().parent()));
+        }
+    }
+    for (size_t i = 0; i < _heroStars.size(); ++i) {
+        widget_show::SetShown(_heroStars[i].get(), static_cast<int32_t>(i) < stars);
+    }
+    if (UICommonBreakLv* badge = _comBreakStar.get()) {
+        badge->SetLevel(_heroInfo->level, _heroInfo->star);
+    }
+}
+
+void UISLGBattleLogKillHeroInfoItem::InitSkillList() {
+    for (const auto& cell : _listItem) {
+        widget_show::SetShown(cell.get(), false);
+    }
+    eng::SceneObject* temp = _goTemp.get();
+    eng::RectTransform* parent = _goContent.get();
+    widget_show::SetShown(temp, false);
+    const std::vector<ReportHeroTriggerData>& triggers = _heroInfo->trigger;
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        if (i >= _listItem.size()) {
+            eng::SceneObject* copy = temp && parent ? eng::Instantiate(*temp, parent) : nullptr;
+            _listItem.emplace_back(copy ? copy->GetComponent<UISLGBattleLogKillHeroSKillItem>() : nullptr);
+        }
+        if (UISLGBattleLogKillHeroSKillItem* cell = _listItem[i].get()) {
+            cell->GameObject().SetActive(true);
+            cell->Show(triggers[i]);
+        }
+    }
+    if (parent) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+    }
+}
+
+}  // namespace wendle

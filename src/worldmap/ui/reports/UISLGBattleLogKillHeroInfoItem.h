@@ -1,0 +1,77 @@
+// A hero card of the kill statistics: name, portrait, type, level, stars and how often each skill fired.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+#include "worldmap/reports/SlgBattleSections.h"
+
+namespace eng {
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class UICommonBreakLv;
+struct JCSlgSkillData;
+
+/// One skill of a hero card with its trigger count; its button opens the skill's description. The class keeps
+/// the design's spelling (sic).
+class UISLGBattleLogKillHeroSKillItem : public eng::Component {
+public:
+    static constexpr const char* kSkillRoot = "Assets/ArtResources/Textures/Atlas/Skill/";
+
+    void Show(const ReportHeroTriggerData& data);
+    /// The skill's name and description at the cell; nothing for a skill without configuration.
+    void OnClickSkill();
+
+    [[nodiscard]] const JCSlgSkillData* Skill() const { return _jcSlgSkill; }
+
+    eng::Ref<eng::Image> _imgSkill;
+    eng::Ref<eng::Text> _txtTriggerNum;
+
+protected:
+    void Awake() override;
+
+private:
+    const JCSlgSkillData* _jcSlgSkill = nullptr;  ///< the shown skill's row, or null
+};
+
+/// One hero of one side; its widgets are set in the row's layout. Without a hero it hides its name, level, stars,
+/// portrait and skill caption.
+class UISLGBattleLogKillHeroInfoItem : public eng::Component {
+public:
+    static constexpr const char* kTypeRoot = "Assets/ArtResources/Textures/Atlas/SlgMain/";
+    static constexpr int32_t kMaxStars = 10;
+
+    void Show(std::shared_ptr<ReportHeroKillData> heroKillData);
+    void SetHeroIcon();
+    void SetHeroStar();
+    void InitSkillList();
+
+    [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& HeroStars() const { return _heroStars; }
+    /// The skill cells made so far (the design's spelling (sic)).
+    [[nodiscard]] const std::vector<eng::Ref<UISLGBattleLogKillHeroSKillItem>>& Skills() const { return _listItem; }
+
+    eng::Ref<eng::Text> _txtName;
+    eng::Ref<eng::Image> _imgHeroIcon;
+    eng::Ref<eng::Image> _imgHeroType;
+    eng::Ref<eng::SceneObject> _goHeroStar;  ///< the first star; more are copies beside it
+    eng::Ref<eng::Text> _txtLevel;
+    eng::Ref<UICommonBreakLv> _comBreakStar;
+    eng::Ref<eng::SceneObject> _goTxtTrigger;  ///< caption of the skill list
+    eng::Ref<eng::SceneObject> _goTemp;        ///< skill cell template
+    eng::Ref<eng::RectTransform> _goContent;   ///< skill cells' parent
+
+private:
+    std::vector<eng::Ref<eng::SceneObject>> _heroStars;
+    std::vector<eng::Ref<UISLGBattleLogKillHeroSKillItem>> _listItem;  ///< skill cell pool (sic)
+    std::shared_ptr<ReportHeroKillData> _heroInfo;
+};
+
+}  // namespace wendle

@@ -1,0 +1,48 @@
+// The participant part of the kill statistics: a row per participant of each side, in the record's order.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class RectTransform;
+class SceneObject;
+}  // namespace eng
+
+namespace wendle {
+
+class UILink;
+class UISLGBattleLogKillUnitItem;
+struct ReportUnitKillData;
+
+/// Both sides' participant rows, copied from one shared template; every fold rebuilds its side and the dialog.
+class UISLGBattleLogKillUnitCom : public eng::Component {
+public:
+    using Rows = std::vector<std::shared_ptr<ReportUnitKillData>>;
+    using Pool = std::vector<eng::Ref<UISLGBattleLogKillUnitItem>>;
+
+    /// Binds its widgets through its own widget list.
+    void InitBase();
+    void Show(const Rows& selfData, const Rows& targetData);
+    void InitPlayer(Pool& listItem, const Rows& showData, eng::RectTransform* goContent);
+    /// Rebuilds `goContent` at once, then the dialog.
+    static void RebuildLayout(eng::RectTransform* goContent);
+
+    [[nodiscard]] const Pool& SelfRows() const { return _selfListItem; }
+    [[nodiscard]] const Pool& TargetRows() const { return _targetListItem; }
+
+private:
+    eng::Ref<UILink> _uiLink;
+    eng::Ref<eng::SceneObject> _goTemp;             ///< "goUnitTemp"
+    eng::Ref<eng::RectTransform> _goSelfContent;    ///< "goSelfContent"
+    eng::Ref<eng::RectTransform> _goTargetContent;  ///< "goTargetContent"
+    Pool _selfListItem;
+    Pool _targetListItem;
+    Rows _selfUnitKillData;
+    Rows _targetUnitKillData;
+};
+
+}  // namespace wendle

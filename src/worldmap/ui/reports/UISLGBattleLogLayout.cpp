@@ -1,0 +1,159 @@
+// The report dialogs' widget tables: the detail panel, its section templates and the nested widget lists.
+#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
+
+#include <utility>
+
+namespace wendle {
+
+eng::WidgetSpec UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
+                                             const std::vector<std::string>& names, bool inactive) {
+    using V = eng::LayoutValue;
+    std::vector<V> links;
+    for (const std::string& name : names) {
+        const size_t slash = name.rfind('/');
+        links.push_back(V::Record({{"name", V::String(slash == std::string::npos ? name : name.substr(slash + 1))},
+                                   {"gamobject", V::Record({{"$ref", V::String(path + "/" + name)}})}}));
+    }
+    eng::WidgetSpec spec{path, eng::WidgetKind::Registered, "UILink", std::move(parts)};
+    spec.inactive = inactive;
+    spec.values = {{"links", V::List(std::move(links))}};
+    return spec;
+}
+
+void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetSpec>& w, const std::string& path,
+                                       const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const size_t slash = name.rfind('/');
+        w.push_back(
+            {path + "/" + name, eng::WidgetKindOf(slash == std::string::npos ? name : name.substr(slash + 1)), ""});
+    }
+}
+
+void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetSpec>& w) {
+    const std::string panel = "goLogInfo";
+    w.push_back(Linked(panel, {"UISLGBattleLogPanel"}, {"goLogContent", "goPoolRoot", "goTempRoot"}));
+    w.push_back({panel + "/goLogContent", eng::WidgetKind::Registered, "VerticalLayoutGroup"});
+    eng::WidgetSpec pool{panel + "/goPoolRoot", eng::WidgetKind::Go, ""};
+    pool.inactive = true;
+    w.push_back(std::move(pool));
+    eng::WidgetSpec temps{panel + "/goTempRoot", eng::WidgetKind::Go, ""};
+    temps.inactive = true;
+    w.push_back(std::move(temps));
+    AddBattleSections(w, panel + "/goTempRoot");
+}
+
+void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card,
+                                       const std::string& type, int skills) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec spec{card, K::Registered, type};
+    spec.values = {{"_goBaseEquip", V::String(card + "/goEquips")},
+                   {"_goSpEquip", V::String(card + "/goSpEquip")},
+                   {"_goSpStars", V::String(card + "/goSpEquip/goSpStars")},
+                   {"_imgSpStar", V::String(card + "/goSpEquip/goSpStars/imgSpStar")},
+                   {"_specialEquip", V::String(card + "/goSpEquip/goSpecial")}};
+    std::vector<std::string> skillPaths;
+    for (int k = 0; k < skills; ++k) {
+        skillPaths.push_back(card + "/goSkills/imgSkill" + std::to_string(k + 1));
+    }
+    spec.refLists = {{"_imgSkills", skillPaths}};
+    w.push_back(std::move(spec));
+    w.push_back({card + "/goEquips", K::Go, ""});
+    for (int part = 1; part <= 4; ++part) {
+        const std::string slot = card + "/goEquips/goEquip" + std::to_string(part);
+        w.push_back({slot, K::Btn, ""});
+        w.push_back({slot + "/goWear", K::Go, ""});
+        w.push_back({slot + "/goLock", K::Go, ""});
+    }
+    w.push_back({card + "/goSpEquip", K::Go, ""});
+    w.push_back({card + "/goSpEquip/goSpecial", K::Go, ""});
+    w.push_back({card + "/goSpEquip/goSpStars", K::Go, ""});
+    w.push_back({card + "/goSpEquip/goSpStars/imgSpStar", K::Img, ""});
+    w.push_back({card + "/goSkills", K::Go, ""});
+    for (const std::string& path : skillPaths) {
+        w.push_back({path, K::Btn, ""});
+    }
+}
+
+void UISLGBattleLogLayout::AddUnitItem(std::vector<eng::WidgetSpec>& w, const std::string& path) {
+    eng::WidgetSpec item{path, eng::WidgetKind::Registered, "UISLGBattleLogUnitItem"};
+    item.refLists = {{"_allUnitTypeItems", {path + "/goType1", path + "/goType2", path + "/goType3"}}};
+    w.push_back(std::move(item));
+    for (const char* type : {"goType1", "goType2", "goType3"}) {
+        w.push_back({path + "/" + type, eng::WidgetKind::Registered, "UISLGBattleLogUnitTypeItem"});
+    }
+}
+
+void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetSpec>& w, const std::string& root) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    const auto pos = [&w](const std::string& path) { w.push_back({path, K::Registered, "UICommonPos"}); };
+    // Title.
+    std::string t = root + "/goTitle";
+    w.push_back(Linked(t, {"UISLGBattleLogTitleCom"},
+                       {"imgBanner", "txtTime", "txtScore", "txtContent", "txtPos", "btnDelete"}));
+    AddChildren(w, t, {"imgBanner", "txtTime", "txtScore", "txtContent", "btnDelete"});
+    pos(t + "/txtPos");
+    // Gathering and plundered resources.
+    for (const auto& [name, type] : {std::pair<const char*, const char*>{"goRes", "UISLGBattleLogResCom"},
+                                     {"goPlunderRes", "UISLGBattleLogPlunderResCom"}}) {
+        t = root + "/" + name;
+        w.push_back(Linked(t, {type}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
+        AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
+        eng::WidgetSpec cell{t + "/goRes", K::Registered, "ResItem"};
+        cell.inactive = true;
+        w.push_back(std::move(cell));
+        pos(t + "/txtPos");
+    }
+    // Overview.
+    t = root + "/goOverview";
+    w.push_back(Linked(t, {"UISLGBattleLogOverviewCom"}, {"goWin", "goFail", "goSelf", "goTarget"}));
+    AddChildren(w, t, {"goWin", "goFail"});
+    const std::vector<std::string> card = {"txtName",  "txtUnion", "txtPower", "txtAllUnit", "txtUnit1",
+                                           "txtUnit2", "txtUnit3", "txtUnit4", "imgIcon",    "txtPos"};
+    for (const char* side : {"goSelf", "goTarget"}) {
+        const std::string c = t + "/" + side;
+        w.push_back(Linked(c, {"UISLGBattleLogOverviewItem"}, card));
+        AddChildren(w, c, std::vector<std::string>(card.begin(), card.end() - 1));
+        pos(c + "/txtPos");
+    }
+    // Heroes.
+    t = root + "/goHero";
+    w.push_back(Linked(t, {"UISLGBattleLogHeroCom"}, {"goContent", "goTemp"}));
+    AddChildren(w, t, {"goContent"});
+    eng::WidgetSpec row{t + "/goTemp", K::Registered, "UISLGBattleLogHeroItem"};
+    row.inactive = true;
+    row.values = {{"_selfHero", V::String(t + "/goTemp/goSelf")}, {"_targetHero", V::String(t + "/goTemp/goTarget")}};
+    w.push_back(std::move(row));
+    AddHeroCard(w, t + "/goTemp/goSelf", "UISLGBattleLogHeroInfoItem", 0);
+    AddHeroCard(w, t + "/goTemp/goTarget", "UISLGBattleLogHeroInfoItem", 0);
+    // Units.
+    t = root + "/goUnit";
+    w.push_back(
+        Linked(t, {"UISLGBattleLogUnitCom"},
+               {"imgSelf1", "imgSelf2", "imgSelf3", "imgTarget1", "imgTarget2", "imgTarget3", "goSelf", "goTarget"}));
+    AddChildren(w, t, {"imgSelf1", "imgSelf2", "imgSelf3", "imgTarget1", "imgTarget2", "imgTarget3"});
+    AddUnitItem(w, t + "/goSelf");
+    AddUnitItem(w, t + "/goTarget");
+    // Buffs.
+    t = root + "/goBuff";
+    w.push_back(Linked(t, {"UISLGBattleLogBuffCom"}, {"goAttrContent", "goAttrTemp"}));
+    AddChildren(w, t, {"goAttrContent"});
+    eng::WidgetSpec buff{t + "/goAttrTemp", K::Registered, "UISLGBattleLogBuffItem"};
+    buff.inactive = true;
+    w.push_back(std::move(buff));
+    // Kill statistics button.
+    t = root + "/goKill";
+    w.push_back(Linked(t, {"UISLGBattleLogKillCom"}, {"btnAction"}));
+    AddChildren(w, t, {"btnAction"});
+    // Rewards.
+    t = root + "/goReward";
+    w.push_back(Linked(t, {"UISLGBattleLogRewardCom"}, {"goPropItem", "goContent", "txtTitle", "btnAction"}));
+    AddChildren(w, t, {"goContent", "txtTitle"});
+    eng::WidgetSpec prop{t + "/goPropItem", K::Registered, "UIPropItem"};
+    prop.inactive = true;
+    w.push_back(std::move(prop));
+    w.push_back({t + "/btnAction", K::Btn, "", {"GrayGraphics"}});
+}
+
+}  // namespace wendle

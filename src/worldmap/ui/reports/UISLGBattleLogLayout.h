@@ -1,0 +1,36 @@
+// The report dialogs' widget tables: the detail panel with its section templates, and objects that carry a widget
+// list of their own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/LayoutSynthesizer.h"
+
+namespace wendle {
+
+/// Rows of the widget tables from which the report dialogs' layouts are made when no package holds them.
+class UISLGBattleLogLayout {
+public:
+    UISLGBattleLogLayout() = delete;
+
+    /// A row for the object at `path` carrying a widget list (`UILink`) and then the components `parts`; the list
+    /// names each of `names`, a path below `path`, by its last name.
+    [[nodiscard]] static eng::WidgetSpec Linked(const std::string& path, std::vector<std::string> parts,
+                                                const std::vector<std::string>& names, bool inactive = false);
+    /// The rows of `names` below `path`, each of the kind its prefix gives.
+    static void AddChildren(std::vector<eng::WidgetSpec>& w, const std::string& path,
+                            const std::vector<std::string>& names);
+    /// The detail panel "goLogInfo": its content, pool and template roots and the section templates.
+    static void AddPanel(std::vector<eng::WidgetSpec>& w);
+    /// A report hero card of component `type` at `card`: its equipment slots, special equipment block, stars and
+    /// `skills` skill slots.
+    static void AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card, const std::string& type,
+                            int skills);
+    /// A troops-by-type item at `path` with its three type cells.
+    static void AddUnitItem(std::vector<eng::WidgetSpec>& w, const std::string& path);
+    /// The battle and gathering section templates below `root`.
+    static void AddBattleSections(std::vector<eng::WidgetSpec>& w, const std::string& root);
+};
+
+}  // namespace wendle

@@ -1,0 +1,238 @@
+// The report inbox's detail panel: the fetch rule, the section build by kind and the per-class pools.
+#include "worldmap/ui/reports/UISLGBattleLogPanel.h"
+
+#include <any>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/shared/UICommonBaseCom.h"
+#include "worldmap/reports/SlgBattleLogData.h"
+#include "worldmap/reports/SlgBattleLogMgr.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogSections.h"
+
+namespace wendle {
+namespace {
+
+void RegisterType(eng::UiTypeTable& table) { table.Register<UISLGBattleLogPanel>("UISLGBattleLogPanel", {}); }
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
+
+eng::RectTransform* RectOf(eng::SceneObject* o) {
+    return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
+}
+
+/// The object's component that derives `UICommonBaseCom` and is exactly of `type`, or null.
+UICommonBaseCom* SectionOf(eng::SceneObject& o, const std::type_index& type) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        auto* com = dynamic_cast<UICommonBaseCom*>(o.ComponentAt(i));
+        if (com && com->IsAlive() && std::type_index(typeid(*com)) == type) {
+            return com;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UISLGBattleLogPanel::UISLGBattleLogPanel() {
+    using K = EReportContentType;
+    _comItemClass = {{K::Title, typeid(UISLGBattleLogTitleCom)},
+                     {K::Res, typeid(UISLGBattleLogResCom)},
+                     {K::PlunderRes, typeid(UISLGBattleLogPlunderResCom)},
+                     {K::Overview, typeid(UISLGBattleLogOverviewCom)},
+                     {K::Hero, typeid(UISLGBattleLogHeroCom)},
+                     {K::Unit, typeid(UISLGBattleLogUnitCom)},
+                     {K::Buff, typeid(UISLGBattleLogBuffCom)},
+                     {K::Kill, typeid(UISLGBattleLogKillCom)},
+                     {K::Rewards, typeid(UISLGBattleLogRewardCom)}};
+}
+
+UISLGBattleLogPanel::~UISLGBattleLogPanel() { CEventManager::UnregEventHandler(this); }
+
+void UISLGBattleLogPanel::Awake() { Bind(); }
+
+void UISLGBattleLogPanel::Bind() {
+    if (bound_) {
+        return;
+    }
+    bound_ = true;
+    UILink* link = GetComponent<UILink>();
+    _uiLink = link;
+    if (!link) {
+        eng::Logger::Write(eng::LogType::Warning, "UISLGBattleLogPanel: no widget list on the panel");
+        return;
+    }
+    _rectContent = RectOf(link->Get("goLogContent"));
+    _poolContent = RectOf(link->Get("goPoolRoot"));
+    _allItemTemp.clear();
+    if (eng::SceneObject* root = link->Get("goTempRoot")) {
+        std::vector<UICommonBaseCom*> found;
+        root->GetComponentsInChildren<UICommonBaseCom>(found, true);
+        for (UICommonBaseCom* com : found) {
+            _allItemTemp.emplace(std::type_index(typeid(*com)), com);  // the first of a class wins
+        }
+    }
+}
+
+void UISLGBattleLogPanel::OnUIEnable() {
+    Bind();
+    CEventManager::UnregEventHandler(this);
+    CEventManager::RegEventHandler<CEvent::AllBattleLog>(
+        this, [this](const EventSender&, const CEvent::AllBattleLog&) { OnAllBattleLog(); });
+    CEventManager::RegEventHandler<CEvent::GetRewardBattleLog>(
+        this, [this](const EventSender&, const CEvent::GetRewardBattleLog& e) { OnGetRewardLog(e.id); });
+    _isSendCollect = false;
+}
+
+void UISLGBattleLogPanel::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UISLGBattleLogPanel::ShowLogInfo(int32_t logIdx) {
+    Bind();
+    if (logIdx < 0) {
+        RecycleAll();
+        return;
+    }
+    _logData = SlgBattleLogMgr::Instance()->GetReport(logIdx);
+    if (!_logData) {
+        return;
+    }
+    const bool collect = _logData->LogType() == ESlgBattleLogType::Collect;
+    if (!_logData->LogDetail() || (collect && !_isSendCollect)) {
+        SlgBattleLogMgr::Instance()->ReqAllBattleLog(_logData->UUID());
+        if (collect) {
+            _isSendCollect = true;
+        }
+        return;
+    }
+    InitLogList();
+}
+
+void UISLGBattleLogPanel::InitLogList() {
+    _listData.clear();
+    if (_logData && _logData->LogDetail()) {
+        _listData = _logData->LogDetail()->ShowInfos();
+    }
+    RecycleAll();
+    for (size_t i = 0; i < _listData.size(); ++i) {
+        const std::shared_ptr<SlgBattleLogItemBaseData>& record = _listData[i];
+        if (!record) {
+            continue;
+        }
+        const auto index = static_cast<int32_t>(i);
+        if (record->ContentType == EReportContentType::Res) {
+            auto* res = dynamic_cast<SlgReportResData*>(record.get());
+            const size_t trips = res ? res->AllRes().size() : 0;
+            // The newest trip first.
+            for (size_t n = trips; n-- > 0;) {
+                UICommonBaseCom* com = GetItemTemp(index);
+                if (!com) {
+                    break;
+                }
+                _listItem.emplace_back(com);
+                com->Show({std::any(static_cast<int32_t>(n)), std::any(record)});
+            }
+        } else if (record->ContentType == EReportContentType::Title) {
+            if (UICommonBaseCom* com = GetItemTemp(index)) {
+                _listItem.emplace_back(com);
+                com->Show({std::any(_logData)});
+            }
+        } else if (UICommonBaseCom* com = GetItemTemp(index)) {
+            _listItem.emplace_back(com);
+            com->Show({std::any(record), std::any(_logData)});
+        }
+    }
+    RebuildContent();
+}
+
+const std::type_index* UISLGBattleLogPanel::ClassAt(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _listData.size() || !_listData[static_cast<size_t>(index)]) {
+        return nullptr;
+    }
+    const auto it = _comItemClass.find(_listData[static_cast<size_t>(index)]->ContentType);
+    return it == _comItemClass.end() ? nullptr : &it->second;
+}
+
+UICommonBaseCom* UISLGBattleLogPanel::GetItemTemp(int32_t index) {
+    const std::type_index* type = ClassAt(index);
+    eng::RectTransform* content = _rectContent.get();
+    if (!type || !content) {
+        return nullptr;
+    }
+    std::vector<eng::Ref<UICommonBaseCom>>& pool = _listPool[*type];
+    while (!pool.empty()) {
+        UICommonBaseCom* com = pool.back().get();
+        pool.pop_back();
+        if (com) {
+            com->transform().SetParent(content, false);
+            com->transform().SetAsLastSibling();
+            return com;
+        }
+    }
+    const auto temp = _allItemTemp.find(*type);
+    if (temp == _allItemTemp.end() || !temp->second) {
+        return nullptr;
+    }
+    eng::SceneObject* copy = eng::Instantiate(temp->second->GameObject(), content);
+    if (!copy) {
+        return nullptr;
+    }
+    ++itemsMade_;
+    copy->SetActive(true);
+    return SectionOf(*copy, *type);
+}
+
+void UISLGBattleLogPanel::RecycleItem(UICommonBaseCom* obj) {
+    if (!obj) {
+        return;
+    }
+    if (eng::RectTransform* pool = _poolContent.get()) {
+        obj->transform().SetParent(pool, false);
+    }
+    obj->GameObject().SetActive(false);
+    _listPool[std::type_index(typeid(*obj))].emplace_back(obj);
+}
+
+void UISLGBattleLogPanel::RecycleAll() {
+    for (const eng::Ref<UICommonBaseCom>& com : _listItem) {
+        RecycleItem(com.get());
+    }
+    _listItem.clear();
+}
+
+void UISLGBattleLogPanel::RebuildContent() {
+    if (eng::RectTransform* content = _rectContent.get()) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    }
+}
+
+void UISLGBattleLogPanel::OnAllBattleLog() {
+    if (_logData && _logData->LogDetail()) {
+        InitLogList();
+    }
+}
+
+void UISLGBattleLogPanel::OnGetRewardLog(int64_t id) {
+    if (id == 0 || (_logData && id == _logData->UUID())) {
+        for (const eng::Ref<UICommonBaseCom>& com : _listItem) {
+            UICommonBaseCom* live = com.get();
+            if (live && typeid(*live) == typeid(UISLGBattleLogRewardCom)) {
+                static_cast<UISLGBattleLogRewardCom*>(live)->Refresh();
+            }
+        }
+    }
+    RebuildContent();
+}
+
+}  // namespace wendle

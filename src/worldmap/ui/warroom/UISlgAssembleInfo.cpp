@@ -1,0 +1,228 @@
+// The details of a gathering rally.
+#include "worldmap/ui/warroom/UISlgAssembleInfo.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/CEventManager.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "util/text/CompositeFormat.h"
+#include "util/time/UtilityTime.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/grid/WorldMapRecords.h"
+#include "worldmap/ui/warroom/SlgGoTeamInfoCell.h"
+#include "worldmap/ui/warroom/WarRoomWidgets.h"
+
+namespace wendle {
+namespace {
+
+int64_t OwnPlayerId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(); }
+
+}  // namespace
+
+void UISlgAssembleInfo::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},      {"btnJieSan", K::Btn, {}},
+                                         {"btnAdd", K::Btn, {}},        {"btnZhaoHui", K::Btn, {}},
+                                         {"btnProportion", K::Btn, {}}, {"txtTeamNum", K::Txt, {}},
+                                         {"txtSoilderNum", K::Txt, {}}, {"goTeamList", K::Go, {}}};
+    eng::WidgetSpec panel{"goProportion", K::Go, {}};
+    panel.inactive = true;
+    widgets.push_back(std::move(panel));
+    for (size_t i = 1; i <= kKinds; ++i) {
+        widgets.push_back({"goProportion/txtNum" + std::to_string(i), K::Txt, {}});
+    }
+    for (eng::WidgetSpec& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
+        widgets.push_back(std::move(w));
+    }
+    DialogRegistry::Register<UISlgAssembleInfo, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UISlgAssembleInfo::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTeamNum = link->Get<eng::Text>("txtTeamNum");
+    _txtSoilderNum = link->Get<eng::Text>("txtSoilderNum");
+    _goTeamInfoCell = link->Get("goTeamInfoCell");
+    _btnJieSan = link->Get<eng::Button>("btnJieSan");
+    _btnAdd = link->Get<eng::Button>("btnAdd");
+    _btnZhaoHui = link->Get<eng::Button>("btnZhaoHui");
+    goProportion = link->Get("goProportion");
+    for (size_t i = 0; i < kKinds; ++i) {
+        _listProportion[i] = link->Get<eng::Text>("txtNum" + std::to_string(i + 1));
+    }
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnJieSan", [this] { OnBtnJieSan(); });
+    link->AddClickEvent("btnAdd", [this] { OnBtnAdd(); });
+    link->AddClickEvent("btnZhaoHui", [this] { OnBtnZhaoHui(); });
+    link->AddClickEvent("btnProportion", [this] { OnBtnProportion(); });
+}
+
+void UISlgAssembleInfo::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    _assembleData = nullptr;
+    _reqMarchData = nullptr;
+    if (uicontext) {
+        if (const auto* rally = std::any_cast<std::shared_ptr<AssembleData>>(&uicontext->customContex)) {
+            _assembleData = *rally;
+        }
+        if (!uicontext->args.empty()) {
+            if (const auto* req = std::any_cast<std::shared_ptr<SlgReqMarchData>>(&uicontext->args[0])) {
+                _reqMarchData = *req;
+            }
+        }
+    }
+    if (!_assembleData || !_assembleData->marchingLine) {
+        // Nothing to show without the rally and its march: the actions stay hidden.
+        eng::Logger::Write(eng::LogType::Error, "UISlgAssembleInfo: opened without a rally; nothing shown");
+        warroom::SetShown(_btnJieSan.get(), false);
+        warroom::SetShown(_btnAdd.get(), false);
+        warroom::SetShown(_btnZhaoHui.get(), false);
+        return;
+    }
+    SetBtnInfo();
+    SetInfo();
+}
+
+void UISlgAssembleInfo::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UISlgAssembleInfo::SetBtnInfo() {
+    warroom::SetShown(_btnJieSan.get(), false);
+    warroom::SetShown(_btnAdd.get(), false);
+    warroom::SetShown(_btnZhaoHui.get(), false);
+    if (!_assembleData || !_assembleData->marchingLine) {
+        return;
+    }
+    const MarchingLineData& line = *_assembleData->marchingLine;
+    if (line.source == OwnPlayerId()) {
+        warroom::SetShown(_btnJieSan.get(), true);
+    } else if (!isSourceTeamOwnMy(line)) {
+        warroom::SetShown(_btnAdd.get(), true);
+    }
+}
+
+void UISlgAssembleInfo::SetInfo() {
+    if (!_assembleData || !_assembleData->marchingLine) {
+        return;
+    }
+    const MarchingLineData& line = *_assembleData->marchingLine;
+    const int64_t self = OwnPlayerId();
+    int64_t total = 0;
+    std::array<int64_t, kKinds> kinds{};
+    for (const auto& team : line.sourceTeams) {
+        if (!team) {
+            continue;
+        }
+        total += GetTotalSoldierNum(*team);
+        for (size_t k = 0; k < kKinds; ++k) {
+            kinds[k] += GetTotalSoldierNumByType(*team, static_cast<int32_t>(k + 1));
+        }
+        if (team->owner == self) {
+            warroom::SetShown(_btnAdd.get(), false);
+        }
+    }
+    if (_txtSoilderNum) {
+        _txtSoilderNum->SetText(Localization::GetText("build_text_9") + ":" + std::to_string(total) + "/" +
+                                std::to_string(line.unitMaxNum));
+    }
+    if (_txtTeamNum) {
+        _txtTeamNum->SetText(std::to_string(line.sourceTeams.size()) + "/" + std::to_string(line.teamMaxNum));
+    }
+    for (auto& row : rows_) {
+        if (row) {
+            eng::Destroy(&row->GameObject());
+        }
+    }
+    rows_.clear();
+    if (eng::SceneObject* tmpl = _goTeamInfoCell.get()) {
+        eng::Transform* parent = tmpl->parent() ? &tmpl->parent()->transform() : nullptr;
+        for (const auto& team : line.sourceTeams) {
+            if (!team) {
+                continue;
+            }
+            eng::SceneObject* copy = eng::Instantiate(*tmpl, parent);
+            auto* row = copy ? copy->GetComponent<SlgGoTeamInfoCell>() : nullptr;
+            if (!row) {
+                continue;
+            }
+            copy->SetActive(true);
+            row->SetInfo(team, team->owner == line.source ? true : team->reach);
+            rows_.emplace_back(row);
+        }
+        tmpl->SetActive(false);
+    }
+    const double base = static_cast<double>(std::max<int64_t>(total, 1));
+    for (size_t k = 0; k < kKinds; ++k) {
+        if (eng::Text* share = _listProportion[k].get()) {
+            share->SetText(text::Format("{0:0.00}%", static_cast<double>(kinds[k]) / base * 100.0));
+        }
+    }
+}
+
+int32_t UISlgAssembleInfo::PathTime() const {
+    if (!_assembleData || !_assembleData->marchingLine) {
+        return 0;
+    }
+    const MarchingLineData& line = *_assembleData->marchingLine;
+    const int64_t left = line.arrivalTime - line.speedUpAccTime - Utility::GetServerTime();
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+}
+
+void UISlgAssembleInfo::OnBtnAdd() {
+    if (!_assembleData || !_assembleData->marchingLine) {
+        return;
+    }
+    // The confirmation may answer after this dialog went: the request and a weak handle are held, not `this`.
+    auto join = [self = eng::Ref<UISlgAssembleInfo>(this), req = _reqMarchData] {
+        if (CUIManager* ui = CUIManager::Current()) {
+            ui->OpenUI(kGoOutTo, std::make_shared<UIContex>(std::any(req)), true);
+        }
+        if (self) {
+            self->Dispose();
+        }
+    };
+    const int32_t start = static_cast<int32_t>(_assembleData->marchingLine->start);
+    if (SlgMapTileMgr::Instance()->CheckMarchTimeTime(start, PathTime())) {
+        SlgMapTileMgr::ShowConfirmPop(Localization::GetText("slg_march_text_51"), join);
+        return;
+    }
+    join();
+}
+
+void UISlgAssembleInfo::OnBtnJieSan() {
+    if (!_assembleData || !_assembleData->marchingLine) {
+        return;
+    }
+    const int64_t marchId = _assembleData->marchingLine->id;
+    SlgMapTileMgr::ShowConfirmPop(Localization::GetText("slg_monster_15"),
+                                  [self = eng::Ref<UISlgAssembleInfo>(this), marchId] {
+                                      SlgMapTileMgr::Instance()->MsgReqSlgMarchCancel(marchId, OwnPlayerId());
+                                      if (self) {
+                                          self->Dispose();
+                                      }
+                                  });
+}
+
+void UISlgAssembleInfo::OnBtnProportion() {
+    if (eng::SceneObject* panel = goProportion.get()) {
+        panel->SetActive(!panel->ActiveSelf());
+    }
+}
+
+void UISlgAssembleInfo::OnClickClose() { Dispose(); }
+
+}  // namespace wendle

@@ -1,0 +1,40 @@
+// Small helpers the war-room screens share.
+#include "worldmap/ui/warroom/WarRoomWidgets.h"
+
+#include <limits>
+
+#include "engine/scene/Component.h"
+#include "util/text/SafeNameText.h"
+
+namespace wendle::warroom {
+
+eng::SceneObject* FindNamed(eng::SceneObject* root, std::string_view name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (root->name() == name) {
+        return root;
+    }
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        if (eng::SceneObject* found = FindNamed(root->GetChild(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void SetShown(eng::Component* c, bool shown) {
+    if (c) {
+        c->GameObject().SetActive(shown);
+    }
+}
+
+void SetShown(eng::SceneObject* o, bool shown) {
+    if (o) {
+        o->SetActive(shown);
+    }
+}
+
+std::string SafeName(std::string_view name) { return text::SafeNameText(name, std::numeric_limits<size_t>::max()); }
+
+}  // namespace wendle::warroom

@@ -1,0 +1,39 @@
+// Small helpers the war-room screens share: finding a named widget below a cell, showing a node, and making a
+// name from the server safe to join into coloured text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Component;
+class SceneObject;
+}  // namespace eng
+
+namespace wendle::warroom {
+
+/// The first object named `name` at or below `root`, depth first in child order (inactive ones too); null when none.
+[[nodiscard]] eng::SceneObject* FindNamed(eng::SceneObject* root, std::string_view name);
+/// The component `T` of the first object named `name` below `root`, or null.
+template <class T>
+[[nodiscard]] T* FindNamedComponent(eng::SceneObject* root, std::string_view name);
+/// Shows or hides the object of `c`; nothing for null.
+void SetShown(eng::Component* c, bool shown);
+void SetShown(eng::SceneObject* o, bool shown);
+/// A name from the server with its markup brackets turned harmless, so it cannot open or close a colour tag of the
+/// text it is joined into; plain names come out unchanged.
+[[nodiscard]] std::string SafeName(std::string_view name);
+
+}  // namespace wendle::warroom
+
+#include "engine/scene/SceneObject.h"
+
+namespace wendle::warroom {
+
+template <class T>
+T* FindNamedComponent(eng::SceneObject* root, std::string_view name) {
+    eng::SceneObject* o = FindNamed(root, name);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace wendle::warroom

@@ -1,0 +1,217 @@
+// The world map's heads-up display against the local server: entering the map, the map's button states, the
+// position text, the rally request, leaving by the home button or when the map's activity closes, and the child
+// widgets shown and hidden with it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/ActivityMgr.h"
+#include "app/HallState.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "support/EventTap.h"
+#include "support/UiDriver.h"
+#include "ui/framework/DialogRegistry.h"
+#include "worldmap/ui/hud/HudFixture.h"
+#include "worldmap/ui/hud/UISlgMainCom.h"
+
+namespace wendle::test {
+namespace {
+
+using eng::test::UiDriver;
+using GoMap = CEvent::GoSLGMapEvent;
+
+class UISlgMainTest : public HudFixture {};
+
+TEST_F(UISlgMainTest, EnteringTheMapMakesTheHudTheHallsMainFace) {
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(static_cast<UIHallMain*>(hud), UIHallMain::Instance());
+    ASSERT_NE(DialogRegistry::Find("UISlgMain"), nullptr);
+    EXPECT_EQ(mgr->Get("UISlgMain"), hud) << "opened by its registered name";
+    EXPECT_TRUE(hud->IsMainFace);
+    EXPECT_EQ(hud->GetLayer(), &CUILayer::MAIN_FACE);
+    EXPECT_EQ(HallState::Instance()->CurState, EMainState::SlgMap);
+    EXPECT_NE(hud->_txtPos, nullptr);
+    EXPECT_NE(hud->_goTarget, nullptr);
+}
+
+TEST_F(UISlgMainTest, TheMapShowsItsOwnButtonsAndTheHomeAndAchievementOnlyOnTheMap) {
+    h.Frame();
+    const std::vector<const eng::Component*> hiddenOnes = {hud->_btnChat, hud->_btnShop, hud->_btnRefresh,
+                                                           hud->_btnFight};
+    for (const eng::Component* hidden : hiddenOnes) {
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(Shown(hidden)) << hidden->GameObject().name();
+    }
+    EXPECT_FALSE(Shown(hud->_goTarget));
+    EXPECT_TRUE(Shown(hud->_btnEmail));
+    EXPECT_TRUE(Shown(hud->_btnRank));
+    EXPECT_TRUE(Shown(hud->_btnHome));
+    EXPECT_TRUE(Shown(hud->_btnAchivement));
+
+    HallState::Instance()->CurState = EMainState::Home;
+    hud->RefreshButtons();
+    EXPECT_FALSE(Shown(hud->_btnHome));
+    EXPECT_FALSE(Shown(hud->_btnAchivement));
+    EXPECT_TRUE(Shown(hud->_btnEmail));
+}
+
+TEST_F(UISlgMainTest, ThePositionIsEmptyBeforeTheMapLoadsThenTheCameraCell) {
+    h.Frame();
+    ASSERT_NE(hud->_txtPos, nullptr);
+    EXPECT_EQ(hud->_txtPos->text(), "");
+    LoadMapAt({250, 250});
+    h.Frame();
+    EXPECT_EQ(hud->_txtPos->text(), "(250, 250)");
+}
+
+TEST_F(UISlgMainTest, ThePlayerInAnAllianceAsksForTheRalliesOnce) {
+    EXPECT_TRUE(net.Pump([&] { return net.Sent("union.slgAssemble") == 1; }));
+    h.RunFor(0.5);
+    EXPECT_EQ(net.Sent("union.slgAssemble"), 1u);
+}
+
+TEST_F(UISlgMainTest, TheFiveButtonsOpenTheirDialogsByName) {
+    h.Frame();
+    UiDriver ui(h);
+    const std::vector<std::string> buttons = {"btnSearch", "btnBaseDefense", "btnOccupyCity", "btnSlgAssemble",
+                                              "btnKingCity"};
+    for (const std::string& b : buttons) {
+        ASSERT_TRUE(ui.Click(b)) << b;
+    }
+    const std::vector<std::string> tail(dialogs->opened.end() - 5, dialogs->opened.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"UISlgMapSearch", "UISlgBaseDefense", "UIOccupySystemCity", "UISlgWar",
+                                              "UIKingCity"}));
+}
+
+TEST_F(UISlgMainTest, TheHomeButtonDisposesTheHudThenLeavesTheMap) {
+    h.Frame();
+    EventTap<GoMap> tap;
+    UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("btnHome"));
+    ASSERT_EQ(tap.Count<GoMap>(), 1u);
+    EXPECT_EQ(tap.Of<GoMap>().back().type, GoMap::eType::Out);
+    EXPECT_EQ(UISlgMain::Instance(), nullptr);
+    EXPECT_EQ(mgr->Get("UISlgMain"), nullptr);
+}
+
+TEST_F(UISlgMainTest, TheMapClosesWithinOneFrameOnceItsActivityIsNoLongerOpen) {
+    h.Frame();
+    EventTap<GoMap> tap;
+    // A later configuration without the map's activity.
+    ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer({}));
+    h.Frame();
+    ASSERT_EQ(tap.Count<GoMap>(), 1u) << "one leave, from the frame's activity check";
+    EXPECT_EQ(tap.Of<GoMap>().back().type, GoMap::eType::Out);
+    EXPECT_EQ(UISlgMain::Instance(), nullptr);
+    EXPECT_EQ(UIHallMain::Instance(), nullptr);
+    h.Frame();
+    EXPECT_EQ(tap.Count<GoMap>(), 1u) << "the disposed HUD runs no further step";
+    EXPECT_EQ(UISlgMain::Instance(), nullptr);
+}
+
+class UISlgMainAloneTest : public HudFixture {
+protected:
+    [[nodiscard]] const char* Scenario() const override { return "worldmap-hud-alone.json"; }
+};
+
+TEST_F(UISlgMainAloneTest, APlayerWithoutAnAllianceAsksForNoRallies) {
+    ASSERT_NE(hud, nullptr);
+    h.RunFor(0.5);
+    EXPECT_EQ(net.Sent("union.slgAssemble"), 0u);
+}
+
+// ---- the child widgets
+
+/// A child widget that logs its steps under its object's name.
+class HudProbeCom final : public UISlgMainCom {
+public:
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+
+protected:
+    void RegisterEvent() override { Log().push_back(GameObject().name() + " register"); }
+    void UnRegisterEvent() override { Log().push_back(GameObject().name() + " unregister"); }
+    void OnAwake() override { Log().push_back(GameObject().name() + " awake"); }
+    void OnShow() override { Log().push_back(GameObject().name() + " show"); }
+    void OnHide() override { Log().push_back(GameObject().name() + " hide"); }
+    void OnDispose() override { Log().push_back(GameObject().name() + " dispose"); }
+};
+
+/// The HUD with two probes active in its layout and one saved inactive.
+class ProbeHud final : public UISlgMain {};
+
+void RegisterProbes() {
+    static const bool done = [] {
+        eng::UiTypeTable::Ship([](eng::UiTypeTable& t) { t.Register<HudProbeCom>("HudProbeCom"); });
+        std::vector<eng::WidgetSpec> w = DialogRegistry::Widgets(*DialogRegistry::Of<UISlgMain>());
+        w.push_back({"goProbeA", eng::WidgetKind::Registered, "HudProbeCom"});
+        w.push_back({"goProbeB", eng::WidgetKind::Registered, "HudProbeCom"});
+        eng::WidgetSpec off{"goProbeOff", eng::WidgetKind::Registered, "HudProbeCom"};
+        off.inactive = true;
+        w.push_back(off);
+        DialogRegistry::Register<ProbeHud, UISlgMain>("Test/ProbeHud", true, std::move(w));
+        return true;
+    }();
+    (void)done;
+}
+
+class UISlgMainComTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        RegisterWorldMapDialogs();
+        RegisterProbes();
+        HudProbeCom::Log().clear();
+        // The map's activity is open, so the HUD stays.
+        JCActivityData open;
+        open.id = UISlgMain::kMapActivityId;
+        ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer({open}));
+        hud = Open<ProbeHud>();
+        ASSERT_NE(hud, nullptr);
+    }
+    [[nodiscard]] std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const UISlgMainCom* c : hud->AllCom()) {
+            out.push_back(c->GameObject().name());
+        }
+        return out;
+    }
+    ProbeHud* hud = nullptr;
+};
+
+TEST_F(UISlgMainComTest, TheHudPassesItsHidingAndShowingToTheWidgetsActiveAtCreationInOrder) {
+    EXPECT_EQ(Names(), (std::vector<std::string>{"btnPos", "goPosArrow", "goProbeA", "goProbeB"}));
+    EXPECT_EQ(UISlgMain::Instance(), hud);
+    HudProbeCom::Log().clear();
+    hud->Close();
+    h.Frame();
+    EXPECT_EQ(HudProbeCom::Log(), (std::vector<std::string>{"goProbeA unregister", "goProbeA hide",
+                                                            "goProbeB unregister", "goProbeB hide"}));
+    HudProbeCom::Log().clear();
+    hud->Show();
+    h.Frame();
+    EXPECT_EQ(HudProbeCom::Log(),
+              (std::vector<std::string>{"goProbeA register", "goProbeA show", "goProbeB register", "goProbeB show"}));
+    for (const std::string& line : HudProbeCom::Log()) {
+        EXPECT_EQ(line.find("goProbeOff"), std::string::npos) << "a widget inactive at creation is never touched";
+    }
+}
+
+TEST_F(UISlgMainComTest, AfterTheHudIsDestroyedBothInstancesReadAbsent) {
+    hud->Dispose();
+    EXPECT_EQ(UISlgMain::Instance(), nullptr);
+    h.Frame();
+    EXPECT_EQ(UISlgMain::Instance(), nullptr);
+    EXPECT_EQ(UIHallMain::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace wendle::test

@@ -1,0 +1,457 @@
+// The battle and gathering report sections: the order a battle's sections show in, the gathering trips newest
+// first, the pooled components over many switches, the figures of the overview, units and hero card, the delete
+// confirmation and the reward claim.
+#include <any>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Screen.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/Text.h"
+#include "heroes/equipment/EquipmentRows.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroSpecialEquipData.h"
+#include "net/records/BattleLogRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "support/UiDriver.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/shared/ResItem.h"
+#include "ui/shared/UIPropItem.h"
+#include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/ReportDialogFixture.h"
+#include "worldmap/ui/reports/UISLGBattleLogEquipWidgets.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogLayout.h"
+#include "worldmap/ui/reports/UISLGBattleLogScoutHeroItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogSections.h"
+#include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
+
+namespace wendle::test {
+
+/// Stands for the hero screens' equipment slot widget, under its registered name, and records the calls.
+class HeroEquipItem : public eng::Component {
+public:
+    void ResetData() { calls.push_back("ResetData"); }
+    void SetData(std::shared_ptr<HeroEquipData> data, bool upgradeMark) {
+        calls.push_back("SetData " + std::to_string(data ? data->Part() : 0) + (upgradeMark ? " up" : ""));
+    }
+    void ShowDesc(bool flag) { calls.push_back(std::string("ShowDesc ") + (flag ? "true" : "false")); }
+    std::vector<std::string> calls;
+};
+
+/// Stands for the hero screens' special equipment widget, under its registered name.
+class HeroSpecialEquipItem : public eng::Component {
+public:
+    void Show(std::shared_ptr<HeroSpecialEquipData> data, bool level, bool quality, bool starBackground, bool redDot) {
+        shown = data;
+        flags = {level, quality, starBackground, redDot};
+    }
+    std::shared_ptr<HeroSpecialEquipData> shown;
+    std::vector<bool> flags;
+};
+
+namespace {
+
+[[maybe_unused]] const bool kFakesRegistered = [] {
+    eng::TypeRegistry& reg = eng::TypeRegistry::Global();
+    reg.Register<eng::Component>();
+    reg.Register<HeroEquipItem, eng::Component>();
+    reg.AddMethod<HeroEquipItem>("ResetData", &HeroEquipItem::ResetData);
+    reg.AddMethod<HeroEquipItem>("SetData", &HeroEquipItem::SetData);
+    reg.AddMethod<HeroEquipItem>("ShowDesc", &HeroEquipItem::ShowDesc);
+    reg.Register<HeroSpecialEquipItem, eng::Component>();
+    reg.AddMethod<HeroSpecialEquipItem>("Show", &HeroSpecialEquipItem::Show);
+    return true;
+}();
+
+/// The section kind a live component draws, by its class.
+std::string KindOf(const UICommonBaseCom* com) {
+    if (!com) {
+        return "<gone>";
+    }
+    const std::type_info& t = typeid(*com);
+    if (t == typeid(UISLGBattleLogTitleCom))
+        return "Title";
+    if (t == typeid(UISLGBattleLogResCom))
+        return "Res";
+    if (t == typeid(UISLGBattleLogPlunderResCom))
+        return "PlunderRes";
+    if (t == typeid(UISLGBattleLogOverviewCom))
+        return "Overview";
+    if (t == typeid(UISLGBattleLogHeroCom))
+        return "Hero";
+    if (t == typeid(UISLGBattleLogUnitCom))
+        return "Unit";
+    if (t == typeid(UISLGBattleLogBuffCom))
+        return "Buff";
+    if (t == typeid(UISLGBattleLogKillCom))
+        return "Kill";
+    if (t == typeid(UISLGBattleLogRewardCom))
+        return "Rewards";
+    return t.name();
+}
+
+std::vector<std::string> Kinds(const UISLGBattleLogPanel& panel) {
+    std::vector<std::string> out;
+    for (const auto& com : panel.ListItem()) {
+        out.push_back(KindOf(com.get()));
+    }
+    return out;
+}
+
+template <class T>
+T* Live(const UISLGBattleLogPanel& panel, size_t i = 0) {
+    size_t seen = 0;
+    for (const auto& com : panel.ListItem()) {
+        if (auto* t = dynamic_cast<T*>(com.get()); t && typeid(*t) == typeid(T) && seen++ == i) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+class ReportSectionsTest : public ReportDialogTest {
+protected:
+    void SetUp() override {
+        ReportDialogTest::SetUp();
+        UIPopupDialog::RegisterClass();
+        eng::Screen::Get().width = 2400;
+        eng::Screen::Get().height = 2400;
+    }
+    /// Opens the inbox with the content replies `details` in order and waits for the first.
+    UISLGBattleLog* OpenWith(const std::vector<std::string>& details) {
+        Start(R"({"game.slgReport": )" + inbox::Turns(details) + "}");
+        UISLGBattleLog* ui = OpenListed();
+        EXPECT_TRUE(Settle("game.slgReport", 1));
+        return ui;
+    }
+    /// Selects the list position `pos` and waits for its content when it is fetched.
+    void Select(UISLGBattleLog& ui, int32_t pos) {
+        const size_t fetched = net.Sent("game.slgReport");
+        ui.OnTabLogClick(pos);
+        if (net.Sent("game.slgReport") > fetched ||
+            GameConnector::Instance()->Network().IsWaittingMsg("game.slgReport")) {
+            ASSERT_TRUE(Settle("game.slgReport", fetched + 1));
+        }
+    }
+    static std::string Text(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("<none>"); }
+    /// Presses a button of the confirmation ("btn0" the first, "btn1" the second); the synthesised inbox lies over
+    /// the confirmation's cells, so the button's click runs as a press on it would run it.
+    static bool Press(const char* button) {
+        UIPopupDialog* d = UIPopupDialog::Instance();
+        eng::SceneObject* o = d ? d->GameObject().GetComponent<UILink>()->Get(button) : nullptr;
+        eng::Button* b = o ? o->GetComponent<eng::Button>() : nullptr;
+        if (!b) {
+            return false;
+        }
+        b->onClick.Invoke();
+        return true;
+    }
+};
+
+TEST_F(ReportSectionsTest, ABattleShowsItsSectionsInOrderAndAGatheringReportItsTripsNewestFirst) {
+    UISLGBattleLog* ui =
+        OpenWith({inbox::kScoutedCopy, inbox::kBattle, inbox::Gathering(111, 1), inbox::Gathering(110, 3)});
+    ASSERT_NE(ui, nullptr);
+    UISLGBattleLogPanel* panel = ui->Panel();
+    // The scouted player's copy: the title only, until the scout notice has its component.
+    EXPECT_EQ(Kinds(*panel), (std::vector<std::string>{"Title"}));
+    // The battle, at position 6.
+    ui->OnTabLogClick(6);
+    EXPECT_TRUE(panel->ListItem().empty()) << "no section before the content reply";
+    ASSERT_TRUE(Settle("game.slgReport", 2));
+    EXPECT_EQ(Kinds(*panel),
+              (std::vector<std::string>{"Title", "Rewards", "PlunderRes", "Overview", "Hero", "Unit", "Buff", "Kill"}));
+    // The gathering tab: the first report has one trip; the second three, the newest first.
+    eng::test::UiDriver driver(h);
+    ASSERT_TRUE(driver.Click("goTypeTabs/Tab1"));
+    ASSERT_TRUE(Settle("game.slgReport", 3));
+    EXPECT_EQ(Kinds(*panel), (std::vector<std::string>{"Title", "Res"}));
+    Select(*ui, 1);
+    EXPECT_EQ(Kinds(*panel), (std::vector<std::string>{"Title", "Res", "Res", "Res"}));
+    std::vector<int32_t> trips;
+    for (size_t i = 0; i < 3; ++i) {
+        trips.push_back(Live<UISLGBattleLogResCom>(*panel, i)->ShowResIndex());
+    }
+    EXPECT_EQ(trips, (std::vector<int32_t>{2, 1, 0}));
+    // The title of a gathering report has no time and no position.
+    auto* title = Live<UISLGBattleLogTitleCom>(*panel);
+    ASSERT_NE(title, nullptr);
+    UILink* link = title->GameObject().GetComponent<UILink>();
+    EXPECT_FALSE(link->Get("txtTime")->ActiveSelf());
+    EXPECT_FALSE(link->Get("txtPos")->ActiveSelf());
+}
+
+TEST_F(ReportSectionsTest, FiftySwitchesReuseThePooledComponentsAndNeverShowOneTwice) {
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, inbox::kBattle});
+    ASSERT_NE(ui, nullptr);
+    UISLGBattleLogPanel* panel = ui->Panel();
+    Select(*ui, 6);
+    ASSERT_EQ(panel->ListItem().size(), 8u);
+    const int32_t made = panel->ItemsMade();
+    for (int i = 0; i < 50; ++i) {
+        ui->OnTabLogClick(i % 2 == 0 ? 0 : 6);
+        std::set<const UICommonBaseCom*> seen;
+        for (const auto& com : panel->ListItem()) {
+            EXPECT_TRUE(seen.insert(com.get()).second) << "one component shown twice";
+            EXPECT_TRUE(com && com->GameObject().ActiveSelf());
+        }
+        EXPECT_EQ(panel->ListItem().size(), i % 2 == 0 ? 1u : 8u);
+    }
+    EXPECT_EQ(panel->ItemsMade(), made) << "no component made after each class's first show";
+}
+
+TEST_F(ReportSectionsTest, DeleteAsksFirstAndOnlyTheSecondButtonSendsTheId) {
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy});
+    ASSERT_NE(ui, nullptr);
+    auto* title = Live<UISLGBattleLogTitleCom>(*ui->Panel());
+    ASSERT_NE(title, nullptr);
+    eng::test::UiDriver driver(h);
+    title->OnClickDelete();
+    ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 20));
+    EXPECT_EQ(UIPopupDialog::_showCtx().Content, "ui_slg_log_51 {0}");
+    ASSERT_TRUE(Press("btn0"));
+    h.RunFor(0.5);
+    EXPECT_EQ(net.Sent("game.slgReportDel"), 0u) << "cancel sends nothing";
+    title->OnClickDelete();
+    ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 20));
+    ASSERT_TRUE(Press("btn1"));
+    ASSERT_TRUE(Settle("game.slgReportDel", 1));
+    EXPECT_NE(net.Body("game.slgReportDel").find("\"ids\":[107]"), std::string::npos) << net.Body("game.slgReportDel");
+}
+
+TEST_F(ReportSectionsTest, TheRewardButtonClaimsThisReportAndHidesOnceClaimed) {
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, inbox::kBattle});
+    ASSERT_NE(ui, nullptr);
+    Select(*ui, 6);
+    auto* reward = Live<UISLGBattleLogRewardCom>(*ui->Panel());
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(reward->Button(), nullptr);
+    EXPECT_TRUE(reward->Button()->GameObject().ActiveSelf());
+    EXPECT_FALSE(reward->Button()->IsGray());
+    EXPECT_EQ(reward->Cells().Shown(), 1u);
+    reward->OnClickGet();
+    ASSERT_TRUE(Settle("game.slgReceiveReport", 1));
+    EXPECT_NE(net.Body("game.slgReceiveReport").find("\"id\":101"), std::string::npos)
+        << net.Body("game.slgReceiveReport");
+    ASSERT_TRUE(net.Pump([&] { return !reward->Button()->GameObject().ActiveSelf(); }));
+    EXPECT_TRUE(reward->Button()->IsGray());
+}
+
+/// The sections built on their own from the panel's templates, shown with records made here.
+class SectionFiguresTest : public ::testing::Test {
+protected:
+    SectionFiguresTest() {
+        eng::Screen::Get().width = 2400;
+        eng::Screen::Get().height = 2400;
+        std::vector<eng::WidgetSpec> w;
+        UISLGBattleLogLayout::AddBattleSections(w, "goTemps");
+        eng::WidgetSpec card = UISLGBattleLogLayout::Linked("goCardRoot", {}, {});
+        w.push_back(card);
+        UISLGBattleLogLayout::AddHeroCard(w, "goCardRoot/goCard", "UISLGBattleLogScoutHeroItem", 3);
+        for (eng::WidgetSpec& spec : w) {
+            if (spec.name == "goCardRoot/goCard") {
+                spec.inactive = true;  // the equipment widgets go in before it wakes
+            }
+        }
+        canvas = eng::SceneObject::Create("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        std::vector<std::string> problems;
+        root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Sections", w, UILink::SynthesisOptions()), canvas,
+                                         &problems);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        EXPECT_TRUE(eng::CheckLayout(*root, w).empty()) << ::testing::PrintToString(eng::CheckLayout(*root, w));
+    }
+    template <class T>
+    T* Section(const char* path) {
+        eng::SceneObject* o = root->FindChild(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    static std::string Text(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("<none>"); }
+
+    eng::test::EngineHarness h;
+    EchoTexts texts;
+    eng::SceneObject* canvas = nullptr;
+    eng::SceneObject* root = nullptr;
+};
+
+TEST_F(SectionFiguresTest, TheOverviewShowsThePowerLostNegativeWithGroupSeparators) {
+    auto* overview = Section<UISLGBattleLogOverviewCom>("goTemps/goOverview");
+    ASSERT_NE(overview, nullptr);
+    auto data = std::make_shared<ReportOverviewData>();
+    data->isWin = true;
+    data->selfView.power = 12345;
+    data->selfView.unitNum = 1234567;
+    data->targetView.power = 0;
+    data->targetView.unionName = "North";
+    data->targetView.unionIcon = 3;
+    overview->Show(
+        {std::any(std::shared_ptr<SlgBattleLogItemBaseData>(std::make_shared<SlgReportOverviewData>(data)))});
+    ASSERT_TRUE(overview->Self() && overview->Target());
+    EXPECT_EQ(Text(overview->Self()->_txtPower), "ui_slg_log_43:-12,345");
+    EXPECT_EQ(Text(overview->Target()->_txtPower), "ui_slg_log_43:0");
+    EXPECT_EQ(Text(overview->Self()->_txtAllUnit), "1,234,567");
+    EXPECT_FALSE(overview->Self()->_imgUnion->GameObject().ActiveSelf()) << "no alliance, no badge";
+    EXPECT_TRUE(overview->Target()->_imgUnion->GameObject().ActiveSelf());
+}
+
+TEST_F(SectionFiguresTest, TheUnitBarsSplitFourHundredByTheShareAndAMissingTypeInHalves) {
+    auto* units = Section<UISLGBattleLogUnitCom>("goTemps/goUnit");
+    ASSERT_NE(units, nullptr);
+    auto data = std::make_shared<ReportUnitData>();
+    data->unitPower = {{ESlgUnitType::Soldier, 0.333f}, {ESlgUnitType::Tank, 0.5f}};
+    units->Show({std::any(std::shared_ptr<SlgBattleLogItemBaseData>(std::make_shared<SlgReportUnitData>(data)))});
+    const auto width = [&](size_t kind, bool self) { return units->Bar(kind, self)->sizeDelta().x; };
+    EXPECT_FLOAT_EQ(width(0, true), 133);
+    EXPECT_FLOAT_EQ(width(0, false), 267);
+    EXPECT_FLOAT_EQ(width(1, true), 200);
+    EXPECT_FLOAT_EQ(width(2, true), 200) << "a missing type draws both bars at half width";
+    EXPECT_FLOAT_EQ(width(2, false), 200);
+    EXPECT_FLOAT_EQ(units->Bar(0, true)->sizeDelta().y, 10);
+}
+
+class HeroCardTest : public SectionFiguresTest {
+protected:
+    void SetUp() override {
+        AddEquipmentRows();
+        HeroEquipMgr::DestroyInstance();
+        eng::SceneObject* cardObject = root->FindChild("goCardRoot")->FindChild("goCard");
+        ASSERT_NE(cardObject, nullptr);
+        for (int part = 1; part <= 4; ++part) {
+            eng::SceneObject* slot = cardObject->FindChild("goEquips")->FindChild("goEquip" + std::to_string(part));
+            ASSERT_NE(slot, nullptr);
+            eng::SceneObject* holder = eng::SceneObject::Create("goItem");
+            holder->transform().SetParent(&slot->transform(), false);
+            items.push_back(holder->AddComponent<HeroEquipItem>());
+        }
+        special = cardObject->FindChild("goSpEquip")->FindChild("goSpecial")->AddComponent<HeroSpecialEquipItem>();
+        cardObject->SetActive(true);
+        card = cardObject->GetComponent<UISLGBattleLogScoutHeroItem>();
+        ASSERT_NE(card, nullptr);
+    }
+    static std::shared_ptr<CJsonSlgReportBattleTeamHero> Hero(int32_t type, int32_t level, int32_t star) {
+        auto hero = std::make_shared<CJsonSlgReportBattleTeamHero>();
+        hero->heroType = type;
+        hero->level = level;
+        hero->star = star;
+        return hero;
+    }
+    static std::shared_ptr<CJsonHeroEquip> Piece(int64_t id, int32_t type, bool isSpecial, int32_t level,
+                                                 int32_t star) {
+        auto piece = std::make_shared<CJsonHeroEquip>();
+        piece->id = id;
+        piece->type = type;
+        piece->equip_type = isSpecial ? 2 : 1;
+        piece->level = level;
+        piece->star = star;
+        return piece;
+    }
+    size_t LitStars() const {
+        size_t lit = 0;
+        for (const auto& s : card->HeroStars()) {
+            lit += s && s->ActiveSelf() ? 1 : 0;
+        }
+        return lit;
+    }
+    size_t SpSlots() const {
+        size_t shown = 0;
+        for (const auto& s : card->SpStars()) {
+            shown += s && s->GameObject().ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+    bool SpBlockShown() const { return card->_goSpEquip->ActiveSelf(); }
+
+    UISLGBattleLogScoutHeroItem* card = nullptr;
+    std::vector<HeroEquipItem*> items;
+    HeroSpecialEquipItem* special = nullptr;
+};
+
+TEST_F(HeroCardTest, LevelAndStarsAreHeldToTheirRanges) {
+    card->Show(Hero(6030, 250, 12));
+    EXPECT_EQ(Text(card->_txtLevel), "Lv.200");
+    EXPECT_EQ(LitStars(), 10u);
+    card->Show(Hero(6030, 0, 3));
+    EXPECT_EQ(Text(card->_txtLevel), "Lv.1");
+    EXPECT_EQ(LitStars(), 3u);
+}
+
+TEST_F(HeroCardTest, SpecialEquipmentShowsFiveSlotsUpToStarFourAndTenFromStarFive) {
+    auto hero = Hero(6010, 5, 1);
+    // Level 45 is star 4 and level 56 star 5.
+    hero->equips = {Piece(6010, 70001, true, 45, 0)};
+    card->Show(hero);
+    ASSERT_NE(card->SpecialEquipData(), nullptr);
+    ASSERT_EQ(card->SpecialEquipData()->Star(), 4);
+    ASSERT_NE(card->SpecialEquipData(), nullptr);
+    EXPECT_TRUE(SpBlockShown());
+    EXPECT_EQ(special->shown, card->SpecialEquipData());
+    EXPECT_EQ(special->flags, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(SpSlots(), 5u);
+    hero->equips = {Piece(6010, 70001, true, 56, 0)};
+    card->Show(hero);
+    EXPECT_EQ(SpSlots(), 10u);
+}
+
+TEST_F(HeroCardTest, ACardReusedForAHeroWithoutEquipmentShowsFourEmptySlotsAndNoSpecialBlock) {
+    auto hero = Hero(6010, 5, 1);
+    hero->equips = {Piece(1, 911, false, 1, 0), Piece(2, 912, false, 1, 0), Piece(3, 913, false, 1, 0),
+                    Piece(4, 914, false, 1, 0), Piece(6010, 70001, true, 3, 4)};
+    card->Show(hero);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->calls, (std::vector<std::string>{"ResetData", "SetData " + std::to_string(i + 1)}));
+        EXPECT_TRUE(items[i]->GameObject().ActiveSelf());
+    }
+    card->OnClickRoot(2);
+    EXPECT_EQ(items[1]->calls.back(), "ShowDesc false");
+    for (HeroEquipItem* item : items) {
+        item->calls.clear();
+    }
+    card->Show(Hero(6010, 5, 1));
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->calls, (std::vector<std::string>{"ResetData"}));
+        EXPECT_FALSE(items[i]->GameObject().ActiveSelf()) << "an empty slot";
+    }
+    EXPECT_FALSE(SpBlockShown());
+    card->OnClickRoot(2);
+    EXPECT_EQ(items[1]->calls, (std::vector<std::string>{"ResetData"})) << "an empty slot has no description";
+}
+
+TEST_F(HeroCardTest, SkillSlotsPastTheIdsAreHiddenAndIdsPastTheSlotsAreNotShown) {
+    auto hero = Hero(6030, 5, 1);
+    hero->skill = {41};
+    card->Show(hero);
+    ASSERT_EQ(card->_imgSkills.size(), 3u);
+    EXPECT_TRUE(card->_imgSkills[0]->GameObject().ActiveSelf());
+    EXPECT_FALSE(card->_imgSkills[1]->GameObject().ActiveSelf());
+    hero->skill = {41, 42, 43, 44, 45};
+    card->Show(hero);
+    for (const auto& slot : card->_imgSkills) {
+        EXPECT_TRUE(slot->GameObject().ActiveSelf());
+    }
+    // The battle card shows no skills.
+    auto* battle = root->FindChild("goTemps")->FindChild("goHero")->FindChild("goTemp")->FindChild("goSelf");
+    ASSERT_NE(battle, nullptr);
+    EXPECT_NE(battle->GetComponent<UISLGBattleLogHeroInfoItem>(), nullptr);
+}
+
+}  // namespace
+}  // namespace wendle::test
