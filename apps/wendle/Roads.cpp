@@ -20,6 +20,7 @@
 #include "HomeBaseRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
+#include "SeaBattleRoad.h"
 #include "SeaMapRoad.h"
 #include "UiTourRoad.h"
 #include "WeaponsRoad.h"
@@ -66,6 +67,8 @@ constexpr Roads::Road kRoads[] = {
      "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
+     "attack the first listed player from the sea map, leave the battle, read its result screen and go home"},
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,

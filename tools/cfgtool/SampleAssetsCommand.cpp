@@ -113,8 +113,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/world_map/head_who", "Assets/ArtResources/Textures/Atlas/world_map/head_enemy",
     "Assets/ArtResources/Textures/Atlas/world_map/head_ores_war",
     "Assets/ArtResources/Textures/Atlas/world_map/head_boss",
-    "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect",
-    "Assets/ArtResources/Textures/Icons/Common/u_f105"};
+    "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect", "Assets/ArtResources/Textures/Icons/Common/u_f105",
+    // the battle result screen's honour and hero-experience cells
+    "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
