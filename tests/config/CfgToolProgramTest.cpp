@@ -169,6 +169,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/btn_05",
                              "Common/coin",
                              "Common/icon_uranium",
+                             "Common/junqing",
                              "Common/oil",
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
@@ -199,19 +200,29 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }
+    // the sea map's pictures
+    for (const char* name :
+         {"head_boss",  "head_boss_effect", "head_enemy",  "head_my",     "head_ores_war", "head_who",
+          "island_bg0", "island_bg1",       "island_bg10", "island_bg11", "island_bg12",   "island_bg2",
+          "island_bg3", "island_bg4",       "island_bg5",  "island_bg6",  "island_bg7",    "island_bg8",
+          "island_bg9", "map_grid_sea",     "water",       "wave"}) {
+        listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/world_map/") + name);
+    }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     // the base-ui and defence-edit roads' building and unit icons
     listed.insert(
         listed.end(),
         {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
          "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
-         // the battle control screen's reinforcement icon
+         // the battle result screen's hero experience and the battle control screen's reinforcement icon
+         "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
          "Assets/ArtResources/Textures/Icons/Common/daily7",
-         // the ore-war ranking's and the arena's alliance flags
-         "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
-         "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f5",
-         "Assets/ArtResources/Textures/Icons/Common/u_f7", "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_300", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
+         // the ore-war ranking's, the arena's and the sea map's alliance flags
+         "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",
+         "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
+         "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
