@@ -1,9 +1,8 @@
 // The arena road: the battle center's arena card, the arena's challenges, top three, own rank and opponents, its log
 // and ranking, and the attack on the first opponent with the battle it gives, pressed through the presser on
-// real-time frames.
+// real-time frames wherever the synthesised layout lets a press reach.
 #include "ArenaRoad.h"
 
-#include <algorithm>
 #include <any>
 #include <cstdio>
 #include <functional>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "activities/ActivityMgr.h"
-#include "app/BattleState.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
 #include "battle/session/BattleMgr.h"
@@ -30,7 +28,6 @@
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
@@ -68,13 +65,12 @@ std::string SpriteOf(const eng::Image* img) {
     return helper ? helper->ResName() : std::string();
 }
 
-// The dialogs as the program has them, with every dialog opened by name and every purchase offer noted on the way.
+// The dialogs as the program has them, with every purchase offer noted on the way.
 class RecordingDialogs final : public ForwardingDialogs {
 public:
     using ForwardingDialogs::ForwardingDialogs;
 
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
-        opened.emplace_back(name);
         if (name == "UIBuySomething" && context) {
             if (const auto* offer = std::any_cast<std::shared_ptr<BuySomethingData>>(&context->customContex)) {
                 offers.push_back(*offer);
@@ -83,7 +79,6 @@ public:
         ForwardingDialogs::OpenUI(name, context, needwait);
     }
 
-    std::vector<std::string> opened;                        ///< the dialogs opened by name, in order
     std::vector<std::shared_ptr<BuySomethingData>> offers;  ///< the purchase offers, in order
 };
 

@@ -200,7 +200,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
     }
-    // the sea map's pictures
+    // the sea map's tiles, water, waves, islands and markers
     for (const char* name :
          {"head_boss",  "head_boss_effect", "head_enemy",  "head_my",     "head_ores_war", "head_who",
           "island_bg0", "island_bg1",       "island_bg10", "island_bg11", "island_bg12",   "island_bg2",
@@ -217,7 +217,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // the battle result screen's hero experience and the battle control screen's reinforcement icon
          "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
          "Assets/ArtResources/Textures/Icons/Common/daily7",
-         // the ore-war ranking's, the arena's and the sea map's alliance flags
+         // the ore-war ranking's and the arena's alliance flags
          "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",
          "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
          "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",

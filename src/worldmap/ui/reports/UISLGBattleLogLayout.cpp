@@ -40,6 +40,62 @@ void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetSpec>& w) {
     temps.inactive = true;
     w.push_back(std::move(temps));
     AddBattleSections(w, panel + "/goTempRoot");
+    AddScoutSections(w, panel + "/goTempRoot");
+}
+
+void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetSpec>& w, const std::string& root) {
+    using K = eng::WidgetKind;
+    const auto temp = [&w](const std::string& path, const char* type) {
+        eng::WidgetSpec spec{path, K::Registered, type};
+        spec.inactive = true;
+        w.push_back(std::move(spec));
+    };
+    // Scouted resources.
+    std::string t = root + "/goScoutRes";
+    w.push_back(
+        Linked(t, {"UISLGBattleLogScoutResCom"}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
+    AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
+    temp(t + "/goRes", "ResItem");
+    w.push_back({t + "/txtPos", K::Registered, "UICommonPos"});
+    // Players found.
+    t = root + "/goEnemyOverview";
+    w.push_back(Linked(t, {"UISLGBattleLogEnemyOverviewCom"}, {"txtTitle", "goContent", "goTemp"}));
+    AddChildren(w, t, {"txtTitle", "goContent"});
+    temp(t + "/goTemp", "UISLGBattleLogScoutOverviewItem");
+    // Their bonuses.
+    t = root + "/goEnemyBuff";
+    w.push_back(Linked(t, {"UISLGBattleLogEnemyBuffCom"}, {"txtTitle", "goAttrContent", "goTemp"}));
+    AddChildren(w, t, {"txtTitle", "goAttrContent"});
+    temp(t + "/goTemp", "UISLGBattleLogScoutBuffItem");
+    // Their heroes.
+    t = root + "/goEnemyHero";
+    w.push_back(Linked(t, {"UISLGBattleLogEnemyHeroCom"}, {"goContent", "goTemp"}));
+    AddChildren(w, t, {"goContent"});
+    AddHeroCard(w, t + "/goTemp", "UISLGBattleLogScoutHeroItem", 3);
+    for (eng::WidgetSpec& spec : w) {
+        if (spec.name == t + "/goTemp") {
+            spec.inactive = true;
+        }
+    }
+    // Their troops.
+    t = root + "/goEnemyUnit";
+    w.push_back(Linked(t, {"UISLGBattleLogEnemyUnitCom"}, {"goContent", "goTemp"}));
+    AddChildren(w, t, {"goContent"});
+    temp(t + "/goTemp", "UISLGBattleLogScoutUnitItem");
+    // The nobody-found tip.
+    t = root + "/goTip";
+    w.push_back(Linked(t, {"UISLGBattleLogTipCom"}, {"txtContent"}));
+    AddChildren(w, t, {"txtContent"});
+    // The scouted player's notice.
+    t = root + "/goScoutTip";
+    w.push_back(Linked(t, {"UISLGBattleLogScoutTipCom"}, {"txtContent", "goSelf", "goTarget"}));
+    AddChildren(w, t, {"txtContent"});
+    for (const char* side : {"goSelf", "goTarget"}) {
+        const std::string c = t + "/" + side;
+        w.push_back(Linked(c, {}, {"txtName", "txtUnion", "imgIcon", "txtPos"}));
+        AddChildren(w, c, {"txtName", "txtUnion", "imgIcon"});
+        w.push_back({c + "/txtPos", K::Registered, "UICommonPos"});
+    }
 }
 
 void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card,

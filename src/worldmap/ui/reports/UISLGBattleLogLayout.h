@@ -29,6 +29,8 @@ public:
                             int skills);
     /// A troops-by-type item at `path` with its three type cells.
     static void AddUnitItem(std::vector<eng::WidgetSpec>& w, const std::string& path);
+    /// The scout section templates below `root`.
+    static void AddScoutSections(std::vector<eng::WidgetSpec>& w, const std::string& root);
     /// The battle and gathering section templates below `root`.
     static void AddBattleSections(std::vector<eng::WidgetSpec>& w, const std::string& root);
 };

@@ -17,6 +17,7 @@
 #include "worldmap/reports/SlgBattleLogData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogScoutSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogSections.h"
 
 namespace wendle {
@@ -56,7 +57,14 @@ UISLGBattleLogPanel::UISLGBattleLogPanel() {
                      {K::Unit, typeid(UISLGBattleLogUnitCom)},
                      {K::Buff, typeid(UISLGBattleLogBuffCom)},
                      {K::Kill, typeid(UISLGBattleLogKillCom)},
-                     {K::Rewards, typeid(UISLGBattleLogRewardCom)}};
+                     {K::Rewards, typeid(UISLGBattleLogRewardCom)},
+                     {K::EnemyOverview, typeid(UISLGBattleLogEnemyOverviewCom)},
+                     {K::EnemyBuff, typeid(UISLGBattleLogEnemyBuffCom)},
+                     {K::EnemyHero, typeid(UISLGBattleLogEnemyHeroCom)},
+                     {K::EnemyUnit, typeid(UISLGBattleLogEnemyUnitCom)},
+                     {K::ScoutRes, typeid(UISLGBattleLogScoutResCom)},
+                     {K::Tip, typeid(UISLGBattleLogTipCom)},
+                     {K::ScoutTip, typeid(UISLGBattleLogScoutTipCom)}};
 }
 
 UISLGBattleLogPanel::~UISLGBattleLogPanel() { CEventManager::UnregEventHandler(this); }

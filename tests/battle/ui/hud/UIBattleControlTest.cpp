@@ -10,6 +10,7 @@
 #include "app/ports/CollectSymbolMgrPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/ui/BattleDialogs.h"
 #include "battle/ui/hud/BattleArmyCnt.h"
 #include "battle/ui/hud/BattleUnitItem.h"
@@ -17,22 +18,34 @@
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/hud/UIBattleWeaponInfo.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/EntityWorldSetup.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "net/messages/PushMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/TriggerPlotMgr.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/ports/BlankBattleMap.h"
 #include "support/ports/FakeAudio.h"
+#include "support/ports/FakeDialogs.h"
 #include "support/UiDriver.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/PopupFixture.h"
@@ -116,9 +129,9 @@ protected:
         p->reinforcements.InsertOrAssign(91, reinforce);
         return p;
     }
-    /// Enters a battle of `mode` (the enter request waits for no server) and opens the HUD by its name; the enter
-    /// reply's loot is `loot`.
-    UIBattleControl* Enter(Mode mode, std::array<int32_t, 3> loot = {}) {
+    /// Enters a battle of `mode` against `defenderId` (the enter request waits for no server) and opens the HUD by its
+    /// name; the enter reply's loot is `loot`.
+    UIBattleControl* Enter(Mode mode, std::array<int32_t, 3> loot = {}, int64_t defenderId = 20002) {
         if (UIBattleControl* hud = UIBattleControl::Instance()) {
             hud->Dispose();
             h.RunFrames(1);
@@ -129,7 +142,7 @@ protected:
         info.mode = mode;
         info.playerAttack.PlayerData = Attacker();
         info.playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
-        info.playerDefense.PlayerData->player_id = 20002;
+        info.playerDefense.PlayerData->player_id = defenderId;
         for (int32_t kind : {1, 2}) {  // a metal and an oil factory holding the loot
             auto factory = std::make_shared<CJsonBuilding>();
             factory->id = kind;
@@ -244,19 +257,22 @@ TEST_F(UIBattleControlTest, EachModeShowsItsPanels) {
     struct Case {
         Mode mode;
         bool search, leftCenter, pvp, pve, res, bossDmg, army;
+        bool r5 = false;  ///< the uranium counter's group, where the loot shows
     };
     const std::vector<Case> cases = {
-        {Mode::BattleGroupHonor, true, false, true, false, true, false, false},
-        {Mode::BattleGroupDungeons_0, false, false, false, true, true, false, false},
+        {Mode::BattleGroupHonor, true, false, true, false, true, false, false, false},
+        {Mode::BattleGroupDungeons_0, false, false, false, true, true, false, false, true},
         {Mode::BattleGroupHeroEquip, false, false, false, true, false, false, false},
         {Mode::BattleHeroExperience, false, false, false, false, false, false, false},
         {Mode::CampaignDefense, false, false, true, false, false, true, true},
         {Mode::CampaignBoss, false, false, false, false, false, true, false},
         {Mode::BattleGroupArena, false, false, true, false, false, false, false},
-        {Mode::BattleGroupRevengeX, false, true, true, false, true, false, false},
-        {Mode::BattleGroupStraddlePVP, true, false, true, false, true, false, false},
+        {Mode::BattleGroupRevengeX, false, true, true, false, true, false, false, true},
+        {Mode::BattleGroupStraddlePVP, true, false, true, false, true, false, false, false},
         {Mode::BattleGroupXmas, false, false, true, false, false, false, false},
-        {Mode::Guide, true, false, true, false, true, false, false},
+        {Mode::BattleGroupBandit, false, false, true, false, false, false, false},
+        {Mode::Playback, true, false, true, false, true, false, false, false},
+        {Mode::Guide, true, false, true, false, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -269,6 +285,9 @@ TEST_F(UIBattleControlTest, EachModeShowsItsPanels) {
         EXPECT_EQ(Shown(*hud, "goResInfo"), c.res);
         EXPECT_EQ(Shown(*hud, "goUnionBossDmg"), c.bossDmg);
         EXPECT_EQ(Shown(*hud, "goArmyCnt"), c.army);
+        if (c.res) {
+            EXPECT_EQ(ShownSelf(Widget(*hud, "txtNumU")->parent()), c.r5);
+        }
         EXPECT_TRUE(Shown(*hud, "texttips"));
         EXPECT_FALSE(Shown(*hud, "btnStartBattle"));
         const bool defence = c.mode == Mode::CampaignDefense;
@@ -279,6 +298,18 @@ TEST_F(UIBattleControlTest, EachModeShowsItsPanels) {
             EXPECT_EQ(TextOf(*hud, "texttips"), "T:campaign_text_227");
         }
     }
+}
+
+TEST_F(UIBattleControlTest, InTheHeroArenaTheScreenOnlyShowsTheHintAndTheAutoAndAllInButtons) {
+    UIBattleControl* hud = Enter(Mode::BattleGroupHeroArena);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Shown(*hud, "texttips"));
+    EXPECT_TRUE(Shown(*hud, "btnAuto"));
+    EXPECT_TRUE(Shown(*hud, "btnAll"));
+    EXPECT_FALSE(Shown(*hud, "btnStartBattle"));
+    // The panels stay as the layout has them: the synthesised labels keep their names as text.
+    EXPECT_EQ(TextOf(*hud, "txtNextCost"), "txtNextCost") << "no opponent panel is filled";
+    EXPECT_EQ(TextOf(*hud, "textPVEName"), "textPVEName") << "nor a stage panel";
 }
 
 TEST_F(UIBattleControlTest, TheSearchPanelShowsThePriceTheLootAndTheCollectSymbolTipInHonourBattles) {
@@ -331,6 +362,8 @@ TEST_F(UIBattleControlTest, ARetreatBeforeTheFightLeavesAtOnceAndAsksToFinishOnc
     Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
     ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
     EXPECT_EQ(tap.Names(), (Names{"ExitBattleFromSelf"})) << "the finish waits for the clouds";
+    Run(0.25);
+    EXPECT_EQ(tap.Count<Op>(), 0u) << "the clouds take 0.35 s to close";
     EXPECT_TRUE(Until([&] { return tap.Count<Op>() == 1; }));
     ASSERT_EQ(tap.Names(), (Names{"ExitBattleFromSelf", "CommonOperationEvent"}));
     EXPECT_EQ(tap.Of<Op>()[0].type, OpType::ExitToCity);
@@ -380,6 +413,60 @@ TEST_F(UIBattleControlTest, ARetreatWhileFightingWithEveryUnitSafeFinishesAndLea
     EXPECT_EQ(tap.Names(), (Names{"CommonOperationEvent", "ExitBattleFromSelf"}));
     ASSERT_EQ(tap.Of<Op>().size(), 1u);
     EXPECT_EQ(tap.Of<Op>()[0].type, OpType::ExitToCity);
+}
+
+// A map whose retreat area is the ellipse of radius 1000 about the origin.
+class RetreatMap final : public BlankBattleMap {
+public:
+    bool TryGetRetreatArea(Ellipse& area) const override {
+        area = Ellipse{{0, 0}, 1000, 1000};
+        return true;
+    }
+    void RenderRetreatArea(bool) override {}
+};
+
+TEST_F(UIBattleControlTest, ARetreatWhileUnitsStandInTheRetreatAreaAsksFirstAndOnlyItsFirstButtonLeaves) {
+    FileBattleSystems(GameSystemCatalogue());
+    eng::ecs::World& world = CreateDefaultEntityWorld();
+    BattleMapPort::Install(std::make_shared<RetreatMap>());
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    constexpr int64_t kRealPlayer = int64_t{1} << 48;  // the first id of a real player, whose base a retreat loses
+    UIBattleControl* hud = Enter(Mode::BattleGroupHonor, {}, kRealPlayer);
+    ASSERT_NE(hud, nullptr);
+    auto notice = std::make_shared<MsgNtfRspBattleState>();
+    notice->data = std::make_shared<MsgNtfRspBattleState_Data>();
+    notice->data->state = static_cast<int32_t>(BattlePhase::Fighting);
+    notice->data->result = std::make_shared<CJsonBattleResult>();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = notice;
+    Fire(CMessageEvent::MsgNtfEventBattleState(msg));
+    ASSERT_EQ(BattleMgr::Instance()->CurrentPhase(), BattlePhase::Fighting);
+    // One attacking unit inside the area.
+    eng::ecs::EntityManager& em = world.Entities();
+    const eng::ecs::Entity unit = em.CreateEntity<HP, ConfigID, VisibleState, BattleEntityTag, Position, AttackerTag>();
+    Position& at = em.WriteComponent<Position>(unit);
+    at.position = {100, 50};
+    at.center = {100, 50};
+    at.centerIso = {at.center.y + at.center.x / 2.0f, at.center.y - at.center.x / 2.0f};
+    em.WriteComponent<HP>(unit).value = 10;
+    ASSERT_FALSE(BattleMgr::Instance()->CheckAttackerUnitsInSafeArea());
+
+    EventTap<Op, CEvent::ExitBattleFromSelf> tap;
+    Widget(*hud, "btnkBtn")->transform().SetAsLastSibling();
+    ASSERT_TRUE(ui.Click("UIBattleControl/btnkBtn"));
+    const auto asked = dialogs->Of("open2");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].texts,
+              (std::vector<std::string>{"T:warning_title", "T:retreat_confirm", "T:btn_ok", "T:btn_cancel"}));
+    EXPECT_EQ(tap.All().size(), 0u) << "nothing leaves before the answer";
+    asked[0].callback(2);
+    EXPECT_EQ(tap.All().size(), 0u) << "the second button stays";
+    asked[0].callback(1);
+    ASSERT_EQ(tap.Names(), (Names{"CommonOperationEvent"})) << "the first button leaves, without the self-exit";
+    EXPECT_EQ(tap.Of<Op>()[0].type, OpType::ExitToCity);
+    BattleMapPort::Install(nullptr);
+    DialogsPort::Install(nullptr);
 }
 
 TEST_F(UIBattleControlTest, TheButtonsGiveTheirCommandsAsEvents) {

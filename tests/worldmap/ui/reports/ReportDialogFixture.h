@@ -139,8 +139,8 @@ protected:
     }
 
     /// Starts the inbox scenario with `commands` (a JSON object of command scripts) replacing its own, logs in and
-    /// waits for the list the login asks for.
-    void Start(const std::string& commands = "{}") {
+    /// waits for the list the login asks for (`listed` reports).
+    void Start(const std::string& commands = "{}", size_t listed = kReportCount) {
         auto loaded = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/slgreport-inbox.json");
         ASSERT_TRUE(loaded) << loaded.error();
         auto extra = devserver::ParseScenario("{\"commands\":" + commands + "}");
@@ -157,7 +157,7 @@ protected:
         connector.InitSvrAddrInfo(net.server->Url());
         net.Plug<SLGMainMgr>();
         ASSERT_TRUE(net.LogIn());
-        ASSERT_TRUE(net.Pump([] { return SlgBattleLogMgr::Instance()->Count() == kReportCount; }));
+        ASSERT_TRUE(net.Pump([listed] { return SlgBattleLogMgr::Instance()->Count() == listed; }));
         ASSERT_TRUE(Idle("game.slgReports"));
     }
 

@@ -1,15 +1,19 @@
 // The battle and gathering report sections: the order a battle's sections show in, the gathering trips newest
 // first, the pooled components over many switches, the figures of the overview, units and hero card, the delete
 // confirmation and the reward claim.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/soldiers/SlgUnitMgr.h"
+#include "config/tables/SlgUnitTables.gen.h"
 #include "engine/app/Screen.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/RectTransform.h"
@@ -38,6 +42,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogScoutHeroItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogScoutSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
 
@@ -84,26 +89,29 @@ std::string KindOf(const UICommonBaseCom* com) {
     if (!com) {
         return "<gone>";
     }
-    const std::type_info& t = typeid(*com);
-    if (t == typeid(UISLGBattleLogTitleCom))
-        return "Title";
-    if (t == typeid(UISLGBattleLogResCom))
-        return "Res";
-    if (t == typeid(UISLGBattleLogPlunderResCom))
-        return "PlunderRes";
-    if (t == typeid(UISLGBattleLogOverviewCom))
-        return "Overview";
-    if (t == typeid(UISLGBattleLogHeroCom))
-        return "Hero";
-    if (t == typeid(UISLGBattleLogUnitCom))
-        return "Unit";
-    if (t == typeid(UISLGBattleLogBuffCom))
-        return "Buff";
-    if (t == typeid(UISLGBattleLogKillCom))
-        return "Kill";
-    if (t == typeid(UISLGBattleLogRewardCom))
-        return "Rewards";
-    return t.name();
+    const std::pair<const std::type_info*, const char*> kinds[] = {
+        {&typeid(UISLGBattleLogTitleCom), "Title"},
+        {&typeid(UISLGBattleLogResCom), "Res"},
+        {&typeid(UISLGBattleLogPlunderResCom), "PlunderRes"},
+        {&typeid(UISLGBattleLogOverviewCom), "Overview"},
+        {&typeid(UISLGBattleLogHeroCom), "Hero"},
+        {&typeid(UISLGBattleLogUnitCom), "Unit"},
+        {&typeid(UISLGBattleLogBuffCom), "Buff"},
+        {&typeid(UISLGBattleLogKillCom), "Kill"},
+        {&typeid(UISLGBattleLogRewardCom), "Rewards"},
+        {&typeid(UISLGBattleLogScoutResCom), "ScoutRes"},
+        {&typeid(UISLGBattleLogEnemyOverviewCom), "EnemyOverview"},
+        {&typeid(UISLGBattleLogEnemyBuffCom), "EnemyBuff"},
+        {&typeid(UISLGBattleLogEnemyHeroCom), "EnemyHero"},
+        {&typeid(UISLGBattleLogEnemyUnitCom), "EnemyUnit"},
+        {&typeid(UISLGBattleLogTipCom), "Tip"},
+        {&typeid(UISLGBattleLogScoutTipCom), "ScoutTip"}};
+    for (const auto& [type, name] : kinds) {
+        if (typeid(*com) == *type) {
+            return name;
+        }
+    }
+    return typeid(*com).name();
 }
 
 std::vector<std::string> Kinds(const UISLGBattleLogPanel& panel) {
@@ -130,6 +138,10 @@ protected:
     void SetUp() override {
         ReportDialogTest::SetUp();
         UIPopupDialog::RegisterClass();
+        // Tanks of level 9, infantry of levels 5 and 9.
+        AddJsonTable<JCSlgSoldier>(R"({"slg_soldier": {"109": {"id": 109, "type": 1, "level": 9, "power": 1},
+            "205": {"id": 205, "type": 2, "level": 5, "power": 1}, "209": {"id": 209, "type": 2, "level": 9, "power": 1}}})");
+        SlgUnitMgr::DestroyInstance();
         eng::Screen::Get().width = 2400;
         eng::Screen::Get().height = 2400;
     }
@@ -169,8 +181,8 @@ TEST_F(ReportSectionsTest, ABattleShowsItsSectionsInOrderAndAGatheringReportItsT
         OpenWith({inbox::kScoutedCopy, inbox::kBattle, inbox::Gathering(111, 1), inbox::Gathering(110, 3)});
     ASSERT_NE(ui, nullptr);
     UISLGBattleLogPanel* panel = ui->Panel();
-    // The scouted player's copy: the title only, until the scout notice has its component.
-    EXPECT_EQ(Kinds(*panel), (std::vector<std::string>{"Title"}));
+    // The scouted player's copy.
+    EXPECT_EQ(Kinds(*panel), (std::vector<std::string>{"Title", "ScoutTip"}));
     // The battle, at position 6.
     ui->OnTabLogClick(6);
     EXPECT_TRUE(panel->ListItem().empty()) << "no section before the content reply";
@@ -197,6 +209,70 @@ TEST_F(ReportSectionsTest, ABattleShowsItsSectionsInOrderAndAGatheringReportItsT
     EXPECT_FALSE(link->Get("txtPos")->ActiveSelf());
 }
 
+TEST_F(ReportSectionsTest, AScoutShowsTheTargetsResourcesPlayersAndTroopsAndTheScoutedCopyWhoScouted) {
+    // Report 106 at position 1: kind 2 only, one player of server 12, troops of levels 9 (tanks) and 5 and 9
+    // (infantry).
+    const std::string scout = R"({"code": 0, "data": {"reports": {"uuid": 106, "type": 2,
+        "scount": {"resources": {"2": 300},
+                   "team": [{"owner": 9, "heroes": [{"heroType": 4, "level": 3, "skill": [41]}],
+                             "aliveSoldier": [{"numOfLevel": [0, 0, 0, 0, 0, 0, 0, 0, 4]},
+                                              {"numOfLevel": [0, 0, 0, 0, 2, 0, 0, 0, 3]}]}]}},
+        "roles": [{"playerId": 9, "name": "Dee", "serverId": 12, "lev": 17}]}})";
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, scout});
+    ASSERT_NE(ui, nullptr);
+    UISLGBattleLogPanel* panel = ui->Panel();
+    // The scouted player's copy names who scouted, with both sides; a side without an alliance has no badge.
+    auto* notice = Live<UISLGBattleLogScoutTipCom>(*panel);
+    ASSERT_NE(notice, nullptr);
+    UILink* link = notice->GameObject().GetComponent<UILink>();
+    UILink* source = link->Get("goTarget")->GetComponent<UILink>();
+    UILink* own = link->Get("goSelf")->GetComponent<UILink>();
+    EXPECT_EQ(source->Get<eng::Text>("txtName")->text(), "Cy");
+    EXPECT_EQ(source->Get<eng::Text>("txtUnion")->text(), "North");
+    EXPECT_TRUE(source->Get("imgIcon")->ActiveSelf());
+    EXPECT_EQ(own->Get<eng::Text>("txtUnion")->text(), "");
+    EXPECT_FALSE(own->Get("imgIcon")->ActiveSelf());
+
+    Select(*ui, 1);
+    EXPECT_EQ(Kinds(*panel),
+              (std::vector<std::string>{"Title", "ScoutRes", "EnemyOverview", "EnemyHero", "EnemyUnit"}));
+    auto* res = Live<UISLGBattleLogScoutResCom>(*panel);
+    ASSERT_EQ(res->ShowList().size(), 2u);
+    EXPECT_EQ(res->ShowList()[0].type, 25);
+    EXPECT_EQ(res->ShowList()[0].number, 0);
+    EXPECT_EQ(res->ShowList()[1].type, 26);
+    EXPECT_EQ(res->ShowList()[1].number, 300);
+    EXPECT_EQ(res->Cells().Shown(), 2u);
+    auto* players = Live<UISLGBattleLogEnemyOverviewCom>(*panel);
+    ASSERT_EQ(players->Cells().Shown(), 1u);
+    EXPECT_EQ(Text(players->Cells().cells[0]->_txtName), "[s12]Dee");
+    EXPECT_EQ(Text(players->Cells().cells[0]->_txtNum), "9");
+    auto* heroes = Live<UISLGBattleLogEnemyHeroCom>(*panel);
+    EXPECT_EQ(heroes->Cells().Shown(), 1u);
+    auto* troops = Live<UISLGBattleLogEnemyUnitCom>(*panel);
+    ASSERT_EQ(troops->Cells().Shown(), 3u);
+    std::vector<std::string> levels;
+    for (size_t i = 0; i < 3; ++i) {
+        levels.push_back(Text(troops->Cells().cells[i]->_txtLevel) + " " + Text(troops->Cells().cells[i]->_txtNum));
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"Lv.9 4", "Lv.9 3", "Lv.5 2"}));
+}
+
+TEST_F(ReportSectionsTest, AScoutThatFoundNoPlayerShowsTheTipLine) {
+    const std::string empty = R"({"code": 0, "data": {"reports": {"uuid": 105, "type": 2, "isAttacker": true,
+        "scount": {"resources": {"1": 5}}}}})";
+    UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, empty});
+    ASSERT_NE(ui, nullptr);
+    Select(*ui, 2);
+    const std::vector<std::string> kinds = Kinds(*ui->Panel());
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), "Tip");
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "EnemyUnit"), 0);
+    auto* tip = Live<UISLGBattleLogTipCom>(*ui->Panel());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GameObject().GetComponent<UILink>()->Get<eng::Text>("txtContent")->text(), "ui_slg_log_29 {0}");
+}
+
 TEST_F(ReportSectionsTest, FiftySwitchesReuseThePooledComponentsAndNeverShowOneTwice) {
     UISLGBattleLog* ui = OpenWith({inbox::kScoutedCopy, inbox::kBattle});
     ASSERT_NE(ui, nullptr);
@@ -211,7 +287,7 @@ TEST_F(ReportSectionsTest, FiftySwitchesReuseThePooledComponentsAndNeverShowOneT
             EXPECT_TRUE(seen.insert(com.get()).second) << "one component shown twice";
             EXPECT_TRUE(com && com->GameObject().ActiveSelf());
         }
-        EXPECT_EQ(panel->ListItem().size(), i % 2 == 0 ? 1u : 8u);
+        EXPECT_EQ(panel->ListItem().size(), i % 2 == 0 ? 2u : 8u);
     }
     EXPECT_EQ(panel->ItemsMade(), made) << "no component made after each class's first show";
 }
@@ -324,6 +400,14 @@ TEST_F(SectionFiguresTest, TheUnitBarsSplitFourHundredByTheShareAndAMissingTypeI
     EXPECT_FLOAT_EQ(width(2, true), 200) << "a missing type draws both bars at half width";
     EXPECT_FLOAT_EQ(width(2, false), 200);
     EXPECT_FLOAT_EQ(units->Bar(0, true)->sizeDelta().y, 10);
+
+    // A share outside 0..1 (a record the server got wrong) keeps both bars within the 400: never a negative width.
+    data->unitPower = {{ESlgUnitType::Soldier, 1.5f}, {ESlgUnitType::Tank, -0.25f}};
+    units->Show({std::any(std::shared_ptr<SlgBattleLogItemBaseData>(std::make_shared<SlgReportUnitData>(data)))});
+    EXPECT_FLOAT_EQ(width(0, true), 400);
+    EXPECT_FLOAT_EQ(width(0, false), 0);
+    EXPECT_FLOAT_EQ(width(1, true), 0);
+    EXPECT_FLOAT_EQ(width(1, false), 400);
 }
 
 class HeroCardTest : public SectionFiguresTest {

@@ -247,6 +247,25 @@ TEST_F(UISLGBattleLogTest, FunctionTenThousandSeventyEightJumpsToTheInboxWithIts
     EXPECT_EQ(ui->TabIdx(), 4);
 }
 
+TEST_F(UISLGBattleLogTest, AListOfFiveHundredReportsMakesCellsOnlyForTheVisibleOnes) {
+    std::string reports;
+    for (int i = 0; i < 500; ++i) {
+        reports += std::string(i ? "," : "") + R"({"id": )" + std::to_string(1000 + i) +
+                   R"(, "type": 2, "isAtker": true, "targetId": 500, "createTime": )" + std::to_string(2000 + i) + "}";
+    }
+    const std::string list = R"({"code": 0, "data": {"reports": [)" + reports + "]}}";
+    Start(R"({"game.slgReports": {"turns": [)" + list + "]}}", 500);
+    UISLGBattleLog* ui = OpenListed();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->AllLogData().size(), 500u);
+    EXPECT_EQ(Ids({ui->AllLogData().front()}), (std::vector<int64_t>{1499}));
+    EXPECT_GE(ui->CellsMade(), 1);
+    EXPECT_LE(ui->CellsMade(), 3) << "the synthesised list shows about one cell at a time";
+    ui->List()->ScrollTo(250);
+    EXPECT_NE(ui->CellAt(250), nullptr);
+    EXPECT_LE(ui->CellsMade(), 4) << "scrolled-out cells are reused";
+}
+
 TEST_F(UISLGBattleLogTest, ACellOfAClosedInboxReachesNothing) {
     Start();
     UISLGBattleLog* ui = OpenListed();
