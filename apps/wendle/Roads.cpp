@@ -21,6 +21,8 @@
 #include "MiniGameRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
+#include "SeaBattleRoad.h"
+#include "SeaMapRoad.h"
 #include "UiTourRoad.h"
 #include "WeaponsRoad.h"
 #include "WorldMapHudRoad.h"
@@ -70,6 +72,10 @@ constexpr Roads::Road kRoads[] = {
      "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
+     "attack the first listed player from the sea map, leave the battle, read its result screen and go home"},
+    {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
+     "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,
      "open every dialog of the hall's personal, bag and base screens by name, check its widgets, snap and close "
      "it"},

@@ -183,6 +183,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/btn_05",
                              "Common/coin",
                              "Common/icon_uranium",
+                             "Common/junqing",
                              "Common/oil",
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
@@ -231,7 +232,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         listed.end(),
         {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
          "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
-         // the battle control screen's reinforcement icon
+         // the battle result screen's hero experience and the battle control screen's reinforcement icon
+         "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
          "Assets/ArtResources/Textures/Icons/Common/daily7",
          // the ore-war ranking's and the arena's alliance flags
          "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",

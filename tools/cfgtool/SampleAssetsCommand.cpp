@@ -117,7 +117,10 @@ constexpr const char* kSpritePictures[] = {
     // the world-map search panel's monster and boss kind pictures
     "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
-    "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001"};
+    "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
+
+    // the battle result screen's honour and hero-experience cells
+    "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

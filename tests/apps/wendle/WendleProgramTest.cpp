@@ -790,7 +790,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
              "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, mini-game, ore-war, "
-             "payment, ui-tour, weapons, worldmap, worldmap-hud)"),
+             "payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
         std::string::npos)
         << unknown.output;
 }
@@ -1271,6 +1271,96 @@ TEST(WendleProgramTest, TheHallRoadPressesTheHallScreenAsAPlayerWould) {
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/hall.json";
     const auto runRoad = [&] {
         return RunWendle({"--scenario", scenario, "--road", "hall", "--seconds", kLoginRunSeconds}, 120);
+    };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The sea-map road: the hall's fight button shows the sea map built from its template (24 x 16 tiles, the layout's
+// islands), which asks for the player list once; the own, search and activity markers and the five listed players
+// scattered over the five player islands by the seed; the first player's island tapped through the map's camera
+// opens the bar in the variant of its place, and its attack asks through the protection warning for the battle with
+// that player. The same seed gives the same transcript on a second run.
+TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlayer) {
+    const std::vector<std::string> transcript = {
+        R"(road sea-map: press btnFight: view sea)",
+        R"(road sea-map: sea: 384 tiles, 13 islands, 11 markers)",
+        R"(road sea-map: -> game.getBattlePlayerList {"battleType":1})",
+        R"(road sea-map: <- game.getBattlePlayerList {"code":0,"expire_time":0,"data":{"battleType":1,"members":[{"playerId":40001,"name":"Foe1","lev":10,"serverId":7,"unionIcon":3,"unionName":"Sharks"},{"playerId":40002,"name":"Foe2","lev":1,"serverId":0,"unionIcon":0,"unionName":""},{"playerId":40003,"name":"Foe3","lev":12,"serverId":9,"unionIcon":106,"unionName":"Krakens"},{"playerId":40004,"name":"Foe4","lev":13,"serverId":7,"unionIcon":105,"unionName":"Gulls"},{"playerId":40005,"name":"Foe5","lev":14,"serverId":8,"unionIcon":0,"unionName":""}]}})",
+        R"(road sea-map: marker own "My island")",
+        R"(road sea-map: marker search "Find an opponent")",
+        R"(road sea-map: marker activity "Pirate Lord Lv.Error!!" of 20006)",
+        R"(road sea-map: marker activity "Sea Witch Lv.Error!!" of 20007)",
+        R"(road sea-map: marker activity "Kraken Lv.Error!!" of 20008)",
+        R"(road sea-map: marker activity "Ore War" of 20004)",
+        R"(road sea-map: marker player "[s7]Foe1" on slot1)",
+        R"(road sea-map: marker player "[s1]Foe2" on slot3)",
+        R"(road sea-map: marker player "[s9]Foe3" on slot4)",
+        R"(road sea-map: marker player "[s7]Foe4" on slot2_dock)",
+        R"(road sea-map: marker player "[s8]Foe5" on slot5)",
+        R"(road sea-map: tap Foe1: bar up, width 125)",
+        R"(road sea-map: press attack)",
+        R"(road sea-map: warning "Warning")",
+        R"(road sea-map: press UIPopupBaseDialog/btn0)",
+        R"(road sea-map: -> game.enterBattle {"campaignIntelligenceId":0,"arg":40001,"group":1,"revengeId":"","banditCardId":0})",
+        R"(road sea-map: <- game.enterBattle code 0)"};
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/sea-map.json";
+    const auto runRoad = [&] {
+        return RunWendle(
+            {"--scenario", scenario, "--road", "sea-map", "--random-seed", "7", "--seconds", kLoginRunSeconds}, 120);
+    };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+        EXPECT_EQ(Find(runs[run].output, "sea map:"), std::string::npos) << "the map's own lines need --verbose";
+    }
+}
+
+// The sea-battle road: the sea-map road's walk to the attack, then the battle its reply gives (the arena scenario's
+// defender), left from its screen once it fights; the settlement's push opens the result screen with two stars, 64 %,
+// the resource with its bonus, the honour and the hero experience with its addition, one own and two enemy losses of
+// one kind each; its home button goes back to the hall. The same seed gives the same transcript on a second run.
+TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultAndGoesHome) {
+    const std::vector<std::string> transcript = {
+        R"(road sea-battle: press btnFight: view sea)",
+        R"(road sea-battle: sea: 384 tiles, 13 islands, 11 markers)",
+        R"(road sea-battle: -> game.getBattlePlayerList {"battleType":1})",
+        R"(road sea-battle: <- game.getBattlePlayerList {"code":0,"expire_time":0,"data":{"battleType":1,"members":[{"playerId":40001,"name":"Foe1","lev":10,"serverId":7,"unionIcon":3,"unionName":"Sharks"},{"playerId":40002,"name":"Foe2","lev":1,"serverId":0,"unionIcon":0,"unionName":""},{"playerId":40003,"name":"Foe3","lev":12,"serverId":9,"unionIcon":106,"unionName":"Krakens"},{"playerId":40004,"name":"Foe4","lev":13,"serverId":7,"unionIcon":105,"unionName":"Gulls"},{"playerId":40005,"name":"Foe5","lev":14,"serverId":8,"unionIcon":0,"unionName":""}]}})",
+        R"(road sea-battle: marker own "My island")",
+        R"(road sea-battle: marker search "Find an opponent")",
+        R"(road sea-battle: marker activity "Pirate Lord Lv.Error!!" of 20006)",
+        R"(road sea-battle: marker activity "Sea Witch Lv.Error!!" of 20007)",
+        R"(road sea-battle: marker activity "Kraken Lv.Error!!" of 20008)",
+        R"(road sea-battle: marker activity "Ore War" of 20004)",
+        R"(road sea-battle: marker player "[s7]Foe1" on slot1)",
+        R"(road sea-battle: marker player "[s1]Foe2" on slot3)",
+        R"(road sea-battle: marker player "[s9]Foe3" on slot4)",
+        R"(road sea-battle: marker player "[s7]Foe4" on slot2_dock)",
+        R"(road sea-battle: marker player "[s8]Foe5" on slot5)",
+        R"(road sea-battle: tap Foe1: bar up, width 125)",
+        R"(road sea-battle: press attack)",
+        R"(road sea-battle: warning "Warning")",
+        R"(road sea-battle: press UIPopupBaseDialog/btn0)",
+        R"(road sea-battle: -> game.enterBattle {"campaignIntelligenceId":0,"arg":40001,"group":1,"revengeId":"","banditCardId":0})",
+        R"(road sea-battle: <- game.enterBattle code 0)",
+        R"(road sea-battle: battle: mode 1 against 20002)",
+        R"(road sea-battle: phase Fighting)",
+        R"(road sea-battle: press UIBattleControl/btnkBtn: leave sent)",
+        R"(road sea-battle: phase Over)",
+        R"(road sea-battle: result: won, stars 2, percentage 64%)",
+        R"(road sea-battle: rewards: <color=#00FF66>600</color>, 30, 1200<color=#00FF66>+300</color>)",
+        R"(road sea-battle: own losses: 1)",
+        R"(road sea-battle: enemy losses: 2)",
+        R"(road sea-battle: press UIBattleEndResult/btnGoHome)",
+        R"(road sea-battle: back in hall)"};
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/sea-battle.json";
+    const auto runRoad = [&] {
+        return RunWendle(
+            {"--scenario", scenario, "--road", "sea-battle", "--random-seed", "7", "--seconds", kLoginRunSeconds}, 120);
     };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
