@@ -1,5 +1,5 @@
-// The base-ui road: the building information and production dialogs pressed through the engine's
-// presser on real-time frames, with the requests, the replies and the wallet printed.
+// The base-ui road: the building information, production and research dialogs pressed through the
+// engine's presser on real-time frames, with the requests, the replies, the pushes and the wallet printed.
 #include "BaseUiRoad.h"
 
 #include <chrono>
@@ -13,15 +13,22 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/research/AcademyData.h"
+#include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
 #include "hall/base/UIBuildInfoDialog.h"
 #include "hall/base/UIProduceFactory.h"
 #include "hall/base/UIProduceFactoryNormal.h"
 #include "hall/base/UIUnitItem.h"
+#include "hall/base/UIUnitResearch.h"
+#include "hall/base/UIUnitResearchItem.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
 
@@ -29,7 +36,9 @@ namespace wendle::app {
 namespace {
 
 constexpr int32_t kInfantryFactory = 29;  // the factory whose units the road makes
+constexpr int32_t kBattleLab = 31;        // the lab whose research the road starts
 constexpr const char* kProduce = "game.produceUnit";
+constexpr const char* kPush = "ntf.dirty";
 
 void Print(const std::string& line) {
     std::printf("road base-ui: %s\n", line.c_str());
@@ -142,6 +151,16 @@ public:
         });
     }
     [[nodiscard]] size_t Sent(const std::string& command) { return frames_.requests[command].size(); }
+    [[nodiscard]] size_t Received(const std::string& command) { return frames_.replies[command].size(); }
+    /// Waits for a push of `command` after the first `before` ones and prints it.
+    bool PushAfter(const std::string& command, size_t before) {
+        if (!Await(engine_, [&] { return frames_.replies[command].size() > before; })) {
+            Print("no " + command + " push came");
+            return false;
+        }
+        Print("<- " + command + " " + frames_.replies[command][before]);
+        return true;
+    }
 
 private:
     // The wallet after each frame that sent production lists, once per list.
@@ -241,6 +260,67 @@ int BaseUiRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print(Wallet());
+
+    // The battle lab: the production dialog is closed, the lab's research list opened, and the first
+    // research that can go up a level is started from its cell.
+    if (!road.Click(produce->GameObject().name() + "/btnClose") ||
+        !Await(engine, [ui] { return !ui->Get<UIProduceFactory>() || !ui->Get<UIProduceFactory>()->IsShow(); })) {
+        Print("the production dialog did not close");
+        return 1;
+    }
+    const std::shared_ptr<BuildingData> lab = BuildingMgr::Instance()->GetBuildingData(kBattleLab);
+    if (!lab) {
+        Print("no battle lab");
+        return 1;
+    }
+    UIUnitResearch* research = road.Open<UIUnitResearch>(lab, "the research list");
+    if (!research || !research->List()) {
+        return 1;
+    }
+    std::string researches;
+    for (const std::shared_ptr<AcademyData>& d : research->Datas()) {
+        researches += (researches.empty() ? "" : ", ") + std::to_string(d->TypeID()) + " level " +
+                      std::to_string(d->Level()) + " of " + std::to_string(d->MaxLvel());
+    }
+    Print("battle lab " + std::to_string(lab->BuildingId()) + ": researches " + researches);
+    // The cell of the first research that can be upgraded, among the cells the list shows.
+    const UIUnitResearchItem* researchCell = nullptr;
+    for (const ScrollFillView& view : research->List()->ActiveItems) {
+        const auto* item = view.As<UIUnitResearchItem>();
+        if (item && item->Data() && item->Data()->CanUpgrade() && !item->Data()->IsUpgrading() && item->btnUpgrade) {
+            researchCell = item;
+            break;
+        }
+    }
+    if (!researchCell) {
+        Print("the research list shows no research that can be upgraded");
+        return 1;
+    }
+    const int32_t unit = researchCell->Data()->TypeID();
+    Print("research " + std::to_string(unit) + " in cell " + researchCell->GameObject().name() +
+          ": upgrade from level " + std::to_string(researchCell->Data()->Level()));
+    const size_t pushes = road.Received(kPush);
+    // The synthesised cell's fields lie outside the list's clipped viewport, where no press reaches: the
+    // button is clicked as the event system clicks it.
+    if (!road.Free("btnUpgrade")) {
+        return 1;
+    }
+    researchCell->btnUpgrade->Press();
+    if (!road.Exchange("game.upgradeAcademy") || !road.PushAfter(kPush, pushes)) {
+        return 1;
+    }
+    // The push starts the research, and the list redraws with the running research first.
+    const std::shared_ptr<AcademyData> started = AcademyMgr::Instance()->GetAcademyData(unit);
+    const auto runsFirst = [&] {
+        return started && started->IsUpgrading() && !research->Datas().empty() &&
+               research->Datas().front()->TypeID() == unit;
+    };
+    if (!Await(engine, runsFirst)) {
+        Print("research " + std::to_string(unit) + " is not running first in the list");
+        return 1;
+    }
+    Print("research " + std::to_string(unit) + " running to level " + std::to_string(started->Level() + 1) +
+          ", first in the list");
     return 0;
 }
 

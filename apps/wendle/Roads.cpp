@@ -42,7 +42,7 @@ constexpr Roads::Road kRoads[] = {
      "move the first building that can move one cell over"},
     {"base-ui", "server/base-ui.json", &BaseUiRoad::Run,
      "upgrade the first building on its information dialog, then queue units on the infantry factory and finish "
-     "them"},
+     "them, and start a research in the battle lab"},
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"battle-center", "server/battle-center.json", &BattleCenterRoad::Run,

@@ -100,6 +100,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                               "Assets/AbRes/images/building_17.png",
                                               "Assets/AbRes/images/building_2.png",
                                               "Assets/AbRes/images/building_29.png",
+                                              "Assets/AbRes/images/building_31.png",
                                               "Assets/AbRes/images/building_42.png",
                                               "Assets/AbRes/images/building_5.png",
                                               "Assets/AbRes/images/building_9.png",
@@ -187,7 +188,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     }
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
-    for (const char* name : {"Map/buildingIcon0_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
+    for (const char* name :
+         {"Map/buildingIcon0_000", "Map/buildingIcon1_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(listed.end(), {"Assets/ArtResources/Textures/Atlas/Slg/city_icon",
@@ -202,13 +204,15 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     listed.insert(
         listed.end(),
         {"Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
+         "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
          // the battle control screen's reinforcement icon
          "Assets/ArtResources/Textures/Icons/Common/daily7",
          // the ore-war ranking's alliance flags
          "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
          "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f7",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301"});
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;

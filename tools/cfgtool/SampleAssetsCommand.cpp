@@ -33,14 +33,18 @@ constexpr const char* kSpritePictures[] = {
     "Assets/AbRes/images/heroes4.png", "Assets/AbRes/images/heroes5.png",
     // the pictures of the buildings the battle places
     "Assets/AbRes/images/building_1.png", "Assets/AbRes/images/building_2.png", "Assets/AbRes/images/building_9.png",
-    // the base-ui road's base centre, infantry factory, mine factory and wall
+    // the base-ui road's base centre, infantry factory, mine factory, wall and battle lab
     "Assets/AbRes/images/building_14.png", "Assets/AbRes/images/building_29.png", "Assets/AbRes/images/building_5.png",
-    "Assets/AbRes/images/building_17.png",
+    "Assets/AbRes/images/building_17.png", "Assets/AbRes/images/building_31.png",
     // and the pictures of its dialogs and of the factory's map tip
     "Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
     "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
     // the defence-edit road's second unit's cell icon
     "Assets/ArtResources/Textures/Icons/Unit/uniticon_300", "Assets/ArtResources/Textures/Atlas/Map/buildingIcon0_000",
+    // the battle lab's map tip, its research list's building picture and its research's unit icon
+    "Assets/ArtResources/Textures/Atlas/Map/buildingIcon1_000",
+    "Assets/ArtResources/Textures/Icons/Building/battlelab_lv0.png",
+    "Assets/ArtResources/Textures/Icons/Unit/uniticon_302",
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
     "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",

@@ -490,7 +490,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
     // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
     // is fixed.
     for (const char* line :
-         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 15 item records\n",
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 17 item records\n",
           "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
@@ -865,9 +865,11 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
 
 // The base-ui road upgrades the base centre from its information dialog, queues units on the infantry
 // factory by three taps and a hold on the cell of the first unit it can make, each list with the wallet
-// as it went out (the hold's ticks open a second slot at 20), and finishes the queue for free; the
-// same twice.
-TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsOnTheirDialogs) {
+// as it went out (the hold's ticks open a second slot at 20), and finishes the queue for free; then it
+// closes the production dialog, opens the battle lab's research list (the upgradable research first, the
+// researches without steps after it) and upgrades the research of the first upgradable cell, whose push
+// starts it and puts it first in the redrawn list; the same twice.
+TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingQueuesAndFinishesUnitsAndStartsAResearchOnTheirDialogs) {
     const std::vector<std::string> transcript = {
         "road base-ui: upgrade building 21 (model 14) from level 3",
         R"(road base-ui: -> game.upgradeBuilding {"data":{"21":0}})",
@@ -881,7 +883,14 @@ TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingAndQueuesAndFinishesUnitsO
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":11}],"buildingId":22}; wallet r1 1900, r2 3690, r5 300, r6 200)",
         R"(road base-ui: -> game.completedProduceUnit {"buildingId":22})",
         R"(road base-ui: <- game.completedProduceUnit {"code":0,"expire_time":0,"data":{"buildingId":22}})",
-        "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200"};
+        "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200",
+        "road base-ui: battle lab 25: researches 302 level 1 of 3, 102 level 0 of 0, 103 level 0 of 0, 300 level 0 "
+        "of 0",
+        "road base-ui: research 302 in cell item_0: upgrade from level 1",
+        R"(road base-ui: -> game.upgradeAcademy {"Type":302})",
+        R"(road base-ui: <- game.upgradeAcademy {"code":0,"expire_time":0,"data":{"Type":302}})",
+        R"(road base-ui: <- ntf.dirty {"code":0,"expire_time":0,"data":{"data":{"updateAcademys":{"302":{"id":2,"base_id":10001,"type":302,"level":1,"begin_upgrade":1767600000,"realBeginUpgrade":1767600000}}}}})",
+        "road base-ui: research 302 running to level 2, first in the list"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "base-ui", "--seconds", kLoginRunSeconds}), transcript, run);
     }
