@@ -1,4 +1,5 @@
 // The base-map overlay: its roots, the widgets it hands out and takes back, its pool and its end.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "base/ui/BuildingTip.h"
 #include "base/ui/BuildingTwinkle.h"
 #include "base/ui/MapSceneMsg.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/codec/Picture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -29,7 +32,9 @@
 #include "hall/MapSceneUI.h"
 #include "support/DebugSwitch.h"
 #include "support/EventTap.h"
+#include "ui/common/UiCommonFixture.h"
 #include "ui/framework/FrameworkFixture.h"
+#include "ui/framework/images/ImageRefHelper.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -394,6 +399,54 @@ TEST_F(MapSceneUITest, TipsConfirmationsAndMessagesOpenWithTheirRules) {
     ASSERT_TRUE(second->_goNumber);
     EXPECT_EQ(second->_goNumber->GetComponent<eng::Text>()->text(), "b");
     EXPECT_TRUE(h.RunUntil([&] { return ui->UsingCount<MapSceneMsg>() == 0; }, 100, 0.05));
+}
+
+// A pooled tip shown again over another building with the same picture shows the picture it kept at once, asking
+// the packages for nothing; shown again with another picture, it loads that one.
+TEST_F(MapSceneUITest, APooledTipShownAgainKeepsItsPictureAndLoadsOnlyAnother) {
+    const std::string root = "Assets/ArtResources/Textures/Atlas/Map/";
+    eng::codec::Picture picture;
+    picture.width = picture.height = 4;
+    picture.pixels.assign(4 * 4 * 4, 0xff);
+    const auto png = eng::codec::EncodePng(picture);
+    ASSERT_TRUE(png);
+    const std::string bytes(png->begin(), png->end());
+    auto package = std::make_unique<CountingPackage>(
+        "DefaultPackage",
+        std::map<std::string, std::string>{{root + "icon_halt_000", bytes}, {root + "icon_low_power_000", bytes}});
+    CountingPackage* pkg = package.get();
+    eng::AssetSystem::Get().AddPackage(std::move(package));
+    MapSceneUI* ui = OpenOverlay();
+    ASSERT_NE(ui, nullptr);
+    const auto open = [](int64_t id, UITipType type) {
+        auto b = BuildingRecord(id, BUILDING_TYPE::BUILDING_INFANTRY_BUNKER);
+        b->SetCurTipType(type);
+        CEventManager::FireEvent(nullptr, CEvent::OpenBuildingTip(b));
+        return b;
+    };
+    auto first = open(31, UITipType::icon_halt_000);
+    auto* tip = first->GetUIData<BuildingTip>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->_imgIcon);
+    ASSERT_TRUE(h.RunUntil([&] { return tip->_imgIcon->sprite() != nullptr; }, 10));
+    const eng::SpritePtr shown = tip->_imgIcon->sprite();
+    tip->CloseUI();
+    ASSERT_EQ(ui->PooledCount(), 1u);
+
+    auto second = open(32, UITipType::icon_halt_000);
+    ASSERT_EQ(second->GetUIData<BuildingTip>(), tip) << "the pooled tip is reused";
+    EXPECT_EQ(tip->_imgIcon->sprite(), shown) << "with its picture, at once";
+    h.RunFrames(3);
+    EXPECT_EQ(tip->_imgIcon->sprite(), shown);
+    EXPECT_EQ(pkg->Reads(root + "icon_halt_000"), 1) << "asked for once";
+
+    tip->CloseUI();
+    auto third = open(33, UITipType::icon_low_power_000);
+    ASSERT_EQ(third->GetUIData<BuildingTip>(), tip);
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return tip->_imgIcon->sprite() && tip->_imgIcon->sprite()->name == "icon_low_power_000"; }, 10));
+    EXPECT_EQ(pkg->Reads(root + "icon_low_power_000"), 1);
+    CEventManager::FireEvent(nullptr, CEvent::CloseMapSceneUI());
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ void BuildingHpBar::SetPercent(float p) {
         return;
     }
     _imgIndex = index;
+    // A pooled bar shown again keeps its picture rather than asking the packages for it again.
+    ImageRefHelperExt::KeepSpriteWhileHidden(_imgBar.get());
     ImageRefHelperExt::SetSpriteDynamic(_imgBar.get(), GetSpriteName(index), _rootPath, false, 1);
 }
 

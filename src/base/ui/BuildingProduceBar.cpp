@@ -118,6 +118,8 @@ void BuildingProduceBar::Show(const std::string& time, float fill, const std::st
     if (_imgFill) {
         _imgFill->SetFillAmount(detail::Fill(fill));
     }
+    // A pooled bar shown again keeps its picture rather than asking the packages for it again.
+    ImageRefHelperExt::KeepSpriteWhileHidden(_icon.get());
     ImageRefHelperExt::SetSpriteDynamic(_icon.get(), icon, std::string(root), false);
 }
 

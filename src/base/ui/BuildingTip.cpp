@@ -99,6 +99,8 @@ std::string BuildingTip::PictureName(UITipType type, bool chinese) {
 
 void BuildingTip::SetTip(UITipType type) {
     TipType = type;
+    // A pooled tip shown again keeps its picture rather than asking the packages for it again.
+    ImageRefHelperExt::KeepSpriteWhileHidden(_imgIcon.get());
     ImageRefHelperExt::SetSpriteDynamic(
         _imgIcon.get(), PictureName(type, Localization::IsCurrentLanguageTypeIsChines()), _rootPath, true, 1);
     UpdatePosition();

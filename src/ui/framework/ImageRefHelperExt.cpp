@@ -80,6 +80,12 @@ void ImageRefHelperExt::SetAutoNativeSize(eng::Image* img) {
     }
 }
 
+void ImageRefHelperExt::KeepSpriteWhileHidden(eng::Image* img) {
+    if (img) {
+        HelperOf(img)->KeepWhileHidden(true);
+    }
+}
+
 bool ImageRefHelperExt::CheckSpriteDynamic(eng::Image* img) {
     return PictureAvailable(img ? img->GameObject().GetComponent<ImageRefHelper>() : nullptr);
 }

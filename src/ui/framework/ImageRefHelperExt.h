@@ -36,6 +36,9 @@ public:
                                     std::function<void()> completeCallback = nullptr);
     /// Turns native size on for the image's helper (adding one when missing).
     static void SetAutoNativeSize(eng::Image* img);
+    /// Makes the image's helper (adding one when missing) keep its picture while hidden, for a pooled
+    /// widget that is shown again with the same picture (`UIAtlasSpriteRefHelper::KeepWhileHidden`).
+    static void KeepSpriteWhileHidden(eng::Image* img);
     /// Whether the image's picture exists: the loaded outcome while loaded, else whether the
     /// packages hold the helper's path; false without image, helper or path.
     [[nodiscard]] static bool CheckSpriteDynamic(eng::Image* img);

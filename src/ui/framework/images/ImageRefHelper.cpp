@@ -20,6 +20,15 @@ void UIAtlasSpriteRefHelper::DefaultRoot(const std::string& root) {
     if (folder != _defaultRoot) {
         _defaultRoot.assign(folder);
         _resFullPath.clear();
+        folderChanged_ = _loaded;
+    }
+}
+
+void UIAtlasSpriteRefHelper::KeepWhileHidden(bool keep) {
+    const bool release = keepWhileHidden_ && !keep && _loaded && !GameObject().ActiveInHierarchy();
+    keepWhileHidden_ = keep;
+    if (release) {
+        Unload(!_resName.empty());
     }
 }
 
@@ -28,7 +37,12 @@ void UIAtlasSpriteRefHelper::ResName(const std::string& name) {
         OnResChange(_loaded ? _res : nullptr);
         return;
     }
-    if (_loaded) {
+    if (_loaded && keepWhileHidden_ && !GameObject().ActiveInHierarchy()) {
+        // A picture kept while hidden: released now, and the new name loads at the next showing.
+        Unload(true);
+        _resName = name;
+        _resFullPath.clear();
+    } else if (_loaded) {
         Unload(false);
         _resName = name;
         _resFullPath.clear();
@@ -54,6 +68,7 @@ void UIAtlasSpriteRefHelper::Load(bool ntf) {
     _bNtf = ntf;
     _assetHandle.Release();
     pending_ = false;
+    folderChanged_ = false;
     if (_resName.empty()) {
         _res = nullptr;
         if (ntf) {
@@ -103,10 +118,17 @@ void UIAtlasSpriteRefHelper::Unload(bool ntf) {
 
 void UIAtlasSpriteRefHelper::OnEnable() {
     OnBegin();
+    if (_loaded && folderChanged_) {
+        Unload(false);  // kept while hidden from a folder that has changed since
+    }
     Load(!_resName.empty());
 }
 
-void UIAtlasSpriteRefHelper::OnDisable() { Unload(!_resName.empty()); }
+void UIAtlasSpriteRefHelper::OnDisable() {
+    if (!keepWhileHidden_) {
+        Unload(!_resName.empty());
+    }
+}
 
 void UIAtlasSpriteRefHelper::Update() { TryComplete(); }
 

@@ -36,6 +36,12 @@ public:
     [[nodiscard]] const eng::SpritePtr& Res() const { return _res; }
     /// True while a request is held (pending or done).
     [[nodiscard]] bool HoldsHandle() const { return _assetHandle.IsValid(); }
+    /// Keeps the picture and its request while the widget is hidden, for a widget that is pooled and
+    /// shown again (the map overlay's): shown again with the same name and folder, it requests nothing.
+    /// A name or folder changed while hidden loads at the next showing, as without it. Off by default;
+    /// turned off while hidden, the kept picture is released.
+    void KeepWhileHidden(bool keep);
+    [[nodiscard]] bool KeepsWhileHidden() const { return keepWhileHidden_; }
 
     void Load(bool ntf);
     void Unload(bool ntf);
@@ -60,7 +66,9 @@ private:
     std::string _resName;
     eng::SpritePtr _res;
     bool _loaded = false;
-    bool pending_ = false;  ///< the current request has not completed yet
+    bool pending_ = false;          ///< the current request has not completed yet
+    bool keepWhileHidden_ = false;  ///< hiding keeps the picture (see `KeepWhileHidden`)
+    bool folderChanged_ = false;    ///< the folder changed since the current request started
 };
 
 /// The sprite helper of an image widget: alpha, native size and a completion callback.

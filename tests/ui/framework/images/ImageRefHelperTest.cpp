@@ -136,6 +136,63 @@ TEST_F(ImageRefHelperTest, AFolderChangedWhileShownTakesEffectAtTheNextShowing) 
     EXPECT_EQ(Reads("a.png"), 1);
 }
 
+// A helper told to keep its picture while hidden (a pooled widget's) shows the same picture again without asking the
+// packages; turned off while hidden, it lets the picture go as any hidden helper does.
+TEST_F(ImageRefHelperTest, APictureKeptWhileHiddenShowsAgainWithoutARequest) {
+    ImageRefHelperExt::KeepSpriteWhileHidden(img);
+    Set("a.png");
+    ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
+    ImageRefHelper* helper = Helper();
+    ASSERT_NE(helper, nullptr);
+    const eng::SpritePtr shown = img->sprite();
+    obj->SetActive(false);
+    EXPECT_TRUE(helper->HoldsHandle());
+    EXPECT_EQ(helper->Res(), shown);
+    obj->SetActive(true);
+    EXPECT_EQ(img->sprite(), shown) << "shown again at once";
+    Set("a.png");
+    EXPECT_EQ(img->sprite(), shown);
+    EXPECT_FLOAT_EQ(img->color().a, 0.5f);
+    h.RunFor(0.2);
+    EXPECT_EQ(Reads("a.png"), 1);
+    EXPECT_EQ(done, 2) << "the first load and the same name set again";
+
+    obj->SetActive(false);
+    helper->KeepWhileHidden(false);
+    EXPECT_FALSE(helper->HoldsHandle());
+    EXPECT_EQ(helper->Res(), nullptr);
+    obj->SetActive(true);
+    ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
+    EXPECT_EQ(Reads("a.png"), 2);
+}
+
+// A kept picture whose name or folder changes is not shown again: a name set while hidden lets the kept picture go
+// and loads at the next showing, and a folder set while shown loads from the new folder at the next showing.
+TEST_F(ImageRefHelperTest, AKeptPictureWhoseNameOrFolderChangedLoadsAtTheNextShowing) {
+    ImageRefHelperExt::KeepSpriteWhileHidden(img);
+    Set("a.png");
+    ASSERT_TRUE(Until([&] { return img->sprite() != nullptr; }));
+    ImageRefHelper* helper = Helper();
+    ASSERT_NE(helper, nullptr);
+    obj->SetActive(false);
+    Set("b.png");
+    h.RunFor(0.2);
+    EXPECT_FALSE(helper->HoldsHandle()) << "the old picture is let go";
+    EXPECT_EQ(Reads("b.png"), 0) << "nothing loads while hidden";
+    obj->SetActive(true);
+    ASSERT_TRUE(Until([&] { return img->sprite() && img->sprite()->name == "b.png"; }));
+    EXPECT_EQ(Reads("b.png"), 1);
+
+    Set("a.png");
+    ASSERT_TRUE(Until([&] { return img->sprite() && img->sprite()->name == "a.png"; }));
+    ImageRefHelperExt::SetSpriteDynamic(img, "a.png", kOtherRoot, true, 0.5f, [this] { ++done; });
+    EXPECT_EQ(img->sprite()->rect.width, 20.0f) << "the same name keeps the shown picture";
+    obj->SetActive(false);
+    obj->SetActive(true);
+    ASSERT_TRUE(Until([&] { return img->sprite() && img->sprite()->rect.width == 4.0f; }));
+    EXPECT_EQ(pkg->Reads(std::string(kOtherRoot) + "a.png"), 1) << "asked of the new folder";
+}
+
 TEST_F(ImageRefHelperTest, AMissingPictureLeavesTheImageTransparentAndStillCallsBack) {
     Set("none.png");
     ASSERT_TRUE(Until([&] { return done == 1; }));
