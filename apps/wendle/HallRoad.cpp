@@ -13,6 +13,7 @@
 #include "app/ports/DialogsPort.h"
 #include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "ForwardingDialogs.h"
@@ -154,6 +155,19 @@ std::string HallRoad::Line() {
            ", badges mail " + badge(s->_mailTips) + " shop " + badge(s->_shopRedItem);
 }
 
+std::string HallRoad::EntriesLine() {
+    UIHallMain* s = UIHallMain::Instance();
+    if (!s) {
+        return {};
+    }
+    auto shown = [](const auto* w) { return Shown(w) ? "shown" : "hidden"; };
+    auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
+    return std::string("entries: gift ") + shown(s->_btnBomb) + " timer " + text(s->_txtBombTimer) + ", dig " +
+           shown(s->_btnShovel) + ", bandit " + shown(s->_btnBandit) + " tokens " + text(s->_txtTokenDropCount) +
+           ", seven " + shown(s->_btnSeven) + ", limited hero " + shown(s->_goLimitHero) + ", festival " +
+           shown(s->_btnFestival) + ", ranking " + shown(s->_btnSlgOnRank);
+}
+
 int HallRoad::Run(eng::Engine& engine) {
     Road road(engine);
     // The hall asks for the own alliance and the mail as it opens.
@@ -166,6 +180,12 @@ int HallRoad::Run(eng::Engine& engine) {
     UIHallMain& screen = *UIHallMain::Instance();
     screen.RefreshContent();  // the mail and the alliance rank came after the showing
     Print(Line());
+
+    // The activity entries follow the activity configuration's arrival.
+    if (!road.Await("activity entries", [&] { return Shown(screen._btnSeven); })) {
+        return 1;
+    }
+    Print(EntriesLine());
     DialogsInFront dialogs;
 
     if (!road.Press("imgCircleBg")) {

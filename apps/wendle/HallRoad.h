@@ -1,6 +1,6 @@
 // The hall road: the hall main screen pressed as a player would, through its synthesised widgets:
-// the head pop-up, the mail, the sea view and its refresh, back home, leaving the alliance, and
-// the reward notice the server pushes.
+// the activity entries, the head pop-up, the mail, the sea view and its
+// refresh, back home, leaving the alliance, and the reward notice the server pushes.
 #pragma once
 
 #include <string>
@@ -19,6 +19,9 @@ public:
     /// "hall: lv L VV, res R1/R2/R5/R6 shown a/b/c/d, badges mail M shop S" of the screen shown;
     /// empty without one.
     [[nodiscard]] static std::string Line();
+    /// "entries: gift G timer T, dig D, bandit B tokens T, seven S, limited hero H, festival F, ranking R" of the
+    /// screen's activity entries (each shown or hidden, a text "-" when hidden); empty without a screen.
+    [[nodiscard]] static std::string EntriesLine();
 };
 
 }  // namespace wendle::app

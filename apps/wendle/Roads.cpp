@@ -61,7 +61,8 @@ constexpr Roads::Road kRoads[] = {
      "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
      "close it"},
     {"hall", "server/hall.json", &HallRoad::Run,
-     "press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
+     "show the hall's activity entries, then press the hall screen: the head, the mail, the sea view and its "
+     "refresh, home, leave the alliance"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,

@@ -1244,14 +1244,18 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     }
 }
 
-// The hall road presses the hall screen's synthesised widgets as a player would: the head opens its
+// The hall road presses the hall screen's synthesised widgets as a player would: once the activity
+// configuration is in, the dig and seven-day entries show (the online gift is not open) and the
+// bandit entry reads the day's token drop against the table's total; the head opens its
 // pop-up with the leave button (rank 3), the mail opens its dialog by name, the fight button turns the
 // view to Sea and the refresh asks for the player list, home turns it back, and leaving asks first and
 // sends the leave once the second button is pressed; the server's reward notice that follows is shown
 // as an IDLE message. The same transcript on a second run.
-TEST(WendleProgramTest, TheHallRoadPressesTheHallScreenAsAPlayerWould) {
+TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlayerWould) {
     const std::vector<std::string> transcript = {
         "road hall: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0",
+        "road hall: entries: gift hidden timer -, dig shown, bandit shown tokens \"Tokens today: 0/6\", seven shown, "
+        "limited hero hidden, festival hidden, ranking hidden",
         "road hall: press imgCircleBg",
         "road hall: head pop-up shown, leave button shown",
         "road hall: press btnEmail",
