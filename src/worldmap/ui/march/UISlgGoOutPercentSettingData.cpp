@@ -33,7 +33,8 @@ void UISlgGoOutPercentSettingData::OnDisable() { CEventManager::UnregEventHandle
 
 void UISlgGoOutPercentSettingData::Initialize() {
     UsePercent = false;
-    _unitPercent->clear();
+    // An empty map of its own: a table made the remembered map keeps that ratio's entries.
+    _unitPercent = std::make_shared<UnitPercentMap>();
     _goOutModel = nullptr;
 }
 

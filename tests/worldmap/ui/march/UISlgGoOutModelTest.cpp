@@ -216,6 +216,12 @@ TEST_F(GoOutModelTest, TheLoadFillCarriesTheTilesAmountAndEndsOnAFirstKindWithou
     EXPECT_EQ(Selection(), (Picks{{102, 10}}));
     EXPECT_EQ(model->GoOutSolderWeight(), 200);
 
+    // The load of a rich tile passes the 32-bit range (2,000,000,000 x 2): it is still a load to carry.
+    tile.Cap = 2'000'000'000;
+    model->SetResourceInfo(tile);
+    Fire(CEvent::ClickAutoSelect{});
+    EXPECT_EQ(Selection(), (Picks{{102, 25}, {101, 25}}));
+
     // A first kind of capacity 0 (or below) leaves the load out of the round: it shares by number and ends.
     for (const int32_t kind : {105, 107}) {
         SCOPED_TRACE(kind);
@@ -284,6 +290,15 @@ TEST_F(GoOutModelTest, AFillFiresBothEventsAManualCountOnlyTheFirstAndAnAbsentZe
 
     // Every refill discards the manual counts.
     Fire(CEvent::ClickAutoSelect{});
+    EXPECT_EQ(Selection(), (Picks{{102, 6}, {101, 4}}));
+
+    // Without a stored request a refill is refused with an error line, and nothing fires.
+    model->SetMarchData(nullptr);
+    tap.Clear();
+    eng::test::LogCapture log;
+    Fire(CEvent::SlgGoOutClickAverageSelect{});
+    EXPECT_TRUE(tap.Names().empty());
+    EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
     EXPECT_EQ(Selection(), (Picks{{102, 6}, {101, 4}}));
 }
 

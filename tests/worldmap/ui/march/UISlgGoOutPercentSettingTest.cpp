@@ -200,6 +200,11 @@ TEST_F(PercentSettingTest, ASliderMoveAfterReadingTheRememberedRatioChangesItWit
     EXPECT_FALSE(SlgGoOutPercentSettingModel::Instance().UsePercent);
     EXPECT_TRUE(SlgGoOutPercentSettingModel::Instance().UnitPercent()->empty());
     EXPECT_EQ(data->GetUnitPercent(U::Soldier), 35);
+
+    // A reset of the dialog's table gives it an empty map of its own: a map it shared keeps its entries.
+    data->Initialize();
+    EXPECT_EQ(data->GetUnitPercent(U::Soldier), 0);
+    EXPECT_EQ(remembered->at(U::Soldier), 35);
 }
 
 TEST_F(PercentSettingTest, WithoutALimitTheShareIsUnboundedAndNoEntryGoesBelowZero) {
