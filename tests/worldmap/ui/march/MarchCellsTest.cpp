@@ -122,6 +122,15 @@ TEST_F(HeroItemTest, ATeamHeroShowsItsFullLevelWithoutBadgeAndStarsWithinTheRowM
     EXPECT_FALSE(Shown(cell->_imgType.get()));
 }
 
+TEST_F(HeroItemTest, ARecordWithoutAHeroShowsOnlyTheFrameAndThePortrait) {
+    ASSERT_NE(cell, nullptr);
+    cell->SetData(std::make_shared<UIHeroBagItemData>(999, true), true, false);
+    EXPECT_EQ(Sprite(cell->_imgBg.get()), "yxjt_0") << "no quality counts as 0";
+    EXPECT_EQ(TextOf(cell->_txtName.get()), "");
+    EXPECT_EQ(TextOf(cell->_txtLevel.get()), "");
+    EXPECT_EQ(cell->Stars().size(), 1u) << "no star copies made";
+}
+
 TEST_F(HeroItemTest, TapsReachOnlyASetClickAction) {
     ASSERT_NE(cell, nullptr);
     GiveHeroes({{101, 6015, 10, 1, 0}});
