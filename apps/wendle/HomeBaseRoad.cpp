@@ -96,8 +96,13 @@ private:
     std::set<UIPopupMessage::Item> messages_;  ///< held, so a freed message's address is never taken for a new one
     template <class E>
     void Watch() {
-        CEventManager::RegEventHandler<E>(
-            this, [this](const EventSender&, const E& e) { lines.push_back(HomeBaseRoad::EventLine(e)); });
+        CEventManager::RegEventHandler<E>(this, [this](const EventSender&, const E& e) {
+            // A message shown before the event (a reply's, say, with the push that fires the
+            // event handled in the same frame) is noted first: the lines keep the order things
+            // happened in, not the order of the frames that noticed them.
+            ReadMessages();
+            lines.push_back(HomeBaseRoad::EventLine(e));
+        });
     }
 };
 
@@ -107,6 +112,7 @@ struct Action {
     std::function<void()> send;
     std::string_view endsWith;  ///< the event line whose arrival ends the wait; none: the reply does
     std::function<std::string()> outcome;
+    std::function<bool()> settled;  ///< what the server's push after the reply leaves, waited for too; none: nothing
 };
 
 std::string BuffCardOutcome() {
@@ -164,6 +170,9 @@ bool RunAction(eng::Engine& engine, RoadFrames& frames, Events& events, const Ac
     const std::string command(a.command);
     const size_t seen = events.lines.size();
     const auto ended = [&] {
+        if (a.settled && !a.settled()) {
+            return false;
+        }
         if (a.endsWith.empty()) {
             return true;
         }
@@ -195,7 +204,7 @@ bool RunAction(eng::Engine& engine, RoadFrames& frames, Events& events, const Ac
         Print("event " + events.lines[i]);
     }
     if (!ended()) {
-        Print("no " + std::string(a.endsWith) + " within " +
+        Print("no " + (a.endsWith.empty() ? "push after the " + command : std::string(a.endsWith)) + " within " +
               std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) + " s");
         return false;
     }
@@ -228,7 +237,10 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
         {"game.upgradeAcademy",
          [] { AcademyMgr::Instance()->ReqUpgradeAcademy(kResearch, nullptr); },
          {},
-         ResearchOutcome},
+         ResearchOutcome,
+         // The research's record comes with the push that follows the reply, in a frame of its own
+         // when the reply's handling took the frame's time.
+         [] { return AcademyMgr::Instance()->GetAcademyData(kResearch) != nullptr; }},
     };
     const std::vector<Action> actions = {
         {"game.costBuffCard", [] { MapBuffMgr::Instance()->ReqCostBuffCard(kBuffCardItem); }, "UpdateMapBuffEnd",

@@ -1184,8 +1184,9 @@ TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAnd
 // The home-base road starts a building upgrade, a unit batch and a research, which the server
 // finishes with pushes 20, 30 and 40 s later; then it spends a buff card, levels a hero up, has it
 // wear equipment and activates a medal through their managers. Each request, its reply, the events
-// that followed and what the base holds afterwards are printed, the same on a second run. The
-// two runs go side by side: each waits 40 s for the timed pushes.
+// and messages that followed in the order they came and what the base holds afterwards are
+// printed, the same on a second run and on a third whose pushes come a moment after the replies.
+// The runs go side by side: each waits 40 s for the timed pushes.
 TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOutcome) {
     const std::vector<std::string> transcript = {
         R"(road home-base: -> game.upgradeBuilding {"data":{"2":0}})",
@@ -1203,7 +1204,8 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
         "road home-base: building 2 at level 2; 3 units made; research 101 at level 1",
         R"(road home-base: -> game.costBuffCard {"itemId":41})",
         R"(road home-base: <- game.costBuffCard {"code":0,"expire_time":0,"data":{"itemId":41}})",
-        "road home-base: event UpdateMapBuffEnd", R"(road home-base: event message "Activated")",
+        // The reply's message, then the event of the push after it.
+        R"(road home-base: event message "Activated")", "road home-base: event UpdateMapBuffEnd",
         "road home-base: buff 303 working for 3660 s; cards of type 10001 left: 5",
         R"(road home-base: -> game.upgradeHero {"num":1,"heroId":51,"itemId":42})",
         R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0})",
@@ -1212,9 +1214,25 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
         R"(road home-base: -> game.activeMedal {"id":503})",
         R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})", "road home-base: event MedalActive{503}",
         "road home-base: medal 503 active"};
-    const auto runRoad = [] { return RunWendle({"--road", "home-base", "--seconds", kLoginRunSeconds}, 120); };
-    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
-    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    const auto runRoad = [](std::vector<std::string> args) {
+        args.insert(args.end(), {"--road", "home-base", "--seconds", kLoginRunSeconds});
+        return RunWendle(args, 120);
+    };
+    // A loaded machine handles a reply and the push right behind it in one frame or in two: the
+    // third run has the server hold back every such push, so each comes in a frame of its own.
+    std::ifstream scenarioFile(eng::test::SourceDir() + "/testdata/server/road-home-base.json", std::ios::binary);
+    std::string scenario{std::istreambuf_iterator<char>(scenarioFile), std::istreambuf_iterator<char>()};
+    const std::string atOnce = R"("command": "ntf.dirty", "data")";
+    size_t heldBack = 0;
+    for (size_t at = scenario.find(atOnce); at != std::string::npos; at = scenario.find(atOnce, at + 1), ++heldBack) {
+        scenario.replace(at, atOnce.size(), R"("command": "ntf.dirty", "delayMs": 300, "data")");
+    }
+    ASSERT_EQ(heldBack, 4U) << "the road's scenario changed: pick the pushes to hold back again";
+    const std::string late = WriteFile("road-home-base-late-pushes.json", scenario);
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad, std::vector<std::string>{});
+    std::future<ProgramRun> third =
+        std::async(std::launch::async, runRoad, std::vector<std::string>{"--scenario", late});
+    const std::vector<ProgramRun> runs = {runRoad({}), second.get(), third.get()};
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);
     }
