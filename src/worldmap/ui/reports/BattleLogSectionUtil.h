@@ -1,8 +1,11 @@
-// The report sections' shared helpers: a child's rectangle, a section's record argument and a bound cell list.
+// The report screens' shared helpers: a child's rectangle, a section's record argument, a bound cell list and
+// a grouped count.
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
 #include "worldmap/reports/SlgReportSections.h"
 
 namespace wendle::battle_log_section_util {
@@ -43,5 +47,8 @@ inline void BindList(UILink* link, const char* content, eng::Ref<eng::RectTransf
     goTemp = link->Get("goTemp");
     widget_show::SetShown(goTemp.get(), false);
 }
+
+/// A count with thousands separators.
+inline std::string N0(int64_t v) { return text::Format("{0:N0}", v); }
 
 }  // namespace wendle::battle_log_section_util

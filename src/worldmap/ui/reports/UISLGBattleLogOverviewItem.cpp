@@ -14,9 +14,12 @@
 #include "util/text/CompositeFormat.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/march/UICommonPos.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
 
 namespace wendle {
 namespace {
+
+using battle_log_section_util::N0;
 
 void RegisterTypes(eng::UiTypeTable& table) {
     table.Register<UISLGBattleLogOverviewItem>("UISLGBattleLogOverviewItem", {});
@@ -26,8 +29,6 @@ void RegisterTypes(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterTypes);
     return true;
 }();
-
-std::string N0(int64_t v) { return text::Format("{0:N0}", v); }
 
 }  // namespace
 

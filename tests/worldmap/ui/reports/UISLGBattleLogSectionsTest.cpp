@@ -45,6 +45,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogEnemyUnitCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogEquipWidgets.h"
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroInfoItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
 #include "worldmap/ui/reports/UISLGBattleLogOverviewCom.h"
