@@ -1,31 +1,23 @@
-// The heroes section of a battle report and its rows.
+// The heroes section of a battle report: one row per hero position, the own hero beside the enemy's.
 #include "worldmap/ui/reports/UISLGBattleLogHeroCom.h"
 
 #include <algorithm>
 #include <any>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/WidgetShow.h"
+#include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/UISLGBattleLogHeroItem.h"
 
 namespace wendle {
 namespace {
 
-void RegisterTypes(eng::UiTypeTable& table) {
-    using namespace eng::fields;
-    using R = UISLGBattleLogHeroItem;
-    table.Register<R>(
-        "UISLGBattleLogHeroItem",
-        {MemberComponentRef<UISLGBattleLogHeroInfoItem, &R::_selfHero>("_selfHero", "UISLGBattleLogHeroInfoItem"),
-         MemberComponentRef<UISLGBattleLogHeroInfoItem, &R::_targetHero>("_targetHero", "UISLGBattleLogHeroInfoItem")});
-    // The battle card has the report hero card's layout fields.
-    table.Register<UISLGBattleLogHeroInfoItem>("UISLGBattleLogHeroInfoItem",
-                                               UISLGBattleLogScoutHeroItem::LayoutFields());
-    table.Register<UISLGBattleLogHeroCom>("UISLGBattleLogHeroCom", {});
-}
+void RegisterTypes(eng::UiTypeTable& table) { table.Register<UISLGBattleLogHeroCom>("UISLGBattleLogHeroCom", {}); }
 
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterTypes);
@@ -33,18 +25,6 @@ void RegisterTypes(eng::UiTypeTable& table) {
 }();
 
 }  // namespace
-
-void UISLGBattleLogHeroItem::Show(std::shared_ptr<CJsonSlgReportBattleTeamHero> self,
-                                  std::shared_ptr<CJsonSlgReportBattleTeamHero> target) {
-    widget_show::SetShown(_selfHero.get(), self != nullptr);
-    widget_show::SetShown(_targetHero.get(), target != nullptr);
-    if (self && _selfHero) {
-        _selfHero->Show(std::move(self));
-    }
-    if (target && _targetHero) {
-        _targetHero->Show(std::move(target));
-    }
-}
 
 void UISLGBattleLogHeroCom::OnAwake() {
     UILink* link = _uiLink;

@@ -17,8 +17,12 @@
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitKillItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogLayout.h"
+#include "worldmap/ui/reports/UISLGBattleLogUnitTypeItem.h"
 
 namespace wendle {
 namespace {

@@ -1,11 +1,16 @@
-// The kill statistics' hero part and its rows.
+// Starts folded on every showing; its arrow turns to (0, 0, −90) unfolded and (0, 0, 0) folded.
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
+
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
@@ -14,21 +19,16 @@
 #include "ui/framework/UIContex.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
-#include "worldmap/ui/reports/UISLGBattleLogKillHeroInfoItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
 
 namespace wendle {
 namespace {
 
+using battle_log_section_util::RectOf;
+
 void RegisterTypes(eng::UiTypeTable& table) {
-    using namespace eng::fields;
-    using R = UISLGBattleLogKillHeroItem;
-    table.Register<R>("UISLGBattleLogKillHeroItem",
-                      {MemberComponentRef<UISLGBattleLogKillHeroInfoItem, &R::_selfHero>(
-                           "_selfHero", "UISLGBattleLogKillHeroInfoItem"),
-                       MemberComponentRef<UISLGBattleLogKillHeroInfoItem, &R::_targetHero>(
-                           "_targetHero", "UISLGBattleLogKillHeroInfoItem"),
-                       MemberComponentRef<eng::RectTransform, &R::_infoContent>("_infoContent", "RectTransform")});
     table.Register<UISLGBattleLogKillHeroCom>("UISLGBattleLogKillHeroCom", {});
 }
 
@@ -37,24 +37,7 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
-eng::RectTransform* RectOf(eng::SceneObject* o) {
-    return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
-}
-
 }  // namespace
-
-void UISLGBattleLogKillHeroItem::Show(std::shared_ptr<ReportHeroKillData> self,
-                                      std::shared_ptr<ReportHeroKillData> target) {
-    if (UISLGBattleLogKillHeroInfoItem* card = _selfHero.get()) {
-        card->Show(std::move(self));
-    }
-    if (UISLGBattleLogKillHeroInfoItem* card = _targetHero.get()) {
-        card->Show(std::move(target));
-    }
-    if (eng::RectTransform* content = _infoContent.get()) {
-        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
-    }
-}
 
 void UISLGBattleLogKillHeroCom::InitBase() {
     UILink* link = GetComponent<UILink>();

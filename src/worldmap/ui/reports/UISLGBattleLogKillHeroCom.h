@@ -1,12 +1,13 @@
-// The hero part of the kill statistics: a folding list of rows, each own hero beside the enemy hero of the same
-// position.
+// Starts folded on every showing; its arrow turns to (0, 0, −90) unfolded and (0, 0, 0) folded.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
 
 namespace eng {
 class RectTransform;
@@ -15,21 +16,8 @@ class SceneObject;
 
 namespace wendle {
 
-class SlgBattleLogItemBaseData;
 class SlgReportKillData;
 class UILink;
-class UISLGBattleLogKillHeroInfoItem;
-struct ReportHeroKillData;
-
-/// One row of the hero part: the own hero's card and the enemy's.
-class UISLGBattleLogKillHeroItem : public eng::Component {
-public:
-    void Show(std::shared_ptr<ReportHeroKillData> self, std::shared_ptr<ReportHeroKillData> target);
-
-    eng::Ref<UISLGBattleLogKillHeroInfoItem> _selfHero;
-    eng::Ref<UISLGBattleLogKillHeroInfoItem> _targetHero;
-    eng::Ref<eng::RectTransform> _infoContent;  ///< rebuilt after each showing
-};
 
 /// Starts folded on every showing; its arrow turns to (0, 0, −90) unfolded and (0, 0, 0) folded.
 class UISLGBattleLogKillHeroCom : public eng::Component {

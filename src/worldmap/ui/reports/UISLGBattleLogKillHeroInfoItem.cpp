@@ -1,37 +1,37 @@
-// The kill statistics' hero cards and their skill cells.
+// One hero of one side; its widgets are set in the row's layout. Without a hero it hides its name, level, stars,
+// portrait and skill caption.
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroInfoItem.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "config/items/JCItemData.gen.h"
 #include "config/JCManager.h"
 #include "config/tables/SlgUnitTables.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UICommonBreakLv.h"
-#include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
+#include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"
 
 namespace wendle {
 namespace {
 
 void RegisterTypes(eng::UiTypeTable& table) {
     using namespace eng::fields;
-    using S = UISLGBattleLogKillHeroSKillItem;
-    table.Register<S>("UISLGBattleLogKillHeroSKillItem",
-                      {MemberComponentRef<eng::Image, &S::_imgSkill>("_imgSkill", "Image"),
-                       MemberComponentRef<eng::Text, &S::_txtTriggerNum>("_txtTriggerNum", "Text")});
     using H = UISLGBattleLogKillHeroInfoItem;
     table.Register<H>("UISLGBattleLogKillHeroInfoItem",
                       {MemberComponentRef<eng::Text, &H::_txtName>("_txtName", "Text"),
@@ -49,45 +49,7 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
-std::string Filled(const char* format, int32_t id) {
-    std::string key = format;
-    key.replace(key.find("{0}"), 3, std::to_string(id));
-    return key;
-}
-
 }  // namespace
-
-void UISLGBattleLogKillHeroSKillItem::Awake() {
-    eng::Button* button = _imgSkill ? _imgSkill->GetComponent<eng::Button>() : nullptr;
-    if (!button && _imgSkill) {
-        button = _imgSkill->GameObject().AddComponent<eng::Button>();
-    }
-    if (button) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(eng::Delegate<void()>(this, &UISLGBattleLogKillHeroSKillItem::OnClickSkill));
-    }
-}
-
-void UISLGBattleLogKillHeroSKillItem::Show(const ReportHeroTriggerData& data) {
-    const auto table = JCManager::Instance()->GetConfig<JCSlgSkill>();
-    _jcSlgSkill = table ? table->GetSkillCfg(data.skill) : nullptr;
-    if (_jcSlgSkill) {
-        const std::string icon = _jcSlgSkill->extraData ? _jcSlgSkill->extraData->icon : std::string();
-        ImageRefHelperExt::SetSpriteDynamic(_imgSkill.get(), icon, kSkillRoot);
-    }
-    widget_show::SetText(_txtTriggerNum.get(), std::to_string(data.triggerNum));
-}
-
-void UISLGBattleLogKillHeroSKillItem::OnClickSkill() {
-    if (!_jcSlgSkill) {
-        return;
-    }
-    UIPopItemData name;
-    name.title = Localization::GetText(Filled("skill_{0}_name", _jcSlgSkill->id));
-    UIPopItemData desc;
-    desc.title = Localization::GetText(Filled("skill_{0}_desc", _jcSlgSkill->id));
-    UIPopItem::Show(transform().position(), std::vector<UIPopItemData>{name, desc});
-}
 
 void UISLGBattleLogKillHeroInfoItem::Show(std::shared_ptr<ReportHeroKillData> heroKillData) {
     const bool shown = heroKillData != nullptr;

@@ -1,12 +1,15 @@
-// A hero card of the kill statistics: name, portrait, type, level, stars and how often each skill fired.
+// One hero of one side; its widgets are set in the row's layout. Without a hero it hides its name, level, stars,
+// portrait and skill caption.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"  // the design's spelling (sic)
 
 namespace eng {
 class Image;
@@ -18,29 +21,6 @@ class Text;
 namespace wendle {
 
 class UICommonBreakLv;
-struct JCSlgSkillData;
-
-/// One skill of a hero card with its trigger count; its button opens the skill's description. The class keeps
-/// the design's spelling (sic).
-class UISLGBattleLogKillHeroSKillItem : public eng::Component {
-public:
-    static constexpr const char* kSkillRoot = "Assets/ArtResources/Textures/Atlas/Skill/";
-
-    void Show(const ReportHeroTriggerData& data);
-    /// The skill's name and description at the cell; nothing for a skill without configuration.
-    void OnClickSkill();
-
-    [[nodiscard]] const JCSlgSkillData* Skill() const { return _jcSlgSkill; }
-
-    eng::Ref<eng::Image> _imgSkill;
-    eng::Ref<eng::Text> _txtTriggerNum;
-
-protected:
-    void Awake() override;
-
-private:
-    const JCSlgSkillData* _jcSlgSkill = nullptr;  ///< the shown skill's row, or null
-};
 
 /// One hero of one side; its widgets are set in the row's layout. Without a hero it hides its name, level, stars,
 /// portrait and skill caption.

@@ -1,39 +1,35 @@
-// The kill statistics' participant rows and their unit lines.
+// One participant of one side. Each showing starts folded; its fold button flips it and the owning part then rebuilds
+// its side's layout through the callback.
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitItem.h"
 
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "base/soldiers/SlgUnitData.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
-#include "net/records/WorldMapRecords.gen.h"
-#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
-#include "util/text/CompositeFormat.h"
+#include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitKillItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
 
 namespace wendle {
 namespace {
 
+using battle_log_section_util::N0;
+
 void RegisterTypes(eng::UiTypeTable& table) {
     using namespace eng::fields;
-    using L = UISLGBattleLogKillUnitKillItem;
-    table.Register<L>("UISLGBattleLogKillUnitKillItem",
-                      {MemberComponentRef<eng::Image, &L::_imgIcon>("_imgIcon", "Image"),
-                       MemberComponentRef<eng::Image, &L::_imgType>("_imgType", "Image"),
-                       MemberComponentRef<eng::Text, &L::_txtLevel>("_txtLevel", "Text"),
-                       MemberComponentRef<eng::Text, &L::_txtKill>("_txtKill", "Text"),
-                       MemberComponentRef<eng::Text, &L::_txtDead>("_txtDead", "Text"),
-                       MemberComponentRef<eng::Text, &L::_txtHospital>("_txtHospital", "Text"),
-                       MemberComponentRef<eng::Text, &L::_txtMinor>("_txtMinor", "Text"),
-                       MemberComponentRef<eng::Text, &L::_txtAlive>("_txtAlive", "Text")});
     using R = UISLGBattleLogKillUnitItem;
     table.Register<R>(
         "UISLGBattleLogKillUnitItem",
@@ -56,22 +52,7 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
-std::string N0(int64_t v) { return text::Format("{0:N0}", v); }
-
 }  // namespace
-
-void UISLGBattleLogKillUnitKillItem::Show(const ReportUnitKillNum& killInfo) {
-    if (const SlgUnitData* unit = killInfo.unitData.get()) {
-        ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), unit->Icon(), std::string(SlgUnitData::IconRoot));
-        ImageRefHelperExt::SetSpriteDynamic(_imgType.get(), unit->TypeIcon(), std::string(SlgUnitData::TypeIconRoot));
-        widget_show::SetText(_txtLevel.get(), "Lv." + std::to_string(unit->Level()));
-    }
-    widget_show::SetText(_txtKill.get(), N0(killInfo.kill));
-    widget_show::SetText(_txtDead.get(), N0(killInfo.dead));
-    widget_show::SetText(_txtHospital.get(), N0(killInfo.hospital));
-    widget_show::SetText(_txtMinor.get(), N0(killInfo.minor));
-    widget_show::SetText(_txtAlive.get(), N0(killInfo.alive));
-}
 
 void UISLGBattleLogKillUnitItem::Awake() {
     if (eng::Button* button = _btnShow.get()) {

@@ -1,18 +1,17 @@
-// A participant row of the kill statistics: troops sent, kills, heavily wounded and dead, unfolding into the
-// troops by type and one line per soldier type and level.
+// One participant of one side. Each showing starts folded; its fold button flips it and the owning part then rebuilds
+// its side's layout through the callback.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillUnitKillItem.h"
 
 namespace eng {
 class Button;
-class Image;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -21,22 +20,6 @@ class Text;
 namespace wendle {
 
 class UISLGBattleLogUnitItem;
-
-/// One soldier type and level of a participant; its widgets are set in the row's layout.
-class UISLGBattleLogKillUnitKillItem : public eng::Component {
-public:
-    /// Icon, type icon, "Lv.{0}" and the five figures with group separators.
-    void Show(const ReportUnitKillNum& killInfo);
-
-    eng::Ref<eng::Image> _imgIcon;
-    eng::Ref<eng::Image> _imgType;
-    eng::Ref<eng::Text> _txtLevel;
-    eng::Ref<eng::Text> _txtKill;
-    eng::Ref<eng::Text> _txtDead;
-    eng::Ref<eng::Text> _txtHospital;
-    eng::Ref<eng::Text> _txtMinor;
-    eng::Ref<eng::Text> _txtAlive;
-};
 
 /// One participant of one side. Each showing starts folded; its fold button flips it and the owning part then
 /// rebuilds its side's layout through the callback.

@@ -1,20 +1,17 @@
-// The troops-by-type item of the reports and its type cells.
+// The troops by type of one side or one participant: a map from troop type to [troop count, average level].
 #include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
 
-#include <cmath>
-#include <cstdio>
-#include <string>
+#include <cstddef>
+#include <map>
+#include <utility>
+#include <vector>
 
-#include "base/soldiers/SlgUnitMgr.h"
-#include "config/tables/SlgUnitTables.gen.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/Util.h"
-#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
+#include "worldmap/ui/reports/UISLGBattleLogUnitTypeItem.h"
 
 namespace wendle {
 namespace {
@@ -59,12 +56,6 @@ eng::UiField TypeItemsField() {
 }
 
 void RegisterTypes(eng::UiTypeTable& table) {
-    using namespace eng::fields;
-    using C = UISLGBattleLogUnitTypeItem;
-    table.Register<C>("UISLGBattleLogUnitTypeItem",
-                      {MemberComponentRef<eng::Image, &C::_unitIcon>("_unitIcon", "Image"),
-                       MemberComponentRef<eng::Text, &C::_txtLevel>("_txtLevel", "Text"),
-                       MemberComponentRef<eng::Text, &C::_txtNum>("_txtNum", "Text")});
     table.Register<UISLGBattleLogUnitItem>("UISLGBattleLogUnitItem", {TypeItemsField()});
 }
 
@@ -74,32 +65,6 @@ void RegisterTypes(eng::UiTypeTable& table) {
 }();
 
 }  // namespace
-
-std::string UISLGBattleLogUnitTypeItem::LevelText(float level) {
-    // The default rounding mode rounds halves to even, as the level line asks.
-    const double rounded = std::nearbyint(static_cast<double>(level) * 100.0) / 100.0;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::isfinite(rounded) ? rounded : 0.0);
-    std::string text = buffer;
-    while (!text.empty() && text.back() == '0') {
-        text.pop_back();
-    }
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
-    }
-    return "Lv." + text;
-}
-
-void UISLGBattleLogUnitTypeItem::Show(ESlgUnitType type, float count, float level) {
-    const auto cfg =
-        SlgUnitMgr::Instance()->GetUnitConfig(static_cast<int32_t>(type), static_cast<int32_t>(std::floor(level)));
-    if (cfg) {
-        ImageRefHelperExt::SetSpriteDynamic(_unitIcon.get(), "LG_SLD_NAME_" + std::to_string(cfg->id), kIconRoot);
-    }
-    widget_show::SetText(_txtLevel.get(), LevelText(level));
-    const double whole = std::isfinite(count) ? std::trunc(static_cast<double>(count)) : 0.0;
-    widget_show::SetText(_txtNum.get(), Util::NumberShort(static_cast<int64_t>(whole)));
-}
 
 void UISLGBattleLogUnitItem::Show(const std::map<ESlgUnitType, std::vector<float>>& showData) {
     for (const auto& cell : _allUnitTypeItems) {

@@ -23,9 +23,11 @@
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroInfoItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogKillHeroItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitCom.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillUnitItem.h"
 #include "worldmap/ui/reports/UISLGBattleLogUnitItem.h"
+#include "worldmap/ui/reports/UISLGBattleLogUnitTypeItem.h"
 #include "worldmap/ui/WorldMapDialogs.h"
 
 namespace wendle::test {

@@ -1,0 +1,72 @@
+// One side's card of the overview.
+#include "worldmap/ui/reports/UISLGBattleLogOverviewItem.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+#include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/march/UICommonPos.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
+
+namespace wendle {
+namespace {
+
+using battle_log_section_util::N0;
+
+void RegisterTypes(eng::UiTypeTable& table) {
+    table.Register<UISLGBattleLogOverviewItem>("UISLGBattleLogOverviewItem", {});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterTypes);
+    return true;
+}();
+
+}  // namespace
+
+void UISLGBattleLogOverviewItem::InitBase() {
+    UILink* link = GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtName = link->Get<eng::Text>("txtName");
+    _txtUnionName = link->Get<eng::Text>("txtUnion");
+    _txtPower = link->Get<eng::Text>("txtPower");
+    _txtAllUnit = link->Get<eng::Text>("txtAllUnit");
+    _txtUnitDead = link->Get<eng::Text>("txtUnit1");
+    _txtUnitHospital = link->Get<eng::Text>("txtUnit2");
+    _txtUnitDamage = link->Get<eng::Text>("txtUnit3");
+    _txtUnitLive = link->Get<eng::Text>("txtUnit4");
+    _imgUnion = link->Get<eng::Image>("imgIcon");
+    _comPos = link->Get<UICommonPos>("txtPos");
+}
+
+void UISLGBattleLogOverviewItem::Show(const BattleLogOverviewData& viewData) {
+    widget_show::SetText(_txtName.get(), viewData.name);
+    widget_show::SetText(_txtUnionName.get(), viewData.unionName);
+    widget_show::SetText(_txtPower.get(), text::Format("{0}:{1:N0}", Localization::GetText("ui_slg_log_43"),
+                                                       -static_cast<int64_t>(viewData.power)));
+    widget_show::SetText(_txtAllUnit.get(), N0(viewData.unitNum));
+    widget_show::SetText(_txtUnitDead.get(), N0(viewData.deadUnitNum));
+    widget_show::SetText(_txtUnitHospital.get(), N0(viewData.hospitalUnitNum));
+    widget_show::SetText(_txtUnitDamage.get(), N0(viewData.damageUnitNum));
+    widget_show::SetText(_txtUnitLive.get(), N0(viewData.liveUnitNum));
+    if (UICommonPos* pos = _comPos.get()) {
+        pos->ShowPos(viewData.pos);
+    }
+    const bool badge = !viewData.unionName.empty();
+    widget_show::SetShown(_imgUnion.get(), badge);
+    if (badge) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgUnion.get(), "u_f" + std::to_string(viewData.unionIcon));
+    }
+}
+
+}  // namespace wendle
