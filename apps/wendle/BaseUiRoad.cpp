@@ -255,8 +255,14 @@ int BaseUiRoad::Run(eng::Engine& engine) {
     road.AwaitSent(kProduce, road.Sent(kProduce) + 1);
     road.PrintProduced();
 
-    // Finish now.
+    // Finish now. The units' push follows the reply, maybe in a later frame: the road waits for it, so the
+    // research step below counts only its own push.
+    const size_t unitPushes = road.Received(kPush);
     if (!road.Click("btnQuick") || !road.Exchange("game.completedProduceUnit")) {
+        return 1;
+    }
+    if (!Await(engine, [&road, unitPushes] { return road.Received(kPush) > unitPushes; })) {
+        Print("no " + std::string(kPush) + " push after game.completedProduceUnit");
         return 1;
     }
     Print(Wallet());
