@@ -31,71 +31,16 @@ namespace {
 
 using T = UIHallMainLastChat;
 
-/// A list of references held by the vector member `M` of handles: each item names an object, which gives
-/// the item (a component of `R` on it, or the object itself).
-template <class R, auto M>
-eng::UiField RefList(std::string name) {
-    eng::UiField f;
-    f.name = std::move(name);
-    f.kind = eng::UiFieldKind::List;
-    f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
-        auto* self = dynamic_cast<T*>(&c);
-        if (!self || !(v.IsList() || v.IsNull())) {
-            return false;
-        }
-        auto& out = self->*M;
-        out.clear();
-        for (const eng::UiRef& r : refs) {
-            if constexpr (std::is_same_v<R, eng::SceneObject>) {
-                out.emplace_back(r.object);
-            } else {
-                out.emplace_back(r.object ? r.object->GetComponent<R>() : nullptr);
-            }
-        }
-        return true;
-    };
-    f.get = [](const eng::Component& c) {
-        std::vector<eng::LayoutValue> items;
-        if (const auto* self = dynamic_cast<const T*>(&c)) {
-            for (const auto& item : self->*M) {
-                eng::SceneObject* o = nullptr;
-                if constexpr (std::is_same_v<R, eng::SceneObject>) {
-                    o = item.get();
-                } else {
-                    o = item ? &item->GameObject() : nullptr;
-                }
-                items.push_back(o ? eng::LayoutValue::Record({{"$ref", eng::LayoutValue::String(o->name())}})
-                                  : eng::LayoutValue{});
-            }
-        }
-        return eng::LayoutValue::List(std::move(items));
-    };
-    // A copy points at the copies of the items inside the copied tree (an item outside it stays).
-    f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap& map) {
-        const auto* src = dynamic_cast<const T*>(&from);
-        auto* dst = dynamic_cast<T*>(&to);
-        if (!src || !dst) {
-            return;
-        }
-        auto& out = dst->*M;
-        out.clear();
-        for (const auto& item : src->*M) {
-            out.emplace_back(map.Map(item.get()));
-        }
-    };
-    return f;
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
     table.Register<T>(
         "UIHallMainLastChat",
         {MemberObjectRef<&T::_goWorld>("_goWorld"), MemberObjectRef<&T::_goUnion>("_goUnion"),
-         MemberObjectRef<&T::_goSlg>("_goSlg"), RefList<eng::Text, &T::_txtMsgs>("_txtMsgs"),
+         MemberObjectRef<&T::_goSlg>("_goSlg"), MemberRefList<eng::Text, &T::_txtMsgs>("_txtMsgs"),
          MemberComponentRef<eng::Text, &T::_txtEmpty>("_txtEmpty", "Text"), MemberObjectRef<&T::_goRed>("_goRed"),
          MemberComponentRef<eng::Text, &T::_txtRedCnt>("_txtRedCnt", "Text"),
-         RefList<eng::SceneObject, &T::_goNormalObjs>("_goNormalObjs"),
-         RefList<eng::SceneObject, &T::_goSlgObjs>("_goSlgObjs")});
+         MemberRefList<eng::SceneObject, &T::_goNormalObjs>("_goNormalObjs"),
+         MemberRefList<eng::SceneObject, &T::_goSlgObjs>("_goSlgObjs")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/fwd.h"
@@ -366,6 +367,61 @@ UiField MemberObjectRef(std::string name) {
     using T = typename MemberClass<decltype(M)>::type;
     return ObjectRef<T>(
         std::move(name), [](const T& t) { return (t.*M).get(); }, [](T& t, SceneObject* o) { t.*M = o; });
+}
+
+/// A list of references held by the vector member `M` of handles: each item names an object, which gives the
+/// item (a component of `R` on it, or the object itself when `R` is `SceneObject`). A copy points at the copies
+/// of the items inside the copied tree (an item outside it stays).
+template <class R, auto M>
+UiField MemberRefList(std::string name) {
+    using T = typename MemberClass<decltype(M)>::type;
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::List;
+    f.set = [](Component& c, const LayoutValue& v, const std::vector<UiRef>& refs) {
+        auto* self = dynamic_cast<T*>(&c);
+        if (!self || !(v.IsList() || v.IsNull())) {
+            return false;
+        }
+        auto& out = self->*M;
+        out.clear();
+        for (const UiRef& r : refs) {
+            if constexpr (std::is_same_v<R, SceneObject>) {
+                out.emplace_back(r.object);
+            } else {
+                out.emplace_back(r.object ? r.object->template GetComponent<R>() : nullptr);
+            }
+        }
+        return true;
+    };
+    f.get = [](const Component& c) {
+        std::vector<LayoutValue> items;
+        if (const auto* self = dynamic_cast<const T*>(&c)) {
+            for (const auto& item : self->*M) {
+                SceneObject* o = nullptr;
+                if constexpr (std::is_same_v<R, SceneObject>) {
+                    o = item.get();
+                } else {
+                    o = item ? &item->GameObject() : nullptr;
+                }
+                items.push_back(o ? LayoutValue::Record({{"$ref", LayoutValue::String(o->name())}}) : LayoutValue{});
+            }
+        }
+        return LayoutValue::List(std::move(items));
+    };
+    f.copy = [](const Component& from, Component& to, const CloneMap& map) {
+        const auto* src = dynamic_cast<const T*>(&from);
+        auto* dst = dynamic_cast<T*>(&to);
+        if (!src || !dst) {
+            return;
+        }
+        auto& out = dst->*M;
+        out.clear();
+        for (const auto& item : src->*M) {
+            out.emplace_back(map.Map(item.get()));
+        }
+    };
+    return f;
 }
 
 /// An event layout listeners attach to; `event` gives the event of a `T`.

@@ -49,59 +49,15 @@ constexpr int32_t kGuideSelectStep = 7;
 /// The highest alliance flag number.
 constexpr int32_t kMaxFlag = 105;
 
-/// A list of references held by the vector member `M`: each item names an object, whose `R` is the item.
-template <class R, auto M>
-eng::UiField RefList(std::string name) {
-    eng::UiField f;
-    f.name = std::move(name);
-    f.kind = eng::UiFieldKind::List;
-    f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
-        auto* self = dynamic_cast<T*>(&c);
-        if (!self || !(v.IsList() || v.IsNull())) {
-            return false;
-        }
-        auto& out = self->*M;
-        out.clear();
-        for (const eng::UiRef& r : refs) {
-            out.emplace_back(r.object ? r.object->GetComponent<R>() : nullptr);
-        }
-        return true;
-    };
-    f.get = [](const eng::Component& c) {
-        std::vector<eng::LayoutValue> items;
-        if (const auto* self = dynamic_cast<const T*>(&c)) {
-            for (const auto& item : self->*M) {
-                items.push_back(
-                    item ? eng::LayoutValue::Record({{"$ref", eng::LayoutValue::String(item->GameObject().name())}})
-                         : eng::LayoutValue{});
-            }
-        }
-        return eng::LayoutValue::List(std::move(items));
-    };
-    // A copy points at the copies of the items inside the copied tree.
-    f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap& map) {
-        const auto* src = dynamic_cast<const T*>(&from);
-        auto* dst = dynamic_cast<T*>(&to);
-        if (!src || !dst) {
-            return;
-        }
-        auto& out = dst->*M;
-        out.clear();
-        for (const auto& item : src->*M) {
-            out.emplace_back(map.Map(item.get()));
-        }
-    };
-    return f;
-}
-
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
     table.Register<T>(
         "SeaPlayerInfoItem",
         {MemberComponentRef<eng::Image, &T::MessageIcon>("MessageIcon", "Image"),
          MemberComponentRef<eng::Image, &T::LvBg>("LvBg", "Image"), MemberComponentRef<eng::Text, &T::lv>("lv", "Text"),
-         MemberComponentRef<eng::Button, &T::btn>("btn", "Button"), RefList<eng::Text, &T::OthersText>("OthersText"),
-         RefList<eng::Image, &T::OthersImage>("OthersImage"),
+         MemberComponentRef<eng::Button, &T::btn>("btn", "Button"),
+         MemberRefList<eng::Text, &T::OthersText>("OthersText"),
+         MemberRefList<eng::Image, &T::OthersImage>("OthersImage"),
          MemberComponentRef<eng::Image, &T::effect>("effect", "Image"),
          MemberComponentRef<SeaPlayerInfoCom, &T::playerInfoCom>("playerInfoCom", "SeaPlayerInfoCom")});
 }
