@@ -10,6 +10,8 @@
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
+#include "worldmap/ui/warroom/UISlgQueue.h"
+#include "worldmap/ui/warroom/UISlgQueueItem.h"
 #include "worldmap/ui/warroom/UISlgReinforcementSend.h"
 #include "worldmap/ui/warroom/UISlgTeamInfo.h"
 #include "worldmap/ui/warroom/UISlgTeamListInfo.h"
@@ -37,6 +39,9 @@ void RegisterWorldMapDialogs() {
     UISlgTeamInfo::RegisterClass();
     UISlgMapPosJump::RegisterClass();
     UISlgMapSearch::RegisterClass();
+    // The march queue panel and its cells.
+    UISlgQueue::RegisterClass();
+    UISlgQueueItem::RegisterClass();
 }
 
 }  // namespace wendle
