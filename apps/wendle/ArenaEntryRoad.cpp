@@ -17,13 +17,13 @@
 #include "battle/pve/BattlePlayerMgr.h"
 #include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
-#include "ForwardingDialogs.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
+#include "RecordingDialogs.h"
 #include "ui/shared/UIBuySomething.h"
 
 namespace wendle::app {
@@ -46,26 +46,6 @@ std::string WithoutSequence(const std::string& json) {
     tree->Root().RemoveMember("MsgSeqNum");
     return tree->ToString();
 }
-
-// The dialogs as the program has them, with every dialog opened by name recorded on the way and
-// each purchase offer kept for its confirmation.
-class RecordingDialogs final : public ForwardingDialogs {
-public:
-    using ForwardingDialogs::ForwardingDialogs;
-
-    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
-        opened.emplace_back(name);
-        if (name == "UIBuySomething" && context) {
-            if (const auto* offer = std::any_cast<std::shared_ptr<BuySomethingData>>(&context->customContex)) {
-                offers.push_back(*offer);
-            }
-        }
-        ForwardingDialogs::OpenUI(name, context, needwait);
-    }
-
-    std::vector<std::string> opened;                        ///< the dialogs opened by name, in order
-    std::vector<std::shared_ptr<BuySomethingData>> offers;  ///< the purchase offers, in order
-};
 
 // Sees the road's requests and replies go by while it lives, after whoever watched before.
 class RoadFrames {
@@ -125,13 +105,7 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
         Print("no arena config arrived");
         return 1;
     }
-    const std::shared_ptr<DialogsPort> shown = DialogsPort::Current();
-    auto dialogs = std::make_shared<RecordingDialogs>(shown);
-    DialogsPort::Install(dialogs);
-    struct Restore {
-        std::shared_ptr<DialogsPort> port;
-        ~Restore() { DialogsPort::Install(port); }
-    } restore{shown};
+    const ScopedRecordingDialogs dialogs;
     RoadFrames frames;
     size_t printed = 0;
 

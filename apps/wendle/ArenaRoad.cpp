@@ -31,11 +31,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
-#include "ForwardingDialogs.h"
 #include "guide/FunctionMgr.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "RealTimeFrames.h"
+#include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
@@ -65,32 +65,13 @@ std::string SpriteOf(const eng::Image* img) {
     return helper ? helper->ResName() : std::string();
 }
 
-// The dialogs as the program has them, with every purchase offer noted on the way.
-class RecordingDialogs final : public ForwardingDialogs {
-public:
-    using ForwardingDialogs::ForwardingDialogs;
-
-    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
-        if (name == "UIBuySomething" && context) {
-            if (const auto* offer = std::any_cast<std::shared_ptr<BuySomethingData>>(&context->customContex)) {
-                offers.push_back(*offer);
-            }
-        }
-        ForwardingDialogs::OpenUI(name, context, needwait);
-    }
-
-    std::vector<std::shared_ptr<BuySomethingData>> offers;  ///< the purchase offers, in order
-};
-
 class Road {
 public:
     explicit Road(eng::Engine& engine) : engine_(engine), presser_(RoadPresser(engine)) {}
 
     template <class T>
     static T* Dialog() {
-        CUIManager* mgr = CUIManager::Current();
-        T* d = mgr ? mgr->Get<T>() : nullptr;
-        return d && d->IsShow() ? d : nullptr;
+        return ShownDialog<T>();
     }
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what) {
@@ -99,10 +80,7 @@ public:
     bool Press(const std::string& path) {
         return PressWhenFree(engine_, presser_, path, ArenaRoad::kStepSeconds, Print);
     }
-    [[nodiscard]] size_t Sent(const std::string& command) const {
-        auto it = frames.requests.find(command);
-        return it == frames.requests.end() ? 0 : it->second.size();
-    }
+    [[nodiscard]] size_t Sent(const std::string& command) const { return frames.Sent(command); }
     [[nodiscard]] size_t Answered(const std::string& command) const {
         auto it = frames.replies.find(command);
         return it == frames.replies.end() ? 0 : it->second.size();
@@ -169,13 +147,7 @@ int ArenaRoad::Run(eng::Engine& engine) {
     if (!road.Wait([&] { return activities->GetConfigFromType(20002) != nullptr; }, "arena config")) {
         return 1;
     }
-    const std::shared_ptr<DialogsPort> inner = DialogsPort::Current();
-    auto dialogs = std::make_shared<RecordingDialogs>(inner);
-    DialogsPort::Install(dialogs);
-    struct Restore {
-        std::shared_ptr<DialogsPort> port;
-        ~Restore() { DialogsPort::Install(port); }
-    } restore{inner};
+    const ScopedRecordingDialogs dialogs;
 
     // The battle center, the hall's way into the battle modes, and its arena card.
     FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);

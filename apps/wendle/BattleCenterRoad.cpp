@@ -21,11 +21,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
-#include "ForwardingDialogs.h"
 #include "guide/FunctionMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/CUIManager.h"
@@ -48,19 +48,6 @@ bool Await(eng::Engine& engine, const std::function<bool()>& done) {
     RunRealTimeFrames(engine, BattleCenterRoad::kStepSeconds, done);
     return done();
 }
-
-// The dialogs as the program has them, with every dialog opened by name recorded on the way.
-class RecordingDialogs final : public ForwardingDialogs {
-public:
-    using ForwardingDialogs::ForwardingDialogs;
-
-    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
-        opened.emplace_back(name);
-        ForwardingDialogs::OpenUI(name, context, needwait);
-    }
-
-    std::vector<std::string> opened;  ///< the dialogs opened by name, in order
-};
 
 std::string Shown(const eng::Ref<eng::Text>& t) {
     return t && t->GameObject().ActiveInHierarchy() ? t->text() : std::string("-");
@@ -117,13 +104,7 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
         Print("no arena config arrived");
         return 1;
     }
-    const std::shared_ptr<DialogsPort> inner = DialogsPort::Current();
-    auto dialogs = std::make_shared<RecordingDialogs>(inner);
-    DialogsPort::Install(dialogs);
-    struct Restore {
-        std::shared_ptr<DialogsPort> port;
-        ~Restore() { DialogsPort::Install(port); }
-    } restore{inner};
+    const ScopedRecordingDialogs dialogs;
     RoadFrames frames;
     eng::UiPresser presser = RoadPresser(engine);
 

@@ -223,7 +223,8 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
         {"game.upgradeBuilding",
          [] { BuildingMgr::Instance()->ReqUpgradeBuilding({kUpgraded}, 0); },
          {},
-         UpgradeOutcome},
+         UpgradeOutcome,
+         {}},
         {"game.produceUnit",
          [] {
              auto batch = std::make_shared<CJsonBuildingUnitData>();
@@ -232,6 +233,7 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
              batch->number = kUnitCount;
              UnitMgr::Instance()->ReqProduceUnit(kFactory, {batch});
          },
+         {},
          {},
          {}},
         {"game.upgradeAcademy",
@@ -243,21 +245,29 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
          [] { return AcademyMgr::Instance()->GetAcademyData(kResearch) != nullptr; }},
     };
     const std::vector<Action> actions = {
-        {"game.costBuffCard", [] { MapBuffMgr::Instance()->ReqCostBuffCard(kBuffCardItem); }, "UpdateMapBuffEnd",
-         BuffCardOutcome},
+        {"game.costBuffCard",
+         [] { MapBuffMgr::Instance()->ReqCostBuffCard(kBuffCardItem); },
+         "UpdateMapBuffEnd",
+         BuffCardOutcome,
+         {}},
         {"game.upgradeHero",
          [] { HeroMgr::Instance()->ReqHeroLevelUp(kHero, kExpItem, 1); },
          "HeroLevelUp{Sucess}",
+         {},
          {}},
         {"game.equipItem",
          [] { HeroEquipMgr::Instance()->ReqWearEquip(kHero, kEquipment); },
          "HeroEquipWear{Wear}",
+         {},
          {}},
-        {"game.activeMedal", [] { MedalMgr::Instance()->ReqMedalActive(kMedal); }, "MedalActive{503}",
+        {"game.activeMedal",
+         [] { MedalMgr::Instance()->ReqMedalActive(kMedal); },
+         "MedalActive{503}",
          [] {
              const auto medal = MedalMgr::Instance()->GetMedalData(kMedal);
              return "medal " + std::to_string(kMedal) + (medal && medal->IsActive() ? " active" : " not active");
-         }},
+         },
+         {}},
     };
     RoadFrames frames;
     Events events;

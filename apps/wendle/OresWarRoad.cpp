@@ -51,9 +51,7 @@ public:
 
     template <class T>
     static T* Dialog() {
-        CUIManager* mgr = CUIManager::Current();
-        T* d = mgr ? mgr->Get<T>() : nullptr;
-        return d && d->IsShow() ? d : nullptr;
+        return ShownDialog<T>();
     }
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what) {
@@ -62,10 +60,7 @@ public:
     bool Press(const std::string& path) {
         return PressWhenFree(engine_, presser_, path, OresWarRoad::kStepSeconds, Print);
     }
-    [[nodiscard]] size_t Sent(const std::string& command) const {
-        auto it = frames.requests.find(command);
-        return it == frames.requests.end() ? 0 : it->second.size();
-    }
+    [[nodiscard]] size_t Sent(const std::string& command) const { return frames.Sent(command); }
     /// Prints the requests of `command` sent since the last call.
     void PrintSent(const std::string& command) { frames.PrintNewRequests(command, Print); }
 

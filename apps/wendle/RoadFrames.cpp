@@ -42,6 +42,11 @@ bool ScreenFree() {
     return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
 }
 
+size_t RoadFrames::Sent(const std::string& command) const {
+    auto it = requests.find(command);
+    return it == requests.end() ? 0 : it->second.size();
+}
+
 void RoadFrames::PrintNewRequests(const std::string& command, const std::function<void(const std::string&)>& print) {
     auto it = requests.find(command);
     size_t& told = printed_[command];

@@ -10,6 +10,7 @@
 
 #include "net/CSTcpMsg.h"
 #include "net/TcpNetwork.h"
+#include "ui/framework/CUIManager.h"
 
 namespace eng {
 class Engine;
@@ -34,12 +35,22 @@ public:
 
     /// Tells `print` of each request of `command` sent since the last call for it ("-> command body").
     void PrintNewRequests(const std::string& command, const std::function<void(const std::string&)>& print);
+    /// The requests of `command` sent so far.
+    [[nodiscard]] size_t Sent(const std::string& command) const;
 
 private:
     std::map<std::string, size_t> printed_;  // requests of each command told so far
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
 };
+
+/// The dialog of class `T` when it is shown, else null.
+template <class T>
+T* ShownDialog() {
+    CUIManager* mgr = CUIManager::Current();
+    T* d = mgr ? mgr->Get<T>() : nullptr;
+    return d && d->IsShow() ? d : nullptr;
+}
 
 /// Whether no request holds the screen: no screen lock, and its waiting cover not shown.
 [[nodiscard]] bool ScreenFree();
