@@ -51,8 +51,8 @@ protected:
         cell.inactive = true;
         cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
         widgets.push_back(cell);
-        widgets.push_back({"goQueueTemp/goBar"});
-        widgets.push_back({"goQueueTemp/goBar/imgFill", eng::WidgetKind::Img});
+        widgets.push_back({"goQueueTemp/goBar", eng::WidgetKind::Go, ""});
+        widgets.push_back({"goQueueTemp/goBar/imgFill", eng::WidgetKind::Img, ""});
         root = Build("QueueHost", widgets);
         ASSERT_NE(root, nullptr);
         widget_show::Rect(root->FindChild("goQueueTemp"))->SetSizeDelta({300, 50});
