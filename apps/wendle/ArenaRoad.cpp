@@ -71,7 +71,9 @@ public:
 
     template <class T>
     static T* Dialog() {
-        return ShownDialog<T>();
+        CUIManager* mgr = CUIManager::Current();
+        T* d = mgr ? mgr->Get<T>() : nullptr;
+        return d && d->IsShow() ? d : nullptr;
     }
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what) {

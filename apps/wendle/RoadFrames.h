@@ -10,7 +10,6 @@
 
 #include "net/CSTcpMsg.h"
 #include "net/TcpNetwork.h"
-#include "ui/framework/CUIManager.h"
 
 namespace eng {
 class Engine;
@@ -43,14 +42,6 @@ private:
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
 };
-
-/// The dialog of class `T` when it is shown, else null.
-template <class T>
-T* ShownDialog() {
-    CUIManager* mgr = CUIManager::Current();
-    T* d = mgr ? mgr->Get<T>() : nullptr;
-    return d && d->IsShow() ? d : nullptr;
-}
 
 /// Whether no request holds the screen: no screen lock, and its waiting cover not shown.
 [[nodiscard]] bool ScreenFree();
