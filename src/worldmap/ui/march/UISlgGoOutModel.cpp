@@ -51,6 +51,32 @@ int32_t HeroBuff(const eng::OrderedMap<int32_t, int32_t>& heroBuff, int32_t key)
     return v ? *v : 0;
 }
 
+// The heroes' effect ids of a class bonus: each stat (attack, defence, penetration, hit points) owns twelve ids from
+// 7 on; the first of them serves every class, the class's own sits this far after it.
+constexpr int32_t kAllHeroEffect = 7;
+constexpr int32_t kHeroEffectsPerStat = 12;
+constexpr int32_t kTankHeroEffect = 1;
+constexpr int32_t kInfaHeroEffect = 2;
+constexpr int32_t kAirHeroEffect = 3;
+
+/// A class's attack, defence, penetration and hit points: its own bonuses `own` and `spec`, the bonuses every class
+/// gets and the heroes' effects for the class (`classEffect` after each stat's shared one) and for every class.
+UISlgGoOutModel::ClassBonus ClassBonusOf(const UISlgGoOutModel::ClassBonus& own,
+                                         const UISlgGoOutModel::ClassBonus& spec,
+                                         const eng::OrderedMap<int32_t, int32_t>& heroBuff, int32_t classEffect) {
+    const SlgBuffMgr& b = *SlgBuffMgr::Instance();
+    const UISlgGoOutModel::ClassBonus all = {b.ALL_ATK_ADD(), b.ALL_DEF_ADD(), b.ALL_PEN_ADD(), b.ALL_HP_ADD()};
+    const UISlgGoOutModel::ClassBonus specAll = {b.SPEC_ALL_ATK_ADD(), b.SPEC_ALL_DEF_ADD(), b.SPEC_ALL_PEN_ADD(),
+                                                 b.SPEC_ALL_HP_ADD()};
+    UISlgGoOutModel::ClassBonus out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int32_t shared = kAllHeroEffect + static_cast<int32_t>(i) * kHeroEffectsPerStat;
+        out[i] = Saturate(int64_t{own[i]} + all[i] + specAll[i] + spec[i] + HeroBuff(heroBuff, shared + classEffect) +
+                          HeroBuff(heroBuff, shared));
+    }
+    return out;
+}
+
 /// The soldier row of a type id; null without one.
 std::shared_ptr<JCSlgSoldierData> RowOf(int32_t type) { return SlgUnitMgr::Instance()->GetUnitConfig(type); }
 
@@ -172,38 +198,23 @@ int32_t UISlgGoOutModel::GoOutSolderFighting() const {
 
 UISlgGoOutModel::ClassBonus UISlgGoOutModel::GetInfaInfo(const eng::OrderedMap<int32_t, int32_t>& heroBuff) {
     const SlgBuffMgr& b = *SlgBuffMgr::Instance();
-    return {Saturate(int64_t{b.INFA_ATK_ADD()} + b.ALL_ATK_ADD() + b.SPEC_ALL_ATK_ADD() + b.SPEC_INFA_ATK_ADD() +
-                     HeroBuff(heroBuff, 9) + HeroBuff(heroBuff, 7)),
-            Saturate(int64_t{b.INFA_DEF_ADD()} + b.ALL_DEF_ADD() + b.SPEC_ALL_DEF_ADD() + b.SPEC_INFA_DEF_ADD() +
-                     HeroBuff(heroBuff, 21) + HeroBuff(heroBuff, 19)),
-            Saturate(int64_t{b.INFA_PEN_ADD()} + b.ALL_PEN_ADD() + b.SPEC_ALL_PEN_ADD() + b.SPEC_INFA_PEN_ADD() +
-                     HeroBuff(heroBuff, 33) + HeroBuff(heroBuff, 31)),
-            Saturate(int64_t{b.INFA_HP_ADD()} + b.ALL_HP_ADD() + b.SPEC_ALL_HP_ADD() + b.SPEC_INFA_HP_ADD() +
-                     HeroBuff(heroBuff, 45) + HeroBuff(heroBuff, 43))};
+    return ClassBonusOf({b.INFA_ATK_ADD(), b.INFA_DEF_ADD(), b.INFA_PEN_ADD(), b.INFA_HP_ADD()},
+                        {b.SPEC_INFA_ATK_ADD(), b.SPEC_INFA_DEF_ADD(), b.SPEC_INFA_PEN_ADD(), b.SPEC_INFA_HP_ADD()},
+                        heroBuff, kInfaHeroEffect);
 }
 
 UISlgGoOutModel::ClassBonus UISlgGoOutModel::GetTankInfo(const eng::OrderedMap<int32_t, int32_t>& heroBuff) {
     const SlgBuffMgr& b = *SlgBuffMgr::Instance();
-    return {Saturate(int64_t{b.TANK_ATK_ADD()} + b.ALL_ATK_ADD() + b.SPEC_ALL_ATK_ADD() + b.SPEC_TANK_ATK_ADD() +
-                     HeroBuff(heroBuff, 8) + HeroBuff(heroBuff, 7)),
-            Saturate(int64_t{b.TANK_DEF_ADD()} + b.ALL_DEF_ADD() + b.SPEC_ALL_DEF_ADD() + b.SPEC_TANK_DEF_ADD() +
-                     HeroBuff(heroBuff, 20) + HeroBuff(heroBuff, 19)),
-            Saturate(int64_t{b.TANK_PEN_ADD()} + b.ALL_PEN_ADD() + b.SPEC_ALL_PEN_ADD() + b.SPEC_TANK_PEN_ADD() +
-                     HeroBuff(heroBuff, 32) + HeroBuff(heroBuff, 31)),
-            Saturate(int64_t{b.TANK_HP_ADD()} + b.ALL_HP_ADD() + b.SPEC_ALL_HP_ADD() + b.SPEC_TANK_HP_ADD() +
-                     HeroBuff(heroBuff, 44) + HeroBuff(heroBuff, 43))};
+    return ClassBonusOf({b.TANK_ATK_ADD(), b.TANK_DEF_ADD(), b.TANK_PEN_ADD(), b.TANK_HP_ADD()},
+                        {b.SPEC_TANK_ATK_ADD(), b.SPEC_TANK_DEF_ADD(), b.SPEC_TANK_PEN_ADD(), b.SPEC_TANK_HP_ADD()},
+                        heroBuff, kTankHeroEffect);
 }
 
 UISlgGoOutModel::ClassBonus UISlgGoOutModel::GetAirInfo(const eng::OrderedMap<int32_t, int32_t>& heroBuff) {
     const SlgBuffMgr& b = *SlgBuffMgr::Instance();
-    return {Saturate(int64_t{b.AIR_ATK_ADD()} + b.ALL_ATK_ADD() + b.SPEC_ALL_ATK_ADD() + b.SPEC_AIR_ATK_ADD() +
-                     HeroBuff(heroBuff, 10) + HeroBuff(heroBuff, 7)),
-            Saturate(int64_t{b.AIR_DEF_ADD()} + b.ALL_DEF_ADD() + b.SPEC_ALL_DEF_ADD() + b.SPEC_AIR_DEF_ADD() +
-                     HeroBuff(heroBuff, 22) + HeroBuff(heroBuff, 19)),
-            Saturate(int64_t{b.AIR_PEN_ADD()} + b.ALL_PEN_ADD() + b.SPEC_ALL_PEN_ADD() + b.SPEC_AIR_PEN_ADD() +
-                     HeroBuff(heroBuff, 34) + HeroBuff(heroBuff, 31)),
-            Saturate(int64_t{b.AIR_HP_ADD()} + b.ALL_HP_ADD() + b.SPEC_ALL_HP_ADD() + b.SPEC_AIR_HP_ADD() +
-                     HeroBuff(heroBuff, 46) + HeroBuff(heroBuff, 43))};
+    return ClassBonusOf({b.AIR_ATK_ADD(), b.AIR_DEF_ADD(), b.AIR_PEN_ADD(), b.AIR_HP_ADD()},
+                        {b.SPEC_AIR_ATK_ADD(), b.SPEC_AIR_DEF_ADD(), b.SPEC_AIR_PEN_ADD(), b.SPEC_AIR_HP_ADD()},
+                        heroBuff, kAirHeroEffect);
 }
 
 UISlgGoOutModel::Attributes UISlgGoOutModel::GetGoOutAttribute() const {

@@ -1,5 +1,5 @@
-// The report screens' shared helpers: a child's rectangle, a section's record argument, a bound cell list and
-// a grouped count.
+// The report screens' shared helpers: a child's rectangle, a section's record argument, a bound cell list, a
+// grouped count, a hero card's portrait and stars, and a text key with an id.
 #pragma once
 
 #include <any>
@@ -15,6 +15,11 @@
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/reports/SlgReportSections.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
 
 namespace wendle::battle_log_section_util {
 
@@ -50,5 +55,15 @@ inline void BindList(UILink* link, const char* content, eng::Ref<eng::RectTransf
 
 /// A count with thousands separators.
 inline std::string N0(int64_t v) { return text::Format("{0:N0}", v); }
+
+/// A hero card's portrait of hero type `heroType` in `icon`, the class badge from the hero table (sprites below
+/// `typeRoot`) in `classBadge` when the type has a row with one, and "Lv.N" with `level` held to 1 … 200.
+void ShowHeroPortrait(eng::Image* icon, eng::Image* classBadge, eng::Text* levelText, int32_t heroType, int32_t level,
+                      const char* typeRoot);
+/// Shows the first `shown` of a card's stars and hides the rest: `stars` starts with the template star `first` and
+/// grows by copies of it beside it until it holds `shown`. Without a template nothing is copied.
+void ShowHeroStars(eng::SceneObject* first, std::vector<eng::Ref<eng::SceneObject>>& stars, int32_t shown);
+/// `format` with its "{0}" replaced by `id`, e.g. "skill_{0}_name".
+[[nodiscard]] std::string WithId(const char* format, int32_t id);
 
 }  // namespace wendle::battle_log_section_util

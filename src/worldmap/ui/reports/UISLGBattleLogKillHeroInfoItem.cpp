@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "config/JCManager.h"
-#include "config/tables/SlgUnitTables.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -20,11 +18,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/common/Util.h"
-#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UICommonBreakLv.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogKillHeroSKillItem.h"
 
 namespace wendle {
@@ -71,35 +68,13 @@ void UISLGBattleLogKillHeroInfoItem::Show(std::shared_ptr<ReportHeroKillData> he
 }
 
 void UISLGBattleLogKillHeroInfoItem::SetHeroIcon() {
-    const int32_t heroType = _heroInfo->heroType;
-    const auto item = static_cast<int32_t>(EType::TYPE_ITEM);
-    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), Util::GetPaintNameFromType(item, heroType),
-                                        Util::GetPathRootFromType(item, heroType));
-    if (const auto heroes = JCManager::Instance()->GetConfig<JCSlgHero>()) {
-        if (const JCSlgHeroData* row = heroes->GetCfg(heroType)) {
-            if (const std::string* icon = const_cast<JCSlgHeroData*>(row)->TypeIcon()) {
-                ImageRefHelperExt::SetSpriteDynamic(_imgHeroType.get(), *icon, kTypeRoot);
-            }
-        }
-    }
-    widget_show::SetText(_txtLevel.get(), "Lv." + std::to_string(std::clamp(_heroInfo->level, 1, 200)));
+    battle_log_section_util::ShowHeroPortrait(_imgHeroIcon.get(), _imgHeroType.get(), _txtLevel.get(),
+                                              _heroInfo->heroType, _heroInfo->level, kTypeRoot);
     SetHeroStar();
 }
 
 void UISLGBattleLogKillHeroInfoItem::SetHeroStar() {
-    const int32_t stars = std::clamp(_heroInfo->star, 0, kMaxStars);
-    eng::SceneObject* first = _goHeroStar.get();
-    if (first && _heroStars.empty()) {
-        _heroStars.emplace_back(first);
-    }
-    for (int32_t i = 0; first && i < stars; ++i) {
-        if (static_cast<size_t>(i) >= _heroStars.size()) {
-            _heroStars.emplace_back(eng::Instantiate(*first, first->transform().parent()));
-        }
-    }
-    for (size_t i = 0; i < _heroStars.size(); ++i) {
-        widget_show::SetShown(_heroStars[i].get(), static_cast<int32_t>(i) < stars);
-    }
+    battle_log_section_util::ShowHeroStars(_goHeroStar.get(), _heroStars, std::clamp(_heroInfo->star, 0, kMaxStars));
     if (UICommonBreakLv* badge = _comBreakStar.get()) {
         badge->SetLevel(_heroInfo->level, _heroInfo->star);
     }

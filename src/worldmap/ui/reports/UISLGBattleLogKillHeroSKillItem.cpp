@@ -18,6 +18,7 @@
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "worldmap/reports/SlgBattleSections.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
 
 namespace wendle {
 namespace {
@@ -34,12 +35,6 @@ void RegisterTypes(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterTypes);
     return true;
 }();
-
-std::string Filled(const char* format, int32_t id) {
-    std::string key = format;
-    key.replace(key.find("{0}"), 3, std::to_string(id));
-    return key;
-}
 
 }  // namespace
 
@@ -69,9 +64,9 @@ void UISLGBattleLogKillHeroSKillItem::OnClickSkill() {
         return;
     }
     UIPopItemData name;
-    name.title = Localization::GetText(Filled("skill_{0}_name", _jcSlgSkill->id));
+    name.title = Localization::GetText(battle_log_section_util::WithId("skill_{0}_name", _jcSlgSkill->id));
     UIPopItemData desc;
-    desc.title = Localization::GetText(Filled("skill_{0}_desc", _jcSlgSkill->id));
+    desc.title = Localization::GetText(battle_log_section_util::WithId("skill_{0}_desc", _jcSlgSkill->id));
     UIPopItem::Show(transform().position(), std::vector<UIPopItemData>{name, desc});
 }
 

@@ -22,13 +22,13 @@
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/Util.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UICommonBreakLv.h"
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
+#include "worldmap/ui/reports/BattleLogSectionUtil.h"
 #include "worldmap/ui/reports/UISLGBattleLogEquipWidgets.h"
 
 namespace wendle {
@@ -81,12 +81,6 @@ void RegisterTypes(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterTypes);
     return true;
 }();
-
-std::string Filled(const char* format, int32_t id) {
-    std::string key = format;
-    key.replace(key.find("{0}"), 3, std::to_string(id));
-    return key;
-}
 
 }  // namespace
 
@@ -173,33 +167,13 @@ void UISLGBattleLogScoutHeroItem::SetBaseData() {
 }
 
 void UISLGBattleLogScoutHeroItem::SetHeroIcon() {
-    const int32_t heroType = _heroInfo->heroType;
-    const auto item = static_cast<int32_t>(EType::TYPE_ITEM);
-    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), Util::GetPaintNameFromType(item, heroType),
-                                        Util::GetPathRootFromType(item, heroType));
-    if (const auto heroes = JCManager::Instance()->GetConfig<JCSlgHero>()) {
-        if (const JCSlgHeroData* row = heroes->GetCfg(heroType)) {
-            if (const std::string* icon = const_cast<JCSlgHeroData*>(row)->TypeIcon()) {
-                ImageRefHelperExt::SetSpriteDynamic(_imgHeroType.get(), *icon, kTypeRoot);
-            }
-        }
-    }
-    widget_show::SetText(_txtLevel.get(), "Lv." + std::to_string(std::clamp(_heroInfo->level, 1, 200)));
+    battle_log_section_util::ShowHeroPortrait(_imgHeroIcon.get(), _imgHeroType.get(), _txtLevel.get(),
+                                              _heroInfo->heroType, _heroInfo->level, kTypeRoot);
     SetHeroStar();
 }
 
 void UISLGBattleLogScoutHeroItem::SetHeroStar() {
-    const int32_t stars = std::clamp(_heroInfo->star, 0, kMaxStars);
-    eng::SceneObject* first = _goHeroStar.get();
-    if (first && _heroStars.empty()) {
-        _heroStars.emplace_back(first);
-    }
-    for (int32_t i = static_cast<int32_t>(_heroStars.size()); first && i < stars; ++i) {
-        _heroStars.emplace_back(eng::Instantiate(*first, first->transform().parent()));
-    }
-    for (size_t i = 0; i < _heroStars.size(); ++i) {
-        widget_show::SetShown(_heroStars[i].get(), static_cast<int32_t>(i) < stars);
-    }
+    battle_log_section_util::ShowHeroStars(_goHeroStar.get(), _heroStars, std::clamp(_heroInfo->star, 0, kMaxStars));
     if (UICommonBreakLv* badge = _comBreakStar.get()) {
         badge->SetLevel(_heroInfo->level, _heroInfo->star);
     }
@@ -239,9 +213,9 @@ void UISLGBattleLogScoutHeroItem::OnClickSkill(const JCSlgSkillData* cfg) {
         return;
     }
     UIPopItemData name;
-    name.title = Localization::GetText(Filled("skill_{0}_name", cfg->id));
+    name.title = Localization::GetText(battle_log_section_util::WithId("skill_{0}_name", cfg->id));
     UIPopItemData desc;
-    desc.title = Localization::GetText(Filled("skill_{0}_desc", cfg->id));
+    desc.title = Localization::GetText(battle_log_section_util::WithId("skill_{0}_desc", cfg->id));
     UIPopItem::Show(transform().position(), std::vector<UIPopItemData>{name, desc});
 }
 

@@ -2,11 +2,9 @@
 #include "worldmap/ui/warroom/SlgGoTeamInfoCell.h"
 
 #include "base/buildings/BuildingMgr.h"
-#include "engine/math/Vector3.h"
-#include "engine/scene/RectTransform.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
@@ -56,6 +54,35 @@ std::vector<eng::WidgetSpec> SlgGoTeamInfoCell::Widgets(const std::string& path)
         out.push_back(std::move(w));
     }
     return out;
+}
+
+void SlgGoTeamInfoCell::FillRows(std::vector<eng::Ref<SlgGoTeamInfoCell>>& rows, eng::SceneObject* tmpl,
+                                 const std::vector<std::shared_ptr<SoldierTeamData>>& teams,
+                                 const std::function<bool(const SoldierTeamData&)>& isReach) {
+    for (auto& row : rows) {
+        if (row) {
+            eng::Destroy(&row->GameObject());
+        }
+    }
+    rows.clear();
+    if (!tmpl) {
+        return;
+    }
+    eng::Transform* parent = tmpl->parent() ? &tmpl->parent()->transform() : nullptr;
+    for (const auto& team : teams) {
+        if (!team) {
+            continue;
+        }
+        eng::SceneObject* copy = eng::Instantiate(*tmpl, parent);
+        auto* row = copy ? copy->GetComponent<SlgGoTeamInfoCell>() : nullptr;
+        if (!row) {
+            continue;
+        }
+        copy->SetActive(true);
+        row->SetInfo(team, isReach(*team));
+        rows.emplace_back(row);
+    }
+    tmpl->SetActive(false);
 }
 
 void SlgGoTeamInfoCell::Awake() { Bind(); }
@@ -131,20 +158,8 @@ bool SlgGoTeamInfoCell::IsOpen() const { return _goTeamInfoNode && _goTeamInfoNo
 void SlgGoTeamInfoCell::OnClickTeamInfoNode() {
     Bind();
     const bool open = !IsOpen();
-    warroom::SetShown(_goTeamInfoNode.get(), open);
-    if (eng::SceneObject* arrow = _imgJianTou.get()) {
-        eng::Vector3 angles = arrow->transform().LocalEulerAngles();
-        angles.z = open ? kOpenArrow : 0;
-        arrow->transform().SetLocalEulerAngles(angles);
-    }
-    if (auto* rect = dynamic_cast<eng::RectTransform*>(&GameObject().transform())) {
-        rect->SetSizeDelta({rect->sizeDelta().x, open ? kOpenHeight : kClosedHeight});
-    }
-    if (eng::SceneObject* parent = GameObject().parent()) {
-        if (auto* parentRect = dynamic_cast<eng::RectTransform*>(&parent->transform())) {
-            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(parentRect);
-        }
-    }
+    warroom::SetFoldOut(GameObject(), _goTeamInfoNode.get(), _imgJianTou.get(), open, open ? kOpenArrow : 0,
+                        open ? kOpenHeight : kClosedHeight);
     SetSoldierInfo();
 }
 

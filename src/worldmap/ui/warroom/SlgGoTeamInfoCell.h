@@ -2,6 +2,7 @@
 // his soldiers.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ public:
 
     /// The widget table of a row template at `path` (saved inactive), for the dialogs that list rows.
     [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+
+    /// Destroys the rows in `rows` and puts in their place a row per team of `teams` (null ones skipped), copied
+    /// beside the row template `tmpl`, shown and given the arrival `isReach(team)`; then hides the template. Without
+    /// a template the old rows go and none come.
+    static void FillRows(std::vector<eng::Ref<SlgGoTeamInfoCell>>& rows, eng::SceneObject* tmpl,
+                         const std::vector<std::shared_ptr<SoldierTeamData>>& teams,
+                         const std::function<bool(const SoldierTeamData&)>& isReach);
 
     /// Shows a team: the level and name from the member's world-map record, "ui_slg_queue_10" when `isReach`
     /// else "reinforce_march", then the heroes.

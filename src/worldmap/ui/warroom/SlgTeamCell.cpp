@@ -3,12 +3,9 @@
 
 #include "alliance/AllianceMgr.h"
 #include "base/buildings/BuildingMgr.h"
-#include "engine/math/Vector3.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -126,20 +123,8 @@ bool SlgTeamCell::IsOpen() const { return _goTeamInfoNode && _goTeamInfoNode->Ac
 void SlgTeamCell::OnClickInfo() {
     Bind();
     const bool open = !IsOpen();
-    warroom::SetShown(_goTeamInfoNode.get(), open);
-    if (eng::SceneObject* arrow = _imgJianTou.get()) {
-        eng::Vector3 angles = arrow->transform().LocalEulerAngles();
-        angles.z = open ? 0 : kClosedArrow;
-        arrow->transform().SetLocalEulerAngles(angles);
-    }
-    if (auto* rect = dynamic_cast<eng::RectTransform*>(&GameObject().transform())) {
-        rect->SetSizeDelta({rect->sizeDelta().x, open ? kOpenHeight : kClosedHeight});
-    }
-    if (eng::SceneObject* parent = GameObject().parent()) {
-        if (auto* parentRect = dynamic_cast<eng::RectTransform*>(&parent->transform())) {
-            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(parentRect);
-        }
-    }
+    warroom::SetFoldOut(GameObject(), _goTeamInfoNode.get(), _imgJianTou.get(), open, open ? 0 : kClosedArrow,
+                        open ? kOpenHeight : kClosedHeight);
     SetSoldierInfo();
 }
 

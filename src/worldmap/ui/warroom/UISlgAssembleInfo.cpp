@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -142,29 +141,9 @@ void UISlgAssembleInfo::SetInfo() {
     if (_txtTeamNum) {
         _txtTeamNum->SetText(std::to_string(line.sourceTeams.size()) + "/" + std::to_string(line.teamMaxNum));
     }
-    for (auto& row : rows_) {
-        if (row) {
-            eng::Destroy(&row->GameObject());
-        }
-    }
-    rows_.clear();
-    if (eng::SceneObject* tmpl = _goTeamInfoCell.get()) {
-        eng::Transform* parent = tmpl->parent() ? &tmpl->parent()->transform() : nullptr;
-        for (const auto& team : line.sourceTeams) {
-            if (!team) {
-                continue;
-            }
-            eng::SceneObject* copy = eng::Instantiate(*tmpl, parent);
-            auto* row = copy ? copy->GetComponent<SlgGoTeamInfoCell>() : nullptr;
-            if (!row) {
-                continue;
-            }
-            copy->SetActive(true);
-            row->SetInfo(team, team->owner == line.source ? true : team->reach);
-            rows_.emplace_back(row);
-        }
-        tmpl->SetActive(false);
-    }
+    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), line.sourceTeams, [&line](const SoldierTeamData& team) {
+        return team.owner == line.source ? true : team.reach;
+    });
     const double base = static_cast<double>(std::max<int64_t>(total, 1));
     for (size_t k = 0; k < kKinds; ++k) {
         if (eng::Text* share = _listProportion[k].get()) {

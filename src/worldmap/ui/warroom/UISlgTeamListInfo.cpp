@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
@@ -55,33 +54,9 @@ void UISlgTeamListInfo::OnUIEnable() {
 void UISlgTeamListInfo::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UISlgTeamListInfo::SetInfo() {
-    for (auto& row : rows_) {
-        if (row) {
-            eng::Destroy(&row->GameObject());
-        }
-    }
-    rows_.clear();
-    eng::SceneObject* tmpl = _goTeamInfoCell.get();
-    if (!tmpl) {
-        return;
-    }
-    eng::Transform* parent = tmpl->parent() ? &tmpl->parent()->transform() : nullptr;
-    if (_teamList) {
-        for (const auto& team : *_teamList) {
-            if (!team) {
-                continue;
-            }
-            eng::SceneObject* copy = eng::Instantiate(*tmpl, parent);
-            auto* row = copy ? copy->GetComponent<SlgGoTeamInfoCell>() : nullptr;
-            if (!row) {
-                continue;
-            }
-            copy->SetActive(true);
-            row->SetInfo(team, false);
-            rows_.emplace_back(row);
-        }
-    }
-    tmpl->SetActive(false);
+    static const TeamList kNoTeams;
+    SlgGoTeamInfoCell::FillRows(rows_, _goTeamInfoCell.get(), _teamList ? *_teamList : kNoTeams,
+                                [](const SoldierTeamData&) { return false; });
 }
 
 void UISlgTeamListInfo::OnClickClose() { Dispose(); }

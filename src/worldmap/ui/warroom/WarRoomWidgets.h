@@ -1,5 +1,5 @@
-// Small helpers the war-room screens share: finding a named widget below a cell, showing a node, and making a
-// name from the server safe to join into coloured text.
+// Small helpers the war-room screens share: finding a named widget below a cell, showing a node, folding a row
+// open or shut, and making a name from the server safe to join into coloured text.
 #pragma once
 
 #include <string>
@@ -20,6 +20,11 @@ template <class T>
 /// Shows or hides the object of `c`; nothing for null.
 void SetShown(eng::Component* c, bool shown);
 void SetShown(eng::SceneObject* o, bool shown);
+/// Folds a row open or shut: shows or hides its fold-out `node`, turns `arrow` about the view axis to `arrowZ`
+/// degrees, gives `row` (when it is a rectangle) the height `height` and lays out the row's parent again at once, so
+/// the rows below it move. Null `node` or `arrow` is left alone.
+void SetFoldOut(eng::SceneObject& row, eng::SceneObject* node, eng::SceneObject* arrow, bool open, float arrowZ,
+                float height);
 /// A name from the server with its markup brackets turned harmless, so it cannot open or close a colour tag of the
 /// text it is joined into; plain names come out unchanged.
 [[nodiscard]] std::string SafeName(std::string_view name);
