@@ -1,8 +1,6 @@
 // The layout types of the mini game's components, so the map, hero, bullet and enemy templates set their fields.
 #include "battle/minigame/MiniGameTypes.h"
 
-#include <string>
-
 #include "battle/minigame/AdMiniBuff.h"
 #include "battle/minigame/Enemy.h"
 #include "battle/minigame/EnemyAddBulletCount.h"
@@ -16,49 +14,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 
 namespace wendle {
-namespace {
-
-template <auto M>
-using Owner = typename eng::fields::MemberClass<decltype(M)>::type;
-
-/// A float member as a layout number.
-template <auto M>
-eng::UiField Float(std::string name) {
-    using T = Owner<M>;
-    return eng::fields::Number<T>(
-        std::move(name), [](const T& t) { return t.*M; }, [](T& t, double v) { t.*M = static_cast<float>(v); });
-}
-
-/// A 32-bit integer member.
-template <auto M>
-eng::UiField Int(std::string name) {
-    using T = Owner<M>;
-    return eng::fields::Int32<T>(
-        std::move(name), [](const T& t) { return t.*M; }, [](T& t, int32_t v) { t.*M = v; });
-}
-
-/// A flag member.
-template <auto M>
-eng::UiField Bool(std::string name) {
-    using T = Owner<M>;
-    return eng::fields::Flag<T>(
-        std::move(name), [](const T& t) { return t.*M; }, [](T& t, bool v) { t.*M = v; });
-}
-
-/// A text member.
-template <auto M>
-eng::UiField Str(std::string name) {
-    using T = Owner<M>;
-    return eng::fields::String<T>(
-        std::move(name), [](const T& t) { return t.*M; }, [](T& t, std::string v) { t.*M = std::move(v); });
-}
-
-}  // namespace
-
 void MiniGameTypes::Register(eng::UiTypeTable& table) {
     using eng::fields::MemberComponentRef;
     using eng::fields::MemberObjectRef;

@@ -26,8 +26,9 @@
 
 namespace wendle::test {
 
-/// A silent PCM WAV that lasts a long time, so every sound played stays listed.
-inline std::string LongWav() {
+/// A silent PCM WAV of `data` bytes at 1,000 bytes a second (4 s by default), long enough that every sound played
+/// stays listed.
+inline std::string LongWav(uint32_t data = 4000) {
     std::string b;
     auto put32 = [&b](uint32_t v) {
         for (int i = 0; i < 4; ++i) {
@@ -38,7 +39,6 @@ inline std::string LongWav() {
         b.push_back(static_cast<char>(v));
         b.push_back(static_cast<char>(v >> 8));
     };
-    const uint32_t data = 4000;  // 1,000 bytes a second
     b += "RIFF";
     put32(36 + data);
     b += "WAVEfmt ";

@@ -9,6 +9,7 @@
 #include "battle/minigame/EnemySpawner.h"
 #include "battle/minigame/MiniBattleChooseMgr.h"
 #include "battle/minigame/MiniGameMgr.h"
+#include "battle/minigame/MiniGameTypes.h"
 #include "battle/ui/minigame/MiniGameBtnView.h"
 #include "battle/ui/minigame/UIMiniGame.h"
 #include "battle/ui/minigame/UIMiniGameChoose.h"
@@ -37,23 +38,6 @@ class LaneGate final : public MiniGameMgrPort {
 public:
     void EnterMap(bool isEnter) override { MiniGameMgr::Instance()->EnterMap(isEnter); }
 };
-
-template <auto M>
-using Owner = typename eng::fields::MemberClass<decltype(M)>::type;
-
-template <auto M>
-eng::UiField Int(std::string name) {
-    using T = Owner<M>;
-    return eng::fields::Int32<T>(
-        std::move(name), [](const T& t) { return t.*M; }, [](T& t, int32_t v) { t.*M = v; });
-}
-
-template <auto M>
-eng::UiField Float(std::string name) {
-    using T = Owner<M>;
-    return eng::fields::Number<T>(
-        std::move(name), [](const T& t) { return t.*M; }, [](T& t, double v) { t.*M = static_cast<float>(v); });
-}
 
 template <auto M>
 eng::UiField Btn(std::string name) {
@@ -119,16 +103,17 @@ void RegisterTypes(eng::UiTypeTable& table) {
          Label<&L::_goStageText>("_goStageText"),
          MemberComponentRef<eng::Image, &L::_goStageProcess1>("_goStageProcess1", "Image"),
          Label<&L::_goStageText1>("_goStageText1"), MemberObjectRef<&L::_goTimeNode>("_goTimeNode"),
-         Label<&L::_timeText>("_timeText"), Spawners(), Int<&L::maxHp>("maxHp"), Int<&L::maxTime>("maxTime"),
-         Int<&L::timeDis>("timeDis")});
+         Label<&L::_timeText>("_timeText"), Spawners(), MiniGameTypes::Int<&L::maxHp>("maxHp"),
+         MiniGameTypes::Int<&L::maxTime>("maxTime"), MiniGameTypes::Int<&L::timeDis>("timeDis")});
     using C = UIMiniGameChoose;
     table.Register<C>(
         "UIMiniGameChoose",
         {Hold<&C::_leftBtn>("_leftBtn"), Hold<&C::_rightBtn>("_rightBtn"), Btn<&C::_btnClose>("_btnClose"),
          Btn<&C::_btnPlay>("_btnPlay"), Btn<&C::_btnCloseW>("_btnCloseW"), Btn<&C::_btnCloseF>("_btnCloseF"),
          Btn<&C::_btnRest>("_btnRest"), MemberObjectRef<&C::End_>("_End"),
-         MemberObjectRef<&C::_goTimeNode>("_goTimeNode"), Label<&C::_timeText>("_timeText"), Int<&C::maxHp>("maxHp"),
-         Int<&C::timeDis>("timeDis"), Float<&C::emenySpeed>("emenySpeed")});
+         MemberObjectRef<&C::_goTimeNode>("_goTimeNode"), Label<&C::_timeText>("_timeText"),
+         MiniGameTypes::Int<&C::maxHp>("maxHp"), MiniGameTypes::Int<&C::timeDis>("timeDis"),
+         MiniGameTypes::Float<&C::emenySpeed>("emenySpeed")});
     // The hall's picker type: its own layout type name, now with the picker's buttons.
     using P = minigame::MiniGameBtnView;
     table.Register<P>("MiniGameBtnView", {Btn<&P::btnMiniGame1>("btnMiniGame1"), Btn<&P::btnMiniGame2>("btnMiniGame2"),

@@ -11,6 +11,7 @@
 
 #include "app/HallState.h"
 #include "battle/minigame/MiniBattleChooseMgr.h"
+#include "battle/minigame/MiniGameKit.h"
 #include "battle/minigame/MiniGameMgr.h"
 #include "battle/ui/minigame/MiniGamePorts.h"
 #include "battle/ui/minigame/UIMiniGame.h"
@@ -45,7 +46,7 @@ protected:
             pkg->Add("mini", std::string("Assets/ArtResources/Prefabs/") + name + ".layout", bytes.str());
         }
         for (const char* clip : {"hero_attack_1", "humvee_1", "victory", "failure", "rifle", "hero_dead"}) {
-            pkg->Add("sounds", std::string(AudioManager::_audioBasePath) + clip, Wav());
+            pkg->Add("sounds", std::string(AudioManager::_audioBasePath) + clip, LongWav(400000));
         }
         eng::AssetSystem::Get().AddPackage(std::move(pkg));
         eng::AssetSystem::Get().SetDefaultPackage("DefaultPackage");
@@ -59,33 +60,6 @@ protected:
         HallState::DestroyInstance();
     }
 
-    /// A silent PCM WAV long enough that every sound played stays listed.
-    static std::string Wav() {
-        std::string b = "RIFF";
-        auto put32 = [&b](uint32_t v) {
-            for (int i = 0; i < 4; ++i) {
-                b.push_back(static_cast<char>(v >> (8 * i)));
-            }
-        };
-        auto put16 = [&b](uint16_t v) {
-            b.push_back(static_cast<char>(v));
-            b.push_back(static_cast<char>(v >> 8));
-        };
-        const uint32_t data = 400000;  // 1,000 bytes a second
-        put32(36 + data);
-        b += "WAVEfmt ";
-        put32(16);
-        put16(1);
-        put16(2);
-        put32(250);
-        put32(1000);
-        put16(4);
-        put16(16);
-        b += "data";
-        put32(data);
-        b.append(data, '\0');
-        return b;
-    }
     /// How often `clip` was played.
     [[nodiscard]] size_t Played(const std::string& clip) const {
         size_t n = 0;
