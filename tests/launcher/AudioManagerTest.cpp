@@ -17,6 +17,7 @@
 #include "launcher/AudioManager.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/SilentWav.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
 
@@ -24,33 +25,7 @@ namespace wendle::test {
 namespace {
 
 /// A PCM WAV of `seconds` at 1,000 bytes a second.
-std::string Wav(double seconds) {
-    std::string b;
-    auto put32 = [&b](uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            b.push_back(static_cast<char>(v >> (8 * i)));
-        }
-    };
-    auto put16 = [&b](uint16_t v) {
-        b.push_back(static_cast<char>(v));
-        b.push_back(static_cast<char>(v >> 8));
-    };
-    const auto data = static_cast<uint32_t>(seconds * 1000);
-    b += "RIFF";
-    put32(36 + data);
-    b += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(250);
-    put32(1000);
-    put16(4);
-    put16(16);
-    b += "data";
-    put32(data);
-    b.append(data, '\0');
-    return b;
-}
+std::string Wav(double seconds) { return SilentWav(static_cast<uint32_t>(seconds * 1000)); }
 
 class AudioManagerTest : public ::testing::Test {
 protected:

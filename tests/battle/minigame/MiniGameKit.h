@@ -23,37 +23,13 @@
 #include "engine/scene/SceneObject.h"
 #include "launcher/AudioManager.h"
 #include "support/EngineHarness.h"
+#include "support/SilentWav.h"
 
 namespace wendle::test {
 
 /// A silent PCM WAV of `data` bytes at 1,000 bytes a second (4 s by default), long enough that every sound played
 /// stays listed.
-inline std::string LongWav(uint32_t data = 4000) {
-    std::string b;
-    auto put32 = [&b](uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            b.push_back(static_cast<char>(v >> (8 * i)));
-        }
-    };
-    auto put16 = [&b](uint16_t v) {
-        b.push_back(static_cast<char>(v));
-        b.push_back(static_cast<char>(v >> 8));
-    };
-    b += "RIFF";
-    put32(36 + data);
-    b += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(2);
-    put32(250);
-    put32(1000);
-    put16(4);
-    put16(16);
-    b += "data";
-    put32(data);
-    b.append(data, '\0');
-    return b;
-}
+inline std::string LongWav(uint32_t data = 4000) { return SilentWav(data); }
 
 /// The templates of the model's tests: a camera looking at the lane, the hero between x -2 and 2 at y -4, and
 /// upward flat gravity.
