@@ -109,7 +109,8 @@ void UISlgMapSearch::BuildItems() {
     _searchItemDatas.clear();
     std::vector<std::pair<int32_t, size_t>> resourceKeys;
     if (const auto resources = JCManager::Instance()->GetConfig<JCSlgResource>()) {
-        for (const auto& [id, row] : resources->slg_resource) {
+        for (const auto& entry : resources->slg_resource) {
+            const auto& row = entry.second;  // a named reference: the lambda below captures it
             Count(_searchItemDatas, resourceKeys, row.type, [&row] {
                 SearchItemData d;
                 d.searchType = static_cast<ESearchType>(row.type);
@@ -122,7 +123,8 @@ void UISlgMapSearch::BuildItems() {
     }
     std::vector<std::pair<int32_t, size_t>> monsterKeys;
     if (const auto enemies = JCManager::Instance()->GetConfig<JCSlgMapEnemy>()) {
-        for (const auto& [id, row] : enemies->slg_map_enemy) {
+        for (const auto& entry : enemies->slg_map_enemy) {
+            const auto& row = entry.second;  // a named reference: the lambda below captures it
             if (row.group == kSkippedGroup) {
                 continue;
             }
