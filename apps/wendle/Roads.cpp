@@ -74,7 +74,8 @@ constexpr Roads::Road kRoads[] = {
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
     {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
-     "attack the first listed player from the sea map, leave the battle, read its result screen and go home"},
+     "attack the first listed player from the sea map, place units by taps, leave the battle, read its result "
+     "screen, go home and play the battle's replay to its end screen"},
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,

@@ -1,20 +1,44 @@
-// The sea-battle road: the sea-map road up to the battle's reply, then the battle its attack gives, left from its
-// screen, the result screen the settlement opens and its home button back to the hall.
+// The sea-battle road: the sea-map road up to the battle's reply, then the battle its attack gives: the HUD's mode
+// layout, units placed from the first deploy cell by taps on the map, left from its screen, the result screen the
+// settlement opens, its home button back to the hall, and the battle's replay from the log up to its end screen.
 #include "SeaBattleRoad.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "app/HallState.h"
+#include "battle/session/ArenaDrops.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/ui/hud/BattleUnitItem.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "battle/ui/results/BattleGetResItem.h"
+#include "battle/ui/results/ReplayUnitItem.h"
 #include "battle/ui/results/UIBattleEndResult.h"
+#include "battle/ui/results/UIReplayEnd.h"
+#include "battle/world/BattleInput.h"
+#include "battle/world/BattleWorld.h"
+#include "engine/app/Files.h"
+#include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
+#include "launcher/UIPopupBaseDialog.h"
+#include "net/GameConnector.h"
+#include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "SeaMapRoad.h"
@@ -23,6 +47,9 @@ namespace wendle::app {
 namespace {
 
 constexpr const char* kLeave = "game.leaveBattle";
+constexpr const char* kInput = "game.battleInput";
+constexpr const char* kLogs = "game.getBattleLogHandler";
+constexpr int kLogAsks = 3;  // requests of the battle logs the road makes at most
 
 void Print(const std::string& line) {
     std::printf("road sea-battle: %s\n", line.c_str());
@@ -49,10 +76,92 @@ std::string Cells(const UIBattleEndResult& screen, const eng::SceneObject* paren
     return out.empty() ? "none" : out;
 }
 
+/// "<program folder>/testdata/battle/sea-drops.json".
+std::string DropsPath() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    return (base / "testdata" / "battle" / "sea-drops.json").string();
+}
+
+std::string TextAt(const std::string& path) {
+    const eng::SceneObject* o = eng::SceneObject::Find(path);
+    const eng::Text* text = o ? o->GetComponent<eng::Text>() : nullptr;
+    return text ? text->text() : std::string("-");
+}
+
+/// "name on" when the HUD's group is shown, "name off" when it is hidden or missing.
+std::string Shown(const char* name) {
+    return std::string(name) + (eng::SceneObject::Find(std::string("UIBattleControl/") + name) ? " on" : " off");
+}
+
+/// The groups the mode layout sets (but for those the fight hides), the opponent and the loot counters.
+std::string HudLayoutLine() {
+    std::string line = "hud: " + Shown("goPVPInfo") + ", " + Shown("goPVEInfo") + ", " + Shown("goLeftCenter") + ", " +
+                       Shown("goResInfo") + ", " + Shown("goUnionBossDmg");
+    line += "; opponent \"" + TextAt("UIBattleControl/textName") + "\" Lv " + TextAt("UIBattleControl/textLv");
+    const eng::SceneObject* uranium = eng::SceneObject::Find("UIBattleControl/goResInfo/goNumU/txtNumU");
+    line += "; loot " + TextAt("UIBattleControl/goResInfo/txtNumMetal") + " / " +
+            TextAt("UIBattleControl/goResInfo/txtNumOil") + " / " +
+            (uranium ? TextAt("UIBattleControl/goResInfo/goNumU/txtNumU") : std::string("hidden"));
+    return line;
+}
+
+/// Notes the placements the battle makes of the server's answers, in order.
+class Placements : public CEventOwner {
+public:
+    Placements() {
+        CEventManager::RegEventHandler<CEvent::BattleInputCmdEvt::OnPlaceUnitEvent>(
+            this, [this](const EventSender&, const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e) {
+                lines.push_back("placement: unit " + std::to_string(e.unitType) + " #" + std::to_string(e.instanceId) +
+                                " at " + VectorText(e.to));
+            });
+    }
+    ~Placements() { CEventManager::UnregEventHandler(this); }
+    Placements(const Placements&) = delete;
+    Placements& operator=(const Placements&) = delete;
+
+    std::vector<std::string> lines;
+};
+
+/// A tap on free ground at `at` (map units), as the battle's map input asks for a placement once the point passed
+/// its checks. A headless battle has no map to check the point against (the world places the defender's buildings
+/// itself), and the check refuses every point without one; so the road asks as the input does after it.
+void TapMap(eng::Vector2 at) {
+    CEvent::BattleEvt::CommonOperationEvent create;
+    create.type = CEvent::BattleEvt::CommonOperationEvent::eType::Create;
+    create.vectorValue = at;
+    CEventManager::FireEvent(EventSender(), create);
+}
+
+/// The ReplayUnitItem labels of the replay end's cells under `parent`, in order.
+std::string ReplayCells(const UIReplayEnd& screen, const eng::SceneObject* parent) {
+    std::string out;
+    for (const ReplayUnitItem* cell : screen.Cells()) {
+        if (cell && parent && Under(&cell->GameObject(), parent)) {
+            out += (out.empty() ? "" : ", ") + (cell->txtLv ? cell->txtLv->text() : std::string("-")) + " " +
+                   (cell->txtDead ? cell->txtDead->text() : std::string("-"));
+        }
+    }
+    return out.empty() ? "none" : out;
+}
+
 }  // namespace
 
 int SeaBattleRoad::Run(eng::Engine& engine) {
+    // A regular file within the cap, as the program's other local files.
+    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
+    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
+    if (!dropText || !dropList) {
+        Print("cannot use the taps " + DropsPath() + ": " +
+              (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
+        return 1;
+    }
+    std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
+    std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
+
     RoadFrames frames;
+    Placements placements;
     if (!SeaMapRoad::WalkToAttack(engine, frames, Print)) {
         return 1;
     }
@@ -66,9 +175,9 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
             Print("phase " + phase);
         }
     };
-    const auto wait = [&](const std::function<bool()>& stop, const std::string& what) {
+    const auto wait = [&](const std::function<bool()>& stop, const std::string& what, double seconds = kStepSeconds) {
         return AwaitOrSay(
-            engine, kStepSeconds,
+            engine, seconds,
             [&] {
                 notePhase();
                 return stop();
@@ -79,17 +188,79 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         return 1;
     }
     BattleMgr& battle = *BattleMgr::Instance();
-    Print("battle: mode " + std::to_string(static_cast<int32_t>(battle.BattleMode())) + " against " +
+    // The logs are listed by the fight's mode, which the session forgets once the battle has gone.
+    const int32_t mode = static_cast<int32_t>(battle.BattleMode());
+    Print("battle: mode " + std::to_string(mode) + " against " +
           std::to_string(battle.PlayerDefender().PlayerData ? battle.PlayerDefender().PlayerData->player_id : 0));
+    Print(HudLayoutLine());
 
     if (!wait([&] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Fighting; }, "fight")) {
         return 1;
     }
-    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen.
     eng::UiPresser presser = RoadPresser(engine);
-    if (!PressWhenFree(engine, presser, "UIBattleControl/btnkBtn", kStepSeconds, Print) ||
-        !wait([&] { return !frames.requests[kLeave].empty(); }, "leave")) {
+
+    // The first deploy cell chooses what the taps place.
+    const std::vector<eng::SceneObject*> cells = UIBattleControl::Instance()->Cells();
+    BattleUnitItem* first = cells.empty() || !cells.front() ? nullptr : cells.front()->GetComponent<BattleUnitItem>();
+    if (!first || !first->Icon) {
+        Print("no deploy cell to press");
         return 1;
+    }
+    // The synthesised bar has no layout to set its cells side by side, so the last cell lies over the others where
+    // no press reaches them: the first is chosen as its icon's click chooses it.
+    first->OnPointSetUnit();
+    const UnitPlaceData& chosen = *first->unitSetData;
+    Print("press first cell: unit " + std::to_string(chosen.cfgId) + ", " +
+          (first->soilderCountText ? first->soilderCountText->text() : std::string("-")));
+    for (const auto& drop : drops) {
+        // The taps place what the cell chose; a list written for another unit would place something else.
+        if (drop->type != chosen.cfgId) {
+            Print("the taps are for unit " + std::to_string(drop->type) + ", the first cell holds " +
+                  std::to_string(chosen.cfgId));
+            return 1;
+        }
+        // A tap waits for the fight's frame it is due at, then for the server's answer and its placement.
+        const auto due = [&] {
+            const BattleWorld* world = BattleWorld::Instance();
+            return world && world->FrameCount() >= drop->frame;
+        };
+        if (!wait(due, "fight frame " + std::to_string(drop->frame))) {
+            return 1;
+        }
+        const size_t answered = frames.replies[kInput].size();
+        const size_t placed = placements.lines.size();
+        // The reader keeps the positions within 16 bits.
+        const eng::Vector2 at = ToMapPoint(static_cast<int16_t>(drop->x), static_cast<int16_t>(drop->y));
+        TapMap(at);
+        Print("tap " + VectorText(at));
+        if (!wait([&] { return frames.replies[kInput].size() > answered && placements.lines.size() > placed; },
+                  "placement")) {
+            return 1;
+        }
+        frames.PrintNewRequests(kInput, Print);
+        Print(placements.lines.back());
+    }
+
+    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. Units
+    // still outside the retreat area make the screen ask first.
+    if (!PressWhenFree(engine, presser, "UIBattleControl/btnkBtn", kStepSeconds, Print)) {
+        return 1;
+    }
+    if (!wait(
+            [&] {
+                return !frames.requests[kLeave].empty() ||
+                       (UIPopupBaseDialog::Instance() && UIPopupBaseDialog::Instance()->GameObject().ActiveSelf());
+            },
+            "leave or its question")) {
+        return 1;
+    }
+    if (frames.requests[kLeave].empty()) {
+        const UIPopupBaseDialog& popup = *UIPopupBaseDialog::Instance();
+        Print("retreat asks \"" + (popup._txtTitle ? popup._txtTitle->text() : std::string()) + "\"");
+        if (!PressWhenFree(engine, presser, "UIPopupBaseDialog/btn0", kStepSeconds, Print) ||
+            !wait([&] { return !frames.requests[kLeave].empty(); }, "leave")) {
+            return 1;
+        }
     }
     Print("press UIBattleControl/btnkBtn: leave sent");  // its body carries the input log, which differs by run
     if (!wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); },
@@ -119,6 +290,59 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("back in hall");
+
+    // The fight's log, kept by the server as its replay, and the replay played to its end screen.
+    std::shared_ptr<MsgRspGetBattleLogHandler> list;
+    bool listed = false;
+    // The hall asks for the logs itself when it comes back, and a request of a command still waiting is dropped:
+    // the road asks again once no such request waits, a few times at most.
+    const TcpNetwork& net = GameConnector::Instance()->Network();
+    for (int ask = 0; ask < kLogAsks && !listed; ++ask) {
+        if (!wait([&] { return !net.IsWaittingMsg(kLogs); }, "free battle-log request")) {
+            return 1;
+        }
+        battle.RequseGetBattleLogHandler(mode, 1, [&](const std::shared_ptr<CSTcpMsg>& msg) {
+            listed = true;
+            list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
+        });
+        if (!wait([&] { return listed || !net.IsWaittingMsg(kLogs); }, "battle logs")) {
+            return 1;
+        }
+    }
+    if (!listed) {
+        Print("no battle logs after " + std::to_string(kLogAsks) + " requests");
+        return 1;
+    }
+    std::string url;
+    size_t logs = 0;
+    if (list && list->data) {
+        logs = list->data->battle_logs.size();
+        for (const auto& log : list->data->battle_logs) {
+            if (log && log->HasLog()) {
+                url = log->replayUrl;
+                break;
+            }
+        }
+    }
+    Print("battle logs: " + std::to_string(logs) +
+          (url.empty() ? ", none with a replay" : ", the newest with a replay"));
+    if (url.empty()) {
+        return 1;
+    }
+    // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
+    const eng::Result<eng::Url> address = eng::ParseUrl(url);
+    BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
+    battle.ReqEnterPlayback(url);
+    // The replay fights as long as the battle did, on the same clock.
+    if (!wait([] { return UIReplayEnd::Instance() && UIReplayEnd::Instance()->IsShow(); }, "replay end",
+              BattleMgr::Settings::Current().replayTimeoutSeconds + kReplaySeconds)) {
+        return 1;
+    }
+    const UIReplayEnd& end = *UIReplayEnd::Instance();
+    Print("replay end: attacker " + ReplayCells(end, end._goContentAtk) + ", honour " +
+          (end._txtResHorAtk ? end._txtResHorAtk->text() : std::string("-")));
+    Print("replay end: defender " + ReplayCells(end, end._goContentDef) + ", honour " +
+          (end._txtResHorDef ? end._txtResHorDef->text() : std::string("-")));
     return 0;
 }
 

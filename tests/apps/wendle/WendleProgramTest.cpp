@@ -1342,11 +1342,15 @@ TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlay
     }
 }
 
-// The sea-battle road: the sea-map road's walk to the attack, then the battle its reply gives (the arena scenario's
-// defender), left from its screen once it fights; the settlement's push opens the result screen with two stars, 64 %,
+// The sea-battle road: the sea-map road's walk to the attack, then the battle its reply gives against the tapped
+// player, with the HUD laid out for an honour battle (the opponent panel and the loot counters without uranium). The
+// first deploy cell chooses its unit and three taps place three of them, each asked of the server and placed where
+// it answers; the battle is left from its screen; the settlement's push opens the result screen with two stars, 64 %,
 // the resource with its bonus, the honour and the hero experience with its addition, one own and two enemy losses of
-// one kind each; its home button goes back to the hall. The same seed gives the same transcript on a second run.
-TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultAndGoesHome) {
+// one kind each; its home button goes back to the hall. The battle's log then holds its replay, which plays to its
+// end screen: the three placed units with one lost, the defender's two with both lost, the honour won and lost. The
+// same seed gives the same transcript on a second run.
+TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHomeAndReplaysTheFight) {
     const std::vector<std::string> transcript = {
         R"(road sea-battle: press btnFight: view sea)",
         R"(road sea-battle: sea: 384 tiles, 13 islands, 11 markers)",
@@ -1369,8 +1373,19 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultAndGoes
         R"(road sea-battle: press UIPopupBaseDialog/btn0)",
         R"(road sea-battle: -> game.enterBattle {"campaignIntelligenceId":0,"arg":40001,"group":1,"revengeId":"","banditCardId":0})",
         R"(road sea-battle: <- game.enterBattle code 0)",
-        R"(road sea-battle: battle: mode 1 against 20002)",
+        R"(road sea-battle: battle: mode 1 against 40001)",
+        R"(road sea-battle: hud: goPVPInfo on, goPVEInfo off, goLeftCenter off, goResInfo on, goUnionBossDmg off; opponent "Foe1" Lv 10; loot 0 / 0 / hidden)",
         R"(road sea-battle: phase Fighting)",
+        R"(road sea-battle: press first cell: unit 301, 0/3)",
+        R"(road sea-battle: tap (-4, 2.5))",
+        R"(road sea-battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
+        R"(road sea-battle: placement: unit 301 #11 at (-4, 2.5))",
+        R"(road sea-battle: tap (-4, 1.5))",
+        R"(road sea-battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":-400})",
+        R"(road sea-battle: placement: unit 301 #12 at (-4, 1.5))",
+        R"(road sea-battle: tap (-4.5, 2))",
+        R"(road sea-battle: -> game.battleInput {"Y":-200,"unitType":301,"heroId":0,"X":-450})",
+        R"(road sea-battle: placement: unit 301 #13 at (-4.5, 2))",
         R"(road sea-battle: press UIBattleControl/btnkBtn: leave sent)",
         R"(road sea-battle: phase Over)",
         R"(road sea-battle: result: won, stars 2, percentage 64%)",
@@ -1378,7 +1393,12 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultAndGoes
         R"(road sea-battle: own losses: 1)",
         R"(road sea-battle: enemy losses: 2)",
         R"(road sea-battle: press UIBattleEndResult/btnGoHome)",
-        R"(road sea-battle: back in hall)"};
+        R"(road sea-battle: back in hall)",
+        R"(road sea-battle: battle logs: 1, the newest with a replay)",
+        R"(road sea-battle: phase Fighting)",
+        R"(road sea-battle: phase Over)",
+        R"(road sea-battle: replay end: attacker X.3 X1, honour 30)",
+        R"(road sea-battle: replay end: defender X.2 X2, honour -30)"};
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/sea-battle.json";
     const auto runRoad = [&] {
         return RunWendle(
