@@ -33,7 +33,6 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
-#include "launcher/UIPopupBaseDialog.h"
 #include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
@@ -241,26 +240,11 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         Print(placements.lines.back());
     }
 
-    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. Units
-    // still outside the retreat area make the screen ask first.
-    if (!PressWhenFree(engine, presser, "UIBattleControl/btnkBtn", kStepSeconds, Print)) {
+    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. A
+    // headless battle has no retreat area, so the screen asks nothing first.
+    if (!PressWhenFree(engine, presser, "UIBattleControl/btnkBtn", kStepSeconds, Print) ||
+        !wait([&] { return !frames.requests[kLeave].empty(); }, "leave")) {
         return 1;
-    }
-    if (!wait(
-            [&] {
-                return !frames.requests[kLeave].empty() ||
-                       (UIPopupBaseDialog::Instance() && UIPopupBaseDialog::Instance()->GameObject().ActiveSelf());
-            },
-            "leave or its question")) {
-        return 1;
-    }
-    if (frames.requests[kLeave].empty()) {
-        const UIPopupBaseDialog& popup = *UIPopupBaseDialog::Instance();
-        Print("retreat asks \"" + (popup._txtTitle ? popup._txtTitle->text() : std::string()) + "\"");
-        if (!PressWhenFree(engine, presser, "UIPopupBaseDialog/btn0", kStepSeconds, Print) ||
-            !wait([&] { return !frames.requests[kLeave].empty(); }, "leave")) {
-            return 1;
-        }
     }
     Print("press UIBattleControl/btnkBtn: leave sent");  // its body carries the input log, which differs by run
     if (!wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); },
