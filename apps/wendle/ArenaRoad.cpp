@@ -5,7 +5,6 @@
 
 #include <any>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,15 +29,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "guide/FunctionMgr.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "RealTimeFrames.h"
 #include "RecordingDialogs.h"
-#include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/shared/UIBuySomething.h"
 
@@ -65,24 +62,10 @@ std::string SpriteOf(const eng::Image* img) {
     return helper ? helper->ResName() : std::string();
 }
 
-class Road {
+class Road : public RoadSteps {
 public:
-    explicit Road(eng::Engine& engine) : engine_(engine), presser_(RoadPresser(engine)) {}
+    explicit Road(eng::Engine& engine) : RoadSteps(engine, ArenaRoad::kStepSeconds, Print) {}
 
-    template <class T>
-    static T* Dialog() {
-        CUIManager* mgr = CUIManager::Current();
-        T* d = mgr ? mgr->Get<T>() : nullptr;
-        return d && d->IsShow() ? d : nullptr;
-    }
-    /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
-    bool Wait(const std::function<bool()>& stop, const std::string& what) {
-        return AwaitOrSay(engine_, ArenaRoad::kStepSeconds, stop, what, Print);
-    }
-    bool Press(const std::string& path) {
-        return PressWhenFree(engine_, presser_, path, ArenaRoad::kStepSeconds, Print);
-    }
-    [[nodiscard]] size_t Sent(const std::string& command) const { return frames.Sent(command); }
     [[nodiscard]] size_t Answered(const std::string& command) const {
         auto it = frames.replies.find(command);
         return it == frames.replies.end() ? 0 : it->second.size();
@@ -91,14 +74,6 @@ public:
     bool Settle(const std::string& command) {
         return Wait([&] { return Sent(command) > 0 && Answered(command) >= Sent(command); }, "answer to " + command);
     }
-    /// Prints the requests of `command` sent since the last call.
-    void PrintSent(const std::string& command) { frames.PrintNewRequests(command, Print); }
-
-    RoadFrames frames;
-
-private:
-    eng::Engine& engine_;
-    eng::UiPresser presser_;
 };
 
 std::string CellLine(const UIArenaCell* cell) {

@@ -22,6 +22,7 @@
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
+#include "RoadLines.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIHallMainRedItem.h"
@@ -80,21 +81,6 @@ bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
 template <class C>
 bool Shown(const C* c) {
     return c && c->GameObject().ActiveInHierarchy();
-}
-
-const char* ViewName(EMainState view) {
-    switch (view) {
-        case EMainState::Home:
-            return "Home";
-        case EMainState::Sea:
-            return "Sea";
-        case EMainState::MiniBattle:
-            return "MiniBattle";
-        case EMainState::SlgMap:
-            return "SlgMap";
-        default:
-            return "None";
-    }
 }
 
 class Road {

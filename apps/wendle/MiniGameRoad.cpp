@@ -26,6 +26,7 @@
 #include "HallRoad.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadLines.h"
 
 namespace wendle::app {
 namespace {
@@ -49,21 +50,6 @@ constexpr KeyStep kScript[] = {
     {120, eng::KeyCode::LeftArrow, true},
     {180, eng::KeyCode::LeftArrow, false},
 };
-
-std::string ViewName(EMainState s) {
-    switch (s) {
-        case EMainState::Home:
-            return "Home";
-        case EMainState::Sea:
-            return "Sea";
-        case EMainState::MiniBattle:
-            return "MiniBattle";
-        case EMainState::SlgMap:
-            return "SlgMap";
-        default:
-            return "None";
-    }
-}
 
 std::string X(float x) {
     char b[32];

@@ -3,7 +3,7 @@
 #include "OresWarRoad.h"
 
 #include <cstdio>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "RealTimeFrames.h"
-#include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/images/ImageRefHelper.h"
 
@@ -42,35 +42,14 @@ std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<no
 bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
 bool Shown(const eng::Component* c) { return c && Shown(&c->GameObject()); }
 
-class Road {
+/// A click runs real-time frames for one and a half frame steps.
+class Road : public RoadSteps {
 public:
     explicit Road(eng::Engine& engine)
-        : engine_(engine),
-          presser_([this] { RunRealTimeFrames(engine_, kFrameStep * 1.5, [] { return false; }); },
-                   [this](double s) { RunRealTimeFrames(engine_, s, [] { return false; }); }) {}
-
-    template <class T>
-    static T* Dialog() {
-        CUIManager* mgr = CUIManager::Current();
-        T* d = mgr ? mgr->Get<T>() : nullptr;
-        return d && d->IsShow() ? d : nullptr;
-    }
-    /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
-    bool Wait(const std::function<bool()>& stop, const std::string& what) {
-        return AwaitOrSay(engine_, OresWarRoad::kStepSeconds, stop, what, Print);
-    }
-    bool Press(const std::string& path) {
-        return PressWhenFree(engine_, presser_, path, OresWarRoad::kStepSeconds, Print);
-    }
-    [[nodiscard]] size_t Sent(const std::string& command) const { return frames.Sent(command); }
-    /// Prints the requests of `command` sent since the last call.
-    void PrintSent(const std::string& command) { frames.PrintNewRequests(command, Print); }
-
-    RoadFrames frames;
-
-private:
-    eng::Engine& engine_;
-    eng::UiPresser presser_;
+        : RoadSteps(engine, OresWarRoad::kStepSeconds, Print,
+                    std::make_unique<eng::UiPresser>(
+                        [&engine] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
+                        [&engine](double s) { RunRealTimeFrames(engine, s, [] { return false; }); })) {}
 };
 
 eng::Text* TextAt(const CGameUI& dlg, const char* path) {

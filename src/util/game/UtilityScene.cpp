@@ -87,9 +87,12 @@ void SafeDestroy(eng::AssetObject* obj) {
     }
 }
 
-eng::SceneObject* FindDeepChild(eng::SceneObject& root, std::string_view name) {
+eng::SceneObject* FindDeepChild(const eng::SceneObject& root, std::string_view name) {
     for (size_t i = 0; i < root.ChildCount(); ++i) {
         eng::SceneObject* child = root.GetChild(i);
+        if (!child) {
+            continue;
+        }
         if (child->name() == name) {
             return child;
         }

@@ -40,9 +40,9 @@ void SafeDestroy(eng::AssetObject* obj);
 bool TrySetActive(eng::SceneObject* go, bool state);
 /// Shows or hides a UI object without deactivating it: local scale 1 when active, 0 when not.
 void SetActive(eng::RectTransform* rt, bool isActive);
-/// The first object named `name` anywhere below `root` (not `root` itself), depth first; null
-/// when none.
-[[nodiscard]] eng::SceneObject* FindDeepChild(eng::SceneObject& root, std::string_view name);
+/// The first object named `name` anywhere below `root` (not `root` itself), depth first, past
+/// any empty child slot; null when none.
+[[nodiscard]] eng::SceneObject* FindDeepChild(const eng::SceneObject& root, std::string_view name);
 /// The object's component T, added first when missing; null for an object that is not alive.
 template <class T>
 T* RequireComponent(eng::SceneObject* go) {

@@ -129,6 +129,32 @@ TEST_F(UtilitySceneTest, FindGoByPathLooksBelowInactiveObjectsOnlyWithAQuestionM
     }
 }
 
+TEST_F(UtilitySceneTest, FindDeepChildTakesTheFirstMatchDepthFirstBelowTheRoot) {
+    Node("Deep/goItem");
+    eng::SceneObject* root = Node("Deep");
+    eng::SceneObject* first = Node("Deep/A/B/goItem");
+    Node("Deep/C/goItem");
+    eng::SceneObject* hidden = Node("Deep/A/Off/goHidden");
+    hidden->parent()->SetActive(false);
+    const eng::SceneObject& constRoot = *Node("Deep/A");
+    struct Case {
+        const char* what;
+        const eng::SceneObject* root;
+        const char* name;
+        eng::SceneObject* found;
+    };
+    const std::vector<Case> cases = {
+        {"the first depth-first match", root, "goItem", root->GetChild(0)},
+        {"below the first child before the next child", &constRoot, "goItem", first},
+        {"an inactive branch is searched", root, "goHidden", hidden},
+        {"the root itself is not a match", &constRoot, "A", nullptr},
+        {"no such name", root, "goNone", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(U::FindDeepChild(*c.root, c.name), c.found) << c.what;
+    }
+}
+
 TEST_F(UtilitySceneTest, RemoveAllChildKeepsTheExceptedNames) {
     struct Case {
         const char* what;

@@ -3,7 +3,6 @@
 #include "battle/ui/modes/BattleCenterBase.h"
 
 #include <charconv>
-#include <string_view>
 
 #include "activities/ActivityMgr.h"
 #include "engine/ui/Button.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
+#include "util/game/UtilityScene.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -25,22 +25,6 @@ namespace {
 
 /// The activity whose countdown the card never shows (the sea map's).
 constexpr int32_t kNoCountdownActivity = 10010;
-
-eng::SceneObject* FindBelow(const eng::SceneObject& root, std::string_view name) {
-    for (size_t i = 0; i < root.ChildCount(); ++i) {
-        eng::SceneObject* child = root.GetChild(i);
-        if (!child) {
-            continue;
-        }
-        if (child->name() == name) {
-            return child;
-        }
-        if (eng::SceneObject* found = FindBelow(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// A picture of the card atlas; a function without a picture name asks for none.
 void SetSprite(eng::Image* img, const std::string& name) {
@@ -58,7 +42,9 @@ void SetLine(eng::Text* line, const std::string& info) {
 
 BattleCenterBase::~BattleCenterBase() { CEventManager::UnregEventHandler(this); }
 
-eng::SceneObject* BattleCenterBase::Widget(const std::string& name) const { return FindBelow(GameObject(), name); }
+eng::SceneObject* BattleCenterBase::Widget(const std::string& name) const {
+    return Utility::FindDeepChild(GameObject(), name);
+}
 
 FunctionData* BattleCenterBase::FuncCfg() const {
     return funcID_ != 0 && FunctionMgr::HasInstance() ? FunctionMgr::Instance()->GetFunctionData(funcID_) : nullptr;

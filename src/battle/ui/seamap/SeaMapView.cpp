@@ -42,6 +42,7 @@
 #include "ui/common/widgets/EventTriggerUtility.h"
 #include "ui/common/widgets/ScrollRectEx.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "util/game/UtilityScene.h"
 #include "util/time/OperateCD.h"
 
 namespace wendle {
@@ -94,25 +95,8 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-/// The first object named `name` under `root`, depth first; null without one.
-eng::SceneObject* FindDeep(eng::SceneObject& root, const std::string& name) {
-    for (size_t i = 0; i < root.ChildCount(); ++i) {
-        eng::SceneObject* child = root.GetChild(i);
-        if (!child) {
-            continue;
-        }
-        if (child->name() == name) {
-            return child;
-        }
-        if (eng::SceneObject* deeper = FindDeep(*child, name)) {
-            return deeper;
-        }
-    }
-    return nullptr;
-}
-
 eng::Transform* LayerNamed(eng::SceneObject& root, const std::string& name) {
-    eng::SceneObject* o = FindDeep(root, name);
+    eng::SceneObject* o = Utility::FindDeepChild(root, name);
     if (!o) {
         eng::Logger::Write(eng::LogType::Error, "sea map: the template has no layer '" + name + "'");
         return nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "util/game/UtilityScene.h"
 #include "util/text/SafeNameText.h"
 
 namespace wendle::warroom {
@@ -15,15 +16,7 @@ eng::SceneObject* FindNamed(eng::SceneObject* root, std::string_view name) {
     if (!root) {
         return nullptr;
     }
-    if (root->name() == name) {
-        return root;
-    }
-    for (size_t i = 0; i < root->ChildCount(); ++i) {
-        if (eng::SceneObject* found = FindNamed(root->GetChild(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return root->name() == name ? root : Utility::FindDeepChild(*root, name);
 }
 
 void SetShown(eng::Component* c, bool shown) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Files.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -231,10 +232,12 @@ TEST_F(UISLGBattleLogTest, TheRewardReplyGreysTheClaimedReportsMarker) {
 
 TEST_F(UISLGBattleLogTest, FunctionTenThousandSeventyEightJumpsToTheInboxWithItsIndex) {
     Start();
-    auto table = eng::json::ParseRecord<JCFunction>(
-        R"({"function":{"10078":{"id":10078,"extraData":{"funcID":"10078","name":"func_name_10078",)"
-        R"("uiName":"UISLGBattleLog"}}}})");
+    // The function table the client's package is packed from: its row of function 10078 names the inbox.
+    auto text = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/config/function.json");
+    ASSERT_TRUE(text);
+    auto table = eng::json::ParseRecord<JCFunction>(*text);
     ASSERT_TRUE(table) << table.error();
+    ASSERT_NE((*table)->function.Find(SlgBattleLogMgr::kReportFuncId), nullptr);
     std::shared_ptr<JCFunction> shared = *table;
     FunctionMgr::Instance()->SetTableSource([shared] { return shared; });
     (void)FunctionMgr::Instance()->GetFunctionCfg(0);  // builds the table, as the login does

@@ -1,0 +1,64 @@
+// The steps a road takes through the screens: the shown dialog of a class, a bounded wait, a press once the screen
+// is free, and the requests seen go by.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "RoadFrames.h"
+
+namespace eng {
+class Engine;
+class UiPresser;
+}  // namespace eng
+
+namespace wendle {
+class CGameUI;
+}  // namespace wendle
+
+namespace wendle::app {
+
+/// A road's steps on `engine`, each bounded by the road's step time, telling the road's print function what did
+/// not come. Sees every request and reply go by while it lives (`frames`).
+class RoadSteps {
+public:
+    using PrintFn = std::function<void(const std::string&)>;
+
+    /// Presses with the road presser (a click steps one frame).
+    RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print);
+    /// Presses with `presser`.
+    RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print, std::unique_ptr<eng::UiPresser> presser);
+    ~RoadSteps();
+    RoadSteps(const RoadSteps&) = delete;
+    RoadSteps& operator=(const RoadSteps&) = delete;
+
+    /// The dialog of class `T` while it is shown, else null.
+    template <class T>
+    static T* Dialog() {
+        return dynamic_cast<T*>(ShownDialog(typeid(T)));
+    }
+    /// The open dialog registered for `type` while it is shown, else null.
+    [[nodiscard]] static CGameUI* ShownDialog(std::type_index type);
+
+    /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
+    bool Wait(const std::function<bool()>& stop, const std::string& what);
+    /// Presses `path` once the screen is free; false (after a line saying why) when it could not.
+    bool Press(const std::string& path);
+    /// The requests of `command` sent so far.
+    [[nodiscard]] size_t Sent(const std::string& command) const { return frames.Sent(command); }
+    /// Prints the requests of `command` sent since the last call.
+    void PrintSent(const std::string& command) { frames.PrintNewRequests(command, print_); }
+
+    RoadFrames frames;
+
+private:
+    eng::Engine& engine_;
+    double stepSeconds_;
+    PrintFn print_;
+    std::unique_ptr<eng::UiPresser> presser_;
+};
+
+}  // namespace wendle::app
