@@ -1,6 +1,12 @@
 // Layout passes over a subtree.
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+
+#include "engine/core/GlobalState.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiInterfaces.h"
 #include "engine/ui/UiSystem.h"
@@ -9,11 +15,53 @@ namespace eng {
 
 namespace {
 
-template <class I>
-bool HasEnabled(const SceneObject& o) {
+// What a component's class is to the layout passes. A class never changes what it is, so each class is asked once,
+// by the identity of its type record, instead of by casts on every mark: a widget shown again marks its graphics
+// for a layout rebuild, and the casts were most of that mark's cost.
+enum LayoutRole : uint8_t {
+    kElement = 1,     // ILayoutElement
+    kGroup = 2,       // ILayoutGroup
+    kController = 4,  // ILayoutController
+};
+
+uint8_t AskRoles(const Component& c) {
+    return static_cast<uint8_t>((dynamic_cast<const ILayoutElement*>(&c) ? kElement : 0) |
+                                (dynamic_cast<const ILayoutGroup*>(&c) ? kGroup : 0) |
+                                (dynamic_cast<const ILayoutController*>(&c) ? kController : 0));
+}
+
+// The answers so far, in a table of fixed size (open addressing by the type record's address), so that a class
+// met for the first time in the middle of a show allocates nothing. Far more slots than a program has component
+// classes; when it is full a class is asked by casts every time.
+struct LayoutRoleCache {
+    static constexpr size_t kSlots = 1024;  // a power of two
+    std::array<const std::type_info*, kSlots> types{};
+    std::array<uint8_t, kSlots> roles{};
+};
+
+uint8_t RolesOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    LayoutRoleCache& cache = Global<LayoutRoleCache>();
+    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) & (LayoutRoleCache::kSlots - 1);
+    for (size_t probe = 0; probe < LayoutRoleCache::kSlots; ++probe) {
+        if (cache.types[at] == type) {
+            return cache.roles[at];
+        }
+        if (!cache.types[at]) {
+            cache.types[at] = type;
+            cache.roles[at] = AskRoles(c);
+            return cache.roles[at];
+        }
+        at = (at + 1) & (LayoutRoleCache::kSlots - 1);
+    }
+    return AskRoles(c);
+}
+
+/// Whether an active and enabled component of `o` has `role`.
+bool HasEnabled(const SceneObject& o, LayoutRole role) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
-        if (c && c->IsActiveAndEnabled() && dynamic_cast<I*>(c)) {
+        if (c && c->IsActiveAndEnabled() && (RolesOf(*c) & role) != 0) {
             return true;
         }
     }
@@ -29,7 +77,7 @@ void Calculate(RectTransform* rt, F&& action) {
     }
     SceneObject& o = rt->GameObject();
     // A subtree without elements or groups has no layout of its own to compute.
-    if (!HasEnabled<ILayoutElement>(o) && !HasEnabled<ILayoutGroup>(o)) {
+    if (!HasEnabled(o, kElement) && !HasEnabled(o, kGroup)) {
         return;
     }
     for (size_t i = 0; i < o.ChildCount(); ++i) {
@@ -49,7 +97,7 @@ void Control(RectTransform* rt, F&& action) {
         return;
     }
     SceneObject& o = rt->GameObject();
-    if (!HasEnabled<ILayoutController>(o)) {
+    if (!HasEnabled(o, kController)) {
         return;
     }
     for (int selfFirst = 1; selfFirst >= 0; --selfFirst) {
@@ -81,12 +129,12 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
     for (;;) {
         SceneObject* p = root->GameObject().parent();
         RectTransform* prt = p ? AsRect(&p->transform()) : nullptr;
-        if (!prt || !HasEnabled<ILayoutGroup>(*p)) {
+        if (!prt || !HasEnabled(*p, kGroup)) {
             break;
         }
         root = prt;
     }
-    if (root == rt && !HasEnabled<ILayoutController>(rt->GameObject())) {
+    if (root == rt && !HasEnabled(rt->GameObject(), kController)) {
         return;  // not under a group and not a controller: nothing lays it out
     }
     ui->MarkLayoutDirty(root);
