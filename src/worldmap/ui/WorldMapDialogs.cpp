@@ -5,6 +5,7 @@
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
+#include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
@@ -24,6 +25,7 @@ void RegisterWorldMapDialogs() {
 
     // The march set-up and its shared cells.
     UIRewardPreview::RegisterClass();
+    UISlgGoOutTo::RegisterClass();
     // The report inbox.
     UISLGBattleLog::RegisterClass();
     UISLGBattleLogKill::RegisterClass();
