@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -27,6 +26,8 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/march/SlgGoOutPercentSettingModel.h"
+#include "worldmap/ui/march/UIGoOutHeroList.h"
+#include "worldmap/ui/march/UIGoOutHeroSelect.h"
 #include "worldmap/ui/march/UIGoOutSoldierList.h"
 #include "worldmap/ui/march/UISlgGoOutModel.h"
 #include "worldmap/ui/march/UISlgGoOutPercentSetting.h"
@@ -51,12 +52,6 @@ void WakeNow(eng::SceneObject* o) {
     }
 }
 
-/// The component of registered type `type` on `o`, or null.
-eng::Component* ComponentOf(eng::SceneObject* o, const char* type) {
-    const eng::UiType* t = eng::UiTypeTable::Instance().Find(type);
-    return o && t && t->find ? t->find(*o) : nullptr;
-}
-
 }  // namespace
 
 bool& UISlgGoOutTo::FirstOpen() { return eng::Global<GoOutToState>().firstOpen; }
@@ -67,15 +62,10 @@ void UISlgGoOutTo::RegisterClass() {
     for (eng::WidgetSpec& w : UIGoOutSoldierList::Widgets("goRight")) {
         widgets.push_back(std::move(w));
     }
-    // The hero column and picker by their registered types, plain objects while those are not registered.
-    const auto byType = [](const char* name, const char* type, bool inactive) {
-        const bool known = eng::UiTypeTable::Instance().Find(type) != nullptr;
-        eng::WidgetSpec w{name, known ? K::Registered : K::Go, known ? type : ""};
-        w.inactive = inactive;
-        return w;
-    };
-    widgets.push_back(byType("goLeft", kHeroList, false));
-    widgets.push_back(byType("goSelectHero", kHeroSelect, true));  // an overlay opened by a slot
+    widgets.push_back({"goLeft", K::Registered, "UIGoOutHeroList"});
+    eng::WidgetSpec select{"goSelectHero", K::Registered, "UIGoOutHeroSelect"};
+    select.inactive = true;  // an overlay opened by a slot
+    widgets.push_back(std::move(select));
     eng::WidgetSpec percent{"goPercentSetting", K::Registered, "UISlgGoOutPercentSetting"};
     percent.inactive = true;  // an overlay opened by its button
     widgets.push_back(std::move(percent));
@@ -104,8 +94,8 @@ void UISlgGoOutTo::Awake() {
     }
     _txtTitle = link->Get<eng::Text>("txtTitle");
     _goRight = link->Get<UIGoOutSoldierList>("goRight");
-    _goLeft = ComponentOf(link->Get("goLeft"), kHeroList);
-    _goHeroSelect = ComponentOf(link->Get("goSelectHero"), kHeroSelect);
+    _goLeft = link->Get<UIGoOutHeroList>("goLeft");
+    _goHeroSelect = link->Get<UIGoOutHeroSelect>("goSelectHero");
     _goPercentSetting = link->Get<UISlgGoOutPercentSetting>("goPercentSetting");
     link->AddClickEvent("btnClose", [this] { OnClickClose(); });
     // The columns take the first fill's events, so they are enabled before the dialog's first showing.
@@ -141,6 +131,12 @@ void UISlgGoOutTo::OnUIEnable() {
         this, [this](const EventSender&, const CEvent::ClickUnDoButton&) { OnClickUnDoButton(); });
     CEventManager::RegEventHandler<CEvent::SlgMarchSuccess>(
         this, [this](const EventSender&, const CEvent::SlgMarchSuccess&) { OnSlgMarchSuccess(); });
+    CEventManager::RegEventHandler<CEvent::OpenSlgHeroSelectUI>(
+        this, [this](const EventSender&, const CEvent::OpenSlgHeroSelectUI& e) {
+            if (_goHeroSelect) {
+                _goHeroSelect->SetData(e.clickIndex, e.equipData);
+            }
+        });
     CEventManager::RegEventHandler<CEvent::OpenGoOutPercentSettingUI>(
         this, [this](const EventSender&, const CEvent::OpenGoOutPercentSettingUI&) { OpenGoOutPercentSettingUI(); });
     Initialize();
@@ -169,6 +165,9 @@ float UISlgGoOutTo::GetTargetDistance(const SlgReqMarchData& target) {
 void UISlgGoOutTo::Initialize() {
     if (_goRight) {
         _goRight->Initialize(_marchTime, _model.get());
+    }
+    if (_goLeft) {
+        _goLeft->Initialize(_model.get());
     }
     if (!FirstOpen()) {
         return;
@@ -210,6 +209,9 @@ void UISlgGoOutTo::OnClickUnDoButton() {
     }
     if (_goRight) {
         _goRight->ResetList();
+    }
+    if (_goLeft) {
+        _goLeft->UpdateUI();
     }
 }
 

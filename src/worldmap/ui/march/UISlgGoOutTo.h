@@ -16,6 +16,8 @@ class Text;
 
 namespace wendle {
 
+class UIGoOutHeroList;
+class UIGoOutHeroSelect;
 class UIGoOutSoldierList;
 class UISlgGoOutModel;
 class UISlgGoOutPercentSetting;
@@ -28,9 +30,7 @@ struct SlgReqMarchData;
 /// after handing the request to the world-map manager, whatever the server then answers.
 class UISlgGoOutTo final : public CGameUI {
 public:
-    static constexpr const char* kResKey = "UI/Slg/UISlgGoOutTo";    ///< layout
-    static constexpr const char* kHeroList = "UIGoOutHeroList";      ///< the hero column's registered type
-    static constexpr const char* kHeroSelect = "UIGoOutHeroSelect";  ///< the hero picker's registered type
+    static constexpr const char* kResKey = "UI/Slg/UISlgGoOutTo";  ///< layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
@@ -53,7 +53,8 @@ public:
     [[nodiscard]] UISlgGoOutModel* Model() const { return _model.get(); }
     [[nodiscard]] UISlgGoOutPercentSettingData* PercentSettingData() const { return _percentSettingData.get(); }
     [[nodiscard]] UIGoOutSoldierList* SoldierList() const { return _goRight.get(); }
-    [[nodiscard]] eng::Component* HeroList() const { return _goLeft.get(); }
+    [[nodiscard]] UIGoOutHeroList* HeroList() const { return _goLeft.get(); }
+    [[nodiscard]] UIGoOutHeroSelect* HeroSelect() const { return _goHeroSelect.get(); }
     [[nodiscard]] int32_t MarchTime() const { return _marchTime; }
     [[nodiscard]] const ResourceInfo& TargetResource() const { return _resourceInfo; }
 
@@ -72,12 +73,12 @@ private:
     /// Hands `request` to the world-map manager and closes.
     void Send(const std::shared_ptr<SlgReqMarchData>& request);
 
-    eng::Ref<eng::Text> _txtTitle;                         ///< "txtTitle"
-    eng::Ref<UIGoOutSoldierList> _goRight;                 ///< "goRight": the soldier column
-    eng::Ref<eng::Component> _goLeft;                      ///< "goLeft": the hero column, by registered type
-    eng::Ref<eng::Component> _goHeroSelect;                ///< "goSelectHero": the hero picker, by registered type
-    eng::Ref<UISlgGoOutPercentSetting> _goPercentSetting;  ///< "goPercentSetting": the ratio panel
-    eng::Ref<UISlgGoOutModel> _model;                      ///< `_model`
+    eng::Ref<eng::Text> _txtTitle;                               ///< "txtTitle"
+    eng::Ref<UIGoOutSoldierList> _goRight;                       ///< "goRight": the soldier column
+    eng::Ref<UIGoOutHeroList> _goLeft;                           ///< "goLeft": the hero column
+    eng::Ref<UIGoOutHeroSelect> _goHeroSelect;                   ///< "goSelectHero": the hero picker
+    eng::Ref<UISlgGoOutPercentSetting> _goPercentSetting;        ///< "goPercentSetting": the ratio panel
+    eng::Ref<UISlgGoOutModel> _model;                            ///< `_model`
     eng::Ref<UISlgGoOutPercentSettingData> _percentSettingData;  ///< `_percentSettingData`
     int32_t _marchTime = 0;                                      ///< `_marchTime`: seconds to the target
     ResourceInfo _resourceInfo{};                                ///< `_resourceInfo`: all zero off a resource tile
