@@ -13,13 +13,17 @@
 #include "config/items/JCItemData.gen.h"
 #include "config/items/JCProp.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
+#include "engine/app/Files.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "support/EventTap.h"
 #include "support/PopupMessages.h"
+#include "support/TestPaths.h"
 #include "ui/framework/UIPopupSlgDialog.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgPathInfoManager.h"
@@ -161,6 +165,33 @@ TEST_F(GoOutToTest, TheFirstShowFillsTheMarchAndTheRowsShowIt) {
     EXPECT_EQ(Rows(dialog), (std::vector<std::pair<int32_t, int32_t>>{{203, 6}, {201, 4}}));
     EXPECT_EQ(TextOf(dialog->SoldierList()->_txtQueueCnt.get()), "10/10");
     EXPECT_EQ(TextOf(dialog->SoldierList()->_txtFightingCnt.get()), "T:slg_march_text_57100");
+}
+
+TEST_F(GoOutToTest, OnItsAuthoredLayoutTheDialogTakesTheLayoutsModelAndTheRowsGoUnderTheContent) {
+    const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + kWorldMapLayouts + "UISlgGoOutTo.json");
+    ASSERT_TRUE(bytes);
+    auto tree = eng::ParseLayout(*bytes);
+    ASSERT_TRUE(tree) << tree.error();
+    tree->active = false;  // the framework shows a dialog once its component is on
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, canvas, &problems);
+    ASSERT_NE(root, nullptr);
+    for (const std::string& p : problems) {
+        EXPECT_EQ(p.find("goRight"), std::string::npos) << p;  // the soldier column is complete
+    }
+    UISlgGoOutModel* authored = root->GetComponent<UISlgGoOutModel>();
+    ASSERT_NE(authored, nullptr);
+    auto* dialog = root->AddComponent<UISlgGoOutTo>();
+    dialog->uicontext = MarchContext(Request());
+    root->SetActive(true);
+    EXPECT_EQ(dialog->Model(), authored);
+    EXPECT_EQ(Picks(authored), (std::vector<std::pair<int32_t, int32_t>>{{203, 6}, {201, 4}}));
+    EXPECT_EQ(Rows(dialog), (std::vector<std::pair<int32_t, int32_t>>{{203, 6}, {201, 4}}));
+    for (const auto& row : dialog->SoldierList()->SoldierItems()) {
+        EXPECT_EQ(row->GameObject().parent(), dialog->SoldierList()->_content.get());
+    }
+    EXPECT_FALSE(Shown(dialog->SoldierList()->_goSoldierItem.get()));
+    EXPECT_EQ(TextOf(dialog->SoldierList()->_txtQueueCnt.get()), "10/10");
 }
 
 TEST_F(GoOutToTest, ARatioRememberedFillsByItAndOneThatCannotBeMetIsForgotten) {
