@@ -214,6 +214,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         {"Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
          "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
          "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
+         // the march road's soldier class icon
+         "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_bing.png",
          "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
@@ -239,6 +241,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",
          "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
          "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         // the march road's soldier icons and backgrounds
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2001",
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2006", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a",
+         "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});

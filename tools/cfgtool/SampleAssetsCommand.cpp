@@ -118,6 +118,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
+    // the march set-up's soldier rows on the march road: the three kinds' icons, the class icon and the backgrounds
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2001",
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2006",
+    "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_bing.png",
+    "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a",
+    "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
 
     // the battle result screen's honour and hero-experience cells
     "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp"};

@@ -5,6 +5,7 @@
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
+#include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
@@ -25,6 +26,7 @@ void RegisterWorldMapDialogs() {
 
     // The march set-up and its shared cells.
     UIRewardPreview::RegisterClass();
+    UISlgGoOutTo::RegisterClass();
     UISlgTeamAddition::RegisterClass();
     // The report inbox.
     UISLGBattleLog::RegisterClass();

@@ -786,12 +786,12 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(
-        Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
-             "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, mini-game, ore-war, "
-             "payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
-        std::string::npos)
+    EXPECT_NE(Find(unknown.output,
+                   "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
+                   "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, march, mini-game, "
+                   "ore-war, "
+                   "payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
+              std::string::npos)
         << unknown.output;
 }
 
@@ -1496,6 +1496,28 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoes
         "road worldmap-hud: HALL"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap-hud", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The march road enters the map, opens the march set-up on the nearest creep with the request its pop-up prepares,
+// and reads the first fill: the march limit of 30 filled strongest kind first, its power, load and time. The march
+// button sends the request with its fields; the answer, the success event and the closed dialog follow. The same
+// transcript on a second run.
+TEST(WendleProgramTest, TheMarchRoadSendsTheFirstFillFromTheMarchSetUpAndClosesIt) {
+    const std::vector<std::string> transcript = {
+        R"(road march: the nearest creep 50001 at cell (255, 252))",
+        R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20)",
+        R"(road march: heroes: none)",
+        R"(road march: soldiers: 2003 x 20, 2006 x 10)",
+        R"(road march: march button pressed)",
+        R"(road march: -> game.slgMarch {"mult":1,"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},)"
+        R"("soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":50001,"marchType":5,)"
+        R"("targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1})",
+        R"(road march: <- game.slgMarch {"code":0,"expire_time":0})",
+        R"(road march: event SlgMarchSuccess)",
+        R"(road march: dialog closed)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "march", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
