@@ -1,5 +1,5 @@
 // The alliance war's window.
-#include "hall/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWar.h"
 
 #include "ui/framework/DialogRegistry.h"
 
