@@ -13,6 +13,8 @@
 #include "alliance/ui/UIAllianceInfo.h"
 #include "alliance/ui/UIAllianceStart.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -225,6 +227,28 @@ TEST_F(UIAllianceTest, TheWarTabOpensTheHubOnlyWhileTheWarRunsAndItsFeatureIsUnl
             d->Dispose();
         }
     }
+}
+
+TEST_F(UIAllianceTest, TheJoinPasswordReachesTheServerButNoLogLineAndNoFrameRecord) {
+    // Built at run time, so that no failure message of this test can show it either.
+    const std::string secret = std::string("pw-") + std::to_string(7 * 6) + "-hidden";
+    std::vector<std::string> lines;
+    const eng::Subscription log =
+        eng::Logger::AddListener([&lines](eng::LogType, std::string_view line) { lines.emplace_back(line); });
+    AllianceMgr::Instance()->ReqJoin(secret, kJoined, "Ab Wolves");
+    ASSERT_TRUE(Wait([] { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() == kJoined; }));
+    const bool travelled = net.Body("union.Join").find("\"password\":\"" + secret + "\"") != std::string::npos;
+    EXPECT_TRUE(travelled);
+    size_t logged = 0;
+    for (const std::string& line : lines) {
+        logged += line.find(secret) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(logged, 0u);
+    size_t recorded = 0;
+    for (const auto& frame : net.server->Frames()) {
+        recorded += (frame.command + frame.note).find(secret) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(recorded, 0u);
 }
 
 TEST_F(UIAllianceTest, InAnAllianceWhoseRecordNamesNoIdTheDialogCloses) {
