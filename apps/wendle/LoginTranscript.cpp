@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "alliance/ui/AllianceDialogs.h"
 #include "app/AppConnectorHost.h"
 #include "app/Boot.h"
 #include "app/GameStates.h"
@@ -418,6 +419,7 @@ bool LoginTranscript::Start() {
     RegisterAwayDialogs();
     RegisterBattleDialogs();
     RegisterWorldMapDialogs();
+    RegisterAllianceDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

@@ -6,6 +6,7 @@
 
 #include "AccountRoad.h"
 #include "AllianceRoad.h"
+#include "AllianceWarRoad.h"
 #include "ArenaEntryRoad.h"
 #include "ArenaRoad.h"
 #include "BackpackRoad.h"
@@ -38,6 +39,9 @@ constexpr Roads::Road kRoads[] = {
      "experience"},
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
+    {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,
+     "open the alliance dialog without an alliance, list and search alliances, open one from its row menu, join it, "
+     "press its war tab and follow the war hub through the server's stage pushes"},
     {"arena", "server/road-arena.json", &ArenaRoad::Run,
      "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
      "opponent and leave the battle for the hall"},

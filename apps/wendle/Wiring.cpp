@@ -16,6 +16,7 @@
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ChatMgr.h"
 #include "alliance/MailMgr.h"
+#include "alliance/ui/UIAlliance.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
@@ -167,6 +168,8 @@ constexpr Wiring::Row kRows[] = {
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},
     // The alliance war the hall and the function gating ask.
     {"AllianceWarMgr", &AllianceWarMgr::InstallPort, nullptr},
+    // The alliance dialog the alliance manager hands another alliance to while it is shown.
+    {"UIAlliance", &UIAlliance::InstallPort, nullptr},
     // The chat the hall entry and the logout reach.
     {"ChatMgr", &ChatMgr::InstallPort, nullptr},
     // The mailbox the hall entry fetches.

@@ -16,8 +16,6 @@
 #include "hall/base/UIUnitResearchNew.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
-#include "hall/UIAlliance.h"
-#include "hall/UIAllianceWar.h"
 #include "hall/UICampaignPopUp.h"
 #include "hall/UIDailySignDialog.h"
 #include "hall/UIFaceMonthCard.h"
@@ -41,8 +39,6 @@ void RegisterHallDialogs() {
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
     UINewHeroBattle::RegisterClass();
-    UIAlliance::RegisterClass();
-    UIAllianceWar::RegisterClass();
     UIFirstPayDialog::RegisterClass();
     UISixPayDialogNew::RegisterClass();
     UIFaceMonthCard::RegisterClass();

@@ -3,8 +3,6 @@
 
 #include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
-#include "hall/UIAlliance.h"
-#include "hall/UIAllianceWar.h"
 #include "hall/UICampaignPopUp.h"
 #include "hall/UIDailySignDialog.h"
 #include "hall/UIFaceMonthCard.h"
@@ -42,8 +40,6 @@ TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
     OpensAndGoes<UINewHeroBattle>("UINewHeroBattle");
-    OpensAndGoes<UIAlliance>("UIAlliance");
-    OpensAndGoes<UIAllianceWar>("UIAllianceWar");
     OpensAndGoes<UIFirstPayDialog>("UIFirstPayDialog");
     OpensAndGoes<UISixPayDialogNew>("UISixPayDialogNew");
     OpensAndGoes<UIFaceMonthCard>("UIFaceMonthCard");

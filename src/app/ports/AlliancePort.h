@@ -23,13 +23,21 @@ struct CJsonAllianceInfo;
 struct CJsonAllianceMember;
 struct JCBuildingData;
 
-/// What the alliance dialog (`UIAlliance`) is opened with, as its context's payload.
+/// What the alliance dialog (`UIAlliance`) and the panels of its information tabs are opened with, as the context's
+/// payload.
 struct UIAllianceOpenParam {
-    int64_t allianceID = 0;
-    std::string allianceName;
+    int64_t allianceID = 0;                       ///< the alliance to show; 0: none
+    std::string allianceName;                     ///< its name
     std::vector<std::any> param;                  ///< further arguments of the opener
-    std::shared_ptr<CJsonAllianceInfo> baseData;  ///< the alliance record, when the opener has it
-    int32_t outSelectTabIndex = 0;                ///< the tab to select; -1: the dialog's default
+    std::shared_ptr<CJsonAllianceInfo> baseData;  ///< the alliance record once the server sent it
+    int32_t outSelectTabIndex = -1;               ///< the tab to select when the record arrives; -1: the current one
+
+    /// Forgets the alliance (id, name and record); the arguments and the tab to select stay.
+    void Clear() {
+        allianceID = 0;
+        allianceName.clear();
+        baseData = nullptr;
+    }
 };
 
 /// The alliance manager (`AllianceMgr`), which sits above the game flow and the player model; the default answers

@@ -787,10 +787,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
-                   "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, march, mini-game, "
-                   "ore-war, "
-                   "payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
+                   "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
+                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, march, "
+                   "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1260,6 +1259,42 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);
     }
+}
+
+// The alliance-war road: a player without an alliance sees the recommended alliances by level and members, finds
+// two by "ab", opens the first from its row menu (two tabs), joins it (five tabs) and presses the war tab, which
+// closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its countdown, the
+// End panel asks for the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
+// The same transcript on a second run, and no password in the verbose output.
+TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughItsStages) {
+    const std::vector<std::string> transcript = {
+        "road alliance-war: recommended: 13 High many Lv.5 9/30, 12 High few Lv.5 4/30, 11 Low A Lv.3 10/30, 14 Low "
+        "B Lv.3 10/30",
+        R"(road alliance-war: -> union.Search {"Name":"ab"})",
+        "road alliance-war: search: 901 Ab Wolves Lv.6 12/30, 31 ab one Lv.1 5/30",
+        R"(road alliance-war: -> union.GetUnionInfo {"union_name":"Ab Wolves","union_id":901})",
+        "road alliance-war: 901 tabs 2",
+        "road alliance-war: join 901",
+        "road alliance-war: own 901 tabs 5",
+        "road alliance-war: alliance dialog closed",
+        "road alliance-war: stage 1 goJoin: Sign-up - Ends in 3d5h",
+        "road alliance-war: stage 3 goMatch: Matching - Ends in 2d3h",
+        "road alliance-war: stage 6 goEnd: Cycle result - Ends in 5h20m",
+        R"(road alliance-war: -> union.warCampaignStats {"unionId":901,"campaignCycle":0})",
+        "road alliance-war: stage 6 goEnd: Cycle result - Ends in 5h20m",
+        R"(road alliance-war: -> union.warCampaignStats {"unionId":901,"campaignCycle":0})",
+        "road alliance-war: stage 7 goActivityEnd: Activity end - Ends in 6d7h",
+        "road alliance-war: -> union.warStats {}",
+        "road alliance-war: done"};
+    const auto runRoad = [] { return RunWendle({"--road", "alliance-war", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+    const ProgramRun verbose = RunWendle({"--road", "alliance-war", "--seconds", kLoginRunSeconds, "--verbose"}, 120);
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_EQ(Find(verbose.output, "password"), std::string::npos);
 }
 
 // The hall road presses the hall screen's synthesised widgets as a player would: once the activity

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "alliance/ports/AllianceDialogPort.h"
 #include "app/ports/AlliancePort.h"
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/BattleMgrPort.h"
@@ -124,6 +125,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
         {"NianMgr", &Filled<NianMgrPort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
+        {"UIAlliance", &Filled<AllianceDialogPort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
         {"UIHallMainBtn", &Filled<UIHallMainBtnPort>},

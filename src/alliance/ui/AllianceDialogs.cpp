@@ -1,0 +1,18 @@
+// The registration of the alliance's dialogs.
+#include "alliance/ui/AllianceDialogs.h"
+
+#include "alliance/ui/UIAlliance.h"
+#include "alliance/ui/war/UIAllianceWar.h"
+
+namespace wendle {
+
+void RegisterAllianceDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The alliance dialog with its start panel and information tabs.
+    UIAlliance::RegisterClass();
+    // The alliance war's hub and its stage panels.
+    UIAllianceWar::RegisterClass();
+}
+
+}  // namespace wendle

@@ -1,0 +1,244 @@
+// The alliance dialog: its opening, the membership check, the return and the record error.
+#include "alliance/ui/UIAlliance.h"
+
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/ports/AllianceDialogPort.h"
+#include "alliance/ui/UIAllianceInfo.h"
+#include "alliance/ui/UIAllianceStart.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+namespace {
+
+const PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
+
+/// The shown dialog behind the manager's port.
+class DialogAdapter final : public AllianceDialogPort {
+public:
+    void ShowAllianceWithData(const UIAllianceOpenParam& param) override {
+        if (UIAlliance* dialog = UIAlliance::Instance()) {
+            dialog->ShowAllianceWithData(param);
+        }
+    }
+};
+
+/// The open parameter a context carries, as a copy the dialog owns; null when it carries none.
+std::shared_ptr<UIAllianceOpenParam> ParamOf(const std::shared_ptr<UIContex>& context) {
+    if (!context) {
+        return nullptr;
+    }
+    if (const auto* p = std::any_cast<UIAllianceOpenParam>(&context->customContex)) {
+        return std::make_shared<UIAllianceOpenParam>(*p);
+    }
+    if (const auto* p = std::any_cast<std::shared_ptr<UIAllianceOpenParam>>(&context->customContex); p && *p) {
+        return std::make_shared<UIAllianceOpenParam>(**p);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UIAlliance::RegisterClass() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec info{"goInfoPanel", K::Registered, "UIAllianceInfo"};
+    info.values = {{"_tabBtns", V::String("goInfoPanel/goTabs")},
+                   {"_tabBtnTemp", V::String("goInfoPanel/goTabTemp")},
+                   {"_btnChat", V::String("goInfoPanel/btnChat")}};
+    eng::WidgetSpec tabTemp{"goInfoPanel/goTabTemp", K::Btn, {}, {"TabButton"}};
+    tabTemp.inactive = true;
+    // The panels of the tabs come with their own screens; a type registered by now gets its place.
+    std::vector<eng::WidgetSpec> panelWidgets;
+    const std::pair<const char*, const char*> panels[] = {{"_baseInfo", "UIAllianceBaseInfo"},
+                                                          {"_city", "UIAllianceCity"},
+                                                          {"_boss", "UIAllianceBoss"},
+                                                          {"_war", "UIAllianceWarCom"},
+                                                          {"_message", "UIAllianceMessage"}};
+    for (const auto& [field, type] : panels) {
+        if (eng::UiTypeTable::Instance().Find(type)) {
+            const std::string path = std::string("goInfoPanel/") + type;
+            panelWidgets.push_back({path, K::Registered, type});
+            info.values.emplace_back(field, V::String(path));
+        }
+    }
+    std::vector<eng::WidgetSpec> widgets = {
+        {"btnClose", K::Btn, {}},
+        {"imgMask", K::Img, {}},
+        {"btnReturn", K::Btn, {}},
+    };
+    for (eng::WidgetSpec& w : UIAllianceStart::Widgets("goStartPanel")) {
+        widgets.push_back(std::move(w));
+    }
+    widgets.push_back(std::move(info));
+    // The bar holds a button for each tab of the own alliance; the template makes more when a layout has fewer.
+    widgets.push_back({"goInfoPanel/goTabs", K::Registered, "TabButtonGroup", {}, 5, "TabButton"});
+    widgets.push_back(std::move(tabTemp));
+    widgets.push_back({"goInfoPanel/btnChat", K::Btn, {}});
+    for (eng::WidgetSpec& w : panelWidgets) {
+        widgets.push_back(std::move(w));
+    }
+    DialogRegistry::Register<UIAlliance, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UIAlliance::InstallPort() { AllianceDialogPort::Install(std::make_shared<DialogAdapter>()); }
+
+void UIAlliance::Awake() {
+    SingleInstanceUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _allianceStart = _uiLink->Get<UIAllianceStart>("goStartPanel");
+    _allianceInfo = _uiLink->Get<UIAllianceInfo>("goInfoPanel");
+    using H = UILink::ClickHandler;
+    _uiLink->AddClickEvent("btnClose", H([this] { Dispose(); }));
+    _uiLink->AddClickEvent("imgMask", H([this] { Dispose(); }));
+    _uiLink->AddClickEvent("btnReturn", H([this] { OnReturnClick(); }));
+    _uiLink->SetVisible("btnReturn", false);
+    _uiLink->SetVisible("goStartPanel", false);
+    _uiLink->SetVisible("goInfoPanel", false);
+}
+
+void UIAlliance::OnUIEnable() {
+    RegEventHandler<CEvent::PlayerBaseUpdate>(
+        [this](const EventSender&, const CEvent::PlayerBaseUpdate&) { CheckAlliance(); });
+    RegEventHandler<CEvent::AllianceUpdate>([this](const EventSender&, const CEvent::AllianceUpdate& e) {
+        using E = CEvent::AllianceUpdate::eType;
+        if (e.type == E::Join) {
+            _isShowOtherAlliance = false;
+        }
+        if (e.type == E::Create || e.type == E::Exit || e.type == E::Join) {
+            CheckAlliance();
+        }
+    });
+    RegEventHandler<CEvent::AllianceInfoError>([this](const EventSender&, const CEvent::AllianceInfoError&) {
+        UIPopupTips::Show(Localization::GetText("union_destroy_hint"));
+        Dispose();
+    });
+    _isInAlliance = Player().IsInUnion();
+    _openParam = ParamOf(uicontext);
+    if (!_openParam && !InitOpenParam()) {
+        return;
+    }
+    ShowAlliance();
+}
+
+void UIAlliance::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    _openParam = nullptr;
+}
+
+void UIAlliance::Dispose(bool disposing) {
+    (void)disposing;
+    if (_allianceStart) {
+        _allianceStart->Dispose();
+    }
+    if (_allianceInfo) {
+        _allianceInfo->Dispose();
+    }
+}
+
+bool UIAlliance::InitOpenParam() {
+    if (!_openParam) {
+        _openParam = std::make_shared<UIAllianceOpenParam>();
+    }
+    if (Player().IsInUnion()) {
+        AllianceMgr* mgr = AllianceMgr::Instance();
+        if (const std::shared_ptr<CJsonAllianceBase> base = mgr->GetAllianceBaseInfo()) {
+            _openParam->allianceID = mgr->GetAllianceID();
+            _openParam->allianceName = base->name;
+        } else {
+            _openParam->allianceID = Player().UnionId();
+            _openParam->allianceName = Player().UnionName();
+        }
+        if (_openParam->allianceID == 0) {
+            DebugLogger::LogError("[Union]union data error");
+            Dispose();
+            return false;
+        }
+    }
+    return true;
+}
+
+void UIAlliance::ShowAlliance() {
+    const int64_t shown = _openParam ? _openParam->allianceID : 0;
+    _isShowOtherAlliance = shown >= 1 && shown != Player().UnionId();
+    const bool info = Player().IsInUnion() || _isShowOtherAlliance;
+    if (_uiLink) {
+        _uiLink->SetVisible("goStartPanel", !info);
+        _uiLink->SetVisible("goInfoPanel", info);
+    }
+    if (info) {
+        if (_allianceInfo) {
+            _allianceInfo->Show(_openParam);
+        }
+    } else if (_allianceStart) {
+        _allianceStart->Show();
+    }
+}
+
+void UIAlliance::ShowAllianceWithData(const UIAllianceOpenParam& param) {
+    _openParam = std::make_shared<UIAllianceOpenParam>(param);
+    ShowAlliance();
+    if (_uiLink) {
+        _uiLink->SetVisible("btnReturn", true);
+    }
+}
+
+void UIAlliance::OnReturnClick() {
+    _isShowOtherAlliance = false;
+    if (_uiLink) {
+        _uiLink->SetVisible("btnReturn", false);
+    }
+    if (_openParam) {
+        _openParam->Clear();
+    }
+    if (!InitOpenParam()) {
+        return;
+    }
+    ShowAlliance();
+}
+
+void UIAlliance::CheckAlliance() {
+    if (_isShowOtherAlliance) {
+        return;
+    }
+    const bool inUnion = Player().IsInUnion();
+    if (!inUnion && _isInAlliance) {
+        Dispose();
+        return;
+    }
+    if (inUnion == _isInAlliance) {
+        return;
+    }
+    _isShowOtherAlliance = false;
+    if (_uiLink) {
+        _uiLink->SetVisible("btnReturn", false);
+    }
+    AllianceMgr* mgr = AllianceMgr::Instance();
+    if (const std::shared_ptr<CJsonAllianceBase> base = mgr->GetAllianceBaseInfo(); base && _openParam) {
+        _openParam->allianceID = mgr->GetAllianceID();
+        _openParam->allianceName = base->name;
+        _isInAlliance = inUnion;
+        ShowAlliance();
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,189 @@
+// The alliance war's home screen: its panels by stage, the stage events, the auto-show and the leader's check.
+#include "alliance/ui/war/UIAllianceWar.h"
+
+#include <any>
+#include <memory>
+#include <utility>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
+#include "alliance/ui/war/AllianceWarStageCom.h"
+#include "alliance/ui/war/UIAllianceWarStageActivityEndCom.h"
+#include "alliance/ui/war/UIAllianceWarStageBattleCom.h"
+#include "alliance/ui/war/UIAllianceWarStageBattlePrepareCom.h"
+#include "alliance/ui/war/UIAllianceWarStageEndCom.h"
+#include "alliance/ui/war/UIAllianceWarStageJoinCom.h"
+#include "alliance/ui/war/UIAllianceWarStageMatchCom.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "player/RedDotMgr.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+namespace {
+
+constexpr int16_t kLeaderRank = 5;
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
+        table.Register<UIAllianceWarStageJoinCom>("UIAllianceWarStageJoinCom");
+        table.Register<UIAllianceWarStageMatchCom>("UIAllianceWarStageMatchCom");
+        table.Register<UIAllianceWarStageBattlePrepareCom>("UIAllianceWarStageBattlePrepareCom");
+        table.Register<UIAllianceWarStageBattleCom>("UIAllianceWarStageBattleCom");
+        table.Register<UIAllianceWarStageEndCom>("UIAllianceWarStageEndCom");
+        table.Register<UIAllianceWarStageActivityEndCom>("UIAllianceWarStageActivityEndCom");
+    });
+    return true;
+}();
+
+/// A panel at `path` carrying its own binder, which names `names` below it.
+eng::WidgetSpec Linked(const std::string& path, const char* type, const std::vector<std::string>& names) {
+    using V = eng::LayoutValue;
+    std::vector<V> links;
+    for (const std::string& name : names) {
+        links.push_back(
+            V::Record({{"name", V::String(name)}, {"gamobject", V::Record({{"$ref", V::String(path + "/" + name)}})}}));
+    }
+    eng::WidgetSpec spec{path, eng::WidgetKind::Registered, "UILink", {type}};
+    spec.values = {{"links", V::List(std::move(links))}};
+    return spec;
+}
+
+/// The rows of one stage panel: its binder and its widgets, by name (the kind from the name's prefix, the cards and
+/// the header by their type).
+void AddPanel(std::vector<eng::WidgetSpec>& w, const std::string& path, const char* type,
+              const std::vector<std::string>& names) {
+    w.push_back(Linked(path, type, names));
+    for (const std::string& name : names) {
+        const std::string at = path + "/" + name;
+        if (name == "goStageInfo") {
+            w.push_back({at, eng::WidgetKind::Registered, "UIAllianceWarStageInfoCom"});
+        } else if (name == "goSelf" || name == "goTarget") {
+            w.push_back({at, eng::WidgetKind::Registered, "UIAllianceWarInfoCom"});
+        } else if (name == "goLogItem") {
+            eng::WidgetSpec row{at, eng::WidgetKind::Registered, "UIAllianceWarUnoionLogItem"};
+            row.inactive = true;
+            w.push_back(std::move(row));
+        } else if (name == "goContent") {
+            w.push_back({at, eng::WidgetKind::Registered, "VerticalLayoutGroup"});
+        } else {
+            w.push_back({at, eng::WidgetKindOf(name), {}});
+        }
+    }
+}
+
+}  // namespace
+
+void UIAllianceWar::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}}, {"imgMask", K::Img, {}}};
+    AddPanel(w, "goJoin", "UIAllianceWarStageJoinCom", {"goStageInfo"});
+    AddPanel(w, "goMatch", "UIAllianceWarStageMatchCom", {"goStageInfo", "goSelf", "txtCycle", "btnMember"});
+    AddPanel(w, "goBattlePrepare", "UIAllianceWarStageBattlePrepareCom",
+             {"goStageInfo", "goSelf", "goTarget", "txtCycle", "btnMember", "btnPrepare"});
+    AddPanel(w, "goBattle", "UIAllianceWarStageBattleCom",
+             {"goStageInfo", "goSelf", "goTarget", "txtCycle", "btnMember", "btnBattle"});
+    AddPanel(w, "goEnd", "UIAllianceWarStageEndCom",
+             {"goStageInfo", "goSelf", "goTarget", "imgSelfEnd", "imgTargetEnd", "txtCycle", "goWait", "goInfo",
+              "btnMember", "btnPrepare"});
+    AddPanel(w, "goActivityEnd", "UIAllianceWarStageActivityEndCom",
+             {"goStageInfo", "goSelf", "goLogItem", "goContent", "btnBattleLog", "btnReward", "btnMember"});
+    DialogRegistry::Register<UIAllianceWar, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIAllianceWar::Awake() {
+    SingleInstanceUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _stageInfo[EAllianceWarState::Join] = _uiLink->Get<UIAllianceWarStageJoinCom>("goJoin");
+    _stageInfo[EAllianceWarState::Match] = _uiLink->Get<UIAllianceWarStageMatchCom>("goMatch");
+    _stageInfo[EAllianceWarState::BattlePrepare] = _uiLink->Get<UIAllianceWarStageBattlePrepareCom>("goBattlePrepare");
+    _stageInfo[EAllianceWarState::Battle] = _uiLink->Get<UIAllianceWarStageBattleCom>("goBattle");
+    _stageInfo[EAllianceWarState::End] = _uiLink->Get<UIAllianceWarStageEndCom>("goEnd");
+    _stageInfo[EAllianceWarState::ActivityEnd] = _uiLink->Get<UIAllianceWarStageActivityEndCom>("goActivityEnd");
+    for (auto it = _stageInfo.begin(); it != _stageInfo.end();) {
+        it = it->second ? std::next(it) : _stageInfo.erase(it);
+    }
+    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { CloseAbsolute(); }));
+    _uiLink->AddClickEvent("btnReturn", UILink::ClickHandler([this] { Dispose(); }));
+    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
+    for (const auto& [state, panel] : _stageInfo) {
+        panel->GameObject().SetActive(false);
+    }
+}
+
+AllianceWarStageCom* UIAllianceWar::StagePanel(EAllianceWarState state) const {
+    const auto it = _stageInfo.find(state);
+    return it == _stageInfo.end() ? nullptr : it->second;
+}
+
+void UIAllianceWar::OnUIEnable() {
+    _isAutoShowMap = false;
+    if (uicontext && !uicontext->args.empty()) {
+        if (const bool* flag = std::any_cast<bool>(&uicontext->args[0])) {
+            _isAutoShowMap = *flag;
+        }
+        uicontext->args.clear();
+    }
+    RegEventHandler<CEvent::AllianceWarStateChange>(
+        [this](const EventSender&, const CEvent::AllianceWarStateChange&) { ShowContent(); });
+    _curShowCom = nullptr;
+    _curState = EAllianceWarState::Close;
+    _allianceWarMgr = AllianceWarMgr::Instance();
+    if (_allianceWarMgr->AllianceWarState() < EAllianceWarState::Join) {
+        Dispose();
+        return;
+    }
+    RedDotMgr::Instance()->UpdateRedDotInfo(kWarFunc, AllianceWarMgr::kRedDotKey, 0);
+    ShowContent();
+    if (!disposed()) {
+        CheckPermission();
+    }
+}
+
+void UIAllianceWar::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    if (_curShowCom) {
+        _curShowCom->Hide();
+    }
+}
+
+void UIAllianceWar::ShowContent() {
+    const EAllianceWarState state = AllianceWarMgr::Instance()->AllianceWarState();
+    if (state < EAllianceWarState::Join) {
+        Dispose();
+        return;
+    }
+    AllianceWarStageCom* panel = StagePanel(state);
+    if (!panel) {
+        return;  // no panel for that stage: the one shown stays
+    }
+    if (state != _curState && _curShowCom) {
+        _curShowCom->Hide();
+    }
+    _curState = state;
+    _curShowCom = panel;
+    _curShowCom->Show({});
+    if (state == EAllianceWarState::Battle && _isAutoShowMap) {
+        _isAutoShowMap = false;
+        if (auto* battle = dynamic_cast<UIAllianceWarStageBattleCom*>(panel)) {
+            battle->ShowBattleMap();
+        }
+    }
+}
+
+void UIAllianceWar::CheckPermission() {
+    if (AllianceMgr::Instance()->GetMineAllianceRank() == kLeaderRank && AllianceWarMgr::Instance()->BattleNum() <= 0) {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->OpenUI("UIAllianceWarChangePerson", nullptr, false);
+        }
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,77 @@
+// The alliance-war hub's panel of the end of the activity: the cycle rows.
+#include "alliance/ui/war/UIAllianceWarStageActivityEndCom.h"
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
+#include "alliance/ui/war/UIAllianceWarUnoionLogItem.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "ui/common/widgets/UILink.h"
+
+namespace wendle {
+
+void UIAllianceWarStageActivityEndCom::OnAwake() {
+    if (_uiLink) {
+        _uiLink->AddClickEvent("btnBattleLog", UILink::ClickHandler([] { Open("UIAllianceWarLog"); }));
+        _uiLink->AddClickEvent("btnReward", UILink::ClickHandler([] { Open("UIAllianceWarStorage"); }));
+        _uiLink->AddClickEvent("btnMember", UILink::ClickHandler([] { Open("UIAllianceWarPlayer"); }));
+    }
+}
+
+void UIAllianceWarStageActivityEndCom::RegisterEvent() {
+    CEventManager::RegEventHandler<CEvent::AllianceWarEndLog>(
+        this, [this](const EventSender&, const CEvent::AllianceWarEndLog& e) { OnEndLog(e); });
+}
+
+void UIAllianceWarStageActivityEndCom::OnShow() {
+    ShowHeader();
+    ShowSelfCard();
+    _allianceWarMgr->ReqEndLog();
+}
+
+void UIAllianceWarStageActivityEndCom::OnEndLog(const CEvent::AllianceWarEndLog& e) {
+    _allResults = e.campaignResult ? *e.campaignResult : ResultList{};
+    _showData.clear();
+    const int64_t own = AllianceMgr::Instance()->GetAllianceID();
+    for (size_t i = 0; i < _allResults.size(); ++i) {
+        const auto& result = _allResults[i];
+        if (!result) {
+            continue;
+        }
+        auto [at, added] = _showData.try_emplace(result->campaignCycle, -1, -1);
+        (void)added;
+        (result->unionId == own ? at->second.first : at->second.second) = static_cast<int32_t>(i);
+    }
+    for (const auto& row : _listItem) {
+        if (row) {
+            row->GameObject().SetActive(false);
+        }
+    }
+    eng::SceneObject* temp = _uiLink ? _uiLink->Get("goLogItem") : nullptr;
+    eng::SceneObject* content = _uiLink ? _uiLink->Get("goContent") : nullptr;
+    size_t k = 0;
+    for (const auto& [cycle, positions] : _showData) {
+        if (k >= _listItem.size()) {
+            eng::SceneObject* copy = temp && content ? eng::Instantiate(*temp, &content->transform()) : nullptr;
+            _listItem.emplace_back(copy ? copy->GetComponent<UIAllianceWarUnoionLogItem>() : nullptr);
+        }
+        UIAllianceWarUnoionLogItem* row = _listItem[k].get();
+        ++k;
+        if (!row || positions.first < 0) {
+            continue;
+        }
+        row->GameObject().SetActive(true);
+        const auto& self = _allResults[static_cast<size_t>(positions.first)];
+        const auto target = positions.second >= 0 ? _allResults[static_cast<size_t>(positions.second)] : nullptr;
+        row->Show(self, target);
+    }
+    if (content) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content->GetComponent<eng::RectTransform>());
+    }
+}
+
+}  // namespace wendle

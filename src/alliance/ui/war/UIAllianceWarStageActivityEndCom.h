@@ -1,0 +1,43 @@
+// The alliance-war hub's panel of the end of the activity: the results of every campaign cycle.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "alliance/ui/war/AllianceWarStageCom.h"
+#include "engine/core/Life.h"
+#include "events/catalog/CEvent.h"
+
+namespace wendle {
+
+class UIAllianceWarUnoionLogItem;  // (sic)
+struct CJsonAllianceCampaignResult;
+
+/// The panel of the end of the activity (ActivityEnd): the header, the own card and one row per campaign cycle
+/// with the own result, in cycle order.
+class UIAllianceWarStageActivityEndCom : public AllianceWarStageCom {
+public:
+    using ResultList = std::vector<std::shared_ptr<CJsonAllianceCampaignResult>>;
+
+    /// Campaign cycle to the positions of its own and rival result in the last list (-1: none).
+    [[nodiscard]] const std::map<int32_t, std::pair<int32_t, int32_t>>& ShowData() const { return _showData; }
+    /// The cycle rows made so far (sic).
+    [[nodiscard]] const std::vector<eng::Ref<UIAllianceWarUnoionLogItem>>& ListItem() const { return _listItem; }
+
+protected:
+    void OnAwake() override;
+    void OnShow() override;
+    void RegisterEvent() override;
+
+private:
+    void OnEndLog(const CEvent::AllianceWarEndLog& e);
+
+    std::map<int32_t, std::pair<int32_t, int32_t>> _showData;     ///< see ShowData
+    std::vector<eng::Ref<UIAllianceWarUnoionLogItem>> _listItem;  ///< see ListItem (sic)
+    ResultList _allResults;                                       ///< the last result list
+};
+
+}  // namespace wendle

@@ -1,0 +1,26 @@
+// The recording panels of the alliance screen tests, registered under the names of the tabs' panels before any
+// test registers the alliance dialog.
+#include "alliance/ui/AllianceUiFixture.h"
+
+#include "alliance/ui/UIAlliance.h"
+#include "engine/ui/UiTypeTable.h"
+
+namespace wendle::test {
+namespace {
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
+        table.Register<RecordingTabPanel<0>>("UIAllianceBaseInfo");
+        table.Register<RecordingTabPanel<1>>("UIAllianceCity");
+        table.Register<RecordingTabPanel<2>>("UIAllianceBoss");
+        table.Register<RecordingTabPanel<3>>("UIAllianceWarCom");
+        table.Register<RecordingTabPanel<4>>("UIAllianceMessage");
+    });
+    return true;
+}();
+
+}  // namespace
+
+void AllianceUiTest::InstallDialogPort() { UIAlliance::InstallPort(); }
+
+}  // namespace wendle::test

@@ -1,0 +1,38 @@
+// Stand-ins of the alliance-war dialogs that the hub and the rows open by name and that come with their own screens:
+// each counts its openings.
+#pragma once
+
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle::test {
+
+/// A dialog that counts how often it was shown.
+class WarDialogProbe : public CGameUI {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override { ++enables; }
+    int enables = 0;
+};
+
+#define WENDLE_WAR_PROBE(NAME) \
+    class NAME final : public WarDialogProbe {}
+
+WENDLE_WAR_PROBE(UIAllianceWarChangePerson);
+WENDLE_WAR_PROBE(UIAllianceWarBattle);
+WENDLE_WAR_PROBE(UIAllianceWarLog);
+WENDLE_WAR_PROBE(UIAllianceWarPlayer);
+
+#undef WENDLE_WAR_PROBE
+
+/// Registers the stand-ins by their short names (once per process).
+inline void RegisterWarDialogProbes() {
+    const std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnClose"});
+    DialogRegistry::Register<UIAllianceWarChangePerson, CGameUI>("Test/UIAllianceWarChangePerson", true, widgets);
+    DialogRegistry::Register<UIAllianceWarBattle, CGameUI>("Test/UIAllianceWarBattle", true, widgets);
+    DialogRegistry::Register<UIAllianceWarLog, CGameUI>("Test/UIAllianceWarLog", true, widgets);
+    DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>("Test/UIAllianceWarPlayer", true, widgets);
+}
+
+}  // namespace wendle::test
