@@ -47,6 +47,7 @@
 #include "hall/MapSceneUI.h"
 #include "hall/UIHallMain.h"
 #include "HallRoad.h"
+#include "heroes/ui/HeroDialogs.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
@@ -418,6 +419,7 @@ bool LoginTranscript::Start() {
     RegisterAwayDialogs();
     RegisterBattleDialogs();
     RegisterWorldMapDialogs();
+    RegisterHeroDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

@@ -1,0 +1,23 @@
+// The registration of the hero screens' dialogs and cells.
+#include "heroes/ui/HeroDialogs.h"
+
+#include "heroes/ui/cells/UIHeroAltarItem.h"
+#include "heroes/ui/cells/UIHeroBagItem.h"
+#include "heroes/ui/cells/UIHeroBagItem2.h"
+#include "heroes/ui/cells/UIHeroItemPreview.h"
+#include "heroes/ui/cells/UIHeroPedestalItem.h"
+
+namespace wendle {
+
+void RegisterHeroDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The portrait cells.
+    UIHeroBagItem::RegisterClass();
+    UIHeroBagItem2::RegisterClass();
+    UIHeroItemPreview::RegisterClass();
+    UIHeroPedestalItem::RegisterClass();
+    UIHeroAltarItem::RegisterClass();
+}
+
+}  // namespace wendle
