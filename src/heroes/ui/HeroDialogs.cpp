@@ -6,6 +6,7 @@
 #include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/cells/UIHeroItemPreview.h"
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
+#include "heroes/ui/effects/RepeatingEffect.h"
 
 namespace wendle {
 
@@ -18,6 +19,8 @@ void RegisterHeroDialogs() {
     UIHeroItemPreview::RegisterClass();
     UIHeroPedestalItem::RegisterClass();
     UIHeroAltarItem::RegisterClass();
+    // The layouts' blinking effect.
+    RepeatingEffect::RegisterClass();
 }
 
 }  // namespace wendle
