@@ -1,6 +1,7 @@
 // The registration of the hero screens' dialogs and cells.
 #include "heroes/ui/HeroDialogs.h"
 
+#include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -19,6 +20,8 @@ void RegisterHeroDialogs() {
     UIHeroItemPreview::RegisterClass();
     UIHeroPedestalItem::RegisterClass();
     UIHeroAltarItem::RegisterClass();
+    // The hero roster and its lines.
+    UIHeroAltarDialog::RegisterClass();
     // The layouts' blinking effect.
     RepeatingEffect::RegisterClass();
 }
