@@ -7,6 +7,9 @@
 #include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/cells/UIHeroItemPreview.h"
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
+#include "heroes/ui/eat/UIHeroEatItem.h"
+#include "heroes/ui/eat/UIHeroEatSelectCom.h"
+#include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
 
 namespace wendle {
@@ -20,6 +23,10 @@ void RegisterHeroDialogs() {
     UIHeroItemPreview::RegisterClass();
     UIHeroPedestalItem::RegisterClass();
     UIHeroAltarItem::RegisterClass();
+    // The consumable selection and the experience item rows.
+    UIHeroEatItem::RegisterClass();
+    UIHeroEatSelectCom::RegisterClass();
+    UIHeroExpPropItem::RegisterClass();
     // The hero roster and its lines.
     UIHeroAltarDialog::RegisterClass();
     // The layouts' blinking effect.
