@@ -786,12 +786,11 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(
-        Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
-             "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, mini-game, ore-war, "
-             "payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
-        std::string::npos)
+    EXPECT_NE(Find(unknown.output,
+                   "unknown road 'nowhere' (roads: account, alliance, arena, arena-entry, backpack, bandits, "
+                   "base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-ui, home-base, "
+                   "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
+              std::string::npos)
         << unknown.output;
 }
 
