@@ -48,6 +48,7 @@
 #include "hall/MapSceneUI.h"
 #include "hall/UIHallMain.h"
 #include "HallRoad.h"
+#include "heroes/ui/HeroDialogs.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
@@ -419,6 +420,7 @@ bool LoginTranscript::Start() {
     RegisterAwayDialogs();
     RegisterBattleDialogs();
     RegisterWorldMapDialogs();
+    RegisterHeroDialogs();
     RegisterAllianceDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();

@@ -788,7 +788,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
-                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, home-base, march, "
+                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-ui, home-base, "
+                   "march, "
                    "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
               std::string::npos)
         << unknown.output;

@@ -1,0 +1,107 @@
+// The hero screens' road: the altar's counters and lines, and one bag place bought through its expansion button
+// and the confirmation, pressed through the presser on real-time frames.
+#include "HeroUiRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "RealTimeFrames.h"
+#include "RoadFrames.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UIPopupDialog.h"
+
+namespace wendle::app {
+namespace {
+
+void Print(const std::string& line) {
+    std::printf("road hero-ui: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
+    return AwaitOrSay(engine, HeroUiRoad::kStepSeconds, done, what, Print);
+}
+
+std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : "<none>"; }
+
+/// The altar's counters, lines per group and training dot.
+void PrintAltar(const UIHeroAltarDialog& altar) {
+    Print("counter " + TextOf(altar.txtHeroNumber) + ", power " + TextOf(altar.txtPointNumber) + ", honor " +
+          TextOf(altar.txtGXNumber));
+    int32_t rows[4] = {0, 0, 0, 0};
+    int32_t group = 0;
+    for (const auto& line : altar.RowDatas()) {
+        if (line->RowType == EHeroAltarRowType::Classify) {
+            group = static_cast<int32_t>(line->ClassifyType);
+        } else if (group >= 0 && group < 4) {
+            ++rows[group];
+        }
+    }
+    Print("rows: heroes " + std::to_string(rows[1]) + ", fragments " + std::to_string(rows[2]) + ", materials " +
+          std::to_string(rows[3]));
+    Print(std::string("drill dot ") + (altar.imgDrillDot && altar.imgDrillDot->ActiveSelf() ? "on" : "off") +
+          ", expansion " + (altar.btnExpand && altar.btnExpand->ActiveSelf() ? "shown" : "hidden"));
+}
+
+}  // namespace
+
+int HeroUiRoad::Run(eng::Engine& engine) {
+    CUIManager* ui = CUIManager::Current();
+    if (!ui) {
+        Print("no dialog manager");
+        return 1;
+    }
+    RoadFrames frames;
+    eng::UiPresser presser = RoadPresser(engine);
+    const auto altar = [ui] { return ui->Get<UIHeroAltarDialog>(); };
+    const auto shown = [&] { return altar() && altar()->IsShow(); };
+    // As the hall's altar button opens it: by name, behind the waiting screen.
+    ui->OpenUI("UIHeroAltarDialog", nullptr, true);
+    if (!Await(engine, shown, "hero altar")) {
+        return 1;
+    }
+    PrintAltar(*altar());
+
+    if (!PressWhenFree(engine, presser, "btnExpand", kStepSeconds, Print)) {
+        return 1;
+    }
+    if (!Await(
+            engine, [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
+            "expansion confirmation")) {
+        return 1;
+    }
+    if (!PressWhenFree(engine, presser, "UIPopupDialog/btn1", kStepSeconds, Print)) {
+        return 1;
+    }
+    const int32_t before = HeroMgr::Instance()->GetHeroBagSize();
+    if (!Await(
+            engine, [&] { return !frames.replies["game.shopPurchase"].empty(); }, "purchase reply")) {
+        return 1;
+    }
+    Print("-> game.shopPurchase " + frames.requests["game.shopPurchase"].front());
+    Print("<- game.shopPurchase " + frames.replies["game.shopPurchase"].front());
+    if (!Await(
+            engine, [&] { return HeroMgr::Instance()->GetHeroBagSize() > before; }, "bag place")) {
+        return 1;
+    }
+    // The player looks again: closed and opened, the altar shows the new capacity.
+    if (!PressWhenFree(engine, presser, "UIHeroAltarDialog/btnClose", kStepSeconds, Print)) {
+        return 1;
+    }
+    ui->OpenUI("UIHeroAltarDialog", nullptr, true);
+    if (!Await(engine, shown, "hero altar again")) {
+        return 1;
+    }
+    PrintAltar(*altar());
+    return 0;
+}
+
+}  // namespace wendle::app

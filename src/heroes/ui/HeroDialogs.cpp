@@ -1,0 +1,36 @@
+// The registration of the hero screens' dialogs and cells.
+#include "heroes/ui/HeroDialogs.h"
+
+#include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/cells/UIHeroAltarItem.h"
+#include "heroes/ui/cells/UIHeroBagItem.h"
+#include "heroes/ui/cells/UIHeroBagItem2.h"
+#include "heroes/ui/cells/UIHeroItemPreview.h"
+#include "heroes/ui/cells/UIHeroPedestalItem.h"
+#include "heroes/ui/eat/UIHeroEatItem.h"
+#include "heroes/ui/eat/UIHeroEatSelectCom.h"
+#include "heroes/ui/eat/UIHeroExpPropItem.h"
+#include "heroes/ui/effects/RepeatingEffect.h"
+
+namespace wendle {
+
+void RegisterHeroDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The portrait cells.
+    UIHeroBagItem::RegisterClass();
+    UIHeroBagItem2::RegisterClass();
+    UIHeroItemPreview::RegisterClass();
+    UIHeroPedestalItem::RegisterClass();
+    UIHeroAltarItem::RegisterClass();
+    // The consumable selection and the experience item rows.
+    UIHeroEatItem::RegisterClass();
+    UIHeroEatSelectCom::RegisterClass();
+    UIHeroExpPropItem::RegisterClass();
+    // The hero roster and its lines.
+    UIHeroAltarDialog::RegisterClass();
+    // The layouts' blinking effect.
+    RepeatingEffect::RegisterClass();
+}
+
+}  // namespace wendle
