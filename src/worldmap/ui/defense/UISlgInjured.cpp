@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/buildings/BuildingData.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -18,6 +19,8 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "worldmap/ui/defense/UICureCancelTip.h"
+#include "worldmap/ui/defense/UISlgInjuredDismiss.h"
 #include "worldmap/ui/defense/UISlgInjuredFunc.h"
 #include "worldmap/ui/defense/UISlgInjuredItem.h"
 #include "worldmap/ui/defense/UISlgInjuredModel.h"
@@ -27,6 +30,7 @@ namespace wendle {
 void UISlgInjured::RegisterClass() {
     using K = eng::WidgetKind;
     const std::string row = "goSoldierList/goContent/goSoldierItem/";
+    const std::string dismissRow = "goDismiss/goDismissChoose/goDismissItem/";
     std::vector<eng::WidgetSpec> widgets{
         {"btnClose", K::Btn, {}},
         {"goTitle", K::Go, {}},
@@ -67,8 +71,30 @@ void UISlgInjured::RegisterClass() {
         {"goFunction/txtQuickCureMoneyCnt", K::Txt, {}},
         {"goFunction/txtCureTime", K::Txt, {}},
         {"goDismiss", K::Go, {}},
+        {"goDismiss/goDismissChoose", K::Go, {}},
+        {"goDismiss/goDismissChoose/btnDismiss", K::Btn, {}},
+        {"goDismiss/goDismissChoose/btnDismissClose", K::Btn, {}},
+        {"goDismiss/goDismissChoose/goDismissItem", K::Go, {}},
+        {"goDismiss/goDismissConfirm", K::Go, {}},
+        {"goDismiss/goDismissConfirm/txtConfirm", K::Txt, {}},
+        {"goDismiss/goDismissConfirm/btnDismissCancel", K::Btn, {}},
+        {"goDismiss/goDismissConfirm/btnDismissConfirm", K::Btn, {}},
         {"goCureCancel", K::Go, {}},
+        {"goCureCancel/btnTipCancel", K::Btn, {}},
+        {"goCureCancel/btnTipConfirm", K::Btn, {}},
+        {"goCureCancel/btnTipClose", K::Btn, {}},
     };
+    // The dismiss row's widgets carry the hospital row's names: each row finds them below its own node.
+    for (const char* name : {"txtName", "txtNumber", "txtLevel"}) {
+        widgets.push_back({dismissRow + name, K::Txt, {}});
+    }
+    for (const char* name : {"btnSub", "btnAdd", "btnCancel"}) {
+        widgets.push_back({dismissRow + name, K::Btn, {}});
+    }
+    for (const char* name : {"imgLeft", "imgRight", "imgIcon", "imgType"}) {
+        widgets.push_back({dismissRow + name, K::Img, {}});
+    }
+    widgets.push_back({dismissRow + "slider", K::Slider, {}});
     DialogRegistry::Register<UISlgInjured, CGameUI>(kResKey, true, std::move(widgets));
 }
 
@@ -113,12 +139,20 @@ void UISlgInjured::Awake() {
         f->Bind();
         f->SetModel(_model.get());
     }
-    _dismiss = link->Get("goDismiss");
-    _cancelTip = link->Get("goCureCancel");
+    if (eng::SceneObject* panel = link->Get("goDismiss")) {
+        UISlgInjuredDismiss* d = panel->GetComponent<UISlgInjuredDismiss>();
+        _dismiss = d ? d : panel->AddComponent<UISlgInjuredDismiss>();
+        _dismiss->Bind();
+    }
+    if (eng::SceneObject* tip = link->Get("goCureCancel")) {
+        UICureCancelTip* t = tip->GetComponent<UICureCancelTip>();
+        _cancelTip = t ? t : tip->AddComponent<UICureCancelTip>();
+        _cancelTip->Bind();
+    }
     _title.SetModel(_model.get());
     _soldierList.SetModel(_model.get());
     if (_dismiss) {
-        _dismiss->SetActive(false);
+        _dismiss->GameObject().SetActive(false);
     }
     if (_title._btnTip) {
         _title._btnTip->onClick.AddListener(eng::Delegate<void()>([this] { _title.OnTipClick(); }));
@@ -146,6 +180,12 @@ void UISlgInjured::OnUIEnable() {
         this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
     CEventManager::RegEventHandler<CEvent::SlgUnitChange>(
         this, [this](const EventSender&, const CEvent::SlgUnitChange&) { Refresh(); });
+    CEventManager::RegEventHandler<CEvent::PreDismiss>(
+        this, [this](const EventSender&, const CEvent::PreDismiss& e) { OnPreDismiss(e.InjuredData); });
+    CEventManager::RegEventHandler<CEvent::ReqDismiss>(
+        this, [this](const EventSender&, const CEvent::ReqDismiss& e) { OnReqDismiss(e.type, e.number); });
+    CEventManager::RegEventHandler<CEvent::OpenCureCancelTip>(
+        this, [this](const EventSender&, const CEvent::OpenCureCancelTip&) { OnOpenCureCancelTip(); });
     Initialize();
 }
 
@@ -179,6 +219,29 @@ void UISlgInjured::OnBuildingChange(const std::shared_ptr<BuildingData>& buildin
     const auto& own = _model ? _model->GetBuildingData() : nullptr;
     if (building && own && building->BuildingId() == own->BuildingId()) {
         Refresh();
+    }
+}
+
+void UISlgInjured::OnPreDismiss(const std::shared_ptr<SlgInjuredData>& data) {
+    if (_dismiss) {
+        _dismiss->GameObject().SetActive(true);
+        _dismiss->SetDismissData(data);
+    }
+}
+
+void UISlgInjured::OnReqDismiss(int32_t type, int32_t number) {
+    const auto& building = _model ? _model->GetBuildingData() : nullptr;
+    if (building) {
+        SlgUnitMgr::Instance()->ReqSoldierDismiss(building->BuildingId(), {{type, number, 0}});
+    }
+    if (_dismiss) {
+        _dismiss->GameObject().SetActive(false);
+    }
+}
+
+void UISlgInjured::OnOpenCureCancelTip() {
+    if (_cancelTip) {
+        _cancelTip->GameObject().SetActive(true);
     }
 }
 

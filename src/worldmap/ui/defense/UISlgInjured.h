@@ -12,7 +12,10 @@
 namespace wendle {
 
 class BuildingData;
+class UICureCancelTip;
+class UISlgInjuredDismiss;
 class UISlgInjuredFunc;
+struct SlgInjuredData;
 class UISlgInjuredModel;
 
 /// Opened by the hospital's building function with that building's `BuildingData` (a shared pointer) as payload;
@@ -34,6 +37,14 @@ public:
     /// The rows again, then the count, the list and the panel.
     void Refresh();
     void OnBuildingChange(const std::shared_ptr<BuildingData>& building);
+    /// Shows the dismiss panel on `data`'s kind.
+    void OnPreDismiss(const std::shared_ptr<SlgInjuredData>& data);
+    /// Dismisses `number` wounded of kind `type` from this hospital, then hides the dismiss panel.
+    void OnReqDismiss(int32_t type, int32_t number);
+    void OnOpenCureCancelTip();
+
+    [[nodiscard]] UISlgInjuredDismiss* Dismiss() const { return _dismiss.get(); }
+    [[nodiscard]] UICureCancelTip* CancelTip() const { return _cancelTip.get(); }
 
     [[nodiscard]] UISlgInjuredModel* Model() const { return _model.get(); }
     [[nodiscard]] UISlgInjuredTitle& Title() { return _title; }
@@ -49,8 +60,8 @@ private:
     UISlgInjuredTitle _title;
     UISlgInjuredList _soldierList;
     eng::Ref<UISlgInjuredFunc> _function;
-    eng::Ref<eng::SceneObject> _dismiss;    ///< "goDismiss": the dismiss panel
-    eng::Ref<eng::SceneObject> _cancelTip;  ///< "goCureCancel": the cure-cancel tip
+    eng::Ref<UISlgInjuredDismiss> _dismiss;  ///< "goDismiss": the dismiss panel
+    eng::Ref<UICureCancelTip> _cancelTip;    ///< "goCureCancel": the cure-cancel tip
     eng::Ref<UISlgInjuredModel> _model;
     bool registered_ = false;
 };

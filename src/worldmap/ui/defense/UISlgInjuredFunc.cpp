@@ -15,6 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "ui/shared/UIPopupSlgUseAccelerate.h"
@@ -62,9 +65,18 @@ void UISlgInjuredFunc::Bind() {
     OnClick(_btnCure.get(), [this] { OnCureClick(); });
     OnClick(_btnAcc.get(), [this] { OnCureSpeedClick(); });
     OnClick(_btnCompleteCure.get(), [this] { OnCompleteCureClick(); });
+    OnClick(_btnCancelCure.get(), [this] { OnCancelCureClick(); });
 }
 
-void UISlgInjuredFunc::OnDisable() { CancelInvoke(&UISlgInjuredFunc::OnCureProgress); }
+void UISlgInjuredFunc::OnEnable() {
+    CEventManager::RegEventHandler<CEvent::ConfirmCureCancel>(
+        this, [this](const EventSender&, const CEvent::ConfirmCureCancel&) { OnConfirmCureCancel(); });
+}
+
+void UISlgInjuredFunc::OnDisable() {
+    CancelInvoke(&UISlgInjuredFunc::OnCureProgress);
+    CEventManager::UnregEventHandler(this);
+}
 
 void UISlgInjuredFunc::Initialize() {
     SetContent();
@@ -238,6 +250,18 @@ void UISlgInjuredFunc::OnCureSpeedClick() {
     if (_model && _model->GetBuildingData() && _model->IsCuring()) {
         UIPopupSlgUseAccelerate::Show(_model->CureRemainTime(), _model->CureTotalTime(),
                                       _model->GetBuildingData()->BuildingId(), ESlgAccGroup::Treatment);
+    }
+}
+
+void UISlgInjuredFunc::OnCancelCureClick() {
+    if (_model && _model->IsCuring()) {
+        CEventManager::FireEvent(EventSender(this), CEvent::OpenCureCancelTip());
+    }
+}
+
+void UISlgInjuredFunc::OnConfirmCureCancel() {
+    if (_model && _model->GetBuildingData() && _model->IsCuring()) {
+        SlgUnitMgr::Instance()->ReqSoldierCancelQueue(_model->GetBuildingData()->BuildingId());
     }
 }
 

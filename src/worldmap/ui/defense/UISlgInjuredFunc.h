@@ -6,6 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "events/CEventOwner.h"
 
 namespace eng {
 class Button;
@@ -22,7 +23,7 @@ class UISlgInjuredModel;
 
 /// Added by the dialog to its "goFunction" node; its widgets come from the dialog's link. Greying changes only the
 /// look: a greyed button still acts.
-class UISlgInjuredFunc : public eng::Component {
+class UISlgInjuredFunc : public eng::Component, public CEventOwner {
 public:
     static constexpr float kTick = 1.0F;  ///< seconds between countdown runs
 
@@ -44,6 +45,10 @@ public:
     void OnCureClick();
     void OnCompleteCureClick();
     void OnCureSpeedClick();
+    /// Asks for the cancel tip while a cure runs.
+    void OnCancelCureClick();
+    /// Cancels the cure when it still runs.
+    void OnConfirmCureCancel();
 
     eng::Ref<eng::SceneObject> _goRes;
     eng::Ref<eng::Text> _txtR1;
@@ -65,6 +70,7 @@ public:
     eng::Ref<GrayGraphics> _btnCompleteCureGray;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
