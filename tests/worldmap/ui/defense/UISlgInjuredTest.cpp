@@ -1,6 +1,7 @@
 // The hospital against the local server: the rows and their order, the quick-select on opening, the price of a
 // choice, greyed buttons that still act, the buy-resource detour, heal now, and a running cure's rows, countdown,
 // speed-up and finish now, and which data changes refresh the dialog.
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +220,14 @@ TEST_F(UISlgInjuredTest, OnlyThisHospitalsChangeOrAnySoldierChangeRefreshes) {
     CEventManager::FireEvent(EventSender(this),
                              CEvent::SlgUnitChange(SlgUnitMgr::Instance()->GetUnitDataByConfigType(511)));
     EXPECT_TRUE(dlg->Model()->CureSoldierList().empty());
+}
+
+TEST_F(UISlgInjuredTest, TheHallsRegisteredNameOpensItOnTheHospital) {
+    mgr->OpenUI("UISlgInjured", std::make_shared<UIContex>(std::any(Building(kIdle))), false);
+    ASSERT_TRUE(Until([this] { return mgr->Get<UISlgInjured>() && mgr->Get<UISlgInjured>()->IsShow(); }));
+    UISlgInjured* dlg = mgr->Get<UISlgInjured>();
+    EXPECT_EQ(dlg->GetLayer(), &CUILayer::DIALOGUE_WINDOW);
+    EXPECT_EQ(Rows(*dlg).size(), 2u);
 }
 
 TEST_F(UISlgInjuredTest, WithoutABuildingTheDialogStaysEmptyAndCloses) {
