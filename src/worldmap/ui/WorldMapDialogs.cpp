@@ -1,6 +1,7 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/defense/UISlgInjured.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
@@ -46,6 +47,8 @@ void RegisterWorldMapDialogs() {
     // The march queue panel and its cells.
     UISlgQueue::RegisterClass();
     UISlgQueueItem::RegisterClass();
+    // The base defence and the hospital.
+    UISlgInjured::RegisterClass();
 }
 
 }  // namespace wendle
