@@ -10,6 +10,7 @@
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
+#include "alliance/ui/UIAlliance.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
@@ -38,7 +39,6 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "guide/FunctionUi.h"
-#include "hall/UIAlliance.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "alliance/ui/UIAlliance.h"
 #include "app/ports/DialogsPort.h"
 #include "battle/ui/modes/OresWarFixture.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "hall/UIAlliance.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "support/ports/FakeDialogs.h"
