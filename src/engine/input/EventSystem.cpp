@@ -34,21 +34,45 @@ void EventSystem::AddRaycaster(BaseRaycaster* r) {
 
 void EventSystem::RemoveRaycaster(BaseRaycaster* r) { std::erase(raycasters_, r); }
 
+namespace {
+/// A raycaster's two priorities, read once per cast: a canvas's render order looks at every canvas.
+struct ModulePriority {
+    const BaseRaycaster* module = nullptr;
+    int sortOrder = 0;
+    int renderOrder = 0;
+};
+}  // namespace
+
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) {
     results.clear();
+    std::vector<ModulePriority> priorities;
     for (size_t i = 0; i < raycasters_.size(); ++i) {
         BaseRaycaster* r = raycasters_[i];
         if (r->IsActiveAndEnabled()) {
+            const size_t before = results.size();
             r->Raycast(e, results);
+            if (results.size() > before) {
+                priorities.push_back({r, r->SortOrderPriority(), r->RenderOrderPriority()});
+            }
         }
     }
-    std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.module != b.module) {
-            if (a.module->SortOrderPriority() != b.module->SortOrderPriority()) {
-                return a.module->SortOrderPriority() > b.module->SortOrderPriority();
+    const auto priorityOf = [&priorities](const BaseRaycaster* m) {
+        for (const ModulePriority& p : priorities) {
+            if (p.module == m) {
+                return p;
             }
-            if (a.module->RenderOrderPriority() != b.module->RenderOrderPriority()) {
-                return a.module->RenderOrderPriority() > b.module->RenderOrderPriority();
+        }
+        return ModulePriority{m, 0, 0};  // not reached: each hit's raycaster was read as it cast
+    };
+    std::sort(results.begin(), results.end(), [&](const RaycastResult& a, const RaycastResult& b) {
+        if (a.module != b.module) {
+            const ModulePriority pa = priorityOf(a.module);
+            const ModulePriority pb = priorityOf(b.module);
+            if (pa.sortOrder != pb.sortOrder) {
+                return pa.sortOrder > pb.sortOrder;
+            }
+            if (pa.renderOrder != pb.renderOrder) {
+                return pa.renderOrder > pb.renderOrder;
             }
         }
         if (a.sortingLayer != b.sortingLayer) {

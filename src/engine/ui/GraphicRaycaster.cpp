@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasCamera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -68,6 +69,26 @@ void GraphicRaycaster::CollectGraphics(const Canvas& canvas, std::vector<Graphic
 bool GraphicRaycaster::RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint) {
     const Vector3 local = rt.InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
     return rt.rect().Contains({local.x, local.y});
+}
+
+int GraphicRaycaster::RenderOrderPriority() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    const UiSystem* ui = UiSystem::Existing();
+    if (!canvas || !ui) {
+        return 0;
+    }
+    // The place of its root among the roots as the UI system draws them: a nested canvas draws with its root.
+    const Canvas* root = canvas->RootCanvas();
+    int order = 0;
+    for (const Canvas* c : ui->CanvasesInDrawOrder()) {
+        if (c == root) {
+            return order;
+        }
+        if (c->IsRootCanvas()) {
+            ++order;
+        }
+    }
+    return -1;  // a root not drawn: it casts nothing either
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
