@@ -16,6 +16,9 @@
 #include "worldmap/ui/warroom/UISlgTeamInfo.h"
 #include "worldmap/ui/warroom/UISlgTeamListInfo.h"
 #include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
+#include "worldmap/ui/warroom/UISlgWar.h"
+#include "worldmap/ui/warroom/UISlgWinOrLose.h"
+#include "worldmap/view/SlgPathVisualManager.h"
 
 namespace wendle {
 
@@ -42,6 +45,10 @@ void RegisterWorldMapDialogs() {
     // The march queue panel and its cells.
     UISlgQueue::RegisterClass();
     UISlgQueueItem::RegisterClass();
+    // The war room with its rally cells, and the battle mark the march lines fill.
+    UISlgWar::RegisterClass();
+    UISlgWinOrLose::RegisterClass();
+    SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
 }
 
 }  // namespace wendle
