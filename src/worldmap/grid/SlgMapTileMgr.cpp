@@ -381,6 +381,7 @@ void SlgMapTileMgr::ClearAll() {
     _camInadjacentChunks.clear();
     _camChangeUpdateChunks.clear();
     _assembleDatas.clear();
+    assembleOrder_.clear();
     _camInChunkPos = {};
     // The next map entry starts from the map's origin, at the camera's usual height.
     if (eng::Camera* cam = eng::Camera::main()) {

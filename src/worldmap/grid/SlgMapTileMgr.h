@@ -245,6 +245,8 @@ public:
     /// The city-defence heroes, one per hero type, rebuilt at every read.
     [[nodiscard]] std::array<int64_t, 3>& MBaseDefenseHeroIDList();
     [[nodiscard]] std::map<int64_t, std::shared_ptr<AssembleData>>& MAssembleDatas() { return _assembleDatas; }
+    /// The rallies of `MAssembleDatas` in the order of the server's latest rally list.
+    [[nodiscard]] std::vector<std::shared_ptr<AssembleData>> AssembleDatasInOrder() const;
     [[nodiscard]] std::vector<Zone>& MZones() { return _zones; }
     [[nodiscard]] std::vector<int64_t>& MShowWinOrLoseList() { return _showWinOrLoseList; }
     /// Empties the player, alliance, neighbourhood, changed-chunk and rally records.
@@ -286,6 +288,7 @@ private:
     bool _isLockHero = false;
     std::array<int64_t, 3> _baseDefenseHeroIDList{0, 0, 0};
     std::map<int64_t, std::shared_ptr<AssembleData>> _assembleDatas;
+    std::vector<int64_t> assembleOrder_;  ///< the rallies' ids in the order the server listed them
     std::map<int32_t, std::vector<eng::Vector2Int>> _areaPosDic;
     std::vector<int64_t> _showWinOrLoseList;
     std::map<int64_t, int32_t> _targetSubTypes;

@@ -177,8 +177,13 @@ void SlgMapTileMgr::OnRspSlgAssemble(const std::shared_ptr<CSTcpMsg>& msg) {
         return;
     }
     _assembleDatas.clear();
+    assembleOrder_.clear();
     for (const auto& rally : rsp->data->assemble) {
         if (rally && rally->marchingLine) {
+            // A rally listed twice keeps its first place and its latest record.
+            if (_assembleDatas.find(rally->marchingLine->id) == _assembleDatas.end()) {
+                assembleOrder_.push_back(rally->marchingLine->id);
+            }
             _assembleDatas[rally->marchingLine->id] = rally;
         }
     }
@@ -189,6 +194,23 @@ void SlgMapTileMgr::OnRspSlgAssemble(const std::shared_ptr<CSTcpMsg>& msg) {
         SetSlgPlayerInfo(role);
     }
     CEventManager::FireEvent(EventSender(this), CEvent::SlgAssembleSuccess());
+}
+
+std::vector<std::shared_ptr<AssembleData>> SlgMapTileMgr::AssembleDatasInOrder() const {
+    std::vector<std::shared_ptr<AssembleData>> out;
+    out.reserve(_assembleDatas.size());
+    for (int64_t id : assembleOrder_) {
+        if (const auto it = _assembleDatas.find(id); it != _assembleDatas.end()) {
+            out.push_back(it->second);
+        }
+    }
+    // Rallies entered by other means than the reply follow, by id.
+    for (const auto& [id, rally] : _assembleDatas) {
+        if (std::find(assembleOrder_.begin(), assembleOrder_.end(), id) == assembleOrder_.end()) {
+            out.push_back(rally);
+        }
+    }
+    return out;
 }
 
 bool SlgMapTileMgr::CheckAssembleRedPoint() {

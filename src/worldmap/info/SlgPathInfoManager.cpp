@@ -145,7 +145,7 @@ bool SlgPathInfoManager::CheckResourcePath(int64_t targetID) const {
     });
 }
 
-const std::vector<PathInfo>& SlgPathInfoManager::GetEarlyWarningPaths() {
+std::vector<PathInfo>& SlgPathInfoManager::GetEarlyWarningPaths() {
     const double now = eng::Time::RealtimeSinceStartup();
     if (_earlyWarningLastTime < 0 || now - _earlyWarningLastTime >= _earlyWarningUpdateInterval) {
         ReqWarningPaths();

@@ -96,8 +96,8 @@ public:
     [[nodiscard]] bool CheckResourcePath(int64_t targetID) const;
 
     /// Asks for a fresh warning list when the last one is 10 s old (or none came), and answers
-    /// the current list at once.
-    [[nodiscard]] const std::vector<PathInfo>& GetEarlyWarningPaths();
+    /// the current list at once. The war room drops the marches that have arrived from it.
+    [[nodiscard]] std::vector<PathInfo>& GetEarlyWarningPaths();
     void ReqWarningPaths();
     static void SetEarlyWarningRed();
     static void ClearEarlyWarningRed();

@@ -19,6 +19,9 @@
 #include "worldmap/ui/warroom/UISlgTeamInfo.h"
 #include "worldmap/ui/warroom/UISlgTeamListInfo.h"
 #include "worldmap/ui/warroom/UISlgUnionReinforcement.h"
+#include "worldmap/ui/warroom/UISlgWar.h"
+#include "worldmap/ui/warroom/UISlgWinOrLose.h"
+#include "worldmap/view/SlgPathVisualManager.h"
 
 namespace wendle {
 
@@ -49,6 +52,10 @@ void RegisterWorldMapDialogs() {
     UISlgQueueItem::RegisterClass();
     // The base defence and the hospital.
     UISlgInjured::RegisterClass();
+    // The war room with its rally cells, and the battle mark the march lines fill.
+    UISlgWar::RegisterClass();
+    UISlgWinOrLose::RegisterClass();
+    SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
 }
 
 }  // namespace wendle

@@ -3,7 +3,9 @@
 #include "worldmap/view/SlgPathVisualManager.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/GlobalState.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "foundation/schedule/Scheduler.h"
@@ -14,6 +16,11 @@
 namespace wendle {
 
 namespace {
+
+/// The installed win-or-lose filler, kept for the process.
+struct WinOrLoseFillerState {
+    SlgPathVisualManager::WinOrLoseFiller filler;
+};
 
 SlgPathVisualManager* Live() {
     return SlgPathVisualManager::HasInstance() ? SlgPathVisualManager::Instance() : nullptr;
@@ -42,9 +49,23 @@ void BindHooks(SlgPathController& controller, int64_t pathID) {
         SlgPathVisualManager* mgr = Live();
         return mgr ? mgr->GreatWinOrLoseUI(pathID) : nullptr;
     };
+    // Found at each use, so a filler installed after the line was bound still fills its marks.
+    hooks.SetWinOrLoseInfo = [](eng::SceneObject& mark, int32_t battleState) {
+        if (const SlgPathVisualManager::WinOrLoseFiller& fill = SlgPathVisualManager::GetWinOrLoseFiller()) {
+            fill(mark, battleState);
+        }
+    };
 }
 
 }  // namespace
+
+void SlgPathVisualManager::SetWinOrLoseFiller(WinOrLoseFiller filler) {
+    eng::Global<WinOrLoseFillerState>().filler = std::move(filler);
+}
+
+const SlgPathVisualManager::WinOrLoseFiller& SlgPathVisualManager::GetWinOrLoseFiller() {
+    return eng::Global<WinOrLoseFillerState>().filler;
+}
 
 void SlgPathVisualManager::Initialize() {
     CEventManager::RegEventHandler<CEvent::OnPathDataChanged>(

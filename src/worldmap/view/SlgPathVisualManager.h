@@ -35,6 +35,13 @@ class SlgPathVisualManager : public Singleton<SlgPathVisualManager>,
 public:
     /// How long a win-or-lose mark shows before it goes back to the queue, seconds.
     static constexpr float kWinOrLoseSeconds = 2;
+    /// Fills a win-or-lose mark with the battle's result (1 win, 2 lose). The mark's look belongs to the screens
+    /// above the map, which install it once.
+    using WinOrLoseFiller = std::function<void(eng::SceneObject& mark, int32_t battleState)>;
+    /// Installs the filler every march line uses from then on (empty: the marks stay unfilled, the default).
+    static void SetWinOrLoseFiller(WinOrLoseFiller filler);
+    /// The installed filler; empty when none is.
+    [[nodiscard]] static const WinOrLoseFiller& GetWinOrLoseFiller();
 
     [[nodiscard]] eng::SceneObject* PathRendererTemplate() const { return objectPool_.Template(); }
     void SetPathRendererTemplate(eng::SceneObject* obj) { objectPool_.SetTemplate(obj); }

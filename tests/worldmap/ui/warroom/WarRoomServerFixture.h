@@ -42,7 +42,8 @@
 
 namespace wendle::test {
 
-/// Logged in on "warroom.json" at the scenario's time, with the own state, the rallies and the reports answered.
+/// Logged in on "warroom.json" (or the scenario a test names) at the scenario's time, with the own state, the rallies
+/// and the reports answered.
 class WarRoomServerTest : public WorldMapServerFixture {
 protected:
     static constexpr int64_t kPlayerId = 10001;
@@ -71,7 +72,7 @@ protected:
         AddJsonTable<JCBuilding>(R"({"building":{"14":{"id":14,"model":14,"costs":[{"time":10}]}}})");
         FunctionMgrPort::Install(feature);
         SlgBattleLogMgr::DestroyInstance();
-        ASSERT_TRUE(net.Start("warroom.json"));
+        ASSERT_TRUE(net.Start(Scenario()));
         net.Plug<SLGMainMgr>();
         net.Plug<BuildingMgr>();
         ASSERT_TRUE(net.LogIn());
@@ -86,6 +87,8 @@ protected:
         WorldMapServerFixture::TearDown();
     }
 
+    /// The scenario the server plays; at the same time and for the same player as "warroom.json".
+    [[nodiscard]] virtual const char* Scenario() const { return "warroom.json"; }
     /// Frames of `kDt` until `pred` holds (at most 5 s of them).
     bool Until(const std::function<bool()>& pred) { return h.RunUntil(pred, 320, kDt); }
     /// Opens the dialog registered as `name` with `payload` and `args`, and steps until it shows; the dialog, or null.

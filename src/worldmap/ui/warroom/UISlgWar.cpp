@@ -1,0 +1,198 @@
+// The war room: its tabs, the rally page and the warning page.
+#include "worldmap/ui/warroom/UISlgWar.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "engine/core/GlobalState.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UINoticeTopDialog.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/ui/warroom/SlgAssembleCell.h"
+#include "worldmap/ui/warroom/UISlgEarlyWarningItem.h"
+#include "worldmap/ui/warroom/WarRoomWidgets.h"
+
+namespace wendle {
+namespace {
+
+/// The war room made last, held weakly and cleared when it is disposed.
+struct WarRoomInstance {
+    eng::Ref<UISlgWar> instance;
+};
+
+eng::SceneObject* EmptyMark(eng::SceneObject* page) { return page ? page->FindChild("goEmpty") : nullptr; }
+
+}  // namespace
+
+void UISlgWar::RegisterClass() {
+    using K = eng::WidgetKind;
+    SlgAssembleCell::RegisterClass();
+    eng::WidgetSpec tabs{"goTabs", K::Registered, "TabButtonGroup"};
+    tabs.tabs = 2;
+    tabs.tabType = "TabButton";
+    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},
+                                         {"btnDes", K::Btn, {}},
+                                         std::move(tabs),
+                                         {"goAssembleNode", K::Go, {}},
+                                         {"goAssembleNode/goEmpty", K::Go, {}},
+                                         {"goAssembleNode/goList", K::Go, {}},
+                                         {"goWarningNode", K::Go, {}},
+                                         {"goWarningNode/goEmpty", K::Go, {}},
+                                         {"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}};
+    for (eng::WidgetSpec& w : SlgAssembleCell::Widgets("goAssembleNode/goList/goAssembleCell")) {
+        widgets.push_back(std::move(w));
+    }
+    for (eng::WidgetSpec& w : UISlgEarlyWarningItem::Widgets("goWarningNode/UISlgEarlyWarningItem")) {
+        widgets.push_back(std::move(w));
+    }
+    DialogRegistry::Register<UISlgWar, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+UISlgWar* UISlgWar::Instance() {
+    UISlgWar* war = eng::Global<WarRoomInstance>().instance.get();
+    return war && !war->disposed() ? war : nullptr;
+}
+
+void UISlgWar::Awake() {
+    CGameUI::Awake();
+    eng::Global<WarRoomInstance>().instance = this;
+    if (auto* link = GameObject().GetComponent<UILink>()) {
+        _goTabs = link->Get<TabButtonGroup>("goTabs");
+        _goAssembleNode = link->Get("goAssembleNode");
+        _goAssembleCell = link->Get("goAssembleCell");
+        _goWarningNode = link->Get("goWarningNode");
+        _svfEW = link->Get<ScrollViewFiller>("ScrollView");
+        _ewItem = link->Get("UISlgEarlyWarningItem");
+        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+        link->AddClickEvent("btnDes", [this] { OnClickDes(); });
+    }
+    if (TabButtonGroup* tabs = _goTabs.get()) {
+        tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UISlgWar::OnTabClick));
+    }
+    warroom::SetShown(_ewItem.get(), false);
+}
+
+void UISlgWar::Dispose(bool disposing) {
+    (void)disposing;
+    eng::Ref<UISlgWar>& held = eng::Global<WarRoomInstance>().instance;
+    if (held.get() == this) {
+        held = nullptr;
+    }
+}
+
+void UISlgWar::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    // An open request reaching the shown dialog enables it again: its handlers are registered once.
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::SlgAssembleSuccess>(
+        [this](const EventSender&, const CEvent::SlgAssembleSuccess&) { SetAssembleInfo(); });
+    RegEventHandler<CEvent::SlgEarlyWarningSuccess>([this](const EventSender&, const CEvent::SlgEarlyWarningSuccess&) {
+        if (_curShowIndex == kWarningTab) {
+            RefreshEarlyWarning();
+        }
+    });
+    OnTabClick(kRallyTab);
+}
+
+void UISlgWar::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UISlgWar::OnTabClick(int32_t index) {
+    const int32_t current = _goTabs ? _goTabs->CurIndex() : _curShowIndex;
+    if (index == current && _curShowIndex != -1) {
+        return;
+    }
+    if (TabButtonGroup* tabs = _goTabs.get()) {
+        tabs->SetCurIndex(index);
+    }
+    _curShowIndex = index;
+    SetInfo();
+}
+
+void UISlgWar::SetInfo() {
+    warroom::SetShown(_goAssembleNode.get(), false);
+    warroom::SetShown(_goWarningNode.get(), false);
+    if (_curShowIndex == kWarningTab) {
+        warroom::SetShown(_goWarningNode.get(), true);
+        RefreshEarlyWarning();
+        return;
+    }
+    if (_curShowIndex == kRallyTab && SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() != 0) {
+        warroom::SetShown(_goAssembleNode.get(), true);
+        SlgMapTileMgr::Instance()->MsgReqSlgAssemble();
+    }
+}
+
+void UISlgWar::SetAssembleInfo() {
+    SlgMapTileMgr::ClearEarlyJiJieRed();
+    const std::vector<std::shared_ptr<AssembleData>> rallies = SlgMapTileMgr::Instance()->AssembleDatasInOrder();
+    warroom::SetShown(EmptyMark(_goAssembleNode.get()), rallies.empty());
+    for (const eng::Ref<SlgAssembleCell>& cell : _listAssembleCells) {
+        warroom::SetShown(cell.get(), false);
+    }
+    eng::SceneObject* temp = _goAssembleCell.get();
+    for (size_t i = 0; i < rallies.size(); ++i) {
+        SlgAssembleCell* cell = i < _listAssembleCells.size() ? _listAssembleCells[i].get() : nullptr;
+        if (!cell) {
+            eng::SceneObject* copy = temp ? eng::Instantiate(*temp, temp->transform().parent()) : nullptr;
+            cell = copy ? copy->GetComponent<SlgAssembleCell>() : nullptr;
+            if (!cell) {
+                // A template without a cell cannot list anything: the rallies past the pool stay unlisted.
+                break;
+            }
+            if (i < _listAssembleCells.size()) {
+                _listAssembleCells[i] = cell;
+            } else {
+                _listAssembleCells.emplace_back(cell);
+            }
+        }
+        cell->GameObject().SetActive(true);
+        cell->SetInfo(rallies[i]);
+    }
+    warroom::SetShown(temp, false);
+}
+
+void UISlgWar::RefreshEarlyWarning() {
+    SlgPathInfoManager::ClearEarlyWarningRed();
+    std::vector<PathInfo>& list = SlgPathInfoManager::Instance()->GetEarlyWarningPaths();
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i].PathTime() < 1) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    warroom::SetShown(EmptyMark(_goWarningNode.get()), list.empty());
+    warnings_.clear();
+    for (const PathInfo& path : list) {
+        warnings_.push_back(std::make_shared<PathInfo>(path));
+    }
+    if (ScrollViewFiller* svf = _svfEW.get()) {
+        svf->SetTemplate(_ewItem.get());
+        svf->SetItemsParams(ScrollItemList(warnings_));
+        svf->SkipToIndex(0);
+        svf->RefreshItems(true);
+    }
+}
+
+void UISlgWar::OnClickDes() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeTopDialog>(std::make_shared<UIContex>(std::any(
+            NoticeDialogTopData(Localization::GetText("slg_map_text_86"), Localization::GetText("slg_map_text_87")))));
+    }
+}
+
+void UISlgWar::OnClickClose() { Dispose(); }
+
+}  // namespace wendle
