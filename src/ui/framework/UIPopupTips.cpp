@@ -95,6 +95,10 @@ void UIPopupTips::Awake() {
         _txtTips = link->Get<eng::Text>("txtTips");
         _canvasGroup = link->Get<eng::CanvasGroup>("goRoot");
     }
+    // The tip floats above every dialog while it fades; a tap where it shows belongs to what lies below.
+    if (_txtTips) {
+        _txtTips->SetRaycastTarget(false);
+    }
     State()._instance = this;
 }
 

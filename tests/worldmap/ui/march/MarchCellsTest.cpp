@@ -14,6 +14,7 @@
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/BaseRecords.gen.h"
@@ -330,6 +331,8 @@ TEST_F(UICommonPosTest, ATapClosesTheDialogsAndMovesTheCameraToTheCell) {
     ASSERT_NE(tiles, nullptr);
     UIB* dialog = Open<UIB>();
     ASSERT_NE(dialog, nullptr);
+    // The cell's own dialog lies above the one it closes, as a report lies above the screens it was opened from.
+    canvas->GetComponent<eng::Canvas>()->SetSortingOrder(1);
     pos->ShowPos(125007);
     ASSERT_TRUE(ui.Click("Dlg/Pos"));
     h.RunFrames(2);

@@ -274,6 +274,7 @@ TEST_F(UISlgWarTest, TheHelpOpensTheNoticeAndCloseDisposesSoTheInstanceReadsAbse
     EXPECT_EQ(notice->_showParam->title, "T:slg_map_text_86");
     EXPECT_EQ(notice->_showParam->desc, "T:slg_map_text_87");
     notice->Dispose();
+    h.Frame();  // the notice's object is destroyed at the frame's end
 
     ASSERT_TRUE(ui.Click("UISlgWar/btnClose"));
     EXPECT_EQ(UISlgWar::Instance(), nullptr);
