@@ -1,5 +1,6 @@
 // The shipped map template, read from the committed layout and copied into the scene as the
-// map's loader does (alone or bound to the tile manager), for the view tests.
+// map's loader does (alone or bound to the tile manager), for the view tests; the mark the template
+// carries stands in for the world-map screens' one where those screens are not registered.
 #pragma once
 
 #include <fstream>
@@ -8,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Life.h"
+#include "engine/gfx/ParticleSystem.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 #include "support/TestPaths.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/TileSelectionController.h"
@@ -20,9 +26,36 @@ namespace wendle::test {
 
 inline const char* const kSlgMapLayout = "/testdata/roadassets/Assets/ArtResources/Scenes/SlgMap.layout";
 
+/// The win-or-lose mark of the template's march lines as the view tests see it: the screens' mark type lives above
+/// the map's library, so these tests know its layout fields and nothing of what it shows.
+class StandInWinOrLose : public eng::Component {
+public:
+    eng::Ref<eng::SceneObject> _winNode;
+    eng::Ref<eng::SceneObject> _loseNode;
+    eng::Ref<eng::ParticleSystem> _ui_fx_tc_victories;
+    eng::Ref<eng::ParticleSystem> ui_fx_tc_defeats;
+};
+
+/// Registers the stand-in mark under the screens' type name while no type of that name is registered; the
+/// screens' own registration replaces it.
+inline void RegisterWinOrLoseStandIn() {
+    if (eng::UiTypeTable::Instance().Find("UISlgWinOrLose")) {
+        return;
+    }
+    using T = StandInWinOrLose;
+    using eng::fields::MemberComponentRef;
+    using eng::fields::MemberObjectRef;
+    eng::UiTypeTable::Instance().Register<T>(
+        "UISlgWinOrLose",
+        {MemberObjectRef<&T::_winNode>("_winNode"), MemberObjectRef<&T::_loseNode>("_loseNode"),
+         MemberComponentRef<eng::ParticleSystem, &T::_ui_fx_tc_victories>("_ui_fx_tc_victories", "ParticleSystem"),
+         MemberComponentRef<eng::ParticleSystem, &T::ui_fx_tc_defeats>("ui_fx_tc_defeats", "ParticleSystem")});
+}
+
 /// A copy of the map template in the scene, awake; null (with a test failure) when it cannot be made.
 /// The template is built with no problem noted, so every reference of the layout resolved.
 inline eng::SceneObject* InstantiateSlgMap() {
+    RegisterWinOrLoseStandIn();
     std::ifstream in(eng::test::SourceDir() + kSlgMapLayout, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

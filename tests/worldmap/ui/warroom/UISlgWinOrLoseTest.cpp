@@ -1,5 +1,5 @@
 // The victory or defeat mark: which node shows for how long, a restart, a result it does not know, and an own march
-// that fought getting its mark filled through the filler the world map's screens install.
+// that fought getting the map template's own mark filled through the filler the world map's screens install.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,8 +38,8 @@ UISlgWinOrLose* AddMark(SceneObject& o) {
 class UISlgWinOrLoseTest : public SlgVisualTestMap {
 protected:
     void SetUp() override {
+        RegisterWorldMapDialogs();  // first, so that the map's template is built with the screens' mark
         SlgVisualTestMap::SetUp();
-        RegisterWorldMapDialogs();
     }
     void TearDown() override {
         SlgPathVisualManager::SetWinOrLoseFiller(nullptr);
@@ -89,7 +89,10 @@ TEST_F(UISlgWinOrLoseTest, EachResultShowsItsNodeForTwoSecondsAndANewCallRestart
 TEST_F(UISlgWinOrLoseTest, AnOwnMarchThatFoughtShowsItsMarkThroughTheInstalledFiller) {
     ASSERT_TRUE(SlgPathVisualManager::GetWinOrLoseFiller()) << "installed with the world map's screens";
     ASSERT_NE(tiles->UISlgWinOrLose, nullptr);
-    AddMark(*tiles->UISlgWinOrLose);
+    const auto* own = tiles->UISlgWinOrLose->GetComponent<UISlgWinOrLose>();
+    ASSERT_NE(own, nullptr) << "the map's template carries the mark";
+    ASSERT_NE(own->_loseNode, nullptr);
+    ASSERT_NE(own->ui_fx_tc_defeats, nullptr);
     const int64_t start = Utility::GetServerTime() - 5;
     const auto line = eng::json::ParseRecord<MarchingLineData>(
         R"({"id":40,"type":2,"source":8,"target":)" + std::to_string(kPlayerId) +
@@ -108,8 +111,9 @@ TEST_F(UISlgWinOrLoseTest, AnOwnMarchThatFoughtShowsItsMarkThroughTheInstalledFi
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(On(shown->_loseNode)) << "the defeat";
     EXPECT_FALSE(On(shown->_winNode));
-    EXPECT_NE(shown->_loseNode.get(), tiles->UISlgWinOrLose->GetComponent<UISlgWinOrLose>()->_loseNode.get())
-        << "the copy's own node";
+    EXPECT_TRUE(shown->ui_fx_tc_defeats->IsPlaying());
+    EXPECT_NE(shown->_loseNode.get(), own->_loseNode.get()) << "the copy's own node";
+    EXPECT_FALSE(On(own->_loseNode)) << "the template stays as it was";
 }
 
 }  // namespace
