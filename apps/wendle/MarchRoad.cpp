@@ -1,16 +1,20 @@
 // The march road: the map entered from the hall, the march set-up opened with the request the creep pop-up prepares,
-// its first fill, the march button pressed through the presser, and what goes to the server and comes back.
+// its first fill, the march button pressed, what goes to the server and comes back, and the march followed in the
+// queue panel out and home again.
 #include "MarchRoad.h"
 
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/ActivityMgr.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -18,19 +22,25 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/march/UIGoOutSoldierList.h"
 #include "worldmap/ui/march/UISlgGoOutModel.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
+#include "worldmap/ui/warroom/UISlgQueue.h"
+#include "worldmap/ui/warroom/UISlgQueueItem.h"
+#include "worldmap/ui/warroom/UISlgWinOrLose.h"
+#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::app {
 namespace {
@@ -42,17 +52,9 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
-    return AwaitOrSay(engine, MarchRoad::kStepSeconds, done, what, Print);
-}
-
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
-UISlgGoOutTo* ShownDialog() {
-    CUIManager* ui = CUIManager::Current();
-    auto* dialog = ui ? dynamic_cast<UISlgGoOutTo*>(ui->Get(kDialog)) : nullptr;
-    return dialog && dialog->IsShow() ? dialog : nullptr;
-}
+UISlgGoOutTo* ShownDialog() { return RoadSteps::Dialog<UISlgGoOutTo>(); }
 
 /// Counts the march answers the map announces.
 class MarchEvents : public CEventOwner {
@@ -83,23 +85,116 @@ std::shared_ptr<SlgEnemyInfo> NearestCreep() {
     return best;
 }
 
+/// The queue panel in a host node of the road's own beside the HUD, built from the panel's widgets: its two buttons,
+/// count line, sliding content, list and cell template with its bar. Null (after a line) when it cannot be built.
+UISlgQueue* ShowQueuePanel() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
+    eng::WidgetSpec cell{"goQueueTemp", K::Registered, "UISlgQueueItem"};
+    cell.inactive = true;
+    cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
+    widgets.push_back(std::move(cell));
+    widgets.push_back({"goQueueTemp/goBar", K::Go, ""});
+    widgets.push_back({"goQueueTemp/goBar/imgFill", K::Img, ""});
+    std::vector<std::string> problems;
+    eng::SceneObject* host =
+        eng::LayoutBuilder::Build(eng::SynthesizeLayout("QueueHost", widgets, UILink::SynthesisOptions()),
+                                  UISlgMain::Instance()->GameObject().parent(), &problems);
+    auto* queue = host && problems.empty() ? host->AddComponent<UISlgQueue>() : nullptr;
+    if (!queue) {
+        Print("no queue panel: " + (problems.empty() ? std::string("no host") : problems.front()));
+        return nullptr;
+    }
+    queue->Show();
+    return queue;
+}
+
+/// The first shown cell of the queue holding a slot in use, or null.
+const UISlgQueueItem* BusyCell(const UISlgQueue& queue) {
+    for (const auto& item : queue.Items()) {
+        if (item && item->GameObject().ActiveSelf() && item->ShowData() && item->ShowData()->IsUse()) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string TextOf(const eng::Text* text) { return text ? text->text() : std::string("<none>"); }
+
+/// The queue's count line, and for a slot in use its cell's title and march time. The countdown's first second
+/// depends on where in its second the client's clock stands, so the line gives the time the march takes and
+/// whether the cell counts it down.
+std::string QueueLine(const UISlgQueue& queue) {
+    std::string line = "queue: " + TextOf(queue.CountText());
+    if (const UISlgQueueItem* cell = BusyCell(queue)) {
+        line += " " + TextOf(cell->_txtTitle.get()) + " for " + std::to_string(cell->ShowData()->AllTime()) + " s" +
+                (cell->TimerRunning() ? ", counting down" : ", not counting");
+    }
+    return line;
+}
+
+/// The march line whose countdown the queue's busy cell runs, going home (`home`) or out; 0 when it shows none.
+int64_t MarchShown(const UISlgQueue& queue, bool home) {
+    const UISlgQueueItem* cell = BusyCell(queue);
+    const std::shared_ptr<MarchQueueData>& slot = cell ? cell->ShowData() : nullptr;
+    const bool shown =
+        slot && slot->Type() == EMarchQueueType::MarchingLine && slot->IsReturn() == home && cell->TimerRunning();
+    return shown ? slot->MarchingLineId() : 0;
+}
+
+/// What the battle mark over the map's march lines shows: "victory", "defeat", or "" while no mark shows.
+std::string MarkShown() {
+    const TileSelectionController* tiles = SlgMapTileMgr::Instance()->m_TileSelectionController();
+    const eng::SceneObject* labels = tiles ? tiles->slgUI.get() : nullptr;
+    for (size_t i = 0; labels && i < labels->ChildCount(); ++i) {
+        const eng::SceneObject* label = labels->GetChild(i);
+        const auto* mark = label && label->ActiveSelf() ? label->GetComponent<UISlgWinOrLose>() : nullptr;
+        if (mark && mark->_winNode && mark->_winNode->ActiveSelf()) {
+            return "victory";
+        }
+        if (mark && mark->_loseNode && mark->_loseNode->ActiveSelf()) {
+            return "defeat";
+        }
+    }
+    return "";
+}
+
+/// The march followed in the queue panel: out, at its arrival the line home with the battle's mark over it, and home
+/// again.
+bool FollowMarch(RoadSteps& steps, const UISlgQueue& queue) {
+    if (!steps.Wait([&] { return MarchShown(queue, false) != 0; }, "march in the queue")) {
+        return false;
+    }
+    Print(QueueLine(queue));
+    if (!steps.Wait([&] { return MarchShown(queue, true) != 0; }, "march home in the queue")) {
+        return false;
+    }
+    Print(QueueLine(queue));
+    if (!steps.Wait([] { return !MarkShown().empty(); }, "battle mark")) {
+        return false;
+    }
+    Print("mark: " + MarkShown() + " over the march line");
+    if (!steps.Wait([&] { return !BusyCell(queue); }, "march home")) {
+        return false;
+    }
+    Print(QueueLine(queue));
+    return true;
+}
+
 }  // namespace
 
 int MarchRoad::Run(eng::Engine& engine) {
-    RoadFrames frames;
+    RoadSteps steps(engine, kStepSeconds, Print);
     MarchEvents events;
-    eng::UiPresser presser = RoadPresser(engine);
     // The hall asks for the activities when it is shown; the map's own activity is one of them.
     ActivityMgr::Instance()->ReqActivityConfig(false);
-    if (!Await(
-            engine, [] { return ActivityMgr::Instance()->IsActivityOpen(UISlgMain::kMapActivityId); },
-            "open map activity")) {
+    if (!steps.Wait([] { return ActivityMgr::Instance()->IsActivityOpen(UISlgMain::kMapActivityId); },
+                    "open map activity")) {
         return 1;
     }
     SLGMainMgr::Instance()->GoSlgMapCity();
     LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
-    if (!Await(
-            engine,
+    if (!steps.Wait(
             [loader] {
                 return loader->isLoadedMap && loader->isEnterMap && UISlgMain::Instance() &&
                        UISlgMain::Instance()->IsShow() && NearestCreep() != nullptr;
@@ -107,6 +202,12 @@ int MarchRoad::Run(eng::Engine& engine) {
             "map with a creep")) {
         return 1;
     }
+    UISlgQueue* queue = ShowQueuePanel();
+    if (!queue) {
+        return 1;
+    }
+    const eng::Ref<UISlgQueue> panel(queue);
+    Print(QueueLine(*queue));
     const std::shared_ptr<SlgEnemyInfo> creep = NearestCreep();
     const ZoneUnitData& unit = *creep->cJzoneUnitData;
     Print("the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(creep->Pos));
@@ -121,9 +222,8 @@ int MarchRoad::Run(eng::Engine& engine) {
     request->targetSubType = unit.subType;
     request->mult = creep->mult;
     CUIManager::Current()->OpenUI(kDialog, MarchContext(request), true);
-    if (!Await(
-            engine, [] { return ShownDialog() && ShownDialog()->Model()->GoOutSoldierCnt() > 0; },
-            "filled march set-up")) {
+    if (!steps.Wait([] { return ShownDialog() && ShownDialog()->Model()->GoOutSoldierCnt() > 0; },
+                    "filled march set-up")) {
         return 1;
     }
     UISlgGoOutTo* dialog = ShownDialog();
@@ -144,23 +244,25 @@ int MarchRoad::Run(eng::Engine& engine) {
     }
     Print("soldiers: " + kinds);
 
-    if (!PressWhenFree(engine, presser, "UISlgGoOutTo/goRight/_btnGoOut", kStepSeconds, Print)) {
+    if (!steps.Press("UISlgGoOutTo/goRight/_btnGoOut")) {
         return 1;
     }
     Print("march button pressed");
+    RoadFrames& frames = steps.frames;
     if (!AwaitRequest(engine, frames, "game.slgMarch", kStepSeconds, Print) ||
-        !Await(
-            engine, [&] { return !frames.replies["game.slgMarch"].empty(); }, "march reply")) {
+        !steps.Wait([&] { return !frames.replies["game.slgMarch"].empty(); }, "march reply")) {
         return 1;
     }
     Print("<- game.slgMarch " + frames.replies["game.slgMarch"].front());
-    if (!Await(
-            engine, [&] { return events.marched > 0; }, "SlgMarchSuccess")) {
+    if (!steps.Wait([&] { return events.marched > 0; }, "SlgMarchSuccess")) {
         return 1;
     }
     Print("event SlgMarchSuccess");
     Print(std::string("dialog ") + (ShownDialog() ? "still shown" : "closed"));
-    return ShownDialog() ? 1 : 0;
+    if (ShownDialog() || !panel) {
+        return 1;
+    }
+    return FollowMarch(steps, *panel) ? 0 : 1;
 }
 
 }  // namespace wendle::app

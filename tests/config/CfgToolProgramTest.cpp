@@ -212,6 +212,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     listed.insert(
         listed.end(),
         {"Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+         // the march road's queue slots
+         "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
+         "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",
+         "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_stand",
          "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
          "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
          // the march road's soldier class icon

@@ -125,6 +125,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_bing.png",
     "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a",
     "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
+    // the march road's queue slots (idle, out, home)
+    "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_stand",
+    "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
+    "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",
 
     // the battle result screen's honour and hero-experience cells
     "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp"};

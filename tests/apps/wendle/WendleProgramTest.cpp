@@ -1535,12 +1535,14 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoes
     }
 }
 
-// The march road enters the map, opens the march set-up on the nearest creep with the request its pop-up prepares,
-// and reads the first fill: the march limit of 30 filled strongest kind first, its power, load and time. The march
-// button sends the request with its fields; the answer, the success event and the closed dialog follow. The same
-// transcript on a second run.
-TEST(WendleProgramTest, TheMarchRoadSendsTheFirstFillFromTheMarchSetUpAndClosesIt) {
+// The march road enters the map, shows the queue panel with its slots idle, opens the march set-up on the nearest
+// creep with the request its pop-up prepares, and reads the first fill: the march limit of 30 filled strongest kind
+// first, its power, load and time. The march button sends the request with its fields; the answer, the success event
+// and the closed dialog follow. The queue counts the march down, at its arrival the march home with the victory mark
+// over its line, and once home no slot in use. The same transcript on a second run.
+TEST(WendleProgramTest, TheMarchRoadMarchesAndFollowsTheQueue) {
     const std::vector<std::string> transcript = {
+        R"(road march: queue: 0/3)",
         R"(road march: the nearest creep 50001 at cell (255, 252))",
         R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20)",
         R"(road march: heroes: none)",
@@ -1551,7 +1553,11 @@ TEST(WendleProgramTest, TheMarchRoadSendsTheFirstFillFromTheMarchSetUpAndClosesI
         R"("targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1})",
         R"(road march: <- game.slgMarch {"code":0,"expire_time":0})",
         R"(road march: event SlgMarchSuccess)",
-        R"(road march: dialog closed)"};
+        R"(road march: dialog closed)",
+        R"(road march: queue: 1/3 March(255,252) for 3 s, counting down)",
+        R"(road march: queue: 1/3 Return(250,250) for 4 s, counting down)",
+        R"(road march: mark: victory over the march line)",
+        R"(road march: queue: 0/3)"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "march", "--seconds", kLoginRunSeconds}), transcript, run);
     }
