@@ -1,12 +1,14 @@
 // The march road: the map entered from the hall, the march set-up opened with the request the creep pop-up prepares,
-// its first fill, the march button pressed, what goes to the server and comes back, and the march followed in the
-// queue panel out and home again.
+// its first fill, the march button pressed, what goes to the server and comes back, the march followed in the queue
+// panel out and home again, and the battle's report read in the inbox.
 #include "MarchRoad.h"
 
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "activities/ActivityMgr.h"
@@ -18,6 +20,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "guide/FunctionMgr.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/records/WorldMapRecords.gen.h"
@@ -26,17 +29,23 @@
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
+#include "worldmap/reports/SlgBattleLogData.h"
+#include "worldmap/reports/SlgBattleLogMgr.h"
+#include "worldmap/reports/SlgReportSections.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/march/UIGoOutSoldierList.h"
 #include "worldmap/ui/march/UISlgGoOutModel.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
+#include "worldmap/ui/reports/UISLGBattleLog.h"
+#include "worldmap/ui/reports/UISLGBattleLogPanel.h"
 #include "worldmap/ui/warroom/UISlgQueue.h"
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
@@ -159,6 +168,41 @@ std::string MarkShown() {
     return "";
 }
 
+/// The section kinds of the report the inbox's panel shows, in screen order, by the class each kind maps to.
+std::string SectionKinds(const UISLGBattleLogPanel& panel) {
+    static const std::pair<EReportContentType, const char*> kNames[] = {
+        {EReportContentType::Title, "Title"},
+        {EReportContentType::Res, "Res"},
+        {EReportContentType::PlunderRes, "PlunderRes"},
+        {EReportContentType::Overview, "Overview"},
+        {EReportContentType::Hero, "Hero"},
+        {EReportContentType::Unit, "Unit"},
+        {EReportContentType::Buff, "Buff"},
+        {EReportContentType::Kill, "Kill"},
+        {EReportContentType::Rewards, "Rewards"},
+        {EReportContentType::EnemyOverview, "EnemyOverview"},
+        {EReportContentType::EnemyBuff, "EnemyBuff"},
+        {EReportContentType::EnemyHero, "EnemyHero"},
+        {EReportContentType::EnemyUnit, "EnemyUnit"},
+        {EReportContentType::ScoutRes, "ScoutRes"},
+        {EReportContentType::Tip, "Tip"},
+        {EReportContentType::ScoutTip, "ScoutTip"},
+    };
+    std::string kinds;
+    for (const auto& com : panel.ListItem()) {
+        std::string name = "?";
+        for (const auto& [kind, type] : panel.ComItemClass()) {
+            if (com && std::type_index(typeid(*com)) == type) {
+                for (const auto& [k, n] : kNames) {
+                    name = k == kind ? n : name;
+                }
+            }
+        }
+        kinds += (kinds.empty() ? "" : " ") + name;
+    }
+    return kinds;
+}
+
 /// The march followed in the queue panel: out, at its arrival the line home with the battle's mark over it, and home
 /// again.
 bool FollowMarch(RoadSteps& steps, const UISlgQueue& queue) {
@@ -178,6 +222,25 @@ bool FollowMarch(RoadSteps& steps, const UISlgQueue& queue) {
         return false;
     }
     Print(QueueLine(queue));
+    return true;
+}
+
+/// The report inbox opened through its function's jump: the listed count, and the shown report's id and sections.
+bool ReadReports(RoadSteps& steps) {
+    FunctionMgr::Instance()->JumpFunc(SlgBattleLogMgr::kReportFuncId);
+    if (!steps.Wait(
+            [] {
+                const UISLGBattleLog* inbox = RoadSteps::Dialog<UISLGBattleLog>();
+                const UISLGBattleLogPanel* panel = inbox ? inbox->Panel() : nullptr;
+                return panel && panel->LogData() && panel->LogData()->LogDetail() && !panel->ListItem().empty();
+            },
+            "report inbox with a report")) {
+        return false;
+    }
+    const UISLGBattleLog& inbox = *RoadSteps::Dialog<UISLGBattleLog>();
+    const UISLGBattleLogPanel& panel = *inbox.Panel();
+    Print("report: " + std::to_string(inbox.AllLogData().size()) + " listed; id " +
+          std::to_string(panel.LogData()->UUID()) + ": " + SectionKinds(panel));
     return true;
 }
 
@@ -262,7 +325,10 @@ int MarchRoad::Run(eng::Engine& engine) {
     if (ShownDialog() || !panel) {
         return 1;
     }
-    return FollowMarch(steps, *panel) ? 0 : 1;
+    if (!FollowMarch(steps, *panel)) {
+        return 1;
+    }
+    return ReadReports(steps) ? 0 : 1;
 }
 
 }  // namespace wendle::app

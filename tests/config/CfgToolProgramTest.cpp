@@ -250,6 +250,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2006", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a",
          "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
+         // and its battle report's icon
+         "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});

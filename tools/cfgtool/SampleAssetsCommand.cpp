@@ -125,10 +125,11 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_bing.png",
     "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a",
     "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
-    // the march road's queue slots (idle, out, home)
+    // the march road's queue slots (idle, out, home) and its battle report's icon
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_stand",
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",
+    "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
 
     // the battle result screen's honour and hero-experience cells
     "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp"};
