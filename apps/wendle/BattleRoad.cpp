@@ -28,6 +28,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "BattleLogReplay.h"
 #include "BattleRun.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/GLogicSysGroup.h"
@@ -48,7 +49,6 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
-#include "net/records/BattleLogRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/SceneMgr.h"
 #include "RealTimeFrames.h"
@@ -250,19 +250,7 @@ int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
         Print("the battle logs did not come");
         return 1;
     }
-    std::string url;
-    size_t logs = 0;
-    if (list && list->data) {
-        logs = list->data->battle_logs.size();
-        for (const auto& log : list->data->battle_logs) {
-            if (log && log->HasLog()) {
-                url = log->replayUrl;
-                break;
-            }
-        }
-    }
-    Print("battle logs: " + std::to_string(logs) +
-          (url.empty() ? ", none with a replay" : ", the newest with a replay"));
+    const std::string url = NewestReplayUrl(list.get(), Print);
     if (url.empty()) {
         return 1;
     }

@@ -24,6 +24,7 @@
 #include "battle/ui/results/UIReplayEnd.h"
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleWorld.h"
+#include "BattleLogReplay.h"
 #include "engine/app/Files.h"
 #include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
@@ -35,7 +36,6 @@
 #include "events/CEventOwner.h"
 #include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
-#include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
@@ -297,19 +297,7 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         Print("no battle logs after " + std::to_string(kLogAsks) + " requests");
         return 1;
     }
-    std::string url;
-    size_t logs = 0;
-    if (list && list->data) {
-        logs = list->data->battle_logs.size();
-        for (const auto& log : list->data->battle_logs) {
-            if (log && log->HasLog()) {
-                url = log->replayUrl;
-                break;
-            }
-        }
-    }
-    Print("battle logs: " + std::to_string(logs) +
-          (url.empty() ? ", none with a replay" : ", the newest with a replay"));
+    const std::string url = NewestReplayUrl(list.get(), Print);
     if (url.empty()) {
         return 1;
     }
