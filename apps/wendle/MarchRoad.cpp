@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "activities/ActivityMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutBuilder.h"
@@ -30,8 +29,6 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/shared/UICommonBaseCom.h"
-#include "worldmap/grid/LoadSlgMapMgr.h"
-#include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
@@ -50,6 +47,7 @@
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
 #include "worldmap/view/TileSelectionController.h"
+#include "WorldMapEntry.h"
 
 namespace wendle::app {
 namespace {
@@ -249,20 +247,8 @@ bool ReadReports(RoadSteps& steps) {
 int MarchRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, Print);
     MarchEvents events;
-    // The hall asks for the activities when it is shown; the map's own activity is one of them.
-    ActivityMgr::Instance()->ReqActivityConfig(false);
-    if (!steps.Wait([] { return ActivityMgr::Instance()->IsActivityOpen(UISlgMain::kMapActivityId); },
-                    "open map activity")) {
-        return 1;
-    }
-    SLGMainMgr::Instance()->GoSlgMapCity();
-    LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
-    if (!steps.Wait(
-            [loader] {
-                return loader->isLoadedMap && loader->isEnterMap && UISlgMain::Instance() &&
-                       UISlgMain::Instance()->IsShow() && NearestCreep() != nullptr;
-            },
-            "map with a creep")) {
+    if (!EnterWorldMap([&steps](const auto& stop, const auto& what) { return steps.Wait(stop, what); },
+                       [] { return NearestCreep() != nullptr; }, "map with a creep")) {
         return 1;
     }
     UISlgQueue* queue = ShowQueuePanel();

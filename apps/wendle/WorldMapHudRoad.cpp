@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "activities/ActivityMgr.h"
 #include "app/HallMainState.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -16,12 +15,11 @@
 #include "hall/UIHallMain.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
-#include "worldmap/grid/LoadSlgMapMgr.h"
-#include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosArrow.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "WorldMapEntry.h"
 
 namespace wendle::app {
 namespace {
@@ -48,22 +46,8 @@ std::string CameraLine() { return "camera on cell " + Cell(SlgMapTileMgr::Instan
 int WorldMapHudRoad::Run(eng::Engine& engine) {
     RoadFrames frames;
     eng::UiPresser presser = RoadPresser(engine);
-    // The hall asks for the activities when it is shown; the map's own activity is one of them.
-    ActivityMgr::Instance()->ReqActivityConfig(false);
-    if (!Await(
-            engine, [] { return ActivityMgr::Instance()->IsActivityOpen(UISlgMain::kMapActivityId); },
-            "open map activity")) {
-        return 1;
-    }
-    SLGMainMgr::Instance()->GoSlgMapCity();
-    LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
-    if (!Await(
-            engine,
-            [loader] {
-                return loader->isLoadedMap && loader->isEnterMap && UISlgMain::Instance() &&
-                       UISlgMain::Instance()->IsShow();
-            },
-            "map with its face")) {
+    if (!EnterWorldMap([&engine](const auto& stop, const auto& what) { return Await(engine, stop, what); },
+                       [] { return true; }, "map with its face")) {
         return 1;
     }
     UISlgMain* hud = UISlgMain::Instance();
