@@ -2,8 +2,6 @@
 // the hub's panel and countdown at each stage the server pushes, pressed through the presser on real-time frames.
 #include "AllianceWarRoad.h"
 
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,14 +20,13 @@
 #include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
@@ -37,18 +34,7 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road alliance-war: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
-    return AwaitOrSay(engine, AllianceWarRoad::kStepSeconds, done, what, Print);
-}
-
-bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    return PressWhenFree(engine, presser, path, AllianceWarRoad::kStepSeconds, Print);
-}
+void Print(const std::string& line) { RoadSteps::PrintLine("alliance-war", line); }
 
 /// "id name Lv.n members" of each alliance of a list, in its order.
 std::string Listed(const std::shared_ptr<std::vector<std::shared_ptr<CJsonUnionBase>>>& list) {
@@ -84,7 +70,7 @@ std::string HubLine(UIAllianceWar& hub) {
     }
     UILink* link = panel->GetComponent<UILink>();
     auto* header = link ? link->Get<UIAllianceWarStageInfoCom>("goStageInfo") : nullptr;
-    const auto text = [](const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string("-"); };
+    const auto text = [](const eng::Ref<eng::Text>& t) { return RoadSteps::TextOf(t.get(), "-"); };
     return "stage " + std::to_string(static_cast<int>(hub.CurState())) + " " + panel->GameObject().name() + ": " +
            (header ? text(header->_txtStageName) + " - " + text(header->_txtTime) : std::string("no header"));
 }
@@ -97,37 +83,34 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         Print("no dialog manager");
         return 1;
     }
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
+    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadFrames& frames = steps.frames;
     const auto dialog = [] {
         return UIAlliance::Instance() && UIAlliance::Instance()->IsShow() ? UIAlliance::Instance() : nullptr;
     };
 
     // The hall's alliance button opens the dialog by name, with no context: the start panel of a player without one.
     ui->OpenUI("UIAlliance", nullptr, true);
-    if (!Await(
-            engine, [&] { return dialog() && dialog()->StartPanel() && dialog()->StartPanel()->ShowAllianceList(); },
-            "recommended list")) {
+    if (!steps.Wait([&] { return dialog() && dialog()->StartPanel() && dialog()->StartPanel()->ShowAllianceList(); },
+                    "recommended list")) {
         return 1;
     }
     UIAllianceStart& start = *dialog()->StartPanel();
     Print("recommended: " + Listed(start.ShowAllianceList()));
 
     // The search tab, the text typed into its field, the search button.
-    if (!Press(engine, presser, "goStartPanel/goTabs/Tab2")) {
+    if (!steps.Press("goStartPanel/goTabs/Tab2")) {
         return 1;
     }
     UIAllianceSearch* search = start._allianceSearch.get();
-    if (!search || !Press(engine, presser, "goStartPanel/goSearch/_inputName")) {
+    if (!search || !steps.Press("goStartPanel/goSearch/_inputName")) {
         return 1;
     }
-    presser.Type("ab");
-    if (!Press(engine, presser, "goStartPanel/goSearch/_btnSearch") ||
-        !AwaitRequest(engine, frames, "union.Search", kStepSeconds, Print)) {
+    steps.Type("ab");
+    if (!steps.Press("goStartPanel/goSearch/_btnSearch") || !steps.Request("union.Search")) {
         return 1;
     }
-    if (!Await(
-            engine, [&] { return Listed(search->ShownList()).find("901 ") == 0; }, "search result")) {
+    if (!steps.Wait([&] { return Listed(search->ShownList()).find("901 ") == 0; }, "search result")) {
         return 1;
     }
     Print("search: " + Listed(search->ShownList()));
@@ -141,16 +124,14 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         return 1;
     }
     first->OnClick();
-    if (!Press(engine, presser, "goStartPanel/goSearch/goPopMenu/imgBg/btnUnion") ||
-        !AwaitRequest(engine, frames, "union.GetUnionInfo", kStepSeconds, Print)) {
+    if (!steps.Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion") || !steps.Request("union.GetUnionInfo")) {
         return 1;
     }
     const auto info = [&]() -> UIAllianceInfo* { return dialog() ? dialog()->InfoPanel() : nullptr; };
     const auto recordOf = [&](int64_t id) {
         return info() && info()->Param() && info()->Param()->baseData && info()->Param()->baseData->union_id == id;
     };
-    if (!Await(
-            engine, [&] { return recordOf(901); }, "alliance record")) {
+    if (!steps.Wait([&] { return recordOf(901); }, "alliance record")) {
         return 1;
     }
     Print("901 tabs " + std::to_string(info()->CurShowTab().size()));
@@ -158,23 +139,21 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
     // The join goes as the base information panel's join button sends it (an alliance without a password).
     Print("join 901");
     AllianceMgr::Instance()->ReqJoin("", 901, "Ab Wolves");
-    if (!Await(
-            engine, [&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
-            "own alliance")) {
+    if (!steps.Wait([&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
+                    "own alliance")) {
         return 1;
     }
     Print("own 901 tabs " + std::to_string(info()->CurShowTab().size()));
 
     // The war tab: the war runs, so the hub opens in the dialog's place.
     StageEvents stages;
-    if (!Press(engine, presser, "goInfoPanel/goTabs/Tab3")) {
+    if (!steps.Press("goInfoPanel/goTabs/Tab3")) {
         return 1;
     }
     const auto hub = [] {
         return UIAllianceWar::Instance() && UIAllianceWar::Instance()->IsShow() ? UIAllianceWar::Instance() : nullptr;
     };
-    if (!Await(
-            engine, [&] { return hub() && hub()->CurShowCom(); }, "war hub")) {
+    if (!steps.Wait([&] { return hub() && hub()->CurShowCom(); }, "war hub")) {
         return 1;
     }
     Print(std::string("alliance dialog ") + (UIAlliance::Instance() ? "open" : "closed"));
@@ -184,21 +163,19 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
     const std::string stats = "union.warCampaignStats";
     size_t endShows = 0;
     for (int pushed = 1; pushed <= 4; ++pushed) {
-        if (!Await(
-                engine, [&] { return stages.count >= pushed && hub(); }, "stage push " + std::to_string(pushed))) {
+        if (!steps.Wait([&] { return stages.count >= pushed && hub(); }, "stage push " + std::to_string(pushed))) {
             return 1;
         }
         Print(HubLine(*hub()));
         if (hub()->CurState() == EAllianceWarState::End) {
             ++endShows;
-            if (!Await(
-                    engine, [&] { return frames.Sent(stats) >= endShows; }, stats)) {
+            if (!steps.Wait([&] { return frames.Sent(stats) >= endShows; }, stats)) {
                 return 1;
             }
             frames.PrintNewRequests(stats, Print);
         }
     }
-    if (!AwaitRequest(engine, frames, "union.warStats", kStepSeconds, Print)) {
+    if (!steps.Request("union.warStats")) {
         return 1;
     }
     Print("done");

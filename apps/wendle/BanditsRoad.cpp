@@ -2,8 +2,6 @@
 // frames.
 #include "BanditsRoad.h"
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include "battle/ui/modes/UIBanditAttackDialog.h"
@@ -17,12 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "RealTimeFrames.h"
-#include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupTips.h"
@@ -30,20 +26,7 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road bandits: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-/// Runs frames until `done` holds or the step's time is up; whether it held.
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, BanditsRoad::kStepSeconds, done);
-    return done();
-}
-
-bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    return PressWhenFree(engine, presser, path, BanditsRoad::kStepSeconds, Print);
-}
+void Print(const std::string& line) { RoadSteps::PrintLine("bandits", line); }
 
 /// The list as it stands, one line a bandit: its stage, summoner and fighters.
 void PrintList(const UIBanditDialog& dlg) {
@@ -54,11 +37,6 @@ void PrintList(const UIBanditDialog& dlg) {
     }
 }
 
-/// Waits for the request of `command`, printing it.
-bool Sent(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
-    return AwaitRequest(engine, frames, command, BanditsRoad::kStepSeconds, Print);
-}
-
 }  // namespace
 
 int BanditsRoad::Run(eng::Engine& engine) {
@@ -67,32 +45,31 @@ int BanditsRoad::Run(eng::Engine& engine) {
         Print("no dialog manager");
         return 1;
     }
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
+    RoadSteps steps(engine, kStepSeconds, Print);
     ui->OpenUI("UIBanditDialog");
     const auto list = [ui] { return ui->Get<UIBanditDialog>(); };
-    if (!Await(engine, [&] { return list() && list()->IsShow() && !list()->Shown().empty(); })) {
+    if (!steps.Wait([&] { return list() && list()->IsShow() && !list()->Shown().empty(); })) {
         Print("the bandit list did not come");
         return 1;
     }
     PrintList(*list());
 
     // The first token, then the summon dialog's summon for the alliance.
-    if (list()->Tabs().empty() || !Press(engine, presser, list()->Tabs()[0]->GameObject().Path()) ||
-        !Press(engine, presser, "UIBanditDialog/btnTake")) {
+    if (list()->Tabs().empty() || !steps.Press(list()->Tabs()[0]->GameObject().Path()) ||
+        !steps.Press("UIBanditDialog/btnTake")) {
         return 1;
     }
     const auto summon = [ui] { return ui->Get<UIBanditAttackDialog>(); };
-    if (!Await(engine, [&] { return summon() && summon()->IsShow(); })) {
+    if (!steps.Wait([&] { return summon() && summon()->IsShow(); })) {
         Print("the summon dialog did not open; tip \"" + eng::PeerText(UIPopupTips::tips()) + "\"");
         return 1;
     }
     Print("summon stage " + std::to_string(summon()->Bandit() ? summon()->Bandit()->stage : 0));
     const size_t before = list()->Shown().size();
-    if (!Press(engine, presser, "UIBanditAttackDialog/btnAttack") || !Sent(engine, frames, "game.buildBandit")) {
+    if (!steps.Press("UIBanditAttackDialog/btnAttack") || !steps.Request("game.buildBandit")) {
         return 1;
     }
-    if (!Await(engine, [&] { return (!summon() || !summon()->IsShow()) && list()->Shown().size() > before; })) {
+    if (!steps.Wait([&] { return (!summon() || !summon()->IsShow()) && list()->Shown().size() > before; })) {
         Print("the summoned bandit did not reach the list");
         return 1;
     }
@@ -119,7 +96,7 @@ int BanditsRoad::Run(eng::Engine& engine) {
     }
     svf->RefreshItems(false);
     UIBanditItem* other = nullptr;
-    Await(engine, [&] {
+    steps.Wait([&] {
         for (const ScrollFillView& v : svf->ActiveItems) {
             auto* row = v.As<UIBanditItem>();
             if (row && row->Index() == index && row->Bandit() == list()->Shown()[static_cast<size_t>(index)]) {
@@ -137,11 +114,11 @@ int BanditsRoad::Run(eng::Engine& engine) {
     // its button's click presses it.
     other->OnClickTake();
     const auto join = [ui] { return ui->Get<UIBanditAttackOtherDialog>(); };
-    if (!Await(engine, [&] { return join() && join()->IsShow(); })) {
+    if (!steps.Wait([&] { return join() && join()->IsShow(); })) {
         Print("the join dialog did not open");
         return 1;
     }
-    if (!Press(engine, presser, "UIBanditAttackOtherDialog/btnAttack") || !Sent(engine, frames, "game.enterBattle")) {
+    if (!steps.Press("UIBanditAttackOtherDialog/btnAttack") || !steps.Request("game.enterBattle")) {
         return 1;
     }
     return 0;

@@ -2,8 +2,6 @@
 // sender's base from the menu and the way back to the hall, pressed through the presser on real-time frames.
 #include "ChatRoad.h"
 
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,7 +13,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiPresser.h"
 #include "hall/chat/UIChat.h"
 #include "hall/chat/UIChatMessageItem.h"
 #include "hall/UIHallMain.h"
@@ -24,8 +21,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
-#include "RealTimeFrames.h"
-#include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
@@ -33,25 +29,11 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road chat: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-/// Runs frames until `done` holds or the step's time is up; whether it held.
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, ChatRoad::kStepSeconds, done);
-    return done();
-}
+void Print(const std::string& line) { RoadSteps::PrintLine("chat", line); }
 
 std::string LineOf(const std::shared_ptr<CJsonChatMessage>& m) {
     const std::string who = m->mem ? eng::PeerText(m->mem->name) : std::string("system");
     return std::to_string(m->id) + " " + who + ": " + eng::PeerText(m->GetContent());
-}
-
-/// Presses `path` once no request holds the screen, printing a refusal; whether it pressed.
-bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    return PressWhenFree(engine, presser, path, ChatRoad::kStepSeconds, Print);
 }
 
 /// The list's shown cells.
@@ -78,10 +60,6 @@ int64_t LastShown(UIChat& chat) {
     return last;
 }
 
-bool Request(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
-    return AwaitRequest(engine, frames, command, ChatRoad::kStepSeconds, Print);
-}
-
 }  // namespace
 
 int ChatRoad::Run(eng::Engine& engine) {
@@ -90,17 +68,16 @@ int ChatRoad::Run(eng::Engine& engine) {
         Print("no dialog manager");
         return 1;
     }
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
+    RoadSteps steps(engine, kStepSeconds, Print);
     const std::string world = UIChat::ChannelOf(0);
     // The hall entry asks for the world history at once.
-    if (!Await(engine, [&] { return ChatMgr::Instance()->IsLoaded(world); })) {
+    if (!steps.Wait([&] { return ChatMgr::Instance()->IsLoaded(world); })) {
         Print("the world history did not come");
         return 1;
     }
     ui->OpenUI<UIChat>(std::make_shared<UIContex>(0, std::any{}));
     const auto chat = [ui] { return ui->Get<UIChat>(); };
-    if (!Await(engine, [&] { return chat() && chat()->IsShow() && LastShown(*chat()) > 0; })) {
+    if (!steps.Wait([&] { return chat() && chat()->IsShow() && LastShown(*chat()) > 0; })) {
         Print("the chat window did not open");
         return 1;
     }
@@ -110,16 +87,16 @@ int ChatRoad::Run(eng::Engine& engine) {
         Print("line " + LineOf((*list)[i]));
     }
 
-    if (!Press(engine, presser, "inputField")) {
+    if (!steps.Press("inputField")) {
         return 1;
     }
-    presser.Type("hello\nworld");
+    steps.Type("hello\nworld");
     const int64_t before = LastShown(*chat());
-    if (!Press(engine, presser, "btnSend") || !Request(engine, frames, "game.chat")) {
+    if (!steps.Press("btnSend") || !steps.Request("game.chat")) {
         return 1;
     }
     // The window shows the line once the push reached the chat manager and the next announcement came.
-    if (!Await(engine, [&] { return LastShown(*chat()) > before; })) {
+    if (!steps.Wait([&] { return LastShown(*chat()) > before; })) {
         Print("the sent line was not shown");
         return 1;
     }
@@ -140,21 +117,21 @@ int ChatRoad::Run(eng::Engine& engine) {
     }
     Print("press " + LineOf(other->Data()));
     other->OnClickBg();
-    if (!Press(engine, presser, "UIPopMenu/imgBg/btnVisit") || !Request(engine, frames, "game.getPlayerData")) {
+    if (!steps.Press("UIPopMenu/imgBg/btnVisit") || !steps.Request("game.getPlayerData")) {
         return 1;
     }
     const auto visiting = [] { return UIVisitPlayer::Instance() && UIVisitPlayer::Instance()->IsShow(); };
-    if (!Await(engine, [&] { return VisitPlayerState::IsInstanceActive() && visiting(); })) {
+    if (!steps.Wait([&] { return VisitPlayerState::IsInstanceActive() && visiting(); })) {
         Print("the visit did not start");
         return 1;
     }
     const auto& player = UIVisitPlayer::Instance()->Player();
     Print("visit state entered: " + std::to_string(player ? player->player_id : 0));
 
-    if (!Press(engine, presser, "btnQuit")) {
+    if (!steps.Press("btnQuit")) {
         return 1;
     }
-    if (!Await(engine, [] {
+    if (!steps.Wait([] {
             return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
         })) {
         Print("the hall did not come back");

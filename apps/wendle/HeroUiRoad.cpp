@@ -2,35 +2,24 @@
 // and the confirmation, pressed through the presser on real-time frames.
 #include "HeroUiRoad.h"
 
-#include <cstdio>
-#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road hero-ui: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+void Print(const std::string& line) { RoadSteps::PrintLine("hero-ui", line); }
 
-bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
-    return AwaitOrSay(engine, HeroUiRoad::kStepSeconds, done, what, Print);
-}
-
-std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : "<none>"; }
+std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
 
 /// The altar's counters, lines per group and training dot.
 void PrintAltar(const UIHeroAltarDialog& altar) {
@@ -59,45 +48,42 @@ int HeroUiRoad::Run(eng::Engine& engine) {
         Print("no dialog manager");
         return 1;
     }
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
+    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadFrames& frames = steps.frames;
     const auto altar = [ui] { return ui->Get<UIHeroAltarDialog>(); };
     const auto shown = [&] { return altar() && altar()->IsShow(); };
     // As the hall's altar button opens it: by name, behind the waiting screen.
     ui->OpenUI("UIHeroAltarDialog", nullptr, true);
-    if (!Await(engine, shown, "hero altar")) {
+    if (!steps.Wait(shown, "hero altar")) {
         return 1;
     }
     PrintAltar(*altar());
 
-    if (!PressWhenFree(engine, presser, "btnExpand", kStepSeconds, Print)) {
+    if (!steps.Press("btnExpand")) {
         return 1;
     }
-    if (!Await(
-            engine, [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
-            "expansion confirmation")) {
+    if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
+                    "expansion confirmation")) {
         return 1;
     }
-    if (!PressWhenFree(engine, presser, "UIPopupDialog/btn1", kStepSeconds, Print)) {
+    if (!steps.Press("UIPopupDialog/btn1")) {
         return 1;
     }
     const int32_t before = HeroMgr::Instance()->GetHeroBagSize();
-    if (!Await(
-            engine, [&] { return !frames.replies["game.shopPurchase"].empty(); }, "purchase reply")) {
+    if (!steps.Wait([&] { return !frames.replies["game.shopPurchase"].empty(); }, "purchase reply")) {
         return 1;
     }
     Print("-> game.shopPurchase " + frames.requests["game.shopPurchase"].front());
     Print("<- game.shopPurchase " + frames.replies["game.shopPurchase"].front());
-    if (!Await(
-            engine, [&] { return HeroMgr::Instance()->GetHeroBagSize() > before; }, "bag place")) {
+    if (!steps.Wait([&] { return HeroMgr::Instance()->GetHeroBagSize() > before; }, "bag place")) {
         return 1;
     }
     // The player looks again: closed and opened, the altar shows the new capacity.
-    if (!PressWhenFree(engine, presser, "UIHeroAltarDialog/btnClose", kStepSeconds, Print)) {
+    if (!steps.Press("UIHeroAltarDialog/btnClose")) {
         return 1;
     }
     ui->OpenUI("UIHeroAltarDialog", nullptr, true);
-    if (!Await(engine, shown, "hero altar again")) {
+    if (!steps.Wait(shown, "hero altar again")) {
         return 1;
     }
     PrintAltar(*altar());

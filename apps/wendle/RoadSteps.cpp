@@ -1,9 +1,13 @@
 // The steps a road takes through the screens.
 #include "RoadSteps.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "engine/core/PeerText.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "RealTimeFrames.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -25,10 +29,30 @@ CGameUI* RoadSteps::ShownDialog(std::type_index type) {
     return dialog && dialog->IsShow() ? dialog : nullptr;
 }
 
+void RoadSteps::PrintLine(const std::string& road, const std::string& line) {
+    std::printf("road %s: %s\n", road.c_str(), line.c_str());
+    std::fflush(stdout);
+}
+
+std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
+    return text ? eng::PeerText(text->text()) : none;
+}
+
 bool RoadSteps::Wait(const std::function<bool()>& stop, const std::string& what) {
     return AwaitOrSay(engine_, stepSeconds_, stop, what, print_);
 }
 
+bool RoadSteps::Wait(const std::function<bool()>& stop) {
+    RunRealTimeFrames(engine_, stepSeconds_, stop);
+    return stop();
+}
+
 bool RoadSteps::Press(const std::string& path) { return PressWhenFree(engine_, *presser_, path, stepSeconds_, print_); }
+
+void RoadSteps::Type(const std::string& text) { presser_->Type(text); }
+
+bool RoadSteps::Request(const std::string& command) {
+    return AwaitRequest(engine_, frames, command, stepSeconds_, print_);
+}
 
 }  // namespace wendle::app

@@ -1,5 +1,5 @@
 // The steps a road takes through the screens: the shown dialog of a class, a bounded wait, a press once the screen
-// is free, and the requests seen go by.
+// is free, typing, the requests seen go by, a road's line and a label's text as a road prints it.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 namespace eng {
 class Engine;
+class Text;
 class UiPresser;
 }  // namespace eng
 
@@ -42,11 +43,21 @@ public:
     }
     /// The open dialog registered for `type` while it is shown, else null.
     [[nodiscard]] static CGameUI* ShownDialog(std::type_index type);
+    /// Prints `line` as road `road`'s ("road NAME: line") at once.
+    static void PrintLine(const std::string& road, const std::string& line);
+    /// What `text` shows, made fit for a line (its texts may come from the server); `none` without a label.
+    [[nodiscard]] static std::string TextOf(const eng::Text* text, const std::string& none = "<none>");
 
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what);
+    /// Waits for `stop`, bounded, saying nothing (for a road that says in its own words what did not come).
+    bool Wait(const std::function<bool()>& stop);
     /// Presses `path` once the screen is free; false (after a line saying why) when it could not.
     bool Press(const std::string& path);
+    /// Types `text` into the field pressed last.
+    void Type(const std::string& text);
+    /// Waits for the first request of `command` and prints it, or that none was sent; whether one was.
+    bool Request(const std::string& command);
     /// The requests of `command` sent so far.
     [[nodiscard]] size_t Sent(const std::string& command) const { return frames.Sent(command); }
     /// Prints the requests of `command` sent since the last call.
