@@ -1,6 +1,6 @@
-// Shared set-up of the hero screen tests: the pop-up fixture with a canvas, the hero screens' classes registered,
-// the dialogs recorded, tables entered from JSON text, and the player's heroes, items, training slots and
-// variables given as a login and the server's pushes give them.
+// Shared set-up of the hero screen tests: the screen test fixture, the hero screens' classes registered, the
+// dialogs recorded, and the player's heroes, items, training slots and variables given as a login and the server's
+// pushes give them.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,9 @@
 
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
-#include "config/JCManager.h"
-#include "config/JsonConfigPath.h"
-#include "engine/assets/Asset.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "guide/tutorial/GuideMgr.h"
@@ -35,25 +28,19 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
-#include "support/UiDriver.h"
-#include "ui/common/widgets/UILink.h"
-#include "ui/framework/images/ImageRefHelper.h"
-#include "ui/framework/PopupFixture.h"
+#include "support/ScreenTest.h"
 #include "ui/shared/UICommonBreakLv.h"
 
 namespace wendle::test {
 
-/// The pop-up fixture with a canvas under which the tests build their layouts, the hero classes registered and
-/// every dialog asked for recorded; player 77 is logged in, past the new-player guide.
-class HeroUiTest : public PopupTest {
+/// The screen test fixture with the hero classes registered and every dialog asked for recorded; player 77 is
+/// logged in, past the new-player guide.
+class HeroUiTest : public ScreenTest {
 protected:
     static constexpr int64_t kPlayerId = 77;
 
     HeroUiTest() {
         RegisterHeroDialogs();
-        canvas = eng::SceneObject::Create("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::GraphicRaycaster>();
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
         LogIn(R"("user":{"credits":0})", false);
@@ -82,21 +69,6 @@ protected:
         BuildingMgr::Instance()->InitByLogin(*login);
     }
 
-    /// Enters table `T` from its JSON text as the config load would.
-    template <class T>
-    static void AddTable(const std::string& json) {
-        JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
-    }
-
-    /// A layout of `widgets` under a root `name`, its names in the root's `UILink`, built under the canvas.
-    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
-        std::vector<std::string> problems;
-        eng::SceneObject* root = eng::LayoutBuilder::Build(
-            eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);
-        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-        return root;
-    }
     /// One component of registered type `type` in a layout of its own; null (with a failure) when none was made.
     template <class T>
     T* BuildOne(const std::string& type) {
@@ -160,13 +132,6 @@ protected:
         LogIn(R"("user":{"credits":)" + std::to_string(credits) + R"(},"props":{)" + list + "}");
     }
 
-    static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
-    static std::string Sprite(const eng::Image* img) {
-        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
-        return helper ? helper->ResName() : "";
-    }
-    static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
-    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
     /// The names of the dialogs opened by name, in order.
     [[nodiscard]] std::vector<std::string> Opened() const {
         std::vector<std::string> out;
@@ -187,8 +152,6 @@ protected:
         return nullptr;
     }
 
-    eng::SceneObject* canvas = nullptr;
-    eng::test::UiDriver ui{h};
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
     std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
 };

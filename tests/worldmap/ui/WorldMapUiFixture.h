@@ -1,6 +1,5 @@
-// Shared set-up of the world-map screen tests: the pop-up fixture with a canvas, tables entered from JSON text,
-// layouts synthesised from widget tables or read from the authored fixtures in testdata/ui/worldmap/, and the own
-// heroes and soldiers the march screens read.
+// Shared set-up of the world-map screen tests: the screen test fixture, layouts read from the authored fixtures in
+// testdata/ui/worldmap/, and the own heroes and soldiers the march screens read.
 #pragma once
 
 #include <cstdint>
@@ -12,46 +11,35 @@
 #include <gtest/gtest.h>
 
 #include "base/soldiers/SlgUnitMgr.h"
-#include "config/JCManager.h"
-#include "config/JsonConfigPath.h"
 #include "engine/app/Files.h"
-#include "engine/assets/Asset.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroItemLookups.h"
 #include "heroes/HeroMgr.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/ScreenTest.h"
 #include "support/TestPaths.h"
-#include "support/UiDriver.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
-#include "ui/framework/PopupFixture.h"
 
 namespace wendle::test {
 
 /// The folder of the authored world-map layout fixtures, below the source tree.
 inline constexpr const char* kWorldMapLayouts = "/testdata/ui/worldmap/";
 
-/// The pop-up fixture with a canvas under which the tests build their layouts; player 77 is logged in.
-class WorldMapUiTest : public PopupTest {
+/// The screen test fixture; player 77 is logged in.
+class WorldMapUiTest : public ScreenTest {
 protected:
     static constexpr int64_t kPlayerId = 77;
 
     WorldMapUiTest() {
-        canvas = eng::SceneObject::Create("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::GraphicRaycaster>();
         HeroItemLookups::Install();  // the world-map hero models come from the hero layer's factory
         auto login = eng::json::ParseRecord<MsgRspLogin>(
             R"({"code":0,"data":{"account":{"server_id":5,"player_id":77},"player":{"player_id":77}}})");
@@ -61,21 +49,6 @@ protected:
         }
     }
 
-    /// Enters table `T` from its JSON text as the config load would.
-    template <class T>
-    static void AddTable(const std::string& json) {
-        JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
-    }
-
-    /// A layout of `widgets` under a root `name`, its names in the root's `UILink`, built under the canvas.
-    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
-        std::vector<std::string> problems;
-        eng::SceneObject* root = eng::LayoutBuilder::Build(
-            eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);
-        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-        return root;
-    }
     /// The authored layout fixture `file` of testdata/ui/worldmap/, built under the canvas; null (with a failure)
     /// when it cannot be read or has a problem.
     eng::SceneObject* LoadLayout(const std::string& file) {
@@ -146,21 +119,11 @@ protected:
         SlgUnitMgr::Instance()->InitByLogin(*login);
     }
 
-    static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
-    static std::string Sprite(const eng::Image* img) {
-        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
-        return helper ? helper->ResName() : "";
-    }
     /// The sprite folder given to `img` ("" when none).
     static std::string SpriteRoot(const eng::Image* img) {
         const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
         return helper ? helper->DefaultRoot() : "";
     }
-    static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
-    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
-
-    eng::SceneObject* canvas = nullptr;
-    eng::test::UiDriver ui{h};
 };
 
 }  // namespace wendle::test
