@@ -1,6 +1,6 @@
 // The march road: the map entered from the hall, the march set-up opened with the request the creep pop-up prepares,
 // its first fill, the march button pressed, what goes to the server and comes back, the march followed in the queue
-// panel out and home again, and the battle's report read in the inbox.
+// panel out and home again, the war room's pages, and the battle's report read in the inbox.
 #include "MarchRoad.h"
 
 #include <cstdio>
@@ -45,6 +45,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogPanel.h"
 #include "worldmap/ui/warroom/UISlgQueue.h"
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
+#include "worldmap/ui/warroom/UISlgWar.h"
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
 #include "worldmap/view/TileSelectionController.h"
 #include "WorldMapEntry.h"
@@ -223,6 +224,29 @@ bool FollowMarch(RoadSteps& steps, const UISlgQueue& queue) {
     return true;
 }
 
+/// The war room opened by the HUD's rally button: a player without an alliance sees no rally page and asks for no
+/// rallies; the warning tab shows the hostile marches on their way, here none. Closed again.
+bool VisitWarRoom(RoadSteps& steps) {
+    const auto shown = [](const eng::SceneObject* o) { return o && o->ActiveSelf(); };
+    const size_t rallies = steps.Sent("union.slgAssemble");
+    if (!steps.Press("btnSlgAssemble") ||
+        !steps.Wait([] { return RoadSteps::Dialog<UISlgWar>() != nullptr; }, "war room")) {
+        return false;
+    }
+    const UISlgWar& war = *RoadSteps::Dialog<UISlgWar>();
+    Print(std::string("war room: rallies ") + (shown(war._goAssembleNode.get()) ? "shown" : "hidden") + ", " +
+          std::to_string(steps.Sent("union.slgAssemble") - rallies) + " asked");
+    if (!steps.Press("UISlgWar/goTabs/Tab1") ||
+        !steps.Wait([&] { return war.CurShowIndex() == UISlgWar::kWarningTab && shown(war._goWarningNode.get()); },
+                    "warning page")) {
+        return false;
+    }
+    const eng::SceneObject* empty = war._goWarningNode->FindChild("goEmpty");
+    Print(std::string("war room: warnings ") + (shown(empty) ? "empty" : "listed"));
+    return steps.Press("UISlgWar/btnClose") &&
+           steps.Wait([] { return RoadSteps::Dialog<UISlgWar>() == nullptr; }, "closed war room");
+}
+
 /// The report inbox opened through its function's jump: the listed count, and the shown report's id and sections.
 bool ReadReports(RoadSteps& steps) {
     FunctionMgr::Instance()->JumpFunc(SlgBattleLogMgr::kReportFuncId);
@@ -311,7 +335,7 @@ int MarchRoad::Run(eng::Engine& engine) {
     if (ShownDialog() || !panel) {
         return 1;
     }
-    if (!FollowMarch(steps, *panel)) {
+    if (!FollowMarch(steps, *panel) || !VisitWarRoom(steps)) {
         return 1;
     }
     return ReadReports(steps) ? 0 : 1;

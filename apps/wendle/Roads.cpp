@@ -75,7 +75,7 @@ constexpr Roads::Road kRoads[] = {
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"march", "server/road-march.json", &MarchRoad::Run,
      "enter the world map, open the march set-up on the nearest creep, read its first fill, press march, follow "
-     "the march in the queue panel and read its report"},
+     "the march in the queue panel, look into the war room and read the report"},
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
      "countdown, hits, gates, buffs, hit points and the end, then leave the map and print the hall"},

@@ -1539,7 +1539,8 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoes
 // creep with the request its pop-up prepares, and reads the first fill: the march limit of 30 filled strongest kind
 // first, its power, load and time. The march button sends the request with its fields; the answer, the success event
 // and the closed dialog follow. The queue counts the march down, at its arrival the march home with the victory mark
-// over its line, and once home no slot in use. The report inbox opened through its function lists two reports and
+// over its line, and once home no slot in use. The war room shows a player without an alliance no rallies and asks
+// for none, and its warning tab no hostile march. The report inbox opened through its function lists two reports and
 // shows the newest, the battle, with its sections in order. The same transcript on a second run.
 TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleReport) {
     const std::vector<std::string> transcript = {
@@ -1559,6 +1560,8 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
         R"(road march: queue: 1/3 Return(250,250) for 4 s, counting down)",
         R"(road march: mark: victory over the march line)",
         R"(road march: queue: 0/3)",
+        R"(road march: war room: rallies hidden, 0 asked)",
+        R"(road march: war room: warnings empty)",
         R"(road march: report: 2 listed; id 302: Title Rewards PlunderRes Overview Unit Buff Kill)"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "march", "--seconds", kLoginRunSeconds}), transcript, run);
