@@ -11,6 +11,7 @@
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/season/UISysCityRankInfo.h"
+#include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -57,8 +58,9 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
-    // The system cities' season: the occupation ranking.
+    // The system cities' season: the occupation ranking and the reward rules.
     UISysCityRankInfo::RegisterClass();
+    UISysCityRewardRule::RegisterClass();
 }
 
 }  // namespace wendle
