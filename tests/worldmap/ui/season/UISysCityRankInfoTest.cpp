@@ -7,69 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/RankMgrPort.h"
 #include "engine/math/Color.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
-#include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
-#include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
-#include "support/LocalServerLogin.h"
-#include "ui/common/widgets/ScrollViewFiller.h"
+#include "worldmap/ui/season/SeasonRankFixture.h"
 #include "worldmap/ui/season/UISysCityPlayerItem.h"
 #include "worldmap/ui/season/UISysCityRankInfo.h"
 #include "worldmap/ui/season/UISysCityUnionItem.h"
-#include "worldmap/ui/WorldMapUiFixture.h"
 
 namespace wendle::test {
 namespace {
 
-constexpr const char* kUnionRank = "union.getRank";
-constexpr const char* kRank = "game.getRank";
+constexpr const char* kUnionRank = kUnionRankCommand;
+constexpr const char* kRank = kRankCommand;
 
-class UISysCityRankInfoTest : public WorldMapUiTest {
+class UISysCityRankInfoTest : public SeasonRankTest {
 protected:
     void SetUp() override {
         UISysCityRankInfo::RegisterClass();
-        RankMgr::InstallPort();
-        ASSERT_TRUE(net.Start("syscity-ranking.json"));
-        ASSERT_TRUE(net.LogIn());
-        // The hall's rankings make the manager follow the ranking replies; here it follows them without asking.
-        RankMgr* ranks = Ranks();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        SeasonRankTest::SetUp();
     }
-    void TearDown() override { RankMgrPort::Install(nullptr); }
-
-    static RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
-    static bool Idle(const char* command) { return !GameConnector::Instance()->Network().IsWaittingMsg(command); }
-
-    /// The view of `svf` showing row `idx` (its viewport grown so every row shows), as `T`; null when none does.
-    template <class T>
-    T* Row(ScrollViewFiller* svf, int32_t idx) {
-        eng::ScrollRect* sv = svf ? svf->ScrollView.get() : nullptr;
-        eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
-        if (vp && vp->sizeDelta().y < 100000) {
-            vp->SetSizeDelta({vp->sizeDelta().x, vp->sizeDelta().y + 100000});
-            svf->RefreshItems(true);
-            h.Frame(kDt);
-        }
-        if (!svf) {
-            return nullptr;
-        }
-        const std::vector<ScrollFillView>& views = svf->AllItems();
-        const auto at = static_cast<size_t>(idx - svf->_startIdx());
-        if (idx < svf->_startIdx() || at >= views.size() || !views[at].GameObject()->ActiveSelf()) {
-            return nullptr;
-        }
-        return views[at].As<T>();
-    }
-
-    LocalServerLogin net{h};
 };
 
 TEST_F(UISysCityRankInfoTest, OpensOnTheAlliancesThenThePlayerTabAsksForTheTopFifty) {
@@ -153,12 +110,19 @@ TEST_F(UISysCityRankInfoTest, OpensOnTheAlliancesThenThePlayerTabAsksForTheTopFi
     EXPECT_TRUE(Shown(dlg->UnionList()));
 }
 
-TEST_F(UISysCityRankInfoTest, EachShowingStartsOnTheAllianceTab) {
+TEST_F(UISysCityRankInfoTest, AnAllianceReplyIsKeptOnThePlayerTabAndEachShowingStartsOnTheAlliances) {
     mgr->OpenUI("UISysCityRankInfo", nullptr, false);
     ASSERT_TRUE(net.Pump([] { return UISysCityRankInfo::Instance() && UISysCityRankInfo::Instance()->IsShow(); }));
     UISysCityRankInfo* dlg = UISysCityRankInfo::Instance();
+    // The player tab is chosen while the alliance answer may still be on its way: it is kept either way, and the
+    // player list stays.
     ASSERT_TRUE(ui.Click("UISysCityRankInfo/goTabs/Tab1"));
-    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 1 && Idle(kRank); }));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 1 && Idle(kRank) && Idle(kUnionRank); }));
+    EXPECT_EQ(dlg->Unions().size(), 3u);
+    EXPECT_EQ(dlg->CurType(), ERankType::RANK_TYPE_SLG_GLOBAL);
+    EXPECT_TRUE(Shown(dlg->PlayerList()));
+    EXPECT_FALSE(Shown(dlg->UnionList()));
+
     dlg->GameObject().SetActive(false);
     dlg->GameObject().SetActive(true);
     EXPECT_EQ(dlg->CurType(), ERankType::RANK_TYPE_SLG_GLOBAL_UNION);
