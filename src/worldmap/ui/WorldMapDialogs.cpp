@@ -10,6 +10,10 @@
 #include "worldmap/ui/march/UISlgTeamAddition.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
+#include "worldmap/ui/season/UISysCityRankInfo.h"
+#include "worldmap/ui/season/UISysCityRewardRule.h"
+#include "worldmap/ui/season/UISystemGlobalRank.h"
+#include "worldmap/ui/season/UISystemGlobalReward.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -56,6 +60,11 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
+    // The system cities' season: the occupation ranking, the reward rules, the season ranking and its rewards.
+    UISysCityRankInfo::RegisterClass();
+    UISysCityRewardRule::RegisterClass();
+    UISystemGlobalRank::RegisterClass();
+    UISystemGlobalReward::RegisterClass();
 }
 
 }  // namespace wendle
