@@ -2,6 +2,10 @@
 #include "heroes/ui/HeroDialogs.h"
 
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/attributes/UIHeroAttrCom.h"
+#include "heroes/ui/attributes/UIHeroAttrCom2.h"
+#include "heroes/ui/attributes/UIHeroAttrItem.h"
+#include "heroes/ui/attributes/UIHeroUpAttrItem.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -31,6 +35,11 @@ void RegisterHeroDialogs() {
     UIHeroAltarDialog::RegisterClass();
     // The layouts' blinking effect.
     RepeatingEffect::RegisterClass();
+    // The hero details: attribute widgets, panels, the details dialogs, the break-through and the equipment cells.
+    UIHeroAttrItem::RegisterClass();
+    UIHeroAttrCom::RegisterClass();
+    UIHeroAttrCom2::RegisterClass();
+    UIHeroUpAttrItem::RegisterClass();
 }
 
 }  // namespace wendle
