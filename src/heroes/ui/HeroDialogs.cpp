@@ -15,6 +15,14 @@
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
+#include "heroes/ui/panels/UIHeroBookTalent.h"
+#include "heroes/ui/panels/UIHeroDetailMedalCom.h"
+#include "heroes/ui/panels/UIHeroDetailSkillCom.h"
+#include "heroes/ui/panels/UIHeroDetailTalentCom.h"
+#include "heroes/ui/panels/UIHeroPieceMedal.h"
+#include "heroes/ui/panels/UIHeroPieceSkill.h"
+#include "heroes/ui/panels/UIHeroPieceTalent.h"
+#include "heroes/ui/panels/UIHeroTalentCom.h"
 
 namespace wendle {
 
@@ -40,6 +48,14 @@ void RegisterHeroDialogs() {
     UIHeroAttrCom::RegisterClass();
     UIHeroAttrCom2::RegisterClass();
     UIHeroUpAttrItem::RegisterClass();
+    UIHeroTalentCom::RegisterClass();
+    UIHeroDetailSkillCom::RegisterClass();
+    UIHeroDetailTalentCom::RegisterClass();
+    UIHeroBookTalent::RegisterClass();
+    UIHeroDetailMedalCom::RegisterClass();
+    UIHeroPieceSkill::RegisterClass();
+    UIHeroPieceMedal::RegisterClass();
+    UIHeroPieceTalent::RegisterClass();
 }
 
 }  // namespace wendle
