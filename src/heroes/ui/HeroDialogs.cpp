@@ -15,6 +15,8 @@
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
@@ -56,6 +58,8 @@ void RegisterHeroDialogs() {
     UIHeroPieceSkill::RegisterClass();
     UIHeroPieceMedal::RegisterClass();
     UIHeroPieceTalent::RegisterClass();
+    HeroEquipItem::RegisterClass();
+    HeroSpecialEquipItem::RegisterClass();
 }
 
 }  // namespace wendle
