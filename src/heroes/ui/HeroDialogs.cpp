@@ -11,6 +11,7 @@
 #include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/cells/UIHeroItemPreview.h"
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
+#include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
@@ -60,6 +61,7 @@ void RegisterHeroDialogs() {
     UIHeroPieceTalent::RegisterClass();
     HeroEquipItem::RegisterClass();
     HeroSpecialEquipItem::RegisterClass();
+    UIHeroDetails::RegisterClass();
 }
 
 }  // namespace wendle
