@@ -6,6 +6,8 @@
 #include "heroes/ui/attributes/UIHeroAttrCom2.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
 #include "heroes/ui/attributes/UIHeroUpAttrItem.h"
+#include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
+#include "heroes/ui/breakthrough/UIHeroBreakItem.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -62,6 +64,8 @@ void RegisterHeroDialogs() {
     HeroEquipItem::RegisterClass();
     HeroSpecialEquipItem::RegisterClass();
     UIHeroDetails::RegisterClass();
+    UIHeroBreakItem::RegisterClass();
+    UIHeroBreakDialog::RegisterClass();
 }
 
 }  // namespace wendle
