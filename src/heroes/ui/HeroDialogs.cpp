@@ -14,6 +14,7 @@
 #include "heroes/ui/cells/UIHeroItemPreview.h"
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
 #include "heroes/ui/details/UIHeroDetails.h"
+#include "heroes/ui/details/UIHeroDetailsOther.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
@@ -64,6 +65,7 @@ void RegisterHeroDialogs() {
     HeroEquipItem::RegisterClass();
     HeroSpecialEquipItem::RegisterClass();
     UIHeroDetails::RegisterClass();
+    UIHeroDetailsOther::RegisterClass();
     UIHeroBreakItem::RegisterClass();
     UIHeroBreakDialog::RegisterClass();
 }

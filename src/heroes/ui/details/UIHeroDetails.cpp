@@ -83,7 +83,9 @@ T* Comp(eng::SceneObject* o) {
 
 }  // namespace
 
-void UIHeroDetails::RegisterClass() {
+void UIHeroDetails::RegisterClass() { DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, Widgets()); }
+
+std::vector<eng::WidgetSpec> UIHeroDetails::Widgets() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> widgets = {
         {"goPanelB", K::Registered, "UIHeroDetailSkillCom"},
@@ -132,7 +134,7 @@ void UIHeroDetails::RegisterClass() {
         widgets.push_back({slot + "/goWear", K::Go, {}});
         widgets.push_back({slot + "/goLock", K::Img, {}});
     }
-    DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, std::move(widgets));
+    return widgets;
 }
 
 void UIHeroDetails::Awake() {

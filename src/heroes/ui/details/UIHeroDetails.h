@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -63,6 +64,8 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The widgets the layout holds; the other player's details share them.
+    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
 
     // ---- virtual operations, in slot order ----
     virtual void SetBtnVisible();
