@@ -2,15 +2,33 @@
 #include "heroes/ui/HeroDialogs.h"
 
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/attributes/UIHeroAttrCom.h"
+#include "heroes/ui/attributes/UIHeroAttrCom2.h"
+#include "heroes/ui/attributes/UIHeroAttrItem.h"
+#include "heroes/ui/attributes/UIHeroUpAttrItem.h"
+#include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
+#include "heroes/ui/breakthrough/UIHeroBreakItem.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/cells/UIHeroItemPreview.h"
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
+#include "heroes/ui/details/UIHeroDetails.h"
+#include "heroes/ui/details/UIHeroDetailsOther.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/panels/UIHeroBookTalent.h"
+#include "heroes/ui/panels/UIHeroDetailMedalCom.h"
+#include "heroes/ui/panels/UIHeroDetailSkillCom.h"
+#include "heroes/ui/panels/UIHeroDetailTalentCom.h"
+#include "heroes/ui/panels/UIHeroPieceMedal.h"
+#include "heroes/ui/panels/UIHeroPieceSkill.h"
+#include "heroes/ui/panels/UIHeroPieceTalent.h"
+#include "heroes/ui/panels/UIHeroTalentCom.h"
 
 namespace wendle {
 
@@ -31,6 +49,25 @@ void RegisterHeroDialogs() {
     UIHeroAltarDialog::RegisterClass();
     // The layouts' blinking effect.
     RepeatingEffect::RegisterClass();
+    // The hero details: attribute widgets, panels, the details dialogs, the break-through and the equipment cells.
+    UIHeroAttrItem::RegisterClass();
+    UIHeroAttrCom::RegisterClass();
+    UIHeroAttrCom2::RegisterClass();
+    UIHeroUpAttrItem::RegisterClass();
+    UIHeroTalentCom::RegisterClass();
+    UIHeroDetailSkillCom::RegisterClass();
+    UIHeroDetailTalentCom::RegisterClass();
+    UIHeroBookTalent::RegisterClass();
+    UIHeroDetailMedalCom::RegisterClass();
+    UIHeroPieceSkill::RegisterClass();
+    UIHeroPieceMedal::RegisterClass();
+    UIHeroPieceTalent::RegisterClass();
+    HeroEquipItem::RegisterClass();
+    HeroSpecialEquipItem::RegisterClass();
+    UIHeroDetails::RegisterClass();
+    UIHeroDetailsOther::RegisterClass();
+    UIHeroBreakItem::RegisterClass();
+    UIHeroBreakDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,681 @@
+// The own-hero details dialog.
+#include "heroes/ui/details/UIHeroDetails.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+#include "app/HallState.h"
+#include "app/ports/DialogsPort.h"
+#include "config/tables/JCHeroLevelBreak.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/FunctionMgr.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroSpecialEquipData.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/attributes/UIHeroAttrCom2.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/equipment/UIHeroEquipPartData.h"
+#include "heroes/ui/panels/UIHeroDetailMedalCom.h"
+#include "heroes/ui/panels/UIHeroDetailSkillCom.h"
+#include "heroes/ui/panels/UIHeroDetailTalentCom.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/RedDotCom.h"
+#include "ui/shared/UICommonBaseCom.h"
+#include "ui/shared/UICommonFunctionJump.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/game/UtilityScene.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr int32_t kSlots = 4;
+constexpr int32_t kBreakGroup = 1;
+constexpr int32_t kSpStarsFew = 5;    ///< star images below star 5
+constexpr int32_t kSpStarsMany = 10;  ///< star images from star 5
+constexpr eng::Color kWhite{1, 1, 1, 1};
+constexpr eng::Color kTraining{0xB2 / 255.0F, 1, 0x4F / 255.0F, 1};
+
+bool FuncUnlocked(int32_t id) { return FunctionMgr::Instance()->IsFuncUnlock(id, false); }
+
+bool OnSlgMap() {
+    const HallState* hall = HallState::Instance();
+    return hall && hall->CurState == EMainState::SlgMap;
+}
+
+void Open(const char* name, std::shared_ptr<UIHeroBagItemData> payload, bool needwait) {
+    DialogContext ctx;
+    ctx.customContex = std::move(payload);
+    DialogsPort::Current()->OpenUI(name, &ctx, needwait);
+}
+
+template <class T>
+T* Comp(eng::SceneObject* o) {
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void UIHeroDetails::RegisterClass() { DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, Widgets()); }
+
+std::vector<eng::WidgetSpec> UIHeroDetails::Widgets() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets = {
+        {"goPanelB", K::Registered, "UIHeroDetailSkillCom"},
+        {"goPanelC", K::Registered, "UIHeroDetailTalentCom"},
+        {"goPanelD", K::Registered, "UIHeroDetailSkillCom"},
+        {"goPanelE", K::Registered, "UIHeroDetailMedalCom"},
+        {"goPanelF", K::Registered, "UIHeroDetailTalentCom"},
+        {"goHeroEquip", K::Registered, "UICommonFunctionJump"},
+        {"imgIcon", K::Img, {}},
+        {"goAttribute", K::Registered, "UIHeroAttrCom2"},
+        {"txtHeroName", K::Txt, {}},
+        {"txtHeroType", K::Txt, {}},
+        {"imgFight", K::Img, {}},
+        {"txtHeroLv", K::Txt, {}},
+        {"sliderExp", K::Slider, {}},
+        {"txtHeroExp", K::Txt, {}},
+        {"imgUpRed", K::Img, {}},
+        {"btnUp", K::Btn, {}, {"GrayGraphics"}},
+        {"goStars", K::Go, {}},
+        {"goStars/imgStar", K::Img, {}},
+        {"txtBreakLv", K::Txt, {}},
+        {"imgBreakRed", K::Img, {}},
+        {"btnUpgrade", K::Btn, {}},
+        {"btnBook", K::Btn, {}},
+        {"goSpEquip", K::Go, {}, {"GrayGraphics"}},
+        {"goSpEquip/goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
+        {"goSpEquip/goSpStars", K::Go, {}},
+        {"goSpEquip/goSpStars/imgSpStar", K::Img, {}},
+        {"btnSpecialEquip", K::Btn, {}, {"GrayGraphics"}},
+        {"btnSpecialEquip/goLock", K::Img, {}},
+        {"goSpecialEquipRed", K::Registered, "RedDotCom"},
+        {"goTabs", K::Go, {}},
+        {"goTabs/goTab", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
+        {"goSlg", K::Go, {}},
+        {"goNormal", K::Go, {}},
+        {"goBaseEquip", K::Go, {}},
+        {"btnClose", K::Btn, {}},
+        {"imgMask", K::Btn, {}},
+        {"btnReturn", K::Btn, {}},
+    };
+    for (int32_t n = 1; n <= kSlots; ++n) {
+        const std::string slot = "goBaseEquip/goEquip" + std::to_string(n);
+        widgets.push_back({slot, K::Btn, {}});
+        widgets.push_back({slot + "/HeroEquipItem", K::Registered, "HeroEquipItem"});
+        widgets.push_back({slot + "/RedDotCom", K::Registered, "RedDotCom"});
+        widgets.push_back({slot + "/goWear", K::Go, {}});
+        widgets.push_back({slot + "/goLock", K::Img, {}});
+    }
+    return widgets;
+}
+
+void UIHeroDetails::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    goPanelB = link->Get<UIHeroDetailSkillCom>("goPanelB");
+    goPanelC = link->Get<UIHeroDetailTalentCom>("goPanelC");
+    goPanelD = link->Get<UIHeroDetailSkillCom>("goPanelD");
+    goPanelE = link->Get<UIHeroDetailMedalCom>("goPanelE");
+    goPanelF = link->Get<UIHeroDetailTalentCom>("goPanelF");
+    goHeroEquip = link->Get<UICommonFunctionJump>("goHeroEquip");
+    imgIcon = link->Get<eng::Image>("imgIcon");
+    goAttribute = link->Get<UIHeroAttrCom2>("goAttribute");
+    txtHeroName = link->Get<eng::Text>("txtHeroName");
+    txtHeroType = link->Get<eng::Text>("txtHeroType");
+    imgFight = link->Get("imgFight");
+    txtHeroLv = link->Get<eng::Text>("txtHeroLv");
+    sliderExp = link->Get<eng::Slider>("sliderExp");
+    txtHeroExp = link->Get<eng::Text>("txtHeroExp");
+    imgUpRed = link->Get("imgUpRed");
+    btnUp = link->Get<GrayGraphics>("btnUp");
+    imgStar = link->Get("imgStar");
+    txtBreakLv = link->Get<eng::Text>("txtBreakLv");
+    imgBreakRed = link->Get<eng::Image>("imgBreakRed");
+    btnUpgrade = link->Get<eng::Image>("btnUpgrade");
+    btnBook = link->Get("btnBook");
+    goSpecialEquip = link->Get<HeroSpecialEquipItem>("goSpecialEquip");
+    btnSpecialEquip = link->Get<GrayGraphics>("btnSpecialEquip");
+    goSpEquip = link->Get<GrayGraphics>("goSpEquip");
+    goSpecialEquipRed = link->Get<RedDotCom>("goSpecialEquipRed");
+    goSpStars = link->Get("goSpStars");
+    imgSpStar = link->Get<eng::Image>("imgSpStar");
+    goTab = link->Get<TabButtonGroup>("goTab");
+    goSlg = link->Get("goSlg");
+    goNormal = link->Get("goNormal");
+    goBaseEquip = link->Get("goBaseEquip");
+    btnReturn = link->Get("btnReturn");
+    if (goSlg) {
+        // The world-map panel lives in a screen library above this one: made by its registered name when present.
+        if (const eng::UiType* type = eng::UiTypeTable::Instance().Find(kSlgPanelType)) {
+            _slgPanel = dynamic_cast<UICommonBaseCom*>(type->add(*goSlg));
+        }
+    }
+    BindEquipSlots();
+
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("imgMask", [this] { OnClickClose(); });
+    link->AddClickEvent("btnReturn", [this] { OnReturn(); });
+    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
+    link->AddClickEvent("btnUp", [this] { OnClickUpRank(); });
+    link->AddClickEvent("btnBook", [this] { OnClickBook(); });
+    link->AddClickEvent("btnSpecialEquip",
+                        [this] { OnClickSpecial(goSpecialEquip ? goSpecialEquip->EquipData() : nullptr); });
+    if (goTab) {
+        goTab->TabClickEvent.AddListener([this](int32_t index) { OnTabTypeClick(index); });
+    }
+    if (auto* canvas = GameObject().GetComponent<eng::Canvas>()) {
+        canvas->SetSortingOrder(2);
+    }
+    CloseWithoutBack = true;
+    SetBtnVisible();
+}
+
+void UIHeroDetails::BindEquipSlots() {
+    if (!goBaseEquip) {
+        return;
+    }
+    for (int32_t n = 1; n <= kSlots; ++n) {
+        eng::SceneObject* slot = Utility::FindDeepChild(*goBaseEquip, "goEquip" + std::to_string(n));
+        if (!slot) {
+            continue;
+        }
+        auto part = std::make_unique<UIHeroEquipPartData>();
+        part->root = slot;
+        part->part = n;
+        part->equipItem = slot->GetComponentInChildren<HeroEquipItem>(true);
+        part->redDotCom = slot->GetComponentInChildren<RedDotCom>(true);
+        SetShown(part->equipItem.get(), false);
+        _equipPartLockInfo[n] = {slot->FindChild("goWear"), slot->FindChild("goLock")};
+        _equipPart[n] = std::move(part);
+        if (auto* button = slot->GetComponent<eng::Button>()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener([this, n] { OnClickRoot(n); });
+        }
+    }
+}
+
+UIHeroEquipPartData* UIHeroDetails::EquipPart(int32_t part) const {
+    const auto it = _equipPart.find(part);
+    return it != _equipPart.end() ? it->second.get() : nullptr;
+}
+
+std::array<eng::SceneObject*, 2> UIHeroDetails::EquipPartLock(int32_t part) const {
+    const auto it = _equipPartLockInfo.find(part);
+    if (it == _equipPartLockInfo.end()) {
+        return {nullptr, nullptr};
+    }
+    return {it->second[0].get(), it->second[1].get()};
+}
+
+void UIHeroDetails::SetBtnVisible() {
+    SetShown(btnReturn.get(), false);
+    SetShown(goHeroEquip.get(), true);
+    SetShown(btnUp.get(), true);
+    SetShown(btnUpgrade.get(), true);
+    SetShown(btnBook.get(), true);
+    SetShown(btnSpecialEquip.get(), true);
+}
+
+void UIHeroDetails::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::HeroUnlockSpareTalent>(
+        [this](const EventSender&, const CEvent::HeroUnlockSpareTalent&) { ShowContent(); });
+    RegEventHandler<CEvent::HeroSwitchTalent>(
+        [this](const EventSender&, const CEvent::HeroSwitchTalent&) { InitTalentData(); });
+    const auto medalAgain = [this] {
+        if (_isHaveMedal && goPanelE) {
+            goPanelE->Show(_heroData);
+        }
+    };
+    RegEventHandler<CEvent::MedalChange>(
+        [medalAgain](const EventSender&, const CEvent::MedalChange&) { medalAgain(); });
+    RegEventHandler<CEvent::MedalActive>(
+        [medalAgain](const EventSender&, const CEvent::MedalActive&) { medalAgain(); });
+
+    if (UIContex* ctx = uicontext.get()) {
+        if (ctx->customContex.has_value()) {
+            _isFromList = ctx->tabIndex == 1;
+            if (const auto* entry = std::any_cast<std::shared_ptr<UIHeroBagItemData>>(&ctx->customContex)) {
+                _openParam = *entry;
+            }
+        }
+        if (!ctx->args.empty()) {
+            if (const auto* tab = std::any_cast<int32_t>(&ctx->args.front())) {
+                _curShowIndex = *tab;
+            }
+            ctx->args.clear();  // the request applies once
+        }
+    }
+    if (_openParam) {
+        _heroData = _openParam->GetHeroData();
+    }
+    if (!_heroData) {
+        return;
+    }
+    if (goHeroEquip) {
+        goHeroEquip->SetParam({std::any(_heroData)});
+        goHeroEquip->SetRedInfo(std::to_string(_heroData->ID()));
+        goHeroEquip->SetGray(IsEquipUnlocked());
+    }
+    if (_curShowIndex < 0) {
+        _curShowIndex = OnSlgMap() && _heroData->IsUnlockSlg() ? 1 : 0;
+    } else if (!(FuncUnlocked(kFuncSlg) && _heroData->IsUnlockSlg())) {
+        _curShowIndex = 0;
+    }
+    ShowInfo();
+    if (btnUpgrade) {
+        const bool breakNext = _heroData->IsMaxStar() && _heroData->ShouldBreak();
+        ImageRefHelperExt::SetSpriteDynamic(btnUpgrade.get(), breakNext ? "ui_yxtx_icon01" : "yxjt_icon_shengji",
+                                            kAltarRoot);
+        btnUpgrade->SetNativeSize();
+    }
+    GuideMgr* guide = GuideMgr::Instance();
+    if (guide && guide->IsGuideHeroAltar() && guide->GuideHeroAltarIndex() == kGuideStep) {
+        CEventManager::FireEvent(EventSender(this), CEvent::GuideTriggerNext{});
+    }
+}
+
+void UIHeroDetails::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    if (_slgPanel) {
+        _slgPanel->Hide();
+    }
+}
+
+void UIHeroDetails::ShowInfo() {
+    OnTabTypeClick(_curShowIndex);
+    InitPanelData();
+    InitPanelState();
+    InitSpecialEquip();
+    InitWearEquip();
+    ShowContent();
+}
+
+void UIHeroDetails::InitPanelData() { IsHaveMedal(); }
+
+void UIHeroDetails::IsHaveMedal() { _isHaveMedal = _heroData && _heroData->GetMedal() > 0 && FuncUnlocked(kFuncMedal); }
+
+void UIHeroDetails::InitPanelState() {
+    SetShown(goPanelD.get(), _isHaveMedal);
+    SetShown(goPanelF.get(), _isHaveMedal);
+    SetShown(goPanelE.get(), _isHaveMedal);
+    SetShown(goPanelB.get(), !_isHaveMedal);
+    SetShown(goPanelC.get(), !_isHaveMedal);
+    _goPanelSkill = _isHaveMedal ? goPanelD.get() : goPanelB.get();
+    _goPanelTalent = _isHaveMedal ? goPanelF.get() : goPanelC.get();
+}
+
+void UIHeroDetails::ShowContent() {
+    HeroData* hero = _heroData.get();
+    if (!hero) {
+        return;
+    }
+    InitSkillInfo();
+    if (goAttribute) {
+        goAttribute->ShowAttr(_heroData);
+    }
+    if (imgIcon) {
+        ImageRefHelperExt::SetSpriteDynamic(imgIcon.get(), hero->Icon(), hero->BigIconPath());
+        imgIcon->GameObject().transform().SetLocalScale({1, 1, 1});
+    }
+    SetText(txtHeroName.get(), hero->Name());
+    SetShown(imgFight.get(), hero->BuildingID() > 0);
+    ShowTypeText();
+
+    const int64_t level = hero->Level();
+    SetText(txtHeroLv.get(), text::Format("Lv.{0}/{1}", level, std::min(hero->MaxLevel(), kBreakLevel)));
+    if (level > kBreakLevel) {
+        SetShown(txtHeroLv.get(), false);
+        SetShown(txtBreakLv.get(), true);
+        if (const auto row = HeroMgr::Instance()->GetBreakConfigFromLevel(level, kBreakGroup)) {
+            SetText(txtBreakLv.get(), row->BreakName());
+        }
+    } else {
+        SetShown(txtBreakLv.get(), false);
+        SetShown(txtHeroLv.get(), true);
+    }
+    SetDrilling();
+    SetShown(imgBreakRed.get(), CheckBreakRed());
+
+    const int64_t need = hero->UpExp();
+    const bool full = hero->IsMaxStar() && (hero->IsMaxLevel() || level >= kBreakLevel);
+    const int64_t cur = full ? need : hero->Exp();
+    SetText(txtHeroExp.get(), text::Format("{0}/{1}", cur, need));
+    if (sliderExp) {
+        sliderExp->SetValueWithoutNotify(0);
+        if (need != 0) {
+            sliderExp->SetValueWithoutNotify(static_cast<float>(static_cast<double>(cur) / static_cast<double>(need)));
+        }
+        SetShown(sliderExp.get(), level <= kBreakLevel);
+    }
+
+    if (imgStar) {
+        if (_stars.empty()) {
+            _stars.emplace_back(imgStar.get());
+        }
+        const int32_t n = std::clamp(std::min(hero->Star(), hero->StarMax()), 0, 64);
+        eng::SceneObject* holder = imgStar->parent();
+        while (static_cast<int32_t>(_stars.size()) < n) {
+            _stars.emplace_back(eng::Instantiate(*imgStar, holder ? &holder->transform() : nullptr));
+        }
+        for (size_t i = 0; i < _stars.size(); ++i) {
+            SetShown(_stars[i].get(), static_cast<int32_t>(i) < n);
+        }
+    }
+    SetUpRedDot();
+    if (!hero->IsMaterial()) {
+        InitTalentData();
+        if (_isHaveMedal) {
+            InitMedalData();
+        }
+    }
+}
+
+void UIHeroDetails::ShowTypeText() {
+    if (_heroData) {
+        SetText(txtHeroType.get(), Localization::GetText(_heroData->GetTypeString(_curShowIndex == 1)));
+    }
+}
+
+void UIHeroDetails::InitSkillInfo() {
+    if (_goPanelSkill) {
+        _goPanelSkill->Show(_openParam);
+    }
+}
+
+void UIHeroDetails::SetDrilling() {
+    if (txtHeroLv && _heroData) {
+        txtHeroLv->SetColor(HeroMgr::Instance()->HeroDrilling(_heroData->ID()) ? kTraining : kWhite);
+    }
+}
+
+void UIHeroDetails::SetUpRedDot() {
+    const HeroData* hero = _heroData.get();
+    if (!hero) {
+        return;
+    }
+    const bool canUp = hero->IsCanUpRank();
+    const bool below = hero->Level() < kBreakLevel;
+    SetShown(imgUpRed.get(), canUp && below && hero->CheckLastStar());
+    if (btnUp) {
+        btnUp->SetGray(!canUp || !below);
+    }
+}
+
+void UIHeroDetails::InitTalentData() {
+    if (_goPanelTalent) {
+        _goPanelTalent->Show(_openParam);
+    }
+}
+
+void UIHeroDetails::InitMedalData() {
+    if (goPanelE) {
+        goPanelE->Show(_heroData);
+    }
+}
+
+bool UIHeroDetails::CheckBreakRed() {
+    const HeroData* hero = _heroData.get();
+    if (!hero || !(hero->IsMaxStar() && hero->Level() >= kBreakLevel)) {
+        return false;
+    }
+    if (hero->IsCanUpRank()) {
+        const bool training = HeroMgr::Instance()->HeroDrilling(hero->ID());
+        return (!training || hero->CheckLastStar()) && hero->CheckBreakResEnough();
+    }
+    return !(hero->IsMaxStarBreak() && hero->IsMaxLevel()) && hero->CheckBreakLevelResEnough();
+}
+
+void UIHeroDetails::OnClickUpgrade() {
+    HeroData* hero = _heroData.get();
+    if (!hero) {
+        return;
+    }
+    const int64_t level = hero->Level();
+    const bool training = HeroMgr::Instance()->HeroDrilling(hero->ID());
+    if (level >= kBreakLevel && training) {
+        if (!(hero->IsCanUpRank() && hero->CheckBreakResEnough())) {
+            UIPopupTips::ShowLocalized("hero_breaklevel_03");
+        } else if (!hero->CheckLastStar()) {
+            UIPopupTips::ShowLocalized("hero_training_42");
+        } else {
+            Open(kRankUpBreak, _openParam, true);
+        }
+        return;
+    }
+    if (hero->IsMaxStar() && level >= kBreakLevel) {
+        if (hero->IsCanUpRank()) {
+            Open(kRankUpBreak, _openParam, true);
+        } else if (hero->IsMaxStarBreak() && hero->IsMaxLevel()) {
+            UIPopupTips::ShowLocalized("hero_training_27");
+        } else {
+            Open(kBreakDialog, _openParam, false);
+        }
+        return;
+    }
+    if (_openParam && _openParam->IsCanRankUp()) {
+        UIPopupTips::ShowLocalized("herosys_14");
+    } else if (!hero->CheckLastStar()) {
+        UIPopupTips::ShowLocalized("hero_training_42");
+    } else {
+        Open(kLevelUp, _openParam, false);
+    }
+}
+
+void UIHeroDetails::OnClickUpRank() {
+    const HeroData* hero = _heroData.get();
+    if (!hero || hero->Level() >= kBreakLevel) {
+        return;
+    }
+    if (hero->IsMaxStarBreak() && hero->IsMaxLevel()) {
+        UIPopupTips::ShowLocalized("herosys_15");
+    } else if (_openParam && _openParam->IsCanRankUp()) {
+        Open(kRankUp, _openParam, true);
+    }
+}
+
+void UIHeroDetails::OnClickBook() {
+    if (!_openParam) {
+        return;
+    }
+    DialogContext ctx;
+    ctx.tabIndex = 0;
+    ctx.customContex = std::vector<std::shared_ptr<UIHeroBagItemData>>{_openParam};
+    DialogsPort::Current()->OpenUI(kCards, &ctx, true);
+}
+
+bool UIHeroDetails::IsEquipUnlocked() const {
+    const auto normal = JCNormal::Instance();
+    const int64_t limit = normal ? normal->normal.equipHeroLevLimit : 0;
+    return _heroData && _heroData->Level() >= limit && FuncUnlocked(kFuncEquip);
+}
+
+void UIHeroDetails::InitWearEquip() {
+    if (!_heroData) {
+        return;
+    }
+    const bool unlocked = IsEquipUnlocked();
+    for (auto& [n, part] : _equipPart) {
+        part->Reset();
+        if (!unlocked) {
+            part->SetRedDotEnable();
+        }
+        const auto lock = EquipPartLock(n);
+        SetShown(lock[0], unlocked);
+        SetShown(lock[1], !unlocked);
+    }
+    if (!unlocked) {
+        return;
+    }
+    for (const auto& piece : HeroEquipMgr::Instance()->GetHeroWearEquip(_heroData->ID())) {
+        if (UIHeroEquipPartData* part = piece ? EquipPart(piece->Part()) : nullptr) {
+            part->SetShow(piece);
+        }
+    }
+}
+
+void UIHeroDetails::OnClickRoot(int32_t part) {
+    UIHeroEquipPartData* slot = EquipPart(part);
+    if (slot && slot->equipData && slot->equipItem) {
+        slot->equipItem->ShowDescWithAction(Localization::GetText("hero_equip_text_40"),
+                                            [this, part] { OnClickMake(part); });
+    } else if (IsEquipUnlocked()) {
+        OnClickMake(part);
+    } else {
+        UIPopupTips::ShowLocalized("func_unlock_tip");
+    }
+}
+
+void UIHeroDetails::OnClickMake(int32_t part) {
+    DialogContext ctx;
+    ctx.customContex = _heroData;
+    ctx.tabIndex = part;
+    DialogsPort::Current()->OpenUI(kEquipStrengthen, &ctx, false);
+}
+
+void UIHeroDetails::InitSpecialEquip() {
+    if (!_heroData) {
+        return;
+    }
+    const bool has = _heroData->IsHaveSpecialEquip();
+    SetShown(goSpEquip.get(), has);
+    SetShown(btnSpecialEquip.get(), has);
+    if (goSpecialEquipRed) {
+        goSpecialEquipRed->SetRedDotInfo(0);
+    }
+    if (!has) {
+        return;
+    }
+    HeroEquipMgr& equips = *HeroEquipMgr::Instance();
+    const auto sp = equips.GetHeroSpecialEquip(_heroData->HeroID());
+    SetShown(goSpecialEquip.get(), sp != nullptr);
+    SetShown(btnSpecialEquip.get(), sp != nullptr);
+    if (!sp) {
+        return;
+    }
+    if (goSpecialEquip) {
+        goSpecialEquip->SetShowQuality(false);
+        goSpecialEquip->Show(sp, true);
+        goSpecialEquip->SetEnableStar(false);
+        goSpecialEquip->SetCallback([this](const std::shared_ptr<HeroSpecialEquipData>& d) { OnClickSpecial(d); });
+    }
+    const bool locked = sp->Level() == 0 && !equips.CheckHeroSpActive(_heroData->HeroID());
+    if (goSpEquip) {
+        goSpEquip->SetGray(locked);
+    }
+    if (btnSpecialEquip) {
+        btnSpecialEquip->SetGray(locked);
+        SetShown(btnSpecialEquip->GameObject().FindChild("goLock"), locked);
+    }
+    const bool badge = sp->IsCanActive() || sp->IsCanUpgrade();
+    if (goSpecialEquip) {
+        goSpecialEquip->SetShowRed(badge);
+    }
+    if (goSpecialEquipRed) {
+        goSpecialEquipRed->SetRedDotInfo(badge ? 1 : 0);
+    }
+    ShowSpecialStars(sp->Level(), sp->Star());
+}
+
+void UIHeroDetails::ShowSpecialStars(int32_t level, int32_t star) {
+    SetShown(goSpStars.get(), level > 0);
+    if (level <= 0 || !imgSpStar) {
+        return;
+    }
+    if (_spStars.empty()) {
+        _spStars.emplace_back(imgSpStar.get());
+    }
+    const int32_t count = star < kSpStarsFew ? kSpStarsFew : kSpStarsMany;
+    eng::SceneObject* holder = imgSpStar->GameObject().parent();
+    while (static_cast<int32_t>(_spStars.size()) < count) {
+        eng::SceneObject* copy = eng::Instantiate(imgSpStar->GameObject(), holder ? &holder->transform() : nullptr);
+        _spStars.emplace_back(copy->GetComponent<eng::Image>());
+    }
+    for (size_t i = 0; i < _spStars.size(); ++i) {
+        eng::Image* img = _spStars[i].get();
+        const bool used = static_cast<int32_t>(i) < count;
+        SetShown(img, used);
+        if (used && img) {
+            SetSprite(img, static_cast<int32_t>(i) < star ? "ico_level_star_on" : "ico_level_star_off");
+        }
+    }
+}
+
+void UIHeroDetails::OnClickSpecial(const std::shared_ptr<HeroSpecialEquipData>& data) {
+    if (!data) {
+        return;
+    }
+    const auto normal = JCNormal::Instance();
+    const int64_t limit = normal ? normal->normal.equipSpecialHeroLevLimit : 0;
+    if (data->Level() == 0 && HeroMgr::Instance()->GetHeroMaxLvByTypeId(data->HeroTypeId()) < limit) {
+        UIPopupTips::ShowLocalized("equip_activate_16");
+        return;
+    }
+    DialogContext ctx;
+    ctx.customContex = data;
+    DialogsPort::Current()->OpenUI(kEquipSpecial, &ctx, false);
+}
+
+void UIHeroDetails::OnTabTypeClick(int32_t index) {
+    if (goTab && goTab->CurIndex() != index) {
+        goTab->SetCurIndex(index);
+    }
+    _curShowIndex = index;
+    SetShown(goSlg.get(), index == 1);
+    SetShown(goNormal.get(), index == 0);
+    if (index == 1 && _slgPanel) {
+        _slgPanel->Show({std::any(_openParam), std::any(false)});
+    }
+    if (goTab) {
+        SetShown(goTab->GameObject().parent(), FuncUnlocked(kFuncSlg) && _heroData && _heroData->IsUnlockSlg());
+    }
+    ShowTypeText();
+}
+
+void UIHeroDetails::OnClickClose() {
+    Close();
+    if (!OnSlgMap()) {
+        DialogsPort::Current()->OpenUI(kAltar, nullptr, false);
+    }
+}
+
+void UIHeroDetails::OnReturn() {
+    const bool fromList = _isFromList;
+    Dispose();
+    if (!fromList) {
+        DialogsPort::Current()->OpenUI(kAltar, nullptr, true);
+    }
+}
+
+}  // namespace wendle
