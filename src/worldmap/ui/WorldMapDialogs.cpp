@@ -10,6 +10,8 @@
 #include "worldmap/ui/march/UISlgTeamAddition.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
+#include "worldmap/ui/tiles/UISlgCreep.h"
+#include "worldmap/ui/tiles/UISlgCreepAward.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -56,6 +58,9 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
+    // The creep pop-up with its reward tables.
+    UISlgCreep::RegisterClass();
+    UISlgCreepAward::RegisterClass();
 }
 
 }  // namespace wendle
