@@ -12,6 +12,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgTiLiDialog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -58,9 +59,10 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
-    // The creep pop-up with its reward tables.
+    // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();
     UISlgCreepAward::RegisterClass();
+    UISlgTiLiDialog::RegisterClass();
 }
 
 }  // namespace wendle

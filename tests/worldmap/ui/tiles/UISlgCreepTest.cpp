@@ -184,10 +184,12 @@ TEST_F(UISlgCreepTest, OneBelowTheCostIsRedAndTheAttackOpensTheStaminaDialogOver
     EXPECT_EQ(TextOf(dlg->_txtConstNum.get()), "29/30");
     EXPECT_EQ(dlg->_txtConstNum->color(), UISlgCreep::kShortColor);
     dlg->OnBtnBattle();
-    Run(0.1);
+    ASSERT_TRUE(Until([&] { return Shown(UISlgCreep::kStaminaDialog) != nullptr; }));
     EXPECT_EQ(Shown(UISlgCreep::kGoOutTo), nullptr);
-    EXPECT_NE(Shown("UISlgCreep"), nullptr) << "the pop-up stays";
-    // Buying stamina elsewhere rewrites the texts when the item use is announced.
+    EXPECT_EQ(mgr->Get("UISlgCreep"), dlg) << "the pop-up stays, under the stamina dialog";
+    // Back from the stamina dialog, an item use announced elsewhere rewrites the texts.
+    mgr->Get(UISlgCreep::kStaminaDialog)->Dispose();
+    ASSERT_TRUE(Until([&] { return Shown("UISlgCreep") != nullptr; }));
     Stamina(40);
     CEventManager::FireEvent(EventSender(), CEvent::UsePropSuccess());
     EXPECT_EQ(TextOf(dlg->_txtConstNum.get()), "40/30");
