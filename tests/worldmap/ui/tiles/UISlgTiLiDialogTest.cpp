@@ -80,6 +80,17 @@ TEST_F(UISlgTiLiDialogTest, TheReadOutShowsStaminaShareAndBothRecoveryTimes) {
     EXPECT_EQ(TextOf(dlg->_txtAllTime.get()), "04:58:20");
 }
 
+TEST_F(UISlgTiLiDialogTest, WithoutAMaximumTheBarIsEmpty) {
+    Stamina(50, now - 100);
+    UISlgTiLiDialog* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    for (const int32_t max : {0, -5}) {
+        JCNormal::Instance()->normal.slgVITMax = max;
+        dlg->RefreshStamina();
+        EXPECT_FLOAT_EQ(dlg->_imgJinDu->fillAmount(), 0.0F) << max;
+    }
+}
+
 TEST_F(UISlgTiLiDialogTest, AtFullStaminaBothTimesAreZeroAndConfirmSendsNothing) {
     Stamina(100, now - 100);
     UISlgTiLiDialog* dlg = Open();
