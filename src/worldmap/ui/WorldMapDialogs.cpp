@@ -14,6 +14,9 @@
 #include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
+#include "worldmap/ui/tiles/UISlgCreep.h"
+#include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgTiLiDialog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -60,11 +63,17 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
+
     // The system cities' season: the occupation ranking, the reward rules, the season ranking and its rewards.
     UISysCityRankInfo::RegisterClass();
     UISysCityRewardRule::RegisterClass();
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
+
+    // The creep pop-up with its reward tables, and the stamina dialog it opens.
+    UISlgCreep::RegisterClass();
+    UISlgCreepAward::RegisterClass();
+    UISlgTiLiDialog::RegisterClass();
 }
 
 }  // namespace wendle

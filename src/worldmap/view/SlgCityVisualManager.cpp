@@ -26,6 +26,7 @@ void SlgCityVisualManager::UpdateCityVisual(eng::Vector2Int basePos) {
             controller->Initialize(info);
         }
     });
+    FillUISlgHead(basePos, info);
 }
 
 }  // namespace wendle

@@ -25,6 +25,7 @@ void SlgEnemyVisualManager::UpdateCityVisual(eng::Vector2Int basePos) {
         return;
     }
     (void)ShowAt(basePos, /*reactivate=*/true, [&](eng::SceneObject& obj) { (void)UpdateEnemyView(obj, info); });
+    FillUISlgHead(basePos, info);
 }
 
 SlgEnemyController* SlgEnemyVisualManager::UpdateEnemyView(eng::SceneObject& resourceObj,

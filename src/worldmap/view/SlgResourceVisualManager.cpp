@@ -31,6 +31,7 @@ void SlgResourceVisualManager::UpdateCityVisual(eng::Vector2Int basePos) {
         return;  // how the store marks a point it does not hold
     }
     (void)ShowAt(basePos, /*reactivate=*/true, [&](eng::SceneObject& obj) { (void)UpdateResourceView(obj, info); });
+    FillUISlgHead(basePos, info);
 }
 
 SlgResourceController* SlgResourceVisualManager::UpdateResourceView(eng::SceneObject& resourceObj,

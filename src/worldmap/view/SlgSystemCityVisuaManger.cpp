@@ -28,6 +28,7 @@ void SlgSystemCityVisuaManger::UpdateCityVisual(eng::Vector2Int basePos) {
             controller->Initialize(info);
         }
     });
+    FillUISlgHead(basePos, info);
 }
 
 }  // namespace wendle

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "worldmap/view/SlgHeadLabel.h"
 #include "worldmap/view/SlgVisualQueue.h"
 
 namespace wendle {
@@ -113,6 +114,16 @@ protected:
             InitializeUISlgHead(cell, obj->transform(), *label);
         }
         return obj;
+    }
+
+    /// Fills the key's head label from `record` when the label takes records of that kind; nothing when the key has
+    /// no label or its label takes no such record.
+    template <class Record>
+    void FillUISlgHead(Key key, const Record& record) {
+        eng::SceneObject* label = ShownLabel(key);
+        if (auto* head = label ? label->GetComponent<SlgHeadLabel<Record>>() : nullptr) {
+            head->InitializeHead(record);
+        }
     }
 
     /// Activates a new label, sets it at the anchor + `kLabelOffset` and registers it.

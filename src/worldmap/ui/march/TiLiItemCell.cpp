@@ -23,7 +23,8 @@ void RegisterFields(eng::UiTypeTable& table) {
     table.Register<T>("TiLiItemCell", {MemberComponentRef<UIPropItem, &T::_propItem>("_propItem", "UIPropItem"),
                                        MemberComponentRef<eng::Text, &T::_txtConstNum>("_txtConstNum", "Text"),
                                        MemberComponentRef<eng::Text, &T::_txtTiLiCount>("_txtTiLiCount", "Text"),
-                                       MemberComponentRef<eng::Button, &T::_btnClick>("_btnClick", "Button")});
+                                       MemberComponentRef<eng::Button, &T::_btnClick>("_btnClick", "Button"),
+                                       MemberObjectRef<&T::_imgSelect>("_imgSelect")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

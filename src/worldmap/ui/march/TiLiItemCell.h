@@ -9,6 +9,7 @@
 
 namespace eng {
 class Button;
+class SceneObject;
 class Text;
 }  // namespace eng
 
@@ -24,10 +25,11 @@ public:
     using OnClick = std::function<void(const std::shared_ptr<PropData>&)>;
 
     // ---- layout fields ----
-    eng::Ref<UIPropItem> _propItem;     ///< the item
-    eng::Ref<eng::Text> _txtConstNum;   ///< the price; its parent is the price group
-    eng::Ref<eng::Text> _txtTiLiCount;  ///< the stamina the item gives
-    eng::Ref<eng::Button> _btnClick;    ///< the tap
+    eng::Ref<UIPropItem> _propItem;         ///< the item
+    eng::Ref<eng::Text> _txtConstNum;       ///< the price; its parent is the price group
+    eng::Ref<eng::Text> _txtTiLiCount;      ///< the stamina the item gives
+    eng::Ref<eng::Button> _btnClick;        ///< the tap
+    eng::Ref<eng::SceneObject> _imgSelect;  ///< the selection mark the stamina dialog shows
 
     /// Shows `propData`; a tap calls `onClick` with it.
     void Initialize(std::shared_ptr<PropData> propData, OnClick onClick);
