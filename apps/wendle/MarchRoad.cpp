@@ -3,7 +3,6 @@
 // panel out and home again, the war room's pages, and the battle's report read in the inbox.
 #include "MarchRoad.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,10 +54,7 @@ namespace {
 
 constexpr const char* kDialog = "UISlgGoOutTo";
 
-void Print(const std::string& line) {
-    std::printf("road march: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+void Print(const std::string& line) { RoadSteps::PrintLine("march", line); }
 
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
@@ -127,16 +123,14 @@ const UISlgQueueItem* BusyCell(const UISlgQueue& queue) {
     return nullptr;
 }
 
-std::string TextOf(const eng::Text* text) { return text ? text->text() : std::string("<none>"); }
-
 /// The queue's count line, and for a slot in use its cell's title and march time. The countdown's first second
 /// depends on where in its second the client's clock stands, so the line gives the time the march takes and
 /// whether the cell counts it down.
 std::string QueueLine(const UISlgQueue& queue) {
-    std::string line = "queue: " + TextOf(queue.CountText());
+    std::string line = "queue: " + RoadSteps::TextOf(queue.CountText());
     if (const UISlgQueueItem* cell = BusyCell(queue)) {
-        line += " " + TextOf(cell->_txtTitle.get()) + " for " + std::to_string(cell->ShowData()->AllTime()) + " s" +
-                (cell->TimerRunning() ? ", counting down" : ", not counting");
+        line += " " + RoadSteps::TextOf(cell->_txtTitle.get()) + " for " + std::to_string(cell->ShowData()->AllTime()) +
+                " s" + (cell->TimerRunning() ? ", counting down" : ", not counting");
     }
     return line;
 }
