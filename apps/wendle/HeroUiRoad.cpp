@@ -1,18 +1,29 @@
 // The hero screens' road: the altar's counters and lines, and one bag place bought through its expansion button
-// and the confirmation, pressed through the presser on real-time frames.
+// and the confirmation, then a level-205 hero's break-through from its details, pressed through the presser on
+// real-time frames.
 #include "HeroUiRoad.h"
 
+#include <any>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
+#include "heroes/ui/details/UIHeroDetails.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
 namespace {
@@ -87,6 +98,31 @@ int HeroUiRoad::Run(eng::Engine& engine) {
         return 1;
     }
     PrintAltar(*altar());
+    return BreakThrough(engine, *ui);
+}
+
+int HeroUiRoad::BreakThrough(eng::Engine& engine, CUIManager& ui) {
+    // The level-205 hero at its highest normal star: its details, the upgrade button, then the break-through.
+    RoadSteps steps(engine, kStepSeconds, Print);
+    auto entry = std::make_shared<UIHeroBagItemData>(kBreakHero, true);
+    ui.OpenUI("UIHeroDetails", std::make_shared<UIContex>(1, std::any(entry)), true);
+    if (!steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") ||
+        !steps.Press("UIHeroDetails/btnUpgrade") ||
+        !steps.Wait([] { return RoadSteps::Dialog<UIHeroBreakDialog>() != nullptr; }, "break-through dialog") ||
+        !steps.Press("UIHeroBreakDialog/btnBreak") ||
+        !steps.Wait([&] { return !steps.frames.replies["game.heroBreak"].empty(); }, "break reply")) {
+        return 1;
+    }
+    Print("-> game.heroBreak " + steps.frames.requests["game.heroBreak"].front());
+    Print("<- game.heroBreak " + steps.frames.replies["game.heroBreak"].front());
+    const auto tip = [] { return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow(); };
+    const auto hero = [] { return HeroMgr::Instance()->GetHeroData(kBreakHero); };
+    if (!steps.Wait(tip, "break tip") ||
+        !steps.Wait([&] { return hero() && hero()->Level() == kBreakHeroLevel + 1; }, "new level")) {
+        return 1;
+    }
+    Print("tip " + TextOf(UIPopupTips::Instance()->_txtTips));
+    Print("level " + eng::PeerText(hero()->GetBreakLevelText()));
     return 0;
 }
 

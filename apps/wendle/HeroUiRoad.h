@@ -1,9 +1,15 @@
 // The hero screens' road: once the hall stands, the hero altar is opened as its button opens it, its counter,
 // power, rows per group and training dot printed, and one bag place bought through its expansion button, with
-// the request, the reply and the new counter.
+// the request, the reply and the new counter; then a level-205 hero's details lead to its level break-through.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/fwd.h"
+
+namespace wendle {
+class CUIManager;
+}  // namespace wendle
 
 namespace wendle::app {
 
@@ -14,6 +20,14 @@ public:
     static constexpr double kStepSeconds = 5;
     /// Runs the road, printing each line; the exit status (0 when every step got its answer).
     [[nodiscard]] static int Run(eng::Engine& engine);
+
+    static constexpr int64_t kBreakHero = 4007;      ///< the fixture's hero at its highest normal star
+    static constexpr int64_t kBreakHeroLevel = 205;  ///< its level before the break-through
+
+private:
+    /// Opens the hero's details, presses the upgrade button and the break button, and prints the request, the
+    /// reply, the tip and the new level name.
+    [[nodiscard]] static int BreakThrough(eng::Engine& engine, CUIManager& ui);
 };
 
 }  // namespace wendle::app

@@ -70,7 +70,8 @@ constexpr Roads::Road kRoads[] = {
      "show the hall's activity entries, then press the hall screen: the head, the mail, the sea view and its "
      "refresh, home, leave the alliance"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
-     "open the hero altar, print its counter, power, rows per group and training dot, then buy one bag place"},
+     "open the hero altar, print its counter, power, rows per group and training dot, buy one bag place, then "
+     "break a level-205 hero through from its details"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"march", "server/road-march.json", &MarchRoad::Run,

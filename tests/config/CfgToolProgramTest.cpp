@@ -182,6 +182,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/btn_03",
                              "Common/btn_05",
                              "Common/coin",
+                             "Common/credits",
                              "Common/icon_uranium",
                              "Common/junqing",
                              "Common/oil",
@@ -205,8 +206,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_1001");
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
-    for (const char* name :
-         {"Map/buildingIcon0_000", "Map/buildingIcon1_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
+    for (const char* name : {"Hero/hero6003", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000",
+                             "Map/buildingIcon1_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(

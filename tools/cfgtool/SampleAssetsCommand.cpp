@@ -132,7 +132,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
 
     // the battle result screen's honour and hero-experience cells
-    "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp"};
+    "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
+    // the hero-ui road's break-through: the hero's portrait, the upgrade button's break picture and the credit cost
+    "Assets/ArtResources/Textures/Atlas/Hero/hero6003", "Assets/ArtResources/Textures/Atlas/HeroAltar/ui_yxtx_icon01",
+    "Assets/ArtResources/Textures/Atlas/Common/credits"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
