@@ -20,6 +20,7 @@
 #include "HallRoad.h"
 #include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
+#include "HospitalRoad.h"
 #include "MarchRoad.h"
 #include "MiniGameRoad.h"
 #include "OresWarRoad.h"
@@ -74,6 +75,9 @@ constexpr Roads::Road kRoads[] = {
      "break a level-205 hero through from its details"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
+    {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
+     "open the hospital through its building function, print its rows and price, start a cure of every wounded "
+     "soldier and finish it at once"},
     {"march", "server/road-march.json", &MarchRoad::Run,
      "enter the world map, open the march set-up on the nearest creep, read its first fill, press march, follow "
      "the march in the queue panel, look into the war room and read the report"},

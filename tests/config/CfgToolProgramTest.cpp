@@ -207,7 +207,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
     for (const char* name : {"Hero/hero6003", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000",
-                             "Map/buildingIcon1_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
+                             "Map/buildingIcon1_000", "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03",
+                             "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(
@@ -221,6 +222,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
          // the march road's soldier class icon
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_bing.png",
+         // the hospital road's soldier class icon
+         "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_feiji_cb.png",
          "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
@@ -249,7 +252,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // the march road's soldier icons and backgrounds
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2001",
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",
-         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2006", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a",
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2006",
+         // the hospital road's soldier icons
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_501",
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_502", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_01a",
          "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
          // and its battle report's icon
          "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",

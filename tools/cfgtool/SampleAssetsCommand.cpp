@@ -130,6 +130,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",
     "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
+    // the hospital road: the wounded soldiers' icons and class icon, and the tip over a hospital with wounded
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_501", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_502",
+    "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_feiji_cb.png",
+    "Assets/ArtResources/Textures/Atlas/Map/ui_slg_sby_icon_a01",
 
     // the battle result screen's honour and hero-experience cells
     "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",

@@ -1,6 +1,9 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/defense/UIChooseSoldier.h"
+#include "worldmap/ui/defense/UISlgBaseDefense.h"
+#include "worldmap/ui/defense/UISlgChooseHeroDefense.h"
 #include "worldmap/ui/defense/UISlgInjured.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
@@ -57,7 +60,10 @@ void RegisterWorldMapDialogs() {
     // The march queue panel and its cells.
     UISlgQueue::RegisterClass();
     UISlgQueueItem::RegisterClass();
-    // The base defence and the hospital.
+    // The base defence, its formation editor, the soldier choice and the hospital.
+    UISlgBaseDefense::RegisterClass();
+    UISlgChooseHeroDefense::RegisterClass();
+    UIChooseSoldier::RegisterClass();
     UISlgInjured::RegisterClass();
     // The war room with its rally cells, and the battle mark the march lines fill.
     UISlgWar::RegisterClass();

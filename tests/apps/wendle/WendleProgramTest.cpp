@@ -789,7 +789,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
                    "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-ui, home-base, "
-                   "march, "
+                   "hospital, march, "
                    "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
               std::string::npos)
         << unknown.output;
@@ -1115,6 +1115,38 @@ TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "mini-game", "--random-seed", "7", "--seconds", kLoginRunSeconds}),
                              transcript, run);
+    }
+}
+
+// The hospital road opens the idle hospital through its building function and prints its rows and the price of
+// every wounded soldier, starts the cure (through the buy pop-up: 300 R1 asked, 200 held), prints the request, the
+// pushed queue and the time left, then finishes it now and prints that request and the emptied hospital. The same
+// lines on a second run; the time left follows the real clock and is only checked for its form.
+TEST(WendleProgramTest, TheHospitalRoadCuresEveryWoundedSoldierAndFinishesAtOnce) {
+    const std::vector<std::string> transcript = {
+        "road hospital: hospital 50: 5/500 wounded",
+        "road hospital: row 502 Lv.2, 2 wounded",
+        "road hospital: row 501 Lv.1, 3 wounded",
+        "road hospital: cost R1 300, R2 100, R5 0, R6 0, time 00:02:00, credits 64",
+        "road hospital: short: r1 100, r2 0, r5 0, r6 0",
+        R"(road hospital: -> game.slgSoldierAddQueue {"queue":[[502,2,0],[501,3,0]],"building_id":50})",
+        "road hospital: queue [[502,2,0],[501,3,0]] for 60 s",
+        "road hospital: hospital: curing",
+        R"(road hospital: -> game.slgSoldierCompleted {"building_id":50})",
+        "road hospital: hospital: 0 wounded"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "hospital", "--seconds", kLoginRunSeconds});
+        ASSERT_EQ(road.status, 0) << road.output;
+        std::vector<std::string> lines = RoadLines(road.output);
+        for (std::string& line : lines) {
+            if (line.rfind("road hospital: hospital: curing ", 0) == 0) {
+                EXPECT_TRUE(std::regex_match(line, std::regex(R"(road hospital: hospital: curing 00:00:[0-5]\d left)")))
+                    << line;
+                line = "road hospital: hospital: curing";
+            }
+        }
+        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
+        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
     }
 }
 

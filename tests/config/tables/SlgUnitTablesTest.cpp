@@ -46,7 +46,7 @@ TEST_F(SlgUnitTablesTest, TheTablesAreEnteredUnderTheirRegistryNames) {
 TEST_F(SlgUnitTablesTest, SoldierClassesCountTheirRowsWhateverTheirLevels) {
     auto table = Table<JCSlgSoldier>();
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->slg_soldier.size(), 13u);
+    ASSERT_EQ(table->slg_soldier.size(), 16u);
     const JCSlgSoldierData* row = table->slg_soldier.Find(2001);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->prod_cost.size(), 1u);

@@ -62,11 +62,15 @@ protected:
         net.Plug<BuildingMgr>();
         net.Plug<SlgUnitMgr>();
         net.Plug<SlgBuffMgr>();
+        PlugMore();
         ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kServerTime);
         texts.texts = {{"inf1", "Rifle"}, {"inf2", "Veteran"}, {"tank1", "Light"}};
         UISlgInjured::RegisterClass();
     }
+
+    /// Further managers' login steps, plugged before the log-in.
+    virtual void PlugMore() {}
 
     template <class Table>
     static void AddRows(const char* file, const std::string& rows) {
