@@ -11,6 +11,7 @@
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
+#include "heroes/ui/recruit/UIHeroLotBase.h"
 
 namespace wendle {
 
@@ -31,6 +32,8 @@ void RegisterHeroDialogs() {
     UIHeroAltarDialog::RegisterClass();
     // The layouts' blinking effect.
     RepeatingEffect::RegisterClass();
+    // The recruitment pages and the hero choice.
+    UIHeroLotBase::RegisterClass();
 }
 
 }  // namespace wendle
