@@ -12,6 +12,8 @@
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "heroes/ui/recruit/UIHeroLotLimit.h"
+#include "heroes/ui/recruit/UIHeroLotSelect.h"
 
 namespace wendle {
 
@@ -34,6 +36,8 @@ void RegisterHeroDialogs() {
     RepeatingEffect::RegisterClass();
     // The recruitment pages and the hero choice.
     UIHeroLotBase::RegisterClass();
+    UIHeroLotLimit::RegisterClass();
+    UIHeroLotSelect::RegisterClass();
 }
 
 }  // namespace wendle
