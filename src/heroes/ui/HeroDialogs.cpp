@@ -11,6 +11,7 @@
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/effects/RepeatingEffect.h"
+#include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
@@ -38,6 +39,7 @@ void RegisterHeroDialogs() {
     UIHeroLotBase::RegisterClass();
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
+    UIHeroChoiceDialog::RegisterClass();
 }
 
 }  // namespace wendle
