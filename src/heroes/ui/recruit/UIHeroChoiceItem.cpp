@@ -100,7 +100,8 @@ void UIHeroChoiceItem::OnClickHero() {
 }
 
 void UIHeroChoiceItem::OnClickChoice() {
-    if (const std::function<void(int32_t)>& action = ClickAction()) {
+    // A copy: the choice closes the dialog, whose hiding clears the action while it runs.
+    if (const std::function<void(int32_t)> action = ClickAction()) {
         action(_showHeroID);
     }
 }
