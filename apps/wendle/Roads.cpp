@@ -18,6 +18,7 @@
 #include "ChatRoad.h"
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"
+#include "HeroRecruitRoad.h"
 #include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "HospitalRoad.h"
@@ -70,6 +71,8 @@ constexpr Roads::Road kRoads[] = {
     {"hall", "server/hall.json", &HallRoad::Run,
      "show the hall's activity entries, then press the hall screen: the head, the mail, the sea view and its "
      "refresh, home, leave the alliance"},
+    {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
+     "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
      "open the hero altar, print its counter, power, rows per group and training dot, buy one bag place, then "
      "break a level-205 hero through from its details"},

@@ -39,7 +39,7 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
           "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n",
           "mine Halvane.JCMine 2 ok\n", "map_available Halvane.JCMapAvailable 2 ok\n",
           "activity Halvane.JCActivity 2 ok\n", "area_season Halvane.JCAreaSeason 2 ok\n",
-          "lottery Halvane.JCLottery 9 ok\n", "group Halvane.JCGroup 2 ok\n",
+          "lottery Halvane.JCLottery 19 ok\n", "group Halvane.JCGroup 2 ok\n",
           "treasure_hunt Halvane.JCTreasureHunt 2 ok\n", "boom_action Halvane.JCBoomAction 1 ok\n",
           "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n", "game (the game property file) 17 item records ok\n",
           // a picture named like a table is no table

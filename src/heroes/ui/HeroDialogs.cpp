@@ -29,6 +29,10 @@
 #include "heroes/ui/panels/UIHeroPieceSkill.h"
 #include "heroes/ui/panels/UIHeroPieceTalent.h"
 #include "heroes/ui/panels/UIHeroTalentCom.h"
+#include "heroes/ui/recruit/UIHeroChoiceDialog.h"
+#include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "heroes/ui/recruit/UIHeroLotLimit.h"
+#include "heroes/ui/recruit/UIHeroLotSelect.h"
 
 namespace wendle {
 
@@ -68,6 +72,11 @@ void RegisterHeroDialogs() {
     UIHeroDetailsOther::RegisterClass();
     UIHeroBreakItem::RegisterClass();
     UIHeroBreakDialog::RegisterClass();
+    // The recruitment pages and the hero choice.
+    UIHeroLotBase::RegisterClass();
+    UIHeroLotLimit::RegisterClass();
+    UIHeroLotSelect::RegisterClass();
+    UIHeroChoiceDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -108,6 +108,10 @@ void UIPopupReward::RegisterClass() {
          {"txtAgain", eng::WidgetKind::Txt, ""}});
 }
 
+int32_t UIPopupReward::LightID() { return State()._lightID; }
+
+const UIPopupRewardData* UIPopupReward::ShownData() { return State()._showData.get(); }
+
 void UIPopupReward::Show(std::shared_ptr<UIPopupRewardData> rewardData, int32_t lightID,
                          std::function<void()> callback) {
     if (!rewardData || rewardData->rewards.empty()) {

@@ -98,6 +98,9 @@ public:
                      EUIPopupRewardBgType bgType, EUIPopupRewardType titleType, int32_t lightID,
                      std::function<void()> callback, const std::string& desc);
     [[nodiscard]] static UIPopupReward* Instance();
+    /// The item the last showing frames, and what it shows (null before the first), for the callers' checks.
+    [[nodiscard]] static int32_t LightID();
+    [[nodiscard]] static const UIPopupRewardData* ShownData();
     static void RegisterClass();
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }

@@ -773,6 +773,26 @@ TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDa
     }
 }
 
+// The hero recruitment road presses the altar's recruitment button and draws twice on the standard page: a free
+// draw and a three-draw, each reported with its request, reply code, reward count, lottery success and the page's
+// lines after it. A fresh settings folder starts today's counts at 0.
+TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
+    const std::vector<std::string> transcript = {
+        "road hero-recruit: recruitment page in a bare host",
+        "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
+        R"(road hero-recruit: -> game.lottery {"times":1,"id":1})",
+        "road hero-recruit: <- game.lottery code 0",
+        "road hero-recruit: rewards 1, lottery success 1",
+        "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
+        R"(road hero-recruit: -> game.lottery {"times":1,"id":3})",
+        "road hero-recruit: <- game.lottery code 0",
+        "road hero-recruit: rewards 3, lottery success 2",
+        "road hero-recruit: free Free draws left: 1, single 100 Today: 0/999, three 280 Today: 1/999"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "hero-recruit", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
 // The base-editing road moves the first building one free cell through the map's own input; the local server
 // answers from the road's scenario, and a second run says the same.
 TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
@@ -788,9 +808,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
-                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-ui, home-base, "
-                   "hospital, march, "
-                   "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
+                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-recruit, "
+                   "hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, "
+                   "weapons, worldmap, worldmap-hud)"),
               std::string::npos)
         << unknown.output;
 }

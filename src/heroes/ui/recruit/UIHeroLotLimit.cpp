@@ -1,0 +1,31 @@
+// The limited recruitment page's hero, rows and registration.
+#include "heroes/ui/recruit/UIHeroLotLimit.h"
+
+#include "activities/LotteryMgr.h"
+#include "foundation/text/AsciiText.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+void UIHeroLotLimit::RegisterClass() {
+    DialogRegistry::Register<UIHeroLotLimit, UIAttach>(kResKey, true, SharedWidgets());
+}
+
+int32_t UIHeroLotLimit::RowId(EDraw draw) {
+    using T = LotteryMgr::ELotteryType;
+    switch (draw) {
+        case kSingle:
+            return static_cast<int32_t>(T::LIMIT_SINGLE);
+        case kThree:
+            return static_cast<int32_t>(T::LIMIT_THREE);
+        case kThirty:
+            return static_cast<int32_t>(T::LIMIT_THIRTY);
+    }
+    return 0;
+}
+
+int32_t UIHeroLotLimit::FeaturedHero(const JCActivityData& config) {
+    return config.extraData ? ParseAsciiInt<int32_t>(config.extraData->heroId).value_or(0) : 0;
+}
+
+}  // namespace wendle
