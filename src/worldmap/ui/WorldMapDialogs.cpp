@@ -10,6 +10,7 @@
 #include "worldmap/ui/march/UISlgTeamAddition.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
+#include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -56,6 +57,8 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
+    // The city tile pop-up, the city buffs and the item dialogs.
+    UISlgCity::RegisterClass();
 }
 
 }  // namespace wendle
