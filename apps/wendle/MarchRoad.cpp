@@ -1,7 +1,9 @@
-// The march road: the map entered from the hall, the march set-up opened with the request the creep pop-up prepares,
-// its first fill, the march button pressed through the presser, and what goes to the server and comes back.
+// The march road: the map entered from the hall, a stranger's city tapped and its pop-up's attack button pressed, the
+// march set-up it opens with its first fill, the march button pressed through the presser, and what goes to the
+// server and comes back.
 #include "MarchRoad.h"
 
+#include <any>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -27,10 +29,12 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/ui/hud/UISlgMain.h"
-#include "worldmap/ui/march/MarchContext.h"
 #include "worldmap/ui/march/UIGoOutSoldierList.h"
 #include "worldmap/ui/march/UISlgGoOutModel.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
+#include "worldmap/ui/tiles/UISlgCity.h"
+#include "worldmap/view/SlgCityController.h"
+#include "worldmap/view/SlgCityVisualManager.h"
 
 namespace wendle::app {
 namespace {
@@ -45,8 +49,6 @@ void Print(const std::string& line) {
 bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
     return AwaitOrSay(engine, MarchRoad::kStepSeconds, done, what, Print);
 }
-
-std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 UISlgGoOutTo* ShownDialog() {
     CUIManager* ui = CUIManager::Current();
@@ -83,6 +85,70 @@ std::shared_ptr<SlgEnemyInfo> NearestCreep() {
     return best;
 }
 
+/// The shown city pop-up, or null.
+UISlgCity* ShownCityPopup() {
+    CUIManager* ui = CUIManager::Current();
+    auto* popup = ui ? dynamic_cast<UISlgCity*>(ui->Get("UISlgCity")) : nullptr;
+    return popup && popup->IsShow() ? popup : nullptr;
+}
+
+/// The shown city of another player, nearest cell first; null when none is shown.
+SlgCityController* StrangersCity() {
+    const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    for (const auto& [cell, object] : SlgCityVisualManager::Instance()->CityInstances()) {
+        auto* city = object ? object->GetComponent<SlgCityController>() : nullptr;
+        if (city && city->_info.playerId != 0 && city->_info.playerId != me) {
+            return city;
+        }
+    }
+    return nullptr;
+}
+
+/// Taps a stranger's city, tells what its pop-up offers and the requests it sent, and presses its attack button,
+/// which opens the march set-up on that city.
+bool TapStrangersCity(eng::Engine& engine, eng::UiPresser& presser, RoadFrames& frames) {
+    if (!Await(
+            engine, [] { return StrangersCity() != nullptr; }, "stranger's city")) {
+        return false;
+    }
+    const size_t states = frames.Sent("game.slgState");
+    StrangersCity()->OnColliderTap();
+    if (!Await(
+            engine,
+            [&] {
+                return ShownCityPopup() && frames.Sent("game.slgState") > states &&
+                       frames.Sent("slg.getGarrisionData") > 0;
+            },
+            "city pop-up")) {
+        return false;
+    }
+    UISlgCity* popup = ShownCityPopup();
+    static constexpr const char* kRelations[] = {"None", "Self", "Other", "Union"};
+    std::string buttons;
+    for (const char* name : {"btnDetective", "btnLoot", "btnSupport", "btnReinforcements", "btnInfo", "btnRecall",
+                             "btnJiJie", "btnBuff"}) {
+        eng::SceneObject* b = popup->GameObject().FindChild(std::string("goMainNode/") + name);
+        buttons += b && b->ActiveSelf() ? std::string(" ") + name : "";
+    }
+    const eng::Vector2Int cell = popup->Info().pos;
+    Print("city: (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ") relation " +
+          kRelations[static_cast<size_t>(popup->Relation())] + " buttons" + buttons);
+    for (size_t i = states; i < frames.requests["game.slgState"].size(); ++i) {
+        Print("-> game.slgState " + frames.requests["game.slgState"][i]);
+    }
+    frames.PrintNewRequests("slg.getGarrisionData", Print);
+    if (!PressWhenFree(engine, presser, "UISlgCity/goMainNode/btnLoot", MarchRoad::kStepSeconds, Print) ||
+        !Await(
+            engine, [] { return ShownDialog() != nullptr && ShownCityPopup() == nullptr; },
+            "march set-up on the city")) {
+        return false;
+    }
+    const auto* request = std::any_cast<std::shared_ptr<SlgReqMarchData>>(&ShownDialog()->uicontext->customContex);
+    Print("march set-up on player " + std::to_string(request && *request ? (*request)->target_id : 0) + ", kind " +
+          std::to_string(request && *request ? (*request)->marchType : -1));
+    return true;
+}
+
 }  // namespace
 
 int MarchRoad::Run(eng::Engine& engine) {
@@ -107,20 +173,10 @@ int MarchRoad::Run(eng::Engine& engine) {
             "map with a creep")) {
         return 1;
     }
-    const std::shared_ptr<SlgEnemyInfo> creep = NearestCreep();
-    const ZoneUnitData& unit = *creep->cJzoneUnitData;
-    Print("the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(creep->Pos));
-
-    // The request as the creep pop-up prepares it.
-    auto request = std::make_shared<SlgReqMarchData>();
-    request->player_id = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
-    request->point = std::make_shared<Pos>(Pos{creep->Pos.x, creep->Pos.y});
-    request->target_id = unit.uuid;
-    request->marchType = static_cast<int32_t>(PathType::Monster);
-    request->targetType = 4;
-    request->targetSubType = unit.subType;
-    request->mult = creep->mult;
-    CUIManager::Current()->OpenUI(kDialog, MarchContext(request), true);
+    // The march set-up opens from the city pop-up's attack button, with the request the pop-up prepared.
+    if (!TapStrangersCity(engine, presser, frames)) {
+        return 1;
+    }
     if (!Await(
             engine, [] { return ShownDialog() && ShownDialog()->Model()->GoOutSoldierCnt() > 0; },
             "filled march set-up")) {

@@ -74,7 +74,8 @@ constexpr Roads::Road kRoads[] = {
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"march", "server/road-march.json", &MarchRoad::Run,
-     "enter the world map, open the march set-up on the nearest creep, read its first fill and press march"},
+     "enter the world map, tap a stranger's city, attack it from its pop-up, read the set-up's first fill and press "
+     "march"},
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
      "countdown, hits, gates, buffs, hit points and the end, then leave the map and print the hall"},

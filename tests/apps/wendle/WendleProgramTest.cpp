@@ -1535,20 +1535,24 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoes
     }
 }
 
-// The march road enters the map, opens the march set-up on the nearest creep with the request its pop-up prepares,
-// and reads the first fill: the march limit of 30 filled strongest kind first, its power, load and time. The march
-// button sends the request with its fields; the answer, the success event and the closed dialog follow. The same
-// transcript on a second run.
-TEST(WendleProgramTest, TheMarchRoadSendsTheFirstFillFromTheMarchSetUpAndClosesIt) {
+// The march road enters the map, taps a stranger's city, whose pop-up offers scouting, attack and a rally and asks
+// for the own state and the city's garrison, and presses attack: the march set-up opens on the city with the request
+// the pop-up prepared, and the road reads the first fill: the march limit of 30 filled strongest kind first, its
+// power, load and time. The march button sends the request with its fields; the answer, the success event and the
+// closed dialog follow. The same transcript on a second run.
+TEST(WendleProgramTest, TheMarchRoadAttacksATappedCityWithTheFirstFillFromTheMarchSetUp) {
     const std::vector<std::string> transcript = {
-        R"(road march: the nearest creep 50001 at cell (255, 252))",
-        R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20)",
+        R"(road march: city: (262,255) relation Other buttons btnDetective btnLoot btnJiJie)",
+        R"(road march: -> game.slgState {})",
+        R"(road march: -> slg.getGarrisionData {"target":10002})",
+        R"(road march: march set-up on player 10002, kind 2)",
+        R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:48)",
         R"(road march: heroes: none)",
         R"(road march: soldiers: 2003 x 20, 2006 x 10)",
         R"(road march: march button pressed)",
-        R"(road march: -> game.slgMarch {"mult":1,"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},)"
-        R"("soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":50001,"marchType":5,)"
-        R"("targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1})",
+        R"(road march: -> game.slgMarch {"mult":0,"hero_ids":[],"player_id":10001,"point":{"x":262,"y":255},)"
+        R"("soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":10002,"marchType":2,)"
+        R"("targetType":1,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":0})",
         R"(road march: <- game.slgMarch {"code":0,"expire_time":0})",
         R"(road march: event SlgMarchSuccess)",
         R"(road march: dialog closed)"};
