@@ -1,6 +1,7 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
 #include "worldmap/ui/defense/UISlgInjured.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
@@ -59,6 +60,7 @@ void RegisterWorldMapDialogs() {
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
     // The city tile pop-up, the city buffs and the item dialogs.
     UISlgCity::RegisterClass();
+    UISlgCityBuffDialog::RegisterClass();
 }
 
 }  // namespace wendle
