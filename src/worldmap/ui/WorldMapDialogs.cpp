@@ -1,7 +1,9 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/buffs/UISlgBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
+#include "worldmap/ui/buffs/UISlgPropUse.h"
 #include "worldmap/ui/defense/UISlgInjured.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
@@ -61,6 +63,8 @@ void RegisterWorldMapDialogs() {
     // The city tile pop-up, the city buffs and the item dialogs.
     UISlgCity::RegisterClass();
     UISlgCityBuffDialog::RegisterClass();
+    UISlgPropUse::RegisterClass();
+    UISlgBuffDialog::RegisterClass();
 }
 
 }  // namespace wendle
