@@ -12,8 +12,10 @@
 #include "base/BagMgr.h"
 #include "config/items/JCProp.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
@@ -147,6 +149,23 @@ TEST_F(UISlgCityBuffDialogTest, TabsListTheirGroupsAndRowsFoldUnderThemselves) {
     EXPECT_TRUE(Cells(*d).empty()) << "a group without items unfolds an empty panel";
 }
 
+TEST_F(UISlgCityBuffDialogTest, TheGroupsOutliveALogoutAndAClosedDialogStartsAfresh) {
+    UISlgCityBuffDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    const auto attack = Rows(*d)[3]->Data();
+    ClickRow(Rows(*d)[3]);
+    d->OnTabClick(1);
+    ASSERT_TRUE(ui.Click("UISlgCityBuffDialog/btnClose"));
+    h.RunFrames(2);
+    EXPECT_EQ(mgr->Get(kDialog), nullptr);
+    CEventManager::FireEvent(EventSender(this), CEvent::LogoutEvent());
+    d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Rows(*d).size(), 7u) << "tab 0 again";
+    EXPECT_EQ(d->OpenData(), nullptr) << "nothing unfolded";
+    EXPECT_EQ(Rows(*d)[3]->Data(), attack) << "the kept group objects";
+}
+
 TEST_F(UISlgCityBuffDialogTest, TheShieldShowsOnlyItsCooldownAndRefusesItsItem) {
     UISlgCityBuffDialog* d = Open();
     ASSERT_NE(d, nullptr);
@@ -177,6 +196,53 @@ TEST_F(UISlgCityBuffDialogTest, OutsideTheBattlePhaseNothingIsUsed) {
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_world_battle_text_60");
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
+}
+
+TEST_F(UISlgCityBuffDialogTest, InTheKingAreaNothingIsUsed) {
+    AddJsonTable<JCSlgMapbase>(R"({"slg_map_base": {"4": {"id": 4, "coords": [[200, 200], [300, 300]]}}})");
+    map->_InitSlgMapbase();
+    ASSERT_TRUE(map->SelfInBossCityArea()) << "the own city at (250, 250)";
+    UISlgCityBuffDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    UISlgBuffPropItem* item = CellOf(*d, 3, 25201);
+    ASSERT_NE(item, nullptr);
+    item->OnBtnUse();
+    EXPECT_EQ(UIPopupTips::tips(), "T:slg_map_text_96");
+    h.RunFrames(2);
+    EXPECT_FALSE(UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow());
+    EXPECT_EQ(net.Sent("game.useProp"), 0u);
+}
+
+TEST_F(UISlgCityBuffDialogTest, ARefusedUseShowsTheCodeAndNoSuccess) {
+    UISlgCityBuffDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    UISlgBuffPropItem* item = CellOf(*d, 3, 25201);
+    ASSERT_NE(item, nullptr);
+    const auto useOnce = [&] {
+        const size_t sent = net.Sent("game.useProp");
+        item->OnBtnUse();
+        ASSERT_TRUE(PopupShown());
+        PopupButton("btn1");
+        ASSERT_TRUE(net.Pump([&] {
+            return net.Sent("game.useProp") == sent + 1 &&
+                   !GameConnector::Instance()->Network().IsWaittingMsg("game.useProp");
+        }));
+        h.RunFrames(2);
+    };
+    useOnce();
+    const auto successes = [] {
+        size_t n = 0;
+        for (const auto& [msg, style] : PopupMessages()) {
+            n += msg == "used T:props25201_name" && style == EMessageTipsStyle::AWARD ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(successes(), 1u);
+    UIPopupTips::Show("");
+    useOnce();  // answered with code 5
+    EXPECT_EQ(successes(), 1u) << "no second success";
+    EXPECT_NE(UIPopupTips::tips(), "") << "the code is shown";
+    EXPECT_EQ(item->PropCnt(), 2) << "the cell keeps its state";
 }
 
 TEST_F(UISlgCityBuffDialogTest, ARunningBuffAsksFirstAndTheFirstButtonCancels) {
