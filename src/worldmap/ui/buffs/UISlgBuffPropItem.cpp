@@ -181,13 +181,23 @@ void UISlgBuffPropItem::Use(bool buy) {
         BuyAndUse();
         return;
     }
+    Send(false);
+}
+
+void UISlgBuffPropItem::Send(bool buy) {
+    // The success message names the item even when the cell is gone by the time the reply comes; the city-move
+    // event and the follow-up need the cell.
     eng::Ref<UISlgBuffPropItem> self(this);
-    PropMgr::Instance()->ReqUseProp(_data->PropID(), 1, false, RequestArgs(),
-                                    [self](const std::shared_ptr<CSTcpMsg>& msg) {
-                                        if (self) {
-                                            self->OnReply(msg);
-                                        }
-                                    });
+    PropMgr::Instance()->ReqUseProp(
+        _data->PropID(), 1, buy, RequestArgs(), [self, name = _data->Name()](const std::shared_ptr<CSTcpMsg>& msg) {
+            if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+                return;
+            }
+            UIPopupMessage::Show(Localization::GetText("slg_city_effect_7", name), EMessageTipsStyle::AWARD);
+            if (self) {
+                self->OnSuccess();
+            }
+        });
 }
 
 void UISlgBuffPropItem::BuyAndUse() {
@@ -195,16 +205,11 @@ void UISlgBuffPropItem::BuyAndUse() {
     if (!shop) {
         return;
     }
-    eng::Ref<UISlgBuffPropItem> self(this);
     if (BagMgrPort::Current() && BagMgrPort::Current()->CheckResEnough(&shop->cost)) {
-        PropMgr::Instance()->ReqUseProp(_data->PropID(), 1, true, RequestArgs(),
-                                        [self](const std::shared_ptr<CSTcpMsg>& msg) {
-                                            if (self) {
-                                                self->OnReply(msg);
-                                            }
-                                        });
+        Send(true);
         return;
     }
+    eng::Ref<UISlgBuffPropItem> self(this);
     // Once the recommended purchase went through, the whole buy flow runs again from its first rule.
     Global::ShowPayRec(&shop->cost, false, [self] {
         if (self) {
@@ -213,11 +218,7 @@ void UISlgBuffPropItem::BuyAndUse() {
     });
 }
 
-void UISlgBuffPropItem::OnReply(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg || !msg->Rsp || msg->Rsp->code != 0 || !_data) {
-        return;
-    }
-    UIPopupMessage::Show(Localization::GetText("slg_city_effect_7", _data->Name()), EMessageTipsStyle::AWARD);
+void UISlgBuffPropItem::OnSuccess() {
     if (MoveGroupOf() == static_cast<int32_t>(ESlgBuffGroup::MoveCity)) {
         CEventManager::FireEvent(EventSender(this), CEvent::SlgCityMoveSuccess());
     }

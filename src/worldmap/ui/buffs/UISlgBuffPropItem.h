@@ -20,7 +20,6 @@ class UiTypeTable;
 
 namespace wendle {
 
-class CSTcpMsg;
 class PropData;
 class SlgCityBuffGroupData;
 class UIPropItem;
@@ -84,7 +83,10 @@ private:
     void Confirm(const char* key, bool buy);
     void Use(bool buy);
     void BuyAndUse();
-    void OnReply(const std::shared_ptr<CSTcpMsg>& msg);
+    /// The item request, its reply shown as the success message.
+    void Send(bool buy);
+    /// After a successful use while the cell exists: the city-move event, then the follow-up.
+    void OnSuccess();
 };
 
 }  // namespace wendle
