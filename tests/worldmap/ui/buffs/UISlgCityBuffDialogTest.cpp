@@ -198,9 +198,16 @@ TEST_F(UISlgCityBuffDialogTest, OutsideTheBattlePhaseNothingIsUsed) {
     EXPECT_EQ(net.Sent("game.useProp"), 0u);
 }
 
-TEST_F(UISlgCityBuffDialogTest, InTheKingAreaNothingIsUsed) {
-    AddJsonTable<JCSlgMapbase>(R"({"slg_map_base": {"4": {"id": 4, "coords": [[200, 200], [300, 300]]}}})");
-    map->_InitSlgMapbase();
+/// The own city at (250, 250) stands in the king-city area (area 4), whose table the map reads when it is made.
+class UISlgCityBuffKingAreaTest : public UISlgCityBuffDialogTest {
+protected:
+    void SetUp() override {
+        AddJsonTable<JCSlgMapbase>(R"({"slg_map_base": {"4": {"id": 4, "coords": [[200, 200], [300, 300]]}}})");
+        UISlgCityBuffDialogTest::SetUp();
+    }
+};
+
+TEST_F(UISlgCityBuffKingAreaTest, InTheKingAreaNothingIsUsed) {
     ASSERT_TRUE(map->SelfInBossCityArea()) << "the own city at (250, 250)";
     UISlgCityBuffDialog* d = Open();
     ASSERT_NE(d, nullptr);
