@@ -1,8 +1,10 @@
-// The march road: the map entered from the hall, the march set-up opened with the request the creep pop-up prepares,
+// The march road: the map entered from the hall, a stranger's city tapped and its pop-up's attack button pressed
+// (which opens the march set-up on that city), the march set-up opened with the request the creep pop-up prepares,
 // its first fill, the march button pressed, what goes to the server and comes back, the march followed in the queue
 // panel out and home again, the war room's pages, and the battle's report read in the inbox.
 #include "MarchRoad.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,10 +44,13 @@
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogPanel.h"
+#include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/warroom/UISlgQueue.h"
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
 #include "worldmap/ui/warroom/UISlgWar.h"
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
+#include "worldmap/view/SlgCityController.h"
+#include "worldmap/view/SlgCityVisualManager.h"
 #include "worldmap/view/TileSelectionController.h"
 #include "WorldMapEntry.h"
 
@@ -218,8 +223,9 @@ bool FollowMarch(RoadSteps& steps, const UISlgQueue& queue) {
     return true;
 }
 
-/// The war room opened by the HUD's rally button: a player without an alliance sees no rally page and asks for no
-/// rallies; the warning tab shows the hostile marches on their way, here none. Closed again.
+/// The war room opened by the HUD's rally button: a player in an alliance sees its rally page and asks for the
+/// rallies once (one without sees neither); the warning tab shows the hostile marches on their way, here none. Closed
+/// again.
 bool VisitWarRoom(RoadSteps& steps) {
     const auto shown = [](const eng::SceneObject* o) { return o && o->ActiveSelf(); };
     const size_t rallies = steps.Sent("union.slgAssemble");
@@ -260,6 +266,62 @@ bool ReadReports(RoadSteps& steps) {
     return true;
 }
 
+/// The shown city of another player; null when none is shown.
+SlgCityController* StrangersCity() {
+    const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    for (const auto& [cell, object] : SlgCityVisualManager::Instance()->CityInstances()) {
+        auto* city = object ? object->GetComponent<SlgCityController>() : nullptr;
+        if (city && city->_info.playerId != 0 && city->_info.playerId != me) {
+            return city;
+        }
+    }
+    return nullptr;
+}
+
+/// Taps a stranger's city, tells what its pop-up offers and the requests it sent, presses its attack button, tells
+/// the march set-up it opens on that city and closes that set-up again.
+bool TapStrangersCity(RoadSteps& steps) {
+    if (!steps.Wait([] { return StrangersCity() != nullptr; }, "stranger's city")) {
+        return false;
+    }
+    RoadFrames& frames = steps.frames;
+    const size_t states = frames.Sent("game.slgState");
+    StrangersCity()->OnColliderTap();
+    if (!steps.Wait(
+            [&] {
+                return RoadSteps::Dialog<UISlgCity>() && frames.Sent("game.slgState") > states &&
+                       frames.Sent("slg.getGarrisionData") > 0;
+            },
+            "city pop-up")) {
+        return false;
+    }
+    const UISlgCity& popup = *RoadSteps::Dialog<UISlgCity>();
+    static constexpr const char* kRelations[] = {"None", "Self", "Other", "Union"};
+    std::string buttons;
+    for (const char* name : {"btnDetective", "btnLoot", "btnSupport", "btnReinforcements", "btnInfo", "btnRecall",
+                             "btnJiJie", "btnBuff"}) {
+        const eng::SceneObject* b = popup.GameObject().FindChild(std::string("goMainNode/") + name);
+        buttons += b && b->ActiveSelf() ? std::string(" ") + name : "";
+    }
+    const eng::Vector2Int cell = popup.Info().pos;
+    Print("city: (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ") relation " +
+          kRelations[static_cast<size_t>(popup.Relation())] + " buttons" + buttons);
+    for (size_t i = states; i < frames.requests["game.slgState"].size(); ++i) {
+        Print("-> game.slgState " + frames.requests["game.slgState"][i]);
+    }
+    steps.PrintSent("slg.getGarrisionData");
+    if (!steps.Press("UISlgCity/goMainNode/btnLoot") ||
+        !steps.Wait([] { return ShownDialog() != nullptr && RoadSteps::Dialog<UISlgCity>() == nullptr; },
+                    "march set-up on the city")) {
+        return false;
+    }
+    const auto* request = std::any_cast<std::shared_ptr<SlgReqMarchData>>(&ShownDialog()->uicontext->customContex);
+    Print("march set-up on player " + std::to_string(request && *request ? (*request)->target_id : 0) + ", kind " +
+          std::to_string(request && *request ? (*request)->marchType : -1));
+    return steps.Press("UISlgGoOutTo/btnClose") &&
+           steps.Wait([] { return ShownDialog() == nullptr; }, "closed march set-up on the city");
+}
+
 }  // namespace
 
 int MarchRoad::Run(eng::Engine& engine) {
@@ -275,6 +337,9 @@ int MarchRoad::Run(eng::Engine& engine) {
     }
     const eng::Ref<UISlgQueue> panel(queue);
     Print(QueueLine(*queue));
+    if (!TapStrangersCity(steps)) {
+        return 1;
+    }
     const std::shared_ptr<SlgEnemyInfo> creep = NearestCreep();
     const ZoneUnitData& unit = *creep->cJzoneUnitData;
     Print("the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(creep->Pos));

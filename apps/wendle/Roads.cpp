@@ -82,8 +82,9 @@ constexpr Roads::Road kRoads[] = {
      "open the hospital through its building function, print its rows and price, start a cure of every wounded "
      "soldier and finish it at once"},
     {"march", "server/road-march.json", &MarchRoad::Run,
-     "enter the world map, open the march set-up on the nearest creep, read its first fill, press march, follow "
-     "the march in the queue panel, look into the war room and read the report"},
+     "enter the world map, tap a stranger's city and attack it from its pop-up, open the march set-up on the "
+     "nearest creep, read its first fill, press march, follow the march in the queue panel, look into the war room "
+     "and read the report"},
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
      "countdown, hits, gates, buffs, hit points and the end, then leave the map and print the hall"},

@@ -1,6 +1,9 @@
 // The registration of the world map's dialogs and components.
 #include "worldmap/ui/WorldMapDialogs.h"
 
+#include "worldmap/ui/buffs/UISlgBuffDialog.h"
+#include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
+#include "worldmap/ui/buffs/UISlgPropUse.h"
 #include "worldmap/ui/defense/UIChooseSoldier.h"
 #include "worldmap/ui/defense/UISlgBaseDefense.h"
 #include "worldmap/ui/defense/UISlgChooseHeroDefense.h"
@@ -17,6 +20,7 @@
 #include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
+#include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
 #include "worldmap/ui/tiles/UISlgTiLiDialog.h"
@@ -69,6 +73,12 @@ void RegisterWorldMapDialogs() {
     UISlgWar::RegisterClass();
     UISlgWinOrLose::RegisterClass();
     SlgPathVisualManager::SetWinOrLoseFiller(&UISlgWinOrLose::Fill);
+
+    // The city tile pop-up, the city buffs and the item dialogs.
+    UISlgCity::RegisterClass();
+    UISlgCityBuffDialog::RegisterClass();
+    UISlgPropUse::RegisterClass();
+    UISlgBuffDialog::RegisterClass();
 
     // The system cities' season: the occupation ranking, the reward rules, the season ranking and its rewards.
     UISysCityRankInfo::RegisterClass();

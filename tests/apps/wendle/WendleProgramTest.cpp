@@ -1587,16 +1587,23 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoes
     }
 }
 
-// The march road enters the map, shows the queue panel with its slots idle, opens the march set-up on the nearest
-// creep with the request its pop-up prepares, and reads the first fill: the march limit of 30 filled strongest kind
-// first, its power, load and time. The march button sends the request with its fields; the answer, the success event
-// and the closed dialog follow. The queue counts the march down, at its arrival the march home with the victory mark
-// over its line, and once home no slot in use. The war room shows a player without an alliance no rallies and asks
-// for none, and its warning tab no hostile march. The report inbox opened through its function lists two reports and
-// shows the newest, the battle, with its sections in order. The same transcript on a second run.
+// The march road enters the map, shows the queue panel with its slots idle, taps a stranger's city, whose pop-up
+// offers scouting, attack and a rally and asks for the own state and the city's garrison, and presses attack: the
+// march set-up opens on the city with the request the pop-up prepared and is closed again. The road then opens the
+// march set-up on the nearest creep with the request its pop-up prepares, and reads the first fill: the march limit of
+// 30 filled strongest kind first, its power, load and time. The march button sends the request with its fields; the
+// answer, the success event and the closed dialog follow. The queue counts the march down, at its arrival the march
+// home with the victory mark over its line, and once home no slot in use. The war room shows the alliance's rally
+// page and asks for its rallies once, and its warning tab no hostile march. The report inbox opened through its
+// function lists two reports and shows the newest, the battle, with its sections in order. The same transcript on a
+// second run.
 TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleReport) {
     const std::vector<std::string> transcript = {
         R"(road march: queue: 0/3)",
+        R"(road march: city: (262,255) relation Other buttons btnDetective btnLoot btnJiJie)",
+        R"(road march: -> game.slgState {})",
+        R"(road march: -> slg.getGarrisionData {"target":10002})",
+        R"(road march: march set-up on player 10002, kind 2)",
         R"(road march: the nearest creep 50001 at cell (255, 252))",
         R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20)",
         R"(road march: heroes: none)",
@@ -1612,7 +1619,7 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
         R"(road march: queue: 1/3 Return(250,250) for 4 s, counting down)",
         R"(road march: mark: victory over the march line)",
         R"(road march: queue: 0/3)",
-        R"(road march: war room: rallies hidden, 0 asked)",
+        R"(road march: war room: rallies shown, 1 asked)",
         R"(road march: war room: warnings empty)",
         R"(road march: report: 2 listed; id 302: Title Rewards PlunderRes Overview Unit Buff Kill)"};
     for (size_t run = 0; run < 2; ++run) {

@@ -171,6 +171,31 @@ TEST(WorldMapTest, AZoneHoldsItsObjectsAndTheMarchesThatTouchIt) {
     EXPECT_EQ(empty.Root()["data"]["marchingLines"].Size(), 0u);
 }
 
+// Player cities carry the two protection states: every fifth a shield (state 1), another fifth only the second
+// state, and the others none, each ending after now.
+TEST(WorldMapTest, SomeCitiesAreShieldedAndSomeOnlyInTheSecondState) {
+    WorldMap world = Make(11);
+    const JsonTree zone = Zone(world, ZoneRequest(0, 0, 499, 499, 1));
+    std::set<std::string> seen;
+    for (const auto& u : zone.Root()["data"]["units"].GetArray()) {
+        if (u["type"].GetInt() != 1) {
+            continue;
+        }
+        const int64_t uuid = u["uuid"].GetInt64();
+        const char* expected = uuid % 5 == 0 ? "1" : uuid % 5 == 2 ? "2" : nullptr;
+        SCOPED_TRACE(uuid);
+        ASSERT_EQ(u.HasMember("stateExpireTime"), expected != nullptr);
+        if (expected) {
+            const auto& states = u["stateExpireTime"];
+            EXPECT_EQ(states.MemberCount(), 1u);
+            ASSERT_TRUE(states.HasMember(expected));
+            EXPECT_GT(states[expected].GetInt64(), kNow);
+            seen.insert(expected);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"1", "2"})) << "both states occur";
+}
+
 TEST(WorldMapTest, TheCrossingTestFindsAMarchWithNoEndInTheZone) {
     WorldMap world = Make(5);
     for (const WorldLine& l : world.Lines()) {

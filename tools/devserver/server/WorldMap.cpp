@@ -355,8 +355,12 @@ void UnitJson(std::string& out, const WorldUnit& u, int64_t now, bool close = tr
     Num(out, "hp", 1000);
     switch (u.type) {
         case 1:
+            // Every fifth city is shielded; another fifth is only in the second protection state, which blocks
+            // scouting alone.
             if (u.uuid % 5 == 0) {
                 out += "\"stateExpireTime\":{\"1\":" + std::to_string(now + 3600) + "},";
+            } else if (u.uuid % 5 == 2) {
+                out += "\"stateExpireTime\":{\"2\":" + std::to_string(now + 1800) + "},";
             }
             break;
         case 2:

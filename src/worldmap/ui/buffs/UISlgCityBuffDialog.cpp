@@ -1,0 +1,152 @@
+// The city buff dialog.
+#include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "events/catalog/CEvent.h"
+#include "events/catalog/PlayerDataEvents.gen.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "worldmap/buffs/SlgBuffMgr.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/ui/buffs/UISlgBuffPropItem.h"
+#include "worldmap/ui/buffs/UISlgBuffPropItems.h"
+#include "worldmap/ui/buffs/UISlgCityBuffItem.h"
+
+namespace wendle {
+
+void UISlgCityBuffDialog::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec tabs{"goTabs", K::Registered, "TabButtonGroup"};
+    tabs.tabs = 2;
+    tabs.tabType = "TabButton";
+    eng::WidgetSpec panel{"goContent/UISlgBuffPropItems", K::Registered, "UISlgBuffPropItems"};
+    panel.values = {{"propItem", eng::LayoutValue::String("goContent/UISlgBuffPropItems/goList/UISlgBuffPropItem")}};
+    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, std::move(tabs), {"goContent", K::Go, {}}};
+    for (eng::WidgetSpec& w : UISlgCityBuffItem::Widgets("goContent/UISlgCityBuffItem")) {
+        widgets.push_back(std::move(w));
+    }
+    widgets.push_back(std::move(panel));
+    widgets.push_back({"goContent/UISlgBuffPropItems/goList", K::Go, {}});
+    for (eng::WidgetSpec& w :
+         UISlgBuffPropItem::Widgets("goContent/UISlgBuffPropItems/goList/UISlgBuffPropItem", "UISlgBuffPropItem")) {
+        widgets.push_back(std::move(w));
+    }
+    DialogRegistry::Register<UISlgCityBuffDialog, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UISlgCityBuffDialog::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _tabBtns = link->Get<TabButtonGroup>("goTabs");
+    _buffItem = link->Get<UISlgCityBuffItem>("UISlgCityBuffItem");
+    _propItems = link->Get<UISlgBuffPropItems>("UISlgBuffPropItems");
+    _traContainer = link->Get("goContent");
+    if (UISlgCityBuffItem* tmpl = _buffItem.get()) {
+        tmpl->GameObject().SetActive(false);
+    }
+    link->AddClickEvent("btnClose", [this] { OnClose(); });
+    if (TabButtonGroup* tabs = _tabBtns.get()) {
+        tabs->SetCurIndex(0);
+        tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UISlgCityBuffDialog::OnTabClick));
+    }
+}
+
+void UISlgCityBuffDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    CEventManager::RegEventHandler<CEvent::UsePropSuccess>(
+        this, [this](const EventSender&, const CEvent::UsePropSuccess&) { Refresh(); });
+    CEventManager::RegEventHandler<CEvent::SlgStateSuccess>(
+        this, [this](const EventSender&, const CEvent::SlgStateSuccess&) { Refresh(); });
+    CEventManager::RegEventHandler<CEvent::SlgCityMoveSuccess>(
+        this, [this](const EventSender&, const CEvent::SlgCityMoveSuccess&) {
+            SlgMapTileMgr::Instance()->GoBackCityPlayEffect(false);
+            OnClose();
+        });
+    CEventManager::RegEventHandler<CEvent::UpdateSlgBuffEnd>(
+        this, [this](const EventSender&, const CEvent::UpdateSlgBuffEnd&) { Refresh(); });
+    Refresh();
+}
+
+void UISlgCityBuffDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UISlgCityBuffDialog::OnClose() {
+    Dispose();
+    CEventManager::FireEvent(EventSender(this), CEvent::OnShowOrCloseUI(false));
+}
+
+void UISlgCityBuffDialog::OnTabClick(int32_t index) {
+    TabButtonGroup* tabs = _tabBtns.get();
+    if (!tabs || tabs->CurIndex() == index) {
+        return;
+    }
+    tabs->SetCurIndex(index);
+    _openData = nullptr;
+    Refresh();
+}
+
+void UISlgCityBuffDialog::OnItemClick(const std::shared_ptr<SlgCityBuffGroupData>& group) {
+    _openData = _openData == group ? nullptr : group;
+    Refresh();
+}
+
+void UISlgCityBuffDialog::Refresh() {
+    const int32_t tab = _tabBtns ? _tabBtns->CurIndex() : 0;
+    if (tab == 1) {
+        _showList = SlgBuffMgr::Instance()->GetCityBuffByType(ECityBuffType::Grow);
+    } else if (tab == 0) {
+        _showList = SlgBuffMgr::Instance()->GetCityBuffByType(ECityBuffType::Battle);
+    }
+    UISlgCityBuffItem* tmpl = _buffItem.get();
+    eng::SceneObject* container = _traContainer.get();
+    if (!tmpl || !container) {
+        return;
+    }
+    while (_items.size() < _showList.size()) {
+        eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), &container->transform());
+        auto* row = copy ? copy->GetComponent<UISlgCityBuffItem>() : nullptr;
+        if (!row) {
+            return;
+        }
+        _items.emplace_back(row);
+    }
+    eng::Ref<UISlgCityBuffDialog> self(this);
+    for (size_t i = 0; i < _items.size(); ++i) {
+        UISlgCityBuffItem* row = _items[i].get();
+        if (!row) {
+            continue;
+        }
+        row->GameObject().SetActive(i < _showList.size());
+        if (i < _showList.size()) {
+            row->SetData(_showList[i], _showList[i] == _openData,
+                         [self](const std::shared_ptr<SlgCityBuffGroupData>& group) {
+                             if (self) {
+                                 self->OnItemClick(group);
+                             }
+                         });
+            row->GameObject().SetSiblingIndex(i);
+        }
+    }
+    UISlgBuffPropItems* panel = _propItems.get();
+    if (!panel) {
+        return;
+    }
+    const auto at = std::find(_showList.begin(), _showList.end(), _openData);
+    const bool shown = _openData && at != _showList.end();
+    panel->GameObject().SetActive(shown);
+    if (shown) {
+        panel->SetData(_openData);
+        panel->GameObject().SetSiblingIndex(static_cast<size_t>(at - _showList.begin()) + 1);
+    }
+}
+
+}  // namespace wendle
