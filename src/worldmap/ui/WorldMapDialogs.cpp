@@ -14,6 +14,7 @@
 #include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
+#include "worldmap/ui/syscity/UISlgSystemCity.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/UISlgJiJieTime.h"
@@ -65,6 +66,8 @@ void RegisterWorldMapDialogs() {
     UISysCityRewardRule::RegisterClass();
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
+    // The system-city war: the city pop-up.
+    UISlgSystemCity::RegisterClass();
 }
 
 }  // namespace wendle
