@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/AlliancePort.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/ui/Button.h"
 #include "events/catalog/WorldMapEvents.gen.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/UIPopupTips.h"
 #include "util/game/UtilityScene.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/season/SLGHelpMgr.h"
@@ -286,6 +288,43 @@ TEST_F(UISlgSystemCityMemberTest, TheHolderComesFromTheAllianceReplyAndATimeOutS
         ASSERT_NE(dlg, nullptr);
         EXPECT_TRUE(server.Pump([&] { return Text(dlg, "txtUninName") == expected[i]; })) << Text(dlg, "txtUninName");
         EXPECT_EQ(server.Sent("union.GetUnionInfo"), i + 1);
+        dlg->Dispose();
+        h.Frame();
+    }
+}
+
+TEST_F(UISlgSystemCityMemberTest, WithAllQueuesBusyAMarchOnlyShowsTheTip) {
+    texts.texts["slg_map_text_67"] = "No queue";
+    UISlgSystemCity* dlg = OpenAsLeader(20, 1);  // battle, declared on, not the holder
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(ButtonShown(dlg, "btnAttack"));
+    ASSERT_TRUE(ui.Click("btnAttack"));
+    EXPECT_EQ(UIPopupTips::tips(), "No queue");
+    EXPECT_EQ(dlg->ReqMarchData(), nullptr);
+}
+
+TEST_F(UISlgSystemCityMemberTest, AttackAndGarrisonBuildTheCitysMarchRequest) {
+    AddTable<JCNormal>(R"({"normal":{"slg_mili_action_begin":2}})");
+    struct Case {
+        const char* button;
+        size_t turn;  ///< the server's turn: 1 declared on the city, 2 its holder
+        int32_t marchType;
+    };
+    for (const Case& c : {Case{"btnAttack", 1, 3}, Case{"btnMassGarrison", 2, 4}}) {
+        SCOPED_TRACE(c.button);
+        UISlgSystemCity* dlg = OpenAsLeader(20, c.turn);
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(ButtonShown(dlg, c.button));
+        ASSERT_TRUE(ui.Click(c.button));
+        const auto req = dlg->ReqMarchData();
+        ASSERT_NE(req, nullptr);
+        EXPECT_EQ(req->marchType, c.marchType);
+        EXPECT_EQ(req->targetType, 3);
+        EXPECT_EQ(req->target_id, kCityUuid);
+        EXPECT_EQ(req->player_id, SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId());
+        ASSERT_NE(req->point, nullptr);
+        EXPECT_EQ(std::make_pair(req->point->x, req->point->y), std::make_pair(3, 4));
+        EXPECT_TRUE(req->hero_ids.empty() && req->soldier.empty());
         dlg->Dispose();
         h.Frame();
     }
