@@ -108,6 +108,8 @@ void SLGHelpMgr::Uninitialize() {
     _systemCfg.reset();
     _timeCfg.reset();
     phaseGroup_ = nullptr;
+    _unionSlgCallbacks.clear();
+    _unionSlgWaiting = false;
 }
 
 void SLGHelpMgr::FetchTables() {
@@ -341,7 +343,15 @@ int32_t SLGHelpMgr::GetUnlockArea() {
 // ---- requests ----
 
 void SLGHelpMgr::ReqUnionSlgCity(UnionSlgCityCallback callback) {
-    _unionSlgCallback = std::move(callback);
+    if (callback) {
+        _unionSlgCallbacks.push_back(std::move(callback));
+    }
+    // The connection drops a waiting command's duplicate, so a second send would never be answered:
+    // the caller joins the request already out instead.
+    if (_unionSlgWaiting && GameConnector::Instance()->Network().IsWaittingMsg(kUnionSlgCity)) {
+        return;
+    }
+    _unionSlgWaiting = true;
     Send(kUnionSlgCity, CSTcpMsgReq::Create<MsgReqUnionSlgCity>(), [](const std::shared_ptr<CSTcpMsg>& msg) {
         if (SLGHelpMgr::HasInstance()) {
             SLGHelpMgr::Instance()->_OnUnionSlgCity(msg);
@@ -350,9 +360,10 @@ void SLGHelpMgr::ReqUnionSlgCity(UnionSlgCityCallback callback) {
 }
 
 void SLGHelpMgr::_OnUnionSlgCity(const std::shared_ptr<CSTcpMsg>& msg) {
-    // Taken before the call, so a callback that asks again keeps its own new callback.
-    UnionSlgCityCallback callback = std::move(_unionSlgCallback);
-    _unionSlgCallback = nullptr;
+    // Taken before the calls, so a callback that asks again starts a request of its own.
+    std::vector<UnionSlgCityCallback> callbacks = std::move(_unionSlgCallbacks);
+    _unionSlgCallbacks.clear();
+    _unionSlgWaiting = false;
     const auto code = CodeOf(msg);
     if (!code) {
         return;
@@ -362,7 +373,7 @@ void SLGHelpMgr::_OnUnionSlgCity(const std::shared_ptr<CSTcpMsg>& msg) {
         LogCode("{0}", *code);
         return;
     }
-    if (callback) {
+    for (const UnionSlgCityCallback& callback : callbacks) {
         callback(rsp);
     }
 }

@@ -94,8 +94,10 @@ public:
 
     // ---- system-city war requests: each locks the screen under its command until the reply ----
     using UnionSlgCityCallback = std::function<void(const std::shared_ptr<MsgRspUnionSlgCity>&)>;
-    /// Lists the alliance's cities; the callback runs once, with a good reply only. A second request
-    /// before the reply replaces the kept callback.
+    /// Lists the alliance's cities; the callback runs once, with a good reply only. A request made while
+    /// one waits sends nothing and joins it: its reply reaches every joined callback once, and a refusal or
+    /// time-out ends the wait for all of them, so several screens can ask at once without taking one
+    /// another's answer.
     void ReqUnionSlgCity(UnionSlgCityCallback callback);
     void ReqUnionDeclareWar(int32_t cityId, int32_t zoneId);
     void ReqUnionCancelDeclareWar(int32_t cityId, int32_t zoneId);
@@ -151,7 +153,8 @@ private:
     const eng::OrderedMap<int32_t, JCSlgTimeData>* phaseGroup_ = nullptr;  ///< what the rows below come from
     std::vector<PhaseRow> phaseRows_;
     std::vector<PhaseWindow> phaseWindows_;
-    UnionSlgCityCallback _unionSlgCallback;
+    std::vector<UnionSlgCityCallback> _unionSlgCallbacks;  ///< the callers of the waiting request, in order
+    bool _unionSlgWaiting = false;                         ///< a "union.slgCity" request is out
 };
 
 }  // namespace wendle

@@ -20,6 +20,7 @@
 #include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
+#include "worldmap/ui/syscity/UISlgSystemCity.h"
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
@@ -85,6 +86,9 @@ void RegisterWorldMapDialogs() {
     UISysCityRewardRule::RegisterClass();
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
+
+    // The system-city war: the city pop-up.
+    UISlgSystemCity::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();

@@ -1,6 +1,6 @@
 // The system-city war requests against the local server: each locks the screen under its command
 // until its reply, good replies fire their events or messages, refusals and dropped replies fire
-// nothing, and the alliance-city callback runs at most once.
+// nothing, and the alliance-city callback runs at most once, also for callers that joined a waiting request.
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +86,39 @@ TEST_F(SystemCityRequestsTest, TheAllianceCityCallbackRunsOnceAndOnlyForAGoodRep
     Round("union.slgCity", [&] { mgr->ReqUnionSlgCity(callback); });  // refused
     Round("union.slgCity", [&] { mgr->ReqUnionSlgCity(callback); });  // dropped: ends with the time-out
     EXPECT_EQ(seen, std::vector<int32_t>{1234});
+}
+
+TEST_F(SystemCityRequestsTest, CallersWhileTheAllianceCityRequestWaitsJoinItAndAreAnsweredOnce) {
+    using devserver::Direction;
+    auto sent = [&] { return server->FramesOf(Direction::In, "union.slgCity").size(); };
+    std::vector<std::string> seen;
+    auto caller = [&](std::string name) {
+        return [&seen, name](const std::shared_ptr<MsgRspUnionSlgCity>& rsp) {
+            seen.push_back(name + ":" + std::to_string(rsp && rsp->data ? rsp->data->pos : -1));
+        };
+    };
+    struct Case {
+        const char* turn;
+        std::vector<std::string> seen;  ///< what the two joined callers heard
+    };
+    const Case cases[] = {
+        {"good reply", {"hub:1234", "list:1234"}},
+        {"refused", {}},
+        {"dropped: ends with the time-out", {}},
+    };
+    size_t requests = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        seen.clear();
+        Round("union.slgCity", [&] {
+            mgr->ReqUnionSlgCity(caller("hub"));
+            mgr->ReqUnionSlgCity(caller("list"));  // joins the waiting request
+        });
+        ++requests;  // each turn, after the last one ended, sends anew: exactly one frame
+        EXPECT_TRUE(server->WaitFor([&] { return sent() >= requests; }));
+        EXPECT_EQ(sent(), requests);
+        EXPECT_EQ(seen, c.seen);
+    }
 }
 
 TEST_F(SystemCityRequestsTest, ListsAndDetailsArriveAsEventsAndRefusalsFireNone) {
