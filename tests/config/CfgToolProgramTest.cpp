@@ -206,9 +206,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_1001");
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
-    for (const char* name : {"Hero/hero6003", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000",
-                             "Map/buildingIcon1_000", "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03",
-                             "Quest/ui_da_rw_bg03s"}) {
+    for (const char* name :
+         {"Hero/hero6003", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
+          "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(

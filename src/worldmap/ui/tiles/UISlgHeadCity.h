@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::Text> _txtName;
     eng::Ref<eng::Text> _txtLv;
     eng::Ref<eng::SceneObject> _imgShield;
-    eng::Ref<eng::Text> _txtUninName;
+    eng::Ref<eng::Text> _txtUninName;  ///< the owner's alliance (sic)
     eng::Ref<eng::Image> _uniBG;
 
 protected:

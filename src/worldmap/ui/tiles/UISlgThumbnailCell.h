@@ -27,7 +27,7 @@ public:
     eng::Ref<eng::Text> txtOwnName;
     eng::Ref<eng::Image> imgICon;
     eng::Ref<eng::Button> btnICon;
-    eng::Ref<eng::Text> _txtUninName;  ///< absent in the own and alliance markers
+    eng::Ref<eng::Text> _txtUninName;  ///< the alliance (sic); absent in the own and alliance markers
 
     /// Keeps the cell and the tap action; an icon name, when given, sets and sizes the icon.
     void SetInfo(eng::Vector2Int pos, const std::string& icon, Callback callback);
