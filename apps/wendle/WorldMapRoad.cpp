@@ -29,6 +29,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "RoadSteps.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SLGMainMgr.h"
@@ -37,6 +38,14 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
+#include "worldmap/ui/tiles/UISlgHeadCity.h"
+#include "worldmap/ui/tiles/UISlgHeadEnemy.h"
+#include "worldmap/ui/tiles/UISlgHeadResource.h"
+#include "worldmap/ui/tiles/UISlgHeadSystemCity.h"
+#include "worldmap/view/SlgCityVisualManager.h"
+#include "worldmap/view/SlgEnemyVisualManager.h"
+#include "worldmap/view/SlgResourceVisualManager.h"
+#include "worldmap/view/SlgSystemCityVisuaManger.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TileSelectionController.h"
 
@@ -250,6 +259,52 @@ void PrintAll(const std::vector<std::string>& lines) {
     }
 }
 
+// The first label a visual manager placed (in cell order) that is of kind `Label`, or null.
+template <class Label, class Manager>
+const Label* FirstHeadLabel(const Manager* manager) {
+    if (!manager) {
+        return nullptr;
+    }
+    for (const auto& entry : manager->UISlgHeadInstances()) {
+        if (const Label* label = entry.second ? entry.second->template GetComponent<Label>() : nullptr) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// One head label of each kind as the zone replies filled it: a city's or system city's cell and name, a creep's
+// or resource point's name and level.
+void PrintHeadLabels() {
+    using Steps = RoadSteps;
+    const auto line = [](const char* kind, const std::string& text) {
+        Print(std::string("head label ") + kind + text);
+    };
+    if (const auto* city = FirstHeadLabel<UISlgHeadCity>(SlgCityVisualManager::Instance())) {
+        line("city: ", Steps::TextOf(city->_txtPos.get()) + " " + Steps::TextOf(city->_txtName.get()) + ", level " +
+                           Steps::TextOf(city->_txtLv.get()));
+    } else {
+        line("city: ", "none placed");
+    }
+    if (const auto* sys = FirstHeadLabel<UISlgHeadSystemCity>(SlgSystemCityVisuaManger::Instance())) {
+        line("system city: ", Steps::TextOf(sys->_txtPos.get()) + " " + Steps::TextOf(sys->_txtName.get()));
+    } else {
+        line("system city: ", "none placed");
+    }
+    if (const auto* creep = FirstHeadLabel<UISlgHeadEnemy>(SlgEnemyVisualManager::Instance())) {
+        line("creep: ",
+             "name \"" + Steps::TextOf(creep->_txtName.get()) + "\", level " + Steps::TextOf(creep->_txtLv.get()));
+    } else {
+        line("creep: ", "none placed");
+    }
+    if (const auto* point = FirstHeadLabel<UISlgHeadResource>(SlgResourceVisualManager::Instance())) {
+        line("resource point: ",
+             "name \"" + Steps::TextOf(point->_txtName.get()) + "\", level " + Steps::TextOf(point->_txtLv.get()));
+    } else {
+        line("resource point: ", "none placed");
+    }
+}
+
 // Marches to the creep nearest the own city and follows the new line until it arrives.
 int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector<std::string>& log) {
     SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
@@ -431,6 +486,7 @@ int WorldMapRoad::Run(eng::Engine& engine) {
         Print("no zone reply within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
         return 1;
     }
+    PrintHeadLabels();
     if (!canMarch) {
         return 0;
     }

@@ -1512,9 +1512,11 @@ TEST(WendleProgramTest, TheHallLineFollowsHallReached) {
 // The world-map road enters the map at the own city from the hall: the activities open the map's
 // season, the map's template loads from the road's package, the own state and the zone come back
 // (the zone twice: when the map is shown and for the camera's chunks), the stores take the zone's
-// units, and with a queue slot free a march goes out to the nearest creep. The server accepts it
-// and tells that the own data changed; the own state that follows carries the new line, which
-// arrives 3 s later on the server's clock. The same transcript on a second run.
+// units, and the placed head labels read what the zone filled in: the own city's cell and its name in the own
+// colour, the system city's cell and level, the creep's and resource point's levels (the road's package names neither).
+// With a queue slot free a march goes out to the nearest creep. The server accepts it and tells that the own data
+// changed; the own state that follows carries the new line, which arrives 3 s later on the server's clock. The same
+// transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSeesItArrive) {
     const std::vector<std::string> transcript = {
         "road worldmap: activities: configs received; world-map season open",
@@ -1543,6 +1545,10 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         "road worldmap: world-map feature 10074 unlocked",
         "road worldmap: march queue slots: 5 (5 open, 0 in use); VIP open; pass open",
         "road worldmap: marching: a slot is free",
+        "road worldmap: head label city: [250,250] <color=#8aff6f>10001</color>, level 1",
+        "road worldmap: head label system city: [270,240] Lv.3",
+        R"(road worldmap: head label creep: name "", level 2)",
+        R"(road worldmap: head label resource point: name "", level 1)",
         "road worldmap: march to the nearest creep 50001 at cell (255, 252)",
         R"(road worldmap: -> game.slgMarch {"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},"soldier":[{"number":10,"type":1}],"target_id":50001,"marchType":5,"targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1,"mult":1})",
         R"(road worldmap: <- game.slgMarch {"code":0,"expire_time":0})",

@@ -1,6 +1,6 @@
 // The shipped map template, read from the committed layout and copied into the scene as the
-// map's loader does (alone or bound to the tile manager), for the view tests; the mark the template
-// carries stands in for the world-map screens' one where those screens are not registered.
+// map's loader does (alone or bound to the tile manager), for the view tests; the mark and the head labels the
+// template carries stand in for the world-map screens' ones where those screens are not registered.
 #pragma once
 
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "support/TestPaths.h"
@@ -52,10 +53,52 @@ inline void RegisterWinOrLoseStandIn() {
          MemberComponentRef<eng::ParticleSystem, &T::ui_fx_tc_defeats>("ui_fx_tc_defeats", "ParticleSystem")});
 }
 
+/// A head label of the template that finds its widgets by path when it wakes: no layout field, nothing shown.
+template <int Kind>
+class StandInHeadLabel : public eng::Component {};
+
+/// The system-city head label as the view tests see it: its layout fields and nothing of what it shows.
+class StandInHeadSystemCity : public eng::Component {
+public:
+    eng::Ref<eng::Text> _txtPos;
+    eng::Ref<eng::Text> _txtName;
+    eng::Ref<eng::Text> _txtTime;
+    eng::Ref<eng::Text> _txtOwnerTip;
+    eng::Ref<eng::SceneObject> _imgShield;
+};
+
+template <int Kind>
+void RegisterFieldlessHeadStandIn(const char* name) {
+    if (!eng::UiTypeTable::Instance().Find(name)) {
+        eng::UiTypeTable::Instance().Register<StandInHeadLabel<Kind>>(name);
+    }
+}
+
+/// Registers stand-ins of the four head labels under the screens' type names, each while no type of that name is
+/// registered; the screens' own labels replace them.
+inline void RegisterHeadLabelStandIns() {
+    RegisterFieldlessHeadStandIn<0>("UISlgHeadCity");
+    RegisterFieldlessHeadStandIn<1>("UISlgHeadEnemy");
+    RegisterFieldlessHeadStandIn<2>("UISlgHeadResource");
+    eng::UiTypeTable& table = eng::UiTypeTable::Instance();
+    if (table.Find("UISlgHeadSystemCity")) {
+        return;
+    }
+    using T = StandInHeadSystemCity;
+    using eng::fields::MemberComponentRef;
+    using eng::fields::MemberObjectRef;
+    table.Register<T>("UISlgHeadSystemCity", {MemberComponentRef<eng::Text, &T::_txtPos>("_txtPos", "Text"),
+                                              MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
+                                              MemberComponentRef<eng::Text, &T::_txtTime>("_txtTime", "Text"),
+                                              MemberComponentRef<eng::Text, &T::_txtOwnerTip>("_txtOwnerTip", "Text"),
+                                              MemberObjectRef<&T::_imgShield>("_imgShield")});
+}
+
 /// A copy of the map template in the scene, awake; null (with a test failure) when it cannot be made.
 /// The template is built with no problem noted, so every reference of the layout resolved.
 inline eng::SceneObject* InstantiateSlgMap() {
     RegisterWinOrLoseStandIn();
+    RegisterHeadLabelStandIns();
     std::ifstream in(eng::test::SourceDir() + kSlgMapLayout, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

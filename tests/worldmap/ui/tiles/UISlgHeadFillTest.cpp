@@ -1,5 +1,5 @@
 // The map's visual managers fill the head labels they place: a city batch writes the city label, and a changed
-// record writes the label already shown again.
+// record writes the label already shown again; the shipped map's label templates are the screens' own labels.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/ui/tiles/UISlgHeadCity.h"
+#include "worldmap/ui/tiles/UISlgHeadEnemy.h"
+#include "worldmap/ui/tiles/UISlgHeadResource.h"
+#include "worldmap/ui/tiles/UISlgHeadSystemCity.h"
 #include "worldmap/view/SlgCityVisualManager.h"
 #include "worldmap/view/SlgVisualTestMap.h"
 
@@ -19,13 +22,9 @@ class UISlgHeadFillTest : public SlgVisualTestMap {
 protected:
     void SetUp() override {
         SlgVisualTestMap::SetUp();
-        // The label template of the shipped map is a bare object: the test dresses it as a city label.
         eng::SceneObject* tmpl = tiles->UISlgHeadCity.get();
         ASSERT_NE(tmpl, nullptr);
-        for (const char* name : {"txtPos", "txtName"}) {
-            eng::SceneObject::Create(name, tmpl)->AddComponent<eng::Text>();
-        }
-        tmpl->AddComponent<UISlgHeadCity>();
+        ASSERT_NE(tmpl->GetComponent<UISlgHeadCity>(), nullptr) << "the shipped map's city label";
     }
     [[nodiscard]] static std::string LabelText(eng::Vector2Int cell, const char* child) {
         const auto& labels = SlgCityVisualManager::Instance()->UISlgHeadInstances();
@@ -44,6 +43,22 @@ TEST_F(UISlgHeadFillTest, ACityBatchFillsTheCityLabelAndAChangedRecordFillsItAga
     SlgCityInfoManager::Instance()->UpdateCityInfo({Unit(1, 12, 30, 9002)});
     h.Frame();
     EXPECT_EQ(LabelText({12, 30}, "txtName"), "9002");
+}
+
+TEST_F(UISlgHeadFillTest, TheShippedMapsLabelTemplatesAreTheScreensLabelsWithTheirWidgets) {
+    ASSERT_NE(tiles->UISlgHeadEnemy.get(), nullptr);
+    ASSERT_NE(tiles->UISlgHeadResource.get(), nullptr);
+    ASSERT_NE(tiles->UISlgHeadSystemCity.get(), nullptr);
+    EXPECT_NE(tiles->UISlgHeadEnemy->GetComponent<UISlgHeadEnemy>(), nullptr);
+    EXPECT_NE(tiles->UISlgHeadResource->GetComponent<UISlgHeadResource>(), nullptr);
+    const auto* sys = tiles->UISlgHeadSystemCity->GetComponent<UISlgHeadSystemCity>();
+    ASSERT_NE(sys, nullptr);
+    EXPECT_NE(sys->_txtPos.get(), nullptr);
+    EXPECT_NE(sys->_txtName.get(), nullptr);
+    EXPECT_NE(sys->_txtTime.get(), nullptr);
+    EXPECT_NE(sys->_txtOwnerTip.get(), nullptr);
+    EXPECT_NE(sys->_imgShield.get(), nullptr);
+    EXPECT_EQ(sys->_txtTime->GameObject().parent(), tiles->UISlgHeadSystemCity.get()) << "the template's own widgets";
 }
 
 }  // namespace
