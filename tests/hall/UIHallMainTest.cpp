@@ -1014,6 +1014,35 @@ TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHi
     EXPECT_EQ(screen->BombTween(), nullptr) << "the disable ends the shake";
 }
 
+// A shake the tween manager ends by itself, as it does when the button goes, leaves no handle behind: the disable
+// then has no shake to stop.
+TEST_F(UIHallMainEntriesTest, AShakeEndedWithItsButtonLeavesNoShakeToStop) {
+    Gift(1, 150);
+    Arrive({Config(1, 10003)});
+    ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() != nullptr; }, 60));
+    eng::Destroy(&screen->_btnBomb->GameObject());
+    screen->_btnBomb = nullptr;  // the screen's field follows its object, as the layout's would
+    ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() == nullptr; }, 60));
+    Hide();
+    EXPECT_EQ(screen->BombTween(), nullptr);
+}
+
+// The countdowns' routines may be freed after their screen: the screen going while both run leaves them nothing of
+// it to write to.
+TEST_F(UIHallMainEntriesTest, CountdownsFreedAfterTheirScreenTouchNothingOfIt) {
+    JCActivityData limit = Config(2, 10002, 10);
+    limit.extraData->heroId = "77";
+    Arrive({limit, Config(4, 10011, 5)});
+    ASSERT_TRUE(screen->LimitTimerRuns());
+    ASSERT_TRUE(screen->FestivalTimerRuns());
+    eng::Destroy(&screen->GameObject());
+    screen = nullptr;
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Frame();
+    }
+    EXPECT_EQ(UIHallMain::Instance(), nullptr);
+}
+
 // A gift step the pack table lacks ends the countdown instead of reading a missing row.
 TEST_F(UIHallMainEntriesTest, AGiftStepWithoutAPackRowEndsTheCountdown) {
     Gift(7, 0);
