@@ -205,8 +205,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_1001");
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
-    for (const char* name :
-         {"Map/buildingIcon0_000", "Map/buildingIcon1_000", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
+    // the hall road's limited hero, then the map tips and the quest icon
+    for (const char* name : {"Hero/hero_icon_6001", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
+                             "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(

@@ -240,6 +240,9 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
     EXPECT_EQ(UIHallMain::Instance(), screen);
     EXPECT_TRUE(screen->IsMainFace);
     EXPECT_EQ(screen->ShowCount(), 1);
+    // Hidden at creation: the scenario's activities show both once their configuration is in.
+    EXPECT_FALSE(Shown(screen->_btnBomb));
+    EXPECT_FALSE(Shown(screen->_goLimitHero));
     EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") >= 1; }));
     const std::vector<std::string> opened = Opened();
     EXPECT_NE(std::find(opened.begin(), opened.end(), "UIHallMainMarquee"), opened.end());
@@ -250,9 +253,7 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
               (std::vector<std::string>{"init", "no back", "leave", "leave"}));
     EXPECT_FALSE(Shown(screen->_imgArrow));
     EXPECT_FALSE(Shown(screen->_goBottom));
-    EXPECT_FALSE(Shown(screen->_btnBomb));
     EXPECT_FALSE(Shown(screen->_btnFreeAct));
-    EXPECT_FALSE(Shown(screen->_goLimitHero));
 }
 
 // The screen's own table places a function group on each corner, with its corner value, the hall's name list for
