@@ -1,6 +1,7 @@
 // The hall road: presses on the hall main screen and what they open, send and show.
 #include "HallRoad.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,18 +18,27 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "ForwardingDialogs.h"
+#include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "hall/UIHallMainBox.h"
+#include "hall/UIHallMainBtn.h"
+#include "hall/UIHallMainFunc.h"
+#include "hall/UIHallMainGVGBox.h"
 #include "hall/UIHallMainResItem.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
 #include "RoadLines.h"
+#include "RoadSteps.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle::app {
 namespace {
+
+/// The month card's arrival pop-up, one of the hall's arrival pop-ups.
+constexpr const char* kMonthCardFace = "UIFaceMonthCard";
 
 void Print(const std::string& line) {
     std::printf("road hall: %s\n", line.c_str());
@@ -81,6 +91,24 @@ bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
 template <class C>
 bool Shown(const C* c) {
     return c && c->GameObject().ActiveInHierarchy();
+}
+
+/// The alliance war box among the corner groups' activity boxes; null without a screen or a box.
+const UIHallMainGVGBox* WarBox() {
+    UIHallMain* s = UIHallMain::Instance();
+    if (!s) {
+        return nullptr;
+    }
+    for (UIHallMainComBase* com : s->AllComUI()) {
+        if (const auto* group = dynamic_cast<const UIHallMainFunc*>(com)) {
+            for (const eng::Ref<UIHallMainBox>& box : group->_goActivityBoxs) {
+                if (const auto* war = dynamic_cast<const UIHallMainGVGBox*>(box.get())) {
+                    return war;
+                }
+            }
+        }
+    }
+    return nullptr;
 }
 
 class Road {
@@ -148,14 +176,52 @@ std::string HallRoad::EntriesLine() {
     }
     auto shown = [](const auto* w) { return Shown(w) ? "shown" : "hidden"; };
     auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
-    return std::string("entries: gift ") + shown(s->_btnBomb) + " timer " + text(s->_txtBombTimer) + ", dig " +
-           shown(s->_btnShovel) + ", bandit " + shown(s->_btnBandit) + " tokens " + text(s->_txtTokenDropCount) +
-           ", seven " + shown(s->_btnSeven) + ", limited hero " + shown(s->_goLimitHero) + ", festival " +
-           shown(s->_btnFestival) + ", ranking " + shown(s->_btnSlgOnRank);
+    return std::string("entries: gift ") + shown(s->_btnBomb) + " timer " + text(s->_txtBombTimer) +
+           (s->BombTween() ? " shaking" : "") + ", dig " + shown(s->_btnShovel) + ", bandit " + shown(s->_btnBandit) +
+           " tokens " + text(s->_txtTokenDropCount) + ", seven " + shown(s->_btnSeven) + ", limited hero " +
+           shown(s->_goLimitHero) + ", festival " + shown(s->_btnFestival) + " timer " + text(s->_txtFestivalTimer) +
+           ", ranking " + shown(s->_btnSlgOnRank);
+}
+
+std::vector<std::string> HallRoad::CornerLines() {
+    std::vector<std::string> lines;
+    UIHallMain* s = UIHallMain::Instance();
+    if (!s) {
+        return lines;
+    }
+    for (UIHallMainComBase* com : s->AllComUI()) {
+        const auto* group = dynamic_cast<const UIHallMainFunc*>(com);
+        if (!group || group->ShowFunc().empty()) {
+            continue;
+        }
+        std::string line = "corner " + std::to_string(static_cast<int32_t>(group->funcListPosType)) + ":";
+        for (const int32_t id : group->ShowFunc()) {
+            const auto* button = dynamic_cast<const eng::Component*>(group->ItemOf(id));
+            if (button && button->GameObject().ActiveSelf()) {
+                const auto* function = dynamic_cast<const UIHallMainBtn*>(button);
+                line += " " + std::to_string(id) + (function && Shown(function->_goLock.get()) ? " (locked)" : "");
+            }
+        }
+        const eng::Button* toggle = group->_btnFuncOut.get();
+        line += std::string(", toggle ") + (Shown(toggle) ? "shown" : "hidden") + ", " +
+                (group->IsOut() ? "expanded" : "collapsed");
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string HallRoad::WarBoxLine() {
+    const UIHallMainGVGBox* war = WarBox();
+    if (!war) {
+        return "war box none";
+    }
+    auto text = [](const eng::Text* t) { return t ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
+    return std::string("war box ") + (Shown(war) ? "shown " + text(war->_txtName.get()) : std::string("hidden"));
 }
 
 int HallRoad::Run(eng::Engine& engine) {
     Road road(engine);
+    DialogsInFront dialogs;
     // The hall asks for the own alliance and the mail as it opens.
     if (!road.Await("hall screen with the alliance and the mail", [] {
             return UIHallMain::Instance() && AllianceMgr::Instance()->GetMineAllianceRank() > 0 &&
@@ -167,12 +233,56 @@ int HallRoad::Run(eng::Engine& engine) {
     screen.RefreshContent();  // the mail and the alliance rank came after the showing
     Print(Line());
 
-    // The activity entries follow the activity configuration's arrival.
-    if (!road.Await("activity entries", [&] { return Shown(screen._btnSeven); })) {
+    // The activity entries follow the activity configuration's arrival; the due online gift shakes.
+    if (!road.Await("activity entries", [&] { return Shown(screen._btnSeven) && screen.BombTween(); })) {
         return 1;
     }
     Print(EntriesLine());
-    DialogsInFront dialogs;
+
+    RoadSteps steps(engine, kStepSeconds, Print);
+    // The alliance's record brings its war in the sign-up stage: the top-right box shows it, and its pop-up waits
+    // for the hall's arrival pop-ups, of which the month card's is still up.
+    const auto warPopUpOpened = [&] {
+        const std::vector<std::string>& opened = dialogs.noting->opened;
+        return std::find(opened.begin(), opened.end(), UIHallMainGVGBox::kPopUp) != opened.end();
+    };
+    if (!steps.Wait([] { return Shown(WarBox()); }, "war box")) {
+        return 1;
+    }
+    Print(WarBoxLine() + ", pop-up " + (warPopUpOpened() ? "open" : "waiting"));
+    // The month card's pop-up has no content yet, so no button of its own: the road closes it as that would.
+    if (dialogs.noting->IsUIOpen(kMonthCardFace)) {
+        dialogs.noting->DisposeUI(kMonthCardFace);
+        Print(std::string("close ") + kMonthCardFace);
+    }
+    if (!steps.Wait(warPopUpOpened, "war pop-up")) {
+        return 1;
+    }
+    road.PrintOpened(*dialogs.noting);
+
+    // The corner groups: a collapsed one shows four of its functions and the toggle, which expands it.
+    for (const std::string& line : CornerLines()) {
+        Print(line);
+    }
+    if (!steps.Press("goRoot/goTopLeft/btnFuncOut")) {
+        return 1;
+    }
+    Print("press goRoot/goTopLeft/btnFuncOut");
+    const auto topLeftExpanded = [&] {
+        for (UIHallMainComBase* com : screen.AllComUI()) {
+            const auto* group = dynamic_cast<const UIHallMainFunc*>(com);
+            if (group && group->funcListPosType == EMainFuncPos::TopLeft) {
+                return group->IsOut() && !group->IsInAnim();
+            }
+        }
+        return false;
+    };
+    if (!steps.Wait(topLeftExpanded, "expanded corner")) {
+        return 1;
+    }
+    for (const std::string& line : CornerLines()) {
+        Print(line);
+    }
 
     if (!road.Press("imgCircleBg")) {
         return 1;

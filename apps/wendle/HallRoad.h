@@ -1,9 +1,11 @@
 // The hall road: the hall main screen pressed as a player would, through its synthesised widgets:
-// the activity entries, the head pop-up, the mail, the sea view and its
-// refresh, back home, leaving the alliance, and the reward notice the server pushes.
+// the activity entries, the alliance war box and its pop-up, a corner group expanded by its toggle,
+// the head pop-up, the mail, the sea view and its refresh, back home, leaving the alliance, and the
+// reward notice the server pushes.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/fwd.h"
 
@@ -19,9 +21,16 @@ public:
     /// "hall: lv L VV, res R1/R2/R5/R6 shown a/b/c/d, badges mail M shop S" of the screen shown;
     /// empty without one.
     [[nodiscard]] static std::string Line();
-    /// "entries: gift G timer T, dig D, bandit B tokens T, seven S, limited hero H, festival F, ranking R" of the
-    /// screen's activity entries (each shown or hidden, a text "-" when hidden); empty without a screen.
+    /// "entries: gift G timer T[ shaking], dig D, bandit B tokens T, seven S, limited hero H, festival F timer T,
+    /// ranking R" of the screen's activity entries (each shown or hidden, a text "-" when hidden); empty without a
+    /// screen.
     [[nodiscard]] static std::string EntriesLine();
+    /// "corner P: ID ID (locked) ..., toggle T, expanded|collapsed" of each corner group with functions: the
+    /// functions whose buttons are shown, in order; none without a screen.
+    [[nodiscard]] static std::vector<std::string> CornerLines();
+    /// "war box shown "NAME"" or "war box hidden" of the top-right group's alliance war box; "war box none"
+    /// without one.
+    [[nodiscard]] static std::string WarBoxLine();
 };
 
 }  // namespace wendle::app

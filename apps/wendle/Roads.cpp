@@ -69,8 +69,8 @@ constexpr Roads::Road kRoads[] = {
      "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
      "close it"},
     {"hall", "server/hall.json", &HallRoad::Run,
-     "show the hall's activity entries, then press the hall screen: the head, the mail, the sea view and its "
-     "refresh, home, leave the alliance"},
+     "show the hall's activity entries and the alliance war box with its pop-up, expand a corner's function group, "
+     "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,

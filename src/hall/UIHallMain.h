@@ -289,7 +289,7 @@ public:
     /// The limited hero's id by the open activity types; 0 when neither is open.
     [[nodiscard]] static int32_t LimitHeroId();
     /// The online gift's shake; null while none runs.
-    [[nodiscard]] const eng::Tween* BombTween() const { return _bombTween; }
+    [[nodiscard]] const eng::Tween* BombTween() const { return _bombTween.get(); }
     /// Whether the limited-hero and festival countdowns run.
     [[nodiscard]] bool LimitTimerRuns() const { return limitRun_ != 0; }
     [[nodiscard]] bool FestivalTimerRuns() const { return festivalRun_ != 0; }
@@ -325,7 +325,7 @@ private:
     eng::Routine ShowHeroPreviewAfter(float seconds);  ///< one notice's preview run
     void ShowRecShop(bool show);                       ///< `_ShowRecShop`: the idle hint's arrow
     void StopShake();                                  ///< ends the online gift's shake, upright again
-    eng::Tween* _bombTween = nullptr;                  ///< the online gift's shake; null while none runs
+    eng::Ref<eng::Tween> _bombTween;                   ///< the online gift's shake; null while none runs
     eng::RoutineHandle bombTimer_;                     ///< `OnBombTimer` while it runs
     eng::RoutineHandle limitTimer_;                    ///< `OnLimitTimer` while it runs
     eng::RoutineHandle festivalTimer_;                 ///< `OnFestivalTimer` while it runs

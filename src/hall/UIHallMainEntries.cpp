@@ -87,14 +87,19 @@ int32_t RemainingOf(const JCActivityData& c) {
 }
 
 /// Marks a countdown routine as running for as long as its frame lives (ended or stopped), unless a newer one of
-/// the same name took the mark.
+/// the same name took the mark. The runner may free a stopped routine's frame only after the screen is gone, so the
+/// mark reaches the screen through a handle that knows it is gone rather than through a reference into it.
 struct RunMark {
-    int32_t& live;
+    eng::Ref<UIHallMain> screen;
+    int32_t UIHallMain::*live;
     int32_t token;
-    RunMark(int32_t& mark, int32_t& tokens) : live(mark), token(++tokens) { live = token; }
+    RunMark(UIHallMain* owner, int32_t UIHallMain::*mark, int32_t& tokens)
+        : screen(owner), live(mark), token(++tokens) {
+        owner->*live = token;
+    }
     ~RunMark() {
-        if (live == token) {
-            live = 0;
+        if (UIHallMain* owner = screen.get(); owner && owner->*live == token) {
+            owner->*live = 0;
         }
     }
     RunMark(const RunMark&) = delete;
@@ -209,14 +214,9 @@ eng::Routine UIHallMain::OnBombTimer() {
                 shake.vibrato = 10;
                 shake.randomness = 60;
                 shake.fadeOut = false;
-                eng::Tween& tween = eng::DOShakeRotation(_btnBomb->GameObject().transform(), 2, shake).SetLoops(-1);
-                eng::Ref<UIHallMain> self(this);
-                tween.OnKill([self, t = &tween] {
-                    if (UIHallMain* screen = self.get(); screen && screen->_bombTween == t) {
-                        screen->_bombTween = nullptr;
-                    }
-                });
-                _bombTween = &tween;
+                // Held through a handle: the tween manager frees the shake when its button goes, without a word.
+                _bombTween = eng::Ref<eng::Tween>(
+                    &eng::DOShakeRotation(_btnBomb->GameObject().transform(), 2, shake).SetLoops(-1));
             }
             co_await eng::WaitSeconds{kBombDueSeconds};
         } else {
@@ -229,7 +229,7 @@ eng::Routine UIHallMain::OnBombTimer() {
 }
 
 void UIHallMain::StopShake() {
-    if (eng::Tween* tween = _bombTween) {
+    if (eng::Tween* tween = _bombTween.get()) {
         _bombTween = nullptr;
         tween->Kill();
         if (_btnBomb) {
@@ -291,7 +291,7 @@ void UIHallMain::UpdateMainHeroIcon() {
 }
 
 eng::Routine UIHallMain::OnLimitTimer() {
-    const RunMark mark(limitRun_, runTokens_);
+    const RunMark mark(this, &UIHallMain::limitRun_, runTokens_);
     const int64_t id = [] {
         ActivityMgr* mgr = ActivityMgr::Instance();
         const JCActivityData* c = TypeOpen(kLotteryHeroType) ? mgr->GetConfigFromType(kLotteryHeroType)
@@ -334,7 +334,7 @@ void UIHallMain::CheckFestival() {
 }
 
 eng::Routine UIHallMain::OnFestivalTimer() {
-    const RunMark mark(festivalRun_, runTokens_);
+    const RunMark mark(this, &UIHallMain::festivalRun_, runTokens_);
     const std::vector<const JCActivityData*> festivals = ActivityMgr::Instance()->GetFestivalConfigs();
     const int64_t id = festivals.empty() ? 0 : festivals.front()->id;
     while (true) {

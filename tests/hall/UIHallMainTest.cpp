@@ -240,6 +240,9 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
     EXPECT_EQ(UIHallMain::Instance(), screen);
     EXPECT_TRUE(screen->IsMainFace);
     EXPECT_EQ(screen->ShowCount(), 1);
+    // Hidden at creation: the scenario's activities show both once their configuration is in.
+    EXPECT_FALSE(Shown(screen->_btnBomb));
+    EXPECT_FALSE(Shown(screen->_goLimitHero));
     EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") >= 1; }));
     const std::vector<std::string> opened = Opened();
     EXPECT_NE(std::find(opened.begin(), opened.end(), "UIHallMainMarquee"), opened.end());
@@ -250,9 +253,7 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
               (std::vector<std::string>{"init", "no back", "leave", "leave"}));
     EXPECT_FALSE(Shown(screen->_imgArrow));
     EXPECT_FALSE(Shown(screen->_goBottom));
-    EXPECT_FALSE(Shown(screen->_btnBomb));
     EXPECT_FALSE(Shown(screen->_btnFreeAct));
-    EXPECT_FALSE(Shown(screen->_goLimitHero));
 }
 
 // The screen's own table places a function group on each corner, with its corner value, the hall's name list for
@@ -1012,6 +1013,35 @@ TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHi
     EXPECT_EQ(screen->BombTween(), shake) << "the button hides with its shake";
     Hide();
     EXPECT_EQ(screen->BombTween(), nullptr) << "the disable ends the shake";
+}
+
+// A shake the tween manager ends by itself, as it does when the button goes, leaves no handle behind: the disable
+// then has no shake to stop.
+TEST_F(UIHallMainEntriesTest, AShakeEndedWithItsButtonLeavesNoShakeToStop) {
+    Gift(1, 150);
+    Arrive({Config(1, 10003)});
+    ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() != nullptr; }, 60));
+    eng::Destroy(&screen->_btnBomb->GameObject());
+    screen->_btnBomb = nullptr;  // the screen's field follows its object, as the layout's would
+    ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() == nullptr; }, 60));
+    Hide();
+    EXPECT_EQ(screen->BombTween(), nullptr);
+}
+
+// The countdowns' routines may be freed after their screen: the screen going while both run leaves them nothing of
+// it to write to.
+TEST_F(UIHallMainEntriesTest, CountdownsFreedAfterTheirScreenTouchNothingOfIt) {
+    JCActivityData limit = Config(2, 10002, 10);
+    limit.extraData->heroId = "77";
+    Arrive({limit, Config(4, 10011, 5)});
+    ASSERT_TRUE(screen->LimitTimerRuns());
+    ASSERT_TRUE(screen->FestivalTimerRuns());
+    eng::Destroy(&screen->GameObject());
+    screen = nullptr;
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Frame();
+    }
+    EXPECT_EQ(UIHallMain::Instance(), nullptr);
 }
 
 // A gift step the pack table lacks ends the countdown instead of reading a missing row.

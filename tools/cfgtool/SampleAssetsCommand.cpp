@@ -118,6 +118,8 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
+    // the hall road's limited hero entry, whose button shows that hero's picture
+    "Assets/ArtResources/Textures/Atlas/Hero/hero_icon_6001",
     // the march set-up's soldier rows on the march road: the three kinds' icons, the class icon and the backgrounds
     "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2001",
     "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",

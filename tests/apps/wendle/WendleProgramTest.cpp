@@ -1351,8 +1351,12 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
 }
 
 // The hall road presses the hall screen's synthesised widgets as a player would: once the activity
-// configuration is in, the dig and seven-day entries show (the online gift is not open) and the
-// bandit entry reads the day's token drop against the table's total; the head opens its
+// configuration is in, the due online gift shakes without its countdown, the dig, seven-day, limited-hero and
+// festival entries show (the festival with its countdown) and the bandit entry reads the day's token drop against
+// the table's total; the war box shows the sign-up stage and its pop-up waits for the month card's arrival pop-up,
+// opening once that is closed; the top-left group shows four functions by order (equal orders in the table's
+// order, the locked one with its lock, the one locked without it left out) and its toggle, which expands the group
+// to all five; the head opens its
 // pop-up with the leave button (rank 3), the mail opens its dialog by name, the fight button turns the
 // view to Sea and the refresh asks for the player list, home turns it back, and leaving asks first and
 // sends the leave once the second button is pressed; the server's reward notice that follows is shown
@@ -1360,8 +1364,14 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
 TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlayerWould) {
     const std::vector<std::string> transcript = {
         "road hall: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0",
-        "road hall: entries: gift hidden timer -, dig shown, bandit shown tokens \"Tokens today: 0/6\", seven shown, "
-        "limited hero hidden, festival hidden, ranking hidden",
+        "road hall: entries: gift shown timer - shaking, dig shown, bandit shown tokens \"Tokens today: 0/6\", seven "
+        "shown, limited hero shown, festival shown timer \"23h58m\", ranking hidden",
+        "road hall: war box shown \"Alliance war:Sign-up\", pop-up waiting",
+        "road hall: close UIFaceMonthCard",
+        "road hall: open UIAllianceWarPopUp",
+        "road hall: corner 1: 10201 10202 10203 (locked) 10204, toggle shown, collapsed",
+        "road hall: press goRoot/goTopLeft/btnFuncOut",
+        "road hall: corner 1: 10201 10202 10203 (locked) 10204 10206, toggle shown, expanded",
         "road hall: press imgCircleBg",
         "road hall: head pop-up shown, leave button shown",
         "road hall: press btnEmail",
