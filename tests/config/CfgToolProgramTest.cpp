@@ -186,6 +186,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/icon_uranium",
                              "Common/junqing",
                              "Common/oil",
+                             "Common/pz_icon_00",
                              "Common/pz_icon_01",
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
@@ -239,6 +240,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/world_map/") + name);
     }
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
+    // the march road's battle report banner
+    listed.push_back("Assets/ArtResources/Textures/FullTextures/Slg/ui_slg_tc_banner_03");
     // the base-ui and defence-edit roads' building and unit icons
     listed.insert(
         listed.end(),
@@ -251,6 +254,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",
          "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
          "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         // the march road's battle report: a reward item and the creep's soldier icon
+         "Assets/ArtResources/Textures/Icons/Item/item_2", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the march road's soldier icons and backgrounds
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2001",
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",

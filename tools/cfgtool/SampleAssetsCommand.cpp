@@ -132,6 +132,11 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",
     "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
+    // what the march road's battle report shows while it stays open: its banner, a reward item, the quality frame
+    // under it and the creep's soldier icon
+    "Assets/ArtResources/Textures/FullTextures/Slg/ui_slg_tc_banner_03",
+    "Assets/ArtResources/Textures/Icons/Item/item_2", "Assets/ArtResources/Textures/Atlas/Common/pz_icon_00",
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
     // the hospital road: the wounded soldiers' icons and class icon, and the tip over a hospital with wounded
     "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_501", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_502",
     "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_feiji_cb.png",
