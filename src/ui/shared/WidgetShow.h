@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/scene/Component.h"
@@ -23,6 +24,12 @@ inline void SetShown(eng::Component* c, bool on) {
     if (c) {
         SetShown(&c->GameObject(), on);
     }
+}
+/// The component `T` of the object at `path` under `root`; null when either is missing.
+template <class T>
+T* ChildComponent(const eng::SceneObject& root, std::string_view path) {
+    eng::SceneObject* o = root.FindChild(path);
+    return o ? o->GetComponent<T>() : nullptr;
 }
 /// Sets the text of `t`; nothing for null.
 inline void SetText(eng::Text* t, std::string s) {

@@ -104,13 +104,12 @@ void HeroEquipItem::SetLevel(int32_t level) {
     widget_show::SetText(_txtLevel.get(), level < 1 ? std::string() : "+" + std::to_string(level));
 }
 
-void HeroEquipItem::SetQuality(int32_t quality) {
-    eng::Image* frame = _imgQuality.get();
+void HeroEquipItem::ShowQualityFrame(eng::Image* frame, bool shown, int32_t quality) {
     if (!frame) {
         return;
     }
     widget_show::SetShown(frame, false);
-    if (!_isShowQuality) {
+    if (!shown) {
         return;
     }
     widget_show::SetShown(frame, true);
@@ -120,6 +119,8 @@ void HeroEquipItem::SetQuality(int32_t quality) {
     }
     ImageRefHelperExt::SetSpriteDynamic(frame, "pz_icon_0" + std::to_string(q), kFrameRoot);
 }
+
+void HeroEquipItem::SetQuality(int32_t quality) { ShowQualityFrame(_imgQuality.get(), _isShowQuality, quality); }
 
 void HeroEquipItem::SetStarInfo(int32_t star) {
     if (_imgStarBg && !_starColor.empty()) {

@@ -29,6 +29,9 @@ class HeroEquipData;
 class HeroEquipItem : public HeroEquipItemView {
 public:
     static constexpr const char* kFrameRoot = "Assets/ArtResources/Textures/Atlas/Common/";  ///< "pz_icon_0{0}"
+    /// Shows `frame` with the picture of `quality` when `shown` (qualities past the last frame draw frame 4), else
+    /// hides it; nothing for null. Both equipment cells draw their frame so.
+    static void ShowQualityFrame(eng::Image* frame, bool shown, int32_t quality);
     using Action = std::function<void(const std::shared_ptr<HeroEquipData>&)>;
 
     // ---- layout fields ----

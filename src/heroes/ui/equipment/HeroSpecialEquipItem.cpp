@@ -75,20 +75,7 @@ void HeroSpecialEquipItem::SetLevel(int32_t level) {
 }
 
 void HeroSpecialEquipItem::SetQuality(int32_t quality) {
-    eng::Image* frame = _imgQuality.get();
-    if (!frame) {
-        return;
-    }
-    widget_show::SetShown(frame, false);
-    if (!_isShowQuality) {
-        return;
-    }
-    widget_show::SetShown(frame, true);
-    int32_t q = std::max(quality, 0);
-    if (q >= 6) {
-        q = 4;  // qualities past the last frame draw frame 4, as the equipment cell does
-    }
-    ImageRefHelperExt::SetSpriteDynamic(frame, "pz_icon_0" + std::to_string(q), HeroEquipItem::kFrameRoot);
+    HeroEquipItem::ShowQualityFrame(_imgQuality.get(), _isShowQuality, quality);
 }
 
 void HeroSpecialEquipItem::SetStarInfo(int32_t star, int32_t maxStar) {

@@ -296,21 +296,28 @@ int32_t UISlgCreep::Recommend() const {
     return 0;
 }
 
+bool UISlgCreep::MarchMayGo() {
+    if (!SLGMainMgr::Instance()->CheckCanMarch()) {
+        UIPopupTips::ShowLocalized(kNoQueueKey);
+        return false;
+    }
+    if (StaminaShort()) {
+        if (CUIManager* ui = CUIManager::Current()) {
+            ui->OpenUI(kStaminaDialog, std::make_shared<UIContex>(), true);
+        }
+        return false;
+    }
+    return true;
+}
+
 void UISlgCreep::OnBtnBattle() {
     if (!_info || !_reqMarchData) {
         return;
     }
-    if (!SLGMainMgr::Instance()->CheckCanMarch()) {
-        UIPopupTips::ShowLocalized(kNoQueueKey);
+    if (!MarchMayGo()) {
         return;
     }
     CUIManager* ui = CUIManager::Current();
-    if (StaminaShort()) {
-        if (ui) {
-            ui->OpenUI(kStaminaDialog, std::make_shared<UIContex>(), true);
-        }
-        return;
-    }
     if (_info->slgEnemyType == SlgEnemyType::ActivityEnemy && _info->cJzoneUnitData) {
         _reqMarchData->mult = _info->cJzoneUnitData->mult;
     }
@@ -329,17 +336,10 @@ void UISlgCreep::OnBtnJiJie() {
         UIPopupTips::ShowLocalized(kNoAllianceKey);
         return;
     }
-    if (!SLGMainMgr::Instance()->CheckCanMarch()) {
-        UIPopupTips::ShowLocalized(kNoQueueKey);
+    if (!MarchMayGo()) {
         return;
     }
     CUIManager* ui = CUIManager::Current();
-    if (StaminaShort()) {
-        if (ui) {
-            ui->OpenUI(kStaminaDialog, std::make_shared<UIContex>(), true);
-        }
-        return;
-    }
     if (ui) {
         ui->OpenUI(kJiJieTime, std::make_shared<UIContex>(std::any(_reqMarchData)), true);
     }

@@ -99,6 +99,9 @@ private:
     void SetStamina(eng::Text* txt) const;
     /// Whether the player has less stamina than an attack costs.
     [[nodiscard]] bool StaminaShort() const;
+    /// Whether a march may go out now: a free march queue and the stamina it costs. Otherwise the queue tip shows or
+    /// the stamina dialog opens, and false.
+    bool MarchMayGo();
     /// `extraData.recommend` as a number; 0 (with one log line) for a text that is not one.
     [[nodiscard]] int32_t Recommend() const;
     void OnMapSearch(const std::vector<int32_t>& unitsPos);

@@ -26,22 +26,16 @@ namespace {
     return true;
 }();
 
-template <class T>
-T* ChildComponent(eng::SceneObject& root, const char* path) {
-    eng::SceneObject* o = root.FindChild(path);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void UISlgHeadCity::Awake() {
     eng::SceneObject& root = GameObject();
-    _txtPos = ChildComponent<eng::Text>(root, "txtPos");
-    _txtName = ChildComponent<eng::Text>(root, "txtName");
-    _txtLv = ChildComponent<eng::Text>(root, "lvbg/txtLv");
-    _txtUninName = ChildComponent<eng::Text>(root, "uniBG/txtUninName");
+    _txtPos = widget_show::ChildComponent<eng::Text>(root, "txtPos");
+    _txtName = widget_show::ChildComponent<eng::Text>(root, "txtName");
+    _txtLv = widget_show::ChildComponent<eng::Text>(root, "lvbg/txtLv");
+    _txtUninName = widget_show::ChildComponent<eng::Text>(root, "uniBG/txtUninName");
     _imgShield = root.FindChild("imgShield");
-    _uniBG = ChildComponent<eng::Image>(root, "uniBG");
+    _uniBG = widget_show::ChildComponent<eng::Image>(root, "uniBG");
 }
 
 void UISlgHeadCity::Initialize(const eng::Transform* root, const CityInfo& info) {

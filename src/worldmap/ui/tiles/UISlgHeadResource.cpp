@@ -23,13 +23,9 @@ namespace {
 
 void UISlgHeadResource::Awake() {
     eng::SceneObject& root = GameObject();
-    const auto text = [&](const char* path) -> eng::Text* {
-        eng::SceneObject* o = root.FindChild(path);
-        return o ? o->GetComponent<eng::Text>() : nullptr;
-    };
-    _txtPos = text("txtPos");
-    _txtName = text("txtName");
-    _txtLv = text("lvbg/txtLv");
+    _txtPos = widget_show::ChildComponent<eng::Text>(root, "txtPos");
+    _txtName = widget_show::ChildComponent<eng::Text>(root, "txtName");
+    _txtLv = widget_show::ChildComponent<eng::Text>(root, "lvbg/txtLv");
 }
 
 void UISlgHeadResource::Initialize(const eng::Transform* root, const ResourceInfo& info) {
