@@ -105,6 +105,7 @@ TEST_F(UISlgBaseDefenseTest, LockingAsksFirstAndUnlockingSendsAtOnceTheTickFollo
     h.Frame();
     ASSERT_TRUE(ui.Click("UISlgBaseDefense/btnState"));
     ASSERT_TRUE(Until([&] { return SlgDialogShown(); }));
+    // The server answers the first set-up after 300 ms, so the dialog is seen between request and reply.
     ASSERT_TRUE(ui.Click("UIPopupSlgDialog/btn1"));  // OK
     ASSERT_TRUE(WaitSent("game.slgGarrisonSetup", 1));
     EXPECT_EQ(net.Body("game.slgGarrisonSetup"), R"({"hero_ids":[71,74,75],"lock_hero":1,"soldier":null})");
