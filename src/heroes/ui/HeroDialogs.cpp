@@ -8,6 +8,8 @@
 #include "heroes/ui/attributes/UIHeroUpAttrItem.h"
 #include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
 #include "heroes/ui/breakthrough/UIHeroBreakItem.h"
+#include "heroes/ui/cards/UIHeroCard.h"
+#include "heroes/ui/cards/UIHeroCardUpgrade.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -77,6 +79,10 @@ void RegisterHeroDialogs() {
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
     UIHeroChoiceDialog::RegisterClass();
+
+    // The hero cards, their cells and the card upgrade.
+    UIHeroCard::RegisterClass();
+    UIHeroCardUpgrade::RegisterClass();
 }
 
 }  // namespace wendle

@@ -29,6 +29,7 @@
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ScreenTest.h"
+#include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UICommonBreakLv.h"
 
 namespace wendle::test {
@@ -141,6 +142,16 @@ protected:
             }
         }
         return out;
+    }
+    /// The tip shown now ("" when none).
+    [[nodiscard]] static std::string Tip() {
+        return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow() ? UIPopupTips::Instance()->_txtTips->text()
+                                                                            : std::string();
+    }
+    static void HideTip() {
+        if (UIPopupTips::Instance()) {
+            UIPopupTips::Instance()->GameObject().SetActive(false);
+        }
     }
     /// The last call of `kind`, or null.
     [[nodiscard]] const FakeDialogs::Call* Last(const std::string& kind) const {

@@ -105,15 +105,6 @@ protected:
         records.InsertOrAssign(6010, r);
         HeroEquipMgr::Instance()->UpdateHeroEquip(records);
     }
-    [[nodiscard]] static std::string Tip() {
-        return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow() ? UIPopupTips::Instance()->_txtTips->text()
-                                                                            : std::string();
-    }
-    void HideTip() {
-        if (UIPopupTips::Instance()) {
-            UIPopupTips::Instance()->GameObject().SetActive(false);
-        }
-    }
 };
 
 }  // namespace wendle::test

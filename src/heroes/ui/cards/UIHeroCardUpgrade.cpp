@@ -1,0 +1,245 @@
+// The card upgrade dialog.
+#include "heroes/ui/cards/UIHeroCardUpgrade.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "base/BagMgr.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroCardData.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroItemLookups.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/cards/UIHeroCardUpCostItem.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/HeroCardItem.h"
+#include "ui/shared/ResItem.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+void Tip(const char* key) { UIPopupTips::Show(Localization::GetText(key), 0); }
+
+}  // namespace
+
+void UIHeroCardUpgrade::RegisterClass() {
+    UIHeroCardUpCostItem::RegisterClass();
+    using K = eng::WidgetKind;
+    eng::WidgetSpec cost{"goHeroCostItem", K::Registered, "UIHeroCardUpCostItem"};
+    cost.inactive = true;
+    DialogRegistry::Register<UIHeroCardUpgrade, CGameUI>(kResKey, true,
+                                                         {{"txtCurLevel", K::Txt, {}},
+                                                          {"goCurDesc", K::Go, {}},
+                                                          {"goCurDesc/txtCurDesc", K::Txt, {}},
+                                                          {"txtNextLevel", K::Txt, {}},
+                                                          {"goNextDesc", K::Go, {}},
+                                                          {"goNextDesc/txtNextDesc", K::Txt, {}},
+                                                          {"goCurCardItem", K::Registered, "HeroCardItem"},
+                                                          {"goNextCardItem", K::Registered, "HeroCardItem"},
+                                                          {"goRes1", K::Registered, "ResItem"},
+                                                          {"goRes2", K::Registered, "ResItem"},
+                                                          {"goContent", K::Go, {}},
+                                                          cost,
+                                                          {"btnReturn", K::Btn, {}},
+                                                          {"btnClose", K::Btn, {}},
+                                                          {"imgMask", K::Btn, {}},
+                                                          {"btnUpgrade", K::Btn, {}}});
+}
+
+void UIHeroCardUpgrade::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _curCardLevel = link->Get<eng::Text>("txtCurLevel");
+    _curCardDesc = link->Get<eng::Text>("txtCurDesc");
+    _nextCardLevel = link->Get<eng::Text>("txtNextLevel");
+    _nextCardDesc = link->Get<eng::Text>("txtNextDesc");
+    _curCard = link->Get<HeroCardItem>("goCurCardItem");
+    _nextCard = link->Get<HeroCardItem>("goNextCardItem");
+    _resOil = link->Get<ResItem>("goRes1");
+    _resU = link->Get<ResItem>("goRes2");
+    _itemContent = link->Get("goContent");
+    _itemTemplate = link->Get<UIHeroCardUpCostItem>("goHeroCostItem");
+    for (const char* close : {"btnReturn", "btnClose", "imgMask"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
+    for (eng::Text* templ : {_curCardDesc.get(), _nextCardDesc.get()}) {
+        SetShown(templ, false);
+    }
+    _goCurDescContent = _curCardDesc ? _curCardDesc->GameObject().parent() : nullptr;
+    _goNextDescContent = _nextCardDesc ? _nextCardDesc->GameObject().parent() : nullptr;
+}
+
+void UIHeroCardUpgrade::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::HeroEquip>([this](const EventSender&, const CEvent::HeroEquip& e) {
+        if (e.type == CEvent::HeroEquip::eType::Upgrade) {
+            ShowContent();
+        }
+    });
+    if (UIContex* ctx = uicontext.get(); ctx && ctx->customContex.has_value()) {
+        if (const auto* id = std::any_cast<int64_t>(&ctx->customContex)) {
+            _cardID = *id;
+            _heroMgr = HeroMgr::Instance();
+            ShowContent();
+        } else {
+            DebugLogger::LogError("UIHeroCardUpgrade: the context holds no card id");
+        }
+    }
+}
+
+void UIHeroCardUpgrade::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIHeroCardUpgrade::ShowContent() {
+    if (!_heroMgr) {
+        return;
+    }
+    _upCard = _heroMgr->GetHeroCardData(_cardID);
+    if (!_upCard) {
+        // A stale context, or the card was consumed meanwhile: there is nothing left to raise.
+        DebugLogger::LogError("UIHeroCardUpgrade: card " + std::to_string(_cardID) + " is no longer held");
+        Dispose();
+        return;
+    }
+    if (_upCard->IsMaxLevel()) {
+        Tip("heroweapon_12");
+        Dispose();
+        return;
+    }
+    const std::shared_ptr<HeroCardData> target = _upCard->NextLevelData();
+    SetText(_curCardLevel.get(), _upCard->NameLv());
+    SetText(_nextCardLevel.get(), text::Format("Lv.{0}", target ? target->Level() : _upCard->Level() + 1));
+    ShowDescLines(_upCard->Desc(), target ? target->Desc() : std::vector<std::string>{});
+    if (HeroCardItem* cell = _curCard.get()) {
+        cell->Show(HeroItemLookups::CardModel(_upCard), false);
+        cell->SetUpEnable(false);
+    }
+    _upNeedData = _heroMgr->CardUpgradeCost(_cardID);
+    if (!_upNeedData) {
+        DebugLogger::LogError("UIHeroCardUpgrade: card " + std::to_string(_cardID) + " has no upgrade cost");
+        Dispose();
+        return;
+    }
+    UIHeroCardUpCostItem::IsEnough = _upNeedData->isEnough;
+    std::vector<JCItemData>& res = _upNeedData->needRes;
+    if (ResItem* r = _resOil.get(); r && res.size() > 1) {
+        r->SetData(res[1], true);
+    }
+    if (ResItem* r = _resU.get(); r && res.size() > 2) {
+        r->SetData(res[2], true);
+    }
+    ShowCostCells();
+}
+
+void UIHeroCardUpgrade::ShowDescLines(const std::vector<std::string>& cur, const std::vector<std::string>& next) {
+    for (const eng::Ref<eng::Text>& label : _listDescItem) {
+        SetShown(label.get(), false);
+    }
+    const auto place = [this](size_t index, const std::string& line, eng::Text* templ, eng::SceneObject* column) {
+        if (!templ || !column) {
+            return;
+        }
+        eng::Text* label = index < _listDescItem.size() ? _listDescItem[index].get() : nullptr;
+        if (!label) {
+            label = eng::Instantiate(*templ, &column->transform());
+            if (!label) {
+                return;
+            }
+            if (index < _listDescItem.size()) {
+                _listDescItem[index] = label;
+            } else {
+                _listDescItem.emplace_back(label);
+            }
+        }
+        label->GameObject().SetParent(column);
+        label->GameObject().transform().SetLocalPosition(eng::Vector3{});
+        SetShown(label, true);
+        label->SetText(line);
+    };
+    for (size_t i = 0; i < cur.size(); ++i) {
+        place(i, cur[i], _curCardDesc.get(), _goCurDescContent.get());
+    }
+    for (size_t i = 0; i < next.size(); ++i) {
+        place(cur.size() + i, next[i], _nextCardDesc.get(), _goNextDescContent.get());
+    }
+}
+
+void UIHeroCardUpgrade::ShowCostCells() {
+    for (const eng::Ref<UIHeroCardUpCostItem>& cell : _listItem) {
+        SetShown(cell.get(), false);
+    }
+    if (auto* rect = widget_show::Rect(_itemContent.get())) {
+        rect->SetPivot(eng::Vector2{0, 1});
+    }
+    const std::vector<std::vector<int64_t>>& groups = _upNeedData->needCard;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        UIHeroCardUpCostItem* cell = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!cell && _itemTemplate && _itemContent) {
+            cell = eng::Instantiate(*_itemTemplate, &_itemContent->transform());
+            if (i < _listItem.size()) {
+                _listItem[i] = cell;
+            } else {
+                _listItem.emplace_back(cell);
+            }
+        }
+        if (!cell) {
+            continue;
+        }
+        SetShown(cell, true);
+        cell->SetFillParam(AnyRef(std::make_shared<std::vector<int64_t>>(groups[i])), static_cast<int32_t>(i));
+    }
+}
+
+void UIHeroCardUpgrade::OnClickUpgrade() {
+    if (!_heroMgr || !_upCard) {
+        return;
+    }
+    if (!_heroMgr->CheckCardUpgrade(_cardID)) {
+        Tip("not_enough_resource_tip");
+        return;
+    }
+    const std::shared_ptr<HeroData> wearer = _heroMgr->GetHeroData(_upCard->WearHero());
+    if (wearer && _upCard->Level() < wearer->Star()) {
+        // The shortage pop-up answers later, perhaps after this dialog is gone.
+        const auto answer = [self = eng::Ref<UIHeroCardUpgrade>(this)](bool confirm) {
+            if (self) {
+                self->SendMsg(confirm);
+            }
+        };
+        if (_upNeedData && BagMgr::Instance()->CheckResEnough(&_upNeedData->needRes, answer)) {
+            SendMsg(true);
+        }
+        return;
+    }
+    // A card may not rise above its wearer's star; a card nobody wears has no star to rise to.
+    Tip("heroweapon_12");
+}
+
+void UIHeroCardUpgrade::SendMsg(bool isConfirm) {
+    if (isConfirm) {
+        HeroMgr::Instance()->ReqHeroCardUpgrade(_cardID);
+    }
+}
+
+}  // namespace wendle
