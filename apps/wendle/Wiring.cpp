@@ -44,6 +44,7 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroPorts.h"
 #include "heroes/medals/MedalMgr.h"
+#include "heroes/ui/preview/HeroPreviewViews.h"
 #include "LegacyEngineStartup.h"
 #include "player/items/PropMgr.h"
 #include "player/PlayerPorts.h"
@@ -86,6 +87,8 @@ constexpr Wiring::Row kRows[] = {
     {"MapDefine", &BaseMapStartup::Install, nullptr},  // the map root makes the own and the observed bases
     // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
     {"UIPopupReward", [] { IRewardPresenter::Install(MakeRewardPresenter()); }, nullptr},
+    // A tap on a hero in an item cell, and a new hero of a reward, present it.
+    {"UIHeroPreview", &HeroPreviewViews::Install, nullptr},
 
     // The feature gate. The hall asks the tutorial progress, the game flow the function table.
     {"GuideMgr", &GuideMgr::InstallPort, [](LoginFanOut& s) { return GuideMgr::Instance()->PlugInto(s); }},

@@ -31,6 +31,7 @@
 #include "heroes/ui/panels/UIHeroPieceSkill.h"
 #include "heroes/ui/panels/UIHeroPieceTalent.h"
 #include "heroes/ui/panels/UIHeroTalentCom.h"
+#include "heroes/ui/preview/UIHeroPreview.h"
 #include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
@@ -83,6 +84,9 @@ void RegisterHeroDialogs() {
     // The hero cards, their cells and the card upgrade.
     UIHeroCard::RegisterClass();
     UIHeroCardUpgrade::RegisterClass();
+
+    // The hero preview.
+    UIHeroPreview::RegisterClass();
 }
 
 }  // namespace wendle

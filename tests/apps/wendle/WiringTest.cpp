@@ -34,6 +34,7 @@
 #include "net/LoginFanOut.h"
 #include "player/PlayerPorts.h"
 #include "support/EngineHarness.h"
+#include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/SlgUnitMgrPort.h"
 #include "ui/shared/UIHallMainBtnPort.h"
 #include "Wiring.h"
@@ -90,6 +91,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"SceneMgr", &Filled<SceneMgrPort>},
         {"MapDefine", &Filled<MapDefinePort>},
         {"UIPopupReward", &Filled<IRewardPresenter>},
+        {"UIHeroPreview", &Filled<ItemDetailViews>},
         {"GuideMgr", &Filled<GuideMgrPort>},
         {"FunctionMgr", &Filled<FunctionMgrPort>},
         {"RedDotMgr", &Filled<RedDotPort>},

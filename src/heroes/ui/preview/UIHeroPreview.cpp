@@ -1,0 +1,205 @@
+// The hero preview pop-up.
+#include "heroes/ui/preview/UIHeroPreview.h"
+
+#include <deque>
+#include <utility>
+
+#include "config/tables/JCSkill.gen.h"
+#include "engine/core/GlobalState.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/attributes/UIHeroAttrCom.h"
+#include "net/records/HeroRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+/// What outlives every pop-up.
+struct PreviewState {
+    eng::Ref<UIHeroPreview> _instance;
+    bool _isPreview = false;
+    std::deque<std::shared_ptr<HeroData>> _showHero;
+};
+
+PreviewState& State() { return eng::Global<PreviewState>(); }
+
+}  // namespace
+
+void UIHeroPreview::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIHeroPreview, CGameUI>(kResKey, true,
+                                                     {{"imgMask", K::Btn, {}},
+                                                      {"imgHeroIcon", K::Img, {}},
+                                                      {"imgSkill", K::Img, {}},
+                                                      {"txtTitle", K::Txt, {}},
+                                                      {"txtHeroName", K::Txt, {}},
+                                                      {"txtHeroType", K::Txt, {}},
+                                                      {"goSkill", K::Go, {}},
+                                                      {"goSkill/txtSkillName", K::Txt, {}},
+                                                      {"goSkill/txtSkillDesc", K::Txt, {}},
+                                                      {"goAttribute", K::Registered, "UIHeroAttrCom"},
+                                                      {"txtMaxTip", K::Txt, {}}});
+}
+
+UIHeroPreview* UIHeroPreview::Instance() {
+    UIHeroPreview* p = State()._instance.get();
+    return p && !p->disposed() ? p : nullptr;
+}
+
+size_t UIHeroPreview::Waiting() { return State()._showHero.size(); }
+
+void UIHeroPreview::Show(const std::shared_ptr<HeroData>& hero) {
+    PreviewState& s = State();
+    const bool wasEmpty = s._showHero.empty();
+    s._showHero.push_back(hero);
+    if (wasEmpty) {
+        StartPresenting();
+    }
+}
+
+void UIHeroPreview::Show(const std::vector<std::shared_ptr<HeroData>>& listHero) {
+    const bool wasEmpty = State()._showHero.empty();
+    InsertQueue(listHero);
+    if (wasEmpty) {
+        StartPresenting();
+    }
+}
+
+void UIHeroPreview::Show(const std::vector<int64_t>& listHeroID) {
+    std::vector<std::shared_ptr<HeroData>> heroes;
+    for (const int64_t id : listHeroID) {
+        if (std::shared_ptr<HeroData> hero = HeroMgr::Instance()->GetHeroData(id)) {
+            heroes.push_back(std::move(hero));
+        }
+    }
+    Show(heroes);
+}
+
+void UIHeroPreview::Show(int32_t heroCfgID, bool isMaxLevel) {
+    auto hero = std::make_shared<HeroData>(0, HeroMgr::Instance()->GetHeroConfig(heroCfgID),
+                                           CJsonHero::CreateDefaultData(heroCfgID));
+    if (isMaxLevel) {
+        if (std::shared_ptr<HeroData> top = hero->GetMaxHeroData()) {
+            hero = std::move(top);
+        }
+    }
+    State()._isPreview = isMaxLevel;
+    Show(std::vector<std::shared_ptr<HeroData>>{hero});
+}
+
+void UIHeroPreview::InsertQueue(const std::vector<std::shared_ptr<HeroData>>& listHero) {
+    PreviewState& s = State();
+    for (auto it = listHero.rbegin(); it != listHero.rend(); ++it) {
+        s._showHero.push_back(*it);
+    }
+}
+
+bool UIHeroPreview::IsShowing() {
+    if (!State()._showHero.empty()) {
+        return true;
+    }
+    const UIHeroPreview* p = Instance();
+    return p && p->IsShow();
+}
+
+void UIHeroPreview::StartPresenting() {
+    if (UIHeroPreview* p = Instance()) {
+        p->ShowContent();
+    } else if (CUIManager* mgr = CUIManager::Current()) {
+        RegisterClass();
+        mgr->OpenUI<UIHeroPreview>(nullptr, false);
+    }
+}
+
+void UIHeroPreview::Awake() {
+    CGameUI::Awake();
+    State()._instance = this;
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _imgHeroIcon = link->Get<eng::Image>("imgHeroIcon");
+    _imgSkill = link->Get<eng::Image>("imgSkill");
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtHeroName = link->Get<eng::Text>("txtHeroName");
+    _txtHeroType = link->Get<eng::Text>("txtHeroType");
+    _txtSkillName = link->Get<eng::Text>("txtSkillName");
+    _txtSkillDesc = link->Get<eng::Text>("txtSkillDesc");
+    _goAttribute = link->Get<UIHeroAttrCom>("goAttribute");
+    _txtMaxTip = link->Get("txtMaxTip");
+    link->AddClickEvent("imgMask", [this] { OnClickClose(); });
+}
+
+void UIHeroPreview::OnUIEnable() { ShowContent(); }
+
+void UIHeroPreview::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIHeroPreview::ShowContent() {
+    PreviewState& s = State();
+    // Showing a hidden pop-up runs its showing handler, which lands here again: that inner step takes no hero.
+    if (s._showHero.empty() || _inShowStep) {
+        return;
+    }
+    _inShowStep = true;
+    _curHero = s._showHero.front();
+    s._showHero.pop_front();
+    CGameUI::Show();
+    _inShowStep = false;
+    SetShown(_txtTitle.get(), !s._isPreview);
+    SetShown(_txtMaxTip.get(), s._isPreview);
+    Draw();
+}
+
+void UIHeroPreview::Draw() {
+    if (!_curHero) {
+        return;
+    }
+    HeroData& hero = *_curHero;
+    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), hero.Icon(), hero.BigIconPath());
+    SetText(_txtTitle.get(), Localization::GetText("gacha_text_9"));
+    SetText(_txtHeroName.get(), hero.Name());
+    SetText(_txtHeroType.get(), Localization::GetText(hero.TypeString()));
+    const JCSkillData* skill = hero.GetHeroSkill();
+    if (skill) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgSkill.get(), skill->Icon(), JCSkillData::IconRoot());
+    }
+    SetText(_txtSkillName.get(), skill ? skill->name() : std::string());
+    SetText(_txtSkillDesc.get(), skill ? skill->des() : std::string());
+    if (UIHeroAttrCom* attr = _goAttribute.get()) {
+        attr->ShowAttr(_curHero);
+    }
+    if (eng::SceneObject* block = _txtSkillDesc ? _txtSkillDesc->GameObject().parent() : nullptr) {
+        if (auto* rect = widget_show::Rect(block)) {
+            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+        }
+    }
+}
+
+void UIHeroPreview::OnClickClose() {
+    PreviewState& s = State();
+    if (!s._showHero.empty()) {
+        ShowContent();
+        return;
+    }
+    s._isPreview = false;
+    Close();
+    FireEvent(CEvent::HeroTriggerGift{});
+}
+
+}  // namespace wendle
