@@ -8,8 +8,8 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
-#include "hall/backpack/BagPropItemData.h"
 #include "hall/backpack/UIBackpackRowItemData.h"
+#include "player/items/BagPropItemData.h"
 
 namespace eng {
 class Button;

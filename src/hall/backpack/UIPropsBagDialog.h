@@ -6,7 +6,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
-#include "hall/backpack/BagPropItemData.h"
+#include "player/items/BagPropItemData.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {

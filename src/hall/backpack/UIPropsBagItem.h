@@ -7,7 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
-#include "hall/backpack/BagPropItemData.h"
+#include "player/items/BagPropItemData.h"
 
 namespace eng {
 class Button;

@@ -23,6 +23,7 @@
 #include "heroes/ui/effects/RepeatingEffect.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
@@ -87,6 +88,9 @@ void RegisterHeroDialogs() {
 
     // The hero preview.
     UIHeroPreview::RegisterClass();
+
+    // The hero development dialogs.
+    UIHeroLevelUp::RegisterClass();
 }
 
 }  // namespace wendle

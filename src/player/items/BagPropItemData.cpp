@@ -1,5 +1,5 @@
 // The item list of one props bag section.
-#include "hall/backpack/BagPropItemData.h"
+#include "player/items/BagPropItemData.h"
 
 #include <algorithm>
 
