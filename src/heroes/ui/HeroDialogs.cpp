@@ -33,6 +33,8 @@
 #include "heroes/ui/panels/UIHeroPieceTalent.h"
 #include "heroes/ui/panels/UIHeroTalentCom.h"
 #include "heroes/ui/preview/UIHeroPreview.h"
+#include "heroes/ui/rankup/UIHeroRankUp.h"
+#include "heroes/ui/rankup/UIHeroRankUpBreak.h"
 #include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
@@ -91,6 +93,8 @@ void RegisterHeroDialogs() {
 
     // The hero development dialogs.
     UIHeroLevelUp::RegisterClass();
+    UIHeroRankUp::RegisterClass();
+    UIHeroRankUpBreak::RegisterClass();
 }
 
 }  // namespace wendle

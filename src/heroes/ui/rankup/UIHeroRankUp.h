@@ -1,0 +1,41 @@
+// The rank-up dialog for the ordinary stars: the coin and honour costs of the hero's star against what the player
+// holds, and the rank-up request, honour first, then the training rule, then the coins.
+#pragma once
+
+#include "heroes/ui/rankup/UIHeroRankUpBase.h"
+
+namespace eng {
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+/// Opened by its class name ("UIHeroRankUp") when the hero stands at its star's cap and a higher star exists.
+class UIHeroRankUp final : public UIHeroRankUpBase {
+public:
+    static constexpr const char* kResKey = "Hero/UIHeroRankUp";  ///< layout
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    void ShowContent() override;
+    void OnClickRankUp() override;
+
+    [[nodiscard]] bool IsCoinEnough() const { return _isCoinEnough; }
+    [[nodiscard]] bool IsHonorEnough() const { return _isHonorEnough; }
+
+    eng::Ref<eng::Text> _txtCostCoin;
+    eng::Ref<eng::Text> _txtHasCoin;
+    eng::Ref<eng::Text> _txtCostHonor;
+    eng::Ref<eng::Text> _txtHasHonor;
+
+protected:
+    void Awake() override;
+    [[nodiscard]] const char* AnswerKey() const override { return "medal_text_27"; }
+
+private:
+    bool _isCoinEnough = false;
+    bool _isHonorEnough = false;
+};
+
+}  // namespace wendle

@@ -1,0 +1,158 @@
+// The rank-up dialogs' shared part.
+#include "heroes/ui/rankup/UIHeroRankUpBase.h"
+
+#include <any>
+
+#include "app/ports/DialogsPort.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/attributes/EHeroAttrType.h"
+#include "heroes/ui/attributes/UIHeroUpAttrItem.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "player/PlayerPorts.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kAttrNames[6] = {"UIHeroUpAttrItem",  "UIHeroUpAttrItem1", "UIHeroUpAttrItem2",
+                                       "UIHeroUpAttrItem3", "UIHeroUpAttrItem4", "UIHeroUpAttrItem5"};
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> UIHeroRankUpBase::SharedWidgets() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets = {
+        {"imgIcon", K::Img, {}},  {"goNextStars", K::Go, {}}, {"goNextStars/goNextStar", K::Img, {}},
+        {"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}},  {"imgMask", K::Btn, {}},
+        {"btnRankUp", K::Btn, {}}};
+    for (const char* name : kAttrNames) {
+        widgets.push_back({name, K::Registered, "UIHeroUpAttrItem"});
+    }
+    return widgets;
+}
+
+void UIHeroRankUpBase::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _imgHeroIcon = link->Get<eng::Image>("imgIcon");
+    _goCurStar = link->Get("goCurStar");
+    _goNextStar = link->Get("goNextStar");
+    eng::Ref<UIHeroUpAttrItem>* rows[6] = {&_dps, &_damage, &_hp, &_range, &_speed, &_level};
+    for (size_t i = 0; i < 6; ++i) {
+        *rows[i] = link->Get<UIHeroUpAttrItem>(kAttrNames[i]);
+    }
+    for (const char* close : {"btnClose", "btnReturn", "imgMask"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+    link->AddClickEvent("btnRankUp", [this] { OnClickRankUp(); });
+}
+
+void UIHeroRankUpBase::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::HeroRankUp>([this](const EventSender&, const CEvent::HeroRankUp&) { OnRankUp(); });
+    if (UIContex* ctx = uicontext.get(); ctx && ctx->customContex.has_value()) {
+        if (const auto* entry = std::any_cast<std::shared_ptr<UIHeroBagItemData>>(&ctx->customContex)) {
+            _openParam = *entry;
+            ShowContent();
+        }
+    }
+}
+
+void UIHeroRankUpBase::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+bool UIHeroRankUpBase::TakeHeroes() {
+    _curHeroData = _openParam ? _openParam->GetHeroData() : nullptr;
+    _nextHeroData = _curHeroData ? _curHeroData->GetNextRankHeroData() : nullptr;
+    return _curHeroData && _nextHeroData;
+}
+
+void UIHeroRankUpBase::ShowPicture() {
+    if (eng::Image* img = _imgHeroIcon.get()) {
+        ImageRefHelperExt::SetSpriteDynamic(img, _curHeroData->Icon(), _curHeroData->BigIconPath());
+        img->SetNativeSize();
+    }
+}
+
+void UIHeroRankUpBase::ShowRows(const std::string& cur, const std::string& next) {
+    HeroData& a = *_curHeroData;
+    HeroData& b = *_nextHeroData;
+    if (UIHeroUpAttrItem* row = _level.get()) {
+        row->SetShowData(EHeroAttrType::Level, cur, next, static_cast<int32_t>(b.MaxLevel() - a.MaxLevel()));
+    }
+    if (UIHeroUpAttrItem* row = _dps.get()) {
+        row->SetShowData(EHeroAttrType::DPS, a.Dps(), b.Dps());
+    }
+    if (UIHeroUpAttrItem* row = _damage.get()) {
+        row->SetShowData(EHeroAttrType::Damage, a.Damage(), b.Damage());
+    }
+    if (UIHeroUpAttrItem* row = _hp.get()) {
+        row->SetShowData(EHeroAttrType::HP, a.Health(), b.Health());
+    }
+    if (UIHeroUpAttrItem* row = _range.get()) {
+        row->SetShowData(EHeroAttrType::AttackRange, a.AttackRank(), b.AttackRank());
+    }
+    if (UIHeroUpAttrItem* row = _speed.get()) {
+        row->SetShowData(EHeroAttrType::Speed, a.Spend(), b.Spend());
+    }
+}
+
+void UIHeroRankUpBase::_SetStars(eng::SceneObject* templ, std::vector<eng::Ref<eng::SceneObject>>& stars,
+                                 int32_t starCnt) {
+    if (!templ) {
+        return;
+    }
+    if (stars.empty()) {
+        stars.emplace_back(templ);
+    }
+    for (int32_t i = 0; i < starCnt; ++i) {
+        const auto index = static_cast<size_t>(i);
+        if (index >= stars.size() || !stars[index]) {
+            eng::SceneObject* copy =
+                eng::Instantiate(*templ, templ->parent() ? &templ->parent()->transform() : nullptr);
+            if (!copy) {
+                return;
+            }
+            if (index < stars.size()) {
+                stars[index] = copy;
+            } else {
+                stars.emplace_back(copy);
+            }
+        }
+        widget_show::SetShown(stars[index].get(), true);
+    }
+    for (size_t i = static_cast<size_t>(std::max(starCnt, 0)); i < stars.size(); ++i) {
+        widget_show::SetShown(stars[i].get(), false);
+    }
+}
+
+void UIHeroRankUpBase::SendMsg(bool isConfirm) {
+    if (!isConfirm || !_curHeroData) {
+        return;
+    }
+    HeroMgr::Instance()->ReqHeroRankUp(_curHeroData->ID(), EatList());
+    ScreenLockPort::Current()->AddLock(kLockKey, kLockSeconds);
+}
+
+void UIHeroRankUpBase::OnRankUp() {
+    ScreenLockPort::Current()->RemoveLock(kLockKey);
+    const std::string message = Localization::GetText(AnswerKey());
+    Dispose();
+    UIPopupMessage::Show(message, EMessageTipsStyle::AWARD);
+}
+
+}  // namespace wendle

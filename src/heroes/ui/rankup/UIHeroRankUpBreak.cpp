@@ -1,0 +1,171 @@
+// The break-through rank-up dialog.
+#include "heroes/ui/rankup/UIHeroRankUpBreak.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/breakthrough/UIHeroBreakItem.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr int64_t kBreakLevel = 200;  ///< where the break-through levels start
+constexpr int32_t kLastOrdinaryStar = 10;
+
+/// "{0}/{1}" of the level and its cap; past level 200 the break level inside "breaklevel_name_01".
+std::string LevelText(const HeroData& hero) {
+    if (hero.ShouldBreak()) {
+        return Localization::GetText(
+            "breaklevel_name_01", text::Format("{0}/{1}", hero.Level() - kBreakLevel, hero.MaxLevel() - kBreakLevel));
+    }
+    return text::Format("{0}/{1}", hero.Level(), hero.MaxLevel());
+}
+
+}  // namespace
+
+void UIHeroRankUpBreak::RegisterClass() {
+    UIHeroBreakItem::RegisterClass();
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets = SharedWidgets();
+    eng::WidgetSpec cell{"goContent/UIHeroBreakItem", K::Registered, "UIHeroBreakItem"};
+    cell.inactive = true;
+    for (eng::WidgetSpec w : std::vector<eng::WidgetSpec>{{"goStarCur", K::Go, {}},
+                                                          {"goStarCur/goCurStar", K::Img, {}},
+                                                          {"txtNameCur", K::Txt, {}},
+                                                          {"txtNameNext", K::Txt, {}},
+                                                          {"goContent", K::Go, {}},
+                                                          cell,
+                                                          {"txtCost", K::Txt, {}},
+                                                          {"txtCostTip", K::Txt, {}}}) {
+        widgets.push_back(std::move(w));
+    }
+    DialogRegistry::Register<UIHeroRankUpBreak, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UIHeroRankUpBreak::Awake() {
+    UIHeroRankUpBase::Awake();
+    if (auto* link = GameObject().GetComponent<UILink>()) {
+        _goStarCur = link->Get("goStarCur");
+        _txtNameCur = link->Get<eng::Text>("txtNameCur");
+        _txtNameNext = link->Get<eng::Text>("txtNameNext");
+        _heroItem = link->Get<UIHeroBreakItem>("UIHeroBreakItem");
+        _goContent = link->Get("goContent");
+        _txtCost = link->Get<eng::Text>("txtCost");
+        _txtCostTip = link->Get<eng::Text>("txtCostTip");
+    }
+}
+
+void UIHeroRankUpBreak::OnUIEnable() {
+    UIHeroRankUpBase::OnUIEnable();
+    _eatList.clear();
+    ShowCost();
+}
+
+void UIHeroRankUpBreak::OnUIDisable() {
+    UIHeroRankUpBase::OnUIDisable();
+    ClearList();
+    _eatList.clear();
+}
+
+void UIHeroRankUpBreak::ClearList() {
+    for (const eng::Ref<UIHeroBreakItem>& cell : _itemList) {
+        if (cell) {
+            eng::Destroy(&cell->GameObject());
+        }
+    }
+    _itemList.clear();
+}
+
+void UIHeroRankUpBreak::ShowContent() {
+    if (!TakeHeroes()) {
+        return;
+    }
+    HeroData& hero = *_curHeroData;
+    ShowPicture();
+    const bool stars = hero.Star() <= kLastOrdinaryStar;
+    SetShown(_goStarCur.get(), stars);
+    SetShown(_txtNameCur.get(), !stars);
+    if (stars) {
+        _SetStars(_goCurStar.get(), _curStars, hero.Star());
+    } else {
+        SetText(_txtNameCur.get(), hero.LastUpStarName());
+    }
+    SetText(_txtNameNext.get(), hero.UpStarName());
+    ShowRows(LevelText(hero), LevelText(*_nextHeroData));
+
+    ClearList();
+    const std::vector<HeroMgr::HeroPtr> candidates = HeroMgr::Instance()->GetHeroEatList(hero.HeroID(), hero.ID());
+    for (const HeroMgr::HeroPtr& candidate : candidates) {
+        if (!candidate || !_heroItem || !_goContent) {
+            continue;
+        }
+        UIHeroBreakItem* cell = eng::Instantiate(*_heroItem, &_goContent->transform());
+        if (!cell) {
+            continue;
+        }
+        SetShown(cell, true);
+        cell->SetConfig(std::make_shared<UIHeroBagItemData>(candidate->ID(), true));
+        cell->SetCallback([this](int64_t id) { OnHeroItemClick(id); });
+        _itemList.emplace_back(cell);
+    }
+    ShowCost();
+    SetShown(_txtCostTip.get(), _itemList.empty());
+}
+
+void UIHeroRankUpBreak::ShowCost() {
+    const int32_t need = _curHeroData ? _curHeroData->BreakCostNumber() : 0;
+    SetText(_txtCost.get(), Localization::GetText("hero_training_35", static_cast<int64_t>(_eatList.size()),
+                                                  static_cast<int64_t>(need)));
+}
+
+void UIHeroRankUpBreak::OnHeroItemClick(int64_t heroID) {
+    const int32_t need = _curHeroData ? _curHeroData->BreakCostNumber() : 0;
+    for (const eng::Ref<UIHeroBreakItem>& cell : _itemList) {
+        if (!cell || cell->ID() != heroID) {
+            continue;
+        }
+        if (static_cast<int64_t>(_eatList.size()) < need || cell->Select()) {
+            cell->SetSelect();
+        }
+        break;
+    }
+    _eatList.clear();
+    for (const eng::Ref<UIHeroBreakItem>& cell : _itemList) {
+        if (cell && cell->Select()) {
+            _eatList.push_back(cell->ID());
+        }
+    }
+    ShowCost();
+}
+
+void UIHeroRankUpBreak::OnClickRankUp() {
+    if (!_curHeroData) {
+        return;
+    }
+    if (static_cast<int64_t>(_eatList.size()) < _curHeroData->BreakCostNumber()) {
+        UIPopupTips::Show(Localization::GetText("error_tips_1037"), 0);
+        return;
+    }
+    if (!_curHeroData->CheckLastStar()) {
+        UIPopupTips::Show(Localization::GetText("hero_training_42"), 0);
+        return;
+    }
+    SendMsg(true);
+}
+
+}  // namespace wendle
