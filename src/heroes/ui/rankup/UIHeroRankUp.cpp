@@ -70,8 +70,8 @@ void UIHeroRankUp::ShowContent() {
         return;
     }
     ShowPicture();
-    _SetStars(_goCurStar.get(), _curStars, _curHeroData->Star());
-    _SetStars(_goNextStar.get(), _nextStars, _nextHeroData->Star());
+    SetStars(_goCurStar.get(), _curStars, _curHeroData->Star());
+    SetStars(_goNextStar.get(), _nextStars, _nextHeroData->Star());
     ShowRows(text::Format("{0}/{1}", _curHeroData->Level(), _curHeroData->MaxLevel()),
              text::Format("{0}/{1}", _nextHeroData->Level(), _nextHeroData->MaxLevel()));
     const JCHeroStarCosts& star = _curHeroData->StarAttr();

@@ -71,7 +71,7 @@ protected:
     /// The level row with `cur` and `next` as its texts, and the value rows.
     void ShowRows(const std::string& cur, const std::string& next);
     /// Shows the first `starCnt` entries of `stars`, copying `templ` beside itself as needed, and hides the rest.
-    static void _SetStars(eng::SceneObject* templ, std::vector<eng::Ref<eng::SceneObject>>& stars, int32_t starCnt);
+    static void SetStars(eng::SceneObject* templ, std::vector<eng::Ref<eng::SceneObject>>& stars, int32_t starCnt);
 
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _curHeroData;

@@ -101,7 +101,7 @@ void UIHeroRankUpBreak::ShowContent() {
     SetShown(_goStarCur.get(), stars);
     SetShown(_txtNameCur.get(), !stars);
     if (stars) {
-        _SetStars(_goCurStar.get(), _curStars, hero.Star());
+        SetStars(_goCurStar.get(), _curStars, hero.Star());
     } else {
         SetText(_txtNameCur.get(), hero.LastUpStarName());
     }
