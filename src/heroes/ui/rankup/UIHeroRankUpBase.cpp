@@ -112,7 +112,7 @@ void UIHeroRankUpBase::ShowRows(const std::string& cur, const std::string& next)
 }
 
 void UIHeroRankUpBase::SetStars(eng::SceneObject* templ, std::vector<eng::Ref<eng::SceneObject>>& stars,
-                                 int32_t starCnt) {
+                                int32_t starCnt) {
     if (!templ) {
         return;
     }
