@@ -20,7 +20,9 @@
 #include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
+#include "worldmap/ui/syscity/UIDeclareWarList.h"
 #include "worldmap/ui/syscity/UISlgSystemCity.h"
+#include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
@@ -87,8 +89,10 @@ void RegisterWorldMapDialogs() {
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
 
-    // The system-city war: the city pop-up.
+    // The system-city war: the city pop-up, the declaration and its list.
+    UIDeclareWarList::RegisterClass();
     UISlgSystemCity::RegisterClass();
+    UISysDeclareWarConfirm::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();
