@@ -22,6 +22,7 @@
 #include "worldmap/ui/season/UISystemGlobalReward.h"
 #include "worldmap/ui/syscity/UIDeclareWarList.h"
 #include "worldmap/ui/syscity/UISlgSystemCity.h"
+#include "worldmap/ui/syscity/UISysCityDefendInfo.h"
 #include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
@@ -89,9 +90,10 @@ void RegisterWorldMapDialogs() {
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
 
-    // The system-city war: the city pop-up, the declaration and its list.
+    // The system-city war: the city pop-up, the declaration and its list, the defenders.
     UIDeclareWarList::RegisterClass();
     UISlgSystemCity::RegisterClass();
+    UISysCityDefendInfo::RegisterClass();
     UISysDeclareWarConfirm::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/FeatureGatePorts.h"
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
@@ -19,10 +20,12 @@
 #include "support/LocalServerLogin.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/game/UtilityScene.h"
+#include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/WorldMapUiFixture.h"
+#include "worldmap/WorldMapFixture.h"
 
 namespace wendle::test {
 
@@ -44,6 +47,22 @@ protected:
         SlgMapTileMgr::Instance()->SetTilemap(tiles);
         ASSERT_TRUE(server.Start(scenario));
         ASSERT_TRUE(server.LogIn());
+    }
+
+    void TearDown() override { ActivityMgrPort::Install(nullptr); }
+
+    /// Ten-minute phase windows from the season start: declare (0), prepare (10), battle (20), give up (30).
+    void UsePhases() {
+        AddTable<JCSlgTime>(R"({"slg_time":{"1":{
+            "1":{"id":1,"group":1,"type":5,"open_time":[[0,10]]},
+            "2":{"id":2,"group":1,"type":9,"open_time":[[10,10]]},
+            "3":{"id":3,"group":1,"type":7,"open_time":[[20,10]]},
+            "4":{"id":4,"group":1,"type":6,"open_time":[[30,10]]}}}})");
+        ActivityMgrPort::Install(activities);
+    }
+    /// Puts now five minutes into the window that starts `minutes` after the season start.
+    void InPhase(int64_t minutes) {
+        activities->season = ActivityMgrPort::ServerTypeConfig{4001, Utility::GetServerTime() - (minutes + 5) * 60};
     }
 
     /// City 7 as the pop-up hands it on.
@@ -76,6 +95,7 @@ protected:
     }
 
     LocalServerLogin server{h};
+    std::shared_ptr<FakeSeasonActivities> activities = std::make_shared<FakeSeasonActivities>();
 };
 
 }  // namespace wendle::test

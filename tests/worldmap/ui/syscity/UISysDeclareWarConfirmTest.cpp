@@ -32,7 +32,10 @@ protected:
         UISysDeclareWarConfirm::RegisterClass();
         Start("syscity-declare.json");
     }
-    void TearDown() override { AllianceMgr::Instance()->UnInitPlayerAllianceInfo(); }
+    void TearDown() override {
+        AllianceMgr::Instance()->UnInitPlayerAllianceInfo();
+        SysCityTest::TearDown();
+    }
 
     /// Gives the player's alliance a record with `contribution`.
     static void Contribution(int32_t contribution) {
