@@ -21,6 +21,7 @@
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
 #include "worldmap/ui/syscity/UIDeclareWarList.h"
+#include "worldmap/ui/syscity/UIKingCityRecord.h"
 #include "worldmap/ui/syscity/UISlgSystemCity.h"
 #include "worldmap/ui/syscity/UISysCityDefendInfo.h"
 #include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
@@ -90,8 +91,9 @@ void RegisterWorldMapDialogs() {
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
 
-    // The system-city war: the city pop-up, the declaration and its list, the defenders.
+    // The system-city war: the city pop-up, the declaration and its list, the defenders and the king city's record.
     UIDeclareWarList::RegisterClass();
+    UIKingCityRecord::RegisterClass();
     UISlgSystemCity::RegisterClass();
     UISysCityDefendInfo::RegisterClass();
     UISysDeclareWarConfirm::RegisterClass();
