@@ -24,6 +24,7 @@
 #include "worldmap/ui/syscity/UIKingCityRecord.h"
 #include "worldmap/ui/syscity/UISlgSystemCity.h"
 #include "worldmap/ui/syscity/UISysCityDefendInfo.h"
+#include "worldmap/ui/syscity/UISysCityHistory.h"
 #include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
@@ -91,11 +92,13 @@ void RegisterWorldMapDialogs() {
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
 
-    // The system-city war: the city pop-up, the declaration and its list, the defenders and the king city's record.
+    // The system-city war: the city pop-up, the declaration and its list, the defenders, the capture history and
+    // the king city's record.
     UIDeclareWarList::RegisterClass();
     UIKingCityRecord::RegisterClass();
     UISlgSystemCity::RegisterClass();
     UISysCityDefendInfo::RegisterClass();
+    UISysCityHistory::RegisterClass();
     UISysDeclareWarConfirm::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
