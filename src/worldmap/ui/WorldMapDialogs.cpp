@@ -20,7 +20,12 @@
 #include "worldmap/ui/season/UISysCityRewardRule.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
+#include "worldmap/ui/syscity/UIDeclareWarList.h"
+#include "worldmap/ui/syscity/UIKingCityRecord.h"
 #include "worldmap/ui/syscity/UISlgSystemCity.h"
+#include "worldmap/ui/syscity/UISysCityDefendInfo.h"
+#include "worldmap/ui/syscity/UISysCityHistory.h"
+#include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
@@ -87,8 +92,14 @@ void RegisterWorldMapDialogs() {
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
 
-    // The system-city war: the city pop-up.
+    // The system-city war: the city pop-up, the declaration and its list, the defenders, the capture history and
+    // the king city's record.
+    UIDeclareWarList::RegisterClass();
+    UIKingCityRecord::RegisterClass();
     UISlgSystemCity::RegisterClass();
+    UISysCityDefendInfo::RegisterClass();
+    UISysCityHistory::RegisterClass();
+    UISysDeclareWarConfirm::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();

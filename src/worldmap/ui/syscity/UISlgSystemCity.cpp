@@ -35,6 +35,7 @@
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/march/MarchContext.h"
+#include "worldmap/ui/syscity/SysCityWire.h"
 
 namespace wendle {
 namespace {
@@ -54,10 +55,7 @@ int64_t OwnUnionId() {
 }
 
 const JCSlgSystemCityData* ConfigOf(const SystemCityInfo& info) {
-    if (info.uuId == 0) {
-        return nullptr;
-    }
-    return SLGHelpMgr::Instance()->GetSysCfgByPos(SlgMapTileMgr::Instance()->GridPos2ServerPos(info.pos));
+    return info.uuId != 0 ? syscity_wire::ConfigAt(info.pos) : nullptr;
 }
 
 }  // namespace
@@ -269,8 +267,7 @@ void UISlgSystemCity::onDeclareWarClick_() {
 void UISlgSystemCity::onCancelDeclareClick_() {
     const JCSlgSystemCityData* cfg = ConfigOf(_info);
     if (!cfg) {
-        DebugLogger::LogError("system city without data: uuId " + std::to_string(_info.uuId) + " at (" +
-                              std::to_string(_info.pos.x) + "," + std::to_string(_info.pos.y) + ")");
+        DebugLogger::LogError(syscity_wire::NoConfigLine(_info));
         return;
     }
     const auto alliances = AlliancePort::Current();
@@ -286,8 +283,7 @@ void UISlgSystemCity::onCancelDeclareClick_() {
         }
     }
     const int32_t cityId = cfg->id;
-    // The wire field is 32 bits wide: the low half of the uuid names the city.
-    const auto targetId = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(_info.uuId)));
+    const int32_t targetId = syscity_wire::TargetId(_info.uuId);
     UIPopupDialog::Open2(Localization::GetText("tip"), Localization::GetText("slg_wound_30"),
                          Localization::GetText("slg_city_effect_10"), Localization::GetText("slg_city_effect_9"),
                          [cityId, targetId](EButtonType button) {

@@ -1,7 +1,8 @@
 // The system-city pop-up against the local server, for a player without an alliance: the buttons change only once
 // the detail reply arrived, to the no-alliance view; a city nobody holds asks for no alliance; another city's detail
 // reply changes nothing; the header comes from the city's config row. For a member, the buttons over the phases,
-// the leader's rank, the declarations, the holdings and the holder.
+// the leader's rank, the declarations, the holdings and the holder; declaring opens the confirmation with the city
+// and a fresh alliance reply, and the confirmation sends the declaration.
 #include <any>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "alliance/AllianceMgr.h"
 #include "app/ports/AlliancePort.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
@@ -29,6 +31,7 @@
 #include "util/time/UtilityTime.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/syscity/UISlgSystemCity.h"
+#include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
 #include "worldmap/ui/WorldMapUiFixture.h"
 #include "worldmap/WorldMapFixture.h"
 
@@ -328,6 +331,38 @@ TEST_F(UISlgSystemCityMemberTest, AttackAndGarrisonBuildTheCitysMarchRequest) {
         dlg->Dispose();
         h.Frame();
     }
+}
+
+TEST_F(UISlgSystemCityMemberTest, DeclaringOpensTheConfirmationWithTheCityAndAFreshAllianceReply) {
+    texts.texts["slg_syscity_text_46"] = "Declared {0}";
+    UISysDeclareWarConfirm::RegisterClass();
+    auto record = std::make_shared<CJsonAllianceInfo>();
+    record->union_id = 31;
+    record->clan = std::make_shared<CJsonAllianceBase>();
+    AllianceMgr::Instance()->InitPlayerAllianceInfo(record);
+    for (size_t turn = 1; turn <= 2; ++turn) {  // the server's turns with a declaration and a holding
+        SLGHelpMgr::Instance()->ReqUnionSlgCity(nullptr);
+        ASSERT_TRUE(server.Pump([&] {
+            return server.Sent("union.slgCity") == turn &&
+                   !GameConnector::Instance()->Network().IsWaittingMsg("union.slgCity");
+        }));
+    }
+    UISlgSystemCity* dlg = OpenAsLeader(0, 3);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(ButtonShown(dlg, "btnDeclareWar"));
+    ASSERT_TRUE(ui.Click("btnDeclareWar"));
+    ASSERT_TRUE(
+        server.Pump([] { return UISysDeclareWarConfirm::Instance() && UISysDeclareWarConfirm::Instance()->IsShow(); }));
+    EXPECT_EQ(server.Sent("union.slgCity"), 4u);  // asked afresh
+    UISysDeclareWarConfirm* confirm = UISysDeclareWarConfirm::Instance();
+    eng::SceneObject* declared = Utility::FindDeepChild(confirm->GameObject(), "txtDeclare");
+    ASSERT_NE(declared, nullptr);
+    EXPECT_EQ(TextOf(declared->GetComponent<eng::Text>()), "Declared 0");
+    h.Frame();
+    ASSERT_TRUE(ui.Click("UISysDeclareWarConfirm/btnDeclare"));
+    ASSERT_TRUE(server.Pump([&] { return server.Sent("union.slgDeclareWar") == 1; }));
+    EXPECT_EQ(server.Body("union.slgDeclareWar"), R"({"cityId":7,"targetId":5})");
+    AllianceMgr::Instance()->UnInitPlayerAllianceInfo();
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// The system-city history: its request, the captures of the detail reply and the empty tip.
+#include "worldmap/ui/syscity/UISysCityHistory.h"
+
+#include <any>
+
+#include "engine/scene/SceneObject.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/syscity/UISysCityHistoryItem.h"
+
+namespace wendle {
+
+void UISysCityHistory::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityHistoryItem"};
+    item.inactive = true;
+    DialogRegistry::Register<UISysCityHistory, CGameUI>(
+        kResKey, true,
+        {item, {"goList", K::Registered, "ScrollViewFiller"}, {"txtEmpty", K::Txt, {}}, {"btnClose", K::Btn, {}}});
+}
+
+void UISysCityHistory::Awake() {
+    SingleInstanceUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _listItemPrefab = link->Get("goItem");
+    _scrollViewFiller = link->Get<ScrollViewFiller>("goList");
+    _txtEmptyTip = link->Get("txtEmpty");
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+}
+
+void UISysCityHistory::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::GetSysCityDetailInfo>(
+        [this](const EventSender&, const CEvent::GetSysCityDetailInfo& e) { onGetSysCityDetailInfo_(e); });
+    if (const auto* info = uicontext ? std::any_cast<SystemCityInfo>(&uicontext->customContex) : nullptr) {
+        _info = *info;
+    }
+    SLGHelpMgr::Instance()->ReqSysCityDetailInfo(_info.uuId);
+}
+
+void UISysCityHistory::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+}
+
+void UISysCityHistory::onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e) {
+    // A reply for another city (another screen asked, or an old request answered late) is not this city's.
+    if (e.unit && e.unit->uuid != _info.uuId) {
+        return;
+    }
+    _historyInfo = UIKingCityRecord::GetHistoryListInfo(e.unit.get(), e.unions.get(), true);
+    updateList_();
+}
+
+void UISysCityHistory::updateList_() {
+    if (ScrollViewFiller* svf = _scrollViewFiller.get()) {
+        svf->SetTemplate(_listItemPrefab.get());
+        svf->SetItemsParams(ScrollItemList(_historyInfo));
+        svf->RefreshItems(false);
+    }
+    widget_show::SetShown(_txtEmptyTip.get(), _historyInfo.empty());
+}
+
+}  // namespace wendle

@@ -1,0 +1,141 @@
+// The declaration confirmation: the cost line, the three count lines and the click checks.
+#include "worldmap/ui/syscity/UISysDeclareWarConfirm.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+#include "alliance/AllianceMgr.h"
+#include "engine/ui/Text.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "net/records/WorldMapRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/text/CompositeFormat.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/syscity/SysCityWire.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetText;
+
+constexpr int32_t kKingCityType = 2;
+
+}  // namespace
+
+void UISysDeclareWarConfirm::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UISysDeclareWarConfirm, CGameUI>(kResKey, true,
+                                                              {{"txtTitle", K::Txt, {}},
+                                                               {"txtCnt", K::Txt, {}},
+                                                               {"txtOccupied", K::Txt, {}},
+                                                               {"txtDeclare", K::Txt, {}},
+                                                               {"txtRemainDeclare", K::Txt, {}},
+                                                               {"btnClose", K::Btn, {}},
+                                                               {"btnDeclare", K::Btn, {}}});
+}
+
+void UISysDeclareWarConfirm::Awake() {
+    SingleInstanceUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtCnt = link->Get<eng::Text>("txtCnt");
+    _txtOccupied = link->Get<eng::Text>("txtOccupied");
+    _txtDeclare = link->Get<eng::Text>("txtDeclare");
+    _txtRemainDeclare = link->Get<eng::Text>("txtRemainDeclare");
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+    link->AddClickEvent("btnDeclare", [this] { onDeclareClick_(); });
+}
+
+void UISysDeclareWarConfirm::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    if (!read_ && uicontext) {
+        read_ = true;
+        const std::vector<std::any>& args = uicontext->args;
+        if (const auto* info = !args.empty() ? std::any_cast<SystemCityInfo>(&args[0]) : nullptr) {
+            _info = *info;
+        }
+        if (const auto* rsp =
+                args.size() > 1 ? std::any_cast<std::shared_ptr<MsgRspUnionSlgCity>>(&args[1]) : nullptr) {
+            _info1 = *rsp;
+        }
+    }
+    refreshUI_();
+}
+
+int32_t UISysDeclareWarConfirm::GetOccupyCnt() const {
+    const UnitSlgCityData* data = _info1 ? _info1->data.get() : nullptr;
+    if (!data) {
+        return 0;
+    }
+    auto count = static_cast<int32_t>(std::min<size_t>(data->units.size(), INT32_MAX));
+    for (const auto& unit : data->units) {
+        const JCSlgSystemCityData* cfg = unit ? SLGHelpMgr::Instance()->GetSysCfgByPos(unit->pos) : nullptr;
+        if (cfg && cfg->type == kKingCityType) {
+            --count;
+        }
+    }
+    return std::max(count, 0);
+}
+
+int32_t UISysDeclareWarConfirm::DeclaredCnt() const {
+    const UnitSlgCityData* data = _info1 ? _info1->data.get() : nullptr;
+    return data ? static_cast<int32_t>(std::min<size_t>(data->declareWarCitys.size(), INT32_MAX)) : 0;
+}
+
+void UISysDeclareWarConfirm::refreshUI_() {
+    if (const std::shared_ptr<CJsonAllianceBase> alliance = AllianceMgr::Instance()->GetAllianceBaseInfo()) {
+        const JCSlgSystemCityData* cfg = syscity_wire::ConfigAt(_info.pos);
+        const int32_t cost = cfg ? cfg->war_cost : 0;
+        _resEnough = alliance->contribution >= cost;
+        SetText(_txtCnt.get(),
+                text::Format(_resEnough ? "{0}/{1}" : "<color=#ff0000>{0}</color>/{1}", alliance->contribution, cost));
+    }
+    if (_info1) {
+        const int32_t occupied = GetOccupyCnt();
+        const int32_t declared = DeclaredCnt();
+        SetText(_txtOccupied.get(), Localization::GetText("slg_syscity_text_45", occupied));
+        SetText(_txtDeclare.get(), Localization::GetText("slg_syscity_text_46", declared));
+        const int32_t remain =
+            std::min(SLGHelpMgr::OccupyCntLimit - occupied - declared, SLGHelpMgr::DeclareCntLimit - declared);
+        SetText(_txtRemainDeclare.get(), Localization::GetText("slg_syscity_text_47", remain));
+    }
+}
+
+void UISysDeclareWarConfirm::onDeclareClick_() {
+    const int32_t occupied = GetOccupyCnt();
+    const int32_t declared = DeclaredCnt();
+    if (declared >= SLGHelpMgr::DeclareCntLimit) {
+        UIPopupMessage::Show(Localization::GetText("slg_syscity_text_47", SLGHelpMgr::DeclareCntLimit - declared),
+                             EMessageTipsStyle::ERROR);
+        return;
+    }
+    if (occupied >= SLGHelpMgr::OccupyCntLimit) {
+        UIPopupMessage::Show(Localization::GetText("slg_syscity_text_45", occupied), EMessageTipsStyle::ERROR);
+        return;
+    }
+    if (!_resEnough) {
+        UIPopupMessage::Show(Localization::GetText("slg_syscity_text_48"), EMessageTipsStyle::ERROR);
+        return;
+    }
+    // The sum of held and declared cities is left to the server.
+    const JCSlgSystemCityData* cfg = _info.uuId != 0 ? syscity_wire::ConfigAt(_info.pos) : nullptr;
+    if (!cfg) {
+        DebugLogger::LogError(syscity_wire::NoConfigLine(_info));
+        return;
+    }
+    SLGHelpMgr::Instance()->ReqUnionDeclareWar(cfg->id, syscity_wire::TargetId(_info.uuId));
+    Dispose();
+}
+
+}  // namespace wendle
