@@ -1,6 +1,6 @@
 // The hero skill upgrade dialog against the local server: who may be consumed, the arena question, a hero row's
-// toggle, one-key's part of a fragment row and its wait for a change, the valuable-hero question and the request, and
-// the top skill level's refusal.
+// toggle, one-key's part of a fragment row and its wait for a change, the valuable-hero question and the request,
+// and the top skill level's refusal.
 #include <algorithm>
 #include <any>
 #include <memory>
