@@ -39,6 +39,7 @@
 #include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
+#include "heroes/ui/skillup/UIHeroSkillUp.h"
 
 namespace wendle {
 
@@ -95,6 +96,7 @@ void RegisterHeroDialogs() {
     UIHeroLevelUp::RegisterClass();
     UIHeroRankUp::RegisterClass();
     UIHeroRankUpBreak::RegisterClass();
+    UIHeroSkillUp::RegisterClass();
 }
 
 }  // namespace wendle
