@@ -395,7 +395,7 @@ TEST(WorldMapTest, TheTestDataWorldCarriesTheCreepsAndSystemCitiesItsRowsDescrib
              Case{410002, 4, 2, 0, "expireTime", kNow + 7200},      // solo, passed level + 2
              Case{410003, 4, 3, 0, "mult", 1},                      // group creep
              Case{410004, 5, 4, kOwn, "expireTime", kNow + 5},      // the player's event creep
-             Case{410004, 5, 4, kOwn, "mult", 10},                  //
+             Case{410004, 5, 4, kOwn, "mult", 10},                  // ... with its multiplier
              Case{410005, 5, 4, 20001, "expireTime", kNow + 3600},  // another player's
              Case{510001, 3, 2, 20002, "occupyTime", kNow - 1200},  // occupied 20 minutes ago
              Case{510002, 3, 2, 20003, "occupyTime", kNow - 2400},  // 40 minutes ago
@@ -475,10 +475,17 @@ TEST(WorldMapTest, ASearchFindsTheObjectsOfItsKindAndLevelNearestFirst) {
 
 TEST(WorldMapTest, TheMiniMapsAllianceLayerHoldsTheAlliancesCitiesWithTheOwnOne) {
     WorldMap world = TestDataWorld();
+    std::set<int64_t> members;  // the players of the own alliance, 31, the own one among them
+    for (const WorldPlayer& p : world.Players()) {
+        if (p.unionId == 31) {
+            members.insert(p.playerId);
+        }
+    }
+    ASSERT_TRUE(members.contains(kOwn));
     std::vector<int32_t> allied;
     for (const WorldUnit& u : world.Units()) {
-        if (u.type == 1 && (u.owner == kOwn || (u.owner != kOwn && (u.owner - 20000) % 6 == 1))) {
-            allied.push_back(u.pos);  // the players of alliance 31
+        if (u.type == 1 && members.contains(u.owner)) {
+            allied.push_back(u.pos);
         }
     }
     ASSERT_GT(allied.size(), 1u);
