@@ -44,7 +44,7 @@ const std::vector<uint8_t>& Body() {
         tiles->SetCellBounds({{-250, -250, 0}, {500, 500, 1}});
         SlgMapTileMgr::Instance()->SetTilemap(tiles);
         SlgMapPort::Install(std::make_shared<EnteredMap>());
-        devserver::WorldMap world(devserver::WorldScript{7, devserver::WorldProfile::Stress}, 10001, 125250);
+        devserver::WorldMap world(devserver::SeededWorld(7, devserver::WorldProfile::Stress), 10001, 125250);
         auto request =
             eng::json::JsonTree::Parse(R"({"zones":[{"start":{"x":0,"y":0},"end":{"x":499,"y":499}}],"dataType":0})");
         const auto zipped = world.Reply("game.slgLoadZoneMap", &request->Root(), 1767600000);

@@ -3,6 +3,7 @@
 #include "devserver/server/Scenario.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "devserver/server/PlanValues.h"
@@ -64,6 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const Plan& plan : script.turns) {
             for (const Step& step : plan) {
                 CheckStep(step);
+            }
+        }
+    }
+    if (sc->world) {
+        std::set<int64_t> ids;
+        std::set<int32_t> cells;
+        for (const WorldUnit& u : sc->world->units) {
+            fuzz::Check(u.type >= 1 && u.type <= 5 && u.uuid > 0, "a placed unit has a kind and an id");
+            fuzz::Check(ids.insert(u.uuid).second, "no two placed units share an id");
+            fuzz::Check(u.pos >= 0 && u.pos % 500 + u.side <= 500 && u.pos / 500 + u.side <= 500,
+                        "a placed unit lies on the map");
+            for (int32_t dy = 0; dy < u.side; ++dy) {
+                for (int32_t dx = 0; dx < u.side; ++dx) {
+                    fuzz::Check(cells.insert(u.pos + dy * 500 + dx).second, "no two placed units share a cell");
+                }
             }
         }
     }

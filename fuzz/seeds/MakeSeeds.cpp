@@ -505,6 +505,12 @@ void TextSeeds(Corpus& c) {
                       R"("defender":{"player_id":2}}},"game.leaveBattle":[{"code":0},{"action":"push",)"
                       R"("command":"ntf.battleState","data":{"state":3,"result":{"winner":1,"star":3}}}]}})");
     c.Add("Scenario", R"({"replayStore":"yes"})");
+    c.Add("Scenario",
+          R"({"world":{"seed":7,"passedMonsterLevel":1,"unionId":31,"units":[)"
+          R"({"type":4,"uuid":1,"pos":125254,"subType":1,"searchType":3,"lev":2},)"
+          R"({"type":5,"uuid":2,"pos":126754,"owner":10001,"mult":10,"expireTime":"$now+5"},)"
+          R"({"type":3,"uuid":3,"pos":121242,"name":"N\"q","unionId":32,"occupyTime":"$now-1200","state":3}]}})");
+    c.Add("Scenario", R"({"world":{"units":[{"type":3,"uuid":1,"pos":0},{"type":1,"uuid":1,"pos":2}]}})");
 
     // Layouts of the layout test.
     c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
@@ -575,7 +581,7 @@ void WorldSeeds(Corpus& c, const fs::path& source) {
     }
     auto whole = JsonTree::Parse(R"({"zones":[{"start":{"x":0,"y":0},"end":{"x":499,"y":499}}],"dataType":0})");
     for (const auto profile : {devserver::WorldProfile::Steady, devserver::WorldProfile::Stress}) {
-        devserver::WorldMap world(devserver::WorldScript{7, profile}, 10001, 125250);
+        devserver::WorldMap world(devserver::SeededWorld(7, profile), 10001, 125250);
         auto zone = JsonTree::Parse(world.ReplyJson("game.slgLoadZoneMap", &whole->Root(), 1767600000));
         auto state = JsonTree::Parse(world.ReplyJson("game.slgState", nullptr, 1767600000));
         if (zone && state) {

@@ -12,6 +12,8 @@
 #include "devserver/server/WorldMap.h"
 #include "engine/codec/Compression.h"
 #include "engine/json/JsonTree.h"
+#include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace wendle::devserver {
 namespace {
@@ -23,7 +25,7 @@ constexpr int32_t kOwnPos = 125250;  // (250, 250)
 constexpr int64_t kNow = 1767600000;
 
 WorldMap Make(uint64_t seed, WorldProfile profile = WorldProfile::Steady) {
-    return WorldMap(WorldScript{seed, profile}, kOwn, kOwnPos);
+    return WorldMap(SeededWorld(seed, profile), kOwn, kOwnPos);
 }
 
 JsonTree Parse(const std::string& json) {
@@ -265,24 +267,260 @@ TEST(WorldMapTest, TheOwnPlayerAndCityComeFromTheScenariosPlayer) {
     EXPECT_EQ(WorldMap::OwnOf(Parse(R"({"time_vars":{"SLG_Point":{"value":-5}}})")),
               (std::pair<int64_t, int32_t>{1, 125250}));
     // A city on the map's last column is moved in so that its four cells fit.
-    WorldMap edge(WorldScript{1, WorldProfile::Steady}, 1, 499 * 500 + 499);
+    WorldMap edge(SeededWorld(1, WorldProfile::Steady), 1, 499 * 500 + 499);
     EXPECT_EQ(edge.OwnPos(), 498 * 500 + 498);
 }
 
 TEST(WorldMapTest, TheScenarioReadsItsWorld) {
-    auto sc = ParseScenario(R"({"world": {"seed": 7, "profile": "stress"}})");
+    auto sc = ParseScenario(R"({"world": {"seed": 7, "profile": "stress", "passedMonsterLevel": 4, "unionId": 31,
+        "units": [{"type": 3, "uuid": 9, "pos": 1002, "owner": 5, "subType": 2, "unionId": 32, "state": 3,
+                   "name": "Keep", "occupyTime": "$now-1200"},
+                  {"type": 5, "uuid": 10, "pos": 7, "mult": 10, "expireTime": "$now+5", "searchType": 5, "lev": 3}]}})");
     ASSERT_TRUE(sc) << sc.error();
     ASSERT_TRUE(sc->world);
     EXPECT_EQ(sc->world->seed, 7u);
     EXPECT_EQ(sc->world->profile, WorldProfile::Stress);
+    EXPECT_EQ(sc->world->passedMonsterLevel, 4);
+    EXPECT_EQ(sc->world->unionId, 31);
+    ASSERT_EQ(sc->world->units.size(), 2u);
+    const WorldUnit& city = sc->world->units[0];
+    EXPECT_EQ((std::vector<int64_t>{city.type, city.uuid, city.pos, city.owner, city.subType, city.unionId, city.state,
+                                    city.side}),
+              (std::vector<int64_t>{3, 9, 1002, 5, 2, 32, 3, 3}));
+    EXPECT_EQ(city.name, "Keep");
+    EXPECT_EQ(city.occupyOffset, -1200);
+    EXPECT_FALSE(city.expireOffset);
+    const WorldUnit& creep = sc->world->units[1];
+    EXPECT_EQ((std::vector<int64_t>{creep.mult, creep.searchType, creep.lev, creep.side, creep.subType}),
+              (std::vector<int64_t>{10, 5, 3, 1, 1}));
+    EXPECT_EQ(creep.expireOffset, 5);
     EXPECT_FALSE(ParseScenario("{}")->world);
-    for (const char* bad : {R"({"world": 5})", R"({"world": {"seed": -1}})", R"({"world": {"profile": "busy"}})",
-                            R"({"world": {"seeds": 1}})"}) {
-        SCOPED_TRACE(bad);
-        auto refused = ParseScenario(bad);
+
+    struct Bad {
+        const char* json;
+        const char* where;
+    };
+    for (const Bad& bad : {
+             Bad{R"({"world": 5})", "world"},
+             Bad{R"({"world": {"seed": -1}})", "world.seed"},
+             Bad{R"({"world": {"profile": "busy"}})", "world.profile"},
+             Bad{R"({"world": {"seeds": 1}})", "world.seeds"},
+             Bad{R"({"world": {"passedMonsterLevel": -1}})", "world.passedMonsterLevel"},
+             Bad{R"({"world": {"units": {}}})", "world.units"},
+             Bad{R"({"world": {"units": [5]}})", "world.units[0]"},
+             Bad{R"({"world": {"units": [{"uuid": 1, "pos": 1}]}})", "world.units[0]"},
+             Bad{R"({"world": {"units": [{"type": 6, "uuid": 1, "pos": 1}]}})", "world.units[0].type"},
+             Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 250000}]}})", "world.units[0].pos"},
+             Bad{R"({"world": {"units": [{"type": 3, "uuid": 1, "pos": 498}]}})", "world.units[0].pos"},
+             Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1, "expireTime": 5}]}})",
+                 "world.units[0].expireTime"},
+             Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1, "occupyTime": "$req.a"}]}})",
+                 "world.units[0].occupyTime"},
+             Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1, "colour": 2}]}})", "world.units[0].colour"},
+             Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1}, {"type": 4, "uuid": 1, "pos": 3}]}})",
+                 "world.units[1].uuid"},
+             Bad{R"({"world": {"units": [{"type": 3, "uuid": 1, "pos": 0}, {"type": 4, "uuid": 2, "pos": 501}]}})",
+                 "world.units[1].pos"},
+         }) {
+        SCOPED_TRACE(bad.json);
+        auto refused = ParseScenario(bad.json);
         ASSERT_FALSE(refused);
-        EXPECT_EQ(refused.error().rfind("world", 0), 0u) << refused.error();
+        EXPECT_EQ(refused.error().rfind(std::string(bad.where) + ":", 0), 0u) << refused.error();
     }
+}
+
+WorldMap FromScenario(const std::string& json, int64_t own = kOwn, int32_t ownPos = kOwnPos) {
+    auto sc = ParseScenario(json);
+    EXPECT_TRUE(sc) << sc.error();
+    return WorldMap(sc && sc->world ? *sc->world : SeededWorld(0, WorldProfile::Steady), own, ownPos);
+}
+
+/// The world of the generated-world scenario of the test data.
+WorldMap TestDataWorld() {
+    auto sc = LoadScenario(eng::test::SourceDir() + "/testdata/server/worldgen.json");
+    EXPECT_TRUE(sc) << sc.error();
+    EXPECT_TRUE(sc && sc->world);
+    const auto [own, pos] = sc ? WorldMap::OwnOf(sc->player) : std::pair<int64_t, int32_t>{kOwn, kOwnPos};
+    return WorldMap(sc && sc->world ? *sc->world : SeededWorld(0, WorldProfile::Steady), own, pos);
+}
+
+const JsonTree::Value* UnitOf(const JsonTree& zone, int64_t uuid) {
+    for (const auto& u : zone.Root()["data"]["units"].GetArray()) {
+        if (u["uuid"].GetInt64() == uuid) {
+            return &u;
+        }
+    }
+    return nullptr;
+}
+
+TEST(WorldMapTest, PlacedUnitsComeBesideTheSeededOnesAndNeverOnTheOwnCity) {
+    const std::string units = R"([{"type": 4, "uuid": 1, "pos": 1000}, {"type": 3, "uuid": 2, "pos": 125249},
+                                  {"type": 3, "uuid": 3, "pos": 2000}])";
+    eng::test::LogCapture log;
+    WorldMap world = FromScenario(R"({"world": {"seed": 7, "units": )" + units + "}}");
+    WorldMap seeded = Make(7);
+    // The one on the own city's cells is left out with a warning; the others keep their cells.
+    std::vector<int64_t> placed;
+    for (const WorldUnit& u : world.Units()) {
+        if (u.uuid < 10) {
+            placed.push_back(u.uuid);
+        }
+    }
+    EXPECT_EQ(placed, (std::vector<int64_t>{1, 3}));
+    EXPECT_EQ(world.Units().size(), seeded.Units().size() + 2);
+    EXPECT_TRUE(log.Contains("world unit 2 covers the own city")) << "the unit left out is named";
+    std::set<int32_t> cells;
+    for (const WorldUnit& u : world.Units()) {
+        for (int32_t dy = 0; dy < u.side; ++dy) {
+            for (int32_t dx = 0; dx < u.side; ++dx) {
+                EXPECT_TRUE(cells.insert(u.pos + dy * 500 + dx).second) << u.uuid;
+            }
+        }
+    }
+}
+
+// The test data's world: the rows the creep pop-up, the head labels and the overview map are tried on.
+TEST(WorldMapTest, TheTestDataWorldCarriesTheCreepsAndSystemCitiesItsRowsDescribe) {
+    WorldMap world = TestDataWorld();
+    const JsonTree zone = Zone(world, ZoneRequest(240, 240, 263, 255, 1));
+    struct Case {
+        int64_t uuid;
+        int32_t type, subType;
+        int64_t owner;
+        const char* member;  // a member the row sets, with its value
+        int64_t value;
+    };
+    for (const Case& c : {
+             Case{410001, 4, 1, 0, "mult", 1},                      // solo, passed level + 1
+             Case{410002, 4, 2, 0, "expireTime", kNow + 7200},      // solo, passed level + 2
+             Case{410003, 4, 3, 0, "mult", 1},                      // group creep
+             Case{410004, 5, 4, kOwn, "expireTime", kNow + 5},      // the player's event creep
+             Case{410004, 5, 4, kOwn, "mult", 10},                  // ... with its multiplier
+             Case{410005, 5, 4, 20001, "expireTime", kNow + 3600},  // another player's
+             Case{510001, 3, 2, 20002, "occupyTime", kNow - 1200},  // occupied 20 minutes ago
+             Case{510002, 3, 2, 20003, "occupyTime", kNow - 2400},  // 40 minutes ago
+             Case{510003, 3, 2, 20001, "state", 3},                 // in state 3
+             Case{510004, 3, 1, 20004, "unionId", 34},              // the king city
+         }) {
+        SCOPED_TRACE(std::to_string(c.uuid) + " " + c.member);
+        const JsonTree::Value* u = UnitOf(zone, c.uuid);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ((*u)["type"].GetInt(), c.type);
+        EXPECT_EQ((*u)["subType"].GetInt(), c.subType);
+        EXPECT_EQ((*u)["owner"].GetInt64(), c.owner);
+        ASSERT_TRUE(u->HasMember(c.member));
+        EXPECT_EQ((*u)[c.member].GetInt64(), c.value);
+    }
+    // A city without a state sends none; the holders' alliances come with the zone.
+    EXPECT_FALSE(UnitOf(zone, 510001)->HasMember("state"));
+    EXPECT_EQ(std::string((*UnitOf(zone, 510004))["name"].GetString()), "Crown");
+    const std::set<int64_t> unions = Ids(zone.Root()["data"]["unions"], "id");
+    for (const int64_t held : {31, 32, 33, 34}) {
+        EXPECT_TRUE(unions.contains(held)) << held;
+    }
+    // The own city carries the passed creep level, in the zone and in the own state.
+    EXPECT_EQ((*UnitOf(zone, kOwn))["passedMonsterLevel"].GetInt(), 1);
+    const JsonTree state = Parse(world.ReplyJson("game.slgState", nullptr, kNow));
+    EXPECT_EQ(state.Root()["data"]["unit"]["passedMonsterLevel"].GetInt(), 1);
+    // A seeded world sends no passed level.
+    WorldMap seeded = Make(7);
+    const JsonTree plain = Zone(seeded, ZoneRequest(250, 250, 251, 251, 1));
+    EXPECT_FALSE((*UnitOf(plain, kOwn)).HasMember("passedMonsterLevel"));
+}
+
+std::vector<int32_t> Positions(const JsonTree& reply) {
+    std::vector<int32_t> out;
+    for (const auto& p : reply.Root()["data"]["unitsPos"].GetArray()) {
+        out.push_back(p.GetInt());
+    }
+    return out;
+}
+
+TEST(WorldMapTest, ASearchFindsTheObjectsOfItsKindAndLevelNearestFirst) {
+    WorldMap world = TestDataWorld();
+    struct Case {
+        const char* request;
+        std::vector<int32_t> found;
+    };
+    for (const Case& c : {
+             Case{R"({"type":3,"lev":2})", {125254}},  // passed + 1
+             Case{R"({"type":3,"lev":3})", {125256}},  // passed + 2
+             Case{R"({"type":5,"lev":2})", {125258}},  // the group creep
+             Case{R"({"type":3,"lev":9})", {}},        // no creep of that level
+             Case{R"({"type":4,"lev":2})", {}},        // no kind of that number
+             Case{R"({"type":"3","lev":2})", {}},      // a type that is no number asks for nothing
+             Case{R"({})", {}},
+         }) {
+        SCOPED_TRACE(c.request);
+        const JsonTree request = Parse(c.request);
+        const JsonTree reply = Parse(world.ReplyJson("game.slgSearch", &request.Root(), kNow));
+        EXPECT_EQ(reply.Root()["code"].GetInt(), 0);
+        EXPECT_EQ(Positions(reply), c.found);
+    }
+    const JsonTree none = Parse(world.ReplyJson("game.slgSearch", nullptr, kNow));
+    EXPECT_TRUE(Positions(none).empty());
+
+    // Three of one kind and level: the nearest to the own city (250, 250) first.
+    WorldMap three = FromScenario(R"({"world": {"units": [
+        {"type": 4, "uuid": 1, "pos": 125270, "searchType": 3, "lev": 5},
+        {"type": 4, "uuid": 2, "pos": 126253, "searchType": 3, "lev": 5},
+        {"type": 4, "uuid": 3, "pos": 125240, "searchType": 3, "lev": 5}]}})");
+    const JsonTree request = Parse(R"({"type":3,"lev":5})");
+    EXPECT_EQ(Positions(Parse(three.ReplyJson("game.slgSearch", &request.Root(), kNow))),
+              (std::vector<int32_t>{126253, 125240, 125270}));
+    // Each search is kept apart.
+    const JsonTree other = Parse(R"({"type":3,"lev":6})");
+    EXPECT_NE(three.Reply("game.slgSearch", &request.Root(), kNow), three.Reply("game.slgSearch", &other.Root(), kNow));
+}
+
+TEST(WorldMapTest, TheMiniMapsAllianceLayerHoldsTheAlliancesCitiesWithTheOwnOne) {
+    WorldMap world = TestDataWorld();
+    std::set<int64_t> members;  // the players of the own alliance, 31, the own one among them
+    for (const WorldPlayer& p : world.Players()) {
+        if (p.unionId == 31) {
+            members.insert(p.playerId);
+        }
+    }
+    ASSERT_TRUE(members.contains(kOwn));
+    std::vector<int32_t> allied;
+    for (const WorldUnit& u : world.Units()) {
+        if (u.type == 1 && members.contains(u.owner)) {
+            allied.push_back(u.pos);
+        }
+    }
+    ASSERT_GT(allied.size(), 1u);
+    ASSERT_EQ(allied.front(), kOwnPos);
+    struct Case {
+        const char* request;
+        bool layer;
+    };
+    for (const Case& c : {Case{R"({"type":1})", true}, Case{R"({"type":2})", false}, Case{R"({})", false}}) {
+        SCOPED_TRACE(c.request);
+        const JsonTree request = Parse(c.request);
+        const JsonTree reply = Parse(world.ReplyJson("game.slgMiniMap", &request.Root(), kNow));
+        const auto& layers = reply.Root()["data"]["data"];
+        ASSERT_EQ(layers.Size(), c.layer ? 1u : 0u);
+        if (c.layer) {
+            EXPECT_EQ(layers[0]["type"].GetInt(), 1);
+            std::vector<int32_t> pos;
+            for (const auto& p : layers[0]["pos"].GetArray()) {
+                pos.push_back(p.GetInt());
+            }
+            EXPECT_EQ(pos, allied);
+        }
+    }
+    // Without an alliance the world has no alliance markers.
+    WorldMap alone = Make(7);
+    const JsonTree request = Parse(R"({"type":1})");
+    EXPECT_EQ(Parse(alone.ReplyJson("game.slgMiniMap", &request.Root(), kNow)).Root()["data"]["data"].Size(), 0u);
+}
+
+TEST(WorldMapTest, ANameFromTheScenarioIsEscaped) {
+    WorldMap world = FromScenario(R"({"world": {"units": [{"type": 3, "uuid": 1, "pos": 1000, "name": "a\"b\\c"}]}})");
+    const JsonTree zone = Zone(world, ZoneRequest(0, 2, 2, 2, 1));
+    const JsonTree::Value* u = UnitOf(zone, 1);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(std::string((*u)["name"].GetString()), "a\"b\\c");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Zone loading, the own state and the map-state requests against the local server's seeded
 // world: the stores hold what the world has in the asked zone, the scripted faults (refusals, a
 // dropped turn, an empty batch, a units-only reply carrying marches, positions off the map), the
-// server's own-data and warning notices, and the mini-map, garrison and troop requests.
+// server's own-data and warning notices, the map search, and the mini-map, garrison and troop requests.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -12,14 +12,17 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/server/Scenario.h"
 #include "devserver/server/WorldMap.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/RecordMapper.h"
 #include "events/catalog/CEvent.h"
 #include "support/EchoTexts.h"
 #include "support/EventTap.h"
+#include "support/TestPaths.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
@@ -32,7 +35,8 @@ namespace {
 
 using Tap = EventTap<CEvent::OnPathDataChanged, CEvent::OnCityDataChanged, CEvent::OnSystemCityDataChanged,
                      CEvent::OnResourceDataChanged, CEvent::OnEnemyDataChanged, CEvent::SlgStateSuccess,
-                     CEvent::GetSlgMiniMapInfo, CEvent::GetGarrisionDataSuccess, CEvent::SlgGetMarchTeamDataSuccess>;
+                     CEvent::GetSlgMiniMapInfo, CEvent::GetGarrisionDataSuccess, CEvent::SlgGetMarchTeamDataSuccess,
+                     CEvent::SlgMapSearch>;
 using Names = std::vector<std::string>;
 using Cells = std::set<std::pair<int32_t, int32_t>>;
 
@@ -44,6 +48,7 @@ protected:
     void SetUp() override {
         EnterOpenSeason();
         ASSERT_TRUE(net.Start("worldgen.json"));
+        net.Plug<SLGMainMgr>();
         ASSERT_TRUE(net.LogIn());
         tap = std::make_unique<Tap>();
         ASSERT_TRUE(AwaitOwnState(MapCells::Bounds));
@@ -91,8 +96,15 @@ protected:
         return asked;
     }
 
+    /// The world of the server's scenario.
+    static devserver::WorldScript ScenarioWorld() {
+        auto sc = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/worldgen.json");
+        EXPECT_TRUE(sc && sc->world);
+        return sc && sc->world ? *sc->world : devserver::WorldScript{};
+    }
+
     /// The same world as the server's, to tell what a zone holds.
-    devserver::WorldMap world{devserver::WorldScript{7, devserver::WorldProfile::Steady}, kOwn, kOwnPos};
+    devserver::WorldMap world{ScenarioWorld(), kOwn, kOwnPos};
     std::unique_ptr<Tap> tap;
     EchoTexts texts;  // every key answers itself, so a compared text is never empty
 };
@@ -291,14 +303,15 @@ TEST_F(GeneratedWorldTest, EachDataTypeAppliesItsOwnPartOfAReply) {
 }
 
 TEST_F(GeneratedWorldTest, TheMiniMapGarrisonAndTroopRequestsAnnounceTheirReplies) {
-    map->MsgReqSlgMiniMap(3);
+    map->MsgReqSlgMiniMap(1);
     ASSERT_TRUE(net.Pump([&] { return tap->Count<CEvent::GetSlgMiniMapInfo>() == 1; }));
-    EXPECT_EQ(net.Body("game.slgMiniMap"), R"({"type":3})");
+    EXPECT_EQ(net.Body("game.slgMiniMap"), R"({"type":1})");
     const auto infos = tap->Of<CEvent::GetSlgMiniMapInfo>().at(0).infos;
     ASSERT_TRUE(infos);
-    ASSERT_EQ(infos->size(), 2u);
-    EXPECT_EQ(infos->at(0)->pos, (std::vector<int32_t>{125250, 600}));
-    EXPECT_EQ(infos->at(1)->type, 2);
+    ASSERT_EQ(infos->size(), 1u);  // the world's alliance layer, the own city among its points
+    EXPECT_EQ(infos->at(0)->type, 1);
+    ASSERT_GT(infos->at(0)->pos.size(), 1u);
+    EXPECT_EQ(infos->at(0)->pos.front(), kOwnPos);
     ASSERT_TRUE(ShowsOnce("error_tips_1096", [&] { map->MsgReqSlgMiniMap(3); }));  // code 1096
     ASSERT_TRUE(ShowsOnce("error_tips_", [&] { map->MsgReqSlgMiniMap(3); }));      // dropped: the key alone
     map->MsgReqSlgMiniMap(3);                                                      // no data: nothing
@@ -331,6 +344,25 @@ TEST_F(GeneratedWorldTest, TheMiniMapGarrisonAndTroopRequestsAnnounceTheirReplie
     map->MsgReqSlgGetMarchTeamData(kOwn, 501);  // no data: nothing
     ASSERT_TRUE(Answered("game.slgGetMarchTeamData"));
     EXPECT_EQ(tap->Count<CEvent::SlgGetMarchTeamDataSuccess>(), 2u);
+}
+
+TEST_F(GeneratedWorldTest, TheMapSearchAnswersWithTheWorldsCreepsOfTheAskedKindAndLevel) {
+    struct Case {
+        int32_t type, lev;
+        std::vector<int32_t> found;
+    };
+    size_t asked = 0;
+    for (const Case& c : {Case{3, 2, {125254}}, Case{3, 3, {125256}}, Case{5, 2, {125258}}, Case{3, 9, {}}}) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.lev));
+        SLGMainMgr::Instance()->ReqMapSearch(c.type, c.lev);
+        ++asked;
+        ASSERT_TRUE(net.Pump([&] { return tap->Count<CEvent::SlgMapSearch>() == asked; }));
+        EXPECT_EQ(net.Body("game.slgSearch", asked - 1),
+                  R"({"type":)" + std::to_string(c.type) + R"(,"lev":)" + std::to_string(c.lev) + "}");
+        const auto found = tap->Of<CEvent::SlgMapSearch>().at(asked - 1).unitsPos;
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, c.found);
+    }
 }
 
 }  // namespace

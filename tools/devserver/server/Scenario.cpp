@@ -10,10 +10,16 @@
 //   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
 //   "timeline": [{"afterMs": 100, STEP...}],
 //   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
-//   "world": {"seed": 7, "profile": "steady"|"stress"}  a seeded world answers the zone and
-//                                          own-state requests whose turn is a plain reply
+//   "world": {"seed": 7, "profile": "steady"|"stress", "passedMonsterLevel": 0, "unionId": 0,
+//             "units": [UNIT, ...]}      a seeded world answers the zone, own-state, search and
+//                                          mini-map requests whose turn is a plain reply
 //   "replayStore": true                    battle leaves' input logs are kept as replays and
 //                                          listed by "game.getBattleLogHandler"
+// A UNIT is an object placed where it says, before the seeded ones: "type" (1 to 5), "uuid" and
+// "pos" (y × 500 + x) are needed; "owner", "subType", "unionId", "state", "mult", "name",
+// "occupyTime" and "expireTime" ("$now+N" or "$now-N": relative to each answer), and "searchType"
+// and "lev" (the kind and level a map search finds it under) are optional. Units may not share a
+// cell or an id.
 // A ROUTE has "data" (an object whose members replace those of the built-in "data"), "replaceData"
 // (true: "data" is the whole "data"), "noData", "status", "delayMs", "drop", "notJson" and
 // "failFirst" (the first N requests get 500).
@@ -31,6 +37,7 @@
 #include "devserver/server/Scenario.h"
 
 #include <array>
+#include <set>
 #include <utility>
 
 #include "devserver/server/PlanValues.h"
@@ -269,6 +276,104 @@ bool ReadHandshake(Reader& r, const Value& m, HandshakeScript& hs) {
     return ok;
 }
 
+/// The cells an object of `type` covers along each axis.
+int32_t SideOf(int32_t type) { return type == 1 ? 2 : type == 3 ? 3 : 1; }
+
+/// A time relative to the answer's server time: "$now", "$now+N" or "$now-N".
+bool ReadOffset(Reader& r, const Value& v, const std::string& at, std::optional<int64_t>& out) {
+    constexpr const char* kForm = "must be \"$now\", \"$now+N\" or \"$now-N\"";
+    if (!v.IsString()) {
+        return r.Fail(at, kForm);
+    }
+    auto value = ReadPlanValue(std::string_view(v.GetString(), v.GetStringLength()));
+    if (!value || value->kind != PlanValue::Kind::Now) {
+        return r.Fail(at, kForm);
+    }
+    out = value->offset;
+    return true;
+}
+
+bool ReadUnit(Reader& r, const Value& v, const std::string& path, WorldUnit& out) {
+    if (!v.IsObject()) {
+        return r.Fail(path, "must be an object");
+    }
+    bool ok = true;
+    bool typed = false, named = false, placed = false;
+    for (auto it = v.MemberBegin(); ok && it != v.MemberEnd(); ++it) {
+        std::string key(it->name.GetString(), it->name.GetStringLength());
+        const std::string at = path + "." + key;
+        const Value& m = it->value;
+        if (key == "type") {
+            ok = r.Int(m, at, 1, 5, out.type);
+            typed = true;
+        } else if (key == "uuid") {
+            ok = r.Int(m, at, 1, INT64_MAX, out.uuid);
+            named = true;
+        } else if (key == "pos") {
+            ok = r.Int(m, at, 0, int64_t{500} * 500 - 1, out.pos);
+            placed = true;
+        } else if (key == "owner") {
+            ok = r.Int(m, at, 0, INT64_MAX, out.owner);
+        } else if (key == "subType") {
+            ok = r.Int(m, at, INT32_MIN, INT32_MAX, out.subType);
+        } else if (key == "unionId") {
+            ok = r.Int(m, at, 0, INT64_MAX, out.unionId);
+        } else if (key == "state") {
+            ok = r.Int(m, at, INT32_MIN, INT32_MAX, out.state);
+        } else if (key == "mult") {
+            ok = r.Int(m, at, INT32_MIN, INT32_MAX, out.mult);
+        } else if (key == "name") {
+            ok = r.Text(m, at, out.name);
+        } else if (key == "occupyTime") {
+            ok = ReadOffset(r, m, at, out.occupyOffset);
+        } else if (key == "expireTime") {
+            ok = ReadOffset(r, m, at, out.expireOffset);
+        } else if (key == "searchType") {
+            ok = r.Int(m, at, 0, INT32_MAX, out.searchType);
+        } else if (key == "lev") {
+            ok = r.Int(m, at, 0, INT32_MAX, out.lev);
+        } else {
+            ok = r.Fail(at, "unknown member");
+        }
+    }
+    if (ok && (!typed || !named || !placed)) {
+        return r.Fail(path, "needs \"type\", \"uuid\" and \"pos\"");
+    }
+    out.side = SideOf(out.type);
+    if (ok && (out.pos % 500 + out.side > 500 || out.pos / 500 + out.side > 500)) {
+        return r.Fail(path + ".pos", "leaves the map");
+    }
+    return ok;
+}
+
+/// Reads the placed units, refusing two that share an id or a cell.
+bool ReadUnits(Reader& r, const Value& v, std::vector<WorldUnit>& out) {
+    if (!v.IsArray()) {
+        return r.Fail("world.units", "must be an array");
+    }
+    std::set<int64_t> ids;
+    std::set<int32_t> cells;
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+        const std::string at = "world.units[" + std::to_string(i) + "]";
+        WorldUnit unit;
+        if (!ReadUnit(r, v[i], at, unit)) {
+            return false;
+        }
+        if (!ids.insert(unit.uuid).second) {
+            return r.Fail(at + ".uuid", "is another unit's too");
+        }
+        for (int32_t dy = 0; dy < unit.side; ++dy) {
+            for (int32_t dx = 0; dx < unit.side; ++dx) {
+                if (!cells.insert(unit.pos + dy * 500 + dx).second) {
+                    return r.Fail(at + ".pos", "covers another unit's cell");
+                }
+            }
+        }
+        out.push_back(std::move(unit));
+    }
+    return true;
+}
+
 bool ReadWorld(Reader& r, const Value& v, WorldScript& out) {
     if (!v.IsObject()) {
         return r.Fail("world", "must be an object");
@@ -290,6 +395,12 @@ bool ReadWorld(Reader& r, const Value& v, WorldScript& out) {
             } else if (ok) {
                 ok = r.Fail(at, "unknown value \"" + name + "\"");
             }
+        } else if (key == "passedMonsterLevel") {
+            ok = r.Int(it->value, at, 0, INT32_MAX, out.passedMonsterLevel);
+        } else if (key == "unionId") {
+            ok = r.Int(it->value, at, 0, INT64_MAX, out.unionId);
+        } else if (key == "units") {
+            ok = ReadUnits(r, it->value, out.units);
         } else {
             ok = r.Fail(at, "unknown member");
         }
@@ -441,7 +552,7 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
         } else if (key == "world") {
             WorldScript world;
             ok = ReadWorld(r, m, world);
-            sc.world = world;
+            sc.world = std::move(world);
         } else if (key == "replayStore") {
             ok = r.Bool(m, key, sc.replayStore);
         } else {
@@ -452,6 +563,13 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
         return eng::Fail(std::move(why));
     }
     return sc;
+}
+
+WorldScript SeededWorld(uint64_t seed, WorldProfile profile) {
+    WorldScript script;
+    script.seed = seed;
+    script.profile = profile;
+    return script;
 }
 
 eng::Result<Scenario> LoadScenario(const std::string& path) {

@@ -114,11 +114,35 @@ enum class WorldProfile : uint8_t {
     Stress,  ///< 300 objects, 200 marches, 150 players
 };
 
+/// One map object of the world, seeded or placed by the script.
+struct WorldUnit {
+    int32_t type = 0;  ///< 1 player city, 2 resource point, 3 system city, 4 creep, 5 event creep
+    int64_t uuid = 0;
+    int32_t pos = 0;  ///< y × 500 + x
+    int64_t owner = 0;
+    int32_t subType = 1;  ///< the object's config id
+    int32_t side = 1;     ///< cells the object covers along each axis
+    int64_t unionId = 0;  ///< the alliance that holds a system city; 0: none
+    int32_t state = 0;
+    int32_t mult = 1;                     ///< a creep's reward multiplier
+    std::string name;                     ///< a system city's name; empty: "City" and its id
+    std::optional<int64_t> occupyOffset;  ///< "occupyTime" relative to the answer's server time
+    std::optional<int64_t> expireOffset;  ///< a creep's "expireTime" relative to the answer's server time
+    int32_t searchType = 0;               ///< the search kind ("game.slgSearch" `type`) that finds it; 0: none
+    int32_t lev = 0;                      ///< the level a search finds it under
+};
+
 /// A seeded synthetic world map (see WorldMap.h).
 struct WorldScript {
     uint64_t seed = 0;
     WorldProfile profile = WorldProfile::Steady;
+    int32_t passedMonsterLevel = 0;  ///< the own city's highest beaten creep level; 0: not sent
+    int64_t unionId = 0;             ///< the own player's alliance in the world; 0: none
+    std::vector<WorldUnit> units;    ///< objects placed as written, before the seeded ones
 };
+
+/// The world of `seed` and `profile` alone: nothing placed by hand, the own player in no alliance.
+[[nodiscard]] WorldScript SeededWorld(uint64_t seed, WorldProfile profile);
 
 /// The "player" of the built-in login reply when a scenario names none: {"player_id":1}.
 [[nodiscard]] eng::json::JsonTree DefaultPlayer();

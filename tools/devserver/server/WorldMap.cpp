@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/codec/Compression.h"
+#include "engine/core/Log.h"
 
 namespace wendle::devserver {
 namespace {
@@ -16,6 +17,9 @@ using Value = eng::json::JsonTree::Value;
 
 constexpr std::string_view kZoneCommand = "game.slgLoadZoneMap";
 constexpr std::string_view kStateCommand = "game.slgState";
+constexpr std::string_view kSearchCommand = "game.slgSearch";
+constexpr std::string_view kMiniMapCommand = "game.slgMiniMap";
+constexpr int32_t kAllianceLayer = 1;  // the mini-map layer of the own alliance's cities
 constexpr size_t kMaxCachedBodies = 256;
 
 /// How much of each a profile makes.
@@ -62,9 +66,21 @@ void Num(std::string& out, std::string_view key, int64_t value) {
 void Str(std::string& out, std::string_view key, std::string_view value) {
     out += '"';
     out += key;
-    out += "\":\"";
-    out += value;  // only the world's own ASCII names
-    out += "\",";
+    out += "\":";
+    // The seeded names are plain ASCII; a scenario's own names may need escaping.
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    });
+    if (plain) {
+        out += '"';
+        out += value;
+        out += '"';
+    } else {
+        eng::json::JsonTree text;
+        text.Root().SetString(value.data(), static_cast<rapidjson::SizeType>(value.size()), text.GetAllocator());
+        out += text.ToString();
+    }
+    out += ',';
 }
 /// Replaces a trailing comma with `close`, or appends it.
 void Close(std::string& out, char close) {
@@ -120,7 +136,8 @@ void LineJson(std::string& out, const WorldLine& l, int64_t now) {
 
 }  // namespace
 
-WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPos) : ownId_(ownPlayerId) {
+WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPos)
+    : ownId_(ownPlayerId), ownUnionId_(script.unionId), passedMonsterLevel_(script.passedMonsterLevel) {
     const Sizes n = SizesOf(script.profile);
     Draws draws(script.seed);
     // The own city's anchor, kept where its 2 × 2 cells fit on the map.
@@ -128,7 +145,7 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
     const int32_t oy = std::clamp(Y(std::clamp(ownPos, 0, kSide * kSide - 1)), 0, kSide - 2);
     ownPos_ = oy * kSide + ox;
 
-    players_.push_back({ownId_, "Me", 0});
+    players_.push_back({ownId_, "Me", ownUnionId_});
     for (int32_t i = 1; i < n.players; ++i) {
         const int64_t unionId = i % 6 == 0 ? 0 : 30 + i % 6;
         players_.push_back({20000 + i, "Player" + std::to_string(i), unionId});
@@ -181,12 +198,31 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
         return -1;
     };
 
+    const auto seeded = [](int32_t type, int64_t uuid, int32_t pos, int64_t owner, int32_t side) {
+        WorldUnit u;
+        u.type = type;
+        u.uuid = uuid;
+        u.pos = pos;
+        u.owner = owner;
+        u.side = side;
+        return u;
+    };
     take(ox, oy, 2);
-    units_.push_back({1, ownId_, ownPos_, ownId_, 1, 2});
+    units_.push_back(seeded(1, ownId_, ownPos_, ownId_, 2));
+    // The script's own objects take their cells before any draw; one on the own city is left out.
+    for (const WorldUnit& u : script.units) {
+        if (!fits(X(u.pos), Y(u.pos), u.side)) {
+            eng::Logger::Write(eng::LogType::Warning, "world unit " + std::to_string(u.uuid) +
+                                                          " covers the own city or leaves the map; left out");
+            continue;
+        }
+        take(X(u.pos), Y(u.pos), u.side);
+        units_.push_back(u);
+    }
     for (int32_t i = 1; i < n.cities; ++i) {
         const int64_t owner = players_[static_cast<size_t>(i)].playerId;
         if (const int32_t pos = place(2); pos >= 0) {
-            units_.push_back({1, owner, pos, owner, 1, 2});
+            units_.push_back(seeded(1, owner, pos, owner, 2));
         }
     }
     const int32_t landless = n.players - n.cities;  // players who only occupy resource points
@@ -194,17 +230,17 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
         const int64_t owner =
             i % 2 == 0 && landless > 0 ? players_[static_cast<size_t>(n.cities + (i / 2) % landless)].playerId : 0;
         if (const int32_t pos = place(1); pos >= 0) {
-            units_.push_back({2, 300000 + i, pos, owner, 1, 1});
+            units_.push_back(seeded(2, 300000 + i, pos, owner, 1));
         }
     }
     for (int32_t i = 0; i < n.creeps; ++i) {
         if (const int32_t pos = place(1); pos >= 0) {
-            units_.push_back({i % 5 == 4 ? 5 : 4, 400000 + i, pos, 0, 1, 1});
+            units_.push_back(seeded(i % 5 == 4 ? 5 : 4, 400000 + i, pos, 0, 1));
         }
     }
     for (int32_t i = 0; i < n.systemCities; ++i) {
         if (const int32_t pos = place(3); pos >= 0) {
-            units_.push_back({3, 500000 + i, pos, 0, 1, 3});
+            units_.push_back(seeded(3, 500000 + i, pos, 0, 3));
         }
     }
 
@@ -239,7 +275,10 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
     }
 }
 
-bool WorldMap::Answers(std::string_view command) { return command == kZoneCommand || command == kStateCommand; }
+bool WorldMap::Answers(std::string_view command) {
+    return command == kZoneCommand || command == kStateCommand || command == kSearchCommand ||
+           command == kMiniMapCommand;
+}
 
 std::pair<int64_t, int32_t> WorldMap::OwnOf(const eng::json::JsonTree& player) {
     int64_t id = 1;
@@ -295,19 +334,22 @@ std::vector<WorldMap::Rect> WorldMap::ZonesOf(const Value* request) {
     return out;
 }
 
-int32_t WorldMap::DataTypeOf(const Value* request) {
+int32_t WorldMap::IntOf(const Value* request, const char* key) {
     if (!request || !request->IsObject()) {
         return 0;
     }
-    const auto it = request->FindMember("dataType");
+    const auto it = request->FindMember(key);
     return it != request->MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
 }
 
 namespace {
 
-void UnionsJson(std::string& out, const std::vector<WorldPlayer>& players, const std::set<size_t>& which) {
+/// The alliances of the players `which` and those of `held` (the alliances holding system cities).
+void UnionsJson(std::string& out, const std::vector<WorldPlayer>& players, const std::set<size_t>& which,
+                std::set<int64_t> held = {}) {
     out += "\"unions\":[";
-    std::set<int64_t> unions;
+    std::set<int64_t> unions = std::move(held);
+    unions.erase(0);
     for (size_t i : which) {
         if (players[i].unionId != 0) {
             unions.insert(players[i].unionId);
@@ -344,7 +386,8 @@ void PlayerList(std::string& out, std::string_view key, const std::vector<WorldP
     Close(out, ']');
 }
 
-void UnitJson(std::string& out, const WorldUnit& u, int64_t now, bool close = true) {
+/// One object; `passed` (when above 0) is the own city's beaten creep level.
+void UnitJson(std::string& out, const WorldUnit& u, int64_t now, int32_t passed, bool close = true) {
     out += '{';
     Num(out, "type", u.type);
     Num(out, "uuid", u.uuid);
@@ -355,6 +398,9 @@ void UnitJson(std::string& out, const WorldUnit& u, int64_t now, bool close = tr
     Num(out, "hp", 1000);
     switch (u.type) {
         case 1:
+            if (passed > 0) {
+                Num(out, "passedMonsterLevel", passed);
+            }
             // Every fifth city is shielded; another fifth is only in the second protection state, which blocks
             // scouting alone.
             if (u.uuid % 5 == 0) {
@@ -366,17 +412,26 @@ void UnitJson(std::string& out, const WorldUnit& u, int64_t now, bool close = tr
         case 2:
             Num(out, "cap", 5000);
             if (u.owner != 0) {
-                Num(out, "occupyTime", now - 100);
+                Num(out, "occupyTime", now + u.occupyOffset.value_or(-100));
                 Num(out, "gatherCompletedTime", now + 500);
                 Num(out, "gatherResNum", 1000);
             }
             break;
         case 3:
-            Str(out, "name", "City" + std::to_string(u.uuid));
+            Str(out, "name", u.name.empty() ? "City" + std::to_string(u.uuid) : u.name);
+            if (u.unionId != 0) {
+                Num(out, "unionId", u.unionId);
+            }
+            if (u.occupyOffset) {
+                Num(out, "occupyTime", now + *u.occupyOffset);
+            }
+            if (u.state != 0) {
+                Num(out, "state", u.state);
+            }
             break;
         default:
-            Num(out, "mult", 1);
-            Num(out, "expireTime", now + 7200);
+            Num(out, "mult", u.mult);
+            Num(out, "expireTime", now + u.expireOffset.value_or(7200));
             break;
     }
     if (close) {
@@ -400,6 +455,7 @@ std::string WorldMap::ZoneJson(const std::vector<Rect>& zones, int32_t dataType,
         });
     };
     std::set<size_t> who;
+    std::set<int64_t> held;
     const auto note = [&](int64_t id) {
         if (auto it = playerIndex_.find(id); it != playerIndex_.end()) {
             who.insert(it->second);
@@ -409,8 +465,9 @@ std::string WorldMap::ZoneJson(const std::vector<Rect>& zones, int32_t dataType,
     if (dataType != 2) {
         for (const WorldUnit& u : units_) {
             if (inside(u.pos)) {
-                UnitJson(units, u, now);
+                UnitJson(units, u, now, u.uuid == ownId_ && u.type == 1 ? passedMonsterLevel_ : 0);
                 note(u.owner);
+                held.insert(u.type == 3 ? u.unionId : 0);
             }
         }
     }
@@ -427,7 +484,7 @@ std::string WorldMap::ZoneJson(const std::vector<Rect>& zones, int32_t dataType,
     }
     Close(lines, ']');
     std::string out = "{\"code\":0,\"expire_time\":0,\"data\":{";
-    UnionsJson(out, players_, who);
+    UnionsJson(out, players_, who, std::move(held));
     PlayerList(out, "players", players_, who);
     out += units;
     if (dataType != 1) {
@@ -475,7 +532,7 @@ std::string WorldMap::StateJson(int64_t now) const {
     UnionsJson(out, players_, who);
     PlayerList(out, "roles", players_, who);
     out += "\"unit\":";
-    UnitJson(out, units_.front(), now, false);
+    UnitJson(out, units_.front(), now, passedMonsterLevel_, false);
     // The own troops garrison the first other player's city, and the first own march leads a rally.
     const std::string garrisons = players_.size() > 1 ? "\"" + std::to_string(players_[1].playerId) + "\":true" : "";
     const std::string assembles = firstOwn ? "\"" + std::to_string(firstOwn) + "\":true" : "";
@@ -488,19 +545,80 @@ std::string WorldMap::StateJson(int64_t now) const {
     return out;
 }
 
+std::string WorldMap::SearchJson(int32_t type, int32_t lev) const {
+    // Nearest to the own city first, as a player looks for the next target; ties by position.
+    const auto distance = [&](int32_t pos) {
+        const int64_t dx = X(pos) - X(ownPos_), dy = Y(pos) - Y(ownPos_);
+        return dx * dx + dy * dy;
+    };
+    std::vector<int32_t> found;
+    for (const WorldUnit& u : units_) {
+        if (type != 0 && u.searchType == type && u.lev == lev) {
+            found.push_back(u.pos);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [&](int32_t a, int32_t b) { return std::pair(distance(a), a) < std::pair(distance(b), b); });
+    std::string out = "{\"code\":0,\"expire_time\":0,\"data\":{\"unitsPos\":[";
+    for (int32_t pos : found) {
+        out += std::to_string(pos);
+        out += ',';
+    }
+    Close(out, ']');
+    Close(out, '}');
+    Close(out, '}');
+    out.pop_back();
+    return out;
+}
+
+std::string WorldMap::MiniMapJson(int32_t type) const {
+    // The alliance layer: the cities of the own alliance's players, the own one first and
+    // included (the overview leaves it out itself). Without an alliance, or for another layer,
+    // the world has no markers.
+    std::string out = "{\"code\":0,\"expire_time\":0,\"data\":{\"data\":[";
+    if (type == kAllianceLayer && ownUnionId_ != 0) {
+        out += "{\"pos\":[";
+        for (const WorldUnit& u : units_) {
+            const auto it = playerIndex_.find(u.owner);
+            if (u.type == 1 && it != playerIndex_.end() && players_[it->second].unionId == ownUnionId_) {
+                out += std::to_string(u.pos);
+                out += ',';
+            }
+        }
+        Close(out, ']');
+        Num(out, "type", kAllianceLayer);
+        Close(out, '}');
+    }
+    Close(out, ']');
+    Close(out, '}');
+    Close(out, '}');
+    out.pop_back();
+    return out;
+}
+
 std::string WorldMap::ReplyJson(std::string_view command, const Value* request, int64_t now) const {
     if (command == kStateCommand) {
         return StateJson(now);
     }
-    return ZoneJson(ZonesOf(request), DataTypeOf(request), now);
+    if (command == kSearchCommand) {
+        return SearchJson(IntOf(request, "type"), IntOf(request, "lev"));
+    }
+    if (command == kMiniMapCommand) {
+        return MiniMapJson(IntOf(request, "type"));
+    }
+    return ZoneJson(ZonesOf(request), IntOf(request, "dataType"), now);
 }
 
 std::shared_ptr<const std::vector<uint8_t>> WorldMap::Reply(std::string_view command, const Value* request,
                                                             int64_t now) {
     std::string key(command);
     key += '|' + std::to_string(now);
-    if (command == kZoneCommand) {
-        key += '|' + std::to_string(DataTypeOf(request));
+    if (command == kSearchCommand) {
+        key += '|' + std::to_string(IntOf(request, "type")) + '|' + std::to_string(IntOf(request, "lev"));
+    } else if (command == kMiniMapCommand) {
+        key += '|' + std::to_string(IntOf(request, "type"));
+    } else if (command == kZoneCommand) {
+        key += '|' + std::to_string(IntOf(request, "dataType"));
         for (const auto& [x0, y0, x1, y1] : ZonesOf(request)) {
             key += '|' + std::to_string(x0) + ',' + std::to_string(y0) + ',' + std::to_string(x1) + ',' +
                    std::to_string(y1);

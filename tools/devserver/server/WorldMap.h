@@ -16,16 +16,6 @@
 
 namespace wendle::devserver {
 
-/// One map object of the world.
-struct WorldUnit {
-    int32_t type = 0;  ///< 1 player city, 2 resource point, 3 system city, 4 and 5 creeps
-    int64_t uuid = 0;
-    int32_t pos = 0;  ///< y × 500 + x
-    int64_t owner = 0;
-    int32_t subType = 1;
-    int32_t side = 1;  ///< cells the object covers along each axis
-};
-
 /// One march of the world; its times are seconds relative to the answer's server time.
 struct WorldLine {
     int64_t id = 0;
@@ -57,7 +47,8 @@ public:
     /// The world of `script` around the own player's city at `ownPos` (a server position).
     WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPos);
 
-    /// Whether the world answers `command` ("game.slgLoadZoneMap", "game.slgState").
+    /// Whether the world answers `command` ("game.slgLoadZoneMap", "game.slgState", "game.slgSearch",
+    /// "game.slgMiniMap").
     [[nodiscard]] static bool Answers(std::string_view command);
     /// The gzipped reply body (code 0) of `command` for the request body at server time `now`.
     [[nodiscard]] std::shared_ptr<const std::vector<uint8_t>> Reply(std::string_view command,
@@ -83,10 +74,17 @@ private:
 
     [[nodiscard]] std::string ZoneJson(const std::vector<Rect>& zones, int32_t dataType, int64_t now) const;
     [[nodiscard]] std::string StateJson(int64_t now) const;
+    /// The positions of the objects a search of kind `type` finds at level `lev`.
+    [[nodiscard]] std::string SearchJson(int32_t type, int32_t lev) const;
+    /// The mini-map layer `type`.
+    [[nodiscard]] std::string MiniMapJson(int32_t type) const;
     [[nodiscard]] static std::vector<Rect> ZonesOf(const eng::json::JsonTree::Value* request);
-    [[nodiscard]] static int32_t DataTypeOf(const eng::json::JsonTree::Value* request);
+    /// The request's integer member `key`; 0 when it has none.
+    [[nodiscard]] static int32_t IntOf(const eng::json::JsonTree::Value* request, const char* key);
 
     int64_t ownId_ = 0;
+    int64_t ownUnionId_ = 0;
+    int32_t passedMonsterLevel_ = 0;
     int32_t ownPos_ = 0;
     std::vector<WorldUnit> units_;
     std::vector<WorldLine> lines_;
