@@ -11,6 +11,7 @@
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/kingcity/UIKingCityReward.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
@@ -89,6 +90,9 @@ void RegisterWorldMapDialogs() {
 
     // The system-city war: the city pop-up.
     UISlgSystemCity::RegisterClass();
+
+    // The king city: its dialog, its rewards and its map pop-up.
+    UIKingCityReward::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();
