@@ -11,6 +11,7 @@
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/kingcity/UIKingCity.h"
 #include "worldmap/ui/kingcity/UIKingCityReward.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
@@ -92,6 +93,7 @@ void RegisterWorldMapDialogs() {
     UISlgSystemCity::RegisterClass();
 
     // The king city: its dialog, its rewards and its map pop-up.
+    UIKingCity::RegisterClass();
     UIKingCityReward::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
