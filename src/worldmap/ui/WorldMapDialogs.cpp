@@ -13,6 +13,7 @@
 #include "worldmap/ui/hud/UISlgMapSearch.h"
 #include "worldmap/ui/kingcity/UIKingCity.h"
 #include "worldmap/ui/kingcity/UIKingCityReward.h"
+#include "worldmap/ui/kingcity/UISlgClickKingCity.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
@@ -95,6 +96,7 @@ void RegisterWorldMapDialogs() {
     // The king city: its dialog, its rewards and its map pop-up.
     UIKingCity::RegisterClass();
     UIKingCityReward::RegisterClass();
+    UISlgClickKingCity::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();
