@@ -4,6 +4,7 @@
 #include "worldmap/ui/buffs/UISlgBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgPropUse.h"
+#include "worldmap/ui/citylist/UISysCityInfoList.h"
 #include "worldmap/ui/defense/UIChooseSoldier.h"
 #include "worldmap/ui/defense/UISlgBaseDefense.h"
 #include "worldmap/ui/defense/UISlgChooseHeroDefense.h"
@@ -93,10 +94,11 @@ void RegisterWorldMapDialogs() {
     // The system-city war: the city pop-up.
     UISlgSystemCity::RegisterClass();
 
-    // The king city: its dialog, its rewards and its map pop-up.
+    // The king city (its dialog, its rewards and its map pop-up) and the system-city list.
     UIKingCity::RegisterClass();
     UIKingCityReward::RegisterClass();
     UISlgClickKingCity::RegisterClass();
+    UISysCityInfoList::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();
