@@ -4,6 +4,7 @@
 #include "worldmap/ui/buffs/UISlgBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgPropUse.h"
+#include "worldmap/ui/citylist/UIOccupySystemCity.h"
 #include "worldmap/ui/citylist/UISysCityInfoList.h"
 #include "worldmap/ui/defense/UIChooseSoldier.h"
 #include "worldmap/ui/defense/UISlgBaseDefense.h"
@@ -94,10 +95,11 @@ void RegisterWorldMapDialogs() {
     // The system-city war: the city pop-up.
     UISlgSystemCity::RegisterClass();
 
-    // The king city (its dialog, its rewards and its map pop-up) and the system-city list.
+    // The king city (its dialog, its rewards and its map pop-up), the system-city war overview and the city list.
     UIKingCity::RegisterClass();
     UIKingCityReward::RegisterClass();
     UISlgClickKingCity::RegisterClass();
+    UIOccupySystemCity::RegisterClass();
     UISysCityInfoList::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.

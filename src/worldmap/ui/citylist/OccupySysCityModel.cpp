@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Life.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -34,7 +35,11 @@ std::shared_ptr<std::vector<std::shared_ptr<JCSlgSystemCityData>>> Copies(const 
     return out;
 }
 
+void RegisterTypes(eng::UiTypeTable& table) { table.Register<OccupySysCityModel>("OccupySysCityModel", {}); }
+
 }  // namespace
+
+void OccupySysCityModel::RegisterClass() { eng::UiTypeTable::Ship(&RegisterTypes); }
 
 void OccupySysCityModel::ReqUnionSlgCity() {
     SLGHelpMgr::Instance()->ReqUnionSlgCity(

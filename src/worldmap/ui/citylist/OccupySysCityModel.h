@@ -46,6 +46,9 @@ public:
     /// The squared grid distance.
     [[nodiscard]] static int64_t Distance(int32_t x, int32_t y, int32_t x1, int32_t y1);
 
+    /// Makes the type known to layouts (once).
+    static void RegisterClass();
+
 private:
     eng::Vector2Int _leaderPosition{};
 };
