@@ -147,8 +147,10 @@ TEST_F(UIOccupySystemCityTest, DeclaredCitiesAreMarkedOnTheRecommendedTabOnlyAnd
 
     // The second reply: nothing held, nothing declared. Its event selects the recommended tab again.
     dlg->Model()->ReqUnionSlgCity();
-    ASSERT_TRUE(server.Pump([this] { return server.Sent(kUnionCity) == 2; }));
-    Until([dlg] { return dlg->SelectRecommend(); });
+    ASSERT_TRUE(server.Pump([this, dlg] {
+        return server.Sent(kUnionCity) == 2 && !GameConnector::Instance()->Network().IsWaittingMsg(kUnionCity) &&
+               dlg->SelectRecommend();
+    }));
     EXPECT_EQ(Cells(*dlg), (Cs{{1, false}, {2, false}, {3, false}}));
     ASSERT_TRUE(ui.Click("UIOccupySystemCity/btnOccupy"));
     EXPECT_TRUE(Cells(*dlg).empty());
@@ -212,8 +214,12 @@ TEST_F(UIOccupySystemCityTest, TheButtonsOpenTheRulesAndTheCityListAndACloseRequ
     ASSERT_TRUE(ui.Click("UIOccupySystemCity/btnCity"));
     Until([] { return UISysCityInfoList::Instance() != nullptr; });
     EXPECT_NE(UISysCityInfoList::Instance(), nullptr);
-    CEventManager::FireEvent(EventSender{}, CEvent::CloseCityMainUI{});
+    // A cell's jump closes both the list and the overview.
+    Until([dlg] { return !dlg->Cells().empty(); });
+    ASSERT_FALSE(dlg->Cells().empty());
+    dlg->Cells()[0]->OnJumpClick();
     EXPECT_EQ(O::Instance(), nullptr);
+    EXPECT_EQ(UISysCityInfoList::Instance(), nullptr);
 }
 
 TEST_F(UIOccupySystemCityTest, TheFaceRoutineEndsOneFrameAfterTheDialogExists) {

@@ -175,7 +175,11 @@ TEST_F(UISysCityInfoListTest, APackageButtonOpensThePanelAtItsLeftEdgeAndAJumpCl
     EXPECT_FLOAT_EQ(e.position.z, 0);
     EXPECT_TRUE(Shown(dlg->PkgInfo()));
 
-    CEventManager::FireEvent(EventSender{}, CEvent::CloseOtherUI{});
+    // A row's jump moves the map and asks the occupation screens to close.
+    ASSERT_NE(row->_goCity.get(), nullptr);
+    EventTap<CEvent::CloseOtherUI> closes;
+    row->_goCity->OnJumpClick();
+    EXPECT_EQ(closes.Count<CEvent::CloseOtherUI>(), 1u);
     EXPECT_EQ(L::Instance(), nullptr);
 }
 
