@@ -80,8 +80,9 @@ protected:
         activities->season = ActivityMgrPort::ServerTypeConfig{4001, Utility::GetServerTime() - (battle ? 5 : 30) * 60};
     }
     /// Opens the pop-up over the king city in `state` and waits for its `n`th details reply.
-    T* Open(size_t n, int32_t state = 0) {
+    T* Open(size_t n, int32_t state = 0, int64_t holder = 0) {
         SystemCityInfo info;
+        info.allianceId = holder;
         info.pos = {250, 250};
         info.uuId = kCityUuid;
         info.state = state;
@@ -230,6 +231,19 @@ TEST_F(UISlgClickKingCityMemberTest, OnAShieldedCityAttackAndGarrisonGiveTheirTi
     ASSERT_TRUE(ui.Click("btnAttack"));
     EXPECT_EQ(UIPopupTips::tips(), "T:slg_map_text_95");
     EXPECT_EQ(dlg->ReqMarchData(), nullptr);
+}
+
+TEST_F(UISlgClickKingCityMemberTest, TheHolderComesFromTheAllianceReplyAndATimeOutSaysSo) {
+    InBattle(false);
+    const char* expected[] = {"North", "请求超时"};  // the server's turns: the alliance, then no reply
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(expected[i]);
+        T* dlg = Open(i + 1, 0, 31);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(server.Pump([&] { return Text(dlg, "txtUninName") == expected[i]; })) << Text(dlg, "txtUninName");
+        EXPECT_EQ(server.Sent("union.GetUnionInfo"), i + 1);
+        Close();
+    }
 }
 
 TEST_F(UISlgClickKingCityMemberTest, AFreeQueueBuildsTheKingCitysMarchAndABusyOneOnlyTips) {
