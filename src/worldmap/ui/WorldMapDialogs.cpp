@@ -4,6 +4,8 @@
 #include "worldmap/ui/buffs/UISlgBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgCityBuffDialog.h"
 #include "worldmap/ui/buffs/UISlgPropUse.h"
+#include "worldmap/ui/citylist/UIOccupySystemCity.h"
+#include "worldmap/ui/citylist/UISysCityInfoList.h"
 #include "worldmap/ui/defense/UIChooseSoldier.h"
 #include "worldmap/ui/defense/UISlgBaseDefense.h"
 #include "worldmap/ui/defense/UISlgChooseHeroDefense.h"
@@ -11,6 +13,9 @@
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/kingcity/UIKingCity.h"
+#include "worldmap/ui/kingcity/UIKingCityReward.h"
+#include "worldmap/ui/kingcity/UISlgClickKingCity.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
@@ -100,6 +105,13 @@ void RegisterWorldMapDialogs() {
     UISysCityDefendInfo::RegisterClass();
     UISysCityHistory::RegisterClass();
     UISysDeclareWarConfirm::RegisterClass();
+
+    // The king city (its dialog, its rewards and its map pop-up), the system-city war overview and the city list.
+    UIKingCity::RegisterClass();
+    UIKingCityReward::RegisterClass();
+    UISlgClickKingCity::RegisterClass();
+    UIOccupySystemCity::RegisterClass();
+    UISysCityInfoList::RegisterClass();
 
     // The creep pop-up with its reward tables, and the stamina dialog it opens.
     UISlgCreep::RegisterClass();

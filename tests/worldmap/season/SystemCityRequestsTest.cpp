@@ -136,8 +136,8 @@ TEST_F(SystemCityRequestsTest, ListsAndDetailsArriveAsEventsAndRefusalsFireNone)
     ASSERT_EQ(unions->size(), 2u);
     EXPECT_EQ((*unions)[1]->name, "South");
     const auto all = tap.Of<CEvent::GetAllSysCityInfo>()[0].info;
-    ASSERT_TRUE(all && all->data);
-    EXPECT_EQ(*all->data->citys.Find(11), 31);
+    ASSERT_TRUE(all && all->data && all->data->citys);
+    EXPECT_EQ(*all->data->citys->Find(11), 31);
     const auto detail = tap.Of<CEvent::GetSysCityDetailInfo>()[0];
     ASSERT_TRUE(detail.roles && detail.unit && detail.unions);
     EXPECT_EQ((*detail.roles)[0]->name, "Ann");

@@ -1,0 +1,268 @@
+// The system-city war overview: the phase countdown on the scheduler, the two tabs and their city cells, and the
+// buttons to the rules, the ranking, the rewards and the city list.
+#include "worldmap/ui/citylist/UIOccupySystemCity.h"
+
+#include <algorithm>
+#include <any>
+#include <limits>
+#include <utility>
+
+#include "app/ports/AlliancePort.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "foundation/design/Action.h"
+#include "foundation/schedule/Scheduler.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/game/UtilityScene.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/citylist/OccupySysCityModel.h"
+#include "worldmap/ui/tiles/UISysCityItemInfo.h"
+
+namespace wendle {
+namespace {
+
+using T = UIOccupySystemCity;
+using State = SLGHelpMgr::SlgState;
+using widget_show::SetShown;
+
+constexpr eng::Color kSelected{1, 1, 1, 1};
+constexpr eng::Color kUnselected{164.0F / 255.0F, 199.0F / 255.0F, 222.0F / 255.0F, 1};
+
+struct Phase {
+    State state;
+    const char* key;
+};
+constexpr Phase kPhases[] = {{State::sysDeclare, "slg_map_text_51"},
+                             {State::sysPrepare, "slg_map_text_52"},
+                             {State::sysBattle, "slg_map_text_53"},
+                             {State::sysGiveUp, "slg_syscity_text_84"}};
+constexpr const char* kTruceKey = "slg_map_text_50";
+
+int32_t Clamp32(int64_t seconds) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI(name, std::move(context), wait);
+    }
+}
+
+void TabWidgets(std::vector<eng::WidgetSpec>& out, const std::string& path) {
+    using K = eng::WidgetKind;
+    out.push_back({path, K::Btn, {}});
+    out.push_back({path + "/Image", K::Img, {}});
+    out.push_back({path + "/Image1", K::Img, {}});
+    out.push_back({path + "/name", K::Txt, {}});
+}
+
+}  // namespace
+
+void UIOccupySystemCity::RegisterClass() {
+    OccupySysCityModel::RegisterClass();
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets{
+        {"txtTime", K::Txt, {}},  {"btnRule", K::Btn, {}},         {"btnRank", K::Btn, {}},
+        {"btnAward", K::Btn, {}}, {"btnCity", K::Btn, {}},         {"btnClose", K::Btn, {}},
+        {"goList", K::Go, {}},    {"goList/goContent", K::Go, {}}, {"txtOccupyNullTip", K::Txt, {}}};
+    TabWidgets(widgets, "btnTarget");
+    TabWidgets(widgets, "btnOccupy");
+    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityItemInfo"};
+    item.inactive = true;
+    item.values = {{"_btnJump", eng::LayoutValue::String("goItem/btnJump")},
+                   {"_declareTip", eng::LayoutValue::String("goItem/goDeclare")}};
+    widgets.push_back(std::move(item));
+    widgets.push_back({"goItem/btnJump", K::Btn, {}});
+    widgets.push_back({"goItem/goDeclare", K::Go, {}});
+    DialogRegistry::Register<UIOccupySystemCity, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UIOccupySystemCity::Awake() {
+    SingleInstanceUI::Awake();
+    _model = GetComponent<OccupySysCityModel>();
+    if (!_model) {
+        // A layout made from the widget table has no place for it; the dialog's object carries one all the same.
+        _model = GameObject().AddComponent<OccupySysCityModel>();
+    }
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTime = link->Get<eng::Text>("txtTime");
+    _btnTarget = link->Get("btnTarget");
+    _btnOccupy = link->Get("btnOccupy");
+    _goItem = link->Get("goItem");
+    _goContent = link->Get("goContent");
+    _txtOccupyNullTip = link->Get("txtOccupyNullTip");
+    link->AddClickEvent("btnTarget", [this] { OnRecommendClick(); });
+    link->AddClickEvent("btnOccupy", [this] { OnOccupyClick(); });
+    link->AddClickEvent("btnRule", [] {
+        Open("UINoticeDialog",
+             std::make_shared<UIContex>(std::any(NoticeDialogData(Localization::GetText("slg_syscity_text_40"),
+                                                                  Localization::GetText("slg_syscity_text_41")))),
+             false);
+    });
+    link->AddClickEvent("btnRank", [] { Open("UISysCityRankInfo", nullptr, true); });
+    link->AddClickEvent("btnAward", [] { Open("UISysCityRewardRule", nullptr, true); });
+    link->AddClickEvent("btnCity", [] { Open("UISysCityInfoList", nullptr, true); });
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+}
+
+eng::Routine UIOccupySystemCity::ShowFace() {
+    Open("UIOccupySystemCity", nullptr, true);
+    while (!Instance()) {
+        const CUIManager* ui = CUIManager::Current();
+        if (!ui || !ui->IsLoading<UIOccupySystemCity>()) {
+            DebugLogger::LogError("the system-city overview did not open");
+            co_return;
+        }
+        co_await eng::NextFrame{};
+    }
+    co_await eng::NextFrame{};
+}
+
+void UIOccupySystemCity::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    const auto alliances = AlliancePort::Current();
+    if (!alliances || !alliances->GetAllianceInfo()) {
+        DebugLogger::LogError("the system-city overview without alliance data");
+        UIPopupTips::ShowLocalized("system_tips_41");
+        Dispose();
+        return;
+    }
+    RegEventHandler<CEvent::GetSysCityInfo>(
+        [this](const EventSender&, const CEvent::GetSysCityInfo& e) { OnGetSysCityInfo(e); });
+    RegEventHandler<CEvent::CloseCityMainUI>([this](const EventSender&, const CEvent::CloseCityMainUI&) { Dispose(); });
+    if (OccupySysCityModel* model = _model.get()) {
+        model->ReqUnionSlgCity();
+    }
+    RefreshTimeState();
+}
+
+void UIOccupySystemCity::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
+    scheduler->RemoveTask(Action(this, &T::RefreshTimeState));
+}
+
+void UIOccupySystemCity::RefreshTimeState() {
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
+    SLGHelpMgr* help = SLGHelpMgr::Instance();
+    const SLGHelpMgr::States now = help->GetCurTimeState();
+    const Phase* found = nullptr;
+    for (const Phase& p : kPhases) {
+        if (now.Contains(p.state)) {
+            found = &p;
+            break;
+        }
+    }
+    if (found) {
+        _timeState = found->key;
+        _stateEndTime = help->GetStateEndTime(found->state);
+    } else {
+        int64_t seconds = 0;
+        const State next = help->GetTruceNextState(seconds);
+        _timeState = kTruceKey;
+        _stateEndTime = next == State::none ? 0 : Utility::GetServerTime() + seconds;
+    }
+    scheduler->AddLoopTask(Action(this, &T::OnTimeUpdate), -1, 1, 0);
+}
+
+void UIOccupySystemCity::OnTimeUpdate() {
+    const int32_t remaining = Clamp32(_stateEndTime - Utility::GetServerTime());
+    widget_show::SetText(_txtTime.get(),
+                         Localization::GetText(_timeState, remaining >= 1 ? Utility::ToDHM(remaining) : std::string()));
+    if (remaining >= 1) {
+        return;
+    }
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
+    scheduler->AddSingleTask(Action(this, &T::RefreshTimeState), kRecheckDelay);
+}
+
+void UIOccupySystemCity::OnGetSysCityInfo(const CEvent::GetSysCityInfo& e) {
+    _recommend = e.recommend ? *e.recommend : std::vector<std::shared_ptr<JCSlgSystemCityData>>{};
+    _occupied = e.occupied ? *e.occupied : std::vector<std::shared_ptr<JCSlgSystemCityData>>{};
+    _declareList = e.declareList ? *e.declareList : std::vector<int64_t>{};
+    OnRecommendClick();
+}
+
+void UIOccupySystemCity::OnRecommendClick() {
+    _selectRecommend = true;
+    SelectButton(_btnTarget.get(), true);
+    SelectButton(_btnOccupy.get(), false);
+    RefreshList(_recommend);
+    SetShown(_txtOccupyNullTip.get(), false);
+}
+
+void UIOccupySystemCity::OnOccupyClick() {
+    _selectRecommend = false;
+    SelectButton(_btnOccupy.get(), true);
+    SelectButton(_btnTarget.get(), false);
+    RefreshList(_occupied);
+    SetShown(_txtOccupyNullTip.get(), _occupied.empty());
+}
+
+void UIOccupySystemCity::SelectButton(eng::SceneObject* tab, bool select) {
+    if (!tab) {
+        return;
+    }
+    SetShown(Utility::FindDeepChild(*tab, "Image"), !select);
+    SetShown(Utility::FindDeepChild(*tab, "Image1"), select);
+    eng::SceneObject* name = Utility::FindDeepChild(*tab, "name");
+    if (auto* text = name ? name->GetComponent<eng::Text>() : nullptr) {
+        text->SetColor(select ? kSelected : kUnselected);
+    }
+}
+
+void UIOccupySystemCity::RefreshList(const std::vector<std::shared_ptr<JCSlgSystemCityData>>& list) {
+    const eng::Vector2Int leader = _model ? _model->LeaderPosition() : eng::Vector2Int{};
+    size_t shown = 0;
+    for (const auto& row : list) {
+        if (!row) {
+            continue;
+        }
+        if (shown == _uiList.size()) {
+            eng::SceneObject* tmpl = _goItem.get();
+            eng::SceneObject* parent = _goContent.get();
+            eng::SceneObject* copy = tmpl && parent ? eng::Instantiate(*tmpl, &parent->transform()) : nullptr;
+            auto* cell = copy ? copy->GetComponent<UISysCityItemInfo>() : nullptr;
+            if (!cell) {
+                break;
+            }
+            _uiList.emplace_back(cell);
+        }
+        UISysCityItemInfo* cell = _uiList[shown].get();
+        ++shown;
+        if (cell) {
+            SetShown(cell, true);
+            const bool declare = _selectRecommend && std::find(_declareList.begin(), _declareList.end(),
+                                                               static_cast<int64_t>(row->id)) != _declareList.end();
+            cell->SetData(*row, leader, declare);
+        }
+    }
+    for (size_t i = shown; i < _uiList.size(); ++i) {
+        SetShown(_uiList[i].get(), false);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,148 @@
+// The system-city list: its two requests, the sorted rows made on first need and reused, the package panel.
+#include "worldmap/ui/citylist/UISysCityInfoList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/ports/AlliancePort.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/citylist/UISysCityInfoItem.h"
+#include "worldmap/ui/season/UISysPkgInfo.h"
+
+namespace wendle {
+
+void UISysCityInfoList::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets{{"txtTitle", K::Txt, {}},
+                                         {"btnClose", K::Btn, {}},
+                                         {"goList", K::Go, {}},
+                                         {"goList/goContent", K::Go, {}},
+                                         {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
+    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityInfoItem"};
+    item.inactive = true;
+    widgets.push_back(std::move(item));
+    DialogRegistry::Register<UISysCityInfoList, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UISysCityInfoList::Awake() {
+    SingleInstanceUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _goItem = link->Get("goItem");
+    _goContent = link->Get("goContent");
+    _pkgInfo = link->Get<UISysPkgInfo>("goPkgInfo");
+    widget_show::SetShown(_pkgInfo.get(), false);
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+}
+
+void UISysCityInfoList::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::GetAllSysCityInfo>(
+        [this](const EventSender&, const CEvent::GetAllSysCityInfo& e) { onGetAllSysCityInfo_(e); });
+    RegEventHandler<CEvent::OnClickSysRewardPkg>([this](const EventSender&, const CEvent::OnClickSysRewardPkg& e) {
+        if (UISysPkgInfo* info = _pkgInfo.get(); info && e.data) {
+            info->SetData(*e.data, e.pkgIndex, e.firstReward, e.position);
+        }
+    });
+    RegEventHandler<CEvent::CloseOtherUI>([this](const EventSender&, const CEvent::CloseOtherUI&) { Dispose(); });
+    const auto alliances = AlliancePort::Current();
+    if (!alliances || !alliances->GetAllianceInfo()) {
+        DebugLogger::LogError("--没有添加联盟");
+        Dispose();
+        return;
+    }
+    _infoCnt = 0;
+    _leaderPosition = {0, 0};
+    _unions.clear();
+    _cityBelongInfo = {};
+    SLGHelpMgr::Instance()->ReqUnionSlgCity(
+        [self = eng::Ref<UISysCityInfoList>(this)](const std::shared_ptr<MsgRspUnionSlgCity>& rsp) {
+            if (self && rsp) {
+                self->getLeaderPosition_(*rsp);
+            }
+        });
+    SLGHelpMgr::Instance()->ReqAllSysCityInfo();
+}
+
+void UISysCityInfoList::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+}
+
+void UISysCityInfoList::getLeaderPosition_(const MsgRspUnionSlgCity& reply) {
+    if (reply.data) {
+        _leaderPosition = SlgMapTileMgr::Instance()->GetGridPos(reply.data->pos);
+    }
+    ++_infoCnt;
+    refreshUI_();
+}
+
+void UISysCityInfoList::onGetAllSysCityInfo_(const CEvent::GetAllSysCityInfo& e) {
+    const auto& data = e.info ? e.info->data : nullptr;
+    if (data && data->citys && data->unions) {
+        _cityBelongInfo = *data->citys;
+        _unions = *data->unions;
+    }
+    ++_infoCnt;
+    refreshUI_();
+}
+
+bool UISysCityInfoList::SortConfig(const JCSlgSystemCityData* x, const JCSlgSystemCityData* y) {
+    return x->lv != y->lv ? x->lv > y->lv : x->id < y->id;
+}
+
+const CJsonSlgUnionBaseData* UISysCityInfoList::FindBelongInfo(int64_t configId) const {
+    const int64_t* found = _cityBelongInfo.Find(configId);
+    const int64_t holder = found ? *found : -1;
+    for (const auto& u : _unions) {
+        if (u && u->id == holder) {
+            return u.get();
+        }
+    }
+    return nullptr;
+}
+
+void UISysCityInfoList::refreshUI_() {
+    if (_infoCnt <= 1) {
+        return;  // drawn once both replies are in
+    }
+    _configs = SLGHelpMgr::Instance()->GetSysCfgs();
+    std::stable_sort(_configs.begin(), _configs.end(), &UISysCityInfoList::SortConfig);
+    size_t shown = 0;
+    for (const JCSlgSystemCityData* config : _configs) {
+        if (shown == _list.size()) {
+            eng::SceneObject* tmpl = _goItem.get();
+            eng::SceneObject* parent = _goContent.get();
+            eng::SceneObject* copy = tmpl && parent ? eng::Instantiate(*tmpl, &parent->transform()) : nullptr;
+            auto* row = copy ? copy->GetComponent<UISysCityInfoItem>() : nullptr;
+            if (!row) {
+                break;
+            }
+            _list.emplace_back(row);
+        }
+        UISysCityInfoItem* row = _list[shown].get();
+        ++shown;
+        if (row) {
+            widget_show::SetShown(row, true);
+            row->SetBaseInfo(*config, _leaderPosition);
+            row->SetBelongInfo(FindBelongInfo(config->id));
+        }
+    }
+    for (size_t i = shown; i < _list.size(); ++i) {
+        widget_show::SetShown(_list[i].get(), false);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,196 @@
+// The king-city dialog: phase countdown on the scheduler, the city row, the holder from the all-cities reply,
+// and its buttons.
+#include "worldmap/ui/kingcity/UIKingCity.h"
+
+#include <algorithm>
+#include <any>
+#include <limits>
+#include <utility>
+
+#include "config/tables/SlgPlaceTables.gen.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "foundation/design/Action.h"
+#include "foundation/schedule/Scheduler.h"
+#include "net/messages/WorldMapMessages.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/text/CompositeFormat.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/kingcity/KingCityModel.h"
+
+namespace wendle {
+namespace {
+
+using T = UIKingCity;
+using State = SLGHelpMgr::SlgState;
+
+constexpr const char* kPrepareKey = "slg_map_text_52";
+constexpr const char* kBattleKey = "slg_map_text_53";
+constexpr const char* kTruceKey = "slg_map_text_50";
+
+/// `seconds` as a 32-bit count, the far ends kept at the nearest representable value instead of wrapping.
+int32_t Clamp32(int64_t seconds) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI(name, std::move(context), wait);
+    }
+}
+
+}  // namespace
+
+void UIKingCity::RegisterClass() {
+    KingCityModel::RegisterClass();
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets{
+        {"txtTime", K::Txt, {}},  {"txtName", K::Txt, {}}, {"txtPosition", K::Txt, {}}, {"txtOfficer", K::Txt, {}},
+        {"btnRule", K::Btn, {}},  {"btnRank", K::Btn, {}}, {"btnAward", K::Btn, {}},    {"btnAppoint", K::Btn, {}},
+        {"btnClose", K::Btn, {}}, {"btnJump", K::Btn, {}}};
+    DialogRegistry::Register<UIKingCity, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UIKingCity::Awake() {
+    SingleInstanceUI::Awake();
+    model = GetComponent<KingCityModel>();
+    if (!model) {
+        // A layout made from the widget table has no place for it; the dialog's object carries one all the same.
+        model = GameObject().AddComponent<KingCityModel>();
+    }
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTime = link->Get<eng::Text>("txtTime");
+    _txtName = link->Get<eng::Text>("txtName");
+    _txtPosition = link->Get<eng::Text>("txtPosition");
+    _txtOfficer = link->Get<eng::Text>("txtOfficer");
+    link->AddClickEvent("btnRule", [this] { OnRuleClick(); });
+    link->AddClickEvent("btnRank", [] { Open("UISysCityRankInfo", nullptr, true); });
+    link->AddClickEvent("btnAward", [] { Open("UIKingCityReward", nullptr, true); });
+    link->AddClickEvent("btnAppoint", [] {});
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+    link->AddClickEvent("btnJump", [this] { OnJumpClick(); });
+}
+
+eng::Routine UIKingCity::ShowFace() {
+    Open("UIKingCity", nullptr, true);
+    while (!Instance()) {
+        const CUIManager* ui = CUIManager::Current();
+        if (!ui || !ui->IsLoading<UIKingCity>()) {
+            DebugLogger::LogError("the king-city dialog did not open");
+            co_return;
+        }
+        co_await eng::NextFrame{};
+    }
+    co_await eng::NextFrame{};
+}
+
+void UIKingCity::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::CloseKingCity>([this](const EventSender&, const CEvent::CloseKingCity&) { Dispose(); });
+    RegEventHandler<CEvent::GetAllSysCityInfo>(
+        [this](const EventSender&, const CEvent::GetAllSysCityInfo& e) { OnGetAllSysCityInfo(e); });
+    RefreshTimeState();
+    if (const JCSlgSystemCityData* row = SLGHelpMgr::Instance()->GetSysCfg(CityID)) {
+        const std::string name = row->extraData ? Localization::GetText(row->extraData->name) : std::string();
+        widget_show::SetText(_txtName.get(), text::Format("{0}Lv.{1}", name, row->lv));
+        const int32_t x = row->coords.empty() ? 0 : row->coords[0];
+        const int32_t y = row->coords.size() < 2 ? 0 : row->coords[1];
+        widget_show::SetText(_txtPosition.get(), text::Format("{0},{1}", x, y));
+    }
+    SLGHelpMgr::Instance()->ReqAllSysCityInfo();
+}
+
+void UIKingCity::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
+    // The re-check after a phase end is cancelled too: it must not run on a hidden or destroyed dialog.
+    scheduler->RemoveTask(Action(this, &T::RefreshTimeState));
+}
+
+void UIKingCity::RefreshTimeState() {
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
+    SLGHelpMgr* help = SLGHelpMgr::Instance();
+    const SLGHelpMgr::States now = help->GetCurTimeState();
+    if (now.Contains(State::kingPrepare)) {
+        timeState = kPrepareKey;
+        stateEndTime = help->GetStateEndTime(State::kingPrepare);
+    } else if (now.Contains(State::kingBattle)) {
+        timeState = kBattleKey;
+        stateEndTime = help->GetStateEndTime(State::kingBattle);
+    } else {
+        int64_t seconds = 0;
+        const State next = help->GetKingTruceNextState(seconds);
+        timeState = kTruceKey;
+        stateEndTime = next == State::none ? 0 : Utility::GetServerTime() + seconds;
+    }
+    scheduler->AddLoopTask(Action(this, &T::OnTimeUpdate), -1, 1, 0);
+}
+
+void UIKingCity::OnTimeUpdate() {
+    const int32_t left = Clamp32(stateEndTime - Utility::GetServerTime());
+    widget_show::SetText(_txtTime.get(),
+                         Localization::GetText(timeState, left >= 1 ? Utility::ToDHM(left) : std::string()));
+    if (left >= 1) {
+        return;
+    }
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->RemoveTask(Action(this, &T::OnTimeUpdate));
+    scheduler->AddSingleTask(Action(this, &T::RefreshTimeState), kRecheckDelay);
+}
+
+void UIKingCity::OnGetAllSysCityInfo(const CEvent::GetAllSysCityInfo& e) {
+    const auto& data = e.info ? e.info->data : nullptr;
+    if (data && data->citys && data->unions) {
+        cityBelongInfo = *data->citys;
+        unions = *data->unions;
+    }
+    const int64_t* found = cityBelongInfo.Find(CityID);
+    const int64_t holderId = found ? *found : -1;
+    const CJsonSlgUnionBaseData* holder = nullptr;
+    for (const auto& u : unions) {
+        if (u && u->id == holderId) {
+            holder = u.get();
+            break;
+        }
+    }
+    const std::string body = holder ? SlgMapTileMgr::GetServiceInfoName(static_cast<int32_t>(holder->serverId)) +
+                                          Localization::GetText("slg_map_text_54", holder->name)
+                                    : Localization::GetText("slg_syscity_text_70");
+    widget_show::SetText(_txtOfficer.get(), "<color=#ffe484>" + body + "</color>");
+}
+
+void UIKingCity::OnRuleClick() {
+    Open("UINoticeDialog",
+         std::make_shared<UIContex>(std::any(NoticeDialogData(Localization::GetText("slg_syscity_text_87"),
+                                                              Localization::GetText("slg_syscity_text_88")))),
+         false);
+}
+
+void UIKingCity::OnJumpClick() {
+    if (const JCSlgSystemCityData* row = SLGHelpMgr::Instance()->GetSysCfg(CityID); row && row->coords.size() >= 2) {
+        SlgMapTileMgr::Instance()->JumpPos(eng::Vector2Int{row->coords[0], row->coords[1]});
+    }
+    CEventManager::FireEvent(EventSender{}, CEvent::CloseKingCity{});
+}
+
+}  // namespace wendle

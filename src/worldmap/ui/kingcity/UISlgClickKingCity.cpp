@@ -1,0 +1,293 @@
+// The king-city pop-up: header, effects, holder, troops, the king battle's war buttons and their marches.
+#include "worldmap/ui/kingcity/UISlgClickKingCity.h"
+
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alliance/AllianceMgr.h"
+#include "config/JCManager.h"
+#include "config/tables/SlgPlaceTables.gen.h"
+#include "config/tables/SlgUnitTables.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/messages/AllianceMessages.gen.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+#include "worldmap/grid/SLGMainMgr.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/ui/march/MarchContext.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr const char* kWarButtons[] = {"btnAttack", "btnMassAttack", "btnGarrison", "btnMassGarrison"};
+
+int64_t OwnUnionId() {
+    return SelfPlayerInfo::HasInstance() ? SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() : 0;
+}
+
+/// The effect lines of `row`: "{0}:{1}%\n" each, in the table's order; an effect without a row has no description.
+std::string EffectLines(const JCSlgSystemCityData& row) {
+    const auto table = JCManager::Instance()->GetConfig<JCSlgEffect>();
+    std::string out;
+    for (const auto& [id, value] : row.city_effect) {
+        const JCSlgEffectData* effect = table ? table->GetCfg(id) : nullptr;
+        out += text::Format("{0}:{1}%\n", effect ? Localization::GetText(effect->des) : std::string(), value / 100);
+    }
+    return out;
+}
+
+void SetGrey(eng::SceneObject* button, bool grey) {
+    if (auto* gray = button ? button->GetComponent<GrayGraphics>() : nullptr) {
+        gray->SetGray(grey);
+    }
+}
+
+bool IsGrey(const eng::SceneObject* button) {
+    const auto* gray = button ? button->GetComponent<GrayGraphics>() : nullptr;
+    return gray && gray->IsGray();
+}
+
+}  // namespace
+
+void UISlgClickKingCity::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets{{"imgMask", K::Btn, {}},
+                                         {"goMainNode", K::Go, {}},
+                                         {"goMainNode/imgIcon", K::Img, {}},
+                                         {"goMainNode/txtPos", K::Txt, {}},
+                                         {"goMainNode/txtLv", K::Txt, {}},
+                                         {"goMainNode/txtName", K::Txt, {}},
+                                         {"goMainNode/txtUninName", K::Txt, {}},
+                                         {"goMainNode/txtEffectDesc", K::Txt, {}},
+                                         {"goMainNode/txtCnt", K::Txt, {}},
+                                         {"goMainNode/btnShare", K::Btn, {}},
+                                         {"goMainNode/btnRecord", K::Btn, {}},
+                                         {"goMainNode/btnRule", K::Btn, {}},
+                                         {"goMainNode/btnDefendList", K::Btn, {}}};
+    for (const char* button : kWarButtons) {
+        widgets.push_back({std::string("goMainNode/") + button, K::Btn, {}, {"GrayGraphics"}});
+    }
+    DialogRegistry::Register<UISlgClickKingCity, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UISlgClickKingCity::Awake() {
+    SingleInstanceUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _imgIcon = link->Get<eng::Image>("imgIcon");
+    _txtPos = link->Get<eng::Text>("txtPos");
+    _txtLv = link->Get<eng::Text>("txtLv");
+    _txtName = link->Get<eng::Text>("txtName");
+    _txtUnionName = link->Get<eng::Text>("txtUninName");
+    _txtEffectDesc = link->Get<eng::Text>("txtEffectDesc");
+    _txtCnt = link->Get<eng::Text>("txtCnt");
+    _goMainNode = link->Get("goMainNode");
+    _btnRecord = link->Get("btnRecord");
+    _btnRule = link->Get("btnRule");
+    _btnDefendList = link->Get("btnDefendList");
+    _btnAttack = link->Get("btnAttack");
+    _btnMassAttack = link->Get("btnMassAttack");
+    _btnGarrison = link->Get("btnGarrison");
+    _btnMassGarrison = link->Get("btnMassGarrison");
+    link->AddClickEvent("imgMask", [this] { OnClose(); });
+    link->AddClickEvent("btnShare", [] {});
+    link->AddClickEvent("btnRecord", [this] { OpenWithCity("UISysCityHistory"); });
+    link->AddClickEvent("btnDefendList", [this] { OpenWithCity("UISysCityDefendInfo"); });
+    link->AddClickEvent("btnRule", [] {
+        if (CUIManager* ui = CUIManager::Current()) {
+            ui->OpenUI("UIKingCityReward", std::make_shared<UIContex>(kRuleTab, std::any{}), true);
+        }
+    });
+    link->AddClickEvent("btnAttack", [this] { OnAttackClick(false); });
+    link->AddClickEvent("btnMassAttack", [this] { OnAttackClick(true); });
+    link->AddClickEvent("btnGarrison", [this] { OnGarrisonClick(false); });
+    link->AddClickEvent("btnMassGarrison", [this] { OnGarrisonClick(true); });
+}
+
+void UISlgClickKingCity::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::GetSysCityDetailInfo>(
+        [this](const EventSender&, const CEvent::GetSysCityDetailInfo& e) { OnGetSysCityDetailInfo(e); });
+    if (const auto* city = uicontext ? std::any_cast<SystemCityInfo>(&uicontext->customContex) : nullptr) {
+        info = *city;
+        if (info._systemCityData) {
+            SetText(_txtEffectDesc.get(), EffectLines(*info._systemCityData));
+        }
+    }
+    selfUnionIn = false;
+    SLGHelpMgr::Instance()->ReqSysCityDetailInfo(info.uuId);
+    RefreshOwnerInfo();
+    SlgMapTileMgr::Instance()->SetNodePos(info.pos, _goMainNode.get());
+}
+
+void UISlgClickKingCity::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+}
+
+void UISlgClickKingCity::RefreshOwnerInfo() {
+    if (info.allianceId == 0) {
+        SetText(_txtUnionName.get(), Localization::GetText("slg_syscity_text_70"));
+        return;
+    }
+    AllianceMgr::Instance()->ReqAllianceInfo(info.allianceId, "",
+                                             [self = eng::Ref<UISlgClickKingCity>(this)](const auto& msg) {
+                                                 if (self) {
+                                                     self->OnGetAllianceInfo(msg);
+                                                 }
+                                             });
+}
+
+void UISlgClickKingCity::OnGetAllianceInfo(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        SetText(_txtUnionName.get(), "请求超时");
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspAllianceInfo>();
+    if (!rsp || !rsp->data || !rsp->data->Union) {
+        return;
+    }
+    const CJsonAllianceInfo& alliance = *rsp->data->Union;
+    SetText(_txtUnionName.get(),
+            SlgMapTileMgr::GetServiceInfoName(static_cast<int32_t>(alliance.server_id)) + alliance.union_name);
+}
+
+void UISlgClickKingCity::OnGetSysCityDetailInfo(const CEvent::GetSysCityDetailInfo& e) {
+    // A reply for another city (another pop-up asked, or an old request answered late) is not this city's.
+    if (e.unit && e.unit->uuid != info.uuId) {
+        return;
+    }
+    const int64_t own = OwnUnionId();
+    selfUnionIn = e.unit && own != 0 && e.unit->unionId == own;
+    SetText(_txtCnt.get(),
+            e.unit ? Localization::GetText("slg_wound_29", static_cast<int64_t>(e.unit->soldierTeams.size()))
+                   : Localization::GetText("slg_syscity_text_90"));
+    unionHad = own != 0;
+    if (unionHad) {
+        RefreshUnionUI();
+    } else {
+        RefreshNoneUnionUI();
+    }
+}
+
+void UISlgClickKingCity::RefreshHeader() {
+    if (info.uuId == 0) {
+        return;
+    }
+    const JCSlgSystemCityData* cfg =
+        SLGHelpMgr::Instance()->GetSysCfgByPos(SlgMapTileMgr::Instance()->GridPos2ServerPos(info.pos));
+    if (!cfg) {
+        return;
+    }
+    ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), SLGHelpMgr::Icon(cfg->lv), SLGHelpMgr::IconRoot);
+    SetText(_txtLv.get(), text::Format("Lv.{0}", cfg->lv));
+    const int32_t x = cfg->coords.size() > 0 ? cfg->coords[0] : 0;
+    const int32_t y = cfg->coords.size() > 1 ? cfg->coords[1] : 0;
+    SetText(_txtPos.get(), text::Format("({0},{1})", x, y));
+    SetText(_txtName.get(),
+            text::Format("{0}Lv.{1}", cfg->extraData ? Localization::GetText(cfg->extraData->name) : std::string(),
+                         cfg->lv));
+}
+
+void UISlgClickKingCity::SetButtons(bool attack, bool garrison, bool grey) {
+    SetShown(_btnRecord.get(), true);
+    SetShown(_btnRule.get(), true);
+    SetShown(_btnDefendList.get(), true);
+    for (eng::SceneObject* button : {_btnAttack.get(), _btnMassAttack.get()}) {
+        SetShown(button, attack);
+        SetGrey(button, grey);
+    }
+    for (eng::SceneObject* button : {_btnGarrison.get(), _btnMassGarrison.get()}) {
+        SetShown(button, garrison);
+        SetGrey(button, grey);
+    }
+}
+
+void UISlgClickKingCity::RefreshUnionUI() {
+    RefreshHeader();
+    const bool battle = SLGHelpMgr::Instance()->GetCurTimeState().Contains(SLGHelpMgr::SlgState::kingBattle);
+    SetButtons(battle && !selfUnionIn, battle && selfUnionIn, info.state == kShieldState);
+}
+
+void UISlgClickKingCity::RefreshNoneUnionUI() {
+    RefreshHeader();
+    SetButtons(true, false, true);
+}
+
+void UISlgClickKingCity::OnAttackClick(bool rally) {
+    if (IsGrey(rally ? _btnMassAttack.get() : _btnAttack.get())) {
+        if (!unionHad) {
+            UIPopupTips::ShowLocalized("slg_map_text_91");
+        } else if (info.state == kShieldState) {
+            UIPopupTips::ShowLocalized("slg_map_text_95");
+        }
+        return;
+    }
+    March(static_cast<int32_t>(PathType::RoyalCity), rally);
+}
+
+void UISlgClickKingCity::OnGarrisonClick(bool rally) {
+    if (IsGrey(rally ? _btnMassGarrison.get() : _btnGarrison.get())) {
+        if (info.state == kShieldState) {
+            UIPopupTips::ShowLocalized("slg_map_text_94");
+        }
+        return;
+    }
+    March(static_cast<int32_t>(PathType::Garrison), rally);
+}
+
+void UISlgClickKingCity::March(int32_t marchType, bool rally) {
+    if (!SLGMainMgr::Instance()->CheckCanMarch()) {
+        UIPopupTips::ShowLocalized("slg_map_text_67");
+        return;
+    }
+    auto req = std::make_shared<SlgReqMarchData>();
+    req->player_id = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    req->point = std::make_shared<Pos>();
+    req->point->x = info.pos.x;
+    req->point->y = info.pos.y;
+    req->target_id = info.uuId;
+    req->targetType = kKingTargetType;
+    req->marchType = marchType;
+    req->inKingArea = SlgMapTileMgr::Instance()->SelfInBossCityArea();
+    reqMarchData = req;
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI(rally ? "UISlgJiJieTime" : "UISlgGoOutTo", MarchContext(std::move(req)), !rally);
+    }
+}
+
+void UISlgClickKingCity::OpenWithCity(const char* name) {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI(name, std::make_shared<UIContex>(std::any(info)), true);
+    }
+}
+
+void UISlgClickKingCity::OnClose() {
+    CEventManager::FireEvent(EventSender(this), CEvent::OnShowOrCloseUI(false));
+    Dispose();
+}
+
+}  // namespace wendle
