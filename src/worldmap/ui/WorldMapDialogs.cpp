@@ -24,6 +24,7 @@
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgResource.h"
 #include "worldmap/ui/tiles/UISlgTiLiDialog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
@@ -94,6 +95,9 @@ void RegisterWorldMapDialogs() {
     UISlgCreep::RegisterClass();
     UISlgCreepAward::RegisterClass();
     UISlgTiLiDialog::RegisterClass();
+
+    // The resource point, march path and city move pop-ups.
+    UISlgResource::RegisterClass();
 }
 
 }  // namespace wendle
