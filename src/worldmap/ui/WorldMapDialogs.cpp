@@ -25,6 +25,7 @@
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
 #include "worldmap/ui/tiles/UISlgResource.h"
+#include "worldmap/ui/tiles/UISlgResourceDetails.h"
 #include "worldmap/ui/tiles/UISlgTiLiDialog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
@@ -98,6 +99,7 @@ void RegisterWorldMapDialogs() {
 
     // The resource point, march path and city move pop-ups.
     UISlgResource::RegisterClass();
+    UISlgResourceDetails::RegisterClass();
 }
 
 }  // namespace wendle

@@ -20,6 +20,7 @@
 #include "util/time/UtilityTime.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/ui/tiles/UISlgResource.h"
+#include "worldmap/ui/tiles/UISlgResourceDetails.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
 #include "worldmap/ui/warroom/WarRoomServerFixture.h"
 
@@ -339,8 +340,12 @@ TEST_F(UISlgResourceTest, InfoAsksForTheTeamsOfAnOwnOccupationAndOpensTheDetails
     ASSERT_TRUE(Press("btnInfo"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.slgGetMarchTeamData") > asks; }));
     EXPECT_EQ(net.Body("game.slgGetMarchTeamData", asks), R"({"playerId":0,"target":9001})");
-    ASSERT_TRUE(
-        net.Pump([&] { return dlg->resourceInfo().soldierTeams && dlg->resourceInfo().soldierTeams->size() == 2; }));
+    ASSERT_TRUE(net.Pump([&] { return Shown("UISlgResourceDetails") != nullptr; }));
+    auto* details = dynamic_cast<UISlgResourceDetails*>(Shown("UISlgResourceDetails"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->resourceInfo().Id, kPointId);
+    ASSERT_NE(details->resourceInfo().soldierTeams, nullptr);
+    EXPECT_EQ(details->resourceInfo().soldierTeams->size(), 2u) << "the reply's teams";
     EXPECT_NE(mgr->Get(kPopup), nullptr) << "the pop-up stays";
     // A point that is not among the own occupations asks for nothing.
     CloseAll();
