@@ -24,6 +24,7 @@
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgPath.h"
 #include "worldmap/ui/tiles/UISlgResource.h"
 #include "worldmap/ui/tiles/UISlgResourceDetails.h"
 #include "worldmap/ui/tiles/UISlgTiLiDialog.h"
@@ -100,6 +101,7 @@ void RegisterWorldMapDialogs() {
     // The resource point, march path and city move pop-ups.
     UISlgResource::RegisterClass();
     UISlgResourceDetails::RegisterClass();
+    UISlgPath::RegisterClass();
 }
 
 }  // namespace wendle

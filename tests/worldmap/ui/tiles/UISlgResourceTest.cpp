@@ -184,6 +184,7 @@ TEST_F(UISlgResourceTest, TheTextsAndButtonsOfEachRelation) {
         EXPECT_EQ(mgr->Get(kPopup), nullptr) << "every close disposes";
     }
     EXPECT_EQ(closes.Count<CEvent::OnShowOrCloseUI>(), 6u);
+    ASSERT_FALSE(closes.Of<CEvent::OnShowOrCloseUI>().empty());
     EXPECT_FALSE(closes.Of<CEvent::OnShowOrCloseUI>().back().isShow);
 }
 
@@ -204,6 +205,7 @@ TEST_F(UISlgResourceTest, TheCountdownShowsTimeAndProgressAndItsEndClosesAndAsks
     h.RunFrames(2);
     EXPECT_EQ(mgr->Get(kPopup), nullptr);
     EXPECT_EQ(closes.Count<CEvent::OnShowOrCloseUI>(), shown + 1);
+    ASSERT_FALSE(closes.Of<CEvent::OnShowOrCloseUI>().empty());
     EXPECT_FALSE(closes.Of<CEvent::OnShowOrCloseUI>().back().isShow);
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.slgLoadZoneMap") > zones; }));
     h.RunFrames(3);
