@@ -24,6 +24,7 @@
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgOpenMoveCity.h"
 #include "worldmap/ui/tiles/UISlgPath.h"
 #include "worldmap/ui/tiles/UISlgResource.h"
 #include "worldmap/ui/tiles/UISlgResourceDetails.h"
@@ -102,6 +103,7 @@ void RegisterWorldMapDialogs() {
     UISlgResource::RegisterClass();
     UISlgResourceDetails::RegisterClass();
     UISlgPath::RegisterClass();
+    UISlgOpenMoveCity::RegisterClass();
 }
 
 }  // namespace wendle
