@@ -359,6 +359,22 @@ TEST_F(UISlgResourceTest, InfoAsksForTheTeamsOfAnOwnOccupationAndOpensTheDetails
     EXPECT_EQ(net.Sent("game.slgGetMarchTeamData"), asks + 1);
 }
 
+TEST_F(UISlgResourceTest, AMapTapOnAStoredPointOpensThePopUpWithItsRecord) {
+    const auto unit =
+        eng::json::ParseRecord<ZoneUnitData>(R"({"type":2,"uuid":9001,"pos":20540,"owner":0,"cap":7200})");
+    ASSERT_TRUE(unit);
+    SlgResourceInfoManager::Instance()->UpdateResourceInfo({*unit});
+    const size_t shows = closes.Count<CEvent::OnShowOrCloseUI>();
+    SlgMapTileMgr::Instance()->OpenUnitUI({40, 41});
+    ASSERT_TRUE(Until([&] { return Shown(kPopup) != nullptr; })) << "the name the map opens is registered";
+    auto* dlg = dynamic_cast<UISlgResource*>(Shown(kPopup));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->resourceInfo().Id, kPointId);
+    EXPECT_EQ(dlg->resourceCamType(), CamType::Gather);
+    ASSERT_EQ(closes.Count<CEvent::OnShowOrCloseUI>(), shows + 1);
+    EXPECT_TRUE(closes.Of<CEvent::OnShowOrCloseUI>().back().isShow) << "the opener's";
+}
+
 TEST_F(UISlgResourceTest, HelpOpensTheNoticeWithItsTexts) {
     ASSERT_NE(Open(Point(0)), nullptr);
     ASSERT_TRUE(Press("btnDes"));
