@@ -34,6 +34,10 @@
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgOpenMoveCity.h"
+#include "worldmap/ui/tiles/UISlgPath.h"
+#include "worldmap/ui/tiles/UISlgResource.h"
+#include "worldmap/ui/tiles/UISlgResourceDetails.h"
 #include "worldmap/ui/tiles/UISlgTiLiDialog.h"
 #include "worldmap/ui/warroom/UISlgAssembleInfo.h"
 #include "worldmap/ui/warroom/UISlgDetective.h"
@@ -117,6 +121,12 @@ void RegisterWorldMapDialogs() {
     UISlgCreep::RegisterClass();
     UISlgCreepAward::RegisterClass();
     UISlgTiLiDialog::RegisterClass();
+
+    // The resource point, march path and city move pop-ups.
+    UISlgResource::RegisterClass();
+    UISlgResourceDetails::RegisterClass();
+    UISlgPath::RegisterClass();
+    UISlgOpenMoveCity::RegisterClass();
 }
 
 }  // namespace wendle

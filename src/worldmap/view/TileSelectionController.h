@@ -60,6 +60,7 @@ public:
     eng::Ref<eng::SceneObject> enemyRenderer;   ///< creep template
     eng::Ref<eng::SceneObject> UISlgWinOrLose;  ///< win-or-lose mark of a returning march
     bool _isMoveCity = false;                   ///< city-move mode: set by the city-move dialog, cleared when it ends
+    bool _isOnDrag = false;                     ///< `isOnDrag`: the city-move marker is being dragged
 
     [[nodiscard]] bool isMoveCity() const { return _isMoveCity; }
 
