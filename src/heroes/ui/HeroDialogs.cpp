@@ -8,6 +8,7 @@
 #include "heroes/ui/attributes/UIHeroUpAttrItem.h"
 #include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
 #include "heroes/ui/breakthrough/UIHeroBreakItem.h"
+#include "heroes/ui/catalogue/UIHeroBook.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -77,6 +78,8 @@ void RegisterHeroDialogs() {
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
     UIHeroChoiceDialog::RegisterClass();
+    // The hero catalogues: the hero book, the book details, the pool information and the talent-book rows.
+    UIHeroBook::RegisterClass();
 }
 
 }  // namespace wendle
