@@ -9,6 +9,7 @@
 #include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
 #include "heroes/ui/breakthrough/UIHeroBreakItem.h"
 #include "heroes/ui/catalogue/UIHeroBook.h"
+#include "heroes/ui/catalogue/UIHeroBookDetails.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -80,6 +81,7 @@ void RegisterHeroDialogs() {
     UIHeroChoiceDialog::RegisterClass();
     // The hero catalogues: the hero book, the book details, the pool information and the talent-book rows.
     UIHeroBook::RegisterClass();
+    UIHeroBookDetails::RegisterClass();
 }
 
 }  // namespace wendle

@@ -29,14 +29,20 @@
 namespace wendle::test {
 
 // Twelve shown types: 5001-5003 of quality 5 (5003 shown only from 2099 on), 4001-4006 of quality 4, 3001-3003
-// of quality 3; 9001 is not shown. 4002 has medal 101; 3003 has no fragment item.
+// of quality 3; 9001 is not shown. Eight stars each, so the highest normal star has level 160. 4002 has medal 101
+// and ten health points per level; 3003 has no fragment item.
 inline const std::string kCatalogueHeroes = [] {
+    std::string hp;
+    for (int level = 1; level <= 200; ++level) {
+        hp += (hp.empty() ? "" : ",") + std::to_string(level * 10);
+    }
     std::string rows;
-    const auto add = [&rows](int32_t id, int32_t quality, const std::string& extra) {
+    const auto add = [&](int32_t id, int32_t quality, const std::string& extra) {
         rows += (rows.empty() ? "" : ",") + std::string("\"") + std::to_string(id) +
                 "\": {\"id\": " + std::to_string(id) + ", \"quality\": " + std::to_string(quality) +
                 ", \"group\": 6, \"skill\": 101, \"patch\": " + std::to_string(10000 + id) +
-                ", \"starCosts\": [{},{},{},{},{},{}], \"extraData\": {" + extra + "}}";
+                (id == 4002 ? ", \"hp\": [" + hp + "]" : std::string()) +
+                ", \"starCosts\": [{},{},{},{},{},{},{},{}], \"extraData\": {" + extra + "}}";
     };
     for (const int32_t id : {5001, 5002}) {
         add(id, 5, R"("show": "true", "showtime": "2020-01-01 00:00:00")");
