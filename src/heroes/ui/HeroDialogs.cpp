@@ -10,6 +10,7 @@
 #include "heroes/ui/breakthrough/UIHeroBreakItem.h"
 #include "heroes/ui/catalogue/UIHeroBook.h"
 #include "heroes/ui/catalogue/UIHeroBookDetails.h"
+#include "heroes/ui/catalogue/UIHeroLotInfo.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -82,6 +83,7 @@ void RegisterHeroDialogs() {
     // The hero catalogues: the hero book, the book details, the pool information and the talent-book rows.
     UIHeroBook::RegisterClass();
     UIHeroBookDetails::RegisterClass();
+    UIHeroLotInfo::RegisterClass();
 }
 
 }  // namespace wendle

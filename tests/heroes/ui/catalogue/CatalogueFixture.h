@@ -28,9 +28,9 @@
 
 namespace wendle::test {
 
-// Twelve shown types: 5001-5003 of quality 5 (5003 shown only from 2099 on), 4001-4006 of quality 4, 3001-3003
-// of quality 3; 9001 is not shown. Eight stars each, so the highest normal star has level 160. 4002 has medal 101
-// and ten health points per level; 3003 has no fragment item.
+// The hero table rows of twelve shown types: 5001-5003 of quality 5 (5003 shown only from 2099 on), 4001-4006 of
+// quality 4, 3001-3003 of quality 3; 9001 is not shown. Eight stars each, so the highest normal star has level 160.
+// 4002 has medal 101 and ten health points per level; 3003 has no fragment item.
 inline const std::string kCatalogueHeroes = [] {
     std::string hp;
     for (int level = 1; level <= 200; ++level) {
@@ -55,10 +55,29 @@ inline const std::string kCatalogueHeroes = [] {
         add(id, 3, R"("show": "true")");
     }
     add(9001, 2, R"("show": "false")");
-    return R"({"hero": {)" + rows + "}}";
+    return rows;
 }();
 
-/// The fragments of every type but 3003, 30 of them composing a hero (40 for 4001).
+/// The hero table rows of the recruitment pools' own types: 6001-6007 of quality 5, 6008 of quality 5 shown only
+/// from 2099 on, 6101-6103 of quality 3.
+inline const std::string kPoolHeroes = [] {
+    std::string rows;
+    const auto add = [&rows](int32_t id, int32_t quality, const char* extra) {
+        rows += ",\"" + std::to_string(id) + "\": {\"id\": " + std::to_string(id) +
+                ", \"quality\": " + std::to_string(quality) +
+                ", \"group\": 6, \"skill\": 101, \"starCosts\": [{}], \"extraData\": {" + extra + "}}";
+    };
+    for (int32_t id = 6001; id <= 6007; ++id) {
+        add(id, 5, R"("show": "true")");
+    }
+    add(6008, 5, R"("show": "true", "showtime": "2099-01-01 00:00:00")");
+    for (int32_t id = 6101; id <= 6103; ++id) {
+        add(id, 3, R"("show": "true")");
+    }
+    return rows;
+}();
+
+/// The item table rows of the fragments of every type but 3003, 30 of them composing a hero (40 for 4001).
 inline const std::string kCatalogueProps = [] {
     std::string rows;
     for (const int32_t id : {5001, 5002, 5003, 4001, 4002, 4003, 4004, 4005, 4006, 3001, 3002, 9001}) {
@@ -67,17 +86,26 @@ inline const std::string kCatalogueProps = [] {
                 ("\"" + piece + "\": {\"id\": " + piece + ", \"type\": 1, \"heroId\": " + std::to_string(id) +
                  ", \"quality\": 3, \"syntheticNum\": " + (id == 4001 ? "40" : "30") + "}");
     }
-    return R"({"prop": {)" + rows + "}}";
+    return rows;
+}();
+
+/// The item table rows of ten items the pools give, 20001-20010, all of quality 2.
+inline const std::string kPoolItems = [] {
+    std::string rows;
+    for (int32_t id = 20001; id <= 20010; ++id) {
+        rows += ",\"" + std::to_string(id) + "\": {\"id\": " + std::to_string(id) + ", \"type\": 1, \"quality\": 2}";
+    }
+    return rows;
 }();
 
 /// The hero screens' fixture on the local server's "hero-catalogue.json": 7001 and 7002 of type 4002 at levels 80
 /// and 120, 7003 of type 3001 at level 10.
 class CatalogueTest : public HeroUiTest {
 protected:
-    /// Enters the tables (medals unlocked with `medals`) and logs in.
-    void StartOn(bool medals = true) {
-        AddTable<JCHero>(kCatalogueHeroes);
-        AddTable<JCProp>(kCatalogueProps);
+    /// Enters the tables (medals unlocked with `medals`, the pools' heroes and items too with `pools`) and logs in.
+    void StartOn(bool medals = true, bool pools = false) {
+        AddTable<JCHero>(R"({"hero": {)" + kCatalogueHeroes + (pools ? kPoolHeroes : std::string()) + "}}");
+        AddTable<JCProp>(R"({"prop": {)" + kCatalogueProps + (pools ? kPoolItems : std::string()) + "}}");
         AddTable<JCMedal>(R"({"medal": {"101": {"id": 101, "color": 3, "target": [14002]}}})");
         AddTable<JCSkill>(R"({"skill": [{"id": 101, "level": 1}]})");
         AddTable<JCFunction>(medals ? R"({"function": {"10046": {"id": 10046, "extraData": {"funcID": "10046"}}}})"
