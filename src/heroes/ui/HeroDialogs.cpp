@@ -11,6 +11,8 @@
 #include "heroes/ui/catalogue/UIHeroBook.h"
 #include "heroes/ui/catalogue/UIHeroBookDetails.h"
 #include "heroes/ui/catalogue/UIHeroLotInfo.h"
+#include "heroes/ui/catalogue/UIHeroTalentBookItem.h"
+#include "heroes/ui/catalogue/UIHeroTalentBookRowItems.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -84,6 +86,8 @@ void RegisterHeroDialogs() {
     UIHeroBook::RegisterClass();
     UIHeroBookDetails::RegisterClass();
     UIHeroLotInfo::RegisterClass();
+    UIHeroTalentBookItem::RegisterClass();
+    UIHeroTalentBookRowItems::RegisterClass();
 }
 
 }  // namespace wendle
