@@ -18,6 +18,8 @@
 #include "config/tables/JCSkill.gen.h"
 #include "devserver/server/Scenario.h"
 #include "engine/json/JsonTree.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroItemLookups.h"
 #include "heroes/HeroMgr.h"
@@ -25,6 +27,9 @@
 #include "heroes/ui/HeroUiFixture.h"
 #include "player/items/PropMgr.h"
 #include "support/LocalServerLogin.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle::test {
 
@@ -150,9 +155,72 @@ protected:
         return out;
     }
 
+    /// Opens `T` (with `funcID` in its context when not 0) with its list `svfScrollView` tall enough to show every row
+    /// at once and every cell's tap area filling its cell: the list takes its view's size when it is shown, so the
+    /// dialog is shown a second time.
+    template <class T>
+    T* OpenTall(int32_t funcID = 0) {
+        const auto context = [funcID] {
+            std::shared_ptr<UIContex> ctx;
+            if (funcID != 0) {
+                ctx = std::make_shared<UIContex>();
+                ctx->funcID = funcID;
+            }
+            return ctx;
+        };
+        T* ui = Open<T>(context());
+        auto* rt = ui ? widget_show::Rect(ui->svfScrollView) : nullptr;
+        if (rt && rt->rect().height < 1000) {
+            rt->SetAnchorMin({0.5f, 0.5f});
+            rt->SetAnchorMax({0.5f, 0.5f});
+            rt->SetSizeDelta({180, 2000});
+            StretchTaps(ui->GameObject());
+            ui->Close();
+            h.Frame();
+            ui = Open<T>(context());
+        }
+        return ui;
+    }
+    /// The shown row objects with component `R` in the list of `ui`.
+    template <class R, class T>
+    static std::vector<R*> LiveRows(const T& ui) {
+        std::vector<R*> out;
+        eng::RectTransform* content = ui.svfScrollView ? ui.svfScrollView->content() : nullptr;
+        for (size_t i = 0; content && i < content->GameObject().ChildCount(); ++i) {
+            eng::SceneObject* child = content->GameObject().GetChild(i);
+            if (auto* row = child && child->ActiveSelf() ? child->GetComponent<R>() : nullptr) {
+                out.push_back(row);
+            }
+        }
+        return out;
+    }
+    /// The path of `o` from its row object (named "line..."), unique in the list, for the click driver.
+    static std::string PathOf(const eng::SceneObject* o) {
+        std::string path;
+        for (; o && o->name().rfind("line", 0) != 0; o = o->parent()) {
+            path = "/" + o->name() + path;
+        }
+        return o ? o->name() + path : path;
+    }
+
     LocalServerLogin net{h};
 
 private:
+    /// Makes every cell's tap area fill its cell, as the synthesised layout gives it a size of its own that overlaps
+    /// the neighbouring cells.
+    static void StretchTaps(eng::SceneObject& o) {
+        if (o.name() == "btnBg") {
+            if (auto* rt = widget_show::Rect(&o)) {
+                rt->SetAnchorMin({0, 0});
+                rt->SetAnchorMax({1, 1});
+                rt->SetSizeDelta({0, 0});
+                rt->SetAnchoredPosition({0, 0});
+            }
+        }
+        for (size_t i = 0; i < o.ChildCount(); ++i) {
+            StretchTaps(*o.GetChild(i));
+        }
+    }
     template <class Row>
     static std::string HeaderName(const Row& row) {
         if constexpr (requires { row.TagProp; }) {

@@ -30,53 +30,10 @@ class UIHeroBookTest : public CatalogueTest {
 protected:
     void SetUp() override { StartOn(); }
 
-    /// Opens the book with a list tall enough to show every row at once (the list takes its view's size when it is
-    /// shown).
-    UIHeroBook* OpenBook() {
-        UIHeroBook* book = Open<UIHeroBook>();
-        auto* rt = book ? widget_show::Rect(book->svfScrollView) : nullptr;
-        if (rt && rt->rect().height < 1000) {
-            rt->SetAnchorMin({0.5f, 0.5f});
-            rt->SetAnchorMax({0.5f, 0.5f});
-            rt->SetSizeDelta({180, 2000});
-            FillCells(book->GameObject());
-            book->Close();
-            h.Frame();
-            book = Open<UIHeroBook>();
-        }
-        return book;
-    }
-    /// Makes every cell's tap area fill its cell, as the synthesised layout gives it a size of its own that
-    /// overlaps the neighbouring cells.
-    static void FillCells(eng::SceneObject& o) {
-        if (o.name() == "btnBg") {
-            if (auto* rt = widget_show::Rect(&o)) {
-                rt->SetAnchorMin({0, 0});
-                rt->SetAnchorMax({1, 1});
-                rt->SetSizeDelta({0, 0});
-                rt->SetAnchoredPosition({0, 0});
-            }
-        }
-        for (size_t i = 0; i < o.ChildCount(); ++i) {
-            FillCells(*o.GetChild(i));
-        }
-    }
-    /// The row objects the list shows now, in the order of their rows' first hero.
-    static std::vector<UIHeroBookRowItems*> LiveRows(const UIHeroBook& book) {
-        std::vector<UIHeroBookRowItems*> out;
-        eng::RectTransform* content = book.svfScrollView ? book.svfScrollView->content() : nullptr;
-        for (size_t i = 0; content && i < content->GameObject().ChildCount(); ++i) {
-            eng::SceneObject* child = content->GameObject().GetChild(i);
-            auto* row = child ? child->GetComponent<UIHeroBookRowItems>() : nullptr;
-            if (row && child->ActiveSelf()) {
-                out.push_back(row);
-            }
-        }
-        return out;
-    }
+    UIHeroBook* OpenBook() { return OpenTall<UIHeroBook>(); }
     /// The shown cell that holds hero type `type`, or null.
     static UIHeroBookItem* CellOf(const UIHeroBook& book, int32_t type) {
-        for (UIHeroBookRowItems* row : LiveRows(book)) {
+        for (UIHeroBookRowItems* row : LiveRows<UIHeroBookRowItems>(book)) {
             for (const auto& cell : row->Cells()) {
                 if (cell && Shown(cell.get()) && cell->Hero() && cell->Hero()->HeroID() == type) {
                     return cell.get();
@@ -84,14 +41,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    /// The path of `o` from its row object (named "line..."), unique in the list, for the click driver.
-    static std::string PathOf(const eng::SceneObject* o) {
-        std::string path;
-        for (; o && o->name().rfind("line", 0) != 0; o = o->parent()) {
-            path = "/" + o->name() + path;
-        }
-        return o ? o->name() + path : path;
     }
 };
 

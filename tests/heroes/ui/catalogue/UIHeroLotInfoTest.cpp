@@ -63,54 +63,7 @@ protected:
         LotteryMgr::Instance()->Clear();
         LotteryMgr::Instance()->InitConfig();
     }
-    /// Opens the pool information for `funcID` with a list tall enough to show every row at once (the list takes
-    /// its view's size when it is shown).
-    UIHeroLotInfo* OpenInfo(int32_t funcID) {
-        auto ctx = std::make_shared<UIContex>();
-        ctx->funcID = funcID;
-        UIHeroLotInfo* info = Open<UIHeroLotInfo>(ctx);
-        auto* rt = info ? widget_show::Rect(info->svfScrollView) : nullptr;
-        if (rt && rt->rect().height < 1000) {
-            rt->SetAnchorMin({0.5f, 0.5f});
-            rt->SetAnchorMax({0.5f, 0.5f});
-            rt->SetSizeDelta({180, 2000});
-            StretchTaps(info->GameObject());
-            info->Close();
-            h.Frame();
-            auto again = std::make_shared<UIContex>();
-            again->funcID = funcID;
-            info = Open<UIHeroLotInfo>(again);
-        }
-        return info;
-    }
-    /// Makes every hero cell's tap area fill its cell, as the synthesised layout gives it a size of its own that
-    /// overlaps the neighbouring cells.
-    static void StretchTaps(eng::SceneObject& o) {
-        if (o.name() == "btnBg") {
-            if (auto* rt = widget_show::Rect(&o)) {
-                rt->SetAnchorMin({0, 0});
-                rt->SetAnchorMax({1, 1});
-                rt->SetSizeDelta({0, 0});
-                rt->SetAnchoredPosition({0, 0});
-            }
-        }
-        for (size_t i = 0; i < o.ChildCount(); ++i) {
-            StretchTaps(*o.GetChild(i));
-        }
-    }
-    /// The shown row objects with component `T`.
-    template <class T>
-    static std::vector<T*> LiveRows(const UIHeroLotInfo& info) {
-        std::vector<T*> out;
-        eng::RectTransform* content = info.svfScrollView ? info.svfScrollView->content() : nullptr;
-        for (size_t i = 0; content && i < content->GameObject().ChildCount(); ++i) {
-            eng::SceneObject* child = content->GameObject().GetChild(i);
-            if (auto* row = child && child->ActiveSelf() ? child->GetComponent<T>() : nullptr) {
-                out.push_back(row);
-            }
-        }
-        return out;
-    }
+    UIHeroLotInfo* OpenInfo(int32_t funcID) { return OpenTall<UIHeroLotInfo>(funcID); }
     /// Waits, bounded, for the rules dialog to show.
     bool RulesShown() {
         return h.RunUntil([this] { return mgr->Get<UINoticeTopDialog>() && mgr->Get<UINoticeTopDialog>()->IsShow(); },
@@ -118,14 +71,6 @@ protected:
     }
     static Rows RowsOf(const UIHeroLotInfo& info) {
         return CatalogueTest::RowsOf(info.RowDatas(), EHeroLotRowType::Classify);
-    }
-    /// The path of `o` from its row object (named "line..."), unique in the list, for the click driver.
-    static std::string PathOf(const eng::SceneObject* o) {
-        std::string path;
-        for (; o && o->name().rfind("line", 0) != 0; o = o->parent()) {
-            path = "/" + o->name() + path;
-        }
-        return o ? o->name() + path : path;
     }
 };
 
