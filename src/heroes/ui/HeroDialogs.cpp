@@ -10,6 +10,11 @@
 #include "heroes/ui/breakthrough/UIHeroBreakItem.h"
 #include "heroes/ui/cards/UIHeroCard.h"
 #include "heroes/ui/cards/UIHeroCardUpgrade.h"
+#include "heroes/ui/catalogue/UIHeroBook.h"
+#include "heroes/ui/catalogue/UIHeroBookDetails.h"
+#include "heroes/ui/catalogue/UIHeroLotInfo.h"
+#include "heroes/ui/catalogue/UIHeroTalentBookItem.h"
+#include "heroes/ui/catalogue/UIHeroTalentBookRowItems.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
@@ -97,6 +102,13 @@ void RegisterHeroDialogs() {
     UIHeroRankUp::RegisterClass();
     UIHeroRankUpBreak::RegisterClass();
     UIHeroSkillUp::RegisterClass();
+
+    // The hero catalogues: the hero book, the book details, the pool information and the talent-book rows.
+    UIHeroBook::RegisterClass();
+    UIHeroBookDetails::RegisterClass();
+    UIHeroLotInfo::RegisterClass();
+    UIHeroTalentBookItem::RegisterClass();
+    UIHeroTalentBookRowItems::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,135 @@
+// The hero book dialog: its rows by quality, the pooled row objects and its two buttons.
+#include "heroes/ui/catalogue/UIHeroBook.h"
+
+#include <optional>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/catalogue/CatalogueRows.h"
+#include "heroes/ui/catalogue/UIHeroBookItem.h"
+#include "heroes/ui/catalogue/UIHeroBookQualityItem.h"
+#include "heroes/ui/catalogue/UIHeroBookRowItems.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+
+void UIHeroBook::RegisterClass() {
+    UIHeroBookItem::RegisterClass();
+    UIHeroBookQualityItem::RegisterClass();
+    UIHeroBookRowItems::RegisterClass();
+    using K = eng::WidgetKind;
+    eng::WidgetSpec row{"UIHeroBookRowItems", K::Registered, "UIHeroBookRowItems"};
+    row.inactive = true;
+    eng::WidgetSpec header{"UIHeroBookQualityItem", K::Registered, "UIHeroBookQualityItem"};
+    header.inactive = true;
+    eng::WidgetSpec cell{"UIHeroBookItem", K::Registered, "UIHeroBookItem"};
+    cell.inactive = true;
+    DialogRegistry::Register<UIHeroBook, CGameUI>(kResKey, true,
+                                                  {{"svfScrollView", K::Registered, "ScrollViewEx"},
+                                                   row,
+                                                   header,
+                                                   cell,
+                                                   {"btnClose", K::Btn, {}},
+                                                   {"btnReturn", K::Btn, {}}});
+}
+
+void UIHeroBook::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    svfScrollView = link->Get<ScrollViewEx>("svfScrollView");
+    rowItem_ = link->Get<UIHeroBookRowItems>("UIHeroBookRowItems");
+    classifyItem_ = link->Get<UIHeroBookQualityItem>("UIHeroBookQualityItem");
+    heroItem_ = link->Get<UIHeroBookItem>("UIHeroBookItem");
+    widget_show::SetShown(rowItem_.get(), false);
+    widget_show::SetShown(classifyItem_.get(), false);
+    widget_show::SetShown(heroItem_.get(), false);
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+    if (svfScrollView) {
+        listPool_.Bind(
+            *svfScrollView,
+            [this](int32_t i) -> std::optional<int32_t> {
+                const HeroBookRowData* row = RowAt(i);
+                return row ? std::optional<int32_t>(static_cast<int32_t>(row->RowType)) : std::nullopt;
+            },
+            [this](int32_t kind) -> eng::Component* {
+                if (kind == static_cast<int32_t>(EHeroBookRowType::Data)) {
+                    return rowItem_.get();
+                }
+                return classifyItem_.get();
+            },
+            [this](int32_t i, eng::RectTransform* item) { FillItem(i, item); });
+    }
+}
+
+void UIHeroBook::OnUIEnable() {
+    heroMgr_ = HeroMgr::Instance();
+    ShowContent();
+}
+
+void UIHeroBook::OnUIDisable() {
+    if (svfScrollView) {
+        svfScrollView->ResetScorll();
+    }
+}
+
+void UIHeroBook::ShowContent() {
+    InitBagData();
+    if (svfScrollView) {
+        svfScrollView->UpdateData(static_cast<int32_t>(rowDatas_.size()), true);
+    }
+}
+
+void UIHeroBook::InitBagData() {
+    if (!heroMgr_) {
+        heroMgr_ = HeroMgr::Instance();
+    }
+    const std::vector<std::shared_ptr<HeroData>>& all = heroMgr_->GetAllCanShowHeros();
+    for (const auto& row : rowDatas_) {
+        row->Clear();
+    }
+    rowDatas_.clear();
+    catalogue_rows::AppendByQuality(
+        all, HeroBookRowData::kRowSize,
+        [this](int32_t quality) {
+            rowDatas_.push_back(std::make_shared<HeroBookRowData>(EHeroBookRowType::Classify, quality));
+        },
+        [this](std::vector<std::shared_ptr<HeroData>> heroes) {
+            rowDatas_.push_back(std::make_shared<HeroBookRowData>(std::move(heroes)));
+        });
+}
+
+const HeroBookRowData* UIHeroBook::RowAt(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < rowDatas_.size() ? rowDatas_[static_cast<size_t>(index)].get()
+                                                                       : nullptr;
+}
+
+size_t UIHeroBook::PoolSize(EHeroBookRowType type) const { return listPool_.PoolSize(static_cast<int32_t>(type)); }
+
+void UIHeroBook::FillItem(int32_t index, eng::RectTransform* item) {
+    const HeroBookRowData* row = RowAt(index);
+    if (!row || !item) {
+        return;
+    }
+    if (row->RowType == EHeroBookRowType::Classify) {
+        if (auto* header = item->GameObject().GetComponent<UIHeroBookQualityItem>()) {
+            header->SetShowData(row);
+        }
+    } else if (auto* rowItems = item->GameObject().GetComponent<UIHeroBookRowItems>()) {
+        rowItems->SetShowData(rowDatas_[static_cast<size_t>(index)], heroItem_.get());
+    }
+}
+
+void UIHeroBook::OnClickClose() { Close(); }
+
+void UIHeroBook::OnClickReturn() { Back(); }
+
+}  // namespace wendle

@@ -1,0 +1,66 @@
+// The hero book details: one hero type as it is at its highest normal star and level, whether the player owns it,
+// the fragment that composes it and the jump to the player's strongest copy.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class HeroData;
+class UIHeroAttrCom2;
+class UIHeroBookTalent;
+class UIHeroPieceMedal;
+class UIHeroPieceSkill;
+class UIPropItem;
+
+/// Opened by its class name ("UIHeroBookDetails") with a `HeroData` of the hero type as `customContex`. Its close
+/// button and mask dispose it; its return button only hides it.
+class UIHeroBookDetails final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Hero/UIHeroBookDetails";  ///< layout
+    static constexpr const char* kHeroDetails = "UIHeroDetails";      ///< the owned hero's details
+    static constexpr int32_t kMedalFunction = 10046;                  ///< the medals feature
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    /// Builds the preview of the held hero type and fills every part from it; ownership comes from the opener.
+    void ShowContent();
+
+    [[nodiscard]] const std::shared_ptr<HeroData>& HeroDataOri() const { return heroDataOri_; }
+
+    UIHeroAttrCom2* goAttribute = nullptr;      ///< "goAttribute"
+    eng::Image* imgIcon = nullptr;              ///< "imgIcon"
+    eng::Text* txtHeroName = nullptr;           ///< "txtHeroName"
+    eng::Text* txtHeroType = nullptr;           ///< "txtHeroType"
+    eng::SceneObject* goOwn = nullptr;          ///< "goOwn"
+    eng::SceneObject* goNot = nullptr;          ///< "goNot"
+    UIPropItem* goIcon = nullptr;               ///< "goIcon"
+    UIHeroPieceSkill* goPanelSkill = nullptr;   ///< "goPanelSkill"
+    UIHeroPieceMedal* goPanelMedal = nullptr;   ///< "goPanelMedal"
+    UIHeroBookTalent* goPanelTalent = nullptr;  ///< "goPanelTalent"
+
+protected:
+    void Awake() override;
+
+private:
+    void OnCloseClick();
+    void OnReturnClick();
+    void OnClickSkipToHero();  ///< `_OnClickSkipToHero`
+
+    std::shared_ptr<HeroData> heroDataOri_;  ///< `heroDataOri`, the hero the dialog was opened with
+};
+
+}  // namespace wendle
