@@ -11,6 +11,7 @@
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/hunting/UISlgHunting.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
@@ -94,6 +95,9 @@ void RegisterWorldMapDialogs() {
     UISlgCreep::RegisterClass();
     UISlgCreepAward::RegisterClass();
     UISlgTiLiDialog::RegisterClass();
+
+    // The hunting event: its dialog.
+    UISlgHunting::RegisterClass();
 }
 
 }  // namespace wendle
