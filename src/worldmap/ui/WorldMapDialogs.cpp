@@ -12,6 +12,8 @@
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
 #include "worldmap/ui/hunting/UISlgHunting.h"
+#include "worldmap/ui/hunting/UISlgHuntingQuest.h"
+#include "worldmap/ui/hunting/UISlgHuntingRank.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
@@ -96,8 +98,10 @@ void RegisterWorldMapDialogs() {
     UISlgCreepAward::RegisterClass();
     UISlgTiLiDialog::RegisterClass();
 
-    // The hunting event: its dialog.
+    // The hunting event: its dialog, with the quests and the ranking it opens.
     UISlgHunting::RegisterClass();
+    UISlgHuntingQuest::RegisterClass();
+    UISlgHuntingRank::RegisterClass();
 }
 
 }  // namespace wendle
