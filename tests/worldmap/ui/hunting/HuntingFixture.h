@@ -64,9 +64,8 @@ protected:
 
     void SetUp() override {
         RankMgr::InstallPort();
-        AddTable<JCProp>(R"({"prop":{"25207":{"id":25207,"args":[2,5]}}})");
-        AddTable<JCNormal>(
-            R"({"normal":{"slgHuntingFree":[4,3],"slgHuntingAtt":[0,3],"slgHuntingDrop":[[25207,20]]}})");
+        AddTable<JCProp>(PropTable());
+        AddTable<JCNormal>(NormalTable());
         // Solo creeps of levels 1 to 30, and the hunting creep row 3 with 40 event points.
         std::string rows;
         for (int lv = 1; lv <= 30; ++lv) {
@@ -74,10 +73,10 @@ protected:
             rows += R"(")" + std::to_string(id) + R"(":{"id":)" + std::to_string(id) + R"(,"group":1,"lv":)" +
                     std::to_string(lv) + R"(,"size":1},)";
         }
-        rows += R"("2":{"id":2,"group":3,"lv":3,"size":1,"extraData":{"icon":"creep_b"}},)";
-        rows += R"("3":{"id":3,"group":3,"lv":2,"size":1,"extraData":{"icon":"creep_a"},)"
-                R"("main_reward":[{"type":1,"id":5,"number":3},{"type":74,"id":6,"number":40}]})";
-        AddTable<JCSlgMapEnemy>(R"({"slg_map_enemy":{)" + rows + "}}");
+        std::string hunted = R"("2":{"id":2,"group":3,"lv":3,"size":1,"extraData":{"icon":"creep_b"}},)";
+        hunted += R"("3":{"id":3,"group":3,"lv":2,"size":1,"extraData":{"icon":"creep_a"},)"
+                  R"("main_reward":[{"type":1,"id":5,"number":3},{"type":74,"id":6,"number":40}]})";
+        AddTable<JCSlgMapEnemy>(R"({"slg_map_enemy":{)" + (SoloCreeps() ? rows : std::string()) + hunted + "}}");
         SlgMapTileMgr::Instance()->_InitSlgMapEnemyCfg();
         // Four hunting quests, each its own chain, the first two with rewards.
         std::string quests;
@@ -118,6 +117,14 @@ protected:
         RankMgrPort::Install(nullptr);
     }
     [[nodiscard]] virtual const char* Scenario() const { return "hunting.json"; }
+    /// The hunting item's row: a single search costs 2, a plus search 5.
+    [[nodiscard]] virtual std::string PropTable() const { return R"({"prop":{"25207":{"id":25207,"args":[2,5]}}})"; }
+    /// 3 free searches a day (4 items shown once used up), at most 3 own monsters, 20 items a day.
+    [[nodiscard]] virtual std::string NormalTable() const {
+        return R"({"normal":{"slgHuntingFree":[4,3],"slgHuntingAtt":[0,3],"slgHuntingDrop":[[25207,20]]}})";
+    }
+    /// Whether the solo creeps of levels 1 to 30 are configured.
+    [[nodiscard]] virtual bool SoloCreeps() const { return true; }
 
     LocalServerLogin net{h};
 

@@ -13,14 +13,21 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "player/RedDotMgr.h"
+#include "support/EngineHarness.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIResItem.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/ui/hunting/HuntingFixture.h"
 #include "worldmap/ui/hunting/UISlgHunting.h"
+#include "worldmap/ui/hunting/UISlgHuntingItem.h"
 #include "worldmap/ui/hunting/UISlgHuntingMonster.h"
+#include "worldmap/ui/season/SeasonRankFixture.h"
 #include "worldmap/view/SlgMapTemplate.h"
 
 namespace wendle::test {
@@ -247,6 +254,115 @@ TEST_F(UISlgHuntingTest, TheShopTabHandsTheStoreBothShopsAndTheItemPlusOpensIt) 
     At("goResItem")->GetComponent<UIResItem>()->OnClickPlus();
     EXPECT_TRUE(Shown(At("UICommonStore")));
     EXPECT_EQ(store->configs.size(), 2U);
+}
+
+TEST_F(UISlgHuntingTest, TheBadgesAreBoundAndCountedAndTheButtonsOpenTheQuestsRankingAndNotice) {
+    ASSERT_NE(Open(), nullptr);
+    struct Dot {
+        const char* path;
+        const char* key;
+    };
+    for (const Dot& d : {Dot{"btnTabMain/RedDot", "tabMain"}, Dot{"btnTabShop/RedDot", "tabShop"},
+                         Dot{"btnQuest/RedDot", "tabMain_quest"}}) {
+        SCOPED_TRACE(d.path);
+        auto* dot = At(d.path) ? At(d.path)->GetComponent<RedDotCom>() : nullptr;
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(dot->ID, SlgEnemyInfoManager::kHuntingFunc);
+        EXPECT_EQ(dot->RedDotKey, d.key);
+    }
+    // The monster reply recounted the badges: 3 items, 2 free searches left, 2 completed quests.
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(SlgEnemyInfoManager::kHuntingFunc, "tabMain_quest"), 2);
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(SlgEnemyInfoManager::kHuntingFunc, "tabMain"), 7);
+
+    ASSERT_TRUE(Press("btnQuest"));
+    EXPECT_TRUE(Until([&] { return warroom::ShownDialog(*mgr, UISlgHunting::kQuestDialog) != nullptr; }));
+    ASSERT_TRUE(Press("btnRankReward"));
+    EXPECT_TRUE(Until([&] { return warroom::ShownDialog(*mgr, UISlgHunting::kRankDialog) != nullptr; }));
+    ASSERT_TRUE(Press("btnInfo"));
+    ASSERT_TRUE(Until([&] { return mgr->Get<UINoticeDialog>() && mgr->Get<UINoticeDialog>()->IsShow(); }));
+    const auto* notice = std::any_cast<NoticeDialogData>(&mgr->Get<UINoticeDialog>()->uicontext->customContex);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title, "T:slg_hunting_14");
+    EXPECT_EQ(notice->desc, "T:slg_hunting_15");
+}
+
+/// The item row without its costs and the constants without their elements.
+class UISlgHuntingShortConfigTest : public UISlgHuntingTest {
+protected:
+    [[nodiscard]] std::string PropTable() const override { return R"({"prop":{"25207":{"id":25207}}})"; }
+    [[nodiscard]] std::string NormalTable() const override {
+        return R"({"normal":{"slgHuntingFree":[],"slgHuntingAtt":[0],"slgHuntingDrop":[]}})";
+    }
+};
+
+TEST_F(UISlgHuntingShortConfigTest, AMissingConfigurationElementLogsOnceAndTheSearchesDoNothing) {
+    eng::test::LogCapture log;
+    UISlgHunting* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(TextOf(TextAt("txtTodayCount")), "6/0");
+    EXPECT_FALSE(Shown(At("txtFree"))) << "no free searches known";
+    EXPECT_EQ(TextOf(TextAt("txtOnceNumber")), "0");
+    EXPECT_FALSE(Shown(At("imgFreeDot")));
+    EXPECT_FALSE(Shown(At("imgPlusDot")));
+    const std::string before = UIPopupTips::tips();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Press("btnHuntingFree"));
+        ASSERT_TRUE(Press("btnHuntingPlus"));
+    }
+    h.RunFrames(4);
+    EXPECT_EQ(net.Sent(kSeek), 0U);
+    EXPECT_EQ(UIPopupTips::tips(), before) << "no tip either";
+    size_t args = 0;
+    for (const auto& [type, line] : log.Messages()) {
+        if (line.find("args of item 25207[0]") != std::string::npos) {
+            ++args;
+            EXPECT_EQ(type, eng::LogType::Error);
+        }
+    }
+    EXPECT_EQ(args, 1U) << "once, however often it is read";
+}
+
+class UISlgHuntingNoSoloCreepTest : public UISlgHuntingTest {
+protected:
+    [[nodiscard]] bool SoloCreeps() const override { return false; }
+};
+
+TEST_F(UISlgHuntingNoSoloCreepTest, WithoutGroupOneMonstersTheSliderRestsAtZeroAndIgnoresMoves) {
+    UISlgHunting* dlg = OpenShown<UISlgHunting>("UISlgHunting");
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->RemainNumber(), 0);
+    EXPECT_FLOAT_EQ(At("sliderCount")->GetComponent<eng::Slider>()->value(), 0.0F);
+    dlg->OnSliderChanged(0.6F);
+    EXPECT_EQ(dlg->TouchNumber(), 0);
+    EXPECT_EQ(TextOf(TextAt("txtNumber")), "0");
+}
+
+TEST_F(UISlgHuntingTest, ARefusedSearchShowsTheServersCodeAndKeepsTheDialogsState) {
+    UISlgHunting* dlg = Open();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Press("btnHuntingFree"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kSeek) == 1 && Idle(kSeek) && Idle(kMonsters); }));
+    ASSERT_TRUE(net.Pump([&] { return TextOf(TextAt("txtFree")) == "free (1/3)"; }));
+    ASSERT_TRUE(Press("btnHuntingFree"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kSeek) == 2 && Idle(kSeek); }));
+    EXPECT_EQ(UIPopupTips::tips(), "T:error_tips_7");
+    EXPECT_EQ(TextOf(TextAt("txtFree")), "free (1/3)");
+    EXPECT_EQ(net.Sent(kMonsters), 2U) << "no new list after a refusal";
+    EXPECT_NE(warroom::ShownDialog(*mgr, "UISlgHunting"), nullptr);
+}
+
+TEST_F(UISlgHuntingTest, TheLevelButtonsWorkThroughClicksAndTheRankingReplyFillsTheHead) {
+    UISlgHunting* dlg = OpenShown<UISlgHunting>("UISlgHunting");
+    ASSERT_NE(dlg, nullptr);
+    h.Frame();
+    ASSERT_TRUE(ui.Click("UISlgHunting/btnSub"));
+    EXPECT_EQ(dlg->TouchNumber(), kPassed);
+    ASSERT_TRUE(net.Pump([&] { return Idle("game.getRank") && !Shown(At("txtRankTip")); }))
+        << "the ranking reply fills the list";
+    auto* head = ListRow<UISlgHuntingItem>(h, At("svfScrollView")->GetComponent<ScrollViewFiller>(), 0);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(TextOf(head->_txtName.get()), "Hunter");
+    EXPECT_EQ(TextOf(head->_txtRank.get()), "1");
 }
 
 }  // namespace
