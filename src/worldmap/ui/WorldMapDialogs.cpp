@@ -13,6 +13,9 @@
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosJump.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/hunting/UISlgHunting.h"
+#include "worldmap/ui/hunting/UISlgHuntingQuest.h"
+#include "worldmap/ui/hunting/UISlgHuntingRank.h"
 #include "worldmap/ui/kingcity/UIKingCity.h"
 #include "worldmap/ui/kingcity/UIKingCityReward.h"
 #include "worldmap/ui/kingcity/UISlgClickKingCity.h"
@@ -127,6 +130,11 @@ void RegisterWorldMapDialogs() {
     UISlgResourceDetails::RegisterClass();
     UISlgPath::RegisterClass();
     UISlgOpenMoveCity::RegisterClass();
+
+    // The hunting event: its dialog, with the quests and the ranking it opens.
+    UISlgHunting::RegisterClass();
+    UISlgHuntingQuest::RegisterClass();
+    UISlgHuntingRank::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,43 @@
+// The hunting event's quest list: sorted by state, then id, redrawn on every quest update.
+#pragma once
+
+#include "engine/core/Life.h"
+#include "player/TaskMgr.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace wendle {
+
+class ScrollViewFiller;
+
+/// Opened from the hunting dialog with no context; it asks for nothing but the claims of its rows.
+class UISlgHuntingQuest final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "UI/Slg/UISlgHuntingQuest";
+    static constexpr int32_t kQuestGroup = 21003;
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Sorts the quest groups in place, lists them and redraws every shown row.
+    void UpdateView();
+
+    [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+
+private:
+    eng::Ref<ScrollViewFiller> _svfScrollView;
+    eng::Ref<eng::SceneObject> _taskItem;
+    TaskGroupList _groups;  ///< the list shown, kept while the list reads it
+};
+
+}  // namespace wendle
