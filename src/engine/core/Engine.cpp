@@ -27,12 +27,14 @@ Engine::~Engine() {
         for (auto it = services_.begin(); it != services_.end(); ++it) {
             if (it->second == last.get()) {
                 services_.erase(it);
+                found_.fill({});
                 break;
             }
         }
         last.reset();
     }
     services_.clear();
+    found_.fill({});
     // Engines need not go in reverse order of creation: take this one out of the chain
     // wherever it sits, so the current engine is never one that is gone.
     for (Engine** link = &g_current; *link; link = &(*link)->previous_) {

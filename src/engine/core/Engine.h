@@ -1,12 +1,15 @@
 // The engine: clocks, the frame loop, the main-thread queue and the per-engine services.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -49,9 +52,8 @@ public:
     /// The service of type T, made on first use with T(Engine&).
     template <class T>
     T& Get() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) {
-            return static_cast<T&>(*it->second);
+        if (Service* found = Lookup(typeid(T))) {
+            return static_cast<T&>(*found);
         }
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
@@ -73,11 +75,34 @@ public:
 
     template <class T>
     T* Find() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        return static_cast<T*>(Lookup(typeid(T)));
     }
 
 private:
+    /// One remembered look-up: the service found for a type record.
+    struct FoundService {
+        const std::type_info* type = nullptr;
+        Service* service = nullptr;
+    };
+    static constexpr size_t kFoundSlots = 16;  ///< a power of two; far more than the services asked for per frame
+
+    /// The service registered for `type`, or null. Widgets ask for their services on every mark and every show,
+    /// and the table's hash of a type reads its whole name, so a service found is remembered by the address of its
+    /// type record; a miss is not remembered (the service may be made later), and the memory is forgotten whenever a
+    /// service leaves the table.
+    Service* Lookup(const std::type_info& type) {
+        FoundService& slot = found_[(reinterpret_cast<uintptr_t>(&type) >> 4) & (kFoundSlots - 1)];
+        if (slot.type == &type) {
+            return slot.service;
+        }
+        auto it = services_.find(std::type_index(type));
+        if (it == services_.end()) {
+            return nullptr;
+        }
+        slot = {&type, it->second};
+        return it->second;
+    }
+
     EngineConfig config_;
     Clock clock_;
     FrameLoop loop_;
@@ -86,6 +111,7 @@ private:
     bool quit_ = false;
     std::vector<std::function<void()>> quitHooks_;
     std::unordered_map<std::type_index, Service*> services_;
+    std::array<FoundService, kFoundSlots> found_{};
     std::vector<std::unique_ptr<Service>> order_;
     Engine* previous_ = nullptr;
 };

@@ -58,6 +58,14 @@ void RectTransform::Changed(bool dimensions) {
     }
 }
 
+void RectTransform::ChangedSince(const Placement& before) {
+    if (before.anchorMin == anchorMin_ && before.anchorMax == anchorMax_ && before.anchored == anchored_ &&
+        before.sizeDelta == sizeDelta_) {
+        return;
+    }
+    Changed(!(before.rect == rect()));
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     if (v == anchorMin_) {
         return;
@@ -99,20 +107,23 @@ Vector2 RectTransform::OffsetMin() const { return anchored_ - Vector2::Scale(siz
 Vector2 RectTransform::OffsetMax() const { return anchored_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    const Placement before = Now();
     const Vector2 d = v - OffsetMin();
     sizeDelta_ -= d;
     anchored_ += Vector2::Scale(d, Vector2{1, 1} - pivot_);
-    Changed(true);
+    ChangedSince(before);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    const Placement before = Now();
     const Vector2 d = v - OffsetMax();
     sizeDelta_ += d;
     anchored_ += Vector2::Scale(d, pivot_);
-    Changed(true);
+    ChangedSince(before);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const Placement before = Now();
     const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
     const bool end = edge == Edge::Top || edge == Edge::Right;
     const float a = end ? 1.0f : 0.0f;
@@ -124,17 +135,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     amin = amax = a;
     sd = size;
     ap = end ? -inset - size * (1 - pv) : inset + size * pv;
-    Changed(true);
+    ChangedSince(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Placement before = Now();
     const Rect pr = ParentRect();
     if (axis == Axis::Horizontal) {
         sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     } else {
         sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
     }
-    Changed(true);
+    ChangedSince(before);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

@@ -73,7 +73,19 @@ protected:
     bool CopyTo(Component& copy, const CloneMap& map) const override;
 
 private:
+    /// What the computed setters may change, taken before they change it.
+    struct Placement {
+        Vector2 anchorMin;
+        Vector2 anchorMax;
+        Vector2 anchored;
+        Vector2 sizeDelta;
+        Rect rect;
+    };
+    [[nodiscard]] Placement Now() const { return {anchorMin_, anchorMax_, anchored_, sizeDelta_, rect()}; }
     void Changed(bool dimensions);
+    /// Reports what changed since `before`: nothing when every value is the same, a move when the rectangle kept
+    /// its corners (the layout passes set every child's place again, mostly to what it was).
+    void ChangedSince(const Placement& before);
 
     Vector2 anchorMin_{0.5f, 0.5f};  ///< lower-left anchor as a fraction of the parent
     Vector2 anchorMax_{0.5f, 0.5f};  ///< upper-right anchor

@@ -187,6 +187,12 @@ bool SceneObject::SetParent(SceneObject* parent) {
         }
     }
     bool wasActive = ActiveInHierarchy();
+    // A rectangle takes only its parent's size, and the rectangles below take only theirs, so a move that keeps
+    // this rectangle changes none of them: a section moved to its pool and back tells its subtree nothing.
+    const auto* rect = transform_ && transform_->HasKind(Component::kKindRectTransform)
+                           ? static_cast<const RectTransform*>(transform_)
+                           : nullptr;
+    const Rect before = rect ? rect->rect() : Rect{};
     SceneObject* oldParent = parent_;
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     std::unique_ptr<SceneObject> self;
@@ -224,7 +230,9 @@ bool SceneObject::SetParent(SceneObject* parent) {
     if (parent_) {
         parent_->NotifyChildrenChanged();
     }
-    NotifyRectChanged();  // the parent's rectangle is a new one
+    if (!rect || !(before == rect->rect())) {
+        NotifyRectChanged();  // the parent's rectangle is a new one, and so is this one's
+    }
     return true;
 }
 

@@ -111,9 +111,10 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    const Vector3 pos = position();
-    const Quaternion rot = rotation();
-    const Vector3 scale = LossyScale();
+    // The world placement is read up the whole chain of parents: only a move that keeps it needs it.
+    const Vector3 pos = worldPositionStays ? position() : Vector3{};
+    const Quaternion rot = worldPositionStays ? rotation() : Quaternion{};
+    const Vector3 scale = worldPositionStays ? LossyScale() : Vector3{};
     if (!GameObject().SetParent(newParent ? &newParent->GameObject() : nullptr)) {
         return false;
     }

@@ -20,7 +20,10 @@ void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
 
 void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    Transform& t = transform();
+    return t.HasKind(kKindRectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
 
 void LayoutGroup::SetDirty() {
     if (IsAlive()) {

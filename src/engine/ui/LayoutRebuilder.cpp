@@ -68,7 +68,10 @@ bool HasEnabled(const SceneObject& o, LayoutRole role) {
     return false;
 }
 
-RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+// By the kind bit a rect transform sets, not by a cast: every mark walks the parents through this.
+RectTransform* AsRect(Transform* t) {
+    return t && t->HasKind(Component::kKindRectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+}
 
 template <class F>
 void Calculate(RectTransform* rt, F&& action) {
@@ -85,7 +88,7 @@ void Calculate(RectTransform* rt, F&& action) {
     }
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
-        if (auto* e = dynamic_cast<ILayoutElement*>(c); e && c->IsActiveAndEnabled()) {
+        if (auto* e = LayoutRebuilder::AsLayoutElement(c); e && c->IsActiveAndEnabled()) {
             action(*e);
         }
     }
@@ -103,7 +106,7 @@ void Control(RectTransform* rt, F&& action) {
     for (int selfFirst = 1; selfFirst >= 0; --selfFirst) {
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
             Component* c = o.ComponentAt(i);
-            auto* ctl = dynamic_cast<ILayoutController*>(c);
+            auto* ctl = c && (RolesOf(*c) & kController) != 0 ? dynamic_cast<ILayoutController*>(c) : nullptr;
             if (ctl && c->IsActiveAndEnabled() &&
                 (dynamic_cast<ILayoutSelfController*>(c) != nullptr) == (selfFirst == 1)) {
                 action(*ctl);
@@ -116,6 +119,10 @@ void Control(RectTransform* rt, F&& action) {
 }
 
 }  // namespace
+
+ILayoutElement* LayoutRebuilder::AsLayoutElement(Component* c) {
+    return c && (RolesOf(*c) & kElement) != 0 ? dynamic_cast<ILayoutElement*>(c) : nullptr;
+}
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
     if (!rt || !rt->IsAlive()) {

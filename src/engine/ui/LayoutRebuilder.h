@@ -3,6 +3,8 @@
 
 namespace eng {
 
+class Component;
+class ILayoutElement;
 class RectTransform;
 
 /// Runs layouts. Marks go to the UI system and are rebuilt at the end of the frame; an
@@ -14,6 +16,9 @@ struct LayoutRebuilder {
     static void MarkLayoutForRebuild(RectTransform* rt);
     /// Rebuilds the layout rooted at `rt` now.
     static void ForceRebuildLayoutImmediate(RectTransform* rt);
+    /// `c` as a layout element, or null. What a class is gets asked once per class, so a component that is no
+    /// element (most of them) costs no failed cast on each size asked.
+    static ILayoutElement* AsLayoutElement(Component* c);
 };
 
 }  // namespace eng

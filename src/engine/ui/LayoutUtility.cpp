@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiInterfaces.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ float Property(const RectTransform& rt, F&& get, float fallback) {
     const SceneObject& o = rt.GameObject();
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
-        auto* e = dynamic_cast<ILayoutElement*>(c);
+        auto* e = LayoutRebuilder::AsLayoutElement(c);
         if (!e || !c->IsActiveAndEnabled()) {
             continue;
         }

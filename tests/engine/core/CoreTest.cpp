@@ -107,6 +107,26 @@ TEST(EngineTest, AServiceGoneFirstIsAbsentToThoseTornDownAfterIt) {
     EXPECT_EQ(found, nullptr);
 }
 
+TEST(EngineTest, AServiceIsFoundOnlyOnceMadeAndEveryLookUpFindsTheSameOne) {
+    LaterService* seenInTeardown = nullptr;
+    const LaterService* later = nullptr;
+    {
+        eng::Engine e;
+        EXPECT_EQ(e.Find<LaterService>(), nullptr);  // asked before it exists: that answer is not kept
+        later = &e.Get<LaterService>();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(e.Find<LaterService>(), later);
+            EXPECT_EQ(&e.Get<LaterService>(), later);
+        }
+        EXPECT_EQ(e.Find<EarlierService>(), nullptr);
+        EarlierService& other = e.Get<EarlierService>();  // made last, so it goes first
+        other.found = &seenInTeardown;
+        EXPECT_EQ(e.Find<EarlierService>(), &other);
+        EXPECT_EQ(e.Find<LaterService>(), later);
+    }
+    EXPECT_EQ(seenInTeardown, later);  // still there while the one made after it went
+}
+
 // A service whose teardown makes another, as an object destroyed with the scene queues its mesh
 // for destruction.
 struct MadeInTeardown final : eng::Service {

@@ -29,6 +29,15 @@ void ExpectRect(Rect r, Rect want, const std::string& what) {
     EXPECT_NEAR(r.height, want.height, kEps) << what;
 }
 
+// Counts what its object is told of its rectangle's size.
+class SizeWatcher : public Component {
+public:
+    int told = 0;
+
+protected:
+    void OnRectTransformDimensionsChange() override { ++told; }
+};
+
 class TransformTest : public ::testing::Test {
 protected:
     RectTransform* MakeRect(const std::string& name, SceneObject* parent, Vector2 size) {
@@ -220,6 +229,86 @@ TEST_F(TransformTest, SiblingIndexOrdersChildren) {
     EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 2u);
     kids[1]->transform().SetSiblingIndex(99);  // past the end: last
     EXPECT_EQ(kids[1]->transform().GetSiblingIndex(), 2u);
+}
+
+TEST_F(TransformTest, AMoveTellsTheSubtreeOfASizeChangeOnlyWhenTheRectangleChanged) {
+    struct Case {
+        const char* what;
+        Vector2 newParentSize;
+        bool stretched;  // the moved rectangle spans its parent
+        int told;        // what the moved object and its child are each told
+    };
+    const std::vector<Case> cases = {
+        {"a stretched rectangle between parents of one size", {200, 100}, true, 0},
+        {"a stretched rectangle to a wider parent", {300, 100}, true, 1},
+        {"a rectangle of its own size to a wider parent", {300, 100}, false, 0},
+    };
+    for (const auto& c : cases) {
+        RectTransform* from = MakeRect("from", nullptr, {200, 100});
+        RectTransform* to = MakeRect("to", nullptr, c.newParentSize);
+        RectTransform* moved = MakeRect("moved", &from->GameObject(), {0, 0});
+        if (c.stretched) {
+            moved->SetAnchorMin({0, 0});
+            moved->SetAnchorMax({1, 1});
+        }
+        RectTransform* child = MakeRect("child", &moved->GameObject(), {0, 0});
+        child->SetAnchorMin({0, 0});
+        child->SetAnchorMax({1, 1});
+        auto* movedWatch = moved->GameObject().AddComponent<SizeWatcher>();
+        auto* childWatch = child->GameObject().AddComponent<SizeWatcher>();
+        const Rect before = child->rect();
+        child->SetHasChanged(false);
+        moved->SetParent(to, false);
+        EXPECT_EQ(movedWatch->told, c.told) << c.what;
+        EXPECT_EQ(childWatch->told, c.told) << c.what;
+        EXPECT_EQ(child->rect().width != before.width, c.told == 1) << c.what;
+        EXPECT_TRUE(child->HasChanged()) << c.what;  // a move is a change of place all the same
+        moved->SetParent(from, false);
+        EXPECT_EQ(childWatch->told, 2 * c.told) << c.what << ", and back";
+    }
+}
+
+TEST_F(TransformTest, ALayoutSetterTellsWhatItChanged) {
+    RectTransform* parent = MakeRect("parent", nullptr, {400, 200});
+    RectTransform* rt = MakeRect("rt", &parent->GameObject(), {100, 100});
+    RectTransform* child = MakeRect("child", &rt->GameObject(), {0, 0});
+    auto* watch = rt->GameObject().AddComponent<SizeWatcher>();
+    auto* childWatch = child->GameObject().AddComponent<SizeWatcher>();
+    rt->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 50);
+    ASSERT_EQ(watch->told, 1);
+    ASSERT_EQ(childWatch->told, 1);
+    struct Case {
+        const char* what;
+        void (*apply)(RectTransform&);
+        int told;      // size changes told so far
+        bool changed;  // the place changed
+    };
+    const std::vector<Case> cases = {
+        {"the same inset and size",
+         [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 50); }, 1, false},
+        {"a new inset, the same size",
+         [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 20, 50); }, 1, true},
+        {"a new size", [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 20, 60); }, 2,
+         true},
+        {"the same size along the current anchors",
+         [](RectTransform& r) { r.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 60); }, 2, false},
+        {"another size along the current anchors",
+         [](RectTransform& r) { r.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 70); }, 3, true},
+        {"the same lower offsets", [](RectTransform& r) { r.SetOffsetMin(r.OffsetMin()); }, 3, false},
+        {"the same upper offsets", [](RectTransform& r) { r.SetOffsetMax(r.OffsetMax()); }, 3, false},
+        {"upper offsets that widen",
+         [](RectTransform& r) {
+             r.SetOffsetMax(r.OffsetMax() + Vector2{5, 0});
+         },
+         4, true},
+    };
+    for (const auto& c : cases) {
+        rt->SetHasChanged(false);
+        c.apply(*rt);
+        EXPECT_EQ(watch->told, c.told) << c.what;
+        EXPECT_EQ(childWatch->told, c.told) << c.what;
+        EXPECT_EQ(rt->HasChanged(), c.changed) << c.what;
+    }
 }
 
 TEST_F(TransformTest, ChangedFlagReachesDescendants) {
