@@ -14,6 +14,7 @@
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
+#include "worldmap/ui/minimap/UISlgThumbnail.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/season/UISysCityRankInfo.h"
@@ -94,6 +95,9 @@ void RegisterWorldMapDialogs() {
     UISlgCreep::RegisterClass();
     UISlgCreepAward::RegisterClass();
     UISlgTiLiDialog::RegisterClass();
+
+    // The world overview the mini map opens.
+    UISlgThumbnail::RegisterClass();
 }
 
 }  // namespace wendle
