@@ -122,5 +122,27 @@ TEST_F(TilemapTest, LayoutsPaintBoxesAndCopiesKeepTheCells) {
     }
 }
 
+TEST_F(TilemapTest, CellsCarryTheirOwnTintTimesTheMapsColourAndCopiesKeepBoth) {
+    auto tree = ParseLayout(R"({"name":"Map","components":[{"type":"Tilemap","fields":{"color":[1,0.5,1,1]}}]})");
+    ASSERT_TRUE(tree) << tree.error();
+    SceneObject* o = LayoutBuilder::Build(*tree, nullptr, nullptr);
+    ASSERT_NE(o, nullptr);
+    Tilemap* map = o->GetComponent<Tilemap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->color, (Color{1, 0.5F, 1, 1}));
+    const Vector3Int cell{3, -2, 0};
+    EXPECT_EQ(map->GetColor(cell), (Color{1, 1, 1, 1})) << "never tinted";
+    map->SetColor(cell, {1, 0, 0, 1});
+    map->SetColor({4, 4, 0}, {0, 1, 0, 1});
+    EXPECT_EQ(map->GetColor(cell), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(map->DrawnColor({4, 4, 0}), (Color{0, 0.5F, 0, 1}));
+    const Tilemap* copied = Instantiate(*o)->GetComponent<Tilemap>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetColor(cell), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(copied->color, map->color);
+    map->SetColor(cell, {1, 1, 1, 1});
+    EXPECT_EQ(map->GetColor(cell), (Color{1, 1, 1, 1})) << "white clears the tint";
+}
+
 }  // namespace
 }  // namespace eng
