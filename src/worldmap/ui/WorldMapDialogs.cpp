@@ -14,6 +14,9 @@
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
+#include "worldmap/ui/minimap/MiniMapClickHandler.h"
+#include "worldmap/ui/minimap/MiniMapController.h"
+#include "worldmap/ui/minimap/MiniMapRenderer.h"
 #include "worldmap/ui/minimap/UISlgThumbnail.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
@@ -96,7 +99,10 @@ void RegisterWorldMapDialogs() {
     UISlgCreepAward::RegisterClass();
     UISlgTiLiDialog::RegisterClass();
 
-    // The world overview the mini map opens.
+    // The mini map's three parts, and the world overview it opens.
+    MiniMapClickHandler::RegisterClass();
+    MiniMapController::RegisterClass();
+    MiniMapRenderer::RegisterClass();
     UISlgThumbnail::RegisterClass();
 }
 
