@@ -165,6 +165,7 @@ Color Tilemap::DrawnColor(Vector3Int cell) const {
 }
 
 void Tilemap::SetTile(Vector3Int cell, bool painted) {
+    ++revision_;
     if (!painted) {
         tiles_.erase(cell);
         return;
@@ -185,6 +186,7 @@ void Tilemap::SetTile(Vector3Int cell, bool painted) {
 }
 
 void Tilemap::CompressBounds() {
+    ++revision_;
     if (tiles_.empty()) {
         bounds_ = BoundsInt{};
         return;

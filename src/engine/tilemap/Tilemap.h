@@ -50,7 +50,12 @@ public:
 
     [[nodiscard]] const BoundsInt& cellBounds() const { return bounds_; }
     /// Sets the bounds outright (painted cells outside them stay painted).
-    void SetCellBounds(const BoundsInt& bounds) { bounds_ = bounds; }
+    void SetCellBounds(const BoundsInt& bounds) {
+        bounds_ = bounds;
+        ++revision_;
+    }
+    /// Grows whenever the painted cells or the bounds change, so a reader may keep what it derived from them.
+    [[nodiscard]] uint64_t Revision() const { return revision_; }
 
     /// Paints the cell (`painted` true) or clears it.
     void SetTile(Vector3Int cell, bool painted = true);
@@ -88,6 +93,7 @@ private:
     BoundsInt bounds_;
     std::unordered_set<Vector3Int, CellHash> tiles_;
     std::unordered_map<Vector3Int, Color, CellHash> tints_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // The tile grid: painting grows the bounds, compressing shrinks them to the painted cells, and the
 // world-to-cell conversions of a rectangular layout with a moved origin and non-unit cells.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,25 @@ TEST_F(TilemapTest, CellsCarryTheirOwnTintTimesTheMapsColourAndCopiesKeepBoth) {
     EXPECT_EQ(copied->color, map->color);
     map->SetColor(cell, {1, 1, 1, 1});
     EXPECT_EQ(map->GetColor(cell), (Color{1, 1, 1, 1})) << "white clears the tint";
+
+    // Tints leave the revision alone; painting, clearing and bounds move it on.
+    uint64_t seen = map->Revision();
+    map->SetColor(cell, {0, 0, 1, 1});
+    EXPECT_EQ(map->Revision(), seen);
+    for (const auto& change : std::vector<std::function<void()>>{[&] {
+                                                                     map->SetTile({1, 1, 0});
+                                                                 },
+                                                                 [&] {
+                                                                     map->SetTile({1, 1, 0}, false);
+                                                                 },
+                                                                 [&] {
+                                                                     map->SetCellBounds({{0, 0, 0}, {9, 9, 1}});
+                                                                 },
+                                                                 [&] { map->CompressBounds(); }}) {
+        change();
+        EXPECT_GT(map->Revision(), seen);
+        seen = map->Revision();
+    }
 }
 
 }  // namespace

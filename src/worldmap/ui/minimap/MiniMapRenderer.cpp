@@ -94,21 +94,32 @@ void MiniMapRenderer::TintTiles() {
     if (_tintedMap != map || _tints.size() != cells) {
         _tintedMap = map;
         _tints.assign(cells, 0);
+        _painted.assign(cells, 0);
+        _paintedRevision = map->Revision() - 1;
+    }
+    // Which cells hold a tile is read again only when the map's cells changed.
+    if (_paintedRevision != map->Revision()) {
+        _paintedRevision = map->Revision();
+        size_t i = 0;
+        for (int32_t y = b.yMin(); y < b.yMax(); ++y) {
+            for (int32_t x = b.xMin(); x < b.xMax(); ++x, ++i) {
+                _painted[i] = map->HasTile({x, y, b.zMin()}) ? 1 : 0;
+            }
+        }
     }
     const BlockedCellBitmap& blocked = mgr->BlockedCells();
     const bool anyBlocked = blocked.Source() != nullptr;
     size_t i = 0;
     for (int32_t y = b.yMin(); y < b.yMax(); ++y) {
         for (int32_t x = b.xMin(); x < b.xMax(); ++x, ++i) {
-            const eng::Vector3Int cell{x, y, b.zMin()};
-            if (!map->HasTile(cell)) {
+            if (!_painted[i]) {
                 continue;
             }
             // The cell's own numbers, as the tile map gives them, are looked up.
             const uint8_t tint = anyBlocked && blocked.IsBlocked(x, y) ? kBlocked : kFree;
             if (_tints[i] != tint) {
                 _tints[i] = tint;
-                map->SetColor(cell, tint == kBlocked ? unavailableColor : availableColor);
+                map->SetColor({x, y, b.zMin()}, tint == kBlocked ? unavailableColor : availableColor);
                 ++_lastWrites;
             }
         }

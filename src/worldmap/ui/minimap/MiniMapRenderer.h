@@ -56,6 +56,8 @@ private:
     int64_t _moveFrame = -1;  ///< the frame of the tap
     // The tint each cell of the map's bounds last got (0 none yet), and the map it was for.
     std::vector<uint8_t> _tints;
+    std::vector<uint8_t> _painted;  ///< whether each cell of the bounds holds a tile
+    uint64_t _paintedRevision = 0;  ///< the map revision `_painted` was read at
     const eng::Tilemap* _tintedMap = nullptr;
     size_t _lastWrites = 0;
 };
