@@ -36,8 +36,8 @@ constexpr const char* kBlocked = R"({"map_available":{"3,4":{},"253,252":{},"260
 
 class MiniMapTest : public WorldMapUiTest {
 protected:
-    MiniMapTest() {
-        AddTable<JCMapAvailable>(kBlocked);
+    explicit MiniMapTest(const std::string& blocked = kBlocked) {
+        AddTable<JCMapAvailable>(blocked);
         SlgMapTileMgr::Instance()->Initialize();  // takes the table
     }
     /// A 500 × 500 map from tile cell (−250, −250) painted on the cells of the chunks `painted` covers (x and y from
@@ -132,6 +132,42 @@ TEST_F(MiniMapTest, AChunkLeavingTheNeighbourhoodReturnsItsMarkersAndMovingWithi
         h.Frame();
     }
     EXPECT_EQ(mini->MarkersMade(), made) << "no new TileMarker after the warm-up";
+}
+
+// Every cell of the camera's chunk and its eight neighbours blocked: 576 markers, all returned at once.
+class MiniMapPoolTest : public MiniMapTest {
+protected:
+    MiniMapPoolTest() : MiniMapTest(AllBlocked()) {}
+    static std::string AllBlocked() {
+        std::string keys;
+        for (int32_t y = 240; y < 264; ++y) {
+            for (int32_t x = 240; x < 264; ++x) {
+                keys += (keys.empty() ? "\"" : ",\"") + std::to_string(x) + "," + std::to_string(y) + "\":{}";
+            }
+        }
+        return R"({"map_available":{)" + keys + "}}";
+    }
+};
+
+TEST_F(MiniMapPoolTest, ThePoolKeepsAtMostFiveHundredIdleMarkers) {
+    LoadMap({-10, -10}, {13, 13}, {0, 0, 0});
+    std::vector<eng::Vector2Int> around;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0) {
+                around.push_back({31 + dx, 31 + dy});
+            }
+        }
+    }
+    Chunks({31, 31}, around);
+    MiniMapController* mini = MakeController();
+    h.RunFrames(2);
+    ASSERT_EQ(mini->ActiveMarkers().size(), 576u);
+    EXPECT_EQ(mini->MarkersMade(), 576u);
+    Chunks({0, 0}, {});  // far away: nothing blocked near
+    h.Frame();
+    EXPECT_TRUE(mini->ActiveMarkers().empty());
+    EXPECT_EQ(mini->MarkersMade(), MiniMapController::MAX_POOL_SIZE) << "the rest are destroyed";
 }
 
 TEST_F(MiniMapTest, TheRendererTintsFreeTilesGreenAndBlockedOnesRedWritingOnlyChanges) {
