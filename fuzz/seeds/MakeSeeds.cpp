@@ -254,6 +254,9 @@ void CodecSeeds(Corpus& c, const std::vector<std::string>& tables) {
     c.Add("Base64", "uP7sEw2KbT9oQj4HfXn6rw==");
     c.Add("Base64", "QQ==");
     c.Add("Base64", "QR==");
+    c.Add("BlockedCells", R"({"map_available":{"3,4":{"ps":{"x":3,"y":4,"z":0}},"0,0":{},"499,499":{}}})");
+    c.Add("BlockedCells", R"({"map_available":{"03,5":{},"x,1":{},"7":{},"-1,2":{},"5000,2":{},"4096,0":{}}})");
+    c.Add("BlockedCells", R"({"map_available":{}})");
 
     // Language tables: the lines of the table test, scrambled with step 7, and as plain text.
     const std::string lang =

@@ -104,15 +104,18 @@ void RegisterTypes(UiTypeTable& table) {
         return map ? PaintedRuns(map->PaintedCells()) : LayoutValue{};
     };
     painted.copy = [](const Component&, Component&, const CloneMap&) {};  // the copy hook copies the cells
-    table.Register<Tilemap>("Tilemap", {fields::Vector<Tilemap, 3>(
-                                            "cellSize",
-                                            [](const Tilemap& t) {
-                                                return std::array<float, 3>{t.cellSize.x, t.cellSize.y, t.cellSize.z};
-                                            },
-                                            [](Tilemap& t, const std::array<float, 3>& a) {
-                                                t.cellSize = {a[0], a[1], a[2]};
-                                            }),
-                                        std::move(painted)});
+    table.Register<Tilemap>(
+        "Tilemap", {fields::Vector<Tilemap, 3>(
+                        "cellSize",
+                        [](const Tilemap& t) {
+                            return std::array<float, 3>{t.cellSize.x, t.cellSize.y, t.cellSize.z};
+                        },
+                        [](Tilemap& t, const std::array<float, 3>& a) {
+                            t.cellSize = {a[0], a[1], a[2]};
+                        }),
+                    fields::Colour<Tilemap>(
+                        "color", [](const Tilemap& t) { return t.color; }, [](Tilemap& t, Color c) { t.color = c; }),
+                    std::move(painted)});
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -138,10 +141,31 @@ bool Tilemap::CopyTo(Component& copy, const CloneMap&) const {
     to->cellSize = cellSize;
     to->bounds_ = bounds_;
     to->tiles_ = tiles_;
+    to->color = color;
+    to->tints_ = tints_;
     return true;
 }
 
+void Tilemap::SetColor(Vector3Int cell, Color tint) {
+    if (tint == Color{1, 1, 1, 1}) {
+        tints_.erase(cell);
+        return;
+    }
+    tints_[cell] = tint;
+}
+
+Color Tilemap::GetColor(Vector3Int cell) const {
+    const auto it = tints_.find(cell);
+    return it == tints_.end() ? Color{1, 1, 1, 1} : it->second;
+}
+
+Color Tilemap::DrawnColor(Vector3Int cell) const {
+    const Color t = GetColor(cell);
+    return {color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
+}
+
 void Tilemap::SetTile(Vector3Int cell, bool painted) {
+    ++revision_;
     if (!painted) {
         tiles_.erase(cell);
         return;
@@ -162,6 +186,7 @@ void Tilemap::SetTile(Vector3Int cell, bool painted) {
 }
 
 void Tilemap::CompressBounds() {
+    ++revision_;
     if (tiles_.empty()) {
         bounds_ = BoundsInt{};
         return;

@@ -1,12 +1,14 @@
-// A rectangular grid of painted cells on a scene object: its cell bounds, its cell size and the
-// conversions between world positions and cells.
+// A rectangular grid of painted cells on a scene object: its cell bounds, its cell size, its colour and the cells
+// own tints, and the conversions between world positions and cells.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/scene/Component.h"
@@ -43,15 +45,28 @@ public:
 
     /// World size of one cell; x and y must be positive for the conversions.
     Vector3 cellSize{1, 1, 0};
+    /// The colour the whole map is drawn with, times each cell's tint (layouts give "color").
+    Color color{1, 1, 1, 1};
 
     [[nodiscard]] const BoundsInt& cellBounds() const { return bounds_; }
     /// Sets the bounds outright (painted cells outside them stay painted).
-    void SetCellBounds(const BoundsInt& bounds) { bounds_ = bounds; }
+    void SetCellBounds(const BoundsInt& bounds) {
+        bounds_ = bounds;
+        ++revision_;
+    }
+    /// Grows whenever the painted cells or the bounds change, so a reader may keep what it derived from them.
+    [[nodiscard]] uint64_t Revision() const { return revision_; }
 
     /// Paints the cell (`painted` true) or clears it.
     void SetTile(Vector3Int cell, bool painted = true);
     [[nodiscard]] bool HasTile(Vector3Int cell) const { return tiles_.contains(cell); }
     [[nodiscard]] size_t TileCount() const { return tiles_.size(); }
+    /// Tints one cell; white is no tint. A tint stays with its cell whether the cell is painted or not.
+    void SetColor(Vector3Int cell, Color tint);
+    /// The cell's tint: white for a cell never tinted.
+    [[nodiscard]] Color GetColor(Vector3Int cell) const;
+    /// The colour a cell is drawn with: the map's colour times the cell's tint.
+    [[nodiscard]] Color DrawnColor(Vector3Int cell) const;
     /// Every painted cell, by layer, then row, then column.
     [[nodiscard]] std::vector<Vector3Int> PaintedCells() const;
     /// Shrinks (or grows) the bounds to the smallest box holding every painted cell; empty bounds
@@ -77,6 +92,8 @@ private:
     };
     BoundsInt bounds_;
     std::unordered_set<Vector3Int, CellHash> tiles_;
+    std::unordered_map<Vector3Int, Color, CellHash> tints_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace eng

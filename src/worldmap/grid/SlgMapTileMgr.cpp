@@ -250,7 +250,14 @@ bool SlgMapTileMgr::IsAvailable(eng::Vector3Int pos, bool isTruePos) {
     if (!isTruePos) {
         g = ToSlgGridPos(pos);
     }
-    return !_availableCfg || _availableCfg->IsAvailable(g.x, g.y);
+    return !_availableCfg || !BlockedCells().IsBlocked(g.x, g.y);
+}
+
+const BlockedCellBitmap& SlgMapTileMgr::BlockedCells() {
+    if (_blockedCells.Source() != _availableCfg.get()) {
+        _blockedCells = BlockedCellBitmap(_availableCfg);
+    }
+    return _blockedCells;
 }
 
 float SlgMapTileMgr::GetTargetDistance(eng::Vector2Int pos) const {

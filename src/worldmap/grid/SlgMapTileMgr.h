@@ -23,6 +23,7 @@
 #include "foundation/design/MonoSingleton.h"
 #include "net/CSTcpMsg.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "worldmap/grid/BlockedCellBitmap.h"
 
 namespace eng {
 class SceneObject;
@@ -100,6 +101,8 @@ public:
     [[nodiscard]] std::string GetAreaTime(eng::Vector2Int gridPos);
     /// Whether the cell is free of the blocked-cell table: x, y a grid cell when `isTruePos`, else a tile cell.
     [[nodiscard]] bool IsAvailable(eng::Vector3Int pos, bool isTruePos);
+    /// The blocked-cell table as bits, built once per table; `IsAvailable` reads the same bits.
+    [[nodiscard]] const BlockedCellBitmap& BlockedCells();
     /// Whether the own city may move with its anchor on the tile cell: the anchor's area is open and
     /// none of its 2 × 2 grid cells is blocked or holds a resource point, city or creep.
     [[nodiscard]] bool isCanMoveTheCity(eng::Vector3Int cellPos);
@@ -277,6 +280,7 @@ private:
     TileSelectionController* _tileSelectionController = nullptr;
     std::shared_ptr<const JCSlgMapEnemy> _slgMapEnemyCfg;
     std::shared_ptr<const JCMapAvailable> _availableCfg;
+    BlockedCellBitmap _blockedCells;  ///< `_availableCfg` as bits
     std::shared_ptr<const JCSlgResource> _slgResourceCfg;
     std::shared_ptr<const JCSlgMapbase> _slgMapbaseCfg;
     std::shared_ptr<const JCSlgSystemCity> _slgSystemCityCfg;

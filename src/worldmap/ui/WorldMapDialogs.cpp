@@ -22,6 +22,10 @@
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
+#include "worldmap/ui/minimap/MiniMapClickHandler.h"
+#include "worldmap/ui/minimap/MiniMapController.h"
+#include "worldmap/ui/minimap/MiniMapRenderer.h"
+#include "worldmap/ui/minimap/UISlgThumbnail.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/season/UISysCityRankInfo.h"
@@ -135,6 +139,12 @@ void RegisterWorldMapDialogs() {
     UISlgHunting::RegisterClass();
     UISlgHuntingQuest::RegisterClass();
     UISlgHuntingRank::RegisterClass();
+
+    // The mini map's three parts, and the world overview it opens.
+    MiniMapClickHandler::RegisterClass();
+    MiniMapController::RegisterClass();
+    MiniMapRenderer::RegisterClass();
+    UISlgThumbnail::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,5 +1,6 @@
 // The tile grid: painting grows the bounds, compressing shrinks them to the painted cells, and the
 // world-to-cell conversions of a rectangular layout with a moved origin and non-unit cells.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,47 @@ TEST_F(TilemapTest, LayoutsPaintBoxesAndCopiesKeepTheCells) {
         EXPECT_EQ(copied->cellBounds(), map->cellBounds());
         EXPECT_EQ(copied->cellSize.x, 2);
         EXPECT_EQ(copy->tag(), "Ground");
+    }
+}
+
+TEST_F(TilemapTest, CellsCarryTheirOwnTintTimesTheMapsColourAndCopiesKeepBoth) {
+    auto tree = ParseLayout(R"({"name":"Map","components":[{"type":"Tilemap","fields":{"color":[1,0.5,1,1]}}]})");
+    ASSERT_TRUE(tree) << tree.error();
+    SceneObject* o = LayoutBuilder::Build(*tree, nullptr, nullptr);
+    ASSERT_NE(o, nullptr);
+    Tilemap* map = o->GetComponent<Tilemap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->color, (Color{1, 0.5F, 1, 1}));
+    const Vector3Int cell{3, -2, 0};
+    EXPECT_EQ(map->GetColor(cell), (Color{1, 1, 1, 1})) << "never tinted";
+    map->SetColor(cell, {1, 0, 0, 1});
+    map->SetColor({4, 4, 0}, {0, 1, 0, 1});
+    EXPECT_EQ(map->GetColor(cell), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(map->DrawnColor({4, 4, 0}), (Color{0, 0.5F, 0, 1}));
+    const Tilemap* copied = Instantiate(*o)->GetComponent<Tilemap>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetColor(cell), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(copied->color, map->color);
+    map->SetColor(cell, {1, 1, 1, 1});
+    EXPECT_EQ(map->GetColor(cell), (Color{1, 1, 1, 1})) << "white clears the tint";
+
+    // Tints leave the revision alone; painting, clearing and bounds move it on.
+    uint64_t seen = map->Revision();
+    map->SetColor(cell, {0, 0, 1, 1});
+    EXPECT_EQ(map->Revision(), seen);
+    for (const auto& change : std::vector<std::function<void()>>{[&] {
+                                                                     map->SetTile({1, 1, 0});
+                                                                 },
+                                                                 [&] {
+                                                                     map->SetTile({1, 1, 0}, false);
+                                                                 },
+                                                                 [&] {
+                                                                     map->SetCellBounds({{0, 0, 0}, {9, 9, 1}});
+                                                                 },
+                                                                 [&] { map->CompressBounds(); }}) {
+        change();
+        EXPECT_GT(map->Revision(), seen);
+        seen = map->Revision();
     }
 }
 
