@@ -18,6 +18,7 @@
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/attributes/UIHeroUpAttrItem.h"
+#include "heroes/ui/effects/EffectReplay.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
@@ -128,11 +129,7 @@ void UIHeroBreakDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); 
 
 void UIHeroBreakDialog::OnHeroBreakSuccess() {
     UIPopupTips::ShowLocalized("hero_training_38");
-    if (effectLight) {
-        // Replaying the effect: a fresh activation starts it from its beginning.
-        effectLight->SetActive(false);
-        effectLight->SetActive(true);
-    }
+    effect_replay::Replay(effectLight.get());
     ShowContent();
 }
 

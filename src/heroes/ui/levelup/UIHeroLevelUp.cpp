@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/ports/DialogsPort.h"
-#include "engine/gfx/ParticleSystem.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -20,6 +19,7 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/cells/UIHeroBagItem.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
+#include "heroes/ui/effects/EffectReplay.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "player/items/PropData.h"
 #include "ui/common/localization/Localization.h"
@@ -206,20 +206,6 @@ void UIHeroLevelUp::OnLongPress(const std::shared_ptr<PropData>& propData) {
     }
 }
 
-void UIHeroLevelUp::PlayUpLight() {
-    eng::SceneObject* light = _effectUpLight.get();
-    if (!light) {
-        return;
-    }
-    if (auto* ps = light->GetComponent<eng::ParticleSystem>()) {
-        ps->Play();
-        return;
-    }
-    // Without a particle system a fresh activation replays what the effect holds.
-    light->SetActive(false);
-    light->SetActive(true);
-}
-
 void UIHeroLevelUp::OnHeroLevelUp() {
     _isSendMsg = false;
     _heroData = _openParam ? _openParam->GetHeroData() : nullptr;
@@ -227,7 +213,7 @@ void UIHeroLevelUp::OnHeroLevelUp() {
         return;
     }
     if (_showLevel != _heroData->Level()) {
-        PlayUpLight();
+        effect_replay::Replay(_effectUpLight.get());
     }
     if (_heroData->ShouldBreak() || (_heroData->IsMaxStar() && _heroData->IsMaxLevel())) {
         Dispose();

@@ -70,8 +70,6 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    void PlayUpLight();
-
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _heroData;
     BagPropItemData _bagPropItem;

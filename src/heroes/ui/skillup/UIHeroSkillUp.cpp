@@ -11,7 +11,6 @@
 
 #include "app/ports/DialogsPort.h"
 #include "config/tables/JCSkill.gen.h"
-#include "engine/gfx/ParticleSystem.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatItemData.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
+#include "heroes/ui/effects/EffectReplay.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -158,7 +158,7 @@ void UIHeroSkillUp::Awake() {
 void UIHeroSkillUp::OnUIEnable() {
     CEventManager::UnregEventHandler(this);
     RegEventHandler<CEvent::HeroSkillUp>([this](const EventSender&, const CEvent::HeroSkillUp&) {
-        PlayUpLight();
+        effect_replay::Replay(_effectUpLight.get());
         ShowContent();
     });
     if (UIContex* ctx = uicontext.get(); ctx && ctx->customContex.has_value()) {
@@ -181,19 +181,6 @@ void UIHeroSkillUp::OnUIEnable() {
 void UIHeroSkillUp::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UIHeroSkillUp::Dispose(bool /*disposing*/) { UIHeroEatItem::ClickAction() = nullptr; }
-
-void UIHeroSkillUp::PlayUpLight() {
-    eng::SceneObject* light = _effectUpLight.get();
-    if (!light) {
-        return;
-    }
-    if (auto* ps = light->GetComponent<eng::ParticleSystem>()) {
-        ps->Play();
-        return;
-    }
-    light->SetActive(false);
-    light->SetActive(true);
-}
 
 void UIHeroSkillUp::GetAllCanEatItem(int64_t heroId, std::vector<Entry>& list) {
     HeroMgr& heroes = *HeroMgr::Instance();

@@ -96,7 +96,6 @@ protected:
     /// The candidate of the list with the id of `data`, or null.
     [[nodiscard]] Entry Find(int64_t id) const;
     void RedrawList();
-    void PlayUpLight();
 
     std::shared_ptr<UIHeroBagItemData> _openParam;
     std::shared_ptr<HeroData> _curHeroData;

@@ -33,6 +33,7 @@
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/ui/march/MarchContext.h"
+#include "worldmap/ui/syscity/SysCityWire.h"
 
 namespace wendle {
 namespace {
@@ -148,32 +149,7 @@ void UISlgClickKingCity::OnUIDisable() {
     CEventManager::UnregEventHandler(this);
 }
 
-void UISlgClickKingCity::RefreshOwnerInfo() {
-    if (info.allianceId == 0) {
-        SetText(_txtUnionName.get(), Localization::GetText("slg_syscity_text_70"));
-        return;
-    }
-    AllianceMgr::Instance()->ReqAllianceInfo(info.allianceId, "",
-                                             [self = eng::Ref<UISlgClickKingCity>(this)](const auto& msg) {
-                                                 if (self) {
-                                                     self->OnGetAllianceInfo(msg);
-                                                 }
-                                             });
-}
-
-void UISlgClickKingCity::OnGetAllianceInfo(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg || !msg->Rsp) {
-        SetText(_txtUnionName.get(), "请求超时");
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspAllianceInfo>();
-    if (!rsp || !rsp->data || !rsp->data->Union) {
-        return;
-    }
-    const CJsonAllianceInfo& alliance = *rsp->data->Union;
-    SetText(_txtUnionName.get(),
-            SlgMapTileMgr::GetServiceInfoName(static_cast<int32_t>(alliance.server_id)) + alliance.union_name);
-}
+void UISlgClickKingCity::RefreshOwnerInfo() { syscity_wire::ShowOwnerAlliance(_txtUnionName.get(), info.allianceId); }
 
 void UISlgClickKingCity::OnGetSysCityDetailInfo(const CEvent::GetSysCityDetailInfo& e) {
     // A reply for another city (another pop-up asked, or an old request answered late) is not this city's.

@@ -50,7 +50,6 @@ protected:
 
 private:
     void RefreshOwnerInfo();
-    void OnGetAllianceInfo(const std::shared_ptr<CSTcpMsg>& msg);
     void OnGetSysCityDetailInfo(const CEvent::GetSysCityDetailInfo& e);
     void RefreshHeader();
     /// Shows the other buttons and sets the war buttons' showing and grey.

@@ -239,10 +239,14 @@ void UISlgThumbnail::OnAllSysCityInfo(const std::shared_ptr<MsgRspSlgSysCity>& i
     _cityBelongInfo = std::make_shared<SlgMiniMapInfo::BelongMap>();
     _unions = std::make_shared<SlgMiniMapInfo::UnionList>();
     if (info && info->data) {
-        for (const auto& [city, alliance] : info->data->citys) {
-            (*_cityBelongInfo)[city] = alliance;
+        if (info->data->citys) {
+            for (const auto& [city, alliance] : *info->data->citys) {
+                (*_cityBelongInfo)[city] = alliance;
+            }
         }
-        *_unions = info->data->unions;
+        if (info->data->unions) {
+            *_unions = *info->data->unions;
+        }
     }
     RebuildInfo();
     // Another dialog's request answers here too: its reply replaces the cities rather than doubling them.

@@ -146,32 +146,7 @@ void UISlgSystemCity::refreshAll_() {
     refreshOwnerInfo_();
 }
 
-void UISlgSystemCity::refreshOwnerInfo_() {
-    if (_info.allianceId == 0) {
-        SetText(_txtUnionName.get(), Localization::GetText("slg_syscity_text_70"));
-        return;
-    }
-    AllianceMgr::Instance()->ReqAllianceInfo(_info.allianceId, "",
-                                             [self = eng::Ref<UISlgSystemCity>(this)](const auto& msg) {
-                                                 if (self) {
-                                                     self->onGetAllianceInfo_(msg);
-                                                 }
-                                             });
-}
-
-void UISlgSystemCity::onGetAllianceInfo_(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg || !msg->Rsp) {
-        SetText(_txtUnionName.get(), "请求超时");
-        return;
-    }
-    const auto rsp = msg->RspAs<MsgRspAllianceInfo>();
-    if (!rsp || !rsp->data || !rsp->data->Union) {
-        return;
-    }
-    const CJsonAllianceInfo& alliance = *rsp->data->Union;
-    SetText(_txtUnionName.get(),
-            SlgMapTileMgr::GetServiceInfoName(static_cast<int32_t>(alliance.server_id)) + alliance.union_name);
-}
+void UISlgSystemCity::refreshOwnerInfo_() { syscity_wire::ShowOwnerAlliance(_txtUnionName.get(), _info.allianceId); }
 
 void UISlgSystemCity::onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e) {
     // A reply for another city (another pop-up asked, or an old request answered late) is not this city's.

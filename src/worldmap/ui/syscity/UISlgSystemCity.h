@@ -50,7 +50,6 @@ protected:
 private:
     void refreshAll_();
     void refreshOwnerInfo_();
-    void onGetAllianceInfo_(const std::shared_ptr<CSTcpMsg>& msg);
     void onGetSysCityDetailInfo_(const CEvent::GetSysCityDetailInfo& e);
     void refreshUI_(const std::shared_ptr<MsgRspUnionSlgCity>& rsp);
     void refreshNoneUnionUI_();
