@@ -21,10 +21,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "events/CEventManager.h"
-#include "events/CEventOwner.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "RoadEventCount.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -50,17 +49,7 @@ std::string Listed(const std::shared_ptr<std::vector<std::shared_ptr<CJsonUnionB
 }
 
 /// Counts the war's stage events, so each push is printed once the hub took it.
-class StageEvents final : public CEventOwner {
-public:
-    StageEvents() {
-        CEventManager::RegEventHandler<CEvent::AllianceWarStateChange>(
-            this, [this](const EventSender&, const CEvent::AllianceWarStateChange&) { ++count; });
-    }
-    ~StageEvents() { CEventManager::UnregEventHandler(this); }
-    StageEvents(const StageEvents&) = delete;
-    StageEvents& operator=(const StageEvents&) = delete;
-    int count = 0;
-};
+using StageEvents = RoadEventCount<CEvent::AllianceWarStateChange>;
 
 /// The hub's panel and its countdown: "stage 3 goMatch: Match - Ends in 2 days 3 hours".
 std::string HubLine(UIAllianceWar& hub) {

@@ -3,21 +3,18 @@
 // free draw and a three-draw pressed through the road presser.
 #include "HeroRecruitRoad.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "events/CEventManager.h"
-#include "events/CEventOwner.h"
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "RoadEventCount.h"
 #include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -28,12 +25,9 @@ namespace {
 
 constexpr const char* kRecruitDialog = "UIHeroRecruitDialog";
 
-void Print(const std::string& line) {
-    std::printf("road hero-recruit: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+void Print(const std::string& line) { RoadSteps::PrintLine("hero-recruit", line); }
 
-std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : "<none>"; }
+std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
 
 /// A host with a page container that keeps the page attached into it, standing in for the recruitment dialog.
 class RecruitRoadHost final : public CGameUI {
@@ -44,17 +38,7 @@ public:
 };
 
 /// Counts the lottery successes.
-class SuccessCount final : public CEventOwner {
-public:
-    SuccessCount() {
-        CEventManager::RegEventHandler<CEvent::LotterySuccess>(
-            this, [this](const EventSender&, const CEvent::LotterySuccess&) { ++count; });
-    }
-    ~SuccessCount() { CEventManager::UnregEventHandler(this); }
-    SuccessCount(const SuccessCount&) = delete;
-    SuccessCount& operator=(const SuccessCount&) = delete;
-    int count = 0;
-};
+using SuccessCount = RoadEventCount<CEvent::LotterySuccess>;
 
 /// The standard page once it stands, wherever it was attached.
 UIHeroLotBase* Page() {

@@ -1,12 +1,16 @@
 // Null-tolerant show, text and rectangle helpers the shared pop-ups and item widgets use on the
-// widgets a layout may or may not have.
+// widgets a layout may or may not have, and the reuse of a list's row copies by position.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -41,5 +45,24 @@ inline void SetText(eng::Text* t, std::string s) {
 inline eng::RectTransform* Rect(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
 /// The rectangle of the object that carries `c`, or null.
 inline eng::RectTransform* Rect(eng::Component* c) { return c ? Rect(&c->GameObject()) : nullptr; }
+/// Row `index` of `rows` (a component or an object), copied from `templ` under `parent` when it is missing or gone;
+/// null when the copy cannot be made.
+template <class T>
+T* RowAt(std::vector<eng::Ref<T>>& rows, size_t index, const T& templ, eng::Transform* parent) {
+    if (index < rows.size() && rows[index]) {
+        return rows[index].get();
+    }
+    T* copy = eng::Instantiate(templ, parent);
+    if (!copy) {
+        return nullptr;
+    }
+    if (index < rows.size()) {
+        rows[index] = copy;
+    } else {
+        rows.resize(index);
+        rows.emplace_back(copy);
+    }
+    return copy;
+}
 
 }  // namespace wendle::widget_show

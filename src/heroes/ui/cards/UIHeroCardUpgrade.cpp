@@ -8,7 +8,6 @@
 #include "base/BagMgr.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -160,17 +159,9 @@ void UIHeroCardUpgrade::ShowDescLines(const std::vector<std::string>& cur, const
         if (!templ || !column) {
             return;
         }
-        eng::Text* label = index < _listDescItem.size() ? _listDescItem[index].get() : nullptr;
+        eng::Text* label = widget_show::RowAt(_listDescItem, index, *templ, &column->transform());
         if (!label) {
-            label = eng::Instantiate(*templ, &column->transform());
-            if (!label) {
-                return;
-            }
-            if (index < _listDescItem.size()) {
-                _listDescItem[index] = label;
-            } else {
-                _listDescItem.emplace_back(label);
-            }
+            return;
         }
         label->GameObject().SetParent(column);
         label->GameObject().transform().SetLocalPosition(eng::Vector3{});
@@ -194,15 +185,9 @@ void UIHeroCardUpgrade::ShowCostCells() {
     }
     const std::vector<std::vector<int64_t>>& groups = _upNeedData->needCard;
     for (size_t i = 0; i < groups.size(); ++i) {
-        UIHeroCardUpCostItem* cell = i < _listItem.size() ? _listItem[i].get() : nullptr;
-        if (!cell && _itemTemplate && _itemContent) {
-            cell = eng::Instantiate(*_itemTemplate, &_itemContent->transform());
-            if (i < _listItem.size()) {
-                _listItem[i] = cell;
-            } else {
-                _listItem.emplace_back(cell);
-            }
-        }
+        UIHeroCardUpCostItem* cell = _itemTemplate && _itemContent
+                                         ? widget_show::RowAt(_listItem, i, *_itemTemplate, &_itemContent->transform())
+                                         : nullptr;
         if (!cell) {
             continue;
         }

@@ -4,7 +4,6 @@
 #include <any>
 
 #include "app/ports/DialogsPort.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "events/catalog/CEvent.h"
@@ -119,21 +118,13 @@ void UIHeroRankUpBase::SetStars(eng::SceneObject* templ, std::vector<eng::Ref<en
     if (stars.empty()) {
         stars.emplace_back(templ);
     }
+    eng::Transform* parent = templ->parent() ? &templ->parent()->transform() : nullptr;
     for (int32_t i = 0; i < starCnt; ++i) {
-        const auto index = static_cast<size_t>(i);
-        if (index >= stars.size() || !stars[index]) {
-            eng::SceneObject* copy =
-                eng::Instantiate(*templ, templ->parent() ? &templ->parent()->transform() : nullptr);
-            if (!copy) {
-                return;
-            }
-            if (index < stars.size()) {
-                stars[index] = copy;
-            } else {
-                stars.emplace_back(copy);
-            }
+        eng::SceneObject* star = widget_show::RowAt(stars, static_cast<size_t>(i), *templ, parent);
+        if (!star) {
+            return;
         }
-        widget_show::SetShown(stars[index].get(), true);
+        widget_show::SetShown(star, true);
     }
     for (size_t i = static_cast<size_t>(std::max(starCnt, 0)); i < stars.size(); ++i) {
         widget_show::SetShown(stars[i].get(), false);
