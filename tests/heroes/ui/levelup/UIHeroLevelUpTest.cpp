@@ -1,8 +1,10 @@
 // The hero level-up dialog against the local server: an item that fills the cap goes at once, one that overshoots
 // asks first, a star's cap asks for a rank-up, an item not owned does nothing, one click-started request at a time,
-// a held button spending one item an answer, and the answer that reaches level 200 closing the dialog.
+// the program's layout listing the rows one under another, a held button on it spending one item an answer, and the
+// answer that reaches level 200 closing the dialog.
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,16 @@
 #include "config/items/JCProp.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroExp.gen.h"
+#include "engine/app/Files.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
@@ -22,6 +33,8 @@
 #include "net/GameConnector.h"
 #include "player/items/PropMgr.h"
 #include "support/LocalServerLogin.h"
+#include "support/TestPaths.h"
+#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/widgets/KQButton.h"
 #include "ui/shared/ItemIcon.h"
 
@@ -69,6 +82,20 @@ protected:
     }
     bool Idle() {
         return net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.upgradeHero"); });
+    }
+
+    /// The level-up layout the program's package carries.
+    static std::optional<std::string> ShippedLayout() {
+        return eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/roadassets/Hero/UIHeroLevelUp.layout");
+    }
+    /// Opens the dialog on its shipped layout, as the program's package gives it, instead of one synthesised.
+    void UseShippedLayout() {
+        const std::optional<std::string> bytes = ShippedLayout();
+        ASSERT_TRUE(bytes);
+        auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+        ASSERT_TRUE(package->Add("ui", std::string(UIHeroLevelUp::kResKey) + ".layout", *bytes));
+        eng::AssetSystem::Get().AddPackage(std::move(package));
+        ASSERT_TRUE(eng::AssetSystem::Get().SetDefaultPackage("DefaultPackage"));
     }
 
     LocalServerLogin net{h};
@@ -140,21 +167,47 @@ TEST_F(UIHeroLevelUpTest, ASecondClickWaitsForTheAnswerAndARefusalLetsTheNextOne
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.upgradeHero") == 3U; }));
 }
 
-TEST_F(UIHeroLevelUpTest, AHeldButtonSpendsOneItemAnAnswerUntilNoneIsLeft) {
+TEST_F(UIHeroLevelUpTest, TheShippedLayoutMatchesTheTableAndPutsEachRowUnderTheLast) {
+    const std::optional<std::string> bytes = ShippedLayout();
+    ASSERT_TRUE(bytes);
+    auto tree = eng::ParseLayout(*bytes);
+    ASSERT_TRUE(tree) << tree.error();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, canvas, &problems);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    const eng::TypeInfo* type = DialogRegistry::Find("UIHeroLevelUp");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(eng::CheckLayout(*root, DialogRegistry::Widgets(*type)), std::vector<std::string>{});
+    eng::DestroyImmediate(root);
+
+    UseShippedLayout();
     UIHeroLevelUp* dlg = Show(8004);
     ASSERT_NE(dlg, nullptr);
+    h.Frame();  // the list lays its rows out in a frame's layout pass
+    ASSERT_NE(dlg->_propContent, nullptr);
+    EXPECT_NE(dlg->_propContent->GetComponent<eng::VerticalLayoutGroup>(), nullptr) << "the shipped layout's list";
+    ASSERT_EQ(dlg->Rows().size(), 4U);
+    float above = 0;
+    for (size_t i = 0; i < dlg->Rows().size(); ++i) {
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(&dlg->Rows()[i]->GameObject().transform());
+        ASSERT_NE(rect, nullptr);
+        const auto corners = rect->GetWorldCorners();
+        if (i > 0) {
+            EXPECT_LE(corners[1].y, above) << "row " << i << " starts below the one before it";
+        }
+        above = corners[0].y;
+    }
+}
+
+TEST_F(UIHeroLevelUpTest, AHeldButtonSpendsOneItemAnAnswerUntilNoneIsLeft) {
+    UseShippedLayout();
+    UIHeroLevelUp* dlg = Show(8004);
+    ASSERT_NE(dlg, nullptr);
+    h.Frame();  // the list lays its rows out in a frame's layout pass
     UIHeroExpPropItem* row = dlg->RowOf(5006);
     ASSERT_NE(row, nullptr);
-    // The synthesised layout has no list layout and stacks a row's parts: the other rows, which lie over this one,
-    // and the row's item picture, which lies over its button, step aside.
-    for (const auto& other : dlg->Rows()) {
-        if (other.get() != row) {
-            other->GameObject().SetActive(false);
-        }
-    }
-    row->GameObject().SetName("heldRow");
-    row->_goItemIcon->GameObject().SetActive(false);
-    row->_btnUse->GameObject().AddComponent<eng::Image>();  // a picture to press on
+    row->GameObject().SetName("heldRow");  // a path to press; the rows are copies of one template
     ASSERT_TRUE(ui.Press("heldRow/_btnUse"));
     ASSERT_TRUE(net.Pump([&] {
         return TextOf(row->_txtCount.get()) == "(0)" &&
