@@ -172,6 +172,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Card/card4107",
                              "Card/card4108",
                              "Card/card4109",
+                             "Card/card5003",
+                             "Card/card5004",
+                             "Card/card5005",
+                             "Card/card5006",
+                             "Card/card5007",
                              "Common/10000",
                              "Common/12001",
                              "Common/12002",
@@ -207,10 +212,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_1001");
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
-    // the hall road's limited hero, the hero-ui road's portrait and break picture, then the map tips and the quest
-    // icons
+    // the hero-dev road's portrait, the hall road's limited hero, the hero-ui road's portrait and break picture, then
+    // the map tips and the quest icons
     for (const char* name :
-         {"Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000",
+         {"Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000",
           "Map/buildingIcon1_000", "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }

@@ -793,6 +793,26 @@ TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
     }
 }
 
+// The hero development road uses the first item row of the first hero's level-up dialog, answers the question of
+// the experience it would lose, then raises the hero's star on the rank-up dialog; a second run says the same.
+TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroWithAnItemAndRaisesItsStar) {
+    const std::vector<std::string> transcript = {
+        "road hero-dev: level-up: <color=#00A6DE>Hero 1</color>, Level 19, experience 0/300, 5 item rows",
+        "road hero-dev: first row: Experience tome (1) +2000 experience",
+        "road hero-dev: asked: 300 experience reaches the star's cap; 1700 would be lost. Use it?",
+        R"(road hero-dev: -> game.upgradeHero {"num":1,"heroId":7001,"itemId":57})",
+        "road hero-dev: <- game.upgradeHero code 0 level 19 -> 20",
+        "road hero-dev: level-up: Level 20, experience 0/300, first row (0) (not usable)",
+        "road hero-dev: rank-up: coins 1,000 /5,000, honour 10 /100",
+        R"(road hero-dev: -> game.upgradeStarHero {"heroId":7001,"eatHeroId":null})",
+        "road hero-dev: <- game.upgradeStarHero code 0 star 1 -> 2",
+        "road hero-dev: message Star raised in style 1001",
+        "road hero-dev: done"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "hero-dev", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
 // The base-editing road moves the first building one free cell through the map's own input; the local server
 // answers from the road's scenario, and a second run says the same.
 TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
@@ -808,9 +828,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
-                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-recruit, "
-                   "hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, "
-                   "weapons, worldmap, worldmap-hud)"),
+                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-dev, "
+                   "hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, "
+                   "sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
               std::string::npos)
         << unknown.output;
 }

@@ -1,0 +1,181 @@
+// The hero development road: the level-up dialog opened by name for the first fixture hero, its first row's use
+// button and the overshoot question answered yes, then the rank-up dialog's button; each request and reply is
+// printed with the level or star it brought, and the rank-up's success message with its style.
+#include "HeroDevRoad.h"
+
+#include <any>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Life.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/eat/UIHeroExpPropItem.h"
+#include "heroes/ui/levelup/UIHeroLevelUp.h"
+#include "heroes/ui/rankup/UIHeroRankUp.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "RoadSteps.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/widgets/KQButton.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr const char* kLevelUp = "game.upgradeHero";
+constexpr const char* kRankUp = "game.upgradeStarHero";
+/// The first row's use button: the rows are copies of one template, in the dialog's order.
+constexpr const char* kFirstUse = "UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse";
+
+void Print(const std::string& line) { RoadSteps::PrintLine("hero-dev", line); }
+
+std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
+
+std::shared_ptr<HeroData> Hero() { return HeroMgr::Instance()->GetHeroData(HeroDevRoad::kHero); }
+
+/// The reply's code ("?" when it carries none).
+std::string CodeOf(const std::string& reply) {
+    const std::string key = "\"code\":";
+    const size_t at = reply.find(key);
+    if (at == std::string::npos) {
+        return "?";
+    }
+    char* end = nullptr;
+    const long code = std::strtol(reply.c_str() + at + key.size(), &end, 10);
+    return end == reply.c_str() + at + key.size() ? std::string("?") : std::to_string(code);
+}
+
+/// The context the hero's openers give: the hero's bag entry.
+std::shared_ptr<UIContex> HeroContext() {
+    return std::make_shared<UIContex>(std::any(std::make_shared<UIHeroBagItemData>(HeroDevRoad::kHero, true)));
+}
+
+/// Waits for the next reply of `command` after `before` of them, prints the request and the reply with what
+/// `change` says it changed.
+bool Answer(RoadSteps& road, const std::string& command, size_t before, const std::function<std::string()>& change) {
+    if (!road.Wait([&] { return road.frames.replies[command].size() > before; }, command + " reply")) {
+        return false;
+    }
+    road.PrintSent(command);
+    // The hero's push comes before the reply, so the reply finds the hero changed.
+    Print("<- " + command + " code " + CodeOf(road.frames.replies[command].back()) + " " + change());
+    return true;
+}
+
+/// The shown or waiting message in `style` that reads `text`.
+bool MessageShown(const std::string& text, EMessageTipsStyle style) {
+    std::vector<UIPopupMessage::Item> items(UIPopupMessage::_waitDatas().begin(), UIPopupMessage::_waitDatas().end());
+    if (UIPopupMessage* popup = UIPopupMessage::Instance()) {
+        items.insert(items.end(), popup->showData().begin(), popup->showData().end());
+    }
+    for (const UIPopupMessage::Item& item : items) {
+        if (item && item->Msg == text && item->Style == style) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int LevelUp(RoadSteps& road, CUIManager& ui) {
+    // As the hero details' level-up button opens it: by name, with the hero's entry.
+    ui.OpenUI("UIHeroLevelUp", HeroContext(), true);
+    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() != nullptr; }, "level-up dialog")) {
+        return 1;
+    }
+    // Both stay while the road waits on the server, unless an answer closes the dialog.
+    const eng::Ref<UIHeroLevelUp> dialog(RoadSteps::Dialog<UIHeroLevelUp>());
+    Print("level-up: " + TextOf(dialog->_txtName.get()) + ", " + TextOf(dialog->_txtLevel.get()) + ", experience " +
+          TextOf(dialog->_txtExp.get()) + ", " + std::to_string(dialog->Rows().size()) + " item rows");
+    const eng::Ref<UIHeroExpPropItem> first(dialog->Rows().empty() ? nullptr : dialog->Rows().front().get());
+    if (!first || !first->_btnUse || eng::UiPresser::Find(kFirstUse) != &first->_btnUse->GameObject()) {
+        Print("no first item row");
+        return 1;
+    }
+    Print("first row: " + TextOf(first->_txtName.get()) + " " + TextOf(first->_txtCount.get()) + " " +
+          TextOf(first->_txtDesc.get()));
+    const int64_t level = Hero() ? Hero()->Level() : 0;
+    const size_t replies = road.frames.replies[kLevelUp].size();
+    if (!road.Press(kFirstUse)) {
+        return 1;
+    }
+    // The item brings more than the star's cap takes: the dialog asks first.
+    const auto asked = [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); };
+    if (!road.Wait(asked, "overshoot question")) {
+        return 1;
+    }
+    Print("asked: " + TextOf(UIPopupDialog::Instance()->txtDesc));
+    if (!road.Press("UIPopupDialog/btn1") || !Answer(road, kLevelUp, replies, [level] {
+            return "level " + std::to_string(level) + " -> " + std::to_string(Hero() ? Hero()->Level() : 0);
+        })) {
+        return 1;
+    }
+    if (!road.Wait([&] { return !dialog || !dialog->IsSendMsg(); }, "level-up answer")) {
+        return 1;
+    }
+    if (!dialog || !first) {
+        Print("the level-up dialog closed on its answer");
+        return 1;
+    }
+    Print("level-up: " + TextOf(dialog->_txtLevel.get()) + ", experience " + TextOf(dialog->_txtExp.get()) +
+          ", first row " + TextOf(first->_txtCount.get()) + (first->_btnUse->interactable() ? "" : " (not usable)"));
+    return road.Press("UIHeroLevelUp/btnClose") &&
+                   road.Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() == nullptr; }, "level-up closed")
+               ? 0
+               : 1;
+}
+
+int RankUp(RoadSteps& road, CUIManager& ui) {
+    ui.OpenUI("UIHeroRankUp", HeroContext(), true);
+    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() != nullptr; }, "rank-up dialog")) {
+        return 1;
+    }
+    const UIHeroRankUp& dialog = *RoadSteps::Dialog<UIHeroRankUp>();
+    Print("rank-up: coins " + TextOf(dialog._txtCostCoin.get()) + " " + TextOf(dialog._txtHasCoin.get()) + ", honour " +
+          TextOf(dialog._txtCostHonor.get()) + " " + TextOf(dialog._txtHasHonor.get()));
+    const int32_t star = Hero() ? Hero()->Star() : 0;
+    const size_t replies = road.frames.replies[kRankUp].size();
+    if (!road.Press("UIHeroRankUp/btnRankUp") || !Answer(road, kRankUp, replies, [star] {
+            return "star " + std::to_string(star) + " -> " + std::to_string(Hero() ? Hero()->Star() : 0);
+        })) {
+        return 1;
+    }
+    const std::string message = Localization::GetText("medal_text_27");
+    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() == nullptr; }, "rank-up closed") ||
+        !road.Wait([&] { return MessageShown(message, EMessageTipsStyle::AWARD); }, "rank-up message")) {
+        return 1;
+    }
+    Print("message " + message + " in style " + std::to_string(static_cast<int>(EMessageTipsStyle::AWARD)));
+    return 0;
+}
+
+}  // namespace
+
+int HeroDevRoad::Run(eng::Engine& engine) {
+    CUIManager* ui = CUIManager::Current();
+    if (!ui) {
+        Print("no dialog manager");
+        return 1;
+    }
+    RoadSteps road(engine, kStepSeconds, Print);
+    if (!Hero()) {
+        Print("no hero " + std::to_string(kHero));
+        return 1;
+    }
+    if (LevelUp(road, *ui) != 0 || RankUp(road, *ui) != 0) {
+        return 1;
+    }
+    Print("done");
+    return 0;
+}
+
+}  // namespace wendle::app
