@@ -28,6 +28,7 @@
 #include "heroes/ui/effects/RepeatingEffect.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipCompare.h"
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
@@ -117,7 +118,8 @@ void RegisterHeroDialogs() {
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
 
-    // The equipment rows, the comparison, the forge preview and the suit choice.
+    // The equipment dialog, its rows, the comparison, the forge preview and the suit choice.
+    UIHeroEquip::RegisterClass();
     UIHeroEquipStrengthenItem::RegisterClass();
     UIHeroEquipStrengthenPart::RegisterClass();
     UIHeroEquipSpecialAttrItem::RegisterClass();
