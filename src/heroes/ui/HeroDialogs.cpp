@@ -33,9 +33,11 @@
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthen.h"
 #include "heroes/ui/equipment/UIHeroEquipStrengthenItem.h"
 #include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
+#include "heroes/ui/equipment/UIHeroStrengthenView.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -118,7 +120,7 @@ void RegisterHeroDialogs() {
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
 
-    // The equipment dialog, its rows, the comparison, the forge preview and the suit choice.
+    // The equipment dialog, its rows, the comparison, the forge preview, the suit choice and strengthening.
     UIHeroEquip::RegisterClass();
     UIHeroEquipStrengthenItem::RegisterClass();
     UIHeroEquipStrengthenPart::RegisterClass();
@@ -127,6 +129,8 @@ void RegisterHeroDialogs() {
     UIHeroEquipCompare::RegisterClass();
     UIHeroEquipPreview::RegisterClass();
     UIHeroEquipSuitChoice::RegisterClass();
+    UIHeroEquipStrengthen::RegisterClass();
+    UIHeroStrengthenView::RegisterClass();
 }
 
 }  // namespace wendle

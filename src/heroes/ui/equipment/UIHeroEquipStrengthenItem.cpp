@@ -34,7 +34,11 @@ UIHeroEquipStrengthenItem::Action& UIHeroEquipStrengthenItem::ClickAction() {
 
 void UIHeroEquipStrengthenItem::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-void UIHeroEquipStrengthenItem::Awake() {
+void UIHeroEquipStrengthenItem::Bind() {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const eng::SceneObject& self = GameObject();
     if (eng::SceneObject* cell = Utility::FindDeepChild(self, "goEquip")) {
         _equipItem = cell->GetComponent<HeroEquipItem>();
@@ -49,6 +53,7 @@ void UIHeroEquipStrengthenItem::Awake() {
 }
 
 void UIHeroEquipStrengthenItem::Show(const std::shared_ptr<HeroEquipData>& equipData) {
+    Bind();
     _equipData = equipData;
     if (HeroEquipItem* cell = _equipItem.get()) {
         cell->Show(equipData);
@@ -67,6 +72,7 @@ void UIHeroEquipStrengthenItem::Show(const std::shared_ptr<HeroEquipData>& equip
 }
 
 void UIHeroEquipStrengthenItem::SetGray(bool isGray) {
+    Bind();
     if (HeroEquipItem* cell = _equipItem.get()) {
         cell->SetGray(isGray);
     }

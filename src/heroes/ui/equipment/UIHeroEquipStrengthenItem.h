@@ -43,10 +43,15 @@ public:
     eng::Ref<eng::Image> _goHeroIcon;    ///< the wearer's small icon
 
 protected:
-    void Awake() override;
+    void Awake() override { Bind(); }
 
 private:
+    /// Binds the widgets once; `Show` binds first too, since an owner may fill a new copy before its creation
+    /// step has run.
+    void Bind();
+
     std::shared_ptr<HeroEquipData> _equipData;
+    bool _bound = false;
 };
 
 }  // namespace wendle

@@ -27,7 +27,11 @@ C* ChildComponent(const eng::SceneObject& root, const char* name) {
 
 void UIHeroEquipStrengthenPart::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-void UIHeroEquipStrengthenPart::Awake() {
+void UIHeroEquipStrengthenPart::Bind() {
+    if (_bound) {
+        return;
+    }
+    _bound = true;
     const eng::SceneObject& self = GameObject();
     _equipItem = ChildComponent<HeroEquipItem>(self, "goEquip");
     _txtName = ChildComponent<eng::Text>(self, "txtName");
@@ -36,6 +40,7 @@ void UIHeroEquipStrengthenPart::Awake() {
 }
 
 void UIHeroEquipStrengthenPart::SetEquipData(const std::shared_ptr<HeroEquipData>& data) {
+    Bind();
     equipData = data;
     SetEmpty();
     if (!data) {
@@ -52,6 +57,7 @@ void UIHeroEquipStrengthenPart::SetEquipData(const std::shared_ptr<HeroEquipData
 }
 
 void UIHeroEquipStrengthenPart::SetEmpty() {
+    Bind();
     if (RedDotCom* red = _redDotCom.get()) {
         // Unbound it follows no function's counts; the count last given by SetRed stays.
         red->SetInfo(0, std::string());
@@ -66,6 +72,7 @@ void UIHeroEquipStrengthenPart::SetOtherInfo(const std::string& info) {
 }
 
 void UIHeroEquipStrengthenPart::SetRed(int32_t num) {
+    Bind();
     if (RedDotCom* red = _redDotCom.get()) {
         red->SetRedDotInfo(num >= 1 ? num : 0);
     }

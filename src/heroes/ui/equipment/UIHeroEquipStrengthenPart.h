@@ -41,7 +41,14 @@ public:
     eng::Ref<RedDotCom> _redDotCom;
 
 protected:
-    void Awake() override;
+    void Awake() override { Bind(); }
+
+private:
+    /// Binds the widgets once; the setters bind first too, since an owner may fill the slot before its creation
+    /// step has run.
+    void Bind();
+
+    bool _bound = false;
 };
 
 }  // namespace wendle

@@ -1,18 +1,26 @@
-// Shared set-up of the equipment screen tests: the equipment tables, the item lookups, and the player's pieces
-// given as the equipment push gives them, with their attributes.
+// Shared set-up of the equipment screen tests: the equipment tables, the item lookups, the player's pieces given
+// as the equipment push gives them, with their attributes, and the local server's equipment scenario.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/buildings/BuildingMgr.h"
 #include "heroes/equipment/EquipmentRows.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroItemLookups.h"
+#include "heroes/HeroMgr.h"
 #include "heroes/ui/HeroUiFixture.h"
+#include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
+#include "player/items/PropMgr.h"
+#include "support/LocalServerLogin.h"
+#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::test {
 
@@ -62,6 +70,47 @@ protected:
         HeroEquipMgr::Instance()->UpdateHeroEquip(records);
     }
     static std::shared_ptr<HeroEquipData> Piece(int64_t id) { return HeroEquipMgr::Instance()->GetHeroEquipData(id); }
+};
+
+/// The equipment screens against the local server's "hero-equip.json": hero 1001 (type 6010, level 50, its
+/// exclusive piece at level 12) wears 2001 (part 1, level 2, star 2) and 2003 (part 3); hero 1002 wears 2002
+/// (part 2, star 1); the free pieces are a Purple part 2, Gold parts 3 and 4 (2004 of suit 1) and Blue parts 1.
+/// Hero 1003 wears nothing.
+class EquipmentServerTest : public EquipmentUiTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(net.Start("hero-equip.json"));
+        net.Plug<BuildingMgr>();
+        net.Plug<PropMgr>();
+        net.Plug<HeroMgr>();
+        ASSERT_TRUE(net.LogIn());
+        UIPopupMessage::Clear(true);
+    }
+    /// The messages shown or waiting, each as "text/style".
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> out;
+        const auto add = [&out](const UIPopupMessage::Item& item) {
+            out.push_back(item->Msg + "/" + std::to_string(static_cast<int>(item->Style)));
+        };
+        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
+            std::for_each(m->showData().begin(), m->showData().end(), add);
+        }
+        std::for_each(UIPopupMessage::_waitDatas().begin(), UIPopupMessage::_waitDatas().end(), add);
+        return out;
+    }
+    /// Replaces one piece as the equipment push would.
+    static void Push(const std::shared_ptr<CJsonHeroEquip>& record) {
+        auto records = std::make_shared<HeroEquipMgr::EquipRecords>();
+        records->InsertOrAssign(record->id, record);
+        HeroEquipMgr::Instance()->OnHeroEquipUpdate(records, nullptr);
+    }
+
+    /// Pumps until no request of `command` waits for its answer.
+    bool Idle(const char* command) {
+        return net.Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
+    }
+
+    LocalServerLogin net{h};
 };
 
 }  // namespace wendle::test

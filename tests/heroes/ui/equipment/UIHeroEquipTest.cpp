@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/buildings/BuildingMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -19,30 +18,15 @@
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipPartData.h"
-#include "net/GameConnector.h"
-#include "player/items/PropMgr.h"
-#include "support/LocalServerLogin.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
-#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::test {
 namespace {
 
-// Hero 1001 (type 6010, level 50, with its exclusive piece at level 12) wears 2001 (part 1) and 2003 (part 3);
-// hero 1002 wears 2002 (part 2); the free pieces are a Purple part 2, Gold parts 3 and 4 (2004 of suit 1) and
-// Blue parts 1. Hero 1003 wears nothing.
-class UIHeroEquipTest : public EquipmentUiTest {
+class UIHeroEquipTest : public EquipmentServerTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(net.Start("hero-equip.json"));
-        net.Plug<BuildingMgr>();
-        net.Plug<PropMgr>();
-        net.Plug<HeroMgr>();
-        ASSERT_TRUE(net.LogIn());
-        UIPopupMessage::Clear(true);
-    }
     UIHeroEquip* Show(int64_t hero) {
         auto ctx = std::make_shared<UIContex>();
         ctx->args.emplace_back(HeroMgr::Instance()->GetHeroData(hero));
@@ -58,19 +42,6 @@ protected:
         s->name = name;
         return s;
     }
-    /// The messages queued since the last clear.
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> out;
-        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& item : m->showData()) {
-                out.push_back(item->Msg + "/" + std::to_string(static_cast<int>(item->Style)));
-            }
-        }
-        for (const auto& item : UIPopupMessage::_waitDatas()) {
-            out.push_back(item->Msg + "/" + std::to_string(static_cast<int>(item->Style)));
-        }
-        return out;
-    }
     static std::vector<int64_t> Worn(const UIHeroEquip& dlg) {
         std::vector<int64_t> out;
         for (const auto& [part, slot] : dlg.Slots()) {
@@ -78,18 +49,12 @@ protected:
         }
         return out;
     }
-    bool Idle(const char* command) {
-        return net.Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
-    }
     /// The exclusive piece of type 6010 at `level` (eleven levels a star), as the equipment push gives it.
     static void SetExclusive(int32_t level) {
-        auto records = std::make_shared<HeroEquipMgr::EquipRecords>();
-        (*records)[6010] = Record(6010, 0, level, 0, 0);
-        (*records)[6010]->equip_type = 2;
-        HeroEquipMgr::Instance()->OnHeroEquipUpdate(records, nullptr);
+        auto record = Record(6010, 0, level, 0, 0);
+        record->equip_type = 2;
+        Push(record);
     }
-
-    LocalServerLogin net{h};
 };
 
 TEST_F(UIHeroEquipTest, TakeOffAllSendsEachWornPieceInPartOrderThenItsMessage) {
