@@ -31,6 +31,7 @@
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipCompare.h"
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
+#include "heroes/ui/equipment/UIHeroEquipSpecial.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
 #include "heroes/ui/equipment/UIHeroEquipStrengthen.h"
@@ -131,6 +132,7 @@ void RegisterHeroDialogs() {
     UIHeroEquipSuitChoice::RegisterClass();
     UIHeroEquipStrengthen::RegisterClass();
     UIHeroStrengthenView::RegisterClass();
+    UIHeroEquipSpecial::RegisterClass();
 }
 
 }  // namespace wendle

@@ -138,7 +138,7 @@ constexpr const char* kThreeSuits = R"({"equip_suit": {
 
 class SuitChoiceTest : public EquipmentUiTest {
 protected:
-    SuitChoiceTest() : EquipmentUiTest(kThreeSuits) {}
+    SuitChoiceTest() : EquipmentUiTest([] { AddRows<JCHeroEquipSuit>("equip_suit.json", kThreeSuits); }) {}
     UIHeroEquipSuitChoice* Choice() {
         return Open<UIHeroEquipSuitChoice>(std::make_shared<UIContex>(
             std::any(UIHeroEquipSuitChoice::Callback([this](int32_t i) { reported.push_back(i); }))));

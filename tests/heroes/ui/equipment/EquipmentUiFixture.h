@@ -27,11 +27,11 @@ namespace wendle::test {
 /// The hero screen fixture with the equipment tables of `AddEquipmentRows`.
 class EquipmentUiTest : public HeroUiTest {
 protected:
-    EquipmentUiTest() : EquipmentUiTest(nullptr) {}
-    /// With these suit rows instead of the shared ones (the first table of a kind entered is kept).
-    explicit EquipmentUiTest(const char* suitRows) {
-        if (suitRows) {
-            AddRows<JCHeroEquipSuit>("equip_suit.json", suitRows);
+    /// `enterFirst` enters tables of a test's own before the shared ones (the first table of a kind entered is
+    /// kept).
+    explicit EquipmentUiTest(void (*enterFirst)() = nullptr) {
+        if (enterFirst) {
+            enterFirst();
         }
         AddEquipmentRows();
         HeroItemLookups::Install();
@@ -78,6 +78,7 @@ protected:
 /// Hero 1003 wears nothing.
 class EquipmentServerTest : public EquipmentUiTest {
 protected:
+    explicit EquipmentServerTest(void (*enterFirst)() = nullptr) : EquipmentUiTest(enterFirst) {}
     void SetUp() override {
         ASSERT_TRUE(net.Start("hero-equip.json"));
         net.Plug<BuildingMgr>();
