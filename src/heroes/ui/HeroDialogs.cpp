@@ -28,6 +28,17 @@
 #include "heroes/ui/effects/RepeatingEffect.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/equipment/UIHeroEquip.h"
+#include "heroes/ui/equipment/UIHeroEquipCompare.h"
+#include "heroes/ui/equipment/UIHeroEquipPreview.h"
+#include "heroes/ui/equipment/UIHeroEquipSpecial.h"
+#include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
+#include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthen.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthenItem.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
+#include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
+#include "heroes/ui/equipment/UIHeroStrengthenView.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -109,6 +120,19 @@ void RegisterHeroDialogs() {
     UIHeroLotInfo::RegisterClass();
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
+
+    // The equipment dialog, its rows, the comparison, the forge preview, the suit choice and strengthening.
+    UIHeroEquip::RegisterClass();
+    UIHeroEquipStrengthenItem::RegisterClass();
+    UIHeroEquipStrengthenPart::RegisterClass();
+    UIHeroEquipSpecialAttrItem::RegisterClass();
+    UIHeroEquipSpecialSkillItem::RegisterClass();
+    UIHeroEquipCompare::RegisterClass();
+    UIHeroEquipPreview::RegisterClass();
+    UIHeroEquipSuitChoice::RegisterClass();
+    UIHeroEquipStrengthen::RegisterClass();
+    UIHeroStrengthenView::RegisterClass();
+    UIHeroEquipSpecial::RegisterClass();
 }
 
 }  // namespace wendle

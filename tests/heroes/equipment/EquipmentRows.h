@@ -2,6 +2,8 @@
 // load into the config registry.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,10 @@
 #include "config/tables/JCHeroTalent.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "heroes/HeroRows.h"
+#include "net/records/BaseRecords.gen.h"
 #include "support/DebugSwitch.h"
 #include "support/EchoTexts.h"
 #include "util/io/UtilityFile.h"
@@ -166,6 +171,18 @@ class EquipmentTexts final : public EchoTexts {
 public:
     EquipmentTexts() : EchoTexts("T:") { AnswerBridge(); }
 };
+
+/// Sets the owned count of one item record of the scenario, as an item push would.
+inline void SetOwnedItems(int64_t record, int32_t type, int32_t count) {
+    auto props = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonProps>>>();
+    auto p = std::make_shared<CJsonProps>();
+    p->id = record;
+    p->base_id = 10001;
+    p->type = type;
+    p->count = count;
+    props->InsertOrAssign(record, p);
+    CEventManager::FireEvent(EventSender(), CEvent::PropsUpdate(props, nullptr));
+}
 
 /// Turns the debug switch on, so the error lines the design gives reach the engine log.
 inline void DebugModeOn() { ASSERT_TRUE(wendle::test::SetDebugSwitch(true)); }

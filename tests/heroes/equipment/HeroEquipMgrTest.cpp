@@ -89,16 +89,7 @@ protected:
         return out;
     }
     /// Sets the owned count of one of the fixture's item records, as an item push would.
-    static void SetItems(int64_t record, int32_t type, int32_t count) {
-        auto props = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonProps>>>();
-        auto p = std::make_shared<CJsonProps>();
-        p->id = record;
-        p->base_id = 10001;
-        p->type = type;
-        p->count = count;
-        props->InsertOrAssign(record, p);
-        CEventManager::FireEvent(EventSender(), CEvent::PropsUpdate(props, nullptr));
-    }
+    static void SetItems(int64_t record, int32_t type, int32_t count) { SetOwnedItems(record, type, count); }
     static void SetVar(const std::string& key, int32_t value) {
         SelfPlayerInfo::Instance()->GetPlayerInfo().SetVarValue(key, value, 0);
     }

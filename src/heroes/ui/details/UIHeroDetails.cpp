@@ -30,6 +30,7 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/attributes/UIHeroAttrCom2.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
+#include "heroes/ui/equipment/HeroEquipSlots.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/equipment/UIHeroEquipPartData.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -56,10 +57,8 @@ namespace {
 using widget_show::SetShown;
 using widget_show::SetText;
 
-constexpr int32_t kSlots = 4;
+constexpr int32_t kSlots = HeroEquipSlots::kParts;
 constexpr int32_t kBreakGroup = 1;
-constexpr int32_t kSpStarsFew = 5;    ///< star images below star 5
-constexpr int32_t kSpStarsMany = 10;  ///< star images from star 5
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kTraining{0xB2 / 255.0F, 1, 0x4F / 255.0F, 1};
 
@@ -202,33 +201,15 @@ void UIHeroDetails::Awake() {
 }
 
 void UIHeroDetails::BindEquipSlots() {
-    if (!goBaseEquip) {
-        return;
-    }
-    for (int32_t n = 1; n <= kSlots; ++n) {
-        eng::SceneObject* slot = Utility::FindDeepChild(*goBaseEquip, "goEquip" + std::to_string(n));
-        if (!slot) {
-            continue;
-        }
-        auto part = std::make_unique<UIHeroEquipPartData>();
-        part->root = slot;
-        part->part = n;
-        part->equipItem = slot->GetComponentInChildren<HeroEquipItem>(true);
-        part->redDotCom = slot->GetComponentInChildren<RedDotCom>(true);
-        SetShown(part->equipItem.get(), false);
-        _equipPartLockInfo[n] = {slot->FindChild("goWear"), slot->FindChild("goLock")};
-        _equipPart[n] = std::move(part);
-        if (auto* button = slot->GetComponent<eng::Button>()) {
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this, n] { OnClickRoot(n); });
-        }
+    _equipPart = HeroEquipSlots::Bind(goBaseEquip.get(), this);
+    for (const auto& [n, part] : _equipPart) {
+        eng::SceneObject* slot = part->root.get();
+        _equipPartLockInfo[n] = {slot ? slot->FindChild("goWear") : nullptr,
+                                 slot ? slot->FindChild("goLock") : nullptr};
     }
 }
 
-UIHeroEquipPartData* UIHeroDetails::EquipPart(int32_t part) const {
-    const auto it = _equipPart.find(part);
-    return it != _equipPart.end() ? it->second.get() : nullptr;
-}
+UIHeroEquipPartData* UIHeroDetails::EquipPart(int32_t part) const { return HeroEquipSlots::Find(_equipPart, part); }
 
 std::array<eng::SceneObject*, 2> UIHeroDetails::EquipPartLock(int32_t part) const {
     const auto it = _equipPartLockInfo.find(part);
@@ -538,11 +519,7 @@ void UIHeroDetails::InitWearEquip() {
     if (!unlocked) {
         return;
     }
-    for (const auto& piece : HeroEquipMgr::Instance()->GetHeroWearEquip(_heroData->ID())) {
-        if (UIHeroEquipPartData* part = piece ? EquipPart(piece->Part()) : nullptr) {
-            part->SetShow(piece);
-        }
-    }
+    HeroEquipSlots::ShowWorn(_equipPart, _heroData->ID());
 }
 
 void UIHeroDetails::OnClickRoot(int32_t part) {
@@ -557,12 +534,7 @@ void UIHeroDetails::OnClickRoot(int32_t part) {
     }
 }
 
-void UIHeroDetails::OnClickMake(int32_t part) {
-    DialogContext ctx;
-    ctx.customContex = _heroData;
-    ctx.tabIndex = part;
-    DialogsPort::Current()->OpenUI(kEquipStrengthen, &ctx, false);
-}
+void UIHeroDetails::OnClickMake(int32_t part) { HeroEquipSlots::OpenStrengthen(_heroData, part); }
 
 void UIHeroDetails::InitSpecialEquip() {
     if (!_heroData) {
@@ -610,41 +582,13 @@ void UIHeroDetails::InitSpecialEquip() {
 
 void UIHeroDetails::ShowSpecialStars(int32_t level, int32_t star) {
     SetShown(goSpStars.get(), level > 0);
-    if (level <= 0 || !imgSpStar) {
-        return;
-    }
-    if (_spStars.empty()) {
-        _spStars.emplace_back(imgSpStar.get());
-    }
-    const int32_t count = star < kSpStarsFew ? kSpStarsFew : kSpStarsMany;
-    eng::SceneObject* holder = imgSpStar->GameObject().parent();
-    while (static_cast<int32_t>(_spStars.size()) < count) {
-        eng::SceneObject* copy = eng::Instantiate(imgSpStar->GameObject(), holder ? &holder->transform() : nullptr);
-        _spStars.emplace_back(copy->GetComponent<eng::Image>());
-    }
-    for (size_t i = 0; i < _spStars.size(); ++i) {
-        eng::Image* img = _spStars[i].get();
-        const bool used = static_cast<int32_t>(i) < count;
-        SetShown(img, used);
-        if (used && img) {
-            SetSprite(img, static_cast<int32_t>(i) < star ? "ico_level_star_on" : "ico_level_star_off");
-        }
+    if (level > 0) {
+        HeroEquipSlots::ShowLamps(_spStars, imgSpStar.get(), star, *this);
     }
 }
 
 void UIHeroDetails::OnClickSpecial(const std::shared_ptr<HeroSpecialEquipData>& data) {
-    if (!data) {
-        return;
-    }
-    const auto normal = JCNormal::Instance();
-    const int64_t limit = normal ? normal->normal.equipSpecialHeroLevLimit : 0;
-    if (data->Level() == 0 && HeroMgr::Instance()->GetHeroMaxLvByTypeId(data->HeroTypeId()) < limit) {
-        UIPopupTips::ShowLocalized("equip_activate_16");
-        return;
-    }
-    DialogContext ctx;
-    ctx.customContex = data;
-    DialogsPort::Current()->OpenUI(kEquipSpecial, &ctx, false);
+    HeroEquipSlots::OpenSpecial(data);
 }
 
 void UIHeroDetails::OnTabTypeClick(int32_t index) {

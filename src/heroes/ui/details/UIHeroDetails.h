@@ -54,8 +54,6 @@ public:
     static constexpr const char* kLevelUp = "UIHeroLevelUp";
     static constexpr const char* kRankUp = "UIHeroRankUp";
     static constexpr const char* kCards = "UIHeroCard";
-    static constexpr const char* kEquipStrengthen = "UIHeroEquipStrengthen";
-    static constexpr const char* kEquipSpecial = "UIHeroEquipSpecial";
     static constexpr const char* kAltar = "UIHeroAltarDialog";
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }

@@ -10,15 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
-#include "heroes/equipment/EquipmentRows.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroSpecialEquipData.h"
 #include "heroes/HeroItemLookups.h"
+#include "heroes/ui/equipment/EquipmentUiFixture.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/equipment/UIHeroEquipPartData.h"
-#include "heroes/ui/HeroUiFixture.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIPropItem.h"
@@ -26,34 +25,16 @@
 namespace wendle::test {
 namespace {
 
-std::shared_ptr<CJsonHeroEquip> Record(int64_t id, int32_t type, int32_t level, int32_t star, int64_t hero) {
-    auto r = std::make_shared<CJsonHeroEquip>();
-    r->id = id;
-    r->type = type;
-    r->level = level;
-    r->star = star;
-    r->building_id = hero;
-    return r;
-}
-
 eng::SpritePtr NamedSprite(const std::string& name) {
     auto s = std::make_shared<eng::Sprite>();
     s->name = name;
     return s;
 }
 
-class EquipmentCellsTest : public HeroUiTest {
+class EquipmentCellsTest : public EquipmentUiTest {
 protected:
-    EquipmentCellsTest() {
-        AddEquipmentRows();
-        HeroItemLookups::Install();
-        // 3001 a free Gold part 1 of suit 1, 3002 a part 2 worn by hero 77.
-        HeroEquipMgr::EquipRecords records;
-        records.InsertOrAssign(3001, Record(3001, 911, 3, 12, 0));
-        records.InsertOrAssign(3002, Record(3002, 912, 0, 0, 77));
-        HeroEquipMgr::Instance()->UpdateHeroEquip(records);
-    }
-    static std::shared_ptr<HeroEquipData> Piece(int64_t id) { return HeroEquipMgr::Instance()->GetHeroEquipData(id); }
+    // 3001 a free Gold part 1 of suit 1, 3002 a part 2 worn by hero 77.
+    EquipmentCellsTest() { GivePieces({Record(3001, 911, 3, 12, 0), Record(3002, 912, 0, 0, 77)}); }
 };
 
 TEST_F(EquipmentCellsTest, TheFrameClampsLowQualitiesAndDrawsFrame4AboveTheLast) {

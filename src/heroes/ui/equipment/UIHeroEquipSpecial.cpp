@@ -1,0 +1,380 @@
+// The exclusive-equipment dialog.
+#include "heroes/ui/equipment/UIHeroEquipSpecial.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+#include "base/BagMgr.h"
+#include "base/soldiers/SlgUnitMgr.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/TalentData.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroSpecialEquipAttrData.h"
+#include "heroes/equipment/HeroSpecialEquipData.h"
+#include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
+#include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr size_t kBaseRows = 3;  ///< compare entries 0-2
+constexpr size_t kExtRows = 4;   ///< entries 3-6
+constexpr size_t kSlgRows = 2;   ///< entries 7-8
+
+/// "{owned}/{needed}", the owned part red when short.
+std::string OwnedOfNeeded(int64_t owned, int64_t needed) {
+    return owned < needed ? text::Format("<color=red>{0}</color>/{1}", owned, needed)
+                          : text::Format("{0}/{1}", owned, needed);
+}
+
+/// The copy of `temp` at `i` of `pool`, made under `content` on first need; null when none can be made.
+template <class T>
+T* PooledRow(std::vector<eng::Ref<T>>& pool, size_t i, const T* temp, eng::SceneObject* content) {
+    while (pool.size() <= i) {
+        T* copy = temp ? eng::Instantiate(*temp, content ? &content->transform() : nullptr) : nullptr;
+        if (!copy) {
+            return nullptr;
+        }
+        pool.emplace_back(copy);
+    }
+    return pool[i].get();
+}
+
+/// Fills `count` rows of `pool` from the compare entries starting at `first`.
+void FillAttrRows(std::vector<eng::Ref<UIHeroEquipSpecialAttrItem>>& pool, const UIHeroEquipSpecialAttrItem* temp,
+                  eng::SceneObject* content, const std::vector<HeroSpecialEquipAttrData>& entries, size_t first,
+                  size_t count) {
+    for (size_t i = 0; i < count && first + i < entries.size(); ++i) {
+        if (UIHeroEquipSpecialAttrItem* row = PooledRow(pool, i, temp, content)) {
+            row->SetShowData(std::make_shared<HeroSpecialEquipAttrData>(entries[first + i]));
+        }
+    }
+}
+
+}  // namespace
+
+void UIHeroEquipSpecial::RegisterClass() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec attr{"UIHeroEquipSpecialAttrItem", K::Registered, "UIHeroEquipSpecialAttrItem"};
+    attr.values = {{"txtAttrLabel", V::String("UIHeroEquipSpecialAttrItem/txtAttrLabel")},
+                   {"txtAttrValue", V::String("UIHeroEquipSpecialAttrItem/txtAttrValue")},
+                   {"txtAttrAdd", V::String("UIHeroEquipSpecialAttrItem/txtAttrAdd")}};
+    eng::WidgetSpec skill{
+        "UIHeroEquipSpecialSkillItem", K::Registered, "UIHeroEquipSpecialSkillItem", {"GrayGraphics"}};
+    skill.values = {{"imgIcon", V::String("UIHeroEquipSpecialSkillItem/imgIcon")},
+                    {"txtName", V::String("UIHeroEquipSpecialSkillItem/txtName")},
+                    {"txtDes", V::String("UIHeroEquipSpecialSkillItem/txtDes")},
+                    {"btnSelect", V::String("UIHeroEquipSpecialSkillItem/btnSelect")},
+                    {"gray", V::String("UIHeroEquipSpecialSkillItem")}};
+    DialogRegistry::Register<UIHeroEquipSpecial, CGameUI>(kResKey, true,
+                                                          {{"goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
+                                                           {"txtEquipName", K::Txt, {}},
+                                                           {"txtEquipDesc", K::Txt, {}},
+                                                           {"txtUnactive", K::Txt, {}},
+                                                           {"goStars", K::Go, {}},
+                                                           {"goStars/imgStar0", K::Img, {}},
+                                                           std::move(attr),
+                                                           {"UIHeroEquipSpecialAttrItem/txtAttrLabel", K::Txt, {}},
+                                                           {"UIHeroEquipSpecialAttrItem/txtAttrValue", K::Txt, {}},
+                                                           {"UIHeroEquipSpecialAttrItem/txtAttrAdd", K::Txt, {}},
+                                                           {"goBaseContent", K::Go, {}},
+                                                           {"goExtContent", K::Go, {}},
+                                                           {"goSlgAttr", K::Go, {}},
+                                                           {"goSlgAttr/goSlgContent", K::Go, {}},
+                                                           std::move(skill),
+                                                           {"UIHeroEquipSpecialSkillItem/imgIcon", K::Img, {}},
+                                                           {"UIHeroEquipSpecialSkillItem/txtName", K::Txt, {}},
+                                                           {"UIHeroEquipSpecialSkillItem/txtDes", K::Txt, {}},
+                                                           {"UIHeroEquipSpecialSkillItem/btnSelect", K::Btn, {}},
+                                                           {"goSkillContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                                                           {"goActive", K::Go, {}},
+                                                           {"goActive/goActiveItem", K::Registered, "UIPropItem"},
+                                                           {"goActive/txtActiveCnt", K::Txt, {}},
+                                                           {"goActive/btnActive", K::Btn, {}},
+                                                           {"goUp", K::Go, {}},
+                                                           {"goUp/goUpItem", K::Registered, "UIPropItem"},
+                                                           {"goUp/txtUpCnt", K::Txt, {}},
+                                                           {"goUp/txtJDLabel", K::Txt, {}},
+                                                           {"goUp/goProc", K::Go, {}},
+                                                           {"goUp/goProc/imgProcItem", K::Img, {}},
+                                                           {"goUp/txtRemainTimes", K::Txt, {}},
+                                                           {"goUp/btnLevel", K::Btn, {}},
+                                                           {"goUp/btnStar", K::Btn, {}},
+                                                           {"btnClose", K::Btn, {}},
+                                                           {"imgMask", K::Btn, {}}});
+}
+
+void UIHeroEquipSpecial::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    spcEquipItem = link->Get<HeroSpecialEquipItem>("goSpecialEquip");
+    txtEquipName = link->Get<eng::Text>("txtEquipName");
+    txtEquipDes = link->Get<eng::Text>("txtEquipDesc");
+    _txtUnactive = link->Get("txtUnactive");
+    imgStar0 = link->Get("imgStar0");
+    attrItem = link->Get<UIHeroEquipSpecialAttrItem>("UIHeroEquipSpecialAttrItem");
+    goBaseContent = link->Get("goBaseContent");
+    goExtContent = link->Get("goExtContent");
+    _goSlgContent = link->Get("goSlgContent");
+    _goSlgAttr = link->Get("goSlgAttr");
+    skillItem = link->Get<UIHeroEquipSpecialSkillItem>("UIHeroEquipSpecialSkillItem");
+    goSkillContent = link->Get("goSkillContent");
+    goActive = link->Get("goActive");
+    activeItem = link->Get<UIPropItem>("goActiveItem");
+    txtActiveCnt = link->Get<eng::Text>("txtActiveCnt");
+    goUp = link->Get("goUp");
+    upItem = link->Get<UIPropItem>("goUpItem");
+    txtUpCnt = link->Get<eng::Text>("txtUpCnt");
+    txtJDLabel = link->Get<eng::Text>("txtJDLabel");
+    imgProcItem = link->Get<eng::Image>("imgProcItem");
+    txtRemainTimes = link->Get<eng::Text>("txtRemainTimes");
+    btnLevel = link->Get<eng::Button>("btnLevel");
+    btnStar = link->Get<eng::Button>("btnStar");
+    SetShown(attrItem.get(), false);
+    SetShown(skillItem.get(), false);
+    link->AddClickEvent("btnActive", [this] { OnClickActive(); });
+    link->AddClickEvent("btnLevel", [this] { DoUpgrade(false); });
+    link->AddClickEvent("btnStar", [this] { DoUpgrade(true); });
+    for (const char* close : {"btnClose", "imgMask"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+}
+
+void UIHeroEquipSpecial::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::HeroEquipChange>(
+        [this](const EventSender&, const CEvent::HeroEquipChange&) { OnHeroEquipChange(); });
+    if (UIContex* ctx = uicontext.get(); ctx && ctx->customContex.has_value()) {
+        if (const auto* data = std::any_cast<std::shared_ptr<HeroSpecialEquipData>>(&ctx->customContex);
+            data && *data) {
+            _showData = *data;
+            RefreshContent();
+        }
+    }
+}
+
+void UIHeroEquipSpecial::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIHeroEquipSpecial::RefreshContent() {
+    if (!_showData) {
+        return;
+    }
+    RefreshBaseInfo();
+    RefreshAttr();
+    RefreshSkill();
+    RefreshOther();
+}
+
+void UIHeroEquipSpecial::RefreshBaseInfo() {
+    HeroSpecialEquipData& piece = *_showData;
+    if (HeroSpecialEquipItem* cell = spcEquipItem.get()) {
+        cell->Show(_showData, false);
+        cell->SetEnableStar(false);
+        cell->SetLevel(0);
+    }
+    SetText(txtEquipName.get(), piece.Name());
+    SetText(txtEquipDes.get(), piece.Des());
+    SetShown(_txtUnactive.get(), piece.Level() == 0);
+    const size_t stars = static_cast<size_t>(std::max(piece.Star(), 0));
+    if (_stars.empty() && imgStar0) {
+        _stars.emplace_back(imgStar0.get());
+    }
+    eng::SceneObject* holder = imgStar0 ? imgStar0->parent() : nullptr;
+    while (_stars.size() < stars && imgStar0) {
+        eng::SceneObject* copy = eng::Instantiate(*imgStar0, holder ? &holder->transform() : nullptr);
+        if (!copy) {
+            break;
+        }
+        _stars.emplace_back(copy);
+    }
+    for (size_t i = 0; i < _stars.size(); ++i) {
+        SetShown(_stars[i].get(), i < stars);
+    }
+}
+
+void UIHeroEquipSpecial::RefreshAttr() {
+    const std::vector<HeroSpecialEquipAttrData>& entries = _showData->GetCompareAttrData(_showData->Level());
+    if (entries.empty()) {
+        return;
+    }
+    FillAttrRows(_baseAttrs, attrItem.get(), goBaseContent.get(), entries, 0, kBaseRows);
+    FillAttrRows(_extAttrs, attrItem.get(), goExtContent.get(), entries, kBaseRows, kExtRows);
+    const bool slg = SlgUnitMgr::Instance()->IsSlgUnitModelOpen();
+    SetShown(_goSlgAttr.get(), slg);
+    if (slg) {
+        FillAttrRows(_slgAttrs, attrItem.get(), _goSlgContent.get(), entries, kBaseRows + kExtRows, kSlgRows);
+    }
+}
+
+void UIHeroEquipSpecial::RefreshSkill() {
+    const auto talents = _showData->Talents();
+    if (!talents) {
+        return;
+    }
+    const int32_t level = _showData->Level();
+    const bool gain = level >= 1 && level % kStepsPerStar == 0;
+    const int32_t selected = _showData->SelectSkillId();
+    for (size_t i = 0; i < talents->size(); ++i) {
+        const std::shared_ptr<TalentData>& talent = (*talents)[i];
+        if (talent) {
+            talent->SetLevel(_showData->Star() + 1);
+        }
+        UIHeroEquipSpecialSkillItem* row = PooledRow(_skillItems, i, skillItem.get(), goSkillContent.get());
+        if (!row) {
+            continue;
+        }
+        SetShown(row, true);
+        row->SetShowData(
+            talent, talent && talent->Id() == selected, [this](int32_t idx) { OnSelectSkill(idx); },
+            static_cast<int32_t>(i), gain);
+    }
+    for (size_t i = talents->size(); i < _skillItems.size(); ++i) {
+        SetShown(_skillItems[i].get(), false);
+    }
+}
+
+void UIHeroEquipSpecial::RefreshOther() {
+    HeroSpecialEquipData& piece = *_showData;
+    const int32_t level = piece.Level();
+    const JCItemData* cost = piece.GetCost(level);
+    const int64_t owned = cost ? BagMgr::Instance()->GetGoodsCount(cost->type, cost->id) : 0;
+    const auto showCost = [&](UIPropItem* cell, eng::Text* count) {
+        if (!cost) {
+            return;
+        }
+        if (cell) {
+            JCItemData item = *cost;
+            cell->Show(item);
+            cell->SetDescEnable(true);
+            cell->SetCountEnable(false);
+        }
+        SetText(count, OwnedOfNeeded(owned, cost->number));
+    };
+    SetShown(goActive.get(), level == 0);
+    if (level == 0) {
+        showCost(activeItem.get(), txtActiveCnt.get());
+    }
+    const bool up = level >= 1 && level < piece.MaxLevel();
+    SetShown(goUp.get(), up);
+    if (!up) {
+        return;
+    }
+    if (_stages.empty() && imgProcItem) {
+        _stages.emplace_back(imgProcItem.get());
+        eng::SceneObject* holder = imgProcItem->GameObject().parent();
+        while (_stages.size() < static_cast<size_t>(kStepMarks)) {
+            eng::SceneObject* copy =
+                eng::Instantiate(imgProcItem->GameObject(), holder ? &holder->transform() : nullptr);
+            if (!copy) {
+                break;
+            }
+            _stages.emplace_back(copy->GetComponent<eng::Image>());
+        }
+    }
+    const bool starStep = level % kStepsPerStar == 0;
+    SetShown(btnLevel.get(), !starStep);
+    SetShown(btnStar.get(), starStep);
+    const int32_t counter = std::max((level - 1) % kStepsPerStar, 0);
+    SetText(txtJDLabel.get(), Localization::GetText("equip_activate_07", text::Format("{0}/10", counter)));
+    for (size_t i = 0; i < _stages.size(); ++i) {
+        if (eng::Image* mark = _stages[i].get()) {
+            mark->SetColor(static_cast<int32_t>(i) < counter ? _colorOn : _colorOff);
+        }
+    }
+    showCost(upItem.get(), txtUpCnt.get());
+    const HeroEquipMgr& equips = *HeroEquipMgr::Instance();
+    const int32_t total = equips.GetSpWeekTotalTimes();
+    const int32_t left = equips.GetSpWeekRemainTimes();
+    SetText(txtRemainTimes.get(),
+            Localization::GetText("equip_activate_15", left > 0 ? text::Format("{0}/{1}", left, total)
+                                                                : text::Format("<color=red>0</color>/{0}", total)));
+}
+
+void UIHeroEquipSpecial::OnSelectSkill(int32_t idx) {
+    if (!_showData) {
+        return;
+    }
+    if (_showData->Level() == 0) {
+        UIPopupTips::ShowLocalized("equip_activate_18");
+        return;
+    }
+    if (idx == _showData->SkillIdx()) {
+        return;
+    }
+    HeroEquipMgr::Instance()->ReqEquipSpSwitchSkill(_showData->HeroTypeId(), idx);
+}
+
+void UIHeroEquipSpecial::OnClickActive() {
+    if (!_showData || _showData->Level() != 0) {
+        return;
+    }
+    HeroEquipMgr& equips = *HeroEquipMgr::Instance();
+    if (!equips.CheckHeroSpActive(_showData->HeroTypeId())) {
+        UIPopupTips::ShowLocalized("equip_activate_13");
+        return;
+    }
+    if (!BagMgr::Instance()->CheckResEnough(_showData->GetCost(0))) {
+        UIPopupTips::ShowLocalized("equip_activate_12");
+        return;
+    }
+    equips.ReqActiveSpecialEquip(_showData->HeroTypeId());
+}
+
+void UIHeroEquipSpecial::DoUpgrade(bool bUp) {
+    if (!_showData) {
+        return;
+    }
+    HeroEquipMgr& equips = *HeroEquipMgr::Instance();
+    if (equips.GetSpWeekRemainTimes() <= 0) {
+        UIPopupTips::ShowLocalized("equip_activate_17");
+        return;
+    }
+    if (_showData->Level() > kHighestRaisable) {
+        return;
+    }
+    if (!BagMgr::Instance()->CheckResEnough(_showData->GetCost(_showData->Level()))) {
+        UIPopupTips::ShowLocalized("equip_activate_12");
+        return;
+    }
+    equips.ReqEquipSpUpgradeStar(_showData->HeroTypeId(), bUp);
+}
+
+void UIHeroEquipSpecial::OnHeroEquipChange() {
+    if (_showData && _showData->Level() == 0) {
+        // A level-0 piece may be a stand-alone placeholder: the activated record replaces it once it exists.
+        if (auto record = HeroEquipMgr::Instance()->GetHeroSpecialEquip(_showData->HeroTypeId())) {
+            _showData = std::move(record);
+        }
+    }
+    RefreshContent();
+}
+
+}  // namespace wendle

@@ -1,0 +1,445 @@
+// The equipment strengthening dialog.
+#include "heroes/ui/equipment/UIHeroEquipStrengthen.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/HeroData.h"
+#include "heroes/ui/equipment/HeroEquipCompareData.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthenInfo.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthenItem.h"
+#include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UICommonTextDialog.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/RedDotCom.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/game/UtilityScene.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using Type = EHeroEquipStrengthenType;
+
+constexpr eng::Vector2 kChangeTabs{230, 390};  ///< the mode tabs' box in the change mode
+constexpr eng::Vector2 kUpTabs{230, 500};      ///< in the level and star modes
+
+std::string PartName(int32_t part) { return "goPart" + std::to_string(part); }
+
+/// The rows of a part slot at `path`: the slot (a tab carrying its part row) and the widgets the row binds.
+void AddPartSlot(std::vector<eng::WidgetSpec>& w, const std::string& path) {
+    using K = eng::WidgetKind;
+    w.push_back({path, K::Registered, "UIHeroEquipStrengthenPart", {"Image", "Button", "TabButton"}});
+    w.push_back({path + "/goEquip", K::Registered, "HeroEquipItem"});
+    w.push_back({path + "/txtName", K::Txt, {}});
+    w.push_back({path + "/txtPart", K::Txt, {}});
+    w.push_back({path + "/goRedDot", K::Registered, "RedDotCom"});
+}
+
+/// An equipment cell at `path` that can be greyed.
+eng::WidgetSpec GreyableCell(const std::string& path) {
+    eng::WidgetSpec cell{path, eng::WidgetKind::Registered, "HeroEquipItem", {"GrayGraphics"}};
+    cell.values = {{"_grayGraphics", eng::LayoutValue::String(path)}};
+    return cell;
+}
+
+/// The candidates' order: worn first, then quality, part, score, suit, star and level (higher first), then id.
+bool CandidateBefore(const std::shared_ptr<HeroEquipData>& a, const std::shared_ptr<HeroEquipData>& b) {
+    const auto key = [](const HeroEquipData& p) {
+        return std::make_tuple(p.IsWear(), p.Quality(), p.Part(), p.EquipScore, p.Suit(), p.Star(), p.Level());
+    };
+    const auto ka = key(*a);
+    const auto kb = key(*b);
+    if (ka != kb) {
+        return ka > kb;
+    }
+    return a->ID < b->ID;
+}
+
+}  // namespace
+
+void UIHeroEquipStrengthen::RegisterClass() {
+    UIHeroEquipStrengthenInfo::RegisterClass();
+    UIHeroEquipStrengthenItem::RegisterClass();
+    UIHeroEquipStrengthenPart::RegisterClass();
+    using K = eng::WidgetKind;
+    eng::WidgetSpec modes{"goTabBox/goTab", K::Registered, "TabButtonGroup"};
+    modes.tabs = 3;
+    modes.tabType = "TabButton";
+    eng::WidgetSpec temp{"goEquipTemp", K::Registered, "UIHeroEquipStrengthenItem"};
+    temp.inactive = true;
+    std::vector<eng::WidgetSpec> widgets{
+        {"goTabBox", K::Go, {}},
+        std::move(modes),
+        {"goTabPart", K::Registered, "TabButtonGroup"},
+        std::move(temp),
+        GreyableCell("goEquipTemp/goEquip"),
+        {"goEquipTemp/txtLevel", K::Txt, {}},
+        {"goEquipTemp/imgTypeFram", K::Go, {}},
+        {"goEquipTemp/imgTypeFram/imgType", K::Img, {}},
+        {"goEquipContent", K::Go, {}, {"VerticalLayoutGroup"}},
+        UILink::NestedSpec("goEquipInfo", UIHeroEquipStrengthenInfo::WidgetNames(), {"UIHeroEquipStrengthenInfo"}),
+        {"goEquipEmpty", K::Go, {}},
+        {"goChangeRedDot", K::Registered, "RedDotCom"},
+        {"goLevelRedDot", K::Registered, "RedDotCom"},
+        {"goStarRedDot", K::Registered, "RedDotCom"},
+        {"btnClose", K::Btn, {}},
+        {"imgMask", K::Btn, {}},
+        {"btnDesc", K::Btn, {}}};
+    for (int32_t n = 1; n <= kParts; ++n) {
+        AddPartSlot(widgets, "goTabPart/" + PartName(n));
+    }
+    for (const std::string& name : UIHeroEquipStrengthenInfo::WidgetNames()) {
+        const std::string at = "goEquipInfo/" + name;
+        if (name == "goEquip") {
+            widgets.push_back({at, K::Registered, "HeroEquipItem"});
+        } else if (name == "goUpCost" || name == "goCost") {
+            widgets.push_back({at, K::Registered, "ResItem"});
+        } else if (name == "goAttr") {
+            widgets.push_back(UILink::NestedSpec(at, {"txtTitle", "txtDesc"}, {}, true));
+            widgets.push_back({at + "/txtTitle", K::Txt, {}});
+            widgets.push_back({at + "/txtDesc", K::Txt, {}});
+        } else {
+            widgets.push_back({at, eng::WidgetKindOf(name), {}});
+        }
+    }
+    DialogRegistry::Register<UIHeroEquipStrengthen, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UIHeroEquipStrengthen::Awake() {
+    CGameUI::Awake();
+    // The action outlives the dialog (it is process-wide): it reaches this one only while it lives.
+    UIHeroEquipStrengthenItem::ClickAction() = [self = eng::Ref<UIHeroEquipStrengthen>(this)](int64_t id) {
+        if (self) {
+            self->OnClickEquip(id);
+        }
+    };
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _tabTypeGroup = link->Get<TabButtonGroup>("goTab");
+    _tabEquipPartGroup = link->Get<TabButtonGroup>("goTabPart");
+    _equipTemp = link->Get("goEquipTemp");
+    _equipContent = link->Get("goEquipContent");
+    if (eng::SceneObject* tabs = link->Get("goTab"); tabs && tabs->parent()) {
+        _tabTypeGroupRect = tabs->parent()->GetComponent<eng::RectTransform>();
+    }
+    _equipInfoCom = link->Get<UIHeroEquipStrengthenInfo>("goEquipInfo");
+    _equipEmptyInfo = link->Get("goEquipEmpty");
+    _redChangeDotCom = link->Get<RedDotCom>("goChangeRedDot");
+    _redLevelDotCom = link->Get<RedDotCom>("goLevelRedDot");
+    _redStarDotCom = link->Get<RedDotCom>("goStarRedDot");
+    if (TabButtonGroup* tabs = _tabTypeGroup.get()) {
+        tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipStrengthen::OnTabTypeClick));
+    }
+    if (TabButtonGroup* tabs = _tabEquipPartGroup.get()) {
+        tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHeroEquipStrengthen::OnTabPartClick));
+        for (int32_t n = 1; n <= kParts; ++n) {
+            eng::SceneObject* slot = Utility::FindDeepChild(tabs->GameObject(), PartName(n));
+            if (auto* part = slot ? slot->GetComponent<UIHeroEquipStrengthenPart>() : nullptr) {
+                _equipPart[n] = part;
+            }
+        }
+    }
+    if (UIHeroEquipStrengthenInfo* info = _equipInfoCom.get()) {
+        info->InitBase();
+    }
+    for (const char* close : {"btnClose", "imgMask"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+    link->AddClickEvent("btnDesc", [] {
+        DialogContext ctx;
+        ctx.customContex = CommonTextDialogData(Localization::GetText("hero_equip_text_87"),
+                                                Localization::GetText("hero_equip_text_88"));
+        DialogsPort::Current()->OpenUI("UICommonTextDialog", &ctx, true);
+    });
+}
+
+void UIHeroEquipStrengthen::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::HeroEquipWear>([this](const EventSender&, const CEvent::HeroEquipWear& e) {
+        OnEquipChange(e.type == CEvent::HeroEquipWear::eType::Unload);
+    });
+    RegEventHandler<CEvent::PropDataChangeList>(
+        [this](const EventSender&, const CEvent::PropDataChangeList&) { OnPropChange(); });
+    RegEventHandler<CEvent::HeroEquipStrengthenChange>(
+        [this](const EventSender&, const CEvent::HeroEquipStrengthenChange& e) {
+            OnEquipStrengthenChange(e.type == CEvent::HeroEquipStrengthenChange::eType::Star, e.result);
+        });
+    UIContex* ctx = uicontext.get();
+    if (!ctx) {
+        return;
+    }
+    if (const auto* hero = std::any_cast<std::shared_ptr<HeroData>>(&ctx->customContex)) {
+        _heroData = *hero;
+    }
+    _openTypeIndex = 0;
+    if (!ctx->args.empty()) {
+        const int32_t* mode = std::any_cast<int32_t>(&ctx->args.front());
+        _openTypeIndex = mode ? *mode : 0;
+    }
+    _curPartIndex = std::max(ctx->tabIndex - 1, 0);
+    if (_heroData) {
+        ShowContent();
+    }
+}
+
+void UIHeroEquipStrengthen::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+UIHeroEquipStrengthenPart* UIHeroEquipStrengthen::Part(int32_t part) const {
+    const auto it = _equipPart.find(part);
+    return it != _equipPart.end() ? it->second.get() : nullptr;
+}
+
+void UIHeroEquipStrengthen::ShowContent() {
+    InitHeroEquip();
+    OnTabTypeClick(_openTypeIndex);
+    OnTabPartClick(_curPartIndex);
+    UpdateRedDot();
+}
+
+void UIHeroEquipStrengthen::InitHeroEquip() {
+    for (const auto& [n, part] : _equipPart) {
+        if (part) {
+            part->SetEquipData(nullptr);
+        }
+    }
+    _wearEquipData = _heroData ? HeroEquipMgr::Instance()->GetHeroWearEquip(_heroData->ID())
+                               : std::vector<std::shared_ptr<HeroEquipData>>{};
+    for (const auto& piece : _wearEquipData) {
+        if (UIHeroEquipStrengthenPart* part = piece ? Part(piece->Part()) : nullptr) {
+            part->SetEquipData(piece);
+        }
+    }
+}
+
+void UIHeroEquipStrengthen::OnTabTypeClick(int32_t index) {
+    if (TabButtonGroup* tabs = _tabTypeGroup.get(); tabs && tabs->CurIndex() != index) {
+        tabs->SetCurIndex(index);
+    }
+    _curTypeIndex = index;
+    ChangeStrengthenType();
+}
+
+void UIHeroEquipStrengthen::ChangeStrengthenType() {
+    if (UIHeroEquipStrengthenInfo* info = _equipInfoCom.get()) {
+        info->ChangeStrengthenType(Mode());
+    }
+    const bool change = Mode() == Type::Change;
+    SetShown(_equipContent.get(), change);
+    if (eng::RectTransform* rect = _tabTypeGroupRect.get()) {
+        rect->SetSizeDelta(change ? kChangeTabs : kUpTabs);
+    }
+    if (change) {
+        InitAllEquipList();
+    }
+    RefeshPartInfo();
+}
+
+void UIHeroEquipStrengthen::OnTabPartClick(int32_t index) {
+    if (TabButtonGroup* tabs = _tabEquipPartGroup.get(); tabs && tabs->CurIndex() != index) {
+        tabs->SetCurIndex(index);
+    }
+    _curPartIndex = index;
+    ShowEquipInfo();
+}
+
+void UIHeroEquipStrengthen::ShowEquipInfo() {
+    if (Mode() == Type::Change) {
+        InitAllEquipList();
+    }
+    UIHeroEquipStrengthenPart* part = Part(_curPartIndex + 1);
+    if (!part) {
+        return;
+    }
+    SetShown(_equipInfoCom.get(), part->IsHaveEquip());
+    SetShown(_equipEmptyInfo.get(), !part->IsHaveEquip());
+    if (UIHeroEquipStrengthenInfo* info = _equipInfoCom.get(); info && part->IsHaveEquip()) {
+        info->ShowEquipInfo(part->equipData);
+    }
+}
+
+void UIHeroEquipStrengthen::InitAllEquipList() {
+    _allEquipData = HeroEquipMgr::Instance()->GetHeroEquipData(_curPartIndex + 1, true);
+    std::erase(_allEquipData, nullptr);
+    std::sort(_allEquipData.begin(), _allEquipData.end(), CandidateBefore);
+    InitEquipList();
+}
+
+void UIHeroEquipStrengthen::InitEquipList() {
+    for (const auto& row : _listItem) {
+        SetShown(row.get(), false);
+    }
+    const int64_t hero = _heroData ? _heroData->ID() : 0;
+    for (size_t i = 0; i < _allEquipData.size(); ++i) {
+        if (i >= _listItem.size()) {
+            eng::SceneObject* copy =
+                _equipTemp ? eng::Instantiate(*_equipTemp, _equipContent ? &_equipContent->transform() : nullptr)
+                           : nullptr;
+            if (!copy) {
+                break;
+            }
+            _listItem.emplace_back(copy->GetComponent<UIHeroEquipStrengthenItem>());
+        }
+        UIHeroEquipStrengthenItem* row = _listItem[i].get();
+        if (!row) {
+            continue;
+        }
+        SetShown(row, true);
+        row->Show(_allEquipData[i]);
+        row->SetGray(_allEquipData[i]->HeroID() == hero && hero != 0);
+    }
+}
+
+void UIHeroEquipStrengthen::RefeshPartInfo() {
+    for (const auto& [n, part] : _equipPart) {
+        if (!part) {
+            continue;
+        }
+        part->SetRed(0);
+        const std::shared_ptr<HeroEquipData>& piece = part->equipData;
+        if (!piece) {
+            continue;
+        }
+        switch (Mode()) {
+            case Type::Change:
+                part->SetOtherInfo(Localization::GetText("hero_equip_text_3" + std::to_string(n - 1)));
+                break;
+            case Type::Level:
+                part->SetOtherInfo(Localization::GetText("hero_equip_text_49") + " " + std::to_string(piece->Level()));
+                part->SetRed(piece->IsCanLevelUp() ? 1 : 0);
+                break;
+            case Type::Star:
+                part->SetOtherInfo(Localization::GetText("hero_equip_text_55", piece->Star()));
+                part->SetRed(piece->IsCanStarUp() ? 1 : 0);
+                break;
+        }
+    }
+    UpdateChangeRedDot();
+}
+
+void UIHeroEquipStrengthen::UpdateChangeRedDot() {
+    int32_t count = 0;
+    for (const auto& [n, part] : _equipPart) {
+        if (!part || part->IsHaveEquip()) {
+            continue;
+        }
+        const auto pieces = HeroEquipMgr::Instance()->GetHeroEquipData(n, true);
+        const bool free = std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return p && !p->IsWear(); });
+        count += free ? 1 : 0;
+        if (Mode() == Type::Change) {
+            part->SetRed(free ? 1 : 0);
+        }
+    }
+    if (RedDotCom* red = _redChangeDotCom.get()) {
+        red->SetRedDotInfo(count);
+    }
+}
+
+void UIHeroEquipStrengthen::UpdateRedDot() {
+    UpdateChangeRedDot();
+    int32_t level = 0;
+    int32_t star = 0;
+    for (const auto& piece : _wearEquipData) {
+        level += piece && piece->IsCanLevelUp() ? 1 : 0;
+        star += piece && piece->IsCanStarUp() ? 1 : 0;
+    }
+    if (RedDotCom* red = _redLevelDotCom.get()) {
+        red->SetRedDotInfo(level);
+    }
+    if (RedDotCom* red = _redStarDotCom.get()) {
+        red->SetRedDotInfo(star);
+    }
+}
+
+void UIHeroEquipStrengthen::OnClickEquip(int64_t equipID) {
+    const auto piece = HeroEquipMgr::Instance()->GetHeroEquipData(equipID);
+    if (!piece || !_heroData || piece->HeroID() == _heroData->ID()) {
+        return;
+    }
+    UIHeroEquipStrengthenPart* part = Part(piece->Part());
+    if (!part || !part->IsHaveEquip()) {
+        ChangeWear(piece);
+        return;
+    }
+    auto data = std::make_shared<HeroEquipCompareData>();
+    data->targetEquip = part->equipData;
+    data->curEquip = piece;
+    data->callback = [self = eng::Ref<UIHeroEquipStrengthen>(this), piece](bool) {
+        if (self) {
+            self->ChangeWear(piece);
+        }
+    };
+    DialogContext ctx;
+    ctx.customContex = data;
+    DialogsPort::Current()->OpenUI("UIHeroEquipCompare", &ctx, false);
+}
+
+void UIHeroEquipStrengthen::ChangeWear(const std::shared_ptr<HeroEquipData>& piece) {
+    if (!piece || !_heroData) {
+        return;
+    }
+    const int64_t hero = _heroData->ID();
+    const int64_t id = piece->ID;
+    if (!piece->IsWear()) {
+        HeroEquipMgr::Instance()->ReqWearEquip(hero, id);
+        return;
+    }
+    DialogsPort::Current()->Open2(Localization::GetText("tip"), Localization::GetText("hero_equip_text_69"),
+                                  Localization::GetText("btn_ok"), Localization::GetText("btn_cancel"),
+                                  [self = eng::Ref<UIHeroEquipStrengthen>(this), hero, id](int32_t button) {
+                                      if (button == DialogsPort::Button1 && self) {
+                                          HeroEquipMgr::Instance()->ReqWearEquip(hero, id);
+                                      }
+                                  });
+}
+
+void UIHeroEquipStrengthen::RefreshAll() {
+    InitHeroEquip();
+    ShowEquipInfo();
+    RefeshPartInfo();
+    UpdateRedDot();
+}
+
+void UIHeroEquipStrengthen::OnEquipChange(bool unload) {
+    UIPopupMessage::Show(Localization::GetText(unload ? "hero_equip_text_68" : "hero_equip_text_57"),
+                         EMessageTipsStyle::IDLE);
+    RefreshAll();
+}
+
+void UIHeroEquipStrengthen::OnEquipStrengthenChange(bool star, const std::shared_ptr<std::vector<int64_t>>& result) {
+    if (star) {
+        DialogContext ctx;
+        ctx.customContex = result ? *result : std::vector<int64_t>{};
+        DialogsPort::Current()->OpenUI("UIHeroStrengthenView", &ctx, false);
+    } else {
+        UIPopupMessage::Show(Localization::GetText("hero_equip_text_58"), EMessageTipsStyle::IDLE);
+    }
+    RefreshAll();
+}
+
+void UIHeroEquipStrengthen::OnPropChange() {
+    RefeshPartInfo();
+    UpdateRedDot();
+}
+
+}  // namespace wendle

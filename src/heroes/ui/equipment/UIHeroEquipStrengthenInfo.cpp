@@ -1,0 +1,262 @@
+// The strengthening dialog's piece panel.
+#include "heroes/ui/equipment/UIHeroEquipStrengthenInfo.h"
+
+#include <utility>
+
+#include "base/BagMgr.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "heroes/equipment/HeroEquipAttrData.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipForgeMgr.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroEquipSuitData.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/ResItem.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+using Mode = EHeroEquipStrengthenType;
+
+constexpr eng::Color kSuitActive{0, 1, 0, 1};
+constexpr eng::Color kSuitInactive{0.5f, 0.5f, 0.5f, 1};
+
+void RegisterFields(eng::UiTypeTable& table) {
+    table.Register<UIHeroEquipStrengthenInfo>("UIHeroEquipStrengthenInfo", {});
+}
+
+/// The first cost item, or none when the row has no entry.
+const JCItemData* FirstCost(const std::vector<JCItemData>& costs) { return costs.empty() ? nullptr : &costs.front(); }
+
+/// A cost cell shows `costs`' first item with the player's amount; nothing without one.
+void ShowCost(ResItem* cell, std::vector<JCItemData> costs) {
+    if (cell && !costs.empty()) {
+        cell->SetPropAndBagData(costs.front());
+    }
+}
+
+}  // namespace
+
+void UIHeroEquipStrengthenInfo::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
+
+const std::vector<std::string>& UIHeroEquipStrengthenInfo::WidgetNames() {
+    static const std::vector<std::string> names = {
+        "goEquip",         "txtEquipName",     "txtLevel",    "txtType",        "txtStar",  "txtScore",
+        "txtBaseAttrName", "txtBaseAttrValue", "txtSuitAttr", "txtSuitProcess", "goAttr",   "goExAttr",
+        "goTakeOff",       "btnTakeOff",       "goUpLevel",   "txtUpLevel",     "goUpCost", "goUpStar",
+        "txtUpStar",       "goCost",           "btnLevel",    "btnStar"};
+    return names;
+}
+
+void UIHeroEquipStrengthenInfo::InitBase() {
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _equipItem = link->Get<HeroEquipItem>("goEquip");
+    _txtName = link->Get<eng::Text>("txtEquipName");
+    _txtLevel = link->Get<eng::Text>("txtLevel");
+    _txtType = link->Get<eng::Text>("txtType");
+    _txtStar = link->Get<eng::Text>("txtStar");
+    _txtScore = link->Get<eng::Text>("txtScore");
+    _txtBaseAttrName = link->Get<eng::Text>("txtBaseAttrName");
+    _txtBaseAttrValue = link->Get<eng::Text>("txtBaseAttrValue");
+    _txtSuitInfo = link->Get<eng::Text>("txtSuitAttr");
+    _txtSuitProcess = link->Get<eng::Text>("txtSuitProcess");
+    _attrTemp = link->Get("goAttr");
+    _attrContent = link->Get("goExAttr");
+    _goChangeRoot = link->Get("goTakeOff");
+    _goLevelRoot = link->Get("goUpLevel");
+    _txtUpLevel = link->Get<eng::Text>("txtUpLevel");
+    _levelCost = link->Get<ResItem>("goUpCost");
+    _goStarRoot = link->Get("goUpStar");
+    _txtUpStar = link->Get<eng::Text>("txtUpStar");
+    _starCost = link->Get<ResItem>("goCost");
+    link->AddClickEvent("btnTakeOff", [this] { OnClickTakeOff(); });
+    link->AddClickEvent("btnLevel", [this] { OnClickLevel(); });
+    link->AddClickEvent("btnStar", [this] { OnClickStar(); });
+}
+
+void UIHeroEquipStrengthenInfo::ShowEquipInfo(const std::shared_ptr<HeroEquipData>& equipData) {
+    _equipData = equipData;
+    InitBaseInfo();
+}
+
+void UIHeroEquipStrengthenInfo::ChangeStrengthenType(EHeroEquipStrengthenType type) {
+    _strengthenType = type;
+    SetShown(_goChangeRoot.get(), type == Mode::Change);
+    SetShown(_goLevelRoot.get(), type == Mode::Level);
+    SetShown(_levelCost.get(), type == Mode::Level);
+    SetShown(_goStarRoot.get(), type == Mode::Star);
+    SetShown(_starCost.get(), type == Mode::Star);
+    if (_equipData) {
+        InitUpInfo();
+    }
+}
+
+void UIHeroEquipStrengthenInfo::InitBaseInfo() {
+    HeroEquipData* piece = _equipData.get();
+    if (!piece) {
+        return;
+    }
+    if (HeroEquipItem* cell = _equipItem.get()) {
+        cell->Show(_equipData);
+        cell->SetEnableStar(false);
+        cell->SetUpEnable(false);
+        cell->SetLevel(0);
+    }
+    SetText(_txtName.get(), piece->Name());
+    std::string level = std::to_string(piece->Level());
+    if (piece->IsMaxLevel()) {
+        level += "(" + Localization::GetText("hero_equip_text_64") + ")";
+    }
+    SetText(_txtLevel.get(), level);
+    SetText(_txtType.get(), piece->SuitTypeName());
+    std::string star = Localization::GetText("hero_equip_text_55", piece->Star());
+    if (piece->IsMaxStar()) {
+        star += "(" + Localization::GetText("hero_equip_text_65") + ")";
+    }
+    SetText(_txtStar.get(), star);
+    SetText(_txtScore.get(), std::to_string(piece->EquipScore));
+    InitUpInfo();
+}
+
+void UIHeroEquipStrengthenInfo::InitUpInfo() {
+    InitSkillInfo();
+    SetBaseAttr();
+    SetExAttr();
+    SetLevelUp();
+    SetStarUp();
+}
+
+void UIHeroEquipStrengthenInfo::InitSkillInfo() {
+    HeroEquipData& piece = *_equipData;
+    const bool hasSkill = piece.IsHaveSuitSkill();
+    const auto suit = hasSkill ? piece.SuitData() : nullptr;
+    SetText(_txtSuitInfo.get(),
+            suit ? suit->SkillName() + ":" + suit->SkillDesc() : Localization::GetText("common_tip_null"));
+    if (eng::Text* line = _txtSuitInfo.get()) {
+        line->SetColor(piece.SuitActive() ? kSuitActive : kSuitInactive);
+    }
+    if (!hasSkill) {
+        SetText(_txtSuitProcess.get(), std::string());
+        return;
+    }
+    SetText(_txtSuitProcess.get(), piece.IsWear() ? text::Format("({0}/{1}){2}", piece.SuitWearCount(),
+                                                                 HeroEquipForgeMgr::PartCount, piece.SuitStateInfo())
+                                                  : piece.SuitStateInfo());
+}
+
+void UIHeroEquipStrengthenInfo::SetBaseAttr() {
+    const std::vector<HeroEquipAttrData> base = _equipData->BaseAttrText();
+    if (base.empty()) {
+        return;
+    }
+    const HeroEquipAttrData& main = base.front();
+    SetText(_txtBaseAttrName.get(), main.name);
+    std::string value = main.valueStr;
+    if (_strengthenType == Mode::Level && !_equipData->IsMaxLevel()) {
+        const auto normal = JCNormal::Instance();
+        const float per = normal ? static_cast<float>(normal->normal.equipLvupValue) / 10000.0f : 0.0f;
+        value += kLevelPreviewOpen + main.GetUpValueStr(per) + kLevelPreviewClose;
+    }
+    SetText(_txtBaseAttrValue.get(), value);
+}
+
+void UIHeroEquipStrengthenInfo::SetExAttr() {
+    const std::vector<HeroEquipAttrData> rows = _equipData->UpAttrText();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i >= _listItem.size()) {
+            eng::SceneObject* copy =
+                _attrTemp ? eng::Instantiate(*_attrTemp, _attrContent ? &_attrContent->transform() : nullptr) : nullptr;
+            if (!copy) {
+                break;
+            }
+            _listItem.emplace_back(copy->GetComponent<UILink>());
+        }
+        if (UILink* row = _listItem[i].get()) {
+            SetShown(row, true);
+            SetText(row->Get<eng::Text>("txtTitle"), rows[i].name);
+            SetText(row->Get<eng::Text>("txtDesc"), rows[i].valueStr);
+        }
+    }
+    for (size_t i = rows.size(); i < _listItem.size(); ++i) {
+        SetShown(_listItem[i].get(), false);
+    }
+}
+
+void UIHeroEquipStrengthenInfo::SetLevelUp() {
+    SetText(_txtUpLevel.get(), std::string());
+    if (_strengthenType != Mode::Level) {
+        return;
+    }
+    const bool below = !_equipData->IsMaxLevel();
+    SetShown(_goLevelRoot.get(), below);
+    if (!below) {
+        return;
+    }
+    SetText(_txtUpLevel.get(), std::to_string(_equipData->Level() + 1));
+    ShowCost(_levelCost.get(), _equipData->GetLevelUpCost(0));
+}
+
+void UIHeroEquipStrengthenInfo::SetStarUp() {
+    SetText(_txtUpStar.get(), std::string());
+    if (_strengthenType != Mode::Star) {
+        return;
+    }
+    const bool below = !_equipData->IsMaxStar();
+    SetShown(_goStarRoot.get(), below);
+    SetShown(_starCost.get(), below);
+    if (!below) {
+        return;
+    }
+    SetText(_txtUpStar.get(), Localization::GetText("hero_equip_text_55", _equipData->Star() + 1));
+    ShowCost(_starCost.get(), _equipData->GetStarUpCost(-1));
+}
+
+void UIHeroEquipStrengthenInfo::OnClickTakeOff() {
+    if (_equipData) {
+        HeroEquipMgr::Instance()->ReqTakeOffEquip(_equipData->HeroID(), _equipData->ID);
+    }
+}
+
+void UIHeroEquipStrengthenInfo::OnClickLevel() {
+    if (!_equipData || _equipData->IsMaxLevel()) {
+        return;
+    }
+    const std::vector<JCItemData> costs = _equipData->GetLevelUpCost(0);
+    if (!BagMgr::Instance()->CheckResEnough(FirstCost(costs))) {
+        UIPopupTips::ShowLocalized("not_enough_resource_tip");
+        return;
+    }
+    HeroEquipMgr::Instance()->ReqLevelUpEquip(_equipData->ID);
+}
+
+void UIHeroEquipStrengthenInfo::OnClickStar() {
+    if (!_equipData || _equipData->IsMaxStar()) {
+        return;
+    }
+    const std::vector<JCItemData> costs = _equipData->GetStarUpCost(-1);
+    if (!BagMgr::Instance()->CheckResEnough(FirstCost(costs))) {
+        UIPopupTips::ShowLocalized("not_enough_resource_tip");
+        return;
+    }
+    HeroEquipMgr::Instance()->ReqStarUpEquip(_equipData->ID);
+}
+
+}  // namespace wendle

@@ -1,0 +1,84 @@
+// The strengthening dialog's panel of the selected part's piece: name, level, suit, star and score lines, the main
+// and secondary attributes, the suit skill and progress, and per mode the take-off button or the next level or star
+// with its cost.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+#include "heroes/ui/equipment/EHeroEquipStrengthenType.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class HeroEquipData;
+class HeroEquipItem;
+class ResItem;
+class UILink;
+
+/// Registered as "UIHeroEquipStrengthenInfo"; it finds its widgets through the `UILink` on its own object.
+class UIHeroEquipStrengthenInfo final : public eng::Component {
+public:
+    static constexpr const char* kLevelPreviewOpen = "<color=#4ef321>>";
+    static constexpr const char* kLevelPreviewClose = "</color>";
+
+    /// Registers the layout type (once).
+    static void RegisterClass();
+    /// The names of the widgets it binds below it.
+    [[nodiscard]] static const std::vector<std::string>& WidgetNames();
+
+    /// Binds the widgets and the three buttons (the dialog calls it once, on creation).
+    void InitBase();
+    void ShowEquipInfo(const std::shared_ptr<HeroEquipData>& equipData);
+    /// Shows the controls of mode `type` and draws the piece's lines for it again.
+    void ChangeStrengthenType(EHeroEquipStrengthenType type);
+    void OnClickTakeOff();
+    void OnClickLevel();
+    void OnClickStar();
+
+    [[nodiscard]] const std::shared_ptr<HeroEquipData>& EquipData() const { return _equipData; }
+    [[nodiscard]] const std::vector<eng::Ref<UILink>>& AttrRows() const { return _listItem; }
+
+    eng::Ref<HeroEquipItem> _equipItem;
+    eng::Ref<eng::Text> _txtName;
+    eng::Ref<eng::Text> _txtLevel;
+    eng::Ref<eng::Text> _txtType;
+    eng::Ref<eng::Text> _txtStar;
+    eng::Ref<eng::Text> _txtScore;
+    eng::Ref<eng::Text> _txtBaseAttrName;
+    eng::Ref<eng::Text> _txtBaseAttrValue;
+    eng::Ref<eng::Text> _txtSuitInfo;
+    eng::Ref<eng::Text> _txtSuitProcess;
+    eng::Ref<eng::SceneObject> _attrTemp;
+    eng::Ref<eng::SceneObject> _attrContent;
+    eng::Ref<eng::SceneObject> _goChangeRoot;
+    eng::Ref<eng::SceneObject> _goLevelRoot;
+    eng::Ref<eng::Text> _txtUpLevel;
+    eng::Ref<ResItem> _levelCost;
+    eng::Ref<eng::SceneObject> _goStarRoot;
+    eng::Ref<eng::Text> _txtUpStar;
+    eng::Ref<ResItem> _starCost;
+
+private:
+    void InitBaseInfo();
+    void InitUpInfo();
+    void InitSkillInfo();
+    void SetBaseAttr();
+    void SetExAttr();
+    void SetLevelUp();
+    void SetStarUp();
+
+    EHeroEquipStrengthenType _strengthenType = EHeroEquipStrengthenType::Change;
+    std::shared_ptr<HeroEquipData> _equipData;
+    std::vector<eng::Ref<UILink>> _listItem;
+};
+
+}  // namespace wendle
