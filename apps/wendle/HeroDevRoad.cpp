@@ -1,6 +1,7 @@
 // The hero development road: the level-up dialog opened by name for the first fixture hero, its first row's use
-// button and the overshoot question answered yes, then the rank-up dialog's button; each request and reply is
-// printed with the level or star it brought, and the rank-up's success message with its style.
+// button and the overshoot question answered yes, then the rank-up dialog's button, then the equipment dialog's
+// one-tap wear and take-off-all; each request and reply is printed with what it changed, and the rank-up's success
+// message with its style.
 #include "HeroDevRoad.h"
 
 #include <any>
@@ -15,9 +16,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "heroes/equipment/HeroEquipData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
+#include "heroes/ui/equipment/UIHeroEquip.h"
+#include "heroes/ui/equipment/UIHeroEquipPartData.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 #include "heroes/UIHeroBagItemData.h"
@@ -25,6 +29,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/widgets/KQButton.h"
@@ -34,6 +39,8 @@ namespace {
 
 constexpr const char* kLevelUp = "game.upgradeHero";
 constexpr const char* kRankUp = "game.upgradeStarHero";
+constexpr const char* kWear = "game.equipItem";
+constexpr const char* kUnload = "game.unEquipItem";
 /// The first row's use button: the rows are copies of one template, in the dialog's order.
 constexpr const char* kFirstUse = "UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse";
 
@@ -158,6 +165,60 @@ int RankUp(RoadSteps& road, CUIManager& ui) {
     return 0;
 }
 
+/// The pieces the hero wears, by part ("-" for an empty part).
+std::string WornOf(const UIHeroEquip& dialog) {
+    std::string out;
+    for (const auto& [part, slot] : dialog.Slots()) {
+        out += (out.empty() ? "" : " ") + (slot->equipData ? std::to_string(slot->equipData->ID) : std::string("-"));
+    }
+    return out;
+}
+
+/// Presses `button` and waits for `count` replies of `command`; prints the requests, each reply's code and what
+/// the slots show then.
+bool PressAndAnswer(RoadSteps& road, const std::string& button, const std::string& command, size_t count) {
+    const size_t before = road.frames.replies[command].size();
+    if (!road.Press("UIHeroEquip/" + button)) {
+        return false;
+    }
+    if (!road.Wait([&] { return road.frames.replies[command].size() >= before + count; }, command + " replies")) {
+        return false;
+    }
+    road.PrintSent(command);
+    const std::vector<std::string>& replies = road.frames.replies[command];
+    for (size_t i = before; i < replies.size(); ++i) {
+        Print("<- " + command + " code " + CodeOf(replies[i]));
+    }
+    return true;
+}
+
+int Equipment(RoadSteps& road, CUIManager& ui) {
+    // As the function jump opens it: by name, with the hero as the first argument.
+    auto context = std::make_shared<UIContex>();
+    context->args.emplace_back(Hero());
+    ui.OpenUI("UIHeroEquip", context, true);
+    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroEquip>() != nullptr; }, "equipment dialog")) {
+        return 1;
+    }
+    const eng::Ref<UIHeroEquip> dialog(RoadSteps::Dialog<UIHeroEquip>());
+    Print("equipment: worn " + WornOf(*dialog));
+    // One-tap wear sends one request per part a better free piece fits; take-off sends one per worn piece.
+    if (!PressAndAnswer(road, "btnWear", kWear, 1) ||
+        !road.Wait([&] { return dialog && WornOf(*dialog) == "3001 3002 - -"; }, "worn pieces")) {
+        return 1;
+    }
+    Print("equipment: worn " + WornOf(*dialog));
+    if (!PressAndAnswer(road, "btnUnload", kUnload, 2) ||
+        !road.Wait([&] { return dialog && WornOf(*dialog) == "- - - -"; }, "taken off")) {
+        return 1;
+    }
+    Print("equipment: worn " + WornOf(*dialog));
+    return road.Press("UIHeroEquip/btnClose") &&
+                   road.Wait([] { return RoadSteps::Dialog<UIHeroEquip>() == nullptr; }, "equipment closed")
+               ? 0
+               : 1;
+}
+
 }  // namespace
 
 int HeroDevRoad::Run(eng::Engine& engine) {
@@ -171,7 +232,7 @@ int HeroDevRoad::Run(eng::Engine& engine) {
         Print("no hero " + std::to_string(kHero));
         return 1;
     }
-    if (LevelUp(road, *ui) != 0 || RankUp(road, *ui) != 0) {
+    if (LevelUp(road, *ui) != 0 || RankUp(road, *ui) != 0 || Equipment(road, *ui) != 0) {
         return 1;
     }
     Print("done");

@@ -1,5 +1,6 @@
 // The hero development road: once the hall stands, the level-up dialog of the first fixture hero is opened by
-// name and one experience item used from its first row, then the rank-up dialog raises the hero's star.
+// name and one experience item used from its first row, then the rank-up dialog raises the hero's star, then the
+// equipment dialog wears the better free piece and takes every piece off.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 
 namespace wendle::app {
 
-/// Presses the level-up and rank-up dialogs' buttons as a player would and prints each request, each reply with
-/// what it changed, and the success message.
+/// Presses the level-up, rank-up and equipment dialogs' buttons as a player would and prints each request, each
+/// reply with what it changed, and the success message.
 class HeroDevRoad {
 public:
     /// How long one step (a dialog showing, a reply) may take.

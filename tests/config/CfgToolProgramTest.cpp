@@ -259,6 +259,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",
          "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
          "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         // the hero-dev road's worn piece and exclusive piece
+         "Assets/ArtResources/Textures/Icons/HeroEquip/equip_80001",
+         "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001",
          // the march road's battle report: a reward item and the creep's soldier icon
          "Assets/ArtResources/Textures/Icons/Item/item_2", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the march road's soldier icons and backgrounds

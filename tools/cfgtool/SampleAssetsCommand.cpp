@@ -150,7 +150,10 @@ constexpr const char* kSpritePictures[] = {
     // the hero-dev road's experience items and its hero's portrait
     "Assets/ArtResources/Textures/Atlas/Card/card5003", "Assets/ArtResources/Textures/Atlas/Card/card5004",
     "Assets/ArtResources/Textures/Atlas/Card/card5005", "Assets/ArtResources/Textures/Atlas/Card/card5006",
-    "Assets/ArtResources/Textures/Atlas/Card/card5007", "Assets/ArtResources/Textures/Atlas/Hero/hero6001"};
+    "Assets/ArtResources/Textures/Atlas/Card/card5007", "Assets/ArtResources/Textures/Atlas/Hero/hero6001",
+    // the hero-dev road's equipment dialog: the worn piece and the hero's exclusive piece
+    "Assets/ArtResources/Textures/Icons/HeroEquip/equip_80001",
+    "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

@@ -794,8 +794,9 @@ TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
 }
 
 // The hero development road uses the first item row of the first hero's level-up dialog, answers the question of
-// the experience it would lose, then raises the hero's star on the rank-up dialog; a second run says the same.
-TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroWithAnItemAndRaisesItsStar) {
+// the experience it would lose, raises the hero's star on the rank-up dialog, then wears the better free piece and
+// takes every piece off on the equipment dialog; a second run says the same.
+TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAndTakesOffItsEquipment) {
     const std::vector<std::string> transcript = {
         "road hero-dev: level-up: <color=#00A6DE>Hero 1</color>, Level 19, experience 0/300, 5 item rows",
         "road hero-dev: first row: Experience tome (1) +2000 experience",
@@ -807,6 +808,15 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroWithAnItemAndRaisesItsSt
         R"(road hero-dev: -> game.upgradeStarHero {"heroId":7001,"eatHeroId":null})",
         "road hero-dev: <- game.upgradeStarHero code 0 star 1 -> 2",
         "road hero-dev: message Star raised in style 1001",
+        "road hero-dev: equipment: worn 3001 - - -",
+        R"(road hero-dev: -> game.equipItem {"id":3002,"hero_id":7001})",
+        "road hero-dev: <- game.equipItem code 0",
+        "road hero-dev: equipment: worn 3001 3002 - -",
+        R"(road hero-dev: -> game.unEquipItem {"id":3001,"hero_id":7001})",
+        R"(road hero-dev: -> game.unEquipItem {"id":3002,"hero_id":7001})",
+        "road hero-dev: <- game.unEquipItem code 0",
+        "road hero-dev: <- game.unEquipItem code 0",
+        "road hero-dev: equipment: worn - - - -",
         "road hero-dev: done"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "hero-dev", "--seconds", kLoginRunSeconds}), transcript, run);
