@@ -1,5 +1,6 @@
 // A hero's world-map page: the six lowest bonuses in display order, a locked skill's hint and its tip, a skill at its
-// top level, another player's hero, a refused icon name, and the upgrade button's opening of the upgrade dialog.
+// top level, another player's hero, a refused icon name, the upgrade button's opening of the upgrade dialog, and the
+// page as the details dialog's second tab.
 #include <any>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroSkillSlgData.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
+#include "heroes/ui/details/UIHeroDetails.h"
 #include "worldmap/ui/march/HeroSlgFixture.h"
 #include "worldmap/ui/march/UIHeroDetailSkillSlgCom.h"
 #include "worldmap/ui/march/UIHeroDetailsSlg.h"
@@ -142,6 +144,17 @@ TEST_F(UIHeroDetailsSlgTest, AnotherPlayersHeroHasNoButtonsInAnyBlock) {
     }
     EXPECT_EQ(TextOf(page->SkillBlock(0)->_txtSkillExp.get()), "50/200");
     EXPECT_TRUE(Visible(page->AttrRow(5)));
+}
+
+TEST_F(UIHeroDetailsSlgTest, TheDetailsDialogsSecondTabIsThisPage) {
+    UIHeroDetails* details = Open<UIHeroDetails>(std::make_shared<UIContex>(1, std::any(Record(kHero))));
+    ASSERT_NE(details, nullptr);
+    auto* page = dynamic_cast<UIHeroDetailsSlg*>(details->SlgPanel());
+    ASSERT_NE(page, nullptr) << "made by its registered name on the world-map node";
+    details->OnTabTypeClick(1);
+    EXPECT_TRUE(page->GameObject().ActiveInHierarchy());
+    details->OnTabTypeClick(0);
+    EXPECT_FALSE(page->GameObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatItemData.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
@@ -152,6 +154,17 @@ TEST_F(UIHeroSkillSlgUpTest, TheRequestNamesTheSkillsPlaceAndTheDialogClosesOnly
     EXPECT_EQ(net.Body(kCommand, 2), R"({"idx":0,"heroId":6001,"secondaryCards":{},"secondaryHeros":[6003]})");
     ASSERT_TRUE(
         net.Pump([&] { return mgr->Get<UIHeroSkillSlgUp>() == nullptr || !mgr->Get<UIHeroSkillSlgUp>()->IsShow(); }));
+}
+
+TEST_F(UIHeroSkillSlgUpTest, OnlyTheWorldMapSkillsSuccessRedrawsIt) {
+    UIHeroSkillSlgUp* dlg = Show(1);
+    ASSERT_NE(dlg, nullptr);
+    Feed(*dlg, 6002);
+    CEventManager::FireEvent(EventSender(), CEvent::HeroSkillUp{});
+    EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{6002, 1}})) << "the main skill's success is not its own";
+    CEventManager::FireEvent(EventSender(), CEvent::HeroSkillSlgUp{});
+    EXPECT_TRUE(Selected(*dlg).empty()) << "drawn again from the start";
+    EXPECT_TRUE(dlg->IsShow()) << "below the top level it stays";
 }
 
 TEST_F(UIHeroSkillSlgUpTest, TheOtherPlacesNameTheirOwnSkill) {
