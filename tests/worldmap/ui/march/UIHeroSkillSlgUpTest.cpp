@@ -156,6 +156,30 @@ TEST_F(UIHeroSkillSlgUpTest, TheRequestNamesTheSkillsPlaceAndTheDialogClosesOnly
         net.Pump([&] { return mgr->Get<UIHeroSkillSlgUp>() == nullptr || !mgr->Get<UIHeroSkillSlgUp>()->IsShow(); }));
 }
 
+TEST_F(UIHeroSkillSlgUpTest, OneKeyCoversWhatTheWorldMapSkillsLevelStillNeeds) {
+    UIHeroSkillSlgUp* dlg = Show(1);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->OneKeyNeedExp(), 150);
+    ASSERT_TRUE(ui.Click("btnOneKey"));
+    EXPECT_EQ(Selected(*dlg), (std::map<int64_t, int32_t>{{72, 3}})) << "three fragments of 50 cover 150";
+    EXPECT_EQ(TextOf(dlg->_txtSkillExp.get()), "0/300");
+    EXPECT_EQ(dlg->TargetLevel(), 3);
+}
+
+TEST_F(UIHeroSkillSlgUpTest, ASkillAtItsTopRefusesOneKeyAndTheRequest) {
+    UIHeroSkillSlgUp* dlg = Show(2);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->IsSkillMaxLevel());
+    EXPECT_EQ(TextOf(dlg->_txtSkillExp.get()), "400/400");
+    EXPECT_FALSE(Shown(dlg->_txtNextAttr.get()));
+    for (const char* button : {"btnOneKey", "btnEat"}) {
+        HideTip();
+        ASSERT_TRUE(ui.Click(button));
+        EXPECT_TRUE(h.RunUntil([] { return Tip() == "T:fully_trained_label"; }, 10)) << button << ": " << Tip();
+    }
+    EXPECT_FALSE(Waiting());
+}
+
 TEST_F(UIHeroSkillSlgUpTest, OnlyTheWorldMapSkillsSuccessRedrawsIt) {
     UIHeroSkillSlgUp* dlg = Show(1);
     ASSERT_NE(dlg, nullptr);
