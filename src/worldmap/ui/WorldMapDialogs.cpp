@@ -19,6 +19,8 @@
 #include "worldmap/ui/kingcity/UIKingCity.h"
 #include "worldmap/ui/kingcity/UIKingCityReward.h"
 #include "worldmap/ui/kingcity/UISlgClickKingCity.h"
+#include "worldmap/ui/march/UIHeroDetailsSlg.h"
+#include "worldmap/ui/march/UIHeroSkillSlgUp.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
 #include "worldmap/ui/march/UISlgGoOutTo.h"
 #include "worldmap/ui/march/UISlgTeamAddition.h"
@@ -145,6 +147,10 @@ void RegisterWorldMapDialogs() {
     MiniMapController::RegisterClass();
     MiniMapRenderer::RegisterClass();
     UISlgThumbnail::RegisterClass();
+
+    // A hero's world-map page of the hero details dialog, and its world-map skill upgrade.
+    UIHeroDetailsSlg::RegisterClass();
+    UIHeroSkillSlgUp::RegisterClass();
 }
 
 }  // namespace wendle

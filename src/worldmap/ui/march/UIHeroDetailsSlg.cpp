@@ -1,0 +1,106 @@
+// The world-map page of the hero details dialog.
+#include "worldmap/ui/march/UIHeroDetailsSlg.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiTypeTable.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroSkillSlgData.h"
+#include "heroes/HeroSlgData.h"
+#include "heroes/SlgBuffData.h"
+#include "heroes/ui/attributes/UIHeroAttrItem.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "ui/shared/WidgetShow.h"
+#include "worldmap/ui/march/UIHeroDetailSkillSlgCom.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::ChildComponent;
+using widget_show::SetShown;
+
+void RegisterTypes(eng::UiTypeTable& table) { table.Register<UIHeroDetailsSlg>("UIHeroDetailsSlg", {}); }
+
+/// Argument `i` as a `T`, or null when it is missing or another type.
+template <class T>
+std::shared_ptr<T> ArgAs(const std::vector<std::any>& args, size_t i) {
+    if (i >= args.size()) {
+        return nullptr;
+    }
+    const auto* p = std::any_cast<std::shared_ptr<T>>(&args[i]);
+    return p ? *p : nullptr;
+}
+
+}  // namespace
+
+void UIHeroDetailsSlg::RegisterClass() {
+    UIHeroAttrItem::RegisterClass();
+    UIHeroDetailSkillSlgCom::RegisterClass();
+    eng::UiTypeTable::Ship(&RegisterTypes);
+}
+
+void UIHeroDetailsSlg::OnAwake() {
+    const eng::SceneObject& self = GameObject();
+    for (size_t i = 0; i < kAttrRows; ++i) {
+        _comAttrs[i] = ChildComponent<UIHeroAttrItem>(self, "goAttribute/UIHeroAttrItem" + std::to_string(i));
+        SetShown(_comAttrs[i].get(), false);
+    }
+    for (size_t i = 0; i < kSkillBlocks; ++i) {
+        _comSkills[i] = ChildComponent<UIHeroDetailSkillSlgCom>(self, "goSkill/goSkill" + std::to_string(i + 1));
+    }
+}
+
+void UIHeroDetailsSlg::OnShow() {
+    const bool* isOther = args.size() > 1 ? std::any_cast<bool>(&args[1]) : nullptr;
+    _isOther = isOther && *isOther;
+    if (_isOther) {
+        ShowOther();
+        return;
+    }
+    _openParam = ArgAs<UIHeroBagItemData>(args, 0);
+    _heroData = _openParam ? _openParam->GetHeroData() : nullptr;
+    _heroSlgData = _heroData ? _heroData->GetHeroSlgData() : nullptr;
+    SetAttr();
+    SetSkillInfo();
+}
+
+void UIHeroDetailsSlg::ShowOther() {
+    _openParam = nullptr;
+    _heroData = ArgAs<HeroData>(args, 0);
+    _heroSlgData = _heroData ? _heroData->GetHeroSlgData() : nullptr;
+    SetAttr();
+    SetSkillInfo();
+}
+
+void UIHeroDetailsSlg::SetAttr() {
+    std::vector<std::shared_ptr<SlgBuffData>> buffs;
+    if (_heroSlgData) {
+        buffs = _heroSlgData->AllBuffData();
+    }
+    std::erase(buffs, nullptr);
+    std::stable_sort(buffs.begin(), buffs.end(), [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    for (size_t i = 0; i < kAttrRows; ++i) {
+        UIHeroAttrItem* row = _comAttrs[i].get();
+        SetShown(row, i < buffs.size());
+        if (row && i < buffs.size()) {
+            row->SetShowContent(buffs[i]->Name(), buffs[i]->StrValue(false), 0);
+        }
+    }
+}
+
+void UIHeroDetailsSlg::SetSkillInfo() {
+    for (size_t i = 0; i < kSkillBlocks; ++i) {
+        UIHeroDetailSkillSlgCom* block = _comSkills[i].get();
+        const auto* skill = _heroSlgData ? _heroSlgData->Skills().Find(static_cast<int32_t>(i + 1)) : nullptr;
+        SetShown(block, skill != nullptr);
+        if (block && skill) {
+            block->Show(_openParam, *skill, _isOther);
+        }
+    }
+}
+
+}  // namespace wendle
