@@ -22,6 +22,7 @@
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
 #include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/ui/details/UIHeroDetailsOther.h"
+#include "heroes/ui/drill/UIHeroDrillSmallItem.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
@@ -109,6 +110,9 @@ void RegisterHeroDialogs() {
     UIHeroLotInfo::RegisterClass();
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
+
+    // The hero training: the slot widget.
+    UIHeroDrillSmallItem::RegisterClass();
 }
 
 }  // namespace wendle
