@@ -22,6 +22,8 @@
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
 #include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/ui/details/UIHeroDetailsOther.h"
+#include "heroes/ui/drill/UIHeroDrillChoice.h"
+#include "heroes/ui/drill/UIHeroDrillDetail.h"
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
@@ -111,8 +113,10 @@ void RegisterHeroDialogs() {
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
 
-    // The hero training: the slot widget.
+    // The hero training: the slot widget, the hero choice and the slot details.
     UIHeroDrillSmallItem::RegisterClass();
+    UIHeroDrillChoice::RegisterClass();
+    UIHeroDrillDetail::RegisterClass();
 }
 
 }  // namespace wendle
