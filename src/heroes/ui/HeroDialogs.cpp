@@ -2,6 +2,7 @@
 #include "heroes/ui/HeroDialogs.h"
 
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/arena/UIHeroBattle.h"
 #include "heroes/ui/attributes/UIHeroAttrCom.h"
 #include "heroes/ui/attributes/UIHeroAttrCom2.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
@@ -117,6 +118,9 @@ void RegisterHeroDialogs() {
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroDrillChoice::RegisterClass();
     UIHeroDrillDetail::RegisterClass();
+
+    // The hero arena and its opponent rows.
+    UIHeroBattle::RegisterClass();
 }
 
 }  // namespace wendle
