@@ -86,7 +86,9 @@ void UIHeroBattle::RegisterClass() {
     widgets.push_back({"btnBattle", K::Btn, {}});
     widgets.push_back({"goContent", K::Go, {}});
     for (int i = 1; i <= kRows; ++i) {
-        widgets.push_back({"goContent/goPlayerItem" + std::to_string(i), K::Registered, "UIHeroBattlePlayerItem"});
+        const std::string row = "goContent/goPlayerItem" + std::to_string(i);
+        widgets.push_back({row, K::Registered, "UIHeroBattlePlayerItem"});
+        widgets.push_back({row + "/imgIconTier", K::Img, {}});
     }
     DialogRegistry::Register<UIHeroBattle, CGameUI>(kResKey, true, std::move(widgets));
 }

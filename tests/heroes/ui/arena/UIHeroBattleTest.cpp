@@ -25,11 +25,15 @@
 #include "heroes/ui/HeroUiFixture.h"
 #include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
 #include "player/RankMgr.h"
 #include "player/RankRewardMgr.h"
+#include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
@@ -104,6 +108,9 @@ TEST_F(UIHeroBattleTest, EachShowingAsksThreeThingsAndTheOpponentsFollowTheRankK
     // The list came before the first rank: T = 7.
     EXPECT_EQ(Offered(*dlg), (std::vector<int32_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(RowsShown(*dlg), 5U);
+    ASSERT_NE(dlg->Rows()[0]->IconTier(), nullptr);
+    EXPECT_TRUE(Shown(dlg->Rows()[0]->IconTier()));
+    EXPECT_EQ(Sprite(dlg->Rows()[0]->IconTier()), "tier_1");
     EXPECT_EQ(dlg->MineRank(), 20);
     EXPECT_EQ(TextOf(dlg->_txtRank.get()), "20");
     EXPECT_EQ(TextOf(dlg->_txtUpSpeed.get()), "20/H");
@@ -123,6 +130,7 @@ TEST_F(UIHeroBattleTest, EachShowingAsksThreeThingsAndTheOpponentsFollowTheRankK
     const UIHeroBattlePlayerItem& first = *dlg->Rows()[0];
     EXPECT_EQ(TextOf(first._txtName.get()), "P18");
     EXPECT_EQ(TextOf(first._txtRank.get()), "1800");
+    EXPECT_FALSE(Shown(first.IconTier())) << "1800 points have no tier row";
     ASSERT_TRUE(first._goHeroIcon);
     const auto portrait = HeroMgr::Instance()->GetHeroDataWithCfgID(UIHeroBattlePlayerItem::kDefaultHeroPic);
     ASSERT_NE(portrait, nullptr);
@@ -195,6 +203,30 @@ TEST_F(UIHeroBattleTest, HidingAtTheSelectionStepAdvancesTheTutorialAndALateAnsw
     GuideMgr::Instance()->SetIsGuideHeroJJSet(false);
     EXPECT_FALSE(UIHeroBattlePlayerItem::ClickAction());
     ASSERT_TRUE(Answered(2));
+}
+
+TEST_F(UIHeroBattleTest, UsedAttemptsCountDownFromTheirLastUseAndTheSettlementTicksEachSecond) {
+    UIHeroBattle* dlg = Open<UIHeroBattle>();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Answered(1));
+    const int64_t now = Utility::GetServerTime();
+    PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    const auto used = player.GetVar("hero_battle_9");
+    const auto settled = player.GetVar("hero_area_s");
+    ASSERT_TRUE(used && settled);
+    used->value = 5;
+    used->last_time = now;
+    settled->last_time = now - 600;
+    dlg->SetUpTime();
+    dlg->SetBattleCount();
+    EXPECT_EQ(TextOf(dlg->_txtEndCount.get()), "T:pve_times<color=#E7D742>0</color>");
+    EXPECT_EQ(TextOf(dlg->_txtCountDown.get()), "T:cd_time<color=#E7D742>" + Utility::ToDHM(1800) + "</color>");
+    EXPECT_EQ(TextOf(dlg->_txtUpTime.get()), Utility::ToDHM(3000));
+    // Both counters tick once a second while the dialog shows.
+    ASSERT_TRUE(h.RunUntil([&] { return TextOf(dlg->_txtUpTime.get()) != Utility::ToDHM(3000); }, 200));
+    EXPECT_EQ(TextOf(dlg->_txtUpTime.get()), Utility::ToDHM(2999));
+    const auto left = static_cast<int32_t>(1800 + now - Utility::GetServerTime());
+    EXPECT_EQ(TextOf(dlg->_txtCountDown.get()), "T:cd_time<color=#E7D742>" + Utility::ToDHM(left) + "</color>");
 }
 
 }  // namespace
