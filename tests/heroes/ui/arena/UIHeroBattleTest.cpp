@@ -38,10 +38,10 @@
 namespace wendle::test {
 namespace {
 
-// Reward group 9: 50 honor an hour for ranks 1-10, 20 for 11-30 (none beyond); group 10: a tier icon for 0-999 points.
+// Reward group 9: 50 honor an hour for ranks 1-10, 20 for 11-19 (none beyond); group 10: a tier icon for 0-999 points.
 constexpr const char* kRewards = R"({"rank_reward": {
     "9": [{"groupId": 9, "rank": [1, 10], "rewards": [{"type": 1, "id": 1, "number": 50}]},
-          {"groupId": 9, "rank": [11, 30], "rewards": [{"type": 1, "id": 1, "number": 20}]}],
+          {"groupId": 9, "rank": [11, 19], "rewards": [{"type": 1, "id": 1, "number": 20}]}],
     "10": [{"groupId": 10, "rank": [0, 999], "extraData": {"icon": "tier_1"}}]}})";
 
 // The scenario: the player (10001) owns one hero; the stored arena list holds 25 players of ranks 0-24 (the player at
@@ -113,7 +113,7 @@ TEST_F(UIHeroBattleTest, EachShowingAsksThreeThingsAndTheOpponentsFollowTheRankK
     EXPECT_EQ(Sprite(dlg->Rows()[0]->IconTier()), "tier_1");
     EXPECT_EQ(dlg->MineRank(), 20);
     EXPECT_EQ(TextOf(dlg->_txtRank.get()), "20");
-    EXPECT_EQ(TextOf(dlg->_txtUpSpeed.get()), "20/H");
+    EXPECT_EQ(TextOf(dlg->_txtUpSpeed.get()), "0/H") << "rank 20 has no reward row: nothing an hour";
     EXPECT_EQ(TextOf(dlg->_txtEndCount.get()), "T:pve_times<color=#E7D742>5</color>");
     EXPECT_EQ(TextOf(dlg->_txtCountDown.get()), "T:cd_time<color=#E7D742>FULL</color>");
     EXPECT_EQ(TextOf(dlg->_txtUpTime.get()), Utility::ToDHM(3000));
@@ -227,6 +227,28 @@ TEST_F(UIHeroBattleTest, UsedAttemptsCountDownFromTheirLastUseAndTheSettlementTi
     EXPECT_EQ(TextOf(dlg->_txtUpTime.get()), Utility::ToDHM(2999));
     const auto left = static_cast<int32_t>(1800 + now - Utility::GetServerTime());
     EXPECT_EQ(TextOf(dlg->_txtCountDown.get()), "T:cd_time<color=#E7D742>" + Utility::ToDHM(left) + "</color>");
+}
+
+TEST_F(UIHeroBattleTest, TheLineUpTutorialStepsFireTheirEvents) {
+    EventTap<CEvent::GuideTriggerNext, CEvent::GuideInterrupt> guide;
+    GuideMgr::Instance()->SetIsGuideHeroJJSet(true);
+    GuideMgr::Instance()->SetGuideHeroJJSetIndex(7);
+    UIHeroBattle* dlg = Open<UIHeroBattle>();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(guide.Of<CEvent::GuideTriggerNext>().size(), 1U);
+    EXPECT_EQ(guide.Of<CEvent::GuideTriggerNext>()[0].SetpName, "step098");
+
+    // Step 10: the battle button without a selection breaks the step off; with one it goes on.
+    GuideMgr::Instance()->SetGuideHeroJJSetIndex(10);
+    ASSERT_TRUE(ui.Click("btnBattle"));
+    EXPECT_EQ(guide.Count<CEvent::GuideInterrupt>(), 1U);
+    dlg->Rows()[0]->OnClick();
+    ASSERT_TRUE(ui.Click("btnBattle"));
+    ASSERT_EQ(guide.Of<CEvent::GuideTriggerNext>().size(), 2U);
+    EXPECT_EQ(guide.Of<CEvent::GuideTriggerNext>()[1].SetpName, "step101");
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.enterBattle") == 1U; }));
+    GuideMgr::Instance()->SetIsGuideHeroJJSet(false);
 }
 
 }  // namespace
