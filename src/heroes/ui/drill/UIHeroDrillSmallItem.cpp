@@ -139,9 +139,11 @@ void UIHeroDrillSmallItem::SetConfig(std::shared_ptr<UIHeroBagItemData> data) {
 }
 
 int32_t UIHeroDrillSmallItem::Remaining() const {
-    // Taken in 32 bits, as the server's counters are.
-    return static_cast<int32_t>(_heroesShareLevel->timestamp + _timeCD) -
-           static_cast<int32_t>(Utility::GetServerTime());
+    // Taken in 32 bits, as the server's counters are: computed modulo 2^64 and cut, it wraps as the 32-bit sum and
+    // difference would, and no value the server sends can overflow on the way.
+    const uint64_t sum = static_cast<uint64_t>(_heroesShareLevel->timestamp) + static_cast<uint64_t>(_timeCD) -
+                         static_cast<uint64_t>(Utility::GetServerTime());
+    return static_cast<int32_t>(static_cast<uint32_t>(sum));
 }
 
 void UIHeroDrillSmallItem::CheckCD() {

@@ -1,5 +1,6 @@
 // The training slot: the cooldown countdown to the free view, the first locked slot's condition or cost, the other
 // locked slots' bare lock, the stars, badge and level text of a hero, the red dot by state and the click by state.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,11 @@ TEST_F(UIHeroDrillSmallItemTest, ACoolingSlotCountsDownEachSecondAndTurnsFreeBel
     EXPECT_EQ(slots[0]->State(), UIHeroDrillSmallItem::kStateFree) << "remaining 0: free at once";
     EXPECT_TRUE(Shown(slots[0]->_goPlus.get()));
     EXPECT_FALSE(Shown(slots[0]->_goTimer.get()));
+    // The remaining time is a 32-bit number: 2^32 s ahead reads as none.
+    slots[0]->SetConfig(Record(1, 0, now - kCD + (int64_t{1} << 32)));
+    EXPECT_EQ(slots[0]->State(), UIHeroDrillSmallItem::kStateFree);
+    slots[0]->SetConfig(Record(1, 0, INT64_MAX));  // no overflow on the way
+    EXPECT_NE(slots[0]->State(), UIHeroDrillSmallItem::kStateHero);
 
     slots[1]->SetConfig(Record(2, 0, now - kCD + 5));
     EXPECT_EQ(slots[1]->State(), UIHeroDrillSmallItem::kStateCooling);
