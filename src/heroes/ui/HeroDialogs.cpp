@@ -2,6 +2,7 @@
 #include "heroes/ui/HeroDialogs.h"
 
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/arena/UIHeroBattle.h"
 #include "heroes/ui/attributes/UIHeroAttrCom.h"
 #include "heroes/ui/attributes/UIHeroAttrCom2.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
@@ -22,6 +23,9 @@
 #include "heroes/ui/cells/UIHeroPedestalItem.h"
 #include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/ui/details/UIHeroDetailsOther.h"
+#include "heroes/ui/drill/UIHeroDrillChoice.h"
+#include "heroes/ui/drill/UIHeroDrillDetail.h"
+#include "heroes/ui/drill/UIHeroDrillSmallItem.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
@@ -133,6 +137,14 @@ void RegisterHeroDialogs() {
     UIHeroEquipStrengthen::RegisterClass();
     UIHeroStrengthenView::RegisterClass();
     UIHeroEquipSpecial::RegisterClass();
+
+    // The hero training: the slot widget, the hero choice and the slot details.
+    UIHeroDrillSmallItem::RegisterClass();
+    UIHeroDrillChoice::RegisterClass();
+    UIHeroDrillDetail::RegisterClass();
+
+    // The hero arena and its opponent rows.
+    UIHeroBattle::RegisterClass();
 }
 
 }  // namespace wendle

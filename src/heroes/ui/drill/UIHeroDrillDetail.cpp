@@ -1,0 +1,191 @@
+// The dialog of a training slot that holds a hero.
+#include "heroes/ui/drill/UIHeroDrillDetail.h"
+
+#include <string>
+
+#include "app/ports/DialogsPort.h"
+#include "config/tables/JCHeroLevelBreak.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "net/records/HeroRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr int64_t kBreakLevel = 200;     ///< where the break-through levels start
+constexpr int32_t kLevelBreakGroup = 1;  ///< the hero level break rows
+
+void OpenWithHero(const char* dialog, const std::shared_ptr<UIHeroBagItemData>& hero) {
+    DialogContext ctx;
+    ctx.customContex = hero;
+    DialogsPort::Current()->OpenUI(dialog, &ctx, false);
+}
+
+}  // namespace
+
+void UIHeroDrillDetail::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec star{"goStars/imgStar", K::Img, {}};
+    star.inactive = true;
+    DialogRegistry::Register<UIHeroDrillDetail, CGameUI>(kResKey, true,
+                                                         {{"imgHeroIcon", K::Img, {}},
+                                                          {"imgHeroType", K::Img, {}},
+                                                          {"txtHeroLv", K::Txt, {}},
+                                                          {"goStars", K::Go, {}},
+                                                          star,
+                                                          {"txtName", K::Txt, {}},
+                                                          {"btnUp", K::Btn, {}},
+                                                          {"imgUpRed", K::Img, {}},
+                                                          {"btnClose", K::Btn, {}},
+                                                          {"btnStop", K::Btn, {}}});
+}
+
+void UIHeroDrillDetail::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _imgHeroIcon = link->Get<eng::Image>("imgHeroIcon");
+    _imgHeroType = link->Get<eng::Image>("imgHeroType");
+    _txtHeroLv = link->Get<eng::Text>("txtHeroLv");
+    _goStars = link->Get("goStars");
+    _imgStar = link->Get<eng::Image>("imgStar");
+    _txtName = link->Get<eng::Text>("txtName");
+    _btnUp = link->Get<eng::Button>("btnUp");
+    if (_btnUp) {
+        eng::SceneObject& button = _btnUp->GameObject();
+        GrayGraphics* gray = button.GetComponent<GrayGraphics>();
+        _upGray = gray ? gray : button.AddComponent<GrayGraphics>();
+    }
+    _goUpRed = link->Get("imgUpRed");
+    link->AddClickEvent("btnUp", [this] { OnClickUp(); });
+    link->AddClickEvent("btnStop", [this] { OnClickStop(); });
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+}
+
+void UIHeroDrillDetail::OnUIEnable() {
+    if (InitConfig()) {
+        InitUI();
+    }
+}
+
+void UIHeroDrillDetail::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+bool UIHeroDrillDetail::InitConfig() {
+    _config = HeroMgr::Instance()->GetDrillFromSlot(HeroMgr::Instance()->ClickingSlot());
+    if (!_config) {
+        DebugLogger::LogError("_config is null");
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void UIHeroDrillDetail::ClearStars() {
+    for (const eng::Ref<eng::SceneObject>& star : _starsList) {
+        if (star) {
+            eng::Destroy(star.get());
+        }
+    }
+    _starsList.clear();
+}
+
+void UIHeroDrillDetail::InitUI() {
+    _bagItemData = std::make_shared<UIHeroBagItemData>(_config->hero_id, true);
+    ClearStars();
+    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), _bagItemData->GetIconName(), _bagItemData->GetIconPath());
+    _heroData = _bagItemData->GetHeroData();
+    if (!_heroData) {
+        return;
+    }
+    HeroData& hero = *_heroData;
+    const std::string& typeIcon = hero.TypeIcon();
+    SetShown(_imgHeroType.get(), !typeIcon.empty());
+    if (!typeIcon.empty()) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgHeroType.get(), typeIcon, std::string(HeroData::TypeIconRoot));
+    }
+    std::string level = hero.GetLevelText(true);
+    if (hero.Level() > kBreakLevel) {
+        if (const auto row = HeroMgr::Instance()->GetBreakConfigFromLevel(hero.Level(), kLevelBreakGroup)) {
+            level = row->BreakName();
+        }
+    }
+    SetText(_txtHeroLv.get(), Localization::GetText("hero_training_11", level));
+
+    // Every star shows: the training view has no cap.
+    if (_imgStar) {
+        eng::Transform* parent = _goStars ? &_goStars->transform() : nullptr;
+        for (int32_t i = 0; i < hero.Star(); ++i) {
+            eng::SceneObject* star = eng::Instantiate(_imgStar->GameObject(), parent);
+            SetShown(star, true);
+            _starsList.emplace_back(star);
+        }
+    }
+    SetText(_txtName.get(), hero.Name());
+
+    const bool canUp = hero.IsCanUpRank();
+    const bool lastStar = hero.CheckLastStar();
+    bool dot = false;
+    bool gray = false;
+    const char* picture = kRankUpPicture;
+    if (hero.ShouldBreak()) {
+        picture = kBreakPicture;
+        dot = canUp && hero.CheckBreakResEnough() && lastStar;
+        gray = !(canUp && lastStar);
+    } else {
+        dot = canUp && lastStar;
+        gray = !canUp;
+    }
+    if (eng::Image* image = _btnUp ? _btnUp->GameObject().GetComponent<eng::Image>() : nullptr) {
+        ImageRefHelperExt::SetSpriteDynamic(image, picture, kButtonRoot, true);
+    }
+    SetShown(_goUpRed.get(), dot);
+    if (_upGray) {
+        _upGray->SetGray(gray);
+    }
+}
+
+void UIHeroDrillDetail::OnClickUp() {
+    if (!_heroData || !_bagItemData) {
+        return;
+    }
+    HeroData& hero = *_heroData;
+    if (hero.IsMaxStar() && hero.ShouldBreak()) {
+        if (hero.IsMaxStarBreak() && hero.IsMaxLevel()) {
+            UIPopupTips::ShowLocalized("hero_training_27", 0);
+        } else if (!hero.CheckLastStar() || !hero.IsCanUpRank()) {
+            UIPopupTips::ShowLocalized("hero_training_42", 0);
+        } else {
+            OpenWithHero("UIHeroRankUpBreak", _bagItemData);
+        }
+        return;
+    }
+    if (_bagItemData->IsCanRankUp()) {
+        OpenWithHero("UIHeroRankUp", _bagItemData);
+    }
+}
+
+void UIHeroDrillDetail::OnClickStop() { DialogsPort::Current()->OpenUI("UIHeroDrillStop", nullptr, false); }
+
+void UIHeroDrillDetail::OnClickClose() { Close(); }
+
+}  // namespace wendle
