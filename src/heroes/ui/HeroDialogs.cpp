@@ -31,6 +31,7 @@
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipCompare.h"
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
+#include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecial.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
@@ -133,6 +134,7 @@ void RegisterHeroDialogs() {
     UIHeroEquipStrengthen::RegisterClass();
     UIHeroStrengthenView::RegisterClass();
     UIHeroEquipSpecial::RegisterClass();
+    UIHeroEquipResolvePanel::RegisterClass();
 }
 
 }  // namespace wendle
