@@ -35,6 +35,7 @@
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipCompare.h"
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
+#include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecial.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
@@ -137,6 +138,7 @@ void RegisterHeroDialogs() {
     UIHeroEquipStrengthen::RegisterClass();
     UIHeroStrengthenView::RegisterClass();
     UIHeroEquipSpecial::RegisterClass();
+    UIHeroEquipResolvePanel::RegisterClass();
 
     // The hero training: the slot widget, the hero choice and the slot details.
     UIHeroDrillSmallItem::RegisterClass();

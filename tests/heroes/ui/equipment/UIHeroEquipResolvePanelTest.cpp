@@ -1,0 +1,195 @@
+// The dismantle panel against the local server: the empty list, part tabs clearing the marks, select-all up to
+// the stored quality and back, the drop-down changing only the label, the questions before a worn or valuable
+// piece goes, the merged preview, the request and its tip, and the cell pop-up's OK and Cancel.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/ui/equipment/EquipmentUiFixture.h"
+#include "heroes/ui/equipment/HeroEquipResolveData.h"
+#include "heroes/ui/equipment/UIHeroEquipResolveItem.h"
+#include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
+#include "ui/common/Util.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+
+namespace wendle::test {
+namespace {
+
+/// The shared equipment rows and a White part 1 (951) and a Green part 2 (952).
+void EnterLowPieces() {
+    std::string rows = EquipBaseRows();
+    rows.erase(rows.size() - 2);
+    rows += ", " + EquipRow(951, 0, 1, 0, 0) + ", " + EquipRow(952, 1, 2, 0, 0) + "}}";
+    AddRows<JCHeroEquipBase>("equip_base.json", rows.c_str());
+}
+
+// Besides the scenario's free pieces (Blue 2101 and 2105 of part 1, Purple 2102 of part 2, Gold 2103 of part 3,
+// Gold 2004 and 2104 of part 4), free White 3951 (part 1) and Green 3952 (part 2).
+class UIHeroEquipResolvePanelTest : public EquipmentServerTest {
+protected:
+    UIHeroEquipResolvePanelTest() : EquipmentServerTest(&EnterLowPieces) {}
+    void SetUp() override {
+        EquipmentServerTest::SetUp();
+        Push(Record(3951, 951, 1, 0, 0));
+        Push(Record(3952, 952, 1, 0, 0));
+        eng::SceneObject* root = Build("Root", UIHeroEquipResolvePanel::Widgets("Panel"));
+        panel = root ? root->FindChild("Panel")->GetComponent<UIHeroEquipResolvePanel>() : nullptr;
+        ASSERT_NE(panel, nullptr);
+        panel->InitBase();
+        panel->Show();
+    }
+    std::vector<int64_t> ShownIds() const {
+        std::vector<int64_t> out;
+        for (const auto& e : panel->Shown()) {
+            out.push_back(e->ID());
+        }
+        return out;
+    }
+    std::vector<int64_t> Marked() const {
+        std::vector<int64_t> out;
+        for (const auto& e : panel->Shown()) {
+            if (e->isSelect) {
+                out.push_back(e->ID());
+            }
+        }
+        return out;
+    }
+    void Mark(int64_t id) {
+        for (size_t i = 0; i < panel->Shown().size(); ++i) {
+            if (panel->Shown()[i]->ID() == id) {
+                panel->OnClickEquip(static_cast<int32_t>(i));
+                return;
+            }
+        }
+        ADD_FAILURE() << "not shown: " << id;
+    }
+    std::string Label() const { return TextOf(panel->_txtAllBtn.get()); }
+
+    UIHeroEquipResolvePanel* panel = nullptr;
+};
+
+TEST_F(UIHeroEquipResolvePanelTest, FreePiecesAreListedByQualityAndTabsShowOnePartAndClearTheMarks) {
+    EXPECT_EQ(ShownIds(), (std::vector<int64_t>{2004, 2104, 2103, 2102, 2105, 2101, 3952, 3951}))
+        << "quality, part, score, suit ... then id";
+    EXPECT_FALSE(Shown(panel->_txtNullTip.get()));
+    Mark(2101);
+    panel->OnTabClick(3);
+    EXPECT_EQ(ShownIds(), std::vector<int64_t>{2103});
+    panel->OnTabClick(0);
+    EXPECT_TRUE(Marked().empty()) << "a tab change clears every mark";
+}
+
+TEST_F(UIHeroEquipResolvePanelTest, SelectAllMarksUpToTheOptionAndAgainClearsAndTheDropDownOnlyRelabels) {
+    EXPECT_EQ(Label(), "T:hero_equip_text_14");
+    panel->OnDropDownChange(1);
+    EXPECT_EQ(Util::GetLocalPrefsData("10001_resolve_quality"), "1");
+    panel->OnClickSelectAll();
+    EXPECT_EQ(Marked(), (std::vector<int64_t>{3952, 3951})) << "qualities 0 and 1";
+    EXPECT_EQ(Label(), "T:hero_equip_text_62");
+    panel->OnDropDownChange(2);
+    EXPECT_EQ(Marked(), (std::vector<int64_t>{3952, 3951})) << "marks stay";
+    EXPECT_EQ(Label(), "T:hero_equip_text_14") << "Blue pieces are now eligible";
+    panel->OnDropDownChange(1);
+    panel->OnClickSelectAll();
+    EXPECT_TRUE(Marked().empty());
+
+    // A later showing reads the stored option without writing it.
+    panel->Show();
+    EXPECT_EQ(panel->ResolveQuality(), 1);
+    EXPECT_EQ(panel->_dropdown->value(), 1);
+}
+
+TEST_F(UIHeroEquipResolvePanelTest, TwoMarksReturningOneItemPreviewOneRowWithTheSum) {
+    Mark(3951);
+    Mark(3952);
+    // Quality q returns q + 1 of item 17300.
+    ASSERT_EQ(panel->Preview().size(), 1U);
+    EXPECT_EQ(panel->Preview()[0].id, 17300);
+    EXPECT_EQ(panel->Preview()[0].number, 3);
+    size_t shown = 0;
+    for (const auto& row : panel->PreviewRows()) {
+        shown += Shown(row.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1U);
+}
+
+TEST_F(UIHeroEquipResolvePanelTest, ValuableOrWornMarksAskFirstAndLowOnesGoWithTheirTip) {
+    panel->OnClickResolve();
+    h.Frame();
+    EXPECT_EQ(net.Sent("game.dismantleEquip"), 0U) << "nothing marked";
+
+    Mark(2102);  // Purple
+    panel->OnClickResolve();
+    ASSERT_NE(Last("open2"), nullptr);
+    EXPECT_EQ(Last("open2")->texts[1], "T:hero_equip_text_76");
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
+    Mark(2102);
+
+    Mark(3951);
+    Push(Record(3951, 951, 1, 0, 1001));  // worn since the list was built
+    Mark(2102);
+    panel->OnClickResolve();
+    EXPECT_EQ(Last("open2")->texts[1], "T:hero_equip_text_20") << "the worn question comes first";
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
+    h.Frame();
+    EXPECT_EQ(net.Sent("game.dismantleEquip"), 0U);
+
+    Push(Record(3951, 951, 1, 0, 0));
+    panel->Show();
+    Mark(3951);
+    panel->OnClickResolve();
+    ASSERT_TRUE(net.Pump([&] { return Tip().rfind("T:hero_equip_text_61", 0) == 0; }));
+    EXPECT_EQ(net.Body("game.dismantleEquip"), R"({"ids":[3951]})");
+    const std::vector<int64_t> after = ShownIds();
+    EXPECT_EQ(std::count(after.begin(), after.end(), 3951), 0) << "the reply rebuilt the list";
+}
+
+TEST_F(UIHeroEquipResolvePanelTest, NoFreePieceShowsTheNoteAndDismantlesNothing) {
+    auto del =
+        std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{2004, 2101, 2102, 2103, 2104, 2105, 3951, 3952});
+    HeroEquipMgr::Instance()->OnHeroEquipUpdate(nullptr, del);
+    panel->Show();
+    EXPECT_TRUE(panel->Shown().empty());
+    EXPECT_TRUE(Shown(panel->_txtNullTip.get()));
+    EXPECT_EQ(Label(), "T:hero_equip_text_62");
+    panel->OnClickResolve();
+    h.Frame();
+    EXPECT_EQ(net.Sent("game.dismantleEquip"), 0U);
+    EXPECT_EQ(Last("open2"), nullptr);
+}
+
+TEST_F(UIHeroEquipResolvePanelTest, ACellsPopUpOkMarksAndCancelUnmarks) {
+    h.Frame();
+    ScrollViewEx* list = panel->_scrollView.get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->content(), nullptr);
+    UIHeroEquipResolveItem* cell = nullptr;
+    for (size_t i = 0; i < list->content()->GameObject().ChildCount() && !cell; ++i) {
+        const auto* row =
+            dynamic_cast<const eng::RectTransform*>(&list->content()->GameObject().GetChild(i)->transform());
+        const auto cells = panel->CellsOf(row);
+        cell = cells.empty() ? nullptr : cells.front();
+    }
+    ASSERT_NE(cell, nullptr) << "the list made its rows";
+    ASSERT_NE(cell->ShowData(), nullptr);
+    const int64_t id = cell->ShowData()->ID();
+    cell->ChoiceCallback(true);
+    EXPECT_EQ(Marked(), std::vector<int64_t>{id});
+    cell->ChoiceCallback(true);
+    EXPECT_EQ(Marked(), std::vector<int64_t>{id}) << "OK on a marked piece changes nothing";
+    cell->ChoiceCallback(false);
+    EXPECT_TRUE(Marked().empty());
+}
+
+}  // namespace
+}  // namespace wendle::test
