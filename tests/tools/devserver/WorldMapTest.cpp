@@ -541,7 +541,6 @@ TEST(WorldMapTest, TileCasesPlaceTheirPointsCreepAndMarchesNearTheOwnCity) {
              Case{WorldMap::kOwnGathering, 2, 253, 252, kOwn},
              Case{WorldMap::kAllyGathering, 2, 248, 250, WorldMap::kAllyId},
              Case{WorldMap::kStrangerGathering, 2, 248, 252, WorldMap::kStrangerId},
-             Case{WorldMap::kBlockingCreep, 4, 256, 252, 0},
          }) {
         SCOPED_TRACE(c.uuid);
         const JsonTree::Value* u = UnitOf(zone, c.uuid);
@@ -560,24 +559,33 @@ TEST(WorldMapTest, TileCasesPlaceTheirPointsCreepAndMarchesNearTheOwnCity) {
     EXPECT_EQ(unions[WorldMap::kAllyId], 31);
     EXPECT_NE(unions[WorldMap::kStrangerId], 31);
     EXPECT_NE(unions[WorldMap::kStrangerId], 0);
-    // The free 2 × 2 area holds nothing, and the creep stands right below it.
-    EXPECT_EQ(world.FreeArea(), 250 * 500 + 256);
+    // The free 2 × 2 area holds nothing, the creep stands on (x, y + 2), and no march passes within a cell of them.
+    const int32_t area = world.FreeArea();
+    ASSERT_GE(area, 0);
+    const int32_t ax = area % 500, ay = area / 500;
+    const JsonTree around = Zone(world, ZoneRequest(ax, ay, ax + 1, ay + 2, 1));
+    const JsonTree::Value* creep = UnitOf(around, WorldMap::kBlockingCreep);
+    ASSERT_NE(creep, nullptr);
+    EXPECT_EQ((*creep)["type"].GetInt(), 4);
+    EXPECT_EQ((*creep)["pos"].GetInt(), (ay + 2) * 500 + ax);
     for (const WorldUnit& u : world.Units()) {
         for (int32_t dy = 0; dy < u.side; ++dy) {
             for (int32_t dx = 0; dx < u.side; ++dx) {
-                EXPECT_FALSE(In(u.pos + dy * 500 + dx, 256, 250, 257, 251)) << u.uuid;
+                EXPECT_FALSE(In(u.pos + dy * 500 + dx, ax, ay, ax + 1, ay + 1)) << u.uuid;
             }
         }
     }
-    // The own march to the creep with one team and 90 s left, the own rally with two teams.
+    const JsonTree crossing = Zone(world, ZoneRequest(ax, ay, ax + 1, ay + 2, 2));
+    EXPECT_EQ(crossing.Root()["data"]["marchingLines"].Size(), 0u);
+    // The own march to the free point with one team and 90 s left, the own rally with two teams.
     std::map<int64_t, const JsonTree::Value*> lines;
     for (const auto& l : zone.Root()["data"]["marchingLines"].GetArray()) {
         lines[l["id"].GetInt64()] = &l;
     }
     ASSERT_TRUE(lines.contains(WorldMap::kOwnMarch));
     const JsonTree::Value& march = *lines[WorldMap::kOwnMarch];
-    EXPECT_EQ(march["type"].GetInt(), 5);
-    EXPECT_EQ(march["target"].GetInt64(), WorldMap::kBlockingCreep);
+    EXPECT_EQ(march["type"].GetInt(), 1);
+    EXPECT_EQ(march["target"].GetInt64(), WorldMap::kFreePoint);
     EXPECT_EQ(march["arrivalTime"].GetInt64(), kNow + 90);
     EXPECT_EQ(march["sourceTeams"].Size(), 1u);
     const auto rally = std::find_if(world.Lines().begin(), world.Lines().end(),
@@ -643,7 +651,7 @@ TEST(WorldMapTest, TileCasesAnswerTheTeamRecallAndCityMoveRequests) {
     EXPECT_FALSE(world.Takes("game.useProp", &other.Root()));
     EXPECT_TRUE(world.PushBefore("game.useProp", &other.Root()).empty());
 
-    // Two teams at the own gathering: heroes of their own, five soldiers of type 1 at level 2; none elsewhere.
+    // Two teams at the own gathering: heroes of their own, five soldiers of type 1 at level 1; none elsewhere.
     const JsonTree at = Parse(R"({"playerId":0,"target":)" + gathering + "}");
     const JsonTree teams = Parse(world.ReplyJson("game.slgGetMarchTeamData", &at.Root(), kNow));
     const auto& list = teams.Root()["data"]["teams"];
@@ -657,9 +665,8 @@ TEST(WorldMapTest, TileCasesAnswerTheTeamRecallAndCityMoveRequests) {
         }
         ASSERT_EQ(team["aliveSoldier"].Size(), 1u);
         const auto& levels = team["aliveSoldier"][0]["numOfLevel"];
-        ASSERT_EQ(levels.Size(), 2u);
-        EXPECT_EQ(levels[0].GetInt(), 0);
-        EXPECT_EQ(levels[1].GetInt(), 5);
+        ASSERT_EQ(levels.Size(), 1u);
+        EXPECT_EQ(levels[0].GetInt(), 5);
     }
     const JsonTree elsewhere = Parse(R"({"playerId":0,"target":)" + std::to_string(WorldMap::kFreePoint) + "}");
     EXPECT_EQ(

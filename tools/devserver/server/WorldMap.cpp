@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -29,6 +31,8 @@ bool TileCaseCommand(std::string_view command) {
 }
 constexpr int32_t kAllianceLayer = 1;  // the mini-map layer of the own alliance's cities
 constexpr size_t kMaxCachedBodies = 256;
+// The free area lies this many cells from the own city at most, inside the first zone the client asks for.
+constexpr int32_t kFreeAreaReach = 10;
 
 /// How much of each a profile makes.
 struct Sizes {
@@ -127,21 +131,19 @@ bool Crosses(int32_t from, int32_t to, int32_t x0, int32_t y0, int32_t x1, int32
     return true;
 }
 
-/// One own team `tid`: heroes of their own per team, five soldiers of type 1 at level 2.
+/// One own team `tid`: a hero of its own (hero type `tid`), five soldiers of type 1 at level 1 (the soldier table
+/// the client ships has no higher level of that type).
 void TeamJson(std::string& out, int64_t owner, int32_t tid) {
     out += '{';
     Num(out, "tid", tid);
     Num(out, "owner", owner);
-    out += "\"heroes\":[";
-    for (int32_t i = 0; i < tid; ++i) {
-        out += '{';
-        Num(out, "heroType", 2 * tid - 1 + i);
-        Num(out, "level", 10 * tid + i);
-        Num(out, "star", 1);
-        Close(out, '}');
-    }
+    out += "\"heroes\":[{";
+    Num(out, "heroType", tid);
+    Num(out, "level", 10 * tid);
+    Num(out, "star", 1);
+    Close(out, '}');
     Close(out, ']');
-    out += "\"aliveSoldier\":[{\"numOfLevel\":[0,5]}],";
+    out += "\"aliveSoldier\":[{\"numOfLevel\":[5]}],";
     Close(out, '}');
 }
 
@@ -282,11 +284,6 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
         }
         put(2, kAllyGathering, -2, 0, kAllyId);
         put(2, kStrangerGathering, -2, 2, kStrangerId);
-        // The creep stands just below the free area, so a city placed one cell lower is blocked.
-        if (fits(ox + 6, oy, 2) && put(4, kBlockingCreep, 6, 2, 0)) {
-            take(ox + 6, oy, 2);
-            freeArea_ = oy * kSide + ox + 6;
-        }
     }
     for (int32_t i = 1; i < n.cities; ++i) {
         const int64_t owner = players_[static_cast<size_t>(i)].playerId;
@@ -360,13 +357,54 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
             l.teams = teams;
             lines_.push_back(l);
         };
-        if (const WorldUnit* creep = unitOf([](const WorldUnit& u) { return u.uuid == kBlockingCreep; })) {
-            march(kOwnMarch, 5, *creep, 1);
+        // The march goes to gather at the free point: its line stays clear of the free area.
+        if (const WorldUnit* point = unitOf([](const WorldUnit& u) { return u.uuid == kFreePoint; })) {
+            march(kOwnMarch, 1, *point, 1);
         }
         if (const WorldUnit* city = unitOf([](const WorldUnit& u) { return u.type == 3; })) {
             march(kOwnRally, 7, *city, 2);
         }
+        PlaceFreeArea(ox, oy, fits, take);
     }
+}
+
+void WorldMap::PlaceFreeArea(int32_t ox, int32_t oy, const std::function<bool(int32_t, int32_t, int32_t)>& fits,
+                             const std::function<void(int32_t, int32_t, int32_t)>& take) {
+    // The nearest anchor to the own city (a few cells off it) where the 2 × 2 area and the cell (x, y + 2) are free
+    // and no march line crosses them: a tap there selects the cell, not a march.
+    std::vector<std::pair<int32_t, int32_t>> offsets;
+    for (int32_t dy = -kFreeAreaReach; dy <= kFreeAreaReach; ++dy) {
+        for (int32_t dx = -kFreeAreaReach; dx <= kFreeAreaReach; ++dx) {
+            if (std::abs(dx) > 3 || std::abs(dy) > 3) {
+                offsets.emplace_back(dx, dy);
+            }
+        }
+    }
+    std::stable_sort(offsets.begin(), offsets.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const auto& [dx, dy] : offsets) {
+        const int32_t x = ox + dx, y = oy + dy;
+        if (!fits(x, y, 2) || !fits(x, y + 2, 1)) {
+            continue;
+        }
+        const bool crossed = std::any_of(lines_.begin(), lines_.end(), [&](const WorldLine& l) {
+            return Crosses(l.start, l.end, x, y, x + 1, y + 2);
+        });
+        if (crossed) {
+            continue;
+        }
+        take(x, y, 2);
+        take(x, y + 2, 1);
+        WorldUnit creep;
+        creep.type = 4;
+        creep.uuid = kBlockingCreep;
+        creep.pos = (y + 2) * kSide + x;
+        units_.push_back(creep);
+        freeArea_ = y * kSide + x;
+        return;
+    }
+    eng::Logger::Write(eng::LogType::Warning, "world tile case: no free 2 x 2 area near the own city; left out");
 }
 
 bool WorldMap::Answers(std::string_view command) {

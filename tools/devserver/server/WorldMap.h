@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,8 +46,9 @@ struct WorldPlayer {
 ///
 /// With the script's `tileCases` the world also holds, near the own city and before the seeded
 /// objects: a free resource point, the own gathering (ending 60 s after each answer), an alliance
-/// member's and a stranger's gathering, a creep on a cell beside a free 2 × 2 area, the own
-/// one-team march to that creep (90 s left) and the own two-team rally on the first system city.
+/// member's and a stranger's gathering, a creep on cell (x, y + 2) of a free 2 × 2 area at (x, y)
+/// that no march line passes, the own one-team march to gather at the free point (90 s left) and
+/// the own two-team rally on the first system city.
 /// It then answers "game.slgGetMarchTeamData" (two teams at the own gathering), "game.slgReCallTeam"
 /// (code 0 for the own gathering or march, else a failure) and "game.useProp" of the city-move item
 /// (no rewards; the new "SLG_Point" pushed before the reply).
@@ -60,7 +62,7 @@ public:
     static constexpr int64_t kBlockingCreep = 600005;      ///< the creep beside the free 2 × 2 area
     static constexpr int64_t kAllyId = 29001;              ///< the alliance member
     static constexpr int64_t kStrangerId = 29002;          ///< the stranger, in another alliance
-    static constexpr int64_t kOwnMarch = 710001;           ///< the own one-team march to the creep
+    static constexpr int64_t kOwnMarch = 710001;           ///< the own one-team march to the free point
     static constexpr int64_t kOwnRally = 710002;           ///< the own two-team rally
     static constexpr int32_t kGatheringSeconds = 60;       ///< the own gathering's time left
     static constexpr int32_t kMarchSeconds = 90;           ///< the own march's time left
@@ -92,7 +94,7 @@ public:
     [[nodiscard]] const std::vector<WorldPlayer>& Players() const { return players_; }
     [[nodiscard]] int64_t OwnPlayerId() const { return ownId_; }
     [[nodiscard]] int32_t OwnPos() const { return ownPos_; }
-    /// The first cell of the free 2 × 2 area beside the blocking creep; -1 without tile cases or room.
+    /// The first cell (x, y) of the free 2 × 2 area, the blocking creep on (x, y + 2); -1 without tile cases or room.
     [[nodiscard]] int32_t FreeArea() const { return freeArea_; }
 
     /// Reads the own player and city of a scenario's "player": "player_id" and the "SLG_Point"
@@ -103,6 +105,9 @@ private:
     /// A zone rectangle: x0, y0, x1, y1, corners included.
     using Rect = std::tuple<int32_t, int32_t, int32_t, int32_t>;
 
+    /// Places the free 2 × 2 area and the creep beside it (see the .cpp), on cells `fits` allows.
+    void PlaceFreeArea(int32_t ox, int32_t oy, const std::function<bool(int32_t, int32_t, int32_t)>& fits,
+                       const std::function<void(int32_t, int32_t, int32_t)>& take);
     [[nodiscard]] std::string ZoneJson(const std::vector<Rect>& zones, int32_t dataType, int64_t now) const;
     [[nodiscard]] std::string StateJson(int64_t now) const;
     /// The positions of the objects a search of kind `type` finds at level `lev`.
