@@ -146,7 +146,12 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Common/junqing", "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
     // the hero-ui road's break-through: the hero's portrait, the upgrade button's break picture and the credit cost
     "Assets/ArtResources/Textures/Atlas/Hero/hero6003", "Assets/ArtResources/Textures/Atlas/HeroAltar/ui_yxtx_icon01",
-    "Assets/ArtResources/Textures/Atlas/Common/credits"};
+    "Assets/ArtResources/Textures/Atlas/Common/credits",
+    // the world-map gathering road: the seeded cities' picture and alliance flag, and the soldier cells' icon and
+    // type picture in the gathering's details
+    "Assets/ArtResources/Textures/Icons/SlgCity/slg_city5", "Assets/ArtResources/Textures/Icons/Common/u_f1",
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
+    "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
