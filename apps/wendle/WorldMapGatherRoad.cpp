@@ -1,5 +1,5 @@
-// The world-map gathering road: the own gathering point tapped, its details and its recall pressed through the
-// presser on real-time frames.
+// The world-map gathering road: the seeded world's resource points tapped, the own gathering's details and recall
+// pressed through the presser on real-time frames.
 #include "WorldMapGatherRoad.h"
 
 #include <string>
@@ -20,7 +20,11 @@
 namespace wendle::app {
 namespace {
 
-constexpr int64_t kOwnGathering = 600002;  // the point the world's own player gathers
+// The seeded world's points: free, gathered by the own player, by an alliance member and by a stranger.
+constexpr int64_t kFreePoint = 600001;
+constexpr int64_t kOwnGathering = 600002;
+constexpr int64_t kAllyGathering = 600003;
+constexpr int64_t kStrangerGathering = 600004;
 
 void Print(const std::string& line) { RoadSteps::PrintLine("worldmap-gather", line); }
 
@@ -48,12 +52,12 @@ bool Exchange(RoadSteps& steps, const std::string& command) {
     return true;
 }
 
-/// Taps the own gathering point and prints its pop-up's kind and buttons.
-bool TapOwnGathering(RoadSteps& steps) {
-    if (!steps.Wait([] { return PointOf(kOwnGathering) != nullptr; }, "own gathering point")) {
+/// Taps the point `id` and prints its pop-up's place, kind, buttons and occupant.
+bool TapPoint(RoadSteps& steps, int64_t id) {
+    if (!steps.Wait([id] { return PointOf(id) != nullptr; }, "resource point " + std::to_string(id))) {
         return false;
     }
-    PointOf(kOwnGathering)->OnColliderTap();
+    PointOf(id)->OnColliderTap();
     if (!steps.Wait([] { return RoadSteps::Dialog<UISlgResource>() != nullptr; }, "resource pop-up")) {
         return false;
     }
@@ -64,9 +68,22 @@ bool TapOwnGathering(RoadSteps& steps) {
         const eng::SceneObject* b = popup.GameObject().FindChild(std::string("goMainNode/") + name);
         buttons += Shown(b) ? std::string(" ") + name : "";
     }
+    const std::string occupant = RoadSteps::TextOf(popup._txtPlayer.get());
     Print("resource " + RoadSteps::TextOf(popup._txtPos.get()) + ": kind " +
           kKinds[static_cast<size_t>(popup.resourceCamType())] + ", buttons" + buttons + "; occupant " +
-          RoadSteps::TextOf(popup._txtPlayer.get()));
+          (occupant.empty() ? std::string("none") : occupant));
+    return true;
+}
+
+/// Taps the free point, the alliance member's and the stranger's gathering in turn, printing each pop-up and closing
+/// it on its mask.
+bool TapOthersPoints(RoadSteps& steps) {
+    for (const int64_t id : {kFreePoint, kAllyGathering, kStrangerGathering}) {
+        if (!TapPoint(steps, id) || !steps.Press("UISlgResource/imgMask") ||
+            !steps.Wait([] { return RoadSteps::Dialog<UISlgResource>() == nullptr; }, "closed resource pop-up")) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -114,7 +131,7 @@ int WorldMapGatherRoad::Run(eng::Engine& engine) {
                        [] { return PointOf(kOwnGathering) != nullptr; }, "map with the own gathering")) {
         return 1;
     }
-    return TapOwnGathering(steps) && ReadDetails(steps) && Recall(steps) ? 0 : 1;
+    return TapOthersPoints(steps) && TapPoint(steps, kOwnGathering) && ReadDetails(steps) && Recall(steps) ? 0 : 1;
 }
 
 }  // namespace wendle::app

@@ -1579,12 +1579,16 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
     }
 }
 
-// The world-map gathering road enters the map from the hall and taps the own gathering point of the seeded world: its
-// pop-up offers recall and details. The details button asks for the point's two teams; the details show the second
+// The world-map gathering road enters the map from the hall and taps the seeded world's resource points: the free
+// one offers gathering, an alliance member's only its progress, a stranger's scouting and attack, and the own
+// gathering recall and details. The details button asks for the point's two teams; the details show the second
 // team's hero over the first's and a soldier cell per team. Recall and its confirmation send the recall of the point,
 // which the world grants. The same transcript on a second run.
-TEST(WendleProgramTest, TheWorldMapGatherRoadReadsTheOwnGatheringsTeamsAndRecallsThem) {
+TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGatheringsTeamsAndRecallsThem) {
     const std::vector<std::string> transcript = {
+        "road worldmap-gather: resource (253,250): kind Gather, buttons btnGather; occupant none",
+        "road worldmap-gather: resource (248,250): kind Union, buttons; occupant Ally",
+        "road worldmap-gather: resource (248,252): kind Detective, buttons btnDetective btnBattle; occupant Stranger",
         "road worldmap-gather: resource (253,252): kind Return, buttons btnReturn btnInfo; occupant Me",
         R"(road worldmap-gather: -> game.slgGetMarchTeamData {"target":600002,"playerId":0})",
         R"(road worldmap-gather: <- game.slgGetMarchTeamData {"code":0,"expire_time":0,"data":{"teams":[{"tid":1,"owner":10001,"heroes":[{"heroType":1,"level":10,"star":1}],"aliveSoldier":[{"numOfLevel":[5]}]},{"tid":2,"owner":10001,"heroes":[{"heroType":2,"level":20,"star":1}],"aliveSoldier":[{"numOfLevel":[5]}]}]}})",
