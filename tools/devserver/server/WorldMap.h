@@ -44,12 +44,13 @@ struct WorldPlayer {
 /// Bodies are kept gzipped per request and server second, so a client that asks for the same
 /// zone again costs no new body. Safe to use from any thread.
 ///
-/// With the script's `tileCases` the world also holds, near the own city and before the seeded
-/// objects: a free resource point, the own gathering (ending 60 s after each answer), an alliance
-/// member's and a stranger's gathering, a creep on cell (x, y + 2) of a free 2 × 2 area at (x, y)
-/// that no march line passes, the own one-team march to gather at the free point (90 s left) and
-/// the own two-team rally on the first system city.
-/// It then answers "game.slgGetMarchTeamData" (two teams at the own gathering), "game.slgReCallTeam"
+/// With the script's `tileCases` the world also holds, near the own city: a free resource point,
+/// the own gathering (ending 60 s after each answer), an alliance member's and a stranger's
+/// gathering (these four placed before the seeded objects), a creep on cell (x, y + 2) of a free
+/// 2 × 2 area at (x, y) that no march line crosses (placed after them), the own one-team march to
+/// gather at the free point (90 s left) and the own two-team rally on the first system city.
+/// It then answers "game.slgGetMarchTeamData" (two teams with a hero each at the own gathering),
+/// "game.slgReCallTeam"
 /// (code 0 for the own gathering or march, else a failure) and "game.useProp" of the city-move item
 /// (no rewards; the new "SLG_Point" pushed before the reply).
 class WorldMap {
