@@ -31,6 +31,7 @@
 #include "SeaMapRoad.h"
 #include "UiTourRoad.h"
 #include "WeaponsRoad.h"
+#include "WorldMapGatherRoad.h"
 #include "WorldMapHudRoad.h"
 #include "WorldMapRoad.h"
 
@@ -109,6 +110,9 @@ constexpr Roads::Road kRoads[] = {
      "the weapon center: a card draw, a fusion by select-all and an equip, pressed on its pages"},
     {"worldmap", "server/road-worldmap.json", &WorldMapRoad::Run,
      "enter the world map at the own city and march to the nearest creep"},
+    {"worldmap-gather", "server/road-worldmap-gather.json", &WorldMapGatherRoad::Run,
+     "enter the world map, tap a free, an ally's, a stranger's and the own gathering point, read the own one's "
+     "teams on its details and recall them"},
     {"worldmap-hud", "server/road-worldmap-hud.json", &WorldMapHudRoad::Run,
      "enter the world map, read its face, search the first kind and step through the answer, then press home"},
 };

@@ -232,6 +232,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_bing.png",
          // the hospital road's soldier class icon
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_feiji_cb.png",
+         // the world-map gathering road's soldier type picture
+         "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb",
          "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));
@@ -256,14 +258,18 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Common/ccbpng_hero_exp",
          "Assets/ArtResources/Textures/Icons/Common/daily7",
          // the ore-war ranking's and the arena's alliance flags
-         "Assets/ArtResources/Textures/Icons/Common/u_f105", "Assets/ArtResources/Textures/Icons/Common/u_f12",
-         "Assets/ArtResources/Textures/Icons/Common/u_f2", "Assets/ArtResources/Textures/Icons/Common/u_f3",
-         "Assets/ArtResources/Textures/Icons/Common/u_f5", "Assets/ArtResources/Textures/Icons/Common/u_f7",
+         // (and the world-map gathering road's seeded cities' flag)
+         "Assets/ArtResources/Textures/Icons/Common/u_f1", "Assets/ArtResources/Textures/Icons/Common/u_f105",
+         "Assets/ArtResources/Textures/Icons/Common/u_f12", "Assets/ArtResources/Textures/Icons/Common/u_f2",
+         "Assets/ArtResources/Textures/Icons/Common/u_f3", "Assets/ArtResources/Textures/Icons/Common/u_f5",
+         "Assets/ArtResources/Textures/Icons/Common/u_f7",
          // the hero-dev road's worn piece and exclusive piece
          "Assets/ArtResources/Textures/Icons/HeroEquip/equip_80001",
          "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001",
          // the march road's battle report: a reward item and the creep's soldier icon
          "Assets/ArtResources/Textures/Icons/Item/item_2", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
+         // the world-map gathering road's soldier cell icon
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
          // the march road's soldier icons and backgrounds
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2001",
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_2003",
@@ -274,8 +280,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/Slg/slg_bg_02a", "Assets/ArtResources/Textures/Icons/Slg/slg_bg_03a",
          // and its battle report's icon
          "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_300",
-         "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
+         // the world-map gathering road's seeded cities' picture
+         "Assets/ArtResources/Textures/Icons/SlgCity/slg_city5", "Assets/ArtResources/Textures/Icons/Unit/uniticon_1",
+         "Assets/ArtResources/Textures/Icons/Unit/uniticon_300", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
          "Assets/ArtResources/Textures/Icons/Unit/uniticon_302"});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");

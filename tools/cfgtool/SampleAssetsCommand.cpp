@@ -153,7 +153,12 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Card/card5007", "Assets/ArtResources/Textures/Atlas/Hero/hero6001",
     // the hero-dev road's equipment dialog: the worn piece and the hero's exclusive piece
     "Assets/ArtResources/Textures/Icons/HeroEquip/equip_80001",
-    "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001"};
+    "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001",
+    // the world-map gathering road: the seeded cities' picture and alliance flag, and the soldier cells' icon and
+    // type picture in the gathering's details
+    "Assets/ArtResources/Textures/Icons/SlgCity/slg_city5", "Assets/ArtResources/Textures/Icons/Common/u_f1",
+    "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
+    "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

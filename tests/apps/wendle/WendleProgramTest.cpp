@@ -840,7 +840,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
                    "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
                    "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-dev, "
                    "hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, "
-                   "sea-map, ui-tour, weapons, worldmap, worldmap-hud)"),
+                   "sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1606,6 +1606,29 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
         "road worldmap: march line 70001 arrived at (255, 252); 0 s left"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The world-map gathering road enters the map from the hall and taps the seeded world's resource points: the free
+// one offers gathering, an alliance member's only its progress, a stranger's scouting and attack, and the own
+// gathering recall and details. The details button asks for the point's two teams; the details show the second
+// team's hero over the first's and a soldier cell per team. Recall and its confirmation send the recall of the point,
+// which the world grants. The same transcript on a second run.
+TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGatheringsTeamsAndRecallsThem) {
+    const std::vector<std::string> transcript = {
+        "road worldmap-gather: resource (253,250): kind Gather, buttons btnGather; occupant none",
+        "road worldmap-gather: resource (248,250): kind Union, buttons; occupant Ally",
+        "road worldmap-gather: resource (248,252): kind Detective, buttons btnDetective btnBattle; occupant Stranger",
+        "road worldmap-gather: resource (253,252): kind Return, buttons btnReturn btnInfo; occupant Me",
+        R"(road worldmap-gather: -> game.slgGetMarchTeamData {"target":600002,"playerId":0})",
+        R"(road worldmap-gather: <- game.slgGetMarchTeamData {"code":0,"expire_time":0,"data":{"teams":[{"tid":1,"owner":10001,"heroes":[{"heroType":1,"level":10,"star":1}],"aliveSoldier":[{"numOfLevel":[5]}]},{"tid":2,"owner":10001,"heroes":[{"heroType":2,"level":20,"star":1}],"aliveSoldier":[{"numOfLevel":[5]}]}]}})",
+        "road worldmap-gather: details heroes: 2 Lv.20",
+        "road worldmap-gather: details soldier: Lv.1 x 5",
+        "road worldmap-gather: details soldier: Lv.1 x 5",
+        R"(road worldmap-gather: -> game.slgReCallTeam {"tid":0,"player_id":10001,"targetId":600002})",
+        R"(road worldmap-gather: <- game.slgReCallTeam {"code":0,"expire_time":0})"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "worldmap-gather", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -186,6 +186,40 @@ TEST_F(DevServerTest, PlansFillInTheServerTimeAndTheRequestsMembers) {
         << "a timed step has no request";
 }
 
+// A world with tile cases answers the city-move item itself: the new position pushed before the reply. A scripted turn
+// with its own code is the script's; another item is too.
+TEST_F(DevServerTest, TheWorldPushesTheMovedCityBeforeItsItemReplyAndLeavesOtherTurnsToTheScript) {
+    Serve(R"({"world": {"seed": 7, "tileCases": true},
+              "commands": {"game.useProp": {"turns": [{}, {"code": 1001}, {}]}}})");
+    auto c = Connect();
+    const std::string move = R"({"item_id":25204,"number":1,"buy":true,"args":[10,20]})";
+    const uint64_t first = c->Send("game.useProp", move);
+    ASSERT_TRUE(Pump([&] { return c->Reply(first, "game.useProp").has_value(); }));
+    ASSERT_EQ(c->Of("ntf.dirty").size(), 1u);
+    const auto order = [&](const std::string& command) {
+        for (size_t i = 0; i < c->frames.size(); ++i) {
+            if (c->frames[i].command == command) {
+                return i;
+            }
+        }
+        return c->frames.size();
+    };
+    EXPECT_LT(order("ntf.dirty"), order("game.useProp")) << "the position arrives before the reply";
+    auto push = Json(c->Of("ntf.dirty")[0].json);
+    EXPECT_EQ(push.Root()["data"]["data"]["updateTimeVars"]["SLG_Point"]["value"].GetInt(), 20 * 500 + 10);
+    auto reply = Json(c->Reply(first, "game.useProp")->json);
+    EXPECT_EQ(reply.Root()["code"].GetInt(), 0);
+    EXPECT_EQ(reply.Root()["data"]["rewards"].Size(), 0u);
+
+    const uint64_t second = c->Send("game.useProp", move);
+    ASSERT_TRUE(Pump([&] { return c->Reply(second, "game.useProp").has_value(); }));
+    EXPECT_EQ(Json(c->Reply(second, "game.useProp")->json).Root()["code"].GetInt(), 1001);
+    const uint64_t other = c->Send("game.useProp", R"({"item_id":10001,"number":1})");
+    ASSERT_TRUE(Pump([&] { return c->Reply(other, "game.useProp").has_value(); }));
+    EXPECT_FALSE(Json(c->Reply(other, "game.useProp")->json).Root().HasMember("data")) << "a plain scripted reply";
+    EXPECT_EQ(c->Of("ntf.dirty").size(), 1u) << "no push but for the world's own answer";
+}
+
 TEST_F(DevServerTest, HandshakeFaultsLeaveTheClientWithoutASecret) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 // objects on one cell, the zone and own-state bodies cut from it, and the kept gzipped bodies.
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -317,6 +318,9 @@ TEST(WorldMapTest, TheScenarioReadsItsWorld) {
              Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1, "occupyTime": "$req.a"}]}})",
                  "world.units[0].occupyTime"},
              Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1, "colour": 2}]}})", "world.units[0].colour"},
+             Bad{R"({"world": {"units": [{"type": 2, "uuid": 1, "pos": 1, "gatherCompletedTime": 60}]}})",
+                 "world.units[0].gatherCompletedTime"},
+             Bad{R"({"world": {"tileCases": 1}})", "world.tileCases"},
              Bad{R"({"world": {"units": [{"type": 4, "uuid": 1, "pos": 1}, {"type": 4, "uuid": 1, "pos": 3}]}})",
                  "world.units[1].uuid"},
              Bad{R"({"world": {"units": [{"type": 3, "uuid": 1, "pos": 0}, {"type": 4, "uuid": 2, "pos": 501}]}})",
@@ -521,6 +525,152 @@ TEST(WorldMapTest, ANameFromTheScenarioIsEscaped) {
     const JsonTree::Value* u = UnitOf(zone, 1);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(std::string((*u)["name"].GetString()), "a\"b\\c");
+}
+
+// The objects and marches the tile pop-ups are tried on, near the own city at (250, 250).
+TEST(WorldMapTest, TileCasesPlaceTheirPointsCreepAndMarchesNearTheOwnCity) {
+    WorldMap world = FromScenario(R"({"world": {"seed": 7, "unionId": 31, "tileCases": true}})");
+    const JsonTree zone = Zone(world, ZoneRequest(240, 240, 262, 262, 0));
+    struct Case {
+        int64_t uuid;
+        int32_t type, x, y;
+        int64_t owner;
+    };
+    for (const Case& c : {
+             Case{WorldMap::kFreePoint, 2, 253, 250, 0},
+             Case{WorldMap::kOwnGathering, 2, 253, 252, kOwn},
+             Case{WorldMap::kAllyGathering, 2, 248, 250, WorldMap::kAllyId},
+             Case{WorldMap::kStrangerGathering, 2, 248, 252, WorldMap::kStrangerId},
+         }) {
+        SCOPED_TRACE(c.uuid);
+        const JsonTree::Value* u = UnitOf(zone, c.uuid);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ((*u)["type"].GetInt(), c.type);
+        EXPECT_EQ((*u)["pos"].GetInt(), c.y * 500 + c.x);
+        EXPECT_EQ((*u)["owner"].GetInt64(), c.owner);
+    }
+    EXPECT_EQ((*UnitOf(zone, WorldMap::kOwnGathering))["gatherCompletedTime"].GetInt64(), kNow + 60);
+    EXPECT_FALSE(UnitOf(zone, WorldMap::kFreePoint)->HasMember("gatherCompletedTime"));
+    // The member shares the own alliance, the stranger does not.
+    std::map<int64_t, int64_t> unions;
+    for (const auto& p : zone.Root()["data"]["players"].GetArray()) {
+        unions[p["playerId"].GetInt64()] = p["unionId"].GetInt64();
+    }
+    EXPECT_EQ(unions[WorldMap::kAllyId], 31);
+    EXPECT_NE(unions[WorldMap::kStrangerId], 31);
+    EXPECT_NE(unions[WorldMap::kStrangerId], 0);
+    // The free 2 × 2 area holds nothing, the creep stands on (x, y + 2), and no march passes within a cell of them.
+    const int32_t area = world.FreeArea();
+    ASSERT_GE(area, 0);
+    const int32_t ax = area % 500, ay = area / 500;
+    const JsonTree around = Zone(world, ZoneRequest(ax, ay, ax + 1, ay + 2, 1));
+    const JsonTree::Value* creep = UnitOf(around, WorldMap::kBlockingCreep);
+    ASSERT_NE(creep, nullptr);
+    EXPECT_EQ((*creep)["type"].GetInt(), 4);
+    EXPECT_EQ((*creep)["pos"].GetInt(), (ay + 2) * 500 + ax);
+    for (const WorldUnit& u : world.Units()) {
+        for (int32_t dy = 0; dy < u.side; ++dy) {
+            for (int32_t dx = 0; dx < u.side; ++dx) {
+                EXPECT_FALSE(In(u.pos + dy * 500 + dx, ax, ay, ax + 1, ay + 1)) << u.uuid;
+            }
+        }
+    }
+    const JsonTree crossing = Zone(world, ZoneRequest(ax, ay, ax + 1, ay + 2, 2));
+    EXPECT_EQ(crossing.Root()["data"]["marchingLines"].Size(), 0u);
+    // The own march to the free point with one team and 90 s left, the own rally with two teams.
+    std::map<int64_t, const JsonTree::Value*> lines;
+    for (const auto& l : zone.Root()["data"]["marchingLines"].GetArray()) {
+        lines[l["id"].GetInt64()] = &l;
+    }
+    ASSERT_TRUE(lines.contains(WorldMap::kOwnMarch));
+    const JsonTree::Value& march = *lines[WorldMap::kOwnMarch];
+    EXPECT_EQ(march["type"].GetInt(), 1);
+    EXPECT_EQ(march["target"].GetInt64(), WorldMap::kFreePoint);
+    EXPECT_EQ(march["arrivalTime"].GetInt64(), kNow + 90);
+    EXPECT_EQ(march["sourceTeams"].Size(), 1u);
+    const auto rally = std::find_if(world.Lines().begin(), world.Lines().end(),
+                                    [](const WorldLine& l) { return l.id == WorldMap::kOwnRally; });
+    ASSERT_NE(rally, world.Lines().end());
+    EXPECT_EQ(rally->type, 7);
+    EXPECT_EQ(rally->teams, 2);
+    // The own state marks the own gathering occupied.
+    const JsonTree state = Parse(world.ReplyJson("game.slgState", nullptr, kNow));
+    EXPECT_TRUE(state.Root()["data"]["unit"]["occupys"].HasMember(std::to_string(WorldMap::kOwnGathering).c_str()));
+    // Without tile cases the world holds none of it and leaves their requests to the script.
+    WorldMap plain = Make(7);
+    EXPECT_EQ(UnitOf(Zone(plain, ZoneRequest(240, 240, 262, 262, 1)), WorldMap::kFreePoint), nullptr);
+    EXPECT_EQ(plain.FreeArea(), -1);
+    for (const char* command : {"game.slgGetMarchTeamData", "game.slgReCallTeam", "game.useProp"}) {
+        EXPECT_FALSE(plain.Takes(command, nullptr)) << command;
+    }
+    EXPECT_TRUE(plain.Takes("game.slgLoadZoneMap", nullptr));
+}
+
+TEST(WorldMapTest, TileCasesAnswerTheTeamRecallAndCityMoveRequests) {
+    WorldMap world = FromScenario(R"({"world": {"seed": 7, "unionId": 31, "tileCases": true}})");
+    const std::string own = std::to_string(kOwn);
+    struct Case {
+        const char* command;
+        std::string request;
+        int32_t code;
+        const char* push;  // the SLG_Point pushed first; null: no push
+    };
+    const std::string gathering = std::to_string(WorldMap::kOwnGathering);
+    for (const Case& c : {
+             Case{"game.slgReCallTeam", R"({"player_id":)" + own + R"(,"targetId":)" + gathering + R"(,"tid":0})", 0,
+                  nullptr},
+             Case{"game.slgReCallTeam",
+                  R"({"player_id":)" + own + R"(,"targetId":)" + std::to_string(WorldMap::kOwnMarch) + "}", 0, nullptr},
+             Case{"game.slgReCallTeam", R"({"player_id":5,"targetId":)" + gathering + "}", 7, nullptr},
+             Case{"game.slgReCallTeam",
+                  R"({"player_id":)" + own + R"(,"targetId":)" + std::to_string(WorldMap::kFreePoint) + "}", 7,
+                  nullptr},
+             Case{"game.useProp", R"({"item_id":25204,"number":1,"buy":true,"args":[10,20]})", 0, "10010"},
+             Case{"game.useProp", R"({"item_id":25204,"number":1,"buy":true,"args":[499,20]})", 7, nullptr},
+             Case{"game.useProp", R"({"item_id":25204,"number":1,"buy":true,"args":[10]})", 7, nullptr},
+             Case{"game.useProp", R"({"item_id":25204,"number":1,"buy":true})", 7, nullptr},
+         }) {
+        SCOPED_TRACE(c.request);
+        const JsonTree request = Parse(c.request);
+        ASSERT_TRUE(world.Takes(c.command, &request.Root()));
+        const JsonTree reply = Parse(world.ReplyJson(c.command, &request.Root(), kNow));
+        EXPECT_EQ(reply.Root()["code"].GetInt(), c.code);
+        if (std::string(c.command) == "game.useProp" && c.code == 0) {
+            EXPECT_EQ(reply.Root()["data"]["rewards"].Size(), 0u);
+        }
+        const std::string push = world.PushBefore(c.command, &request.Root());
+        if (!c.push) {
+            EXPECT_TRUE(push.empty()) << push;
+            continue;
+        }
+        const JsonTree dirty = Parse(push);
+        EXPECT_EQ(dirty.Root()["data"]["data"]["updateTimeVars"]["SLG_Point"]["value"].GetInt(), std::atoi(c.push));
+    }
+    // Another item is left to the script.
+    const JsonTree other = Parse(R"({"item_id":10001,"number":1})");
+    EXPECT_FALSE(world.Takes("game.useProp", &other.Root()));
+    EXPECT_TRUE(world.PushBefore("game.useProp", &other.Root()).empty());
+
+    // Two teams at the own gathering: heroes of their own, five soldiers of type 1 at level 1; none elsewhere.
+    const JsonTree at = Parse(R"({"playerId":0,"target":)" + gathering + "}");
+    const JsonTree teams = Parse(world.ReplyJson("game.slgGetMarchTeamData", &at.Root(), kNow));
+    const auto& list = teams.Root()["data"]["teams"];
+    ASSERT_EQ(list.Size(), 2u);
+    std::set<int32_t> heroes;
+    for (const auto& team : list.GetArray()) {
+        EXPECT_EQ(team["owner"].GetInt64(), kOwn);
+        ASSERT_GT(team["heroes"].Size(), 0u);
+        for (const auto& h : team["heroes"].GetArray()) {
+            EXPECT_TRUE(heroes.insert(h["heroType"].GetInt()).second) << "a hero in two teams";
+        }
+        ASSERT_EQ(team["aliveSoldier"].Size(), 1u);
+        const auto& levels = team["aliveSoldier"][0]["numOfLevel"];
+        ASSERT_EQ(levels.Size(), 1u);
+        EXPECT_EQ(levels[0].GetInt(), 5);
+    }
+    const JsonTree elsewhere = Parse(R"({"playerId":0,"target":)" + std::to_string(WorldMap::kFreePoint) + "}");
+    EXPECT_EQ(
+        Parse(world.ReplyJson("game.slgGetMarchTeamData", &elsewhere.Root(), kNow)).Root()["data"]["teams"].Size(), 0u);
 }
 
 }  // namespace

@@ -557,9 +557,12 @@ private:
         switch (step.action) {
             case StepAction::Reply: {
                 uint64_t seq = step.seq.value_or(info.seq);
-                if (WorldAnswers(step, command)) {
-                    const auto body = server_.world->Reply(command, info.body ? &info.body->Root() : nullptr,
-                                                           server_.ServerSeconds());
+                const JsonTree::Value* request = info.body ? &info.body->Root() : nullptr;
+                if (WorldAnswers(step, command, request)) {
+                    const auto body = server_.world->Reply(command, request, server_.ServerSeconds());
+                    if (const std::string push = server_.world->PushBefore(command, request); body && !push.empty()) {
+                        Send(wire_.WriteReply(0, "ntf.dirty", push, false), 0, "ntf.dirty", "world push");
+                    }
                     if (body) {
                         Send(wire_.WriteGzippedReply(seq, command, *body), seq, command, "world");
                         break;
@@ -569,7 +572,6 @@ private:
                 if (replays && command == kBattleLogs) {
                     // The stored replays of the asked group, whatever "data" the script gives.
                     Step listed = step;
-                    const JsonTree::Value* request = info.body ? &info.body->Root() : nullptr;
                     const int32_t group =
                         request && request->IsObject() && request->HasMember("group") && (*request)["group"].IsInt()
                             ? (*request)["group"].GetInt()
@@ -700,9 +702,9 @@ private:
     }
 
     /// Whether the scenario's world answers this step: a plain reply of one of its commands.
-    bool WorldAnswers(const Step& step, std::string_view command) const {
-        return server_.world && WorldMap::Answers(command) && step.code == 0 && !step.data && !step.members &&
-               step.expireTime == 0 && step.gzip != false;
+    bool WorldAnswers(const Step& step, std::string_view command, const JsonTree::Value* request) const {
+        return server_.world && server_.world->Takes(command, request) && step.code == 0 && !step.data &&
+               !step.members && step.expireTime == 0 && step.gzip != false;
     }
 
     bool Compress(const Step& step, const std::string& json) const {

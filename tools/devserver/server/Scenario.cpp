@@ -11,13 +11,17 @@
 //   "timeline": [{"afterMs": 100, STEP...}],
 //   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
 //   "world": {"seed": 7, "profile": "steady"|"stress", "passedMonsterLevel": 0, "unionId": 0,
-//             "units": [UNIT, ...]}      a seeded world answers the zone, own-state, search and
-//                                          mini-map requests whose turn is a plain reply
+//             "units": [UNIT, ...], "tileCases": false}
+//                                          a seeded world answers the zone, own-state, search and
+//                                          mini-map requests whose turn is a plain reply; with
+//                                          "tileCases" also the team, recall and city-move item
+//                                          requests about the objects it adds (see WorldMap.h)
 //   "replayStore": true                    battle leaves' input logs are kept as replays and
 //                                          listed by "game.getBattleLogHandler"
 // A UNIT is an object placed where it says, before the seeded ones: "type" (1 to 5), "uuid" and
 // "pos" (y × 500 + x) are needed; "owner", "subType", "unionId", "state", "mult", "name",
-// "occupyTime" and "expireTime" ("$now+N" or "$now-N": relative to each answer), and "searchType"
+// "occupyTime", "expireTime" and "gatherCompletedTime" ("$now+N" or "$now-N": relative to each
+// answer), and "searchType"
 // and "lev" (the kind and level a map search finds it under) are optional. Units may not share a
 // cell or an id.
 // A ROUTE has "data" (an object whose members replace those of the built-in "data"), "replaceData"
@@ -328,6 +332,8 @@ bool ReadUnit(Reader& r, const Value& v, const std::string& path, WorldUnit& out
             ok = ReadOffset(r, m, at, out.occupyOffset);
         } else if (key == "expireTime") {
             ok = ReadOffset(r, m, at, out.expireOffset);
+        } else if (key == "gatherCompletedTime") {
+            ok = ReadOffset(r, m, at, out.gatherEndOffset);
         } else if (key == "searchType") {
             ok = r.Int(m, at, 0, INT32_MAX, out.searchType);
         } else if (key == "lev") {
@@ -401,6 +407,8 @@ bool ReadWorld(Reader& r, const Value& v, WorldScript& out) {
             ok = r.Int(it->value, at, 0, INT64_MAX, out.unionId);
         } else if (key == "units") {
             ok = ReadUnits(r, it->value, out.units);
+        } else if (key == "tileCases") {
+            ok = r.Bool(it->value, at, out.tileCases);
         } else {
             ok = r.Fail(at, "unknown member");
         }

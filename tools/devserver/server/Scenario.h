@@ -130,6 +130,8 @@ struct WorldUnit {
     std::optional<int64_t> expireOffset;  ///< a creep's "expireTime" relative to the answer's server time
     int32_t searchType = 0;               ///< the search kind ("game.slgSearch" `type`) that finds it; 0: none
     int32_t lev = 0;                      ///< the level a search finds it under
+    /// A gathered resource point's "gatherCompletedTime" relative to the answer's server time; none: 500 s.
+    std::optional<int64_t> gatherEndOffset;
 };
 
 /// A seeded synthetic world map (see WorldMap.h).
@@ -139,6 +141,8 @@ struct WorldScript {
     int32_t passedMonsterLevel = 0;  ///< the own city's highest beaten creep level; 0: not sent
     int64_t unionId = 0;             ///< the own player's alliance in the world; 0: none
     std::vector<WorldUnit> units;    ///< objects placed as written, before the seeded ones
+    /// Also the objects and marches the map's tile pop-ups are tried on, and the answers about them (see WorldMap.h).
+    bool tileCases = false;
 };
 
 /// The world of `seed` and `profile` alone: nothing placed by hand, the own player in no alliance.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -19,8 +21,18 @@ constexpr std::string_view kZoneCommand = "game.slgLoadZoneMap";
 constexpr std::string_view kStateCommand = "game.slgState";
 constexpr std::string_view kSearchCommand = "game.slgSearch";
 constexpr std::string_view kMiniMapCommand = "game.slgMiniMap";
+constexpr std::string_view kTeamsCommand = "game.slgGetMarchTeamData";
+constexpr std::string_view kRecallCommand = "game.slgReCallTeam";
+constexpr std::string_view kUsePropCommand = "game.useProp";
+
+/// The tile-case requests: answered afresh, never kept.
+bool TileCaseCommand(std::string_view command) {
+    return command == kTeamsCommand || command == kRecallCommand || command == kUsePropCommand;
+}
 constexpr int32_t kAllianceLayer = 1;  // the mini-map layer of the own alliance's cities
 constexpr size_t kMaxCachedBodies = 256;
+// The free area lies this many cells from the own city at most, inside the first zone the client asks for.
+constexpr int32_t kFreeAreaReach = 10;
 
 /// How much of each a profile makes.
 struct Sizes {
@@ -119,6 +131,22 @@ bool Crosses(int32_t from, int32_t to, int32_t x0, int32_t y0, int32_t x1, int32
     return true;
 }
 
+/// One own team `tid`: a hero of its own (hero type `tid`), five soldiers of type 1 at level 1 (the soldier table
+/// the client ships has no higher level of that type).
+void TeamJson(std::string& out, int64_t owner, int32_t tid) {
+    out += '{';
+    Num(out, "tid", tid);
+    Num(out, "owner", owner);
+    out += "\"heroes\":[{";
+    Num(out, "heroType", tid);
+    Num(out, "level", 10 * tid);
+    Num(out, "star", 1);
+    Close(out, '}');
+    Close(out, ']');
+    out += "\"aliveSoldier\":[{\"numOfLevel\":[5]}],";
+    Close(out, '}');
+}
+
 void LineJson(std::string& out, const WorldLine& l, int64_t now) {
     out += '{';
     Num(out, "id", l.id);
@@ -131,13 +159,23 @@ void LineJson(std::string& out, const WorldLine& l, int64_t now) {
     Num(out, "arrivalTime", now + l.arrivalOffset);
     out += l.isGoHome ? "\"isGoHome\":true," : "\"isGoHome\":false,";
     Num(out, "battleState", l.battleState);
+    if (l.teams > 0) {
+        out += "\"sourceTeams\":[";
+        for (int32_t tid = 1; tid <= l.teams; ++tid) {
+            TeamJson(out, l.source, tid);
+        }
+        Close(out, ']');
+    }
     Close(out, '}');
 }
 
 }  // namespace
 
 WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPos)
-    : ownId_(ownPlayerId), ownUnionId_(script.unionId), passedMonsterLevel_(script.passedMonsterLevel) {
+    : ownId_(ownPlayerId),
+      ownUnionId_(script.unionId),
+      passedMonsterLevel_(script.passedMonsterLevel),
+      tileCases_(script.tileCases) {
     const Sizes n = SizesOf(script.profile);
     Draws draws(script.seed);
     // The own city's anchor, kept where its 2 × 2 cells fit on the map.
@@ -149,6 +187,11 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
     for (int32_t i = 1; i < n.players; ++i) {
         const int64_t unionId = i % 6 == 0 ? 0 : 30 + i % 6;
         players_.push_back({20000 + i, "Player" + std::to_string(i), unionId});
+    }
+    if (tileCases_) {
+        // The member shares the own alliance (none when the own player has none); the stranger never does.
+        players_.push_back({kAllyId, "Ally", ownUnionId_});
+        players_.push_back({kStrangerId, "Stranger", ownUnionId_ + 1});
     }
     for (size_t i = 0; i < players_.size(); ++i) {
         playerIndex_[players_[i].playerId] = i;
@@ -219,6 +262,29 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
         take(X(u.pos), Y(u.pos), u.side);
         units_.push_back(u);
     }
+    if (tileCases_) {
+        // Fixed cells around the own city, so that the first view shows them all; one that does not
+        // fit (a placed object there, or the map's edge) is left out.
+        const auto put = [&](int32_t type, int64_t uuid, int32_t dx, int32_t dy, int64_t owner) -> WorldUnit* {
+            const int32_t x = ox + dx, y = oy + dy;
+            if (!fits(x, y, 1)) {
+                eng::Logger::Write(eng::LogType::Warning,
+                                   "world tile case " + std::to_string(uuid) + " has no room; left out");
+                return nullptr;
+            }
+            take(x, y, 1);
+            units_.push_back(seeded(type, uuid, y * kSide + x, owner, 1));
+            return &units_.back();
+        };
+        put(2, kFreePoint, 3, 0, 0);
+        if (WorldUnit* own = put(2, kOwnGathering, 3, 2, ownId_)) {
+            own->occupyOffset = -60;
+            own->gatherEndOffset = kGatheringSeconds;
+            ownOccupied_.insert(kOwnGathering);
+        }
+        put(2, kAllyGathering, -2, 0, kAllyId);
+        put(2, kStrangerGathering, -2, 2, kStrangerId);
+    }
     for (int32_t i = 1; i < n.cities; ++i) {
         const int64_t owner = players_[static_cast<size_t>(i)].playerId;
         if (const int32_t pos = place(2); pos >= 0) {
@@ -273,11 +339,116 @@ WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPo
         l.end = l.isGoHome ? from->pos : to->pos;
         lines_.push_back(l);
     }
+    if (tileCases_) {
+        const auto unitOf = [&](auto match) -> const WorldUnit* {
+            const auto it = std::find_if(units_.begin(), units_.end(), match);
+            return it != units_.end() ? &*it : nullptr;
+        };
+        const auto march = [&](int64_t id, int32_t type, const WorldUnit& to, int32_t teams) {
+            WorldLine l;
+            l.id = id;
+            l.type = type;
+            l.source = ownId_;
+            l.target = to.uuid;
+            l.start = ownPos_;
+            l.end = to.pos;
+            l.startOffset = -30;
+            l.arrivalOffset = kMarchSeconds;
+            l.teams = teams;
+            lines_.push_back(l);
+        };
+        // The march goes to gather at the free point: its line stays clear of the free area.
+        if (const WorldUnit* point = unitOf([](const WorldUnit& u) { return u.uuid == kFreePoint; })) {
+            march(kOwnMarch, 1, *point, 1);
+        }
+        if (const WorldUnit* city = unitOf([](const WorldUnit& u) { return u.type == 3; })) {
+            march(kOwnRally, 7, *city, 2);
+        }
+        PlaceFreeArea(ox, oy, fits, take);
+    }
+}
+
+void WorldMap::PlaceFreeArea(int32_t ox, int32_t oy, const std::function<bool(int32_t, int32_t, int32_t)>& fits,
+                             const std::function<void(int32_t, int32_t, int32_t)>& take) {
+    // The nearest anchor to the own city (a few cells off it) where the 2 × 2 area and the cell (x, y + 2) are free
+    // and no march line crosses them: a tap there selects the cell, not a march.
+    std::vector<std::pair<int32_t, int32_t>> offsets;
+    for (int32_t dy = -kFreeAreaReach; dy <= kFreeAreaReach; ++dy) {
+        for (int32_t dx = -kFreeAreaReach; dx <= kFreeAreaReach; ++dx) {
+            if (std::abs(dx) > 3 || std::abs(dy) > 3) {
+                offsets.emplace_back(dx, dy);
+            }
+        }
+    }
+    std::stable_sort(offsets.begin(), offsets.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (const auto& [dx, dy] : offsets) {
+        const int32_t x = ox + dx, y = oy + dy;
+        if (!fits(x, y, 2) || !fits(x, y + 2, 1)) {
+            continue;
+        }
+        const bool crossed = std::any_of(lines_.begin(), lines_.end(), [&](const WorldLine& l) {
+            return Crosses(l.start, l.end, x, y, x + 1, y + 2);
+        });
+        if (crossed) {
+            continue;
+        }
+        take(x, y, 2);
+        take(x, y + 2, 1);
+        WorldUnit creep;
+        creep.type = 4;
+        creep.uuid = kBlockingCreep;
+        creep.pos = (y + 2) * kSide + x;
+        units_.push_back(creep);
+        freeArea_ = y * kSide + x;
+        return;
+    }
+    eng::Logger::Write(eng::LogType::Warning, "world tile case: no free 2 x 2 area near the own city; left out");
 }
 
 bool WorldMap::Answers(std::string_view command) {
     return command == kZoneCommand || command == kStateCommand || command == kSearchCommand ||
-           command == kMiniMapCommand;
+           command == kMiniMapCommand || TileCaseCommand(command);
+}
+
+bool WorldMap::Takes(std::string_view command, const Value* request) const {
+    if (!Answers(command)) {
+        return false;
+    }
+    if (!TileCaseCommand(command)) {
+        return true;
+    }
+    return tileCases_ && (command != kUsePropCommand || IntOf(request, "item_id") == kMoveCityItem);
+}
+
+int32_t WorldMap::MoveTargetOf(const Value* request) {
+    if (!request || !request->IsObject()) {
+        return -1;
+    }
+    const auto args = request->FindMember("args");
+    if (args == request->MemberEnd() || !args->value.IsArray() || args->value.Size() != 2 ||
+        !args->value[0].IsInt64() || !args->value[1].IsInt64()) {
+        return -1;
+    }
+    const int64_t x = args->value[0].GetInt64(), y = args->value[1].GetInt64();
+    // The city covers x..x+1 and y..y+1: both must be on the map.
+    if (x < 0 || y < 0 || x > kSide - 2 || y > kSide - 2) {
+        return -1;
+    }
+    return static_cast<int32_t>(y * kSide + x);
+}
+
+std::string WorldMap::PushBefore(std::string_view command, const Value* request) const {
+    if (command != kUsePropCommand || !Takes(command, request)) {
+        return {};
+    }
+    const int32_t pos = MoveTargetOf(request);
+    if (pos < 0) {
+        return {};
+    }
+    return "{\"code\":0,\"expire_time\":0,\"data\":{\"data\":{\"updateTimeVars\":{\"SLG_Point\":{\"value\":" +
+           std::to_string(pos) + "}}}}}";
 }
 
 std::pair<int64_t, int32_t> WorldMap::OwnOf(const eng::json::JsonTree& player) {
@@ -332,6 +503,14 @@ std::vector<WorldMap::Rect> WorldMap::ZonesOf(const Value* request) {
                          std::min(std::max(y0, y1), kSide - 1));
     }
     return out;
+}
+
+int64_t WorldMap::LongOf(const Value* request, const char* key) {
+    if (!request || !request->IsObject()) {
+        return 0;
+    }
+    const auto it = request->FindMember(key);
+    return it != request->MemberEnd() && it->value.IsInt64() ? it->value.GetInt64() : 0;
 }
 
 int32_t WorldMap::IntOf(const Value* request, const char* key) {
@@ -413,7 +592,7 @@ void UnitJson(std::string& out, const WorldUnit& u, int64_t now, int32_t passed,
             Num(out, "cap", 5000);
             if (u.owner != 0) {
                 Num(out, "occupyTime", now + u.occupyOffset.value_or(-100));
-                Num(out, "gatherCompletedTime", now + 500);
+                Num(out, "gatherCompletedTime", now + u.gatherEndOffset.value_or(500));
                 Num(out, "gatherResNum", 1000);
             }
             break;
@@ -510,7 +689,7 @@ std::string WorldMap::StateJson(int64_t now) const {
         firstOwn = firstOwn ? firstOwn : l.id;
         marches += "\"" + std::to_string(l.id) + "\":";
         LineJson(marches, l, now);
-        if (l.type == 1 && !l.isGoHome) {
+        if (l.type == 1 && !l.isGoHome && ownOccupied_.count(l.target) == 0) {
             occupys += "\"" + std::to_string(l.target) + "\":true,";
         }
         queues += '{';
@@ -524,6 +703,9 @@ std::string WorldMap::StateJson(int64_t now) const {
         if (auto it = playerIndex_.find(l.target); it != playerIndex_.end()) {
             who.insert(it->second);
         }
+    }
+    for (int64_t point : ownOccupied_) {
+        occupys += "\"" + std::to_string(point) + "\":true,";
     }
     Close(marches, '}');
     Close(occupys, '}');
@@ -596,7 +778,44 @@ std::string WorldMap::MiniMapJson(int32_t type) const {
     return out;
 }
 
+std::string WorldMap::TeamsJson(int64_t target) const {
+    std::string out = "{\"code\":0,\"expire_time\":0,\"data\":{\"teams\":[";
+    if (ownOccupied_.count(target) != 0) {
+        TeamJson(out, ownId_, 1);
+        TeamJson(out, ownId_, 2);
+    }
+    Close(out, ']');
+    Close(out, '}');
+    Close(out, '}');
+    out.pop_back();
+    return out;
+}
+
+std::string WorldMap::RecallJson(const Value* request) const {
+    const int64_t target = LongOf(request, "targetId");
+    const bool ownMarch = std::any_of(lines_.begin(), lines_.end(),
+                                      [&](const WorldLine& l) { return l.id == target && l.source == ownId_; });
+    const bool own = LongOf(request, "player_id") == ownId_ && (ownOccupied_.count(target) != 0 || ownMarch);
+    return "{\"code\":" + std::to_string(own ? 0 : kRefused) + ",\"expire_time\":0}";
+}
+
+std::string WorldMap::UsePropJson(const Value* request) const {
+    if (MoveTargetOf(request) < 0) {
+        return "{\"code\":" + std::to_string(kRefused) + ",\"expire_time\":0}";
+    }
+    return "{\"code\":0,\"expire_time\":0,\"data\":{\"rewards\":[]}}";
+}
+
 std::string WorldMap::ReplyJson(std::string_view command, const Value* request, int64_t now) const {
+    if (command == kTeamsCommand) {
+        return TeamsJson(LongOf(request, "target"));
+    }
+    if (command == kRecallCommand) {
+        return RecallJson(request);
+    }
+    if (command == kUsePropCommand) {
+        return UsePropJson(request);
+    }
     if (command == kStateCommand) {
         return StateJson(now);
     }
@@ -611,6 +830,11 @@ std::string WorldMap::ReplyJson(std::string_view command, const Value* request, 
 
 std::shared_ptr<const std::vector<uint8_t>> WorldMap::Reply(std::string_view command, const Value* request,
                                                             int64_t now) {
+    if (TileCaseCommand(command)) {
+        const std::string json = ReplyJson(command, request, now);
+        auto zipped = eng::codec::GzipCompress({reinterpret_cast<const uint8_t*>(json.data()), json.size()});
+        return zipped ? std::make_shared<const std::vector<uint8_t>>(std::move(*zipped)) : nullptr;
+    }
     std::string key(command);
     key += '|' + std::to_string(now);
     if (command == kSearchCommand) {
