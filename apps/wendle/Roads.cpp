@@ -34,6 +34,7 @@
 #include "WorldMapGatherRoad.h"
 #include "WorldMapHudRoad.h"
 #include "WorldMapRoad.h"
+#include "WorldMapSysCityRoad.h"
 
 namespace wendle::app {
 namespace {
@@ -115,6 +116,9 @@ constexpr Roads::Road kRoads[] = {
      "teams on its details and recall them"},
     {"worldmap-hud", "server/road-worldmap-hud.json", &WorldMapHudRoad::Run,
      "enter the world map, read its face, search the first kind and step through the answer, then press home"},
+    {"worldmap-syscity", "server/road-worldmap-syscity.json", &WorldMapSysCityRoad::Run,
+     "on the map during the declaration phase, tap a system city as the alliance's leader, declare war on it through "
+     "its pop-up and the confirmation, then read its defender list and its capture history"},
 };
 
 /// "<program folder>/testdata/<path>".

@@ -222,6 +222,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     listed.insert(
         listed.end(),
         {"Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+         // the system-city road's pop-up picture
+         "Assets/ArtResources/Textures/Atlas/Slg/slg_cz2.png",
          // the march road's queue slots
          "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
          "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",

@@ -48,6 +48,8 @@ constexpr const char* kSpritePictures[] = {
     // the world map's city, resource-point and creep pictures
     "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
     "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon",
+    // the system-city pop-up's picture of a level-3 city
+    "Assets/ArtResources/Textures/Atlas/Slg/slg_cz2.png",
     // the weapon center's building, weapon cards and draw cards
     "Assets/AbRes/images/building_42.png", "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4101",
     "Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu4102",

@@ -840,7 +840,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
                    "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
                    "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-dev, "
                    "hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, "
-                   "sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud)"),
+                   "sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-syscity)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1653,6 +1653,40 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoes
         "road worldmap-hud: HALL"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap-hud", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The system-city road enters the map during the declaration phase as the alliance's leader and taps city 7 (uuid
+// 2^32 + 5), which nobody holds: its pop-up asks for the city's details and the alliance's cities, shows its three
+// teams and, the city being neither declared on nor held, the declare button with the declaration list. The
+// confirmation shows the contribution against the cost, no held city (the king city held does not count), one
+// declared and one declaration left, and its declare button sends the city's id and the low half of the uuid. The
+// defender list names the team of an owner the reply does not list after the generic defender and hides the go-to
+// button outside the battle; the history lists the capture at time 0 first, then the own alliance's two, with their
+// servers and UTC days. The same transcript on a second run.
+TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAndTheHistory) {
+    const std::vector<std::string> transcript = {
+        "road worldmap-syscity: city 4294967301 at (256,246)",
+        R"(road worldmap-syscity: -> game.slgSysCityInfo {"cityUuid":4294967301})",
+        "road worldmap-syscity: -> union.slgCity {}",
+        "road worldmap-syscity: pop-up: FortLv.3 (256,246), holder Nobody, Teams: 3",
+        "road worldmap-syscity: buttons: btnShare btnRecord btnRule btnDefendList btnDeclareList btnDeclareWar",
+        "road worldmap-syscity: confirmation: cost 250/100; Held: 0; Declared: 1; Declarations left: 1",
+        R"(road worldmap-syscity: -> union.slgDeclareWar {"targetId":5,"cityId":7})",
+        R"(road worldmap-syscity: <- union.slgDeclareWar {"code":0,"expire_time":0})",
+        "road worldmap-syscity: defenders: Defenders:(3), go-to hidden, 1 rows in view",
+        "road worldmap-syscity:   1 Ann soldiers 12 attack 800",
+        "road worldmap-syscity:   2 Garrison soldiers 3 attack 240",
+        "road worldmap-syscity:   3 Tester soldiers 8 attack 320",
+        "road worldmap-syscity:   in view: 1 Ann soldiers 12 attack 800",
+        "road worldmap-syscity: history: 3 captures, 1 rows in view",
+        "road worldmap-syscity:   1 [S4]South Lv.3 1970-1-1",
+        "road worldmap-syscity:   2 [S5]North Lv.6 2024-1-5",
+        "road worldmap-syscity:   3 [S5]North Lv.6 2024-1-5",
+        "road worldmap-syscity:   in view: No.1 [S4]South Lv.3 Taken:1970-1-1",
+        "road worldmap-syscity: done"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "worldmap-syscity", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

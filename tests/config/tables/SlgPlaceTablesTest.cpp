@@ -30,9 +30,11 @@ TEST_F(SlgPlaceTablesTest, OpeningTimesAreGroupsOfRowMaps) {
     EXPECT_EQ(table->slg_time.At(1).first, 2);
     const auto* first = table->slg_time.Find(1);
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->size(), 2u);
+    ASSERT_EQ(first->size(), 3u);
     EXPECT_EQ(first->At(1).second.id, 12);
     EXPECT_EQ(first->At(1).second.open_time, (std::vector<std::vector<int32_t>>{{1, 12, 0}, {3, 20, 30}}));
+    EXPECT_EQ(first->At(2).second.type, 5);
+    EXPECT_EQ(first->At(2).second.open_time, (std::vector<std::vector<int32_t>>{{2880, 1440}}));
     EXPECT_EQ(table->slg_time.Find(2)->Find(21)->group, 2);
 }
 
