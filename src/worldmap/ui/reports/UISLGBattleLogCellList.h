@@ -20,8 +20,11 @@ public:
     /// Fills `count` cells; `show(cell, i)` shows element i.
     template <class Show>
     void Fill(eng::SceneObject* temp, eng::RectTransform* content, size_t count, Show show) {
-        for (const eng::Ref<T>& cell : cells) {
-            if (T* c = cell.get()) {
+        // Only the cells past the new count end hidden. A cell shown again would be hidden and shown at once,
+        // which ends where it began but runs its whole subtree's hide and show hooks twice (pictures released
+        // and asked for again): it is left shown and takes its element.
+        for (size_t i = count; i < cells.size(); ++i) {
+            if (T* c = cells[i].get()) {
                 c->GameObject().SetActive(false);
             }
         }

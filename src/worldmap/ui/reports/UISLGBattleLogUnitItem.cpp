@@ -67,12 +67,19 @@ void RegisterTypes(eng::UiTypeTable& table) {
 }  // namespace
 
 void UISLGBattleLogUnitItem::Show(const std::map<ESlgUnitType, std::vector<float>>& showData) {
-    for (const auto& cell : _allUnitTypeItems) {
-        widget_show::SetShown(cell.get(), false);
+    auto shown = [](const std::vector<float>& values) { return values.size() >= 2 && values[0] > 0 && values[1] > 0; };
+    // Only the cells past the types shown end hidden: a cell shown again stays shown rather than being hidden and
+    // shown at once, which would run its hide and show hooks for nothing.
+    size_t count = 0;
+    for (const auto& entry : showData) {
+        count += shown(entry.second) ? 1 : 0;
+    }
+    for (size_t i = count; i < _allUnitTypeItems.size(); ++i) {
+        widget_show::SetShown(_allUnitTypeItems[i].get(), false);
     }
     size_t next = 0;
     for (const auto& [type, values] : showData) {
-        if (values.size() < 2 || !(values[0] > 0) || !(values[1] > 0)) {
+        if (!shown(values)) {
             continue;
         }
         if (next >= _allUnitTypeItems.size()) {

@@ -2,6 +2,7 @@
 // the explanation, the participant rows of both sides with their badge, figures and unit lines, the opening
 // without a record, and folds after the dialog closed.
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,17 @@ std::shared_ptr<ReportUnitKillData> Participant(const std::string& name, std::op
     }
     return row;
 }
+
+// Counts its object's hide and show hooks, to tell a cell hidden and shown again from one left shown.
+class Toggles : public eng::Component {
+public:
+    int enabled = 0;
+    int disabled = 0;
+
+protected:
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { ++disabled; }
+};
 
 class UISLGBattleLogKillTest : public FrameworkTest {
 protected:
@@ -232,6 +244,52 @@ TEST_F(UISLGBattleLogKillTest, TheParticipantRowsShowBothSidesWithTheBadgeOnlyFo
     EXPECT_TRUE(Shown(ann->_goUnitInfo.get()));
     EXPECT_TRUE(Shown(ann->_goUnitItemTitle.get()));
     EXPECT_TRUE(ann->Lines().empty());
+}
+
+TEST_F(UISLGBattleLogKillTest, TheTroopCellsLeaveATypeShownAgainShownAndHideThoseNoTypeTakes) {
+    UISLGBattleLogKill* ui = OpenKill(Record());
+    ASSERT_NE(ui, nullptr);
+    UISLGBattleLogKillUnitItem* me = ui->UnitCom()->SelfRows()[0].get();
+    ASSERT_NE(me, nullptr);
+    me->ShowInfo();
+    UISLGBattleLogUnitItem* info = me->_goUnitInfo.get();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->_allUnitTypeItems.size(), 3u);
+    std::vector<Toggles*> hooks;
+    for (const auto& cell : info->_allUnitTypeItems) {
+        ASSERT_NE(cell, nullptr);
+        hooks.push_back(cell->GameObject().AddComponent<Toggles>());
+    }
+    // Each cell as "level enabled/disabled" while shown, "-" while hidden.
+    auto states = [&] {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < hooks.size(); ++i) {
+            const UISLGBattleLogUnitTypeItem* cell = info->_allUnitTypeItems[i].get();
+            out.push_back(Shown(cell) ? Text(cell->_txtLevel) + " " + std::to_string(hooks[i]->enabled) + "/" +
+                                            std::to_string(hooks[i]->disabled)
+                                      : "-");
+        }
+        return out;
+    };
+    using Types = std::map<ESlgUnitType, std::vector<float>>;
+    struct Case {
+        Types types;
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {
+        // Two types: the first cell, shown before, takes tanks without being hidden; the second is shown.
+        {{{ESlgUnitType::Tank, {10, 2}}, {ESlgUnitType::Soldier, {5, 4}}}, {"Lv.2 1/0", "Lv.4 1/0", "-"}},
+        // One type (the other without troops): the second cell hidden, the first left shown.
+        {{{ESlgUnitType::Tank, {0, 2}}, {ESlgUnitType::Soldier, {5, 6}}}, {"Lv.6 1/0", "-", "-"}},
+        // Two again: the second cell shown once more.
+        {{{ESlgUnitType::Tank, {10, 3}}, {ESlgUnitType::Soldier, {5, 7}}}, {"Lv.3 1/0", "Lv.7 2/1", "-"}},
+        // None: every cell hidden.
+        {{}, {"-", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        info->Show(c.types);
+        EXPECT_EQ(states(), c.states);
+    }
 }
 
 TEST_F(UISLGBattleLogKillTest, AFoldAfterTheDialogClosedReachesNothing) {
