@@ -30,6 +30,7 @@
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
 #include "worldmap/ui/season/UISysCityRankInfo.h"
 #include "worldmap/ui/season/UISysCityRewardRule.h"
+#include "worldmap/ui/season/UISystemGlobalPass.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
 #include "worldmap/ui/syscity/UIDeclareWarList.h"
@@ -107,6 +108,8 @@ void RegisterWorldMapDialogs() {
     UISysCityRewardRule::RegisterClass();
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
+    // The world-battle season hub's pass page, attached into the hub.
+    UISystemGlobalPass::RegisterClass();
 
     // The system-city war: the city pop-up, the declaration and its list, the defenders, the capture history and
     // the king city's record.
