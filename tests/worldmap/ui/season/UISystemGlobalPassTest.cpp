@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
@@ -27,6 +28,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UINoticeTopDialog.h"
 #include "worldmap/ui/season/UISystemGlobalPass.h"
 #include "worldmap/ui/WorldMapDialogs.h"
 #include "worldmap/ui/WorldMapUiFixture.h"
@@ -172,6 +174,16 @@ TEST_F(UISystemGlobalPassTest, ClaimAllAsksForEverythingAndIsGreyedOnceNothingIs
     EXPECT_EQ(page->Rows().size(), 5U);
 }
 
+TEST_F(UISystemGlobalPassTest, ARowsClaimSendsThePassGroupTheCellsTrackAndTheRowsLevel) {
+    CEvent::GetJuDianZhanPassAward e;
+    e.rewardLevel = 2;
+    e.passLevevl = 0;
+    CEventManager::FireEvent(EventSender(this), e);
+    ASSERT_TRUE(net.Pump([] { return Idle(kClaim); }));
+    ASSERT_EQ(net.Sent(kClaim), 1U);
+    EXPECT_EQ(net.Body(kClaim), R"({"passType":15,"passLevel":0,"rewardLevel":2})");
+}
+
 TEST_F(UISystemGlobalPassTest, BuyingWithEnoughCreditsConfirmsThenSendsAndTheBoughtTrackIsMasked) {
     bag->owned[EType::TYPE_CREDIT] = 100;
     ASSERT_TRUE(ui.Click("btnBuy1"));
@@ -221,6 +233,23 @@ TEST_F(UISystemGlobalPassTest, AtTheLastLevelThePointsReadFullAndMorePointsThanT
     ASSERT_TRUE(h.RunUntil([&] { return Text("txtScore") == "T:base_uperr_fully"; }, 10));
     EXPECT_EQ(Text("txtLV"), "5");
     EXPECT_FLOAT_EQ(Get<eng::Slider>("sliderScore")->value(), 1.0F);
+}
+
+TEST_F(UISystemGlobalPassTest, TheTipOpensThePassExplanationAndCloseReleasesThePage) {
+    ASSERT_TRUE(ui.Click("btnTip"));
+    ASSERT_TRUE(Until([&] { return mgr->Get("UINoticeTopDialog") && mgr->Get("UINoticeTopDialog")->IsShow(); }));
+    auto* notice = dynamic_cast<UINoticeTopDialog*>(mgr->Get("UINoticeTopDialog"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->_showParam.has_value());
+    EXPECT_EQ(notice->_showParam->title, "T:pve_info");
+    EXPECT_EQ(notice->_showParam->desc, "T:newheroarea_tips10");
+    notice->Dispose();
+    h.Frame();  // the notice's object is destroyed at the frame's end
+
+    EXPECT_FALSE(page->disposed());
+    ASSERT_TRUE(ui.Click("btnClose"));
+    EXPECT_TRUE(page->disposed()) << "released; the page object stays where it is";
+    EXPECT_NE(host->pages.front().get(), nullptr);
 }
 
 class UISystemGlobalPassTwoTracksTest : public UISystemGlobalPassTest {
