@@ -30,8 +30,10 @@
 #include "worldmap/ui/minimap/UISlgThumbnail.h"
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogKill.h"
+#include "worldmap/ui/season/UIOccupySystemGlobal.h"
 #include "worldmap/ui/season/UISysCityRankInfo.h"
 #include "worldmap/ui/season/UISysCityRewardRule.h"
+#include "worldmap/ui/season/UISystemGlobalPass.h"
 #include "worldmap/ui/season/UISystemGlobalRank.h"
 #include "worldmap/ui/season/UISystemGlobalReward.h"
 #include "worldmap/ui/syscity/UIDeclareWarList.h"
@@ -109,6 +111,9 @@ void RegisterWorldMapDialogs() {
     UISysCityRewardRule::RegisterClass();
     UISystemGlobalRank::RegisterClass();
     UISystemGlobalReward::RegisterClass();
+    // The world-battle season hub and its pass page, attached into it.
+    UIOccupySystemGlobal::RegisterClass();
+    UISystemGlobalPass::RegisterClass();
 
     // The system-city war: the city pop-up, the declaration and its list, the defenders, the capture history and
     // the king city's record.
