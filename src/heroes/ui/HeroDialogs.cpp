@@ -34,8 +34,8 @@
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipCompare.h"
+#include "heroes/ui/equipment/UIHeroEquipForge.h"
 #include "heroes/ui/equipment/UIHeroEquipPreview.h"
-#include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecial.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialAttrItem.h"
 #include "heroes/ui/equipment/UIHeroEquipSpecialSkillItem.h"
@@ -126,7 +126,8 @@ void RegisterHeroDialogs() {
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
 
-    // The equipment dialog, its rows, the comparison, the forge preview, the suit choice and strengthening.
+    // The equipment dialog, its rows, the comparison, the forge preview, the suit choice, strengthening, the
+    // exclusive piece and the workshop with its forge and dismantle tabs.
     UIHeroEquip::RegisterClass();
     UIHeroEquipStrengthenItem::RegisterClass();
     UIHeroEquipStrengthenPart::RegisterClass();
@@ -138,7 +139,7 @@ void RegisterHeroDialogs() {
     UIHeroEquipStrengthen::RegisterClass();
     UIHeroStrengthenView::RegisterClass();
     UIHeroEquipSpecial::RegisterClass();
-    UIHeroEquipResolvePanel::RegisterClass();
+    UIHeroEquipForge::RegisterClass();
 
     // The hero training: the slot widget, the hero choice and the slot details.
     UIHeroDrillSmallItem::RegisterClass();

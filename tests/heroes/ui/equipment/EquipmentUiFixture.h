@@ -24,6 +24,14 @@
 
 namespace wendle::test {
 
+/// The shared equipment rows and a White part 1 (951) and a Green part 2 (952), for a test's `enterFirst`.
+inline void EnterLowQualityPieces() {
+    std::string rows = EquipBaseRows();
+    rows.erase(rows.size() - 2);
+    rows += ", " + EquipRow(951, 0, 1, 0, 0) + ", " + EquipRow(952, 1, 2, 0, 0) + "}}";
+    AddRows<JCHeroEquipBase>("equip_base.json", rows.c_str());
+}
+
 /// The hero screen fixture with the equipment tables of `AddEquipmentRows`.
 class EquipmentUiTest : public HeroUiTest {
 protected:

@@ -25,19 +25,11 @@
 namespace wendle::test {
 namespace {
 
-/// The shared equipment rows and a White part 1 (951) and a Green part 2 (952).
-void EnterLowPieces() {
-    std::string rows = EquipBaseRows();
-    rows.erase(rows.size() - 2);
-    rows += ", " + EquipRow(951, 0, 1, 0, 0) + ", " + EquipRow(952, 1, 2, 0, 0) + "}}";
-    AddRows<JCHeroEquipBase>("equip_base.json", rows.c_str());
-}
-
 // Besides the scenario's free pieces (Blue 2101 and 2105 of part 1, Purple 2102 of part 2, Gold 2103 of part 3,
 // Gold 2004 and 2104 of part 4), free White 3951 (part 1) and Green 3952 (part 2).
 class UIHeroEquipResolvePanelTest : public EquipmentServerTest {
 protected:
-    UIHeroEquipResolvePanelTest() : EquipmentServerTest(&EnterLowPieces) {}
+    UIHeroEquipResolvePanelTest() : EquipmentServerTest(&EnterLowQualityPieces) {}
     void SetUp() override {
         EquipmentServerTest::SetUp();
         Push(Record(3951, 951, 1, 0, 0));
