@@ -43,6 +43,7 @@
 #include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
+#include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
 #include "heroes/ui/skillup/UIHeroSkillUp.h"
 
@@ -86,6 +87,7 @@ void RegisterHeroDialogs() {
     UIHeroBreakDialog::RegisterClass();
     // The recruitment pages and the hero choice.
     UIHeroLotBase::RegisterClass();
+    UIHeroLotNormal::RegisterClass();
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
     UIHeroChoiceDialog::RegisterClass();
