@@ -28,6 +28,7 @@
 #include "heroes/ui/effects/RepeatingEffect.h"
 #include "heroes/ui/equipment/HeroEquipItem.h"
 #include "heroes/ui/equipment/HeroSpecialEquipItem.h"
+#include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -91,6 +92,8 @@ void RegisterHeroDialogs() {
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
     UIHeroChoiceDialog::RegisterClass();
+    // The hero exchange's cards.
+    UIHeroExchangeItem::RegisterClass();
 
     // The hero cards, their cells and the card upgrade.
     UIHeroCard::RegisterClass();
