@@ -43,6 +43,7 @@
 #include "heroes/ui/rankup/UIHeroRankUpBreak.h"
 #include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "heroes/ui/recruit/UIHeroLotHonor.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
 #include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
@@ -89,6 +90,7 @@ void RegisterHeroDialogs() {
     // The recruitment pages and the hero choice.
     UIHeroLotBase::RegisterClass();
     UIHeroLotNormal::RegisterClass();
+    UIHeroLotHonor::RegisterClass();
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
     UIHeroChoiceDialog::RegisterClass();

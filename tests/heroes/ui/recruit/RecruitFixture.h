@@ -64,7 +64,8 @@ inline constexpr const char* kRecruitHeroes = R"({"hero": {
 inline constexpr const char* kRecruitProps = R"({"prop": {
     "16008": {"id": 16008, "type": 1, "heroId": 6008, "quality": 4},
     "16010": {"id": 16010, "type": 1, "heroId": 6010, "quality": 3},
-    "20403": {"id": 20403, "type": 1, "quality": 3}}})";
+    "20403": {"id": 20403, "type": 1, "quality": 3},
+    "21303": {"id": 21303, "type": 1, "quality": 4}}})";
 
 class RecruitTest : public HeroUiTest {
 protected:
