@@ -10,8 +10,12 @@
 #include "activities/ActivityMgr.h"
 #include "activities/LotteryMgr.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAssets.h"
 #include "events/catalog/CEvent.h"
 #include "heroes/HeroData.h"
 #include "heroes/ui/recruit/RecruitFixture.h"
@@ -281,8 +285,13 @@ TEST_F(UIHeroLotHonorTest, EachTierShowsItsStateAndOnlyTheReachedOneClaims) {
     ASSERT_NE(UIPopItem::ShownPropData(), nullptr) << "the award's description";
     EXPECT_EQ(UIPopItem::ShownPropData()->PropID(), 16010);
     page->awdItems()[1]->OnClick();
-    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
+    // The server's quest push marks the tier claimed; the quest update refreshes the tiers.
+    ASSERT_TRUE(net.Pump([&] { return Shown(page->awdItems()[1]->goGot.get()); }));
+    EXPECT_EQ(net.Sent("game.receiveQuestReward"), 1u);
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":42002})");
+    EXPECT_FALSE(Shown(page->awdItems()[1]->goAni.get()));
+    EXPECT_EQ(page->awdItems()[1]->imgArrow->color(), normal);
+    EXPECT_EQ(page->awdItems().size(), 3u);
 }
 
 TEST_F(UIHeroLotHonorTest, ThePreviewShowsANotOwnedCopyOfTheFeaturedHero) {
@@ -315,6 +324,32 @@ TEST_F(UIHeroLotHonorTest, AReplyAfterThePageIsGoneDoesNothing) {
     Run(0.5);
     EXPECT_EQ(Successes(), 0u);
     EXPECT_EQ(LotteryMgr::Instance()->GetTodayCountFromType(1303), 0);
+}
+
+TEST_F(UIHeroLotHonorTest, TheCellsBackgroundsAndArrowColoursAreLayoutValuesThatClonesKeep) {
+    auto ahead = std::make_shared<eng::Sprite>();
+    ahead->name = "tier_ahead";
+    auto reached = std::make_shared<eng::Sprite>();
+    reached->name = "tier_reached";
+    eng::UiAssets::Current()->SetSpriteResolver([&](std::string_view n) -> eng::SpritePtr {
+        return n == "tier_ahead" ? ahead : n == "tier_reached" ? reached : nullptr;
+    });
+    auto tree = eng::ParseLayout(R"({"name": "Cell", "components": [{"type": "UIHeroLotHonorAwardItem", "fields": {
+        "sprBg": ["tier_ahead", "tier_reached"], "colArrow": [[1, 1, 1, 1], [0, 1, 0, 0.5]]}}]})");
+    ASSERT_TRUE(tree) << tree.error();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, canvas, &problems);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    eng::SceneObject* copy = eng::Instantiate(*root, &canvas->transform());
+    for (eng::SceneObject* o : {root, copy}) {
+        auto* cell = o->GetComponent<UIHeroLotHonorAwardItem>();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->sprBg[0], ahead);
+        EXPECT_EQ(cell->sprBg[1], reached);
+        EXPECT_EQ(cell->colArrow[0], (eng::Color{1, 1, 1, 1}));
+        EXPECT_EQ(cell->colArrow[1], (eng::Color{0, 1, 0, 0.5f}));
+    }
 }
 
 /// No honor pools, no pool 4 and neither activity open.
