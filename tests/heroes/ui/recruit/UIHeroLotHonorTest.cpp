@@ -54,7 +54,7 @@ protected:
         texts.texts["new_lottery_10"] = "{0} more";
         texts.texts["new_lottery_11"] = "to a sure hero";
         texts.texts["unit6008_name"] = "Rook";
-        AddTable<JCQuest>(kQuests);
+        AddTable<JCQuest>(Quests());
         StartOn(std::string(kStandardRows) + "," + kHonorRows, "hero-recruit-pools.json", ComposedCost());
         Player(0, 0, 0);
         OpenActivity(1, UIHeroLotHonor::kHeroActivity, "6008", 0);
@@ -68,6 +68,8 @@ protected:
         TaskMgr::Instance()->Clear();
         TaskMgr::Instance()->InitConfig();
     }
+    /// The quest table.
+    virtual std::string Quests() { return kQuests; }
     /// The composition cost of hero 6008 the shop table gives; none by default.
     virtual std::string ComposedCost() { return ""; }
     UIHeroLotHonor* Page() { return Attach<UIHeroLotHonor>("UIHeroLotHonor"); }
@@ -350,6 +352,63 @@ TEST_F(UIHeroLotHonorTest, TheCellsBackgroundsAndArrowColoursAreLayoutValuesThat
         EXPECT_EQ(cell->colArrow[0], (eng::Color{1, 1, 1, 1}));
         EXPECT_EQ(cell->colArrow[1], (eng::Color{0, 1, 0, 0.5f}));
     }
+}
+
+/// Two more tiers at 30: four groups, three of them at one threshold.
+class UIHeroLotHonorEqualTiersTest : public UIHeroLotHonorTest {
+protected:
+    std::string Quests() override {
+        std::string q = kQuests;
+        q.resize(q.size() - 2);  // drop the closing braces
+        return q + R"(,
+    "42005": {"id": 42005, "groupId": 21006, "progress": 30, "extraData": {"subGroup": "5", "index": "1"}},
+    "42004": {"id": 42004, "groupId": 21006, "progress": 30, "extraData": {"subGroup": "4", "index": "1"}}}})";
+    }
+};
+
+TEST_F(UIHeroLotHonorEqualTiersTest, EqualThresholdsKeepTheOrderTheGroupsWereBuiltIn) {
+    LogIn(R"("user":{"credits":0},"quests":{
+        "42001":{"id":42001,"group":21006,"state":2,"progress":20},
+        "42005":{"id":42005,"group":21006,"state":0,"progress":20},
+        "42002":{"id":42002,"group":21006,"state":1,"progress":20},
+        "42004":{"id":42004,"group":21006,"state":0,"progress":20},
+        "42003":{"id":42003,"group":21006,"state":0,"progress":20}})",
+          false);
+    TaskMgr::Instance()->Clear();
+    TaskMgr::Instance()->InitConfig();
+    const TaskGroupList* built = TaskMgr::Instance()->GetTaskListGroupData(kHonorGroup);
+    ASSERT_NE(built, nullptr);
+    std::vector<int32_t> builtAtThirty;
+    for (const TaskGroupPtr& g : *built) {
+        if (g->CurShowTask()->CfgData()->progress == 30) {
+            builtAtThirty.push_back(g->CurShowTask()->id);
+        }
+    }
+    ASSERT_EQ(builtAtThirty.size(), 3u);
+    UIHeroLotHonor* page = Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->taskGDs());
+    std::vector<int32_t> shown;
+    for (const TaskGroupPtr& g : *page->taskGDs()) {
+        shown.push_back(g->CurShowTask()->id);
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.front(), 42001);
+    EXPECT_EQ((std::vector<int32_t>(shown.begin() + 1, shown.begin() + 4)), builtAtThirty);
+    EXPECT_EQ(shown.back(), 42003);
+    // 20 of the way from 10 to the first 30: one fifth, then half of the next fifth.
+    EXPECT_FLOAT_EQ(Value(page->sliderQuest), 0.3f);
+}
+
+TEST_F(UIHeroLotHonorTest, TheInformationOpensThePoolsContentForTheHonorTab) {
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_TRUE(ui.Click("btnInfo"));
+    const FakeDialogs::Call* open = Last("open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->texts.front(), "UIHeroLotInfo");
+    EXPECT_FALSE(open->needwait);
+    ASSERT_TRUE(open->context);
+    EXPECT_EQ(open->context->funcID, UIHeroLotHonor::kInfoFuncID);
 }
 
 /// No honor pools, no pool 4 and neither activity open.

@@ -371,6 +371,17 @@ TEST_F(UIHeroLotNormalTest, RepliesAndRetriesAfterThePageIsGoneDoNothing) {
     EXPECT_EQ(LotteryMgr::Instance()->GetTodayCountFromType(403), 0);
 }
 
+TEST_F(UIHeroLotNormalTest, TheInformationOpensThePoolsContentForTheNewTab) {
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_TRUE(ui.Click("btnInfo"));
+    const FakeDialogs::Call* open = Last("open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->texts.front(), "UIHeroLotInfo");
+    EXPECT_FALSE(open->needwait);
+    ASSERT_TRUE(open->context);
+    EXPECT_EQ(open->context->funcID, UIHeroLotNormal::kInfoFuncID);
+}
+
 /// The new pool without row 405 and without the reward row.
 class UIHeroLotNormalNoRowsTest : public RecruitTest {
 protected:
