@@ -259,15 +259,16 @@ TEST_F(UIHeroLotNormalTest, FreeAndSaleDrawsSendTheirRowAndAreReported) {
     Player(0, 0);
     UIHeroLotNormal* page = Page();
     ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Shown(page->goFree));
     const int reported = ReportedDraws();
     ASSERT_TRUE(ui.Click("btnFree"));
     ASSERT_TRUE(net.Pump([&] { return Successes() == 1; }));
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":405,"times":1})");
     EXPECT_EQ(ReportedDraws(), reported + 1);
-
-    SetVar("lotdis_quota_405", 2, Now() - 100);
-    page->RefreshFreeSale();
-    ASSERT_TRUE(Shown(page->goSale));
+    EXPECT_EQ(TextOf(page->txtLotTimes), "drawn 1");
+    // The server used up the free draws before its reply; the reply's refresh shows the sale block.
+    EXPECT_TRUE(Shown(page->goSale));
+    EXPECT_FALSE(Shown(page->goFree));
     ASSERT_TRUE(ui.Click("btnSale"));
     EXPECT_FALSE(Waiting("game.lottery")) << "150 credits are missing";
     const FakeDialogs::Call* rec = Last("recommend");
