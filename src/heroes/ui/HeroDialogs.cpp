@@ -44,6 +44,7 @@
 #include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
+#include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -58,7 +59,9 @@
 #include "heroes/ui/rankup/UIHeroRankUpBreak.h"
 #include "heroes/ui/recruit/UIHeroChoiceDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "heroes/ui/recruit/UIHeroLotHonor.h"
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
+#include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
 #include "heroes/ui/skillup/UIHeroSkillUp.h"
 
@@ -102,9 +105,13 @@ void RegisterHeroDialogs() {
     UIHeroBreakDialog::RegisterClass();
     // The recruitment pages and the hero choice.
     UIHeroLotBase::RegisterClass();
+    UIHeroLotNormal::RegisterClass();
+    UIHeroLotHonor::RegisterClass();
     UIHeroLotLimit::RegisterClass();
     UIHeroLotSelect::RegisterClass();
     UIHeroChoiceDialog::RegisterClass();
+    // The hero exchange's cards.
+    UIHeroExchangeItem::RegisterClass();
 
     // The hero cards, their cells and the card upgrade.
     UIHeroCard::RegisterClass();

@@ -44,9 +44,11 @@ JCItemData DiscountCost(const JCLotteryData& row) {
     return cost;
 }
 
-void RequestDraw(int32_t id, std::function<void(const std::shared_ptr<CSTcpMsg>&)> onReply) {
+void RequestDraw(int32_t id, std::function<void(const std::shared_ptr<CSTcpMsg>&)> onReply, bool report) {
     LotteryMgr::Instance()->ReqLottery(id, std::move(onReply), 1);
-    PlatformBridge::Instance()->SetBuyHeroCnt(1);
+    if (report) {
+        PlatformBridge::Instance()->SetBuyHeroCnt(1);
+    }
 }
 
 void HandleDrawReply(const std::shared_ptr<CSTcpMsg>& msg, const std::function<void()>& refresh, int32_t lightID,

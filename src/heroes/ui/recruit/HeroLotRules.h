@@ -26,9 +26,9 @@ inline constexpr std::string_view kDailyFormat = "{0}/999";
 [[nodiscard]] std::string DailyLine(int32_t id, std::string_view format = kDailyFormat);
 /// A copy of the row's cost whose amount is the row's discount price, or its full price when that is 0.
 [[nodiscard]] JCItemData DiscountCost(const JCLotteryData& row);
-/// Sends one draw of lottery `id` with `onReply`, then reports the hero draw to the host; the report is made even
-/// when the lottery manager drops the request (a draw already waiting, or id 0).
-void RequestDraw(int32_t id, std::function<void(const std::shared_ptr<CSTcpMsg>&)> onReply);
+/// Sends one draw of lottery `id` with `onReply`, then, with `report`, reports the hero draw to the host; the report
+/// is made even when the lottery manager drops the request (a draw already waiting, or id 0).
+void RequestDraw(int32_t id, std::function<void(const std::shared_ptr<CSTcpMsg>&)> onReply, bool report = true);
 /// The draw reply: a refusal shows its error tip; a success counts the drawn lottery for today, runs `refresh`,
 /// shows the rewards (gold, no title, no buttons, framing item `lightID`) and fires the lottery success with
 /// `sender`. A missing reply or a reply without data does nothing.

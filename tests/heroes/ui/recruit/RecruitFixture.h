@@ -63,7 +63,9 @@ inline constexpr const char* kRecruitHeroes = R"({"hero": {
     "6010": {"id": 6010, "quality": 3, "group": 6, "skill": 702, "patch": 16010, "starCosts": [{}]}}})";
 inline constexpr const char* kRecruitProps = R"({"prop": {
     "16008": {"id": 16008, "type": 1, "heroId": 6008, "quality": 4},
-    "16010": {"id": 16010, "type": 1, "heroId": 6010, "quality": 3}}})";
+    "16010": {"id": 16010, "type": 1, "heroId": 6010, "quality": 3},
+    "20403": {"id": 20403, "type": 1, "quality": 3},
+    "21303": {"id": 21303, "type": 1, "quality": 4}}})";
 
 class RecruitTest : public HeroUiTest {
 protected:
@@ -81,12 +83,15 @@ protected:
         DialogRegistry::Register<RecruitTestHost, CGameUI>("Test/RecruitTestHost", true, eng::WidgetTable({"goPages"}));
     }
 
-    /// Enters the lottery table of `rows` (members of its map) and starts and logs in on `scenario`.
-    void StartOn(const std::string& rows, const std::string& scenario = "hero-recruit.json") {
+    /// Enters the lottery table of `rows` (members of its map) and the shop rows `shops` (members of its map besides
+    /// row 501), and starts and logs in on `scenario`.
+    void StartOn(const std::string& rows, const std::string& scenario = "hero-recruit.json",
+                 const std::string& shops = "") {
         AddTable<JCHero>(kRecruitHeroes);
         AddTable<JCProp>(kRecruitProps);
         AddTable<JCShop>(R"({"shop": {
-            "501": {"id": 501, "quota_rule": [1, 50, 0, 0], "cost": {"type": 61, "id": 0, "number": 100}}}})");
+            "501": {"id": 501, "quota_rule": [1, 50, 0, 0], "cost": {"type": 61, "id": 0, "number": 100}})" +
+                         (shops.empty() ? "" : "," + shops) + "}}");
         AddTable<JCLottery>(R"({"lottery": {)" + rows + "}}");
         LotteryMgr::Instance()->Clear();
         LotteryMgr::Instance()->InitConfig();
