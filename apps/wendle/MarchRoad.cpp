@@ -234,6 +234,12 @@ bool VisitWarRoom(RoadSteps& steps) {
         return false;
     }
     const UISlgWar& war = *RoadSteps::Dialog<UISlgWar>();
+    // The shown rally page asks as it opens, but the request is seen going out only a frame later on a busy
+    // machine: wait for it before counting.
+    if (!steps.Wait([&] { return !shown(war._goAssembleNode.get()) || steps.Sent("union.slgAssemble") > rallies; },
+                    "rally request")) {
+        return false;
+    }
     Print(std::string("war room: rallies ") + (shown(war._goAssembleNode.get()) ? "shown" : "hidden") + ", " +
           std::to_string(steps.Sent("union.slgAssemble") - rallies) + " asked");
     if (!steps.Press("UISlgWar/goTabs/Tab1") ||

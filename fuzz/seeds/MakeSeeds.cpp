@@ -514,6 +514,10 @@ void TextSeeds(Corpus& c) {
           R"({"type":5,"uuid":2,"pos":126754,"owner":10001,"mult":10,"expireTime":"$now+5"},)"
           R"({"type":3,"uuid":3,"pos":121242,"name":"N\"q","unionId":32,"occupyTime":"$now-1200","state":3}]}})");
     c.Add("Scenario", R"({"world":{"units":[{"type":3,"uuid":1,"pos":0},{"type":1,"uuid":1,"pos":2}]}})");
+    // A world of tile cases with a placed point's gathering end, and an item use the script answers.
+    c.Add(
+        "Scenario",
+        R"({"world": {"seed": 7, "unionId": 31, "tileCases": true, "units": [{"type": 2, "uuid": 9, "pos": 1000, "owner": 5, "gatherCompletedTime": "$now+60"}]}, "commands": {"game.useProp": {"turns": [{}, {"code": 1001}]}}})");
 
     // Layouts of the layout test.
     c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},

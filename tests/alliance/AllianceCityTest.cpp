@@ -146,7 +146,9 @@ TEST_F(AllianceCityTest, TheQueueFreesWhenThePushEndsTheUpgradeAndTheKickEmpties
     ASSERT_TRUE(Load());
     const auto satellite = Building(4);
     ASSERT_NE(satellite, nullptr);
-    EXPECT_EQ(satellite->GetUpgradeRemainTime(), 540);
+    // The server stamps "$now" when it answers and the client counts from the login's whole second, so the two
+    // clocks may stand a second apart.
+    EXPECT_NEAR(satellite->GetUpgradeRemainTime(), 540, 1);
     EXPECT_EQ(mgr->GetBuildingQueue(), 0);
     EXPECT_EQ(mgr->GetUpgradeBuilding(), satellite);
 

@@ -40,24 +40,11 @@ constexpr int16_t kLeaderRank = 5;
     return true;
 }();
 
-/// A panel at `path` carrying its own binder, which names `names` below it.
-eng::WidgetSpec Linked(const std::string& path, const char* type, const std::vector<std::string>& names) {
-    using V = eng::LayoutValue;
-    std::vector<V> links;
-    for (const std::string& name : names) {
-        links.push_back(
-            V::Record({{"name", V::String(name)}, {"gamobject", V::Record({{"$ref", V::String(path + "/" + name)}})}}));
-    }
-    eng::WidgetSpec spec{path, eng::WidgetKind::Registered, "UILink", {type}};
-    spec.values = {{"links", V::List(std::move(links))}};
-    return spec;
-}
-
 /// The rows of one stage panel: its binder and its widgets, by name (the kind from the name's prefix, the cards and
 /// the header by their type).
 void AddPanel(std::vector<eng::WidgetSpec>& w, const std::string& path, const char* type,
               const std::vector<std::string>& names) {
-    w.push_back(Linked(path, type, names));
+    w.push_back(UILink::NestedSpec(path, names, {type}));
     for (const std::string& name : names) {
         const std::string at = path + "/" + name;
         if (name == "goStageInfo") {

@@ -17,9 +17,9 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroEquipSuitData.h"
 #include "heroes/HeroItemLookups.h"
-#include "heroes/ui/equipment/HeroEquipSprites.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/SpriteListField.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPopHeroEquip.h"
 #include "ui/shared/WidgetShow.h"
@@ -46,7 +46,7 @@ void RegisterFields(eng::UiTypeTable& table) {
                        MemberComponentRef<eng::Text, &T::_txtStar>("_txtStar", "Text"),
                        MemberComponentRef<eng::Text, &T::_txtLevel>("_txtLevel", "Text"),
                        MemberComponentRef<eng::Button, &T::_btnClick>("_btnClick", "Button"), std::move(gray),
-                       hero_equip_sprites::SpriteList("_starColor", "HeroEquipItem", [](eng::Component& c) {
+                       SpriteListField::Make("_starColor", "HeroEquipItem", [](eng::Component& c) {
                            auto* self = dynamic_cast<T*>(&c);
                            return self ? &self->_starColor : nullptr;
                        })});

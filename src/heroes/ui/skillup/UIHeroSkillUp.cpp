@@ -329,6 +329,14 @@ void UIHeroSkillUp::OnClickEatItem(const Entry& data, bool isInSelect, bool user
 }
 
 void UIHeroSkillUp::SetEatInfo(const Entry& data, bool isInSelect, bool userDataCount) {
+    ApplyEat(
+        data, isInSelect, userDataCount,
+        [this](int64_t eatExp) { return _curHeroData->AllCurSkillExp() + eatExp >= _curHeroData->MaxSkillNeedExp(); },
+        false);
+}
+
+void UIHeroSkillUp::ApplyEat(const Entry& data, bool isInSelect, bool userDataCount,
+                             const std::function<bool(int64_t)>& passesTop, bool heroBackAdds) {
     _isClickOneKey = false;
     if (!data || !_curHeroData || !_selectCom) {
         return;
@@ -345,7 +353,7 @@ void UIHeroSkillUp::SetEatInfo(const Entry& data, bool isInSelect, bool userData
         if (!_selectCom->CheckHaveEmpty(*data)) {
             return;
         }
-        if (addNum > 0 && _curHeroData->AllCurSkillExp() + _selectCom->GetEatExp() >= _curHeroData->MaxSkillNeedExp()) {
+        if (addNum > 0 && passesTop(_selectCom->GetEatExp())) {
             UIPopupTips::Show(Localization::GetText("hero_up_skill_level_tip"), 0);
             return;
         }
@@ -354,7 +362,7 @@ void UIHeroSkillUp::SetEatInfo(const Entry& data, bool isInSelect, bool userData
     } else if (current->bagItem && current->bagItem->isHero) {
         // A selected hero tapped again in the list goes back.
         _selectCom->SetData(current, -1);
-        current->showCount = 1;
+        current->showCount = heroBackAdds ? current->showCount + 1 : 1;
     }
     RedrawList();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -91,6 +92,11 @@ public:
     eng::Ref<UIHeroEatSelectCom> _selectCom;
 
 protected:
+    /// The selection change of `SetEatInfo`: `passesTop` says whether the experience selected, given, reaches the
+    /// top already (adding is then refused); a hero tapped again in the list goes back adding one when
+    /// `heroBackAdds`, else as the one left.
+    void ApplyEat(const Entry& data, bool isInSelect, bool userDataCount, const std::function<bool(int64_t)>& passesTop,
+                  bool heroBackAdds);
     void Awake() override;
     void Dispose(bool disposing) override;
     /// The candidate of the list with the id of `data`, or null.

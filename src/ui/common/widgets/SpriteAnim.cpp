@@ -5,60 +5,13 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiAssets.h"
 #include "engine/ui/UiFields.h"
+#include "ui/common/widgets/SpriteListField.h"
 
 namespace wendle {
 namespace {
-
-// Sprites as layouts write them: a list of sprite names, an empty entry kept as an empty frame.
-eng::UiField SpritesField() {
-    using T = SpriteAnim;
-    eng::UiField f;
-    f.name = "Sprites";
-    f.kind = eng::UiFieldKind::List;
-    f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>&) {
-        auto* self = dynamic_cast<T*>(&c);
-        if (!self || !(v.IsList() || v.IsNull())) {
-            return false;
-        }
-        self->Sprites.clear();
-        const eng::UiAssets* assets = eng::UiAssets::Current();
-        for (const eng::LayoutValue& item : v.items) {
-            eng::SpritePtr s;
-            if (item.IsString() && !item.text.empty()) {
-                s = assets ? assets->FindSprite(item.text) : nullptr;
-                if (!s) {
-                    eng::Logger::Write(eng::LogType::Warning, "layout: sprite '" + item.text +
-                                                                  "' of SpriteAnim.Sprites not found; left empty");
-                }
-            }
-            self->Sprites.push_back(std::move(s));  // frames go by position: keep the slot
-        }
-        return true;
-    };
-    f.get = [](const eng::Component& c) {
-        std::vector<eng::LayoutValue> items;
-        if (auto* self = dynamic_cast<const T*>(&c)) {
-            for (const eng::SpritePtr& s : self->Sprites) {
-                items.push_back(s ? eng::LayoutValue::String(s->name) : eng::LayoutValue{});
-            }
-        }
-        return eng::LayoutValue::List(std::move(items));
-    };
-    // The sprites themselves: one made by code has no name the resolver knows.
-    f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap&) {
-        auto* a = dynamic_cast<const T*>(&from);
-        auto* b = dynamic_cast<T*>(&to);
-        if (a && b) {
-            b->Sprites = a->Sprites;
-        }
-    };
-    return f;
-}
 
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -71,7 +24,12 @@ void RegisterType(eng::UiTypeTable& table) {
         [](T& t, eng::SpriteRenderer* r) { t.spriteRenderer = r; });
     sr.optional = true;
     table.Register<T>("SpriteAnim",
-                      {SpritesField(), std::move(img), std::move(sr),
+                      {SpriteListField::Make("Sprites", "SpriteAnim",
+                                             [](eng::Component& c) {
+                                                 auto* self = dynamic_cast<T*>(&c);
+                                                 return self ? &self->Sprites : nullptr;
+                                             }),
+                       std::move(img), std::move(sr),
                        Number<T>(
                            "AnimTime", [](const T& t) { return t.AnimTime; },
                            [](T& t, double v) { t.AnimTime = static_cast<float>(v); })},

@@ -156,35 +156,10 @@ void UIHeroSkillSlgUp::ShowCanUpTip() {
 }
 
 void UIHeroSkillSlgUp::SetEatInfo(const Entry& data, bool isInSelect, bool userDataCount) {
-    _isClickOneKey = false;
-    if (!data || !_curHeroData || !_selectCom) {
-        return;
-    }
-    const int32_t count = userDataCount ? data->showCount : 1;
-    const int32_t addNum = isInSelect ? -count : count;
-    const Entry current = Find(data->ID());
-    if (!current) {
-        RedrawList();
-        return;
-    }
-    const bool fromListOfNone = current->showCount <= 0 && !isInSelect;
-    if (!fromListOfNone) {
-        if (!_selectCom->CheckHaveEmpty(*data)) {
-            return;
-        }
-        if (addNum > 0 && _skillData &&
-            _skillData->AllExp() + _selectCom->GetEatExp() >= _skillData->MaxSkillNeedExp()) {
-            UIPopupTips::Show(Localization::GetText("hero_up_skill_level_tip"), 0);
-            return;
-        }
-        _selectCom->SetData(data, addNum);
-        current->showCount = std::max(0, current->showCount - addNum);
-    } else if (current->bagItem && current->bagItem->isHero) {
-        // A selected hero tapped again in the list goes back.
-        _selectCom->SetData(current, -1);
-        current->showCount += 1;
-    }
-    RedrawList();
+    ApplyEat(
+        data, isInSelect, userDataCount,
+        [this](int64_t eatExp) { return _skillData && _skillData->AllExp() + eatExp >= _skillData->MaxSkillNeedExp(); },
+        true);
 }
 
 int64_t UIHeroSkillSlgUp::OneKeyNeedExp() {

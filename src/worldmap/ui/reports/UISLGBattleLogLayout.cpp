@@ -3,21 +3,13 @@
 
 #include <utility>
 
+#include "ui/common/widgets/UILink.h"
+
 namespace wendle {
 
 eng::WidgetSpec UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
                                              const std::vector<std::string>& names, bool inactive) {
-    using V = eng::LayoutValue;
-    std::vector<V> links;
-    for (const std::string& name : names) {
-        const size_t slash = name.rfind('/');
-        links.push_back(V::Record({{"name", V::String(slash == std::string::npos ? name : name.substr(slash + 1))},
-                                   {"gamobject", V::Record({{"$ref", V::String(path + "/" + name)}})}}));
-    }
-    eng::WidgetSpec spec{path, eng::WidgetKind::Registered, "UILink", std::move(parts)};
-    spec.inactive = inactive;
-    spec.values = {{"links", V::List(std::move(links))}};
-    return spec;
+    return UILink::NestedSpec(path, names, std::move(parts), inactive);
 }
 
 void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetSpec>& w, const std::string& path,

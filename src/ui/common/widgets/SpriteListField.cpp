@@ -1,15 +1,15 @@
 // The sprite list layout field.
-#include "heroes/ui/equipment/HeroEquipSprites.h"
+#include "ui/common/widgets/SpriteListField.h"
 
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/ui/UiAssets.h"
 
-namespace wendle::hero_equip_sprites {
+namespace wendle {
 
-eng::UiField SpriteList(std::string name, std::string owner,
-                        std::function<std::vector<eng::SpritePtr>*(eng::Component&)> member) {
+eng::UiField SpriteListField::Make(std::string name, std::string owner,
+                                   std::function<std::vector<eng::SpritePtr>*(eng::Component&)> member) {
     eng::UiField f;
     f.name = name;
     f.kind = eng::UiFieldKind::List;
@@ -52,4 +52,4 @@ eng::UiField SpriteList(std::string name, std::string owner,
     return f;
 }
 
-}  // namespace wendle::hero_equip_sprites
+}  // namespace wendle
