@@ -26,6 +26,8 @@
 #include "heroes/ui/drill/UIHeroDrillChoice.h"
 #include "heroes/ui/drill/UIHeroDrillDetail.h"
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
+#include "heroes/ui/drill/UIHeroSlotClear.h"
+#include "heroes/ui/drill/UIHeroSlotUnlock.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
 #include "heroes/ui/eat/UIHeroEatSelectCom.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
@@ -148,10 +150,12 @@ void RegisterHeroDialogs() {
     UIHeroEquipSpecial::RegisterClass();
     UIHeroEquipForge::RegisterClass();
 
-    // The hero training: the slot widget, the hero choice and the slot details.
+    // The hero training: the slot widget, the hero choice, the slot details, and clearing and unlocking a slot.
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroDrillChoice::RegisterClass();
     UIHeroDrillDetail::RegisterClass();
+    UIHeroSlotClear::RegisterClass();
+    UIHeroSlotUnlock::RegisterClass();
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();

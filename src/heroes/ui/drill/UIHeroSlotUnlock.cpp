@@ -1,0 +1,77 @@
+// The training slot's unlocking dialog.
+#include "heroes/ui/drill/UIHeroSlotUnlock.h"
+
+#include "base/BagMgr.h"
+#include "config/tables/JCHeroTrainingSet.gen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/drill/UIHeroSlotClear.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+
+namespace wendle {
+
+void UIHeroSlotUnlock::RegisterClass() {
+    DialogRegistry::Register<UIHeroSlotUnlock, CGameUI>(kResKey, true, UIHeroSlotClear::Widgets());
+}
+
+void UIHeroSlotUnlock::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtCount = link->Get<eng::Text>("txtCount");
+    _imgCost = link->Get<eng::Image>("imgCost");
+    for (const char* close : {"btnClose", "btnCancel"}) {
+        link->AddClickEvent(close, [this] { Close(); });
+    }
+    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
+}
+
+void UIHeroSlotUnlock::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::UnlockTrainingSetSuccess>(
+        [this](const EventSender&, const CEvent::UnlockTrainingSetSuccess&) { OnUnlockTrainingSetSuccess(); });
+    InitConfig();
+    InitUI();
+}
+
+void UIHeroSlotUnlock::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIHeroSlotUnlock::InitConfig() {
+    _config = HeroMgr::Instance()->GetTrainingSetData(static_cast<int32_t>(HeroMgr::Instance()->ClickingSlot()));
+}
+
+void UIHeroSlotUnlock::InitUI() {
+    if (!_config) {
+        Close();
+        return;
+    }
+    if (!_config->unlock2.empty()) {
+        UIHeroSlotClear::ShowPrice(_txtCount.get(), _imgCost.get(), _config->unlock2.front());
+    }
+}
+
+void UIHeroSlotUnlock::OnClickConfirm() {
+    if (!_config) {
+        return;
+    }
+    // The whole list is the price, though only its first item is shown.
+    if (!BagMgr::Instance()->CheckResEnough(&_config->unlock2, BagMgr::ShowPopAction{})) {
+        UIPopupTips::ShowLocalized("error_tips_1037");
+        return;
+    }
+    HeroMgr::Instance()->ReqUnlockTrainingSet(_config->ID);
+}
+
+void UIHeroSlotUnlock::OnUnlockTrainingSetSuccess() {
+    UIPopupTips::ShowLocalized("hero_training_40");
+    Close();
+}
+
+}  // namespace wendle
