@@ -51,7 +51,9 @@ protected:
     }
 
     /// Pumps until the tip reads `text`.
-    bool TipShows(const std::string& text) { return net.Pump([&] { return Tip() == text; }); }
+    bool TipShows(const std::string& text) {
+        return net.Pump([&] { return Tip() == text; });
+    }
 
     LocalServerLogin net{h};
 };
@@ -68,7 +70,6 @@ TEST_F(SlotDialogsTest, ClearingShowsThePlainPriceSendsTheSlotAndClosesWithItsTi
     const auto* record = HeroMgr::Instance()->GetDrillHero().Find(1);
     ASSERT_TRUE(record && *record);
     EXPECT_EQ((*record)->timestamp, 0) << "the push freed the slot";
-
 }
 
 TEST_F(SlotDialogsTest, UnlockingShowsTheFirstItemButNeedsTheWholeList) {
