@@ -14,6 +14,7 @@
 #include "heroes/ui/catalogue/UIHeroBook.h"
 #include "heroes/ui/catalogue/UIHeroBookDetails.h"
 #include "heroes/ui/catalogue/UIHeroLotInfo.h"
+#include "heroes/ui/catalogue/UIHeroTalentBook.h"
 #include "heroes/ui/catalogue/UIHeroTalentBookItem.h"
 #include "heroes/ui/catalogue/UIHeroTalentBookRowItems.h"
 #include "heroes/ui/cells/UIHeroAltarItem.h"
@@ -134,6 +135,7 @@ void RegisterHeroDialogs() {
     UIHeroLotInfo::RegisterClass();
     UIHeroTalentBookItem::RegisterClass();
     UIHeroTalentBookRowItems::RegisterClass();
+    UIHeroTalentBook::RegisterClass();
 
     // The equipment dialog, its rows, the comparison, the forge preview, the suit choice, strengthening, the
     // exclusive piece and the workshop with its forge and dismantle tabs.
