@@ -27,6 +27,8 @@
 #include "heroes/ui/drill/UIHeroDrillChoice.h"
 #include "heroes/ui/drill/UIHeroDrillDetail.h"
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
+#include "heroes/ui/drill/UIHeroRelive.h"
+#include "heroes/ui/drill/UIHeroResetDialog.h"
 #include "heroes/ui/drill/UIHeroSlotClear.h"
 #include "heroes/ui/drill/UIHeroSlotUnlock.h"
 #include "heroes/ui/eat/UIHeroEatItem.h"
@@ -152,12 +154,15 @@ void RegisterHeroDialogs() {
     UIHeroEquipSpecial::RegisterClass();
     UIHeroEquipForge::RegisterClass();
 
-    // The hero training: the slot widget, the hero choice, the slot details, and clearing and unlocking a slot.
+    // The hero training: the slot widget, the hero choice, the slot details, clearing and unlocking a slot,
+    // the experience reset and the revive.
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroDrillChoice::RegisterClass();
     UIHeroDrillDetail::RegisterClass();
     UIHeroSlotClear::RegisterClass();
     UIHeroSlotUnlock::RegisterClass();
+    UIHeroResetDialog::RegisterClass();
+    UIHeroRelive::RegisterClass();
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
