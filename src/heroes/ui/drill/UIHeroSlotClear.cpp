@@ -53,16 +53,7 @@ void UIHeroSlotClear::ShowPrice(eng::Text* count, eng::Image* picture, const JCI
 
 void UIHeroSlotClear::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtCount = link->Get<eng::Text>("txtCount");
-    _imgCost = link->Get<eng::Image>("imgCost");
-    for (const char* close : {"btnClose", "btnCancel"}) {
-        link->AddClickEvent(close, [this] { Close(); });
-    }
-    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
+    UIHeroSlotClear::BindWidgets(*this);
 }
 
 void UIHeroSlotClear::OnUIEnable() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -30,6 +32,20 @@ public:
     static void RegisterClass();
     /// The widget rows both slot dialogs have: the price's count and picture and the three buttons.
     [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    /// Binds what both slot dialogs have: the price's count and picture, the two close buttons and the confirmation.
+    template <class Dialog>
+    static void BindWidgets(Dialog& dialog) {
+        auto* link = dialog.GameObject().template GetComponent<UILink>();
+        if (!link) {
+            return;
+        }
+        dialog._txtCount = link->template Get<eng::Text>("txtCount");
+        dialog._imgCost = link->template Get<eng::Image>("imgCost");
+        for (const char* close : {"btnClose", "btnCancel"}) {
+            link->AddClickEvent(close, [&dialog] { dialog.Close(); });
+        }
+        link->AddClickEvent("btnConfirm", [&dialog] { dialog.OnClickConfirm(); });
+    }
     /// Shows the first item of a price: its number as a plain decimal and its picture.
     static void ShowPrice(eng::Text* count, eng::Image* picture, const JCItemData& item);
 

@@ -21,16 +21,7 @@ void UIHeroSlotUnlock::RegisterClass() {
 
 void UIHeroSlotUnlock::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtCount = link->Get<eng::Text>("txtCount");
-    _imgCost = link->Get<eng::Image>("imgCost");
-    for (const char* close : {"btnClose", "btnCancel"}) {
-        link->AddClickEvent(close, [this] { Close(); });
-    }
-    link->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
+    UIHeroSlotClear::BindWidgets(*this);
 }
 
 void UIHeroSlotUnlock::OnUIEnable() {
