@@ -28,6 +28,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
 #include "RealTimeFrames.h"
+#include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -171,13 +172,9 @@ int AccountRoad::Run(eng::Engine& engine) {
     // The message is the claim's text with the day and the count filled in: its text before the first argument.
     const std::string want = Localization::GetText("newvip_desc17");
     const std::string head = want.substr(0, want.find('{'));
-    std::vector<UIPopupMessage::Item> shown(UIPopupMessage::_waitDatas().begin(), UIPopupMessage::_waitDatas().end());
-    if (UIPopupMessage* popup = UIPopupMessage::Instance()) {
-        shown.insert(shown.end(), popup->showData().begin(), popup->showData().end());
-    }
     bool claimed = false;
-    for (const UIPopupMessage::Item& item : shown) {
-        claimed = claimed || (item && !item->Msg.empty() && item->Msg.rfind(head, 0) == 0);
+    for (const auto& [text, style] : RoadSteps::Messages()) {
+        claimed = claimed || (!text.empty() && text.rfind(head, 0) == 0);
     }
     Print(claimed ? "message newvip_desc17" : "no message of the claim");
     rank->Dispose();

@@ -4,8 +4,8 @@
 // message with its style.
 #include "HeroDevRoad.h"
 
+#include <algorithm>
 #include <any>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +31,6 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupDialog.h"
-#include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/widgets/KQButton.h"
 
 namespace wendle::app {
@@ -50,18 +49,6 @@ std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
 
 std::shared_ptr<HeroData> Hero() { return HeroMgr::Instance()->GetHeroData(HeroDevRoad::kHero); }
 
-/// The reply's code ("?" when it carries none).
-std::string CodeOf(const std::string& reply) {
-    const std::string key = "\"code\":";
-    const size_t at = reply.find(key);
-    if (at == std::string::npos) {
-        return "?";
-    }
-    char* end = nullptr;
-    const long code = std::strtol(reply.c_str() + at + key.size(), &end, 10);
-    return end == reply.c_str() + at + key.size() ? std::string("?") : std::to_string(code);
-}
-
 /// The context the hero's openers give: the hero's bag entry.
 std::shared_ptr<UIContex> HeroContext() {
     return std::make_shared<UIContex>(std::any(std::make_shared<UIHeroBagItemData>(HeroDevRoad::kHero, true)));
@@ -75,22 +62,14 @@ bool Answer(RoadSteps& road, const std::string& command, size_t before, const st
     }
     road.PrintSent(command);
     // The hero's push comes before the reply, so the reply finds the hero changed.
-    Print("<- " + command + " code " + CodeOf(road.frames.replies[command].back()) + " " + change());
+    Print("<- " + command + " code " + RoadFrames::CodeOf(road.frames.replies[command].back()) + " " + change());
     return true;
 }
 
 /// The shown or waiting message in `style` that reads `text`.
 bool MessageShown(const std::string& text, EMessageTipsStyle style) {
-    std::vector<UIPopupMessage::Item> items(UIPopupMessage::_waitDatas().begin(), UIPopupMessage::_waitDatas().end());
-    if (UIPopupMessage* popup = UIPopupMessage::Instance()) {
-        items.insert(items.end(), popup->showData().begin(), popup->showData().end());
-    }
-    for (const UIPopupMessage::Item& item : items) {
-        if (item && item->Msg == text && item->Style == style) {
-            return true;
-        }
-    }
-    return false;
+    const auto messages = RoadSteps::Messages();
+    return std::find(messages.begin(), messages.end(), std::pair{text, static_cast<int32_t>(style)}) != messages.end();
 }
 
 int LevelUp(RoadSteps& road, CUIManager& ui) {
@@ -187,7 +166,7 @@ bool PressAndAnswer(RoadSteps& road, const std::string& button, const std::strin
     road.PrintSent(command);
     const std::vector<std::string>& replies = road.frames.replies[command];
     for (size_t i = before; i < replies.size(); ++i) {
-        Print("<- " + command + " code " + CodeOf(replies[i]));
+        Print("<- " + command + " code " + RoadFrames::CodeOf(replies[i]));
     }
     return true;
 }

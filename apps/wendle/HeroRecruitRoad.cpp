@@ -63,9 +63,7 @@ bool Draw(RoadSteps& road, const SuccessCount& successes, const std::string& but
         return false;
     }
     road.PrintSent("game.lottery");
-    const std::string& reply = road.frames.replies["game.lottery"].back();
-    const size_t code = reply.find("\"code\":");
-    Print("<- game.lottery code " + (code == std::string::npos ? std::string("?") : reply.substr(code + 7, 1)));
+    Print("<- game.lottery code " + RoadFrames::CodeOf(road.frames.replies["game.lottery"].back()));
     if (!road.Wait([&] { return successes.count > before; }, "lottery success")) {
         return false;
     }

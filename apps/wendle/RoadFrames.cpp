@@ -1,6 +1,8 @@
 // The requests and replies a road sees go by.
 #include "RoadFrames.h"
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "BaseEditRoad.h"
@@ -95,6 +97,17 @@ bool AwaitRequest(eng::Engine& engine, RoadFrames& frames, const std::string& co
     }
     print("-> " + command + " " + sent.front());
     return true;
+}
+
+std::string RoadFrames::CodeOf(const std::string& reply) {
+    const std::string key = "\"code\":";
+    const size_t at = reply.find(key);
+    if (at == std::string::npos) {
+        return "?";
+    }
+    char* end = nullptr;
+    const long code = std::strtol(reply.c_str() + at + key.size(), &end, 10);
+    return end == reply.c_str() + at + key.size() ? std::string("?") : std::to_string(code);
 }
 
 }  // namespace wendle::app

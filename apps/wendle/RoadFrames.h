@@ -36,6 +36,8 @@ public:
     void PrintNewRequests(const std::string& command, const std::function<void(const std::string&)>& print);
     /// The requests of `command` sent so far.
     [[nodiscard]] size_t Sent(const std::string& command) const;
+    /// The code a reply's text carries, in decimal ("?" when it carries none).
+    [[nodiscard]] static std::string CodeOf(const std::string& reply);
 
 private:
     std::map<std::string, size_t> printed_;  // requests of each command told so far

@@ -11,6 +11,7 @@
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::app {
 
@@ -36,6 +37,24 @@ void RoadSteps::PrintLine(const std::string& road, const std::string& line) {
 
 std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
     return text ? eng::PeerText(text->text()) : none;
+}
+
+std::vector<std::pair<std::string, int32_t>> RoadSteps::Messages() {
+    std::vector<std::pair<std::string, int32_t>> out;
+    const auto add = [&out](const UIPopupMessage::Item& item) {
+        if (item) {
+            out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
+        }
+    };
+    if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
+        for (const auto& item : m->showData()) {
+            add(item);
+        }
+    }
+    for (const auto& item : UIPopupMessage::_waitDatas()) {
+        add(item);
+    }
+    return out;
 }
 
 bool RoadSteps::Wait(const std::function<bool()>& stop, const std::string& what) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "RoadFrames.h"
 
@@ -47,6 +50,8 @@ public:
     static void PrintLine(const std::string& road, const std::string& line);
     /// What `text` shows, made fit for a line (its texts may come from the server); `none` without a label.
     [[nodiscard]] static std::string TextOf(const eng::Text* text, const std::string& none = "<none>");
+    /// Every message line on show or waiting, oldest first, as (text, style).
+    [[nodiscard]] static std::vector<std::pair<std::string, int32_t>> Messages();
 
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what);

@@ -229,10 +229,7 @@ bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadFrames& frames, const Pri
         print("no reply to " + std::string(kEnter));
         return false;
     }
-    const std::string& reply = frames.replies[kEnter].front();
-    const size_t code = reply.find("\"code\":");
-    print("<- " + std::string(kEnter) + " code " +
-          (code == std::string::npos ? std::string("?") : reply.substr(code + 7, reply.find(',', code) - code - 7)));
+    print("<- " + std::string(kEnter) + " code " + RoadFrames::CodeOf(frames.replies[kEnter].front()));
     return true;
 }
 

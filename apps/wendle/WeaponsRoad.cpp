@@ -23,10 +23,10 @@
 #include "net/messages/UnitMessages.gen.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
-#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::app {
 namespace {
@@ -34,20 +34,6 @@ namespace {
 void Print(const std::string& line) {
     std::printf("road weapons: %s\n", line.c_str());
     std::fflush(stdout);
-}
-
-/// Every message line on show or waiting, oldest first, as (text, style).
-std::vector<std::pair<std::string, int32_t>> Messages() {
-    std::vector<std::pair<std::string, int32_t>> out;
-    if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
-        for (const auto& item : m->showData()) {
-            out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
-        }
-    }
-    for (const auto& item : UIPopupMessage::_waitDatas()) {
-        out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
-    }
-    return out;
 }
 
 /// The page classes by tab, for the printed lines.
@@ -186,7 +172,7 @@ int WeaponsRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("main weapon " + std::to_string(main->WeaponId()) + " at level " + std::to_string(main->Level()));
-    const size_t messagesBefore = Messages().size();
+    const size_t messagesBefore = RoadSteps::Messages().size();
     if (!road.Press("btnSelectAll")) {
         return 1;
     }
@@ -196,12 +182,13 @@ int WeaponsRoad::Run(eng::Engine& engine) {
     if (!road.Press("btnHC")) {
         return 1;
     }
-    if (!road.Wait([&] { return road.Sent(watch, "game.upgradeWeapon") && Messages().size() > messagesBefore; },
-                   "fusion")) {
+    if (!road.Wait(
+            [&] { return road.Sent(watch, "game.upgradeWeapon") && RoadSteps::Messages().size() > messagesBefore; },
+            "fusion")) {
         return 1;
     }
     road.PrintSent(watch, "game.upgradeWeapon");
-    const auto [message, style] = Messages()[messagesBefore];
+    const auto [message, style] = RoadSteps::Messages()[messagesBefore];
     // The message is the fusion's text for the main weapon and the experience the server gave.
     const bool isTip4 = message == Localization::GetText("wc_tip4", name, watch.upgradeExp);
     Print(std::string("message ") + (isTip4 ? "wc_tip4" : "(other)") + " with " + std::to_string(watch.upgradeExp) +
