@@ -1,7 +1,6 @@
 // A feature guide's shown record on the device and its announcement.
 #include "guide/GuideSysData.h"
 
-#include <charconv>
 #include <utility>
 
 #include "events/catalog/CEvent.h"
@@ -11,17 +10,6 @@
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
-namespace {
-
-// The whole text as a decimal int64; 0 when it is not one, so an unreadable record counts as never shown.
-int64_t ParseStored(const std::string& text) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end ? value : 0;
-}
-
-}  // namespace
 
 GuideSysData::GuideSysData(JCGuideData row) : _cfg(std::move(row)) {
     if (_guideTypeData || IsShowed()) {
@@ -41,7 +29,8 @@ std::string GuideSysData::PrefsKey() const {
 }
 
 bool GuideSysData::IsShowed() const {
-    const int64_t stored = ParseStored(Util::GetLocalPrefsData(PrefsKey()));
+    // An unreadable record reads as 0: never shown.
+    const auto stored = Util::GetLocalPrefsNumber<int64_t>(PrefsKey());
     if (stored >= 1 && _cfg.loop == 0) {
         return true;
     }

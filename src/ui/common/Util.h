@@ -2,6 +2,7 @@
 // reward texts and merging, buff texts, times, image fitting and local preferences.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -117,6 +118,16 @@ public:
     static void SetLocalPrefsData(std::string_view key, std::string_view data);
     /// The stored text, or "0" for a key never stored.
     [[nodiscard]] static std::string GetLocalPrefsData(std::string_view key);
+    /// The stored text as a whole decimal number of type `T`; 0 for a key never stored and for a text that is not
+    /// one (or lies outside `T`).
+    template <class T>
+    [[nodiscard]] static T GetLocalPrefsNumber(std::string_view key) {
+        const std::string text = GetLocalPrefsData(key);
+        T value{};
+        const char* end = text.data() + text.size();
+        const auto [at, ec] = std::from_chars(text.data(), end, value);
+        return ec == std::errc() && at == end ? value : T{};
+    }
 
 private:
     [[nodiscard]] static bool InRange(int32_t id, int32_t lo, int32_t hi) {

@@ -2,7 +2,6 @@
 #include "heroes/ui/equipment/UIHeroEquipNormalForgePanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "activities/LotteryMgr.h"
@@ -46,13 +45,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 std::string PlayerKey(const char* suffix) {
     return std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + suffix;
-}
-
-/// A whole decimal number, or 0.
-int32_t StoredInt(const std::string& text) {
-    int32_t v = 0;
-    const auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc() && at == text.data() + text.size() ? v : 0;
 }
 
 std::string CellName(int32_t n) { return "goPreviewEquip" + std::to_string(n); }
@@ -142,7 +134,7 @@ void UIHeroEquipNormalForgePanel::OnEnable() {
 void UIHeroEquipNormalForgePanel::OnDisable() { CEventManager::UnregEventHandler(this); }
 
 void UIHeroEquipNormalForgePanel::Show() {
-    _isAuto = StoredInt(Util::GetLocalPrefsData(AutoKey())) == 1;
+    _isAuto = Util::GetLocalPrefsNumber<int32_t>(AutoKey()) == 1;
     if (TabButton* toggle = _toggleResolve.get()) {
         toggle->SetActive(_isAuto);
     }
@@ -155,7 +147,7 @@ void UIHeroEquipNormalForgePanel::Show() {
 void UIHeroEquipNormalForgePanel::InitDropDownInfo() {
     _optionDatas = {Localization::GetText("hero_equip_text_89"), Localization::GetText("hero_equip_text_90"),
                     Localization::GetText("hero_equip_text_91")};
-    _autoResolveQuality = StoredInt(Util::GetLocalPrefsData(QualityKey()));
+    _autoResolveQuality = Util::GetLocalPrefsNumber<int32_t>(QualityKey());
     if (eng::Dropdown* d = _dropdown.get()) {
         d->ClearOptions();
         d->AddOptions(_optionDatas);

@@ -2,7 +2,6 @@
 #include "heroes/ui/equipment/UIHeroEquipResolvePanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <tuple>
 #include <utility>
 
@@ -57,13 +56,6 @@ bool EntryBefore(const Entry& a, const Entry& b) {
     const auto ka = key(*a);
     const auto kb = key(*b);
     return ka != kb ? ka > kb : a->ID() < b->ID();
-}
-
-/// A whole decimal number, or 0.
-int32_t StoredInt(const std::string& text) {
-    int32_t v = 0;
-    const auto [at, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return ec == std::errc() && at == text.data() + text.size() ? v : 0;
 }
 
 }  // namespace
@@ -167,7 +159,7 @@ void UIHeroEquipResolvePanel::Show() {
 void UIHeroEquipResolvePanel::InitDropDownInfo() {
     _optionDatas = {Localization::GetText("hero_equip_text_89"), Localization::GetText("hero_equip_text_90"),
                     Localization::GetText("hero_equip_text_91")};
-    _resolveQuality = StoredInt(Util::GetLocalPrefsData(PrefsKey()));
+    _resolveQuality = Util::GetLocalPrefsNumber<int32_t>(PrefsKey());
     if (eng::Dropdown* d = _dropdown.get()) {
         d->ClearOptions();
         d->AddOptions(_optionDatas);

@@ -2,7 +2,6 @@
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
 
 #include <any>
-#include <charconv>
 #include <utility>
 
 #include "engine/scene/Instantiate.h"
@@ -47,16 +46,10 @@ std::string UIHeroEquipSuitChoice::_prefsSuitKey() {
 }
 
 int32_t UIHeroEquipSuitChoice::StoredIndex(size_t suitCount) {
-    const std::string stored = Util::GetLocalPrefsData(_prefsSuitKey());
-    int32_t index = 0;
-    const char* end = stored.data() + stored.size();
-    const auto [at, ec] = std::from_chars(stored.data(), end, index);
+    const auto index = Util::GetLocalPrefsNumber<int32_t>(_prefsSuitKey());
     // Anything but a whole decimal index into the list reads as the first suit, so a damaged setting never
     // points past the rows.
-    if (ec != std::errc() || at != end || index < 0 || static_cast<size_t>(index) >= suitCount) {
-        return 0;
-    }
-    return index;
+    return index < 0 || static_cast<size_t>(index) >= suitCount ? 0 : index;
 }
 
 void UIHeroEquipSuitChoice::Awake() {
