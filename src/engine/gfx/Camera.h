@@ -46,7 +46,7 @@ public:
     [[nodiscard]] float Aspect() const;
     /// The screen point of the world point `p`. A point in the camera's own plane (z 0) maps to
     /// the screen's centre.
-    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 p) const;
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 p) const override;
     /// The world point at screen point (`s.x`, `s.y`) and distance `s.z` in front of the camera:
     /// the inverse of `WorldToScreenPoint`.
     [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 s) const;

@@ -54,6 +54,14 @@ void Input::InjectText(std::string_view utf8) {
     Queue({Event::Kind::Text, KeyCode::None, false, 0, TouchPhase::Began, {}, std::string(utf8)});
 }
 
+void Input::FollowFirstFinger(int fingerId, Vector2 at) {
+    // As on a phone, the first finger on the screen is also the pointer: code that asks where the pointer is
+    // (what lies under it) sees where that finger is.
+    if (!touches_.empty() && touches_.front().fingerId == fingerId) {
+        mouse_ = at;
+    }
+}
+
 void Input::Apply() {
     std::fill(down_.begin(), down_.end(), 0);
     std::fill(up_.begin(), up_.end(), 0);
@@ -116,6 +124,7 @@ void Input::Apply() {
                     } else {
                         touches_.push_back({e.id, e.pos, {}, TouchPhase::Began, 1});
                     }
+                    FollowFirstFinger(e.id, e.pos);
                     break;
                 }
                 if (it == touches_.end()) {
@@ -135,6 +144,7 @@ void Input::Apply() {
                 if (it->phase != TouchPhase::Began || e.phase != TouchPhase::Moved) {
                     it->phase = e.phase;  // a finger that began this frame stays "began" while moving
                 }
+                FollowFirstFinger(e.id, e.pos);
                 break;
             }
         }

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] bool GetMouseButton(int button) const;
     [[nodiscard]] bool GetMouseButtonDown(int button) const;
     [[nodiscard]] bool GetMouseButtonUp(int button) const;
+    /// Where the pointer is: the mouse's last place, or the first finger's while one is on the screen.
     [[nodiscard]] Vector2 mousePosition() const { return mouse_; }
     [[nodiscard]] Vector2 MouseScrollDelta() const { return scroll_; }
     [[nodiscard]] bool MousePresent() const { return mouseSeen_; }  ///< a mouse event arrived once
@@ -92,6 +93,8 @@ private:
     static constexpr size_t kMaxQueued = 4096;  ///< events beyond this per frame are dropped
     void Queue(Event e);
     [[nodiscard]] static size_t KeyIndex(KeyCode k);
+    /// Moves the pointer with finger `fingerId` when it is the first finger down.
+    void FollowFirstFinger(int fingerId, Vector2 at);
 
     Engine& engine_;
     Subscription hook_;

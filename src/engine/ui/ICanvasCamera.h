@@ -13,6 +13,8 @@ public:
     virtual ~ICanvasCamera() = default;
     /// The ray from the camera through the screen point (`screen.z` unused).
     [[nodiscard]] virtual Ray ScreenPointToRay(Vector3 screen) const = 0;
+    /// The screen point of the world point `p`: where a press reaches what the canvas shows there.
+    [[nodiscard]] virtual Vector3 WorldToScreenPoint(Vector3 p) const = 0;
 };
 
 }  // namespace eng

@@ -107,6 +107,15 @@ UiField TargetGraphic() {
         [](T& t, Graphic* g) { t.SetTargetGraphic(g); });
 }
 
+/// The camera a world-space canvas is seen and pressed through; overlays have none, so layouts may leave it out.
+UiField CanvasCameraField() {
+    UiField f = ComponentRef<Canvas, Component>(
+        "worldCamera", "Camera", [](const Canvas& c) { return c.WorldCamera(); },
+        [](Canvas& c, Component* camera) { c.SetWorldCamera(camera); });
+    f.optional = true;
+    return f;
+}
+
 UiMethod Method0(std::string name, void (*fn)(Component&)) {
     return {std::move(name), [fn](Component& c, const LayoutValue&) { fn(c); }};
 }
@@ -164,6 +173,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                    "renderMode", {"ScreenSpaceOverlay", "WorldSpace"},
                                    [](const Canvas& c) { return static_cast<int>(c.RenderMode()); },
                                    [](Canvas& c, int v) { c.SetRenderMode(static_cast<CanvasRenderMode>(v)); }),
+                               CanvasCameraField(),
                            });
     table.Register<CanvasScaler>(
         "CanvasScaler",

@@ -9,8 +9,23 @@
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ICanvasCamera.h"
 
 namespace eng {
+namespace {
+
+/// The root canvas the object is drawn on, or null.
+const Canvas* CanvasAbove(const SceneObject& o) {
+    for (const SceneObject* at = &o; at; at = at->parent()) {
+        if (const auto* canvas = at->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 std::string PressRefusal::Message() const {
     std::ostringstream out;
@@ -35,7 +50,15 @@ Vector2 UiPresser::Centre(const SceneObject& o) {
         return {p.x, p.y};
     }
     const auto c = rt->GetWorldCorners();
-    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    const Vector3 centre = (c[0] + c[2]) * 0.5f;
+    // A widget on a world-space canvas lies in the world: the player presses where its camera shows it.
+    if (const Canvas* canvas = CanvasAbove(o); canvas && canvas->RenderMode() == CanvasRenderMode::WorldSpace) {
+        if (const auto* camera = dynamic_cast<const ICanvasCamera*>(canvas->WorldCamera())) {
+            const Vector3 s = camera->WorldToScreenPoint(centre);
+            return {s.x, s.y};
+        }
+    }
+    return {centre.x, centre.y};
 }
 
 SceneObject* UiPresser::HitAt(Vector2 at) {

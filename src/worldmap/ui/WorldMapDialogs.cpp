@@ -45,6 +45,7 @@
 #include "worldmap/ui/tiles/UISlgCity.h"
 #include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/tiles/UISlgCreepAward.h"
+#include "worldmap/ui/tiles/UISlgMoveCity.h"
 #include "worldmap/ui/tiles/UISlgOpenMoveCity.h"
 #include "worldmap/ui/tiles/UISlgPath.h"
 #include "worldmap/ui/tiles/UISlgResource.h"
@@ -141,6 +142,7 @@ void RegisterWorldMapDialogs() {
     UISlgResourceDetails::RegisterClass();
     UISlgPath::RegisterClass();
     UISlgOpenMoveCity::RegisterClass();
+    UISlgMoveCity::RegisterClass();
 
     // The hunting event: its dialog, with the quests and the ranking it opens.
     UISlgHunting::RegisterClass();

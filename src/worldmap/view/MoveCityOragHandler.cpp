@@ -5,6 +5,8 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -32,6 +34,24 @@ bool CellIsFree(eng::Vector2Int g) {
 }
 
 }  // namespace
+
+void MoveCityOragHandler::RegisterLayoutType(eng::UiTypeTable& table) {
+    using T = MoveCityOragHandler;
+    table.Register<T>(
+        "MoveCityOragHandler",
+        {eng::fields::ComponentRef<T, TileSelectionController>(
+             "controller", "TileSelectionController", [](const T& t) { return t._controller.get(); },
+             [](T& t, TileSelectionController* c) { t._controller = c; }),
+         eng::fields::ObjectRef<T>(
+             "cityIcon", [](const T& t) { return t._cityIcon.get(); },
+             [](T& t, eng::SceneObject* o) { t._cityIcon = o; }),
+         // The panel is whichever component of the referenced object fills the panel's part.
+         eng::fields::ObjectRef<T>(
+             "cityMoveUI", [](const T& t) { return t._cityMoveUI ? &t._cityMoveUI->GameObject() : nullptr; },
+             [](T& t, eng::SceneObject* o) { t._cityMoveUI = o ? o->GetComponent<MoveCityPanel>() : nullptr; }),
+         eng::fields::MemberRefList<eng::SceneObject, &T::_canMoveList>("canMoveList"),
+         eng::fields::MemberRefList<eng::SceneObject, &T::_canNotMoveList>("canNotMoveList")});
+}
 
 std::array<eng::Vector2Int, 4> MoveCityOragHandler::Footprint(eng::Vector2Int pos) {
     return {eng::Vector2Int{pos.x, pos.y}, eng::Vector2Int{pos.x, pos.y + 1}, eng::Vector2Int{pos.x + 1, pos.y},

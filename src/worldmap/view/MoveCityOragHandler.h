@@ -15,6 +15,7 @@
 
 namespace eng {
 class SceneObject;
+class UiTypeTable;
 }  // namespace eng
 
 namespace wendle {
@@ -51,6 +52,9 @@ public:
     /// The look once the move ends: no city icon, every can-move marker shown, every cannot-move
     /// marker hidden.
     void ResetMarkers();
+
+    /// Declares the handler's layout fields, so the map's template can carry it.
+    static void RegisterLayoutType(eng::UiTypeTable& table);
 
     void OnDrag(eng::PointerEventData& e) override;
     void OnPointerUp(eng::PointerEventData&) override { ReleaseStep(); }

@@ -26,6 +26,7 @@
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/MoveCityOragHandler.h"
 #include "worldmap/view/SlgCityController.h"
 #include "worldmap/view/SlgCityVisualManager.h"
 #include "worldmap/view/SlgEnemyController.h"
@@ -90,6 +91,7 @@ void RegisterTemplateTypes(eng::UiTypeTable& table) {
     SlgSystemCityController::RegisterLayoutType(table);
     SlgEnemyController::RegisterLayoutType(table);
     SlgResourceController::RegisterLayoutType(table);
+    MoveCityOragHandler::RegisterLayoutType(table);
 }
 
 [[maybe_unused]] const bool kShipped = [] {

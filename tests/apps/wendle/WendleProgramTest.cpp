@@ -1613,20 +1613,30 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
 // one offers gathering, an alliance member's only its progress, a stranger's scouting and attack, and the own
 // gathering recall and details. The details button asks for the point's two teams; the details show the second
 // team's hero over the first's and a soldier cell per team. Recall and its confirmation send the recall of the point,
-// which the world grants. The same transcript on a second run.
+// which the world grants. A tap on the empty cell nearest the own city offers the move; the marker's panel names the
+// cell, the move without the item asks to buy it, the world refuses the first move and keeps the marker out, and
+// grants the second, which moves the own city there and brings the HUD back. The same transcript on a second run.
 TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGatheringsTeamsAndRecallsThem) {
     const std::vector<std::string> transcript = {
-        "road worldmap-gather: resource (253,250): kind Gather, buttons btnGather; occupant none",
-        "road worldmap-gather: resource (248,250): kind Union, buttons; occupant Ally",
-        "road worldmap-gather: resource (248,252): kind Detective, buttons btnDetective btnBattle; occupant Stranger",
-        "road worldmap-gather: resource (253,252): kind Return, buttons btnReturn btnInfo; occupant Me",
+        "road worldmap-gather: resource (11,8): kind Gather, buttons btnGather; occupant none",
+        "road worldmap-gather: resource (6,8): kind Union, buttons; occupant Ally",
+        "road worldmap-gather: resource (6,10): kind Detective, buttons btnDetective btnBattle; occupant Stranger",
+        "road worldmap-gather: resource (11,10): kind Return, buttons btnReturn btnInfo; occupant Me",
         R"(road worldmap-gather: -> game.slgGetMarchTeamData {"target":600002,"playerId":0})",
         R"(road worldmap-gather: <- game.slgGetMarchTeamData {"code":0,"expire_time":0,"data":{"teams":[{"tid":1,"owner":10001,"heroes":[{"heroType":1,"level":10,"star":1}],"aliveSoldier":[{"numOfLevel":[5]}]},{"tid":2,"owner":10001,"heroes":[{"heroType":2,"level":20,"star":1}],"aliveSoldier":[{"numOfLevel":[5]}]}]}})",
         "road worldmap-gather: details heroes: 2 Lv.20",
         "road worldmap-gather: details soldier: Lv.1 x 5",
         "road worldmap-gather: details soldier: Lv.1 x 5",
         R"(road worldmap-gather: -> game.slgReCallTeam {"tid":0,"player_id":10001,"targetId":600002})",
-        R"(road worldmap-gather: <- game.slgReCallTeam {"code":0,"expire_time":0})"};
+        R"(road worldmap-gather: <- game.slgReCallTeam {"code":0,"expire_time":0})",
+        "road worldmap-gather: move offer (9,6)",
+        "road worldmap-gather: placing at (9,6) with 0 move item(s); HUD closed",
+        R"(road worldmap-gather: -> game.useProp {"number":1,"args":[9,6],"buy":true,"item_id":25204})",
+        R"(road worldmap-gather: <- game.useProp {"code":1001,"expire_time":0})",
+        "road worldmap-gather: refused: still placing",
+        R"(road worldmap-gather: -> game.useProp {"number":1,"args":[9,6],"buy":true,"item_id":25204})",
+        R"(road worldmap-gather: <- game.useProp {"code":0,"expire_time":0,"data":{"rewards":[]}})",
+        "road worldmap-gather: SLG_Point 4008 -> 3009; HUD shown"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap-gather", "--seconds", kLoginRunSeconds}), transcript, run);
     }

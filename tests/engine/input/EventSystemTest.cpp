@@ -111,6 +111,24 @@ TEST(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
     EXPECT_EQ(in.GetTouch(0).fingerId, 1);
 }
 
+// As on a phone, the first finger on the screen is the pointer: asking where the pointer is gives where that finger
+// is, while a second finger leaves it alone.
+TEST(InputTest, TheFirstFingerMovesThePointer) {
+    test::EngineHarness h;
+    Input& in = Input::Get();
+    in.InjectTouch(1, TouchPhase::Began, {10, 20});
+    h.Frame();
+    EXPECT_EQ(in.mousePosition(), (Vector2{10, 20}));
+    in.InjectTouch(2, TouchPhase::Began, {30, 40});
+    in.InjectTouch(1, TouchPhase::Moved, {12, 22});
+    h.Frame();
+    EXPECT_EQ(in.mousePosition(), (Vector2{12, 22}));
+    in.InjectTouch(2, TouchPhase::Moved, {35, 45});
+    h.Frame();
+    EXPECT_EQ(in.mousePosition(), (Vector2{12, 22})) << "the second finger";
+    EXPECT_FALSE(in.MousePresent()) << "fingers are no mouse";
+}
+
 TEST_F(EventSystemTest, EventsFollowThePointerInOrder) {
     MakeRecorder("a", nullptr, {200, 300});
     MakeRecorder("b", nullptr, {600, 300});

@@ -12,6 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/UiPresser.h"
 #include "support/EngineHarness.h"
 
 namespace eng {
@@ -94,6 +97,35 @@ TEST_F(WorldCanvasTest, AButtonIsHitThroughTheCanvasCamera) {
     clicks = 0;
     TapAt({2.2f, 0.5f, 0});
     EXPECT_EQ(clicks, 0) << "a world canvas without a camera";
+}
+
+TEST_F(WorldCanvasTest, ThePresserPressesAWorldButtonWhereTheCameraShowsIt) {
+    h.Frame();
+    UiPresser presser([this] { h.Frame(); }, nullptr);
+    const Vector3 shown = cam->WorldToScreenPoint({2.2f, 0.5f, 0});
+    EXPECT_NEAR(UiPresser::Centre(*SceneObject::Find("Markers/btn")).x, shown.x, 0.01);
+    EXPECT_NEAR(UiPresser::Centre(*SceneObject::Find("Markers/btn")).y, shown.y, 0.01);
+    ASSERT_TRUE(presser.Click("Markers/btn"));
+    EXPECT_EQ(clicks, 1);
+
+    // Seen by no camera, it cannot be reached: the press is refused and nothing is sent.
+    canvas->SetWorldCamera(nullptr);
+    EXPECT_FALSE(presser.Click("Markers/btn"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WorldCanvasTest, ALayoutNamesTheCameraAWorldCanvasIsSeenThrough) {
+    const auto tree = ParseLayout(R"({"name":"Board","children":[
+      {"name":"Eye","components":[{"type":"Camera","fields":{"orthographic":true}}]},
+      {"name":"Panel","components":[{"type":"RectTransform"},
+        {"type":"Canvas","fields":{"renderMode":"WorldSpace","worldCamera":"Eye"}}]},
+      {"name":"Overlay","components":[{"type":"RectTransform"},{"type":"Canvas"}]}]})");
+    ASSERT_TRUE(tree);
+    SceneObject* board = LayoutBuilder::Build(*tree, nullptr);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->FindChild("Panel")->GetComponent<Canvas>()->WorldCamera(),
+              board->FindChild("Eye")->GetComponent<Camera>());
+    EXPECT_EQ(board->FindChild("Overlay")->GetComponent<Canvas>()->WorldCamera(), nullptr);
 }
 
 }  // namespace

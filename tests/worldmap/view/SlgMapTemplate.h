@@ -1,11 +1,13 @@
 // The shipped map template, read from the committed layout and copied into the scene as the
 // map's loader does (alone or bound to the tile manager), for the view tests; the mark and the head labels the
-// template carries stand in for the world-map screens' ones where those screens are not registered.
+// template carries, and the city-move marker's panel, stand in for the world-map screens' ones where those screens
+// are not registered.
 #pragma once
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "support/TestPaths.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/view/MoveCityPanel.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::test {
@@ -94,11 +97,26 @@ inline void RegisterHeadLabelStandIns() {
                                               MemberObjectRef<&T::_imgShield>("_imgShield")});
 }
 
+/// The city-move marker's panel as the view tests see it: it takes the cells the marker passes it.
+class StandInMoveCityPanel : public MoveCityPanel {
+public:
+    void SetInfo(eng::Vector2Int pos) override { cells.push_back(pos); }
+    std::vector<eng::Vector2Int> cells;  ///< every cell passed, oldest first
+};
+
+/// Registers the stand-in panel under the screens' type name while no type of that name is registered.
+inline void RegisterMoveCityPanelStandIn() {
+    if (!eng::UiTypeTable::Instance().Find("UISlgMoveCity")) {
+        eng::UiTypeTable::Instance().Register<StandInMoveCityPanel>("UISlgMoveCity");
+    }
+}
+
 /// A copy of the map template in the scene, awake; null (with a test failure) when it cannot be made.
 /// The template is built with no problem noted, so every reference of the layout resolved.
 inline eng::SceneObject* InstantiateSlgMap() {
     RegisterWinOrLoseStandIn();
     RegisterHeadLabelStandIns();
+    RegisterMoveCityPanelStandIn();
     std::ifstream in(eng::test::SourceDir() + kSlgMapLayout, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

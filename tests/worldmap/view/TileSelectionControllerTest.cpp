@@ -378,17 +378,19 @@ TEST_F(TileSelectionControllerTest, AHeadLabelIsPlacedBesideItsCellsCentreRaised
 TEST_F(TileSelectionControllerTest, EndingTheCityMoveHidesTheIconAndTheRefusalsAndShowsEveryFreeMarker) {
     eng::SceneObject* highlight = tiles->selectHighlight.get();
     ASSERT_NE(highlight, nullptr);
-    auto* drag = highlight->AddComponent<MoveCityOragHandler>();
-    const auto make = [&](const char* name, bool active) {
-        eng::SceneObject* o = eng::SceneObject::Create(name, highlight);
-        o->SetActive(active);
-        return o;
-    };
-    drag->_cityIcon = make("cityIcon", true);
-    for (int i = 0; i < 4; ++i) {
+    // The template's marker carries the drag handler, wired to the selection, its panel and a marker pair per cell.
+    auto* drag = highlight->GetComponent<MoveCityOragHandler>();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->_controller.get(), tiles);
+    EXPECT_NE(drag->_cityMoveUI.get(), nullptr);
+    ASSERT_NE(drag->_cityIcon.get(), nullptr);
+    ASSERT_EQ(drag->_canMoveList.size(), 4u);
+    ASSERT_EQ(drag->_canNotMoveList.size(), 4u);
+    drag->_cityIcon->SetActive(true);
+    for (size_t i = 0; i < 4; ++i) {
         const bool free = i % 2 == 0;  // a half-blocked spot: two cells free, two taken
-        drag->_canMoveList.emplace_back(make("can", free));
-        drag->_canNotMoveList.emplace_back(make("cannot", !free));
+        drag->_canMoveList[i]->SetActive(free);
+        drag->_canNotMoveList[i]->SetActive(!free);
     }
     highlight->SetActive(true);
     tiles->_isMoveCity = true;

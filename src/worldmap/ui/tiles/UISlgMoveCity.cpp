@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
@@ -16,6 +17,11 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 
 namespace wendle {
+
+void UISlgMoveCity::RegisterClass() {
+    // Its widgets are found by name, so the type declares no fields.
+    eng::UiTypeTable::Ship([](eng::UiTypeTable& table) { table.Register<UISlgMoveCity>("UISlgMoveCity", {}); });
+}
 
 void UISlgMoveCity::Bind() {
     if (bound_) {

@@ -26,6 +26,9 @@ public:
     static constexpr eng::Color kOwnedColor{1, 1, 1, 1};
     static constexpr eng::Color kNoneColor{1, 0, 0, 1};
 
+    /// Lets layouts carry the panel (the map's template puts it on the placement marker).
+    static void RegisterClass();
+
     /// Refreshes the panel for a grid cell: coordinates, item count and the confirm button's grey-out.
     void SetInfo(eng::Vector2Int pos) override;
     /// Confirms the move: in the king's area after "slg_map_text_89", with an item at once, without one after
