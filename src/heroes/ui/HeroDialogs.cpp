@@ -49,6 +49,7 @@
 #include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
+#include "heroes/ui/exchange/UIHeroExchangeDialog.h"
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
@@ -166,6 +167,9 @@ void RegisterHeroDialogs() {
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
+
+    // The hero exchange shop.
+    UIHeroExchangeDialog::RegisterClass();
 }
 
 }  // namespace wendle
