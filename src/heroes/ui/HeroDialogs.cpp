@@ -51,6 +51,8 @@
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
 #include "heroes/ui/exchange/UIHeroExchangeDialog.h"
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
+#include "heroes/ui/fragments/UIHeroFragmentDetails.h"
+#include "heroes/ui/fragments/UIHeroFragmentDetails2.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -168,8 +170,10 @@ void RegisterHeroDialogs() {
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
 
-    // The hero exchange shop.
+    // The hero exchange shop and the fragment cards.
     UIHeroExchangeDialog::RegisterClass();
+    UIHeroFragmentDetails::RegisterClass();
+    UIHeroFragmentDetails2::RegisterClass();
 }
 
 }  // namespace wendle
