@@ -62,6 +62,7 @@
 #include "heroes/ui/panels/UIHeroPieceSkill.h"
 #include "heroes/ui/panels/UIHeroPieceTalent.h"
 #include "heroes/ui/panels/UIHeroTalentCom.h"
+#include "heroes/ui/pedestal/UIHeroPedestal.h"
 #include "heroes/ui/preview/UIHeroPreview.h"
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 #include "heroes/ui/rankup/UIHeroRankUpBreak.h"
@@ -170,7 +171,8 @@ void RegisterHeroDialogs() {
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
 
-    // The hero exchange shop and the fragment cards.
+    // The hero pedestal, the hero exchange shop and the fragment cards.
+    UIHeroPedestal::RegisterClass();
     UIHeroExchangeDialog::RegisterClass();
     UIHeroFragmentDetails::RegisterClass();
     UIHeroFragmentDetails2::RegisterClass();
