@@ -280,5 +280,25 @@ TEST_F(UIHeroPedestalTest, TheCardViewGetsTheStandingHeroesFromLastToFirst) {
     EXPECT_EQ(ids[static_cast<size_t>(open->context->tabIndex)], 1002);
 }
 
+TEST_F(UIHeroPedestalTest, WithNoHeroOnTheBaseTheCardViewGetsTheBasesIndexAsItsTab) {
+    BuildingMgr::Instance()->Clear();
+    GiveBuildings(R"("30": {"id": 30, "base_id": 10001, "type": 43, "level": 1},
+                     "32": {"id": 32, "base_id": 10001, "type": 43, "level": 1},
+                     "33": {"id": 33, "base_id": 10001, "type": 43, "level": 1},
+                     "34": {"id": 34, "base_id": 10001, "type": 43, "level": 1})");
+    eng::Ref<UIHeroPedestal> dlg = OpenOn(34);
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->ShowBuildingIndex(), 3);
+    EXPECT_EQ(Standing(*dlg), 0);
+    ASSERT_TRUE(ui.Click("btnHeroWeapon"));
+    const FakeDialogs::Call* open = Last("open");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->context.has_value());
+    const auto* list = std::any_cast<std::vector<std::shared_ptr<UIHeroBagItemData>>>(&open->context->customContex);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), 3U) << "the heroes on 30, 32 and 33";
+    EXPECT_EQ(open->context->tabIndex, 3) << "the base's index, passed as it is";
+}
+
 }  // namespace
 }  // namespace wendle::test
