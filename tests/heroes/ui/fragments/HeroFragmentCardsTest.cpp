@@ -10,16 +10,21 @@
 
 #include "activities/LotteryMgr.h"
 #include "config/items/JCProp.gen.h"
+#include "config/tables/JCFunction.gen.h"
 #include "config/tables/JCHero.gen.h"
+#include "config/tables/JCMedal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "heroes/HeroData.h"
+#include "heroes/HeroItemLookups.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/medals/MedalMgr.h"
 #include "heroes/ui/fragments/UIHeroFragmentDetails.h"
 #include "heroes/ui/fragments/UIHeroFragmentDetails2.h"
 #include "heroes/ui/HeroUiFixture.h"
+#include "heroes/ui/panels/UIHeroPieceMedal.h"
 #include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
 #include "player/items/PropMgr.h"
@@ -60,12 +65,21 @@ protected:
         AddTable<JCShop>(R"({"shop": {)" + Composition(1501, 6010, 16010) + "," + Composition(1502, 6020, 16020) + "," +
                          Composition(1503, 6030, 16030) + R"(,
             "50": {"id": 50, "group": 3, "cost": {"type": 1, "id": 5002, "number": 1}, "rewards": []}}})");
+        // A medal bound to 6010's fragments; the medals feature open unless a test says otherwise.
+        AddTable<JCMedal>(R"({"medal": {"101": {"id": 101, "color": 3, "target": [16010]}}})");
+        AddTable<JCFunction>(MedalsUnlocked()
+                                 ? R"({"function": {"10046": {"id": 10046, "extraData": {"funcID": "10046"}}}})"
+                                 : R"({"function": {}})");
+        HeroItemLookups::Install();
+        MedalMgr::Instance()->InitCfg();
         StoreMgr::InstallPort();
         ASSERT_TRUE(net.Start("hero-shops.json"));
         net.Plug<PropMgr>();
         net.Plug<HeroMgr>();
         ASSERT_TRUE(net.LogIn());
     }
+
+    [[nodiscard]] virtual bool MedalsUnlocked() const { return true; }
 
     template <class T>
     eng::Ref<T> OpenCard(int32_t piece) {
@@ -199,6 +213,27 @@ TEST_F(HeroFragmentCardsTest, AddPieceOpensTheNormalRecruitmentAndCloses) {
     EXPECT_EQ(Opened().back(), "UIHeroRecruitDialog");
     h.Frame();
     EXPECT_FALSE(card);
+}
+
+TEST_F(HeroFragmentCardsTest, TheMedalPanelShowsOnlyForAHeroWithAMedal) {
+    for (const auto& [piece, shown] : {std::pair{16010, true}, std::pair{16030, false}}) {
+        eng::Ref<UIHeroFragmentDetails2> card = OpenCard<UIHeroFragmentDetails2>(piece);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(Shown(card->_goPanelMedal.get()), shown) << piece;
+        card->Dispose();
+        h.Frame();
+    }
+}
+
+class HeroFragmentMedalsLockedTest : public HeroFragmentCardsTest {
+protected:
+    [[nodiscard]] bool MedalsUnlocked() const override { return false; }
+};
+
+TEST_F(HeroFragmentMedalsLockedTest, TheMedalPanelIsHiddenWhileMedalsAreLocked) {
+    eng::Ref<UIHeroFragmentDetails2> card = OpenCard<UIHeroFragmentDetails2>(16010);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(Shown(card->_goPanelMedal.get()));
 }
 
 }  // namespace
