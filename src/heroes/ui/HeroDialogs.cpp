@@ -49,7 +49,10 @@
 #include "heroes/ui/equipment/UIHeroEquipStrengthenPart.h"
 #include "heroes/ui/equipment/UIHeroEquipSuitChoice.h"
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
+#include "heroes/ui/exchange/UIHeroExchangeDialog.h"
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
+#include "heroes/ui/fragments/UIHeroFragmentDetails.h"
+#include "heroes/ui/fragments/UIHeroFragmentDetails2.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -59,6 +62,7 @@
 #include "heroes/ui/panels/UIHeroPieceSkill.h"
 #include "heroes/ui/panels/UIHeroPieceTalent.h"
 #include "heroes/ui/panels/UIHeroTalentCom.h"
+#include "heroes/ui/pedestal/UIHeroPedestal.h"
 #include "heroes/ui/preview/UIHeroPreview.h"
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 #include "heroes/ui/rankup/UIHeroRankUpBreak.h"
@@ -166,6 +170,12 @@ void RegisterHeroDialogs() {
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
+
+    // The hero pedestal, the hero exchange shop and the fragment cards.
+    UIHeroPedestal::RegisterClass();
+    UIHeroExchangeDialog::RegisterClass();
+    UIHeroFragmentDetails::RegisterClass();
+    UIHeroFragmentDetails2::RegisterClass();
 }
 
 }  // namespace wendle

@@ -34,10 +34,7 @@ using widget_show::SetShown;
 using widget_show::SetText;
 
 constexpr int32_t kHeroPictureType = 8;  // the item type whose pictures are hero paintings
-constexpr int32_t kFirstMappedReward = 11101;
-constexpr int32_t kLastMappedReward = 11103;
-constexpr int32_t kMappedRewardOffset = 4200;  // reward ids 11101-11103 stand for heroes 6901-6903
-constexpr int32_t kButton1 = 1;                // the confirmation's button
+constexpr int32_t kButton1 = 1;          // the confirmation's button
 
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -115,13 +112,18 @@ void UIHeroExchangeItem::OnDisable() {
     }
 }
 
+int32_t UIHeroExchangeItem::HeroTypeOf(const JCShopData& data) {
+    // Reward ids 11101-11103 stand for the heroes 6901-6903.
+    constexpr int32_t kFirstMappedReward = 11101;
+    constexpr int32_t kLastMappedReward = 11103;
+    constexpr int32_t kMappedRewardOffset = 4200;
+    const int32_t type = data.rewards.empty() ? 0 : data.rewards.front().id;
+    return type >= kFirstMappedReward && type <= kLastMappedReward ? type - kMappedRewardOffset : type;
+}
+
 void UIHeroExchangeItem::SetConfig(const JCShopData& data) {
     _config = data;
-    int32_t type = data.rewards.empty() ? 0 : data.rewards.front().id;
-    if (type >= kFirstMappedReward && type <= kLastMappedReward) {
-        type -= kMappedRewardOffset;
-    }
-    _heroConfig = HeroMgr::Instance()->GetHeroConfig(type);
+    _heroConfig = HeroMgr::Instance()->GetHeroConfig(HeroTypeOf(data));
     InitUI();
 }
 

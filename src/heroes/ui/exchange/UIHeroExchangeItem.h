@@ -34,6 +34,8 @@ public:
     /// Registers the layout type (once).
     static void RegisterClass();
 
+    /// The hero type of the row's first reward; reward ids 11101 to 11103 stand for the heroes 4200 lower.
+    [[nodiscard]] static int32_t HeroTypeOf(const JCShopData& data);
     /// Keeps the row, finds its hero (reward ids 11101 to 11103 stand for the heroes 4200 lower) and fills the card.
     void SetConfig(const JCShopData& data);
     /// Fills the card from the row and its hero.
