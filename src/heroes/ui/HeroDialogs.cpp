@@ -51,6 +51,8 @@
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
+#include "heroes/ui/medals/UIMedalAttr.h"
+#include "heroes/ui/medals/UIMedalItem.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
@@ -166,6 +168,10 @@ void RegisterHeroDialogs() {
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
+
+    // The medal screens: the medal cell and the attribute summary.
+    UIMedalItem::RegisterClass();
+    UIMedalAttr::RegisterClass();
 }
 
 }  // namespace wendle
