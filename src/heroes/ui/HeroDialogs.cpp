@@ -52,6 +52,8 @@
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/medals/UIMedalAttr.h"
+#include "heroes/ui/medals/UIMedalDraw.h"
+#include "heroes/ui/medals/UIMedalDrawCom.h"
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
@@ -169,9 +171,11 @@ void RegisterHeroDialogs() {
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
 
-    // The medal screens: the medal cell and the attribute summary.
+    // The medal screens: the medal cell, the attribute summary and the draw with its panels.
     UIMedalItem::RegisterClass();
     UIMedalAttr::RegisterClass();
+    UIMedalDrawCom::RegisterClass();
+    UIMedalDraw::RegisterClass();
 }
 
 }  // namespace wendle
