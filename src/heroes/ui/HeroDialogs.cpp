@@ -51,10 +51,12 @@
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
+#include "heroes/ui/medals/UIMedalActive.h"
 #include "heroes/ui/medals/UIMedalAttr.h"
 #include "heroes/ui/medals/UIMedalDraw.h"
 #include "heroes/ui/medals/UIMedalDrawCom.h"
 #include "heroes/ui/medals/UIMedalItem.h"
+#include "heroes/ui/medals/UIMedalUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
@@ -171,11 +173,14 @@ void RegisterHeroDialogs() {
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
 
-    // The medal screens: the medal cell, the attribute summary and the draw with its panels.
+    // The medal screens: the medal cell, the attribute summary, the draw with its panels, the activation and the
+    // upgrade.
     UIMedalItem::RegisterClass();
     UIMedalAttr::RegisterClass();
     UIMedalDrawCom::RegisterClass();
     UIMedalDraw::RegisterClass();
+    UIMedalActive::RegisterClass();
+    UIMedalUp::RegisterClass();
 }
 
 }  // namespace wendle
