@@ -51,6 +51,7 @@
 #include "heroes/ui/equipment/UIHeroStrengthenView.h"
 #include "heroes/ui/exchange/UIHeroExchangeItem.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
+#include "heroes/ui/medals/UIMedal.h"
 #include "heroes/ui/medals/UIMedalActive.h"
 #include "heroes/ui/medals/UIMedalAttr.h"
 #include "heroes/ui/medals/UIMedalDraw.h"
@@ -173,14 +174,15 @@ void RegisterHeroDialogs() {
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
 
-    // The medal screens: the medal cell, the attribute summary, the draw with its panels, the activation and the
-    // upgrade.
+    // The medal screens: the medal cell, the attribute summary, the draw with its panels, the activation, the
+    // upgrade and the medal list.
     UIMedalItem::RegisterClass();
     UIMedalAttr::RegisterClass();
     UIMedalDrawCom::RegisterClass();
     UIMedalDraw::RegisterClass();
     UIMedalActive::RegisterClass();
     UIMedalUp::RegisterClass();
+    UIMedal::RegisterClass();
 }
 
 }  // namespace wendle
