@@ -126,9 +126,16 @@ void UIMedalItem::SetUpEnable(bool isShow) {
 
 void UIMedalItem::SetEffect(int32_t id) {
     if (id > 0 && id == _effectResID) {
+        // The running effect stays; a load whose wait ended with the cell hidden is waited for again.
+        if (!_goEffect && loadPending_) {
+            ShowEffect();
+        }
         return;
     }
     _effectResID = id;
+    StopRoutine(wait_);
+    wait_ = {};
+    loadPending_ = false;
     if (_goEffect) {
         eng::DestroyImmediate(_goEffect.get());
     }
@@ -161,6 +168,7 @@ void UIMedalItem::ShowEffect() {
     }
     switch (ResProcessorPort::Current()->AllocateNodeAsync(*path)) {
         case ResProcessorPort::Load::Loaded: {
+            loadPending_ = false;
             if (!_imgMedalIcon) {
                 return;
             }
@@ -170,21 +178,21 @@ void UIMedalItem::ShowEffect() {
             return;
         }
         case ResProcessorPort::Load::Loading:
-            if (!waiting_) {
-                StartRoutine(WaitEffect(*path, [this] { ShowEffect(); }));
-            }
+            loadPending_ = true;
+            StopRoutine(wait_);
+            wait_ = StartRoutine(WaitEffect(*path, [this] { ShowEffect(); }));
             return;
         case ResProcessorPort::Load::Failed:
+            loadPending_ = false;
             return;
     }
 }
 
 eng::Routine UIMedalItem::WaitEffect(std::string effectPath, std::function<void()> callback) {
-    waiting_ = true;
     while (ResProcessorPort::Current()->AllocateNodeAsync(effectPath) == ResProcessorPort::Load::Loading) {
         co_await eng::WaitSeconds{kEffectPollSeconds};
     }
-    waiting_ = false;
+    wait_ = {};
     callback();
 }
 

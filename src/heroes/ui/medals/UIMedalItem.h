@@ -9,6 +9,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -88,7 +89,8 @@ private:
     ClickAction _clickAction;
     int32_t _effectResID = 0;
     eng::Ref<eng::SceneObject> _goEffect;
-    bool waiting_ = false;  // a WaitEffect routine runs
+    eng::RoutineHandle wait_;   // the running WaitEffect, if any
+    bool loadPending_ = false;  // the shown effect's asset was still loading when last asked
 };
 
 }  // namespace wendle

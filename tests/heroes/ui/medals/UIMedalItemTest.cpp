@@ -30,7 +30,7 @@ namespace {
 
 // 101: tab 3, activated by one 16020, one star step for one 16002, effect 501. 102: hero medal of hero 1001.
 // 103: the hero id 9999. 104: effect 502 (sequence frames). 105: effect 503 (path outside the effect folder).
-// 106: effect 509 (no row).
+// 106: effect 509 (no row). 107: effect 504.
 constexpr const char* kMedals = R"({"medal": {
     "101": {"id": 101, "color": 3, "activecost": {"type": 1, "id": 16020, "number": 1},
             "starcost": [[{"type": 1, "id": 16002, "number": 1}]],
@@ -39,11 +39,13 @@ constexpr const char* kMedals = R"({"medal": {
     "103": {"id": 103, "color": 2, "target": [19999], "extraData": {"tabType": "1"}},
     "104": {"id": 104, "color": 1, "extraData": {"effect": "502"}},
     "105": {"id": 105, "color": 1, "extraData": {"effect": "503"}},
-    "106": {"id": 106, "color": 1, "extraData": {"effect": "509"}}}})";
+    "106": {"id": 106, "color": 1, "extraData": {"effect": "509"}},
+    "107": {"id": 107, "color": 1, "extraData": {"effect": "504"}}}})";
 constexpr const char* kArt = R"({"art_resource": {
     "501": {"id": 501, "path": "medal/glow", "type": 1, "scaleX": 2, "scaleY": 3},
     "502": {"id": 502, "path": "medal_frames", "type": 0},
-    "503": {"id": 503, "path": "../x", "type": 1}}})";
+    "503": {"id": 503, "path": "../x", "type": 1},
+    "504": {"id": 504, "path": "medal/spark", "type": 1}}})";
 constexpr const char* kProps = R"({"prop": {"16002": {"id": 16002}, "16020": {"id": 16020}}})";
 constexpr const char* kGlow = "Assets/ArtResources/Effect/medal/glow";
 
@@ -168,6 +170,29 @@ TEST_F(UIMedalItemTest, AnEffectStillLoadingAppearsInTheFrameAfterItsLoadEnds) {
     ASSERT_NE(cell->EffectObject(), nullptr);
     h.RunFrames(3);
     EXPECT_EQ(cell->_imgMedalIcon->transform().ChildCount(), 1U) << "shown once";
+}
+
+TEST_F(UIMedalItemTest, ALoadCutShortByHidingOrByAnotherMedalNeverShowsAStaleEffect) {
+    res->loading.insert(kGlow);
+    cell->Show(Medal(101));
+    h.Frame();
+    cell->GameObject().SetActive(false);  // its wait stops with it
+    res->loading.clear();
+    h.RunFrames(2);
+    cell->GameObject().SetActive(true);
+    EXPECT_EQ(cell->EffectObject(), nullptr);
+    cell->Show(Medal(101));
+    ASSERT_NE(cell->EffectObject(), nullptr) << "the same medal shown again waits for its effect again";
+
+    res->loading.insert(kGlow);
+    cell->Show(Medal(107));
+    cell->Show(Medal(101));  // loading again
+    cell->Show(Medal(107));  // replaced while loading
+    res->loading.clear();
+    h.RunFrames(3);
+    ASSERT_NE(cell->EffectObject(), nullptr);
+    EXPECT_EQ(cell->EffectObject()->name(), "Assets/ArtResources/Effect/medal/spark");
+    EXPECT_EQ(cell->_imgMedalIcon->transform().ChildCount(), 1U);
 }
 
 TEST_F(UIMedalItemTest, AnEffectPathLeavingTheEffectFolderShowsNothingAndLogsOnce) {
