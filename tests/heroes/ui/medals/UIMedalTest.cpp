@@ -21,6 +21,10 @@
 #include "heroes/ui/medals/UIMedalComData.h"
 #include "heroes/ui/medals/UIMedalItem.h"
 #include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/shared/RedDotCom.h"
+#include "ui/shared/ResItem.h"
 
 namespace wendle::test {
 namespace {
@@ -107,6 +111,29 @@ TEST_F(UIMedalTest, QualitiesRunHighToLowWithTitleRowsAndRowsOfSixByOrder) {
 
     ASSERT_TRUE(ui.Click("goTab/tab1"));
     EXPECT_EQ(RowsOf(*dlg), (std::vector<std::string>{"T3", "303", "T1", "301 302"}));
+}
+
+TEST_F(UIMedalTest, TheTabsCarryTheMedalRedDotsAndAReShowKeepsTheListAsItWas) {
+    UIMedal* dlg = Open<UIMedal>();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_EQ(dlg->_listTabItem.size(), 2U);
+    for (size_t i = 0; i < 2; ++i) {
+        const RedDotCom* red = dlg->_listTabItem[i]->Get<RedDotCom>("goRedDot");
+        ASSERT_NE(red, nullptr);
+        EXPECT_EQ(red->ID, 10046);
+        EXPECT_EQ(red->RedDotKey, "tabRedDot" + std::to_string(i + 1));
+    }
+    dlg->OnTabTypeClick(1);
+    dlg->_dropdown->SetValue(2);
+    const std::vector<std::string> rows = RowsOf(*dlg);
+    dlg->GameObject().SetActive(false);
+    dlg->OnUIDisable();
+    dlg->GameObject().SetActive(true);
+    dlg->OnUIEnable();
+    EXPECT_EQ(RowsOf(*dlg), rows) << "built once per dialog object";
+    EXPECT_EQ(dlg->_dropdown->options.size(), 4U);
+    EXPECT_EQ(dlg->_dropdown->value(), 2);
+    EXPECT_EQ(dlg->_goTypeContent->CurIndex(), 1);
 }
 
 TEST_F(UIMedalTest, AFilterThatLeavesNothingShowsItsHint) {
@@ -200,6 +227,24 @@ TEST_F(UIMedalServerTest, AnActivationLightsItsCellAndRedrawsOnlyItsRowKeepingTh
     ASSERT_TRUE(h.RunUntil([&] { return ShownCells(*row302) == 1; }, 20));
     EXPECT_EQ(TextOf(row302->Cells()[0]->_txtLevel.get()), "Lv.1");
     EXPECT_EQ(RowsOf(*dlg), (std::vector<std::string>{"T3", "303", "T1", "302"})) << "not filtered again";
+}
+
+TEST_F(UIMedalServerTest, AMedalChangeRedrawsTheShownRowsAndTheItemLines) {
+    StartServer(Medals());
+    UIMedal* dlg = Open<UIMedal>();
+    ASSERT_NE(dlg, nullptr);
+    ShowAllRows(*dlg);
+    dlg->OnTabTypeClick(1);
+    UIMedalCom* row = RowShowing(*dlg, 301);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return ShownCells(*row) == 2; }, 20));
+    EXPECT_EQ(TextOf(row->Cells()[0]->_txtLevel.get()), "Lv.1");
+    EXPECT_EQ(TextOf(dlg->_honorItem->_txtNum.get()), "5");
+
+    MedalMgr::Instance()->ReqMedalUpgrade(301, MedalUpgradeType::Level);
+    ASSERT_TRUE(net.Pump([] { return Medal(301)->Level() == 2; }));
+    ASSERT_TRUE(h.RunUntil([&] { return TextOf(row->Cells()[0]->_txtLevel.get()) == "Lv.2"; }, 20));
+    EXPECT_EQ(net.Body("game.upgradeMedal"), R"({"id":301,"type":1})");
 }
 
 }  // namespace
