@@ -54,6 +54,13 @@
 #include "heroes/ui/fragments/UIHeroFragmentDetails.h"
 #include "heroes/ui/fragments/UIHeroFragmentDetails2.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
+#include "heroes/ui/medals/UIMedal.h"
+#include "heroes/ui/medals/UIMedalActive.h"
+#include "heroes/ui/medals/UIMedalAttr.h"
+#include "heroes/ui/medals/UIMedalDraw.h"
+#include "heroes/ui/medals/UIMedalDrawCom.h"
+#include "heroes/ui/medals/UIMedalItem.h"
+#include "heroes/ui/medals/UIMedalUp.h"
 #include "heroes/ui/panels/UIHeroBookTalent.h"
 #include "heroes/ui/panels/UIHeroDetailMedalCom.h"
 #include "heroes/ui/panels/UIHeroDetailSkillCom.h"
@@ -176,6 +183,15 @@ void RegisterHeroDialogs() {
     UIHeroExchangeDialog::RegisterClass();
     UIHeroFragmentDetails::RegisterClass();
     UIHeroFragmentDetails2::RegisterClass();
+    // The medal screens: the medal cell, the attribute summary, the draw with its panels, the activation, the
+    // upgrade and the medal list.
+    UIMedalItem::RegisterClass();
+    UIMedalAttr::RegisterClass();
+    UIMedalDrawCom::RegisterClass();
+    UIMedalDraw::RegisterClass();
+    UIMedalActive::RegisterClass();
+    UIMedalUp::RegisterClass();
+    UIMedal::RegisterClass();
 }
 
 }  // namespace wendle

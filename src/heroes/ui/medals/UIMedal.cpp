@@ -1,0 +1,409 @@
+// The medal dialog.
+#include "heroes/ui/medals/UIMedal.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/core/Delegate.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
+#include "heroes/ui/effects/EffectReplay.h"
+#include "heroes/ui/medals/UIMedalCom.h"
+#include "heroes/ui/medals/UIMedalComData.h"
+#include "heroes/ui/medals/UIMedalItem.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/RedDotCom.h"
+#include "ui/shared/ResItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+eng::Vector2 SizeOf(const eng::RectTransform* rt) {
+    return rt ? eng::Vector2{rt->rect().width, rt->rect().height} : eng::Vector2{};
+}
+
+}  // namespace
+
+UIMedal::UIMedal() = default;
+
+void UIMedal::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIMedal, CGameUI>(
+        kResKey, true,
+        {{"goDropDown", K::Registered, "Dropdown"},
+         {"txtNullTip", K::Txt, {}},
+         {"goAResItem", K::Registered, "ResItem"},
+         {"goBResItem", K::Registered, "ResItem"},
+         {"goMedalList", K::Registered, "ScrollViewEx"},
+         UILink::NestedSpec("goMedalTempLateA", {"imgTitle", "txtTitle"}, {}, true),
+         {"goMedalTempLateA/imgTitle", K::Img, {}},
+         {"goMedalTempLateA/txtTitle", K::Txt, {}},
+         UILink::NestedSpec("goMedalTempLateB", {"goList"}, {}, true),
+         {"goMedalTempLateB/goList", K::Go, {}},
+         UILink::NestedSpec("btnTabTemp", {"txtTab", "goRedDot"}, {"Image", "Button", "TabButton"}, true),
+         {"btnTabTemp/txtTab", K::Txt, {}},
+         {"btnTabTemp/goRedDot", K::Registered, "RedDotCom"},
+         {"goTab", K::Registered, "TabButtonGroup"},
+         {"goLight", K::Go, {}},
+         {"goLight/effectLight", K::Effect, {}},
+         {"UIMedalItem", K::Registered, "UIMedalItem"},
+         {"btnClose", K::Btn, {}},
+         {"imgMask", K::Btn, {}},
+         {"btnAddValue", K::Btn, {}},
+         {"btnMedalDraw", K::Btn, {}},
+         {"btnMedalShop", K::Btn, {}}});
+}
+
+void UIMedal::Awake() {
+    CGameUI::Awake();
+    _medalMgr = MedalMgr::Instance();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _dropdown = link->Get<eng::Dropdown>("goDropDown");
+    _txtNullTip = link->Get<eng::Text>("txtNullTip");
+    _honorItem = link->Get<ResItem>("goAResItem");
+    _fightItem = link->Get<ResItem>("goBResItem");
+    _scrollView = link->Get<ScrollViewEx>("goMedalList");
+    if (eng::SceneObject* a = link->Get("goMedalTempLateA")) {
+        _heroMedalComTemplateA = a->GetComponent<eng::RectTransform>();
+    }
+    if (eng::SceneObject* b = link->Get("goMedalTempLateB")) {
+        _heroMedalComTemplateB = b->GetComponent<eng::RectTransform>();
+    }
+    _goTypeTemp = link->Get("btnTabTemp");
+    _goTypeContent = link->Get<TabButtonGroup>("goTab");
+    _effectLight = link->Get("effectLight");
+    UIMedalCom::Template() = link->Get("UIMedalItem");
+    widget_show::SetShown(UIMedalCom::Template().get(), false);
+    widget_show::SetShown(_goTypeTemp.get(), false);
+    widget_show::SetShown(_effectLight.get(), true);
+    for (const char* close : {"btnClose", "imgMask"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+    link->AddClickEvent("btnAddValue", [this] { OnClickValue(); });
+    link->AddClickEvent("btnMedalDraw", [this] { OnClickDraw(); });
+    link->AddClickEvent("btnMedalShop", [this] { OnClickShop(); });
+    if (TabButtonGroup* tabs = _goTypeContent.get()) {
+        tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIMedal::OnTabTypeClick));
+        tabs->SetCurIndex(-1);  // not built yet
+    }
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->SetUpdateFunc([this](int32_t i, eng::RectTransform* row) { UpdateList(i, row); });
+        list->SetItemSizeFunc([this](int32_t i) {
+            return SizeOf(RowType(i) == UIMedalComData::kTitle ? _heroMedalComTemplateA.get()
+                                                               : _heroMedalComTemplateB.get());
+        });
+        list->SetItemGetAndRecycleFunc([this](int32_t i) { return GetItemTemp(i); },
+                                       [this](int32_t i, eng::RectTransform* row) { RecycleItem(i, row); });
+    }
+}
+
+void UIMedal::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::MedalActive>(
+        [this](const EventSender&, const CEvent::MedalActive& e) { OnMedalActive(e.id); });
+    RegEventHandler<CEvent::MedalChange>(
+        [this](const EventSender&, const CEvent::MedalChange& e) { OnMedalChange(e.id); });
+    TabButtonGroup* tabs = _goTypeContent.get();
+    if (!tabs || tabs->CurIndex() != -1) {
+        return;  // shown again: the list stays as it was
+    }
+    _isScorll = true;
+    if (eng::Dropdown* d = _dropdown.get()) {
+        d->onValueChanged.RemoveAllListeners();
+        d->onValueChanged.AddListener([this](int value) { OnDropDownChange(value); });
+    }
+    InitDropDownInfo();
+    IntTypeTab();
+    OnTabTypeClick(0);
+}
+
+void UIMedal::OnUIDisable() {
+    _isScorll = false;
+    CEventManager::UnregEventHandler(this);
+}
+
+void UIMedal::InitDropDownInfo() {
+    _optionDatas.clear();
+    _optionSortFunc.clear();
+    const auto hasData = [this](int32_t id) { return _medalMgr->GetMedalData(id) != nullptr; };
+    const auto medal = [this](int32_t id) { return _medalMgr->GetMedalData(id); };
+    _optionDatas.push_back(Localization::GetText("medal_text_7"));
+    _optionSortFunc.emplace_back([this] {
+        RunFilter(
+            0, [](int32_t) { return true; }, nullptr);
+    });
+    _optionDatas.push_back(Localization::GetText("medal_text_8"));
+    _optionSortFunc.emplace_back([this, hasData, medal] {
+        RunFilter(
+            1, [&](int32_t id) { return hasData(id) && medal(id)->IsActive(); }, "medal_text_14");
+    });
+    _optionDatas.push_back(Localization::GetText("medal_text_9"));
+    _optionSortFunc.emplace_back([this, hasData, medal] {
+        RunFilter(
+            2, [&](int32_t id) { return hasData(id) && !medal(id)->IsActive(); }, "medal_text_15");
+    });
+    _optionDatas.push_back(Localization::GetText("medal_text_10"));
+    _optionSortFunc.emplace_back([this, hasData, medal] {
+        RunFilter(
+            3, [&](int32_t id) { return hasData(id) && (medal(id)->IsCanUp() || medal(id)->IsCanUnlock()); },
+            "medal_text_16");
+    });
+    if (eng::Dropdown* d = _dropdown.get()) {
+        d->ClearOptions();
+        d->AddOptions(_optionDatas);
+        d->RefreshShownValue();
+    }
+}
+
+void UIMedal::RunFilter(int32_t index, const std::function<bool(int32_t)>& pass, const char* hintKey) {
+    (void)index;
+    _showMedalID.clear();
+    for (const int32_t id : _allMedalID) {
+        if (pass(id)) {
+            _showMedalID.push_back(id);
+        }
+    }
+    widget_show::SetText(_txtNullTip.get(),
+                         _showMedalID.empty() && hintKey ? Localization::GetText(hintKey) : std::string());
+    ShowMedal();
+}
+
+void UIMedal::IntTypeTab() {
+    const std::vector<int32_t>& types = _medalMgr->GetMedalTabTypeList();
+    for (const eng::Ref<UILink>& tab : _listTabItem) {
+        widget_show::SetShown(tab.get(), false);
+    }
+    TabButtonGroup* bar = _goTypeContent.get();
+    for (size_t i = 0; i < types.size(); ++i) {
+        while (_listTabItem.size() <= i && _goTypeTemp && bar) {
+            eng::SceneObject* copy = eng::Instantiate(*_goTypeTemp, &bar->transform());
+            if (copy) {
+                copy->SetName("tab" + std::to_string(_listTabItem.size()));
+            }
+            _listTabItem.emplace_back(copy ? copy->GetComponent<UILink>() : nullptr);
+        }
+        UILink* tab = i < _listTabItem.size() ? _listTabItem[i].get() : nullptr;
+        if (!tab) {
+            continue;
+        }
+        widget_show::SetShown(tab, true);
+        widget_show::SetText(tab->Get<eng::Text>("txtTab"), Localization::GetText("ui_medal_tab_{0}", types[i]));
+        if (auto* red = tab->Get<RedDotCom>("goRedDot")) {
+            red->SetInfo(kMedalFuncId, "tabRedDot" + std::to_string(types[i]));
+        }
+    }
+    if (bar) {
+        bar->ReInit();
+    }
+}
+
+void UIMedal::OnTabTypeClick(int32_t idx) {
+    TabButtonGroup* tabs = _goTypeContent.get();
+    if (!tabs) {
+        return;
+    }
+    if (idx != tabs->CurIndex()) {
+        tabs->SetCurIndex(idx);
+        _isScorll = true;
+    }
+    ShowContent();
+}
+
+void UIMedal::ShowContent() {
+    const std::vector<int32_t>& types = _medalMgr->GetMedalTabTypeList();
+    const int32_t index = _goTypeContent ? _goTypeContent->CurIndex() : -1;
+    const int32_t tabType =
+        index >= 0 && static_cast<size_t>(index) < types.size() ? types[static_cast<size_t>(index)] : 0;
+    _allMedalID = _medalMgr->GetAllMedal(tabType);
+    OnDropDownChange(_dropdown ? _dropdown->value() : 0);
+}
+
+void UIMedal::OnDropDownChange(int32_t value) {
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->ResetScorll();
+    }
+    InitResInfo();
+    if (value >= 0 && static_cast<size_t>(value) < _optionSortFunc.size()) {
+        _optionSortFunc[static_cast<size_t>(value)]();
+    }
+}
+
+void UIMedal::InitResInfo() {
+    if (_honorItem) {
+        JCItemData item = _medalMgr->HonorPropID;
+        _honorItem->SetBagData(item);
+    }
+    if (_fightItem) {
+        JCItemData item = _medalMgr->FightPropID;
+        _fightItem->SetBagData(item);
+    }
+}
+
+void UIMedal::ShowMedal() {
+    std::map<int32_t, std::vector<std::shared_ptr<MedalData>>> byQuality;
+    for (const int32_t id : _showMedalID) {
+        if (std::shared_ptr<MedalData> medal = _medalMgr->GetMedalData(id)) {
+            byQuality[medal->Quality()].push_back(std::move(medal));
+        }
+    }
+    _listData.clear();
+    for (auto it = byQuality.rbegin(); it != byQuality.rend(); ++it) {
+        auto title = std::make_shared<UIMedalComData>();
+        title->type = UIMedalComData::kTitle;
+        title->quality = it->first;
+        _listData.push_back(title);
+        std::vector<std::shared_ptr<MedalData>>& medals = it->second;
+        std::stable_sort(medals.begin(), medals.end(),
+                         [](const std::shared_ptr<MedalData>& a, const std::shared_ptr<MedalData>& b) {
+                             return a->Order() > b->Order();
+                         });
+        for (const std::shared_ptr<MedalData>& medal : medals) {
+            const std::shared_ptr<UIMedalComData>& last = _listData.back();
+            if (last->type == UIMedalComData::kTitle || last->showID.size() >= UIMedalComData::kPerRow) {
+                auto row = std::make_shared<UIMedalComData>();
+                row->type = UIMedalComData::kMedals;
+                _listData.push_back(row);
+            }
+            _listData.back()->showID.push_back(medal->TypeID());
+        }
+    }
+    ScrollViewEx* list = _scrollView.get();
+    if (!list) {
+        return;
+    }
+    list->UpdateData(static_cast<int32_t>(_listData.size()), true);
+    if (_isScorll) {
+        _isScorll = false;
+        int32_t target = 0;
+        for (size_t i = 0; i < _listData.size(); ++i) {
+            if (_listData[i]->IsHaveRed()) {
+                target = static_cast<int32_t>(i);
+                break;
+            }
+        }
+        list->ScrollTo(target);
+    } else if (!_listData.empty()) {
+        list->ScrollTo(0);
+    }
+}
+
+int32_t UIMedal::RowType(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < _listData.size() ? _listData[static_cast<size_t>(index)]->type
+                                                                       : UIMedalComData::kTitle;
+}
+
+void UIMedal::UpdateList(int32_t index, eng::RectTransform* row) {
+    if (!row || index < 0 || static_cast<size_t>(index) >= _listData.size()) {
+        return;
+    }
+    UIMedalCom* com = row->GetComponent<UIMedalCom>();
+    if (!com) {
+        com = row->GameObject().AddComponent<UIMedalCom>();
+        com->InitBase();
+        _listItem.emplace_back(com);
+    }
+    com->Show(_listData[static_cast<size_t>(index)]);
+}
+
+eng::RectTransform* UIMedal::GetItemTemp(int32_t index) {
+    const int32_t type = RowType(index);
+    auto pool = _listPool.find(type);
+    while (pool != _listPool.end() && !pool->second.empty()) {
+        eng::RectTransform* row = pool->second.top().get();
+        pool->second.pop();
+        if (row) {
+            row->GameObject().SetActive(true);
+            return row;
+        }
+    }
+    eng::RectTransform* tmpl =
+        type == UIMedalComData::kTitle ? _heroMedalComTemplateA.get() : _heroMedalComTemplateB.get();
+    ScrollViewEx* list = _scrollView.get();
+    if (!tmpl || !list || !list->content()) {
+        return nullptr;
+    }
+    eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), list->content());
+    if (!copy) {
+        return nullptr;
+    }
+    copy->SetActive(true);
+    return copy->GetComponent<eng::RectTransform>();
+}
+
+void UIMedal::RecycleItem(int32_t index, eng::RectTransform* row) {
+    if (!row) {
+        return;
+    }
+    row->GameObject().SetActive(false);  // a hidden row stops filling its cells
+    _listPool[RowType(index)].emplace(row);
+}
+
+std::vector<UIMedalCom*> UIMedal::Rows() const {
+    std::vector<UIMedalCom*> rows;
+    for (const eng::Ref<UIMedalCom>& row : _listItem) {
+        if (row) {
+            rows.push_back(row.get());
+        }
+    }
+    return rows;
+}
+
+void UIMedal::OnClickValue() { DialogsPort::Current()->OpenUI("UIMedalAttr", nullptr, false); }
+
+void UIMedal::OnClickDraw() { FunctionMgrPort::Current()->JumpFunc(kDrawFuncId, {}); }
+
+void UIMedal::OnClickShop() { FunctionMgrPort::Current()->JumpFunc(kShopFuncId, {}); }
+
+void UIMedal::OnMedalActive(int32_t id) {
+    InitResInfo();
+    ShowPropAnim(id);
+}
+
+void UIMedal::ShowPropAnim(int32_t id) {
+    for (const eng::Ref<UIMedalCom>& row : _listItem) {
+        eng::SceneObject* cell = row ? row->IsSelf(id) : nullptr;
+        if (!cell) {
+            continue;
+        }
+        if (eng::SceneObject* light = _effectLight.get()) {
+            if (eng::SceneObject* holder = light->parent()) {
+                holder->transform().SetPosition(cell->transform().position());
+            }
+            effect_replay::Replay(light);
+        }
+        row->UpdateMedal();
+        return;
+    }
+}
+
+void UIMedal::OnMedalChange(int32_t id) {
+    (void)id;
+    for (const eng::Ref<UIMedalCom>& row : _listItem) {
+        if (row && row->GameObject().ActiveSelf()) {
+            row->UpdateMedal();
+        }
+    }
+    InitResInfo();
+}
+
+}  // namespace wendle

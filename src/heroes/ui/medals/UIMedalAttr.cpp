@@ -1,0 +1,233 @@
+// The medal attribute summary dialog.
+#include "heroes/ui/medals/UIMedalAttr.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "config/ConfigHelper.h"
+#include "config/tables/JCEffect.gen.h"
+#include "engine/core/Delegate.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/CEventManager.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/Util.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kTargetColour = "<color=#00A8D7>";
+
+}  // namespace
+
+void UIMedalAttr::AttrData::UpdateValue(int32_t ability, float value) {
+    const auto [it, added] = _abilityValue.emplace(ability, value);
+    if (!added) {
+        it->second += value;
+    }
+}
+
+void UIMedalAttr::AttrData::UpdateValue(const eng::OrderedMap<int32_t, SlgBuffData>& slgBuff) {
+    for (const auto& entry : slgBuff) {
+        const auto found = _slgBuff.find(entry.first);
+        if (found == _slgBuff.end()) {
+            // A copy: the summing must never change the medal's own buff.
+            _slgBuff.emplace(entry.first, SlgBuffData(entry.second));
+        } else {
+            found->second.AddBuffValue(entry.second);
+        }
+    }
+}
+
+std::vector<std::string> UIMedalAttr::AttrData::BuffDes() const {
+    std::vector<std::string> lines;
+    if (target == kHiddenTarget) {
+        return lines;
+    }
+    const std::shared_ptr<JCEffect> effects = ConfigHelper::CfgEffect();
+    for (const auto& [ability, value] : _abilityValue) {
+        const JCEffectData* row = effects ? effects->GetEffectData(ability) : nullptr;
+        if (!row) {
+            continue;
+        }
+        lines.push_back(kTargetColour + Util::GetBuffTargetName(target) + ":</color>" +
+                        Localization::GetText(row->Des(), Util::GetBuffValue(*row, value, false)));
+    }
+    std::vector<const SlgBuffData*> buffs;
+    for (const auto& entry : _slgBuff) {
+        buffs.push_back(&entry.second);
+    }
+    if (buffs.size() >= 2) {
+        std::stable_sort(buffs.begin(), buffs.end(),
+                         [](const SlgBuffData* a, const SlgBuffData* b) { return a->Order() < b->Order(); });
+    }
+    for (const SlgBuffData* buff : buffs) {
+        lines.push_back(kTargetColour + buff->Name() + ":</color>" + buff->StrValue(true));
+    }
+    return lines;
+}
+
+UIMedalAttr::UIMedalAttr()
+    : _tabLangKey{"medal_text_43", "medal_text_44", "medal_text_45", "medal_text_46", "medal_text_47"} {}
+
+void UIMedalAttr::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIMedalAttr, CGameUI>(
+        kResKey, true,
+        {{"goTabContent", K::Registered, "TabButtonGroup"},
+         UILink::NestedSpec("btnTemp", {"txtTitle"}, {"Image", "Button", "TabButton"}, true),
+         {"btnTemp/txtTitle", K::Txt, {}},
+         {"goAttrContent", K::Go, {}},
+         {"goAttrItem", K::Txt, {}},
+         {"goTip", K::Go, {}},
+         {"btnReturn", K::Btn, {}},
+         {"btnClose", K::Btn, {}},
+         {"imgMask", K::Btn, {}}});
+}
+
+void UIMedalAttr::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _goTapGroup = link->Get<TabButtonGroup>("goTabContent");
+    _tabBtnItem = link->Get("btnTemp");
+    _goAttrContent = link->Get("goAttrContent");
+    _attrItem = link->Get("goAttrItem");
+    _goTip = link->Get("goTip");
+    widget_show::SetShown(_tabBtnItem.get(), false);
+    widget_show::SetShown(_attrItem.get(), false);
+    widget_show::SetShown(link->Get("btnReturn"), false);
+    for (const char* close : {"btnClose", "imgMask"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+}
+
+void UIMedalAttr::OnUIEnable() {
+    if (TabButtonGroup* tabs = _goTapGroup.get()) {
+        tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIMedalAttr::OnTabClick));
+    }
+    ShowContent();
+}
+
+void UIMedalAttr::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    if (TabButtonGroup* tabs = _goTapGroup.get()) {
+        tabs->TabClickEvent.RemoveAllListeners();
+    }
+}
+
+void UIMedalAttr::ShowContent() {
+    InitAllAttrInfo();
+    InitTab();
+    OnTabClick(_curShowIndex);
+}
+
+void UIMedalAttr::OnTabClick(int32_t index) {
+    if (TabButtonGroup* tabs = _goTapGroup.get(); tabs && index != tabs->CurIndex()) {
+        tabs->SetCurIndex(index);
+        _curShowIndex = tabs->CurIndex();
+    }
+    InitAttrList();
+}
+
+void UIMedalAttr::InitAllAttrInfo() {
+    _allTabAttrs.clear();
+    std::map<int32_t, std::map<int32_t, AttrData>> groups;  // group -> target -> sums
+    MedalMgr* mgr = MedalMgr::Instance();
+    for (const int32_t id : mgr->GetAllMedal(0)) {
+        const std::shared_ptr<MedalData> medal = mgr->GetMedalData(id);
+        if (!medal) {
+            continue;
+        }
+        std::map<int32_t, AttrData>& group = groups[medal->AttrGroup()];
+        if (!medal->IsActive()) {
+            continue;
+        }
+        const std::map<int32_t, float> abilities = medal->GetAllAbility();
+        for (const int32_t target : medal->GetAllTarget()) {
+            AttrData& data = group.try_emplace(target, target).first->second;
+            for (const auto& [ability, value] : abilities) {
+                data.UpdateValue(ability, value);
+            }
+        }
+        group.try_emplace(kSlgTarget, kSlgTarget).first->second.UpdateValue(medal->GetAllSlgAbility());
+    }
+    for (const auto& [group, targets] : groups) {
+        std::vector<std::string>& lines = _allTabAttrs[group];
+        for (const auto& [target, data] : targets) {
+            for (std::string& line : data.BuffDes()) {
+                lines.push_back(std::move(line));
+            }
+        }
+    }
+}
+
+void UIMedalAttr::InitTab() {
+    for (const eng::Ref<UILink>& tab : _listTabItem) {
+        widget_show::SetShown(tab.get(), false);
+    }
+    _tabKeys.clear();
+    for (const auto& entry : _allTabAttrs) {
+        _tabKeys.push_back(entry.first);
+    }
+    TabButtonGroup* tabs = _goTapGroup.get();
+    for (size_t i = 0; i < _tabKeys.size(); ++i) {
+        while (_listTabItem.size() <= i && _tabBtnItem && tabs) {
+            eng::SceneObject* copy = eng::Instantiate(*_tabBtnItem, &tabs->transform());
+            if (copy) {
+                copy->SetName("tab" + std::to_string(_listTabItem.size()));
+            }
+            _listTabItem.emplace_back(copy ? copy->GetComponent<UILink>() : nullptr);
+        }
+        UILink* tab = i < _listTabItem.size() ? _listTabItem[i].get() : nullptr;
+        if (!tab) {
+            continue;
+        }
+        widget_show::SetShown(tab, true);
+        const int32_t group = _tabKeys[i];
+        widget_show::SetText(tab->Get<eng::Text>("txtTitle"),
+                             group >= 1 && group <= static_cast<int32_t>(_tabLangKey.size())
+                                 ? Localization::GetText(_tabLangKey[static_cast<size_t>(group - 1)])
+                                 : Localization::GetText("ui_medal_atte_title_{0}", group));
+    }
+    if (tabs) {
+        tabs->ReInit();
+    }
+}
+
+void UIMedalAttr::InitAttrList() {
+    for (const eng::Ref<eng::Text>& line : _listAttrItem) {
+        widget_show::SetShown(line.get(), false);
+    }
+    if (_tabKeys.empty()) {
+        return;
+    }
+    widget_show::SetShown(_goTip.get(), false);
+    const size_t index = std::clamp<size_t>(static_cast<size_t>(std::max(_curShowIndex, 0)), 0, _tabKeys.size() - 1);
+    const std::vector<std::string>& lines = _allTabAttrs[_tabKeys[index]];
+    widget_show::SetShown(_goTip.get(), lines.empty());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        while (_listAttrItem.size() <= k && _attrItem && _goAttrContent) {
+            eng::SceneObject* copy = eng::Instantiate(*_attrItem, &_goAttrContent->transform());
+            _listAttrItem.emplace_back(copy ? copy->GetComponent<eng::Text>() : nullptr);
+        }
+        eng::Text* text = k < _listAttrItem.size() ? _listAttrItem[k].get() : nullptr;
+        widget_show::SetShown(text, true);
+        widget_show::SetText(text, lines[k]);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,142 @@
+// The medal list's row widget.
+#include "heroes/ui/medals/UIMedalCom.h"
+
+#include <any>
+#include <string>
+
+#include "app/ports/DialogsPort.h"
+#include "engine/core/GlobalState.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/schedule/Scheduler.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
+#include "heroes/ui/medals/UIMedalComData.h"
+#include "heroes/ui/medals/UIMedalItem.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+struct MedalComShared {
+    eng::Ref<eng::SceneObject> cellTemplate;
+};
+
+}  // namespace
+
+UIMedalCom::UIMedalCom()
+    : _titleInfo{{4, {"medal_text_51", "ui_xz_pz_hong"}},
+                 {3, {"medal_text_2", "ui_xz_pz_cheng"}},
+                 {2, {"medal_text_3", "ui_xz_pz_zi"}},
+                 {1, {"medal_text_4", "ui_xz_pz_lan"}},
+                 {0, {"medal_text_5", "ui_xz_pz_lv"}}} {}
+
+eng::Ref<eng::SceneObject>& UIMedalCom::Template() { return eng::Global<MedalComShared>().cellTemplate; }
+
+void UIMedalCom::InitBase() {
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _imgTitle = link->Get<eng::Image>("imgTitle");
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _goList = link->Get("goList");
+}
+
+void UIMedalCom::Show(const std::shared_ptr<UIMedalComData>& data) {
+    _showInfo = data;
+    UpdateMedal();
+}
+
+void UIMedalCom::UpdateMedal() {
+    if (!_showInfo) {
+        return;
+    }
+    if (_showInfo->type == UIMedalComData::kTitle) {
+        SetTitle(_showInfo->quality);
+        return;
+    }
+    _showID = _showInfo->showID;
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->StopCoroutine(fill_);
+    scheduler->StartCoroutine(InitRewardView(), fill_);
+}
+
+void UIMedalCom::SetTitle(int32_t quality) {
+    const auto found = _titleInfo.find(quality);
+    _titleData = found == _titleInfo.end() ? UIMedalComTitleData{} : found->second;
+    if (_imgTitle) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgTitle.get(), _titleData.titleImage, kAtlasRoot, false, 1);
+    }
+    widget_show::SetText(_txtTitle.get(), Localization::GetText(_titleData.title));
+}
+
+eng::Routine UIMedalCom::InitRewardView() {
+    for (const eng::Ref<UIMedalItem>& cell : _listItem) {
+        widget_show::SetShown(cell.get(), false);
+    }
+    MedalMgr* mgr = MedalMgr::Instance();
+    for (size_t i = 0; i < _showID.size(); ++i) {
+        const std::shared_ptr<MedalData> medal = mgr->GetMedalData(_showID[i]);
+        if (!medal) {
+            continue;
+        }
+        while (_listItem.size() <= i && Template() && _goList) {
+            eng::SceneObject* copy = eng::Instantiate(*Template(), &_goList->transform());
+            UIMedalItem* cell = copy ? copy->GetComponent<UIMedalItem>() : nullptr;
+            if (cell) {
+                cell->SetClickCallback(&UIMedalCom::OnClickMedal);
+            }
+            _listItem.emplace_back(cell);
+        }
+        UIMedalItem* cell = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!cell) {
+            continue;
+        }
+        co_await eng::WaitSeconds{kCellDelay};
+        widget_show::SetShown(cell, true);
+        cell->Show(medal);
+    }
+    co_await eng::NextFrame{};
+}
+
+eng::SceneObject* UIMedalCom::IsSelf(int32_t id) const {
+    if (!_showInfo || _showInfo->type == UIMedalComData::kTitle) {
+        return nullptr;
+    }
+    for (const eng::Ref<UIMedalItem>& cell : _listItem) {
+        if (cell && cell->IsSelf(id)) {
+            return &cell->GameObject();
+        }
+    }
+    return nullptr;
+}
+
+void UIMedalCom::OnClickMedal(const std::shared_ptr<MedalData>& medal) {
+    if (!medal) {
+        return;
+    }
+    DialogContext ctx;
+    ctx.customContex = medal;
+    DialogsPort::Current()->OpenUI(medal->IsActive() ? "UIMedalUp" : "UIMedalActive", &ctx, false);
+}
+
+void UIMedalCom::OnDisable() {
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(fill_);
+    }
+}
+
+void UIMedalCom::OnDestroy() {
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(fill_);
+    }
+}
+
+}  // namespace wendle
