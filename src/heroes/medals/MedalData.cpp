@@ -80,11 +80,11 @@ std::optional<int32_t> BaseCentreLevel() {
     return centre->Level();
 }
 
+/// The level caps by base-centre level; null without the constants table.
 const eng::OrderedMap<int32_t, int32_t>* LevelCaps() {
-    static const eng::OrderedMap<int32_t, int32_t> none;
     const auto normal = JCManager::Instance()->GetConfig<JCNormal>();
     // The table object is held by the config manager for the run, so its member outlives the call.
-    return normal ? &normal->normal.medallevelmax : &none;
+    return normal ? &normal->normal.medallevelmax : nullptr;
 }
 
 }  // namespace
@@ -199,7 +199,8 @@ bool MedalData::IsLevelUpLimit() const {
     if (!centre) {
         return true;
     }
-    const int32_t* cap = LevelCaps()->Find(*centre);
+    const auto* caps = LevelCaps();
+    const int32_t* cap = caps ? caps->Find(*centre) : nullptr;
     return !cap || Level() >= *cap;
 }
 
@@ -207,8 +208,12 @@ int32_t MedalData::NextLimitLevel() const {
     if (!IsLevelUpLimit()) {
         return 0;
     }
+    const auto* caps = LevelCaps();
+    if (!caps) {
+        return 0;
+    }
     std::optional<int32_t> best;
-    for (const auto& [centre, cap] : *LevelCaps()) {
+    for (const auto& [centre, cap] : *caps) {
         if (cap > Level() && (!best || centre < *best)) {
             best = centre;
         }
