@@ -26,7 +26,9 @@
 #include "heroes/ui/details/UIHeroDetailsOther.h"
 #include "heroes/ui/drill/UIHeroDrillChoice.h"
 #include "heroes/ui/drill/UIHeroDrillDetail.h"
+#include "heroes/ui/drill/UIHeroDrillDialog.h"
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
+#include "heroes/ui/drill/UIHeroDrillStop.h"
 #include "heroes/ui/drill/UIHeroRelive.h"
 #include "heroes/ui/drill/UIHeroResetDialog.h"
 #include "heroes/ui/drill/UIHeroSlotClear.h"
@@ -159,6 +161,8 @@ void RegisterHeroDialogs() {
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroDrillChoice::RegisterClass();
     UIHeroDrillDetail::RegisterClass();
+    UIHeroDrillDialog::RegisterClass();
+    UIHeroDrillStop::RegisterClass();
     UIHeroSlotClear::RegisterClass();
     UIHeroSlotUnlock::RegisterClass();
     UIHeroResetDialog::RegisterClass();
