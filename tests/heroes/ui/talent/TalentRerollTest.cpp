@@ -1,7 +1,7 @@
 // The talent reroll dialogs against the local server: the cost options with their names, counts and owned
 // amounts and the centring of a short list, the two refusals of an option, the single reroll on opening, the
-// switch to the standard cost once the talent item is gone, the lock after a high roll, the adoption, and both
-// abandons with what the next visit opens.
+// switch to the standard cost once the talent item is gone, the lock after a high roll, a refused reroll, the
+// adoption, and both abandons with what the next visit opens.
 #include <any>
 #include <memory>
 #include <string>
@@ -190,6 +190,14 @@ TEST_F(TalentRerollTest, OpeningRerollsOnceThenTheUsedUpItemSwitchesToTheStandar
     EXPECT_TRUE(h.RunUntil([&] { return dlg->_btnRefresh->interactable(); }, 70));
     EXPECT_EQ(RefreshText(*dlg), "T:btn_reroll");
     EXPECT_FALSE(dlg->_refreshGray->IsGray());
+
+    // A refused reroll fires nothing: the dialog stays as it was.
+    ASSERT_TRUE(ui.Click("btnRefresh"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.refreshTalentHero") == 3U; }));
+    ASSERT_TRUE(Idle("game.refreshTalentHero"));
+    h.Frame();
+    EXPECT_EQ(TextOf(dlg->_newTalent.level.get()), " (Lv.4/5)");
+    EXPECT_TRUE(dlg->_btnRefresh->interactable());
 
     ASSERT_TRUE(ui.Click("btnConfirm"));
     ASSERT_TRUE(net.Pump([&] { return mgr->Get<UIHeroTalent>() == nullptr; }));
