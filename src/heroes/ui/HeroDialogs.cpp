@@ -26,7 +26,9 @@
 #include "heroes/ui/details/UIHeroDetailsOther.h"
 #include "heroes/ui/drill/UIHeroDrillChoice.h"
 #include "heroes/ui/drill/UIHeroDrillDetail.h"
+#include "heroes/ui/drill/UIHeroDrillDialog.h"
 #include "heroes/ui/drill/UIHeroDrillSmallItem.h"
+#include "heroes/ui/drill/UIHeroDrillStop.h"
 #include "heroes/ui/drill/UIHeroRelive.h"
 #include "heroes/ui/drill/UIHeroResetDialog.h"
 #include "heroes/ui/drill/UIHeroSlotClear.h"
@@ -80,6 +82,9 @@
 #include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
 #include "heroes/ui/skillup/UIHeroSkillUp.h"
+#include "heroes/ui/talent/UIHeroTalent.h"
+#include "heroes/ui/talent/UIHeroTalentCostChoice.h"
+#include "heroes/ui/talent/UIHeroTalentReload.h"
 
 namespace wendle {
 
@@ -165,15 +170,22 @@ void RegisterHeroDialogs() {
     UIHeroEquipSpecial::RegisterClass();
     UIHeroEquipForge::RegisterClass();
 
-    // The hero training: the slot widget, the hero choice, the slot details, clearing and unlocking a slot,
-    // the experience reset and the revive.
+    // The hero training: the slot widget, the hero choice, the slot details, the hub and the stop, clearing and
+    // unlocking a slot, the experience reset and the revive.
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroDrillChoice::RegisterClass();
     UIHeroDrillDetail::RegisterClass();
+    UIHeroDrillDialog::RegisterClass();
+    UIHeroDrillStop::RegisterClass();
     UIHeroSlotClear::RegisterClass();
     UIHeroSlotUnlock::RegisterClass();
     UIHeroResetDialog::RegisterClass();
     UIHeroRelive::RegisterClass();
+
+    // The talent reroll: its cost choice, the reroll itself and the pending rolled talent.
+    UIHeroTalentCostChoice::RegisterClass();
+    UIHeroTalent::RegisterClass();
+    UIHeroTalentReload::RegisterClass();
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();

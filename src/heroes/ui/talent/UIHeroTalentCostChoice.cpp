@@ -1,0 +1,204 @@
+// The talent reroll's cost choice.
+#include "heroes/ui/talent/UIHeroTalentCostChoice.h"
+
+#include <any>
+#include <string>
+
+#include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "config/items/CItemData.h"
+#include "config/tables/TalentData.h"
+#include "engine/core/GlobalState.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/talent/UIHeroTalent.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "player/items/PropData.h"
+#include "player/items/PropMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/ItemIcon.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/UtilityText.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+struct CostChoiceShared {
+    std::vector<JCItemData> options;
+};
+
+constexpr int32_t kCredit = static_cast<int32_t>(EType::TYPE_CREDIT);
+constexpr int32_t kTalentItem = static_cast<int32_t>(EType::TYPE_TALENT_PROP);
+
+}  // namespace
+
+std::vector<JCItemData>& UIHeroTalentCostChoice::ShowData() { return eng::Global<CostChoiceShared>().options; }
+
+void UIHeroTalentCostChoice::RegisterClass() {
+    using K = eng::WidgetKind;
+    const std::string row = "goView/goViewport/goContent/goCostTemp";
+    DialogRegistry::Register<UIHeroTalentCostChoice, CGameUI>(
+        kResKey, true,
+        {{"txtTalentIndex", K::Txt, {}},
+         {"imgCurTalent", K::Img, {}},
+         {"goCurName", K::Go, {}},
+         {"goCurName/txtCurTalentName", K::Txt, {}},
+         {"goCurName/txtCurTalentLevel", K::Txt, {}},
+         {"txtCurTalentDesc", K::Txt, {}},
+         {"goView", K::Go, {}},
+         {"goView/goViewport", K::Go, {}},
+         {"goView/goViewport/goContent", K::Go, {}},
+         UILink::NestedSpec(row, {"goItemIcon", "txtName", "txtCount", "txtCost", "btnUse"}, {}, true),
+         {row + "/goItemIcon", K::Registered, "ItemIcon"},
+         {row + "/txtName", K::Txt, {}},
+         {row + "/txtCount", K::Txt, {}},
+         {row + "/txtCost", K::Txt, {}},
+         {row + "/btnUse", K::Btn, {}},
+         {"btnClose", K::Btn, {}}});
+}
+
+void UIHeroTalentCostChoice::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTalentIndex = link->Get<eng::Text>("txtTalentIndex");
+    _curTalent.Bind(*link, "CurTalent");
+    _goCostTemp = link->Get("goCostTemp");
+    _goContent = link->Get("goContent");
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+}
+
+void UIHeroTalentCostChoice::OnUIEnable() {
+    const UIContex* ctx = uicontext.get();
+    const auto* payload = ctx && ctx->customContex.has_value()
+                              ? std::any_cast<std::shared_ptr<UIHeroBagItemData>>(&ctx->customContex)
+                              : nullptr;
+    _openParam = payload ? *payload : nullptr;
+    _heroData = _openParam ? _openParam->GetHeroData() : nullptr;
+    if (_heroData) {
+        HeroData& hero = *_heroData;
+        SetText(_txtTalentIndex.get(), Localization::GetText("herotalent_text_17", hero.TalentUsingIndex()));
+        const auto talent = hero.TalentUsingIndex() == 2 ? hero.GetHeroSecondTalentSkill() : hero.GetHeroTalentSkill();
+        if (talent) {
+            _curTalent.Show(*talent);
+        }
+    }
+    BuildOptions();
+    PlaceContent();
+    ShowRows();
+}
+
+void UIHeroTalentCostChoice::BuildOptions() {
+    std::vector<JCItemData>& options = ShowData();
+    options.clear();
+    if (const auto standard = HeroMgr::Instance()->TalentRefreshCost()) {
+        options.push_back(*standard);
+    }
+    PropMgr& props = *PropMgr::Instance();
+    for (const int64_t stackId : props.GetPropWithType(kTalentItem)) {
+        const auto stack = props.GetPropData(stackId);
+        if (!stack || stack->Count() < 1) {
+            continue;
+        }
+        JCItemData option;
+        option.type = kTalentItem;
+        option.id = stack->PropID();
+        option.number = stack->Count();
+        option.quality = stack->Quality();
+        options.push_back(option);
+    }
+}
+
+void UIHeroTalentCostChoice::PlaceContent() {
+    eng::RectTransform* content = widget_show::Rect(_goContent.get());
+    eng::RectTransform* row = widget_show::Rect(_goCostTemp.get());
+    eng::SceneObject* parent = _goContent ? _goContent->parent() : nullptr;
+    eng::RectTransform* viewport = widget_show::Rect(parent ? parent->parent() : nullptr);
+    if (!content || !row || !viewport) {
+        return;
+    }
+    // A list narrower than its viewport is centred; a wider one starts at the left edge and scrolls.
+    const float total = row->rect().width * static_cast<float>(ShowData().size());
+    content->SetPivot(total >= viewport->rect().width ? eng::Vector2{0, 0.5f} : eng::Vector2{0.5f, 0.5f});
+}
+
+void UIHeroTalentCostChoice::ShowRows() {
+    for (const eng::Ref<eng::SceneObject>& row : _rows) {
+        SetShown(row.get(), false);
+    }
+    if (!_goCostTemp) {
+        return;
+    }
+    const std::vector<JCItemData>& options = ShowData();
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (i >= _rows.size()) {
+            eng::SceneObject* made = eng::Instantiate(*_goCostTemp, _goContent ? &_goContent->transform() : nullptr);
+            if (!made) {
+                return;
+            }
+            _rows.emplace_back(made);
+        }
+        if (eng::SceneObject* row = _rows[i].get()) {
+            SetShown(row, true);
+            ShowRow(*row, i, options[i]);
+        }
+    }
+}
+
+void UIHeroTalentCostChoice::ShowRow(eng::SceneObject& row, size_t index, const JCItemData& option) {
+    auto* link = row.GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    const std::shared_ptr<CItemData> item = CItemData::Create(option);
+    if (auto* icon = link->Get<ItemIcon>("goItemIcon"); icon && item) {
+        icon->Show(item);
+        icon->SetCountEnable(false);
+        icon->SetClickEmpty();
+    }
+    SetText(link->Get<eng::Text>("txtName"),
+            option.type == kCredit ? Localization::GetText("resource_type60") : (item ? item->Name() : std::string()));
+    SetText(link->Get<eng::Text>("txtCount"), option.type == kCredit ? std::to_string(option.number) : "1");
+    const int64_t owned = BagMgr::Instance()->GetResNum(static_cast<EType>(option.type), option.id);
+    SetText(link->Get<eng::Text>("txtCost"),
+            Localization::GetText("herotalent_text_16", Utility::ToFormatNumber(owned, false)));
+    link->AddClickEvent(
+        "btnUse", [this, index] { OnClickUse(index); }, false, true);
+}
+
+void UIHeroTalentCostChoice::OnClickUse(size_t index) {
+    const std::vector<JCItemData>& options = ShowData();
+    if (index >= options.size()) {
+        return;
+    }
+    const JCItemData option = options[index];
+    if (!BagMgr::Instance()->CheckResEnough(&option, BagMgr::ShowPopAction([](bool) {}))) {
+        // The bag manager has shown its own shortage pop-up; credits get nothing more.
+        if (option.type != kCredit) {
+            UIPopupTips::ShowLocalized("not_enough_resource_tip");
+        }
+        return;
+    }
+    const std::shared_ptr<UIHeroBagItemData> hero = _openParam;
+    Dispose();
+    UIHeroTalent::TalentCost() = option;
+    DialogContext ctx;
+    ctx.customContex = hero;
+    DialogsPort::Current()->OpenUI(kTalentDialog, &ctx, false);
+}
+
+}  // namespace wendle
