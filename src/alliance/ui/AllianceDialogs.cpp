@@ -1,6 +1,9 @@
 // The registration of the alliance's dialogs.
 #include "alliance/ui/AllianceDialogs.h"
 
+#include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
+#include "alliance/ui/dialogs/UIAllianceInvite.h"
+#include "alliance/ui/dialogs/UIAllianceMessageSend.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 
@@ -13,6 +16,10 @@ void RegisterAllianceDialogs() {
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.
     UIAllianceWar::RegisterClass();
+    // The members' small dialogs: texts, units, resources, gifts, the flag and the log.
+    UIAllianceEnterPwd::RegisterClass();
+    UIAllianceInvite::RegisterClass();
+    UIAllianceMessageSend::RegisterClass();
 }
 
 }  // namespace wendle
