@@ -2,8 +2,11 @@
 #include "alliance/ui/AllianceDialogs.h"
 
 #include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
+#include "alliance/ui/dialogs/UIAllianceFlag.h"
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
 #include "alliance/ui/dialogs/UIAllianceMessageSend.h"
+#include "alliance/ui/dialogs/UIAllianceState.h"
+#include "alliance/ui/dialogs/UIAllianceURank.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 
@@ -18,8 +21,11 @@ void RegisterAllianceDialogs() {
     UIAllianceWar::RegisterClass();
     // The members' small dialogs: texts, units, resources, gifts, the flag and the log.
     UIAllianceEnterPwd::RegisterClass();
+    UIAllianceFlag::RegisterClass();
     UIAllianceInvite::RegisterClass();
     UIAllianceMessageSend::RegisterClass();
+    UIAllianceState::RegisterClass();
+    UIAllianceURank::RegisterClass();
 }
 
 }  // namespace wendle
