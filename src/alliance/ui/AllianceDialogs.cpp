@@ -7,6 +7,7 @@
 #include "alliance/ui/dialogs/UIAllianceMessageSend.h"
 #include "alliance/ui/dialogs/UIAllianceState.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
+#include "alliance/ui/reinforce/UIAllianceReinforce.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 
@@ -24,6 +25,7 @@ void RegisterAllianceDialogs() {
     UIAllianceFlag::RegisterClass();
     UIAllianceInvite::RegisterClass();
     UIAllianceMessageSend::RegisterClass();
+    UIAllianceReinforce::RegisterClass();
     UIAllianceState::RegisterClass();
     UIAllianceURank::RegisterClass();
 }
