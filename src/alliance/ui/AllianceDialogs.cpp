@@ -8,6 +8,8 @@
 #include "alliance/ui/dialogs/UIAllianceState.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
 #include "alliance/ui/reinforce/UIAllianceReinforce.h"
+#include "alliance/ui/resources/UIAllianceResDistribute.h"
+#include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 
@@ -26,6 +28,8 @@ void RegisterAllianceDialogs() {
     UIAllianceInvite::RegisterClass();
     UIAllianceMessageSend::RegisterClass();
     UIAllianceReinforce::RegisterClass();
+    UIAllianceResDistribute::RegisterClass();
+    UIAllianceSendHelp::RegisterClass();
     UIAllianceState::RegisterClass();
     UIAllianceURank::RegisterClass();
 }

@@ -24,10 +24,10 @@
 
 namespace wendle::test {
 
-/// The bunker (type 22) and the radio tower (type 28).
+/// The bunker (type 22) and the radio tower (type 28), which takes 60 places of reinforcements.
 inline constexpr const char* kBuildingRows = R"({"building": {
     "22": {"id": 22, "model": 22, "capacity": [3], "costs": [{"time": 10}]},
-    "28": {"id": 28, "model": 28, "costs": [{"time": 10}]}
+    "28": {"id": 28, "model": 28, "storage": [60], "costs": [{"time": 10}]}
 }})";
 /// Three levels each; the foot and vehicle kinds take 15 places.
 inline constexpr const char* kUnitRows = R"({"unit": {
@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override {
         JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "building.json", JCManager::EncodeAsset(kBuildingRows)));
+            std::string(kConfigAssetFolder) + "building.json", JCManager::EncodeAsset(BuildingRows())));
         JCManager::Instance()->AddConfig<JCUnit>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "unit.json", JCManager::EncodeAsset(kUnitRows)));
         AddTables();
@@ -62,6 +62,8 @@ protected:
         }));
     }
 
+    /// The building table entered before the login.
+    [[nodiscard]] virtual const char* BuildingRows() const { return kBuildingRows; }
     /// Config tables entered before the login.
     virtual void AddTables() {}
 
