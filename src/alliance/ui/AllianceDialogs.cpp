@@ -7,6 +7,8 @@
 #include "alliance/ui/dialogs/UIAllianceMessageSend.h"
 #include "alliance/ui/dialogs/UIAllianceState.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
+#include "alliance/ui/gifts/UIAllianceGift.h"
+#include "alliance/ui/gifts/UIAllianceGiftPreview.h"
 #include "alliance/ui/reinforce/UIAllianceReinforce.h"
 #include "alliance/ui/resources/UIAllianceResDistribute.h"
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
@@ -25,6 +27,8 @@ void RegisterAllianceDialogs() {
     // The members' small dialogs: texts, units, resources, gifts, the flag and the log.
     UIAllianceEnterPwd::RegisterClass();
     UIAllianceFlag::RegisterClass();
+    UIAllianceGift::RegisterClass();
+    UIAllianceGiftPreview::RegisterClass();
     UIAllianceInvite::RegisterClass();
     UIAllianceMessageSend::RegisterClass();
     UIAllianceReinforce::RegisterClass();
