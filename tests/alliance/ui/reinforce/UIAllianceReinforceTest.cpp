@@ -2,6 +2,7 @@
 // level, the record's taking; the member line, the room that refuses the choice that would overflow, rows given
 // back to the pool and reused, the send and its success, the units that never appear and the empty request.
 #include <algorithm>
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,9 +26,21 @@
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
+
+/// A stand-in of the hall's unit information dialog, which the cell opens by this name.
+class UIUnitInfoDialog final : public CGameUI {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    static void RegisterClass() {
+        DialogRegistry::Register<UIUnitInfoDialog, CGameUI>("Test/UIUnitInfoDialog", true, {});
+    }
+};
+
 namespace {
 
 eng::SpritePtr NamedSprite(const std::string& name) {
@@ -130,6 +143,23 @@ TEST_F(UIAllianceReinforceTest, TheBadgeFollowsTheGroupTheStarsTheLevelAndLevelZ
     auto empty = Record(1, 1, 3, 0);
     EXPECT_EQ(empty->GetReinforceData(), nullptr);
     EXPECT_EQ(empty->count(), 0);
+}
+
+TEST_F(UIAllianceReinforceTest, TheInformationButtonOpensTheUnitInformationByNameWithTheUnitOnTabZero) {
+    UIUnitInfoDialog::RegisterClass();
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    UnitItem* cell = Cell(*dialog, 302);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(Shown(cell->btnInfo.get())) << "the dialog's cells hide it";
+    Press(cell->btnInfo.get());
+    ASSERT_TRUE(Until([&] { return ShownDialog("UIUnitInfoDialog") != nullptr; }));
+    const auto& context = ShownDialog("UIUnitInfoDialog")->uicontext;
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->tabIndex, 0);
+    const auto* unit = std::any_cast<std::shared_ptr<UnitData>>(&context->customContex);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(*unit, cell->Data()->unitData);
 }
 
 TEST_F(UIAllianceReinforceTest, TheRoomTakesTwoUnitsOf15From60Of100AndRefusesTheThird) {
