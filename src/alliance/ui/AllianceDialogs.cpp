@@ -1,6 +1,17 @@
 // The registration of the alliance's dialogs.
 #include "alliance/ui/AllianceDialogs.h"
 
+#include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
+#include "alliance/ui/dialogs/UIAllianceFlag.h"
+#include "alliance/ui/dialogs/UIAllianceInvite.h"
+#include "alliance/ui/dialogs/UIAllianceMessageSend.h"
+#include "alliance/ui/dialogs/UIAllianceState.h"
+#include "alliance/ui/dialogs/UIAllianceURank.h"
+#include "alliance/ui/gifts/UIAllianceGift.h"
+#include "alliance/ui/gifts/UIAllianceGiftPreview.h"
+#include "alliance/ui/reinforce/UIAllianceReinforce.h"
+#include "alliance/ui/resources/UIAllianceResDistribute.h"
+#include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 
@@ -13,6 +24,18 @@ void RegisterAllianceDialogs() {
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.
     UIAllianceWar::RegisterClass();
+    // The members' small dialogs: texts, units, resources, gifts, the flag and the log.
+    UIAllianceEnterPwd::RegisterClass();
+    UIAllianceFlag::RegisterClass();
+    UIAllianceGift::RegisterClass();
+    UIAllianceGiftPreview::RegisterClass();
+    UIAllianceInvite::RegisterClass();
+    UIAllianceMessageSend::RegisterClass();
+    UIAllianceReinforce::RegisterClass();
+    UIAllianceResDistribute::RegisterClass();
+    UIAllianceSendHelp::RegisterClass();
+    UIAllianceState::RegisterClass();
+    UIAllianceURank::RegisterClass();
 }
 
 }  // namespace wendle

@@ -98,12 +98,14 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_TRUE(net.Start("alliance-ui.json"));
+        ASSERT_TRUE(net.Start(Scenario()));
         net.Plug<AllianceMgr>();
         ASSERT_TRUE(net.LogIn());
         InstallDialogPort();
     }
 
+    /// The local server's scenario the player logs in against.
+    [[nodiscard]] virtual const char* Scenario() const { return "alliance-ui.json"; }
     /// Installs the shown dialog behind the manager's port, as the program's wiring does.
     static void InstallDialogPort();
 

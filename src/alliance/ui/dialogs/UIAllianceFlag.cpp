@@ -1,0 +1,139 @@
+// The flag choice: the price and its colour, the cells across fixed steps, the choice and the change request.
+#include "alliance/ui/dialogs/UIAllianceFlag.h"
+
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/ui/dialogs/UIAllianceFlagItem.h"
+#include "base/BagMgr.h"
+#include "config/items/CItemData.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/JCManager.h"
+#include "config/tables/JCAlliance.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+void UIAllianceFlag::RegisterClass() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec cell{"goFlagItem", K::Registered, "UIAllianceFlagItem"};
+    cell.inactive = true;
+    cell.values = {{"_imgFlag", V::String("goFlagItem/imgFlag")}, {"_toggle", V::String("goFlagItem/toggle")}};
+    DialogRegistry::Register<UIAllianceFlag, CGameUI>(kResKey, true,
+                                                      {{"goFlagContent", K::Go, {}},
+                                                       cell,
+                                                       {"goFlagItem/imgFlag", K::Img, {}},
+                                                       {"goFlagItem/toggle", K::Toggle, {}},
+                                                       {"txtCost", K::Txt, {}},
+                                                       {"btnChange", K::Btn, {}},
+                                                       {"btnClose", K::Btn, {}},
+                                                       {"imgMask", K::Btn, {}}});
+}
+
+int64_t UIAllianceFlag::_changeCost() {
+    const auto config = JCManager::Instance()->GetConfig<JCAllianceConfig>();
+    if (!config || config->union_config.UNION_CHANGE_BADGE_FEE.type == 0) {
+        return kDefaultCost;
+    }
+    const auto item = config->FlagChangeCost();
+    return item ? item->Number : kDefaultCost;
+}
+
+void UIAllianceFlag::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _flagItem = link->Get("goFlagItem");
+    _flagContent = link->Get("goFlagContent");
+    _txtCost = link->Get<eng::Text>("txtCost");
+    link->AddClickEvent("btnChange", [this] { OnClickConfirm(); });
+    link->AddClickEvent("btnClose", [this] { Close(); });
+    link->AddClickEvent("imgMask", [this] { Close(); });
+}
+
+void UIAllianceFlag::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::AllianceFlag>([this](const EventSender&, const CEvent::AllianceFlag&) { Close(); });
+    const auto base = AllianceMgr::Instance()->GetAllianceBaseInfo();
+    _selfFlagIndex = base ? base->flag : 0;
+    const int64_t cost = _changeCost();
+    _isCanChange = SelfPlayerInfo::Instance()->GetPlayerInfo().TotalCredits() >= cost;
+    ClearFlags();
+    building_ = StartRoutine(BuildFlags());
+    if (_txtCost) {
+        _txtCost->SetText(std::to_string(cost));
+        _txtCost->SetColor(_isCanChange ? eng::Color{1, 1, 1, 1} : eng::Color{1, 0, 0, 1});
+    }
+}
+
+void UIAllianceFlag::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    StopRoutine(building_);
+    ClearFlags();
+}
+
+void UIAllianceFlag::ClearFlags() {
+    for (UIAllianceFlagItem* item : _flagList) {
+        item->SetCallback(nullptr);
+        eng::Destroy(&item->GameObject());
+    }
+    _flagList.clear();
+    _selectItem = nullptr;
+}
+
+eng::Routine UIAllianceFlag::BuildFlags() {
+    _flagList.clear();
+    for (int32_t i = 1; i <= _maxFlagCount; ++i) {
+        if (!_flagItem || !_flagContent) {
+            co_return;
+        }
+        eng::SceneObject* copy = eng::Instantiate(*_flagItem, &_flagContent->transform());
+        auto* item = copy ? copy->GetComponent<UIAllianceFlagItem>() : nullptr;
+        if (!item) {
+            co_return;
+        }
+        co_await eng::WaitForFixedUpdate{};
+        copy->SetActive(true);
+        _flagList.push_back(item);
+        item->SetCallback([this](UIAllianceFlagItem* chosen) { OnClickFlagItem(chosen); });
+        item->SetSelectState(i == _selfFlagIndex);
+        item->SetImage(i);
+    }
+}
+
+void UIAllianceFlag::OnClickFlagItem(UIAllianceFlagItem* item) {
+    UIAllianceFlagItem* previous = _selectItem;
+    _selectItem = item;
+    if (previous && previous != item) {
+        previous->SetSelectState(false);
+    }
+}
+
+void UIAllianceFlag::OnClickConfirm() {
+    if (!_selectItem) {
+        return;
+    }
+    const int32_t index = _selectItem->GetFlagIndex();
+    if (index == _selfFlagIndex) {
+        Close();
+        return;
+    }
+    if (BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, _changeCost(), [](bool) {})) {
+        AllianceMgr::Instance()->ReqChangeFlag(index);
+    }
+}
+
+}  // namespace wendle

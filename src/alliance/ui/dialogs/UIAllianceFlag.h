@@ -1,0 +1,61 @@
+// The alliance's flag choice: the 105 flag cells made one per fixed step, the price and the change.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+struct WidgetSpec;
+}  // namespace eng
+
+namespace wendle {
+
+class UIAllianceFlagItem;
+
+/// Opened with no context from the alliance's edit form. The current flag's cell is chosen as it is made; changing
+/// to another flag costs credits, and choosing the current one only closes.
+class UIAllianceFlag final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Alliance/UIFlagChoice";  ///< layout
+    static constexpr int64_t kDefaultCost = 200;                     ///< the price when the config names none
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    /// The price in credits: the config's badge fee, or `kDefaultCost`.
+    [[nodiscard]] static int64_t _changeCost();
+    /// The change button's step.
+    void OnClickConfirm();
+
+    eng::Ref<eng::SceneObject> _flagItem;     ///< "goFlagItem", the cell template
+    eng::Ref<eng::SceneObject> _flagContent;  ///< "goFlagContent"
+    eng::Ref<eng::Text> _txtCost;             ///< "txtCost"
+    std::vector<UIAllianceFlagItem*> _flagList;
+    UIAllianceFlagItem* _selectItem = nullptr;
+    int32_t _maxFlagCount = 105;
+    int64_t _selfFlagIndex = -1;
+    bool _isCanChange = false;
+
+protected:
+    void Awake() override;
+
+private:
+    eng::Routine BuildFlags();
+    void OnClickFlagItem(UIAllianceFlagItem* item);
+    void ClearFlags();
+
+    eng::RoutineHandle building_;  ///< the running cell routine
+};
+
+}  // namespace wendle

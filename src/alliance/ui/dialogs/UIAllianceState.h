@@ -1,0 +1,42 @@
+// The alliance's state log: the recent alliance events, newest first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace wendle {
+
+class ScrollViewFiller;
+struct AllianceStateMsg;
+
+/// Opened with no context from the base-information panel; asks for the log each time it shows.
+class UIAllianceState final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Alliance/UIAllianceState";  ///< layout
+    using StateList = std::vector<std::shared_ptr<AllianceStateMsg>>;
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+    /// Orders `list` newest first; equal times keep their order.
+    static void SortNewestFirst(StateList& list);
+
+    eng::Ref<ScrollViewFiller> _objStateList;  ///< "goStateList"
+    eng::Ref<eng::SceneObject> _objStateItem;  ///< "goStateItem", the row template
+    std::shared_ptr<StateList> _stateData = std::make_shared<StateList>();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace wendle

@@ -1,0 +1,41 @@
+// The preview of the current gift reward level: one block per drop of the level.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "config/tables/JCAlliance.gen.h"
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace wendle {
+
+class UIAllianceGiftPreviewItem;
+
+/// Opened with no context from the gift dialog; its blocks are made anew at each showing.
+class UIAllianceGiftPreview final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Alliance/UIAllianceGiftPreview";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    eng::Ref<eng::SceneObject> _giftItem;
+    eng::Ref<eng::SceneObject> _itemContent;
+    int32_t _giftLevel = 0;
+    AllianceRewardData _showDrop;
+    std::vector<UIAllianceGiftPreviewItem*> _listItem;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace wendle

@@ -1,0 +1,164 @@
+// The reinforcement request: held against capacity, the lent units' cells, the once-a-second wait and the send.
+#include "alliance/ui/resources/UIAllianceSendHelp.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/ui/dialogs/UIAllianceInvite.h"
+#include "alliance/ui/reinforce/UnitItem.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/units/UnitData.h"
+#include "base/units/UnitItemData.h"
+#include "base/units/UnitMgr.h"
+#include "config/legacy/BUILDING_TYPE.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "util/time/UtilityCountdown.h"
+
+namespace wendle {
+
+void UIAllianceSendHelp::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets = {{"imgMask", K::Btn, {}},          {"inputField", K::Input, {}},
+                                            {"txtCurNum", K::Txt, {}},        {"txtSendColdTime", K::Txt, {}},
+                                            {"sliderPower", K::Img, {}},      {"btnSend", K::Btn, {}},
+                                            {"goUnitItemContent", K::Go, {}}, {"btnClose", K::Btn, {}}};
+    for (eng::WidgetSpec& w : UnitItem::Widgets("goUnitItem", true)) {
+        widgets.push_back(std::move(w));
+    }
+    DialogRegistry::Register<UIAllianceSendHelp, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+int64_t UIAllianceSendHelp::Capacity() {
+    BuildingMgr* buildings = BuildingMgr::Instance();
+    const auto tower =
+        buildings ? buildings->GetBuildingData(static_cast<int32_t>(BUILDING_TYPE::BUILDING_RADIO_TOWER)) : nullptr;
+    if (!tower) {
+        return 0;
+    }
+    const auto& attrs = tower->GetAttrDatas();
+    return attrs.empty() ? 0 : attrs.front().CurValue;
+}
+
+void UIAllianceSendHelp::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _inputMsg = link->Get<eng::InputField>("inputField");
+    _curHelpArm = link->Get<eng::Text>("txtCurNum");
+    _txtColdTime = link->Get<eng::Text>("txtSendColdTime");
+    _imagePowerSlider = link->Get<eng::Image>("sliderPower");
+    _btnSend = link->Get<eng::Button>("btnSend");
+    _goUnitContent = link->Get("goUnitItemContent");
+    _goUnitItem = link->Get("goUnitItem");
+    link->AddClickEvent("btnSend", [this] { OnClickSend(); });
+    link->AddClickEvent("btnClose", [this] { Close(); });
+    link->AddClickEvent("imgMask", [this] { Close(); });
+    if (_inputMsg) {
+        _inputMsg->SetTextWithoutNotify(Localization::GetText("reinforce_default"));
+    }
+}
+
+void UIAllianceSendHelp::OnUIEnable() {
+    _openParam = UIAllianceInvite::OpenParamOf(uicontext);
+    _allSupportUnits = UnitMgr::Instance()->GetSupportUnit();
+    // No tower, or one without attributes, takes nothing; the bar of a capacity of 0 stays empty.
+    const int64_t capacity = Capacity();
+    int64_t held = 0;
+    for (const auto& record : _allSupportUnits) {
+        if (record && record->unitData) {
+            held += int64_t{record->unitData->OnceStorage()} * record->count();
+        }
+    }
+    if (_curHelpArm) {
+        _curHelpArm->SetText(Localization::GetText("reinforce_now") + std::to_string(held) + "/" +
+                             std::to_string(capacity));
+    }
+    if (_imagePowerSlider) {
+        _imagePowerSlider->SetFillAmount(
+            capacity > 0 ? static_cast<float>(static_cast<double>(held) / static_cast<double>(capacity)) : 0.0f);
+    }
+    ShowSend(held < capacity);
+    const int64_t self = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    _endTime = AllianceMgr::Instance()->GetVarEndTime("union_c_f_r_" + std::to_string(self));
+    if (_txtColdTime) {
+        _txtColdTime->SetText("");
+    }
+    for (UnitItem* cell : _listUnitItem) {
+        cell->GameObject().SetActive(false);
+    }
+    for (size_t i = 0; i < _allSupportUnits.size(); ++i) {
+        UnitItem* cell = i < _listUnitItem.size() ? _listUnitItem[i] : nullptr;
+        if (!cell) {
+            eng::SceneObject* copy =
+                _goUnitItem && _goUnitContent ? eng::Instantiate(*_goUnitItem, &_goUnitContent->transform()) : nullptr;
+            cell = copy ? copy->GetComponent<UnitItem>() : nullptr;
+            if (!cell) {
+                break;
+            }
+            _listUnitItem.push_back(cell);
+        }
+        cell->GameObject().SetActive(true);
+        cell->Show(_allSupportUnits[i], nullptr);
+    }
+    if (_endTime >= 1) {
+        ShowSend(false);
+        if (_txtColdTime) {
+            _txtColdTime->SetText(Localization::GetText("reinforce_next") + Utility::ToDayHourMin(_endTime));
+        }
+        StopCountdown();
+        InvokeRepeating(&UIAllianceSendHelp::OnTick, 1.0f, 1.0f);
+    }
+}
+
+void UIAllianceSendHelp::OnUIDisable() { StopCountdown(); }
+
+void UIAllianceSendHelp::StopCountdown() { CancelInvoke(&UIAllianceSendHelp::OnTick); }
+
+void UIAllianceSendHelp::OnTick() {
+    if (_txtColdTime) {
+        _txtColdTime->SetText(Localization::GetText("reinforce_next") + Utility::ToDayHourMin(_endTime));
+    }
+    if (_endTime < 1) {
+        if (_txtColdTime) {
+            _txtColdTime->SetText("");
+        }
+        ShowSend(true);
+        StopCountdown();
+    }
+    _endTime = std::max(_endTime - 1, 0);
+}
+
+void UIAllianceSendHelp::ShowSend(bool shown) {
+    if (_btnSend) {
+        _btnSend->GameObject().SetActive(shown);
+    }
+}
+
+void UIAllianceSendHelp::OnClickSend() {
+    const std::string message = _inputMsg ? _inputMsg->text() : std::string();
+    if (message.empty()) {
+        UIPopupTips::ShowLocalized("chat_null");
+        return;
+    }
+    AllianceMgr::Instance()->ReqReinforcements(message);
+    Close();
+}
+
+}  // namespace wendle

@@ -1,0 +1,156 @@
+// The gift dialog and its preview against the local server: the request on opening, the rows without the gifts of
+// other states, the level block in the middle and at the top, clearing all with and without rows, the close that
+// returns to the alliance dialog, and the preview's blocks made anew at each showing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "alliance/ui/dialogs/AllianceDialogFixture.h"
+#include "alliance/ui/gifts/AllianceGiftData.h"
+#include "alliance/ui/gifts/UIAllianceGift.h"
+#include "alliance/ui/gifts/UIAllianceGiftItem.h"
+#include "alliance/ui/gifts/UIAllianceGiftPreview.h"
+#include "alliance/ui/gifts/UIAllianceGiftPreviewItem.h"
+#include "config/items/JCDrop.gen.h"
+#include "config/tables/JCAlliance.gen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/UIPopupTips.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+// Four reward levels: level 2 needs 50 for the next, level 3 is the top.
+constexpr const char* kGiftRows = R"({"union_gift": [
+    {"level": 1, "drop_id": [7001, 7002, 7003, 7004], "req_exp": [0, 20, 50, 90]},
+    {"level": 2, "drop_id": [7011, 7012, 7013, 7014], "req_exp": [0, 20, 50, 90]}
+]})";
+constexpr const char* kDropRows = R"({"drop": {
+    "7002": {"id": 7002, "number": [1], "pool": [[{"type": 1, "id": 10001, "number": 5}, {"type": 8, "id": 3, "number": 1}]]},
+    "7012": {"id": 7012, "number": [1], "pool": [[{"type": 1, "id": 10002, "number": 12000}]]}
+}})";
+
+class UIAllianceGiftTest : public AllianceDialogTest {
+protected:
+    void AddTables() override {
+        JCManager::Instance()->AddConfig<JCAllianceGift>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "union_gift.json", JCManager::EncodeAsset(kGiftRows)));
+        JCManager::Instance()->AddConfig<JCDrop>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "drop.json", JCManager::EncodeAsset(kDropRows)));
+    }
+    static std::vector<int64_t> Rows(const UIAllianceGift& dialog) {
+        std::vector<int64_t> ids;
+        for (const auto& row : *dialog._showGiftList) {
+            ids.push_back(row->data->id);
+        }
+        return ids;
+    }
+    static void PressIn(UIAllianceGift& dialog, const char* name) { Press(dialog._uiLink->Get<eng::Button>(name)); }
+};
+
+TEST_F(UIAllianceGiftTest, OpeningAsksForTheGiftsListsTheOpenAndOpenedOnesAndShowsExpAboveNeedAsAFullBar) {
+    const size_t before = net.Sent("union.GetMemberGift");
+    auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
+    ASSERT_NE(dialog, nullptr);
+    // At once from the alliance's record: 30 of the 50 level 2 needs.
+    EXPECT_EQ(dialog->_txtProcess->text(), "30/50");
+    EXPECT_FLOAT_EQ(dialog->_imgSliderProcess->fillAmount(), 0.6f);
+    ASSERT_TRUE(Wait([&] { return !dialog->_showGiftList->empty(); }));
+    EXPECT_EQ(net.Sent("union.GetMemberGift"), before + 1);
+    // The gift of state 2 is left out; unopened ones first, soonest expiry first.
+    EXPECT_EQ(Rows(*dialog), (std::vector<int64_t>{24, 22, 21}));
+    EXPECT_EQ(dialog->_showGiftList->front()->cfg.level, 2);
+    EXPECT_EQ(dialog->_txtProcess->text(), "60/50");
+    EXPECT_FLOAT_EQ(dialog->_imgSliderProcess->fillAmount(), 1.0f);
+    EXPECT_FALSE(Shown(dialog->_uiLink->Get("txtListTip")));
+}
+
+TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAndAnOpenedRowOffersTheClear) {
+    auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
+    ASSERT_NE(dialog, nullptr);
+    dialog->_objGiftList->CellSize = 5;  // the made-up view holds every row
+    ASSERT_TRUE(Wait([&] { return dialog->_objGiftList->ActiveItems.size() == 3; }));
+    auto* open = dialog->_objGiftList->ActiveItems[0].As<UIAllianceGiftItem>();
+    auto* opened = dialog->_objGiftList->ActiveItems[2].As<UIAllianceGiftItem>();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(open->ShowData()->data->id, 24);
+    EXPECT_EQ(open->_txtDesc->text(), "T:union_gift_expires");
+    EXPECT_TRUE(Shown(open->_btnGet.get()));
+    EXPECT_FALSE(Shown(open->_btnClear.get()));
+    EXPECT_EQ(opened->ShowData()->data->id, 21);
+    EXPECT_FALSE(Shown(opened->_btnGet.get()));
+    EXPECT_TRUE(Shown(opened->_btnClear.get()));
+
+    // The gift runs out while shown: the text turns, the get button stays until the list is filled again.
+    open->ShowData()->data->expiration = Utility::GetServerTime() + 1;
+    ASSERT_TRUE(h.RunUntil([&] { return open->_txtDesc->text() == "T:union_gift_expired"; }, 300));
+    EXPECT_TRUE(Shown(open->_btnGet.get()));
+}
+
+TEST_F(UIAllianceGiftTest, ClearingAllEmptiesTheListAtTheTopLevelAndWithNoRowsOnlyTips) {
+    auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Wait([&] { return !dialog->_showGiftList->empty(); }));
+    PressIn(*dialog, "btnClearAll");
+    ASSERT_TRUE(Wait([&] { return dialog->_showGiftList->empty(); }));
+    EXPECT_EQ(net.Sent("union.ClearGiftAll"), 1u);
+    EXPECT_TRUE(Shown(dialog->_uiLink->Get("txtListTip")));
+    EXPECT_EQ(dialog->_txtProcess->text(), "T:fully_trained_tip");
+    EXPECT_FLOAT_EQ(dialog->_imgSliderProcess->fillAmount(), 1.0f);
+
+    PressIn(*dialog, "btnClearAll");
+    EXPECT_TRUE(Wait([] { return UIPopupTips::tips() == "T:union_gift_clear_success"; }));
+    EXPECT_EQ(net.Sent("union.ClearGiftAll"), 1u);
+}
+
+TEST_F(UIAllianceGiftTest, ClosingReturnsToTheAllianceDialogOnlyWhenOpenedWithATabAboveZero) {
+    struct Case {
+        int32_t tab;
+        bool returns;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.tab);
+        auto context = std::make_shared<UIContex>(c.tab, std::any());
+        mgr->OpenUI("UIAllianceGift", context, false);
+        ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceGift") != nullptr; }));
+        auto* dialog = dynamic_cast<UIAllianceGift*>(ShownDialog("UIAllianceGift"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->_openParam, c.tab);
+        PressIn(*dialog, "btnClose");
+        EXPECT_FALSE(dialog->IsShow());
+        if (c.returns) {
+            EXPECT_TRUE(Until([&] { return ShownDialog("UIAlliance") != nullptr; }));
+        } else {
+            h.Frame();
+            EXPECT_EQ(mgr->Get("UIAlliance"), nullptr);
+        }
+    }
+}
+
+TEST_F(UIAllianceGiftTest, ThePreviewShowsTheLevelsDropsInOrderAndMakesItsBlocksAnewEachShowing) {
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        auto* preview = OpenShown<UIAllianceGiftPreview>("UIAllianceGiftPreview");
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->_showDrop.listGiftDropID, (std::vector<int32_t>{7002, 7012}));
+        ASSERT_EQ(preview->_listItem.size(), 2u);
+        ASSERT_NE(preview->_listItem[0]->PreviewDrops(), nullptr);
+        EXPECT_EQ(preview->_listItem[0]->PreviewDrops()->size(), 2u) << "the hero row is shown too";
+        ASSERT_EQ(preview->_listItem[1]->PreviewDrops()->size(), 1u);
+        EXPECT_EQ(TextOf((*preview->_listItem[1]->PreviewDrops())[0].itemCount.get()), "x12K ");
+        preview->Close();
+        h.Frame();
+        EXPECT_TRUE(preview->_listItem.empty());
+    }
+}
+
+}  // namespace
+}  // namespace wendle::test

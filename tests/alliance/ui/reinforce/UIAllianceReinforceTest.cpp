@@ -1,0 +1,242 @@
+// The unit cell and the reinforcement dialog against the local server: badge pictures by group, stars and grey by
+// level, the record's taking; the member line, the room that refuses the choice that would overflow, rows given
+// back to the pool and reused, the send and its success, the units that never appear and the empty request.
+#include <algorithm>
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "alliance/ui/dialogs/AllianceDialogFixture.h"
+#include "alliance/ui/reinforce/UIAllianceReinforce.h"
+#include "alliance/ui/reinforce/UIAllianceReinforceData.h"
+#include "alliance/ui/reinforce/UIAllianceReinforceItem.h"
+#include "alliance/ui/reinforce/UnitItem.h"
+#include "base/units/UnitData.h"
+#include "base/units/UnitItemData.h"
+#include "config/tables/JCUnit.gen.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/records/BaseRecords.gen.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupTips.h"
+
+namespace wendle::test {
+
+/// A stand-in of the hall's unit information dialog, which the cell opens by this name.
+class UIUnitInfoDialog final : public CGameUI {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    static void RegisterClass() {
+        DialogRegistry::Register<UIUnitInfoDialog, CGameUI>("Test/UIUnitInfoDialog", true, {});
+    }
+};
+
+namespace {
+
+eng::SpritePtr NamedSprite(const std::string& name) {
+    auto s = std::make_shared<eng::Sprite>();
+    s->name = name;
+    return s;
+}
+
+/// A record of `count` units of a kind of `group`, level `level` and `maxLevel` levels.
+std::shared_ptr<UnitItemData> Record(int32_t group, int32_t level, int32_t maxLevel, int count = 1) {
+    auto cfg = std::make_shared<JCUnitData>();
+    cfg->id = 301;
+    cfg->group = group;
+    cfg->upgradeTime.assign(static_cast<size_t>(maxLevel), 1);
+    auto data = std::make_shared<UnitItemData>();
+    for (int i = 0; i < count; ++i) {
+        auto rec = std::make_shared<CJsonUnit>();
+        rec->id = 500 + i;
+        rec->type = 301;
+        rec->lev = level;
+        data->allUnitDatas.push_back(std::make_shared<UnitData>(rec->id, cfg, rec));
+    }
+    data->unitData = data->allUnitDatas.empty() ? std::make_shared<UnitData>(1, cfg, nullptr) : data->allUnitDatas[0];
+    return data;
+}
+
+class UIAllianceReinforceTest : public AllianceDialogTest {
+protected:
+    /// Opens the dialog for the officer 5002, whose request holds 60 of 100.
+    UIAllianceReinforce* Open(int64_t member = 5002, int32_t vip = 3) {
+        UIAllianceReinforceData target;
+        target.playerId = member;
+        target.name = "Officer";
+        target.lev = 22;
+        target.vipLev = vip;
+        return OpenShown<UIAllianceReinforce>("UIAllianceReinforce", target);
+    }
+    /// The shown own-unit cell of kind `type`, or null.
+    static UnitItem* Cell(const UIAllianceReinforce& dialog, int32_t type) {
+        for (UnitItem* cell : dialog._listUnitItem) {
+            if (Shown(cell) && cell->Data() && cell->Data()->unitData->TypeID() == type) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    static void Click(UnitItem* cell) {
+        ASSERT_NE(cell, nullptr);
+        eng::PointerEventData e(nullptr);
+        cell->OnPointerClick(e);
+    }
+    static std::vector<int32_t> Kinds(const UIAllianceReinforce& dialog) {
+        std::vector<int32_t> out;
+        for (const auto& r : dialog._showUnitData) {
+            out.push_back(r->unitData->TypeID());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(UIAllianceReinforceTest, TheBadgeFollowsTheGroupTheStarsTheLevelAndLevelZeroIsGrey) {
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    UnitItem* cell = dialog->_listUnitItem.at(0);
+    cell->sprType = {NamedSprite("foot"), NamedSprite("vehicle"), NamedSprite("air")};
+    cell->sprStars = {NamedSprite("dim"), NamedSprite("lit")};
+    struct Case {
+        int32_t group;
+        const char* picture;
+    };
+    for (const Case& c : {Case{1, "foot"}, Case{2, "vehicle"}, Case{3, "air"}, Case{0, "foot"}, Case{7, "air"}}) {
+        SCOPED_TRACE(c.group);
+        cell->SetUnitType(c.group);
+        EXPECT_TRUE(Shown(cell->imgType.get()));
+        EXPECT_EQ(cell->imgType->sprite()->name, c.picture);
+    }
+    cell->SetUnitType(-1);
+    EXPECT_FALSE(Shown(cell->imgType.get()));
+
+    // Level 0 of 3 levels on a cell of 5 stars: 3 stars, none reached, and the cell grey.
+    cell->Show(Record(1, 0, 3), nullptr);
+    ASSERT_EQ(cell->imgStars.size(), 5u);
+    int visible = 0;
+    for (const auto& star : cell->imgStars) {
+        visible += Shown(star.get()) ? 1 : 0;
+        EXPECT_EQ(star->sprite()->name, "dim");
+    }
+    EXPECT_EQ(visible, 3);
+    ASSERT_NE(cell->_gray, nullptr);
+    EXPECT_TRUE(cell->_gray->IsGray());
+    cell->Show(Record(1, 2, 3), nullptr);
+    EXPECT_FALSE(cell->_gray->IsGray());
+    EXPECT_EQ(cell->imgStars[1]->sprite()->name, "lit");
+    EXPECT_EQ(cell->imgStars[2]->sprite()->name, "dim");
+
+    // A cell without a callback ignores clicks; the count text follows the record.
+    EXPECT_EQ(cell->txtCnt->text(), "1");
+    Click(cell);
+    auto empty = Record(1, 1, 3, 0);
+    EXPECT_EQ(empty->GetReinforceData(), nullptr);
+    EXPECT_EQ(empty->count(), 0);
+}
+
+TEST_F(UIAllianceReinforceTest, TheInformationButtonOpensTheUnitInformationByNameWithTheUnitOnTabZero) {
+    UIUnitInfoDialog::RegisterClass();
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    UnitItem* cell = Cell(*dialog, 302);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(Shown(cell->btnInfo.get())) << "the dialog's cells hide it";
+    Press(cell->btnInfo.get());
+    ASSERT_TRUE(Until([&] { return ShownDialog("UIUnitInfoDialog") != nullptr; }));
+    const auto& context = ShownDialog("UIUnitInfoDialog")->uicontext;
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->tabIndex, 0);
+    const auto* unit = std::any_cast<std::shared_ptr<UnitData>>(&context->customContex);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(*unit, cell->Data()->unitData);
+}
+
+TEST_F(UIAllianceReinforceTest, TheRoomTakesTwoUnitsOf15From60Of100AndRefusesTheThird) {
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->_txtLv->text(), "22");
+    EXPECT_TRUE(Shown(dialog->_uiLink->Get("goVip")));
+    EXPECT_EQ(dialog->_txtVipLv->text(), "3");
+    EXPECT_EQ(dialog->_txtUserName->text(), "Officer");
+    EXPECT_EQ(dialog->_txtPower->text(), "T:reinforce_need60/100");
+    EXPECT_FLOAT_EQ(dialog->_sliderPower->fillAmount(), 0.6f);
+    // Only the foot and vehicle kinds out of buildings; neither the bunker's unit nor those lent to the player.
+    EXPECT_EQ(Kinds(*dialog), (std::vector<int32_t>{301, 302}));
+    EXPECT_EQ(Cell(*dialog, 301)->txtCnt->text(), "3");
+
+    Click(Cell(*dialog, 301));
+    EXPECT_EQ(dialog->_curPower, 75);
+    Click(Cell(*dialog, 302));
+    EXPECT_EQ(dialog->_curPower, 90);
+    EXPECT_EQ(dialog->_txtPower->text(), "T:reinforce_need90/100");
+    Click(Cell(*dialog, 301));
+    EXPECT_EQ(dialog->_curPower, 90) << "10 remain, less than a unit";
+    EXPECT_TRUE(Wait([] { return UIPopupTips::tips() == "T:reinforce_full"; }));
+    EXPECT_EQ(Cell(*dialog, 301)->txtCnt->text(), "2");
+    ASSERT_EQ(dialog->_listReinforceItem.size(), 2u);
+    EXPECT_EQ(dialog->_listReinforceItem[0]->_txtReinforceCount->text(), "X1");
+}
+
+TEST_F(UIAllianceReinforceTest, AGivenBackRowGoesToThePoolAndServesTheNextKind) {
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Click(Cell(*dialog, 301));
+    ASSERT_EQ(dialog->_listReinforceItem.size(), 1u);
+    UIAllianceReinforceItem* row = dialog->_listReinforceItem[0];
+    Press(row->_btnDelete.get());
+    EXPECT_TRUE(dialog->_listReinforceItem.empty());
+    EXPECT_EQ(dialog->_listReinforceItemPool, std::vector<UIAllianceReinforceItem*>{row});
+    EXPECT_FALSE(Shown(row));
+    EXPECT_EQ(Cell(*dialog, 301)->txtCnt->text(), "3");
+    EXPECT_EQ(dialog->_curPower, 60);
+
+    Click(Cell(*dialog, 302));
+    EXPECT_EQ(dialog->_listReinforceItem, std::vector<UIAllianceReinforceItem*>{row});
+    EXPECT_TRUE(Shown(row));
+    EXPECT_EQ(row->ShowData()->unitData->TypeID(), 302);
+}
+
+TEST_F(UIAllianceReinforceTest, TheSendCarriesEachUnitsKindARefusalKeepsTheChoiceAndSuccessDisposes) {
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
+    EXPECT_FALSE(GameConnector::Instance()->Network().IsWaittingMsg("union.SendReinforcements"));
+    EXPECT_EQ(net.Sent("union.SendReinforcements"), 0u);
+
+    Click(Cell(*dialog, 301));
+    Click(Cell(*dialog, 302));
+    Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
+    ASSERT_TRUE(Settled("union.SendReinforcements"));
+    EXPECT_EQ(net.Body("union.SendReinforcements"), R"({"player_id":5002,"units":{"101":301,"111":302}})");
+    EXPECT_TRUE(dialog->IsShow()) << "the server's refusal keeps the choice";
+    EXPECT_EQ(dialog->_listReinforceItem.size(), 2u);
+
+    Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
+    ASSERT_TRUE(Wait([&] { return MessageShown("T:reinforce_send_success"); }));
+    EXPECT_TRUE(dialog->disposed());
+}
+
+TEST_F(UIAllianceReinforceTest, ARequestWithoutRoomFillsNothingAndAMemberWithoutVipShowsNoBadge) {
+    auto* dialog = Open(5003, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Shown(dialog->_uiLink->Get("goVip")));
+    EXPECT_EQ(dialog->_maxPower, 0);
+    EXPECT_FLOAT_EQ(dialog->_sliderPower->fillAmount(), 0.0f);
+    Click(Cell(*dialog, 301));
+    EXPECT_TRUE(dialog->_listReinforceItem.empty());
+    EXPECT_TRUE(Wait([] { return UIPopupTips::tips() == "T:reinforce_full"; }));
+}
+
+}  // namespace
+}  // namespace wendle::test
