@@ -4,6 +4,15 @@
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
+#include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
+#include "battle/campaign/ui/info/UICampaignMapIntelligence.h"
+#include "battle/campaign/ui/info/UICampaignMsgCom.h"
+#include "battle/campaign/ui/info/UICampaignRankCom.h"
+#include "battle/campaign/ui/info/UICampaignScoreCom.h"
+#include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplay.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
 
 namespace wendle {
 
@@ -14,6 +23,17 @@ void RegisterCampaignDialogs() {
     UICampaignBuyEnergy::RegisterClass();
     UICampaignBtnFightByEnergy::RegisterClass();
     CampaignResItem::RegisterClass();
+
+    // The campaign information widgets and the reward lists.
+    UICampaignStageInfo::RegisterClass();
+    UICampaignMapIntelligence::RegisterClass();
+    UICampaignMsgCom::RegisterClass();
+    UICampaignScoreCom::RegisterClass();
+    UICampaignRankCom::RegisterClass();
+    UICampaignChapterDescCom::RegisterClass();
+    UIRewardDisplay::RegisterClass();
+    UIRewardDisplayList::RegisterClass();
+    UIRewardDisplayItem::RegisterClass();
 }
 
 }  // namespace wendle
