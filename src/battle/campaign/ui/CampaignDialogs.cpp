@@ -4,6 +4,8 @@
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
+#include "battle/campaign/ui/gather/UIDispatch.h"
+#include "battle/campaign/ui/gather/UIDispatchItem.h"
 #include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
 #include "battle/campaign/ui/info/UICampaignMapIntelligence.h"
 #include "battle/campaign/ui/info/UICampaignMsgCom.h"
@@ -34,6 +36,10 @@ void RegisterCampaignDialogs() {
     UIRewardDisplay::RegisterClass();
     UIRewardDisplayList::RegisterClass();
     UIRewardDisplayItem::RegisterClass();
+
+    // The gathering battle and its unit dispatch.
+    UIDispatch::RegisterClass();
+    UIDispatchItem::RegisterClass();
 }
 
 }  // namespace wendle
