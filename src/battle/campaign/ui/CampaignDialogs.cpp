@@ -6,6 +6,7 @@
 #include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
 #include "battle/campaign/ui/gather/UIDispatch.h"
 #include "battle/campaign/ui/gather/UIDispatchItem.h"
+#include "battle/campaign/ui/gather/UIGatherBattle.h"
 #include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
 #include "battle/campaign/ui/info/UICampaignMapIntelligence.h"
 #include "battle/campaign/ui/info/UICampaignMsgCom.h"
@@ -40,6 +41,7 @@ void RegisterCampaignDialogs() {
     // The gathering battle and its unit dispatch.
     UIDispatch::RegisterClass();
     UIDispatchItem::RegisterClass();
+    UIGatherBattle::RegisterClass();
 }
 
 }  // namespace wendle
