@@ -12,6 +12,7 @@
 #include "battle/campaign/ui/gather/UIDispatchItem.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -129,6 +130,25 @@ TEST_F(UIDispatchTest, ATapMovesOneUnitAndAHoldRepeatsUntilTheRelease) {
     EXPECT_EQ(Rows(dlg->HoldList()).front(), "301/1/0");
     EXPECT_EQ(Rows(dlg->DispatchList()), (std::vector<std::string>{"301/1/4"}));
     EXPECT_EQ(Cell(dlg->_holdFiller.get(), 0)->PointerFlag(), EPointerFlags::Free);
+}
+
+TEST_F(UIDispatchTest, AMoveOverTheCellEndsThePressAndEmptyingARowStopsItsRepeats) {
+    ASSERT_TRUE(ui.Press(CellPath(dlg->_holdFiller.get(), 0)));
+    h.RunFor(0.25);
+    EXPECT_EQ(Rows(dlg->DispatchList()), (std::vector<std::string>{"301/1/1"})) << "the first repeat";
+    UIDispatchItem* cell = Cell(dlg->_holdFiller.get(), 0);
+    ASSERT_NE(cell, nullptr);
+    eng::PointerEventData move(nullptr);
+    cell->OnDrag(move);
+    EXPECT_EQ(cell->PointerFlag(), EPointerFlags::Free);
+    h.RunFor(0.3);
+    ui.Release();
+    EXPECT_EQ(Rows(dlg->DispatchList()), (std::vector<std::string>{"301/1/1"})) << "nothing after the move";
+
+    dlg->DispatchOne(dlg->HoldList()[0]);  // two in the dispatch row
+    ASSERT_TRUE(ui.Hold(CellPath(dlg->_dispatchFiller.get(), 0), 0.5));
+    EXPECT_TRUE(dlg->DispatchList().empty()) << "both back at 0.2 and 0.32 s; the row went with the last";
+    EXPECT_EQ(Rows(dlg->HoldList()).front(), "301/1/4") << "no repeat or release moved a unit twice";
 }
 
 TEST_F(UIDispatchTest, TheDeleteButtonReturnsTheWholeRow) {
