@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "alliance/ChatMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/info/UICampaignMapIntelligence.h"
@@ -116,6 +117,27 @@ TEST_F(CampaignInfoTest, TheIntelligenceCountdownIsHiddenWithoutTimeLeft) {
     intel->SetTime(90);
     EXPECT_TRUE(Shown(intel->_txtTime.get()));
     EXPECT_EQ(TextOf(intel->_txtTime.get()), "T:campaign_text_153");
+}
+
+TEST_F(CampaignInfoTest, TheMessageBoxShowsTheCampaignChannelInIdOrderAndReusesItsRows) {
+    ChatMgr::Instance()->ReqCampaignMsgMessage();
+    ASSERT_TRUE(net.Pump([] { return ChatMgr::Instance()->IsLoaded("chat_c_7"); }));
+    eng::WidgetSpec row{"goMsgRow", K::Txt, ""};
+    row.inactive = true;
+    auto* msg = BuildWith<UICampaignMsgCom>(
+        "goMsg", "UICampaignMsgCom",
+        {{"_goMsgTemp", LayoutValue::String("goMsgRow")}, {"_goMsgContent", LayoutValue::String("goMsgs")}},
+        {row, {"goMsgs", K::Go, ""}});
+    ASSERT_NE(msg, nullptr);
+    msg->Show(Campaign());
+    std::vector<std::string> shown;
+    for (eng::Text* t : msg->Rows()) {
+        shown.push_back(Shown(t) ? TextOf(t) : "-");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second"}));
+    msg->Show(Campaign());
+    EXPECT_EQ(msg->Rows().size(), 2u);
+    EXPECT_EQ(ChatMgr::Instance()->GetNewMessageCnt("chat_c_7"), 0) << "read once shown";
 }
 
 TEST_F(CampaignInfoTest, CollapsingHidesItsButtonEvenWhileTheExpandIsPlaying) {
