@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "player/RankMgr.h"
 #include "support/DebugSwitch.h"
+#include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -213,6 +214,28 @@ TEST_F(CampaignInfoTest, TheStageRankingShowsTenRowsAndIgnoresAnotherStage) {
     h.Frame();
     EXPECT_EQ(com->SelfRank(), -1) << "the reply of another stage is ignored";
     EXPECT_EQ(TextOf(com->_txtMineRank.get()), "campaign_text_22(--)");
+}
+
+TEST_F(CampaignInfoTest, TheSecondTabAsksForTheWholeCampaignsRanking) {
+    auto* com = BuildWith<UICampaignRankCom>(
+        "goRank", "UICampaignRankCom",
+        {{"_goTemp", LayoutValue::String("goRow")}, {"_goContent", LayoutValue::String("goRows")}},
+        {UILink::NestedSpec("goRow", {"txtRank", "txtName", "txtScore"}, {}, true),
+         {"goRow/txtRank", K::Txt, ""},
+         {"goRow/txtName", K::Txt, ""},
+         {"goRow/txtScore", K::Txt, ""},
+         {"goRows", K::Go, ""}});
+    ASSERT_NE(com, nullptr);
+    com->Show(Campaign());
+    ASSERT_TRUE(Idle("game.getRank"));
+    com->OnTabClick(1);
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getRank") == 2u && Idle("game.getRank"); }));
+    EXPECT_NE(net.Body("game.getRank", 1).find(R"("type":24)"), std::string::npos) << net.Body("game.getRank", 1);
+    ASSERT_TRUE(net.Pump([&] { return com->SelfRank() == 2; })) << "the overall reply's own place";
+    EXPECT_EQ(TextOf(com->_txtMineRank.get()), "3");
+    EXPECT_EQ(TextOf(com->_txtMineScore.get()), "30");
+    EXPECT_EQ(RowTexts(com->Rows(), {"txtRank"}), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(com->_tabButtonGroup->CurIndex(), 1);
 }
 
 TEST_F(CampaignInfoTest, RewardListsShowPercentRowsIconsAndKeepEmptyTips) {
