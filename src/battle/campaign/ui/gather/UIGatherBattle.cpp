@@ -171,9 +171,11 @@ void UIGatherBattle::RefreshUI() {
         eng::Logger::Write(eng::LogType::Error,
                            "gathering battle: muster group " + std::to_string(group) + " has no rows");
     }
-    if (UIRewardDisplay* display = _rewardDisplay.get(); display && row) {
-        display->UpdateUI(row->reward_id, stage->gatheringPersonalScore, Localization::GetText("campaign_text_188"),
-                          Localization::GetText("campaign_text_189"), Localization::GetText("campaign_text_190"));
+    if (UIRewardDisplay* display = _rewardDisplay.get()) {
+        // Without a row the list is emptied: group 0 holds no rewards.
+        display->UpdateUI(row ? row->reward_id : 0, stage->gatheringPersonalScore,
+                          Localization::GetText("campaign_text_188"), Localization::GetText("campaign_text_189"),
+                          Localization::GetText("campaign_text_190"));
     }
     const std::string desc = row && row->extraData ? row->extraData->desc : std::string();
     SetText(Tip(3), desc.empty() ? std::string() : Localization::GetText(desc));

@@ -31,6 +31,9 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 void UICampaignMapIntelligence::RegisterClass() {}
 
+// A hidden panel's countdown stops with it; the next `Show` restarts it.
+void UICampaignMapIntelligence::OnDisable() { CancelInvoke(&UICampaignMapIntelligence::UpdateTime); }
+
 void UICampaignMapIntelligence::Show(const std::shared_ptr<CampaignData>& data) {
     _campaignData = data;
     _intelligenceData = data ? &data->intelligenceData() : nullptr;

@@ -32,6 +32,9 @@ public:
     eng::Ref<eng::Text> _txtProcess;
     eng::Ref<eng::Text> _txtTime;
 
+protected:
+    void OnDisable() override;
+
 private:
     CampaignIntelligenceData* _intelligenceData = nullptr;  ///< the campaign's own, alive with `_campaignData`
     std::shared_ptr<CampaignData> _campaignData;

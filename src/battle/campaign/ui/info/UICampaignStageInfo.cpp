@@ -55,7 +55,10 @@ void UICampaignStageInfo::OnEnable() {
         });
 }
 
-void UICampaignStageInfo::OnDisable() { CEventManager::UnregEventHandler(this); }
+void UICampaignStageInfo::OnDisable() {
+    CEventManager::UnregEventHandler(this);
+    CancelInvoke(&UICampaignStageInfo::UpdateTime);
+}
 
 void UICampaignStageInfo::Show(int32_t campaignID) {
     _campaignID = campaignID;

@@ -11,6 +11,7 @@
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,24 @@ TEST_F(CampaignEnergyTest, FullEnergyAndUsedPurchasesAreRefusedWithoutARequest) 
     ASSERT_TRUE(ui.Click("goRes/btnAdd"));
     EXPECT_TRUE(TipShows("T:campaign_text_301"));
     EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(CampaignEnergyTest, WithoutAPriceNothingIsSoldAndTheMissingPriceIsReported) {
+    JCNormal::Instance()->normal.campaignstrengthcost.clear();
+    std::vector<std::string> errors;
+    const eng::Subscription log = eng::Logger::AddListener([&errors](eng::LogType type, std::string_view text) {
+        if (type == eng::LogType::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    auto* dlg = Open<UICampaignBuyEnergy>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(TextOf(dlg->_txtContent.get()), "");
+    EXPECT_EQ(TextOf(dlg->_txtLimite.get()), "campaign_text_275(0)");
+    EXPECT_EQ(errors.size(), 1u);
+    ASSERT_TRUE(ui.Click("btn0"));
+    EXPECT_TRUE(TipShows("T:tiger_limit"));
+    EXPECT_EQ(net.Sent(kBuy), 0u);
 }
 
 TEST_F(CampaignEnergyTest, ShortCreditsOpenTheRecommendedPaymentWhichBuysOnSuccess) {

@@ -12,7 +12,11 @@
 #include "battle/campaign/ui/gather/GatherBattleMgr.h"
 #include "battle/campaign/ui/gather/UIGatherBattle.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplay.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "config/JCManager.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -81,6 +85,7 @@ TEST_F(UIGatherBattleTest, TheDialogShowsTheMusterAndTheStage) {
     EXPECT_EQ(TextOf(dlg->_txtCnt.get()), "10");
     EXPECT_EQ(dlg->_txtCnt->color(), eng::Color(1, 1, 1, 1)) << "energy 10 pays 10";
     EXPECT_EQ(TextOf(dlg->_info->_txtStageName.get()), "T:stage_7_1");
+    EXPECT_EQ(dlg->_rewardDisplay->_list->UsingItems().size(), 1u) << "group 3's one row";
 }
 
 TEST_F(UIGatherBattleTest, TheCountdownStartsAtItsFirstTickAndOneSecondLeftNeverShowsIt) {
@@ -164,6 +169,25 @@ TEST_F(UIGatherBattleTest, EnergyEqualToTheCostOpensTheDispatchAndOneLessRefuses
     const size_t calls = dialogs->calls.size();
     ASSERT_TRUE(ui.Click("btnGather"));
     EXPECT_EQ(dialogs->calls.size(), calls);
+}
+
+TEST_F(UIGatherBattleTest, AMusterGroupWithoutRowsCostsNothingAndShowsNoRewards) {
+    // The first stage's gathering play in group 99, which no muster row has.
+    JCCampaignBaseData* base = JCManager::Instance()->GetConfig<JCCampaignBase>()->campaign_base.Find(kCampaign);
+    ASSERT_NE(base, nullptr);
+    base->games_group[0][0] = 99;
+    std::vector<std::string> errors;
+    const eng::Subscription log = eng::Logger::AddListener([&errors](eng::LogType type, std::string_view text) {
+        if (type == eng::LogType::Error) {
+            errors.emplace_back(text);
+        }
+    });
+    Settle(600, 0);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(TextOf(dlg->_txtCnt.get()), "0");
+    EXPECT_TRUE(dlg->EnoughEnergy());
+    EXPECT_EQ(TextOf(Tip(3)), "");
+    EXPECT_TRUE(dlg->_rewardDisplay->_list->UsingItems().empty()) << "no reward rows";
 }
 
 }  // namespace
