@@ -10,6 +10,7 @@
 #include "alliance/ChatMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
 #include "battle/campaign/ui/energy/CampaignResItem.h"
+#include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
 #include "battle/campaign/ui/info/UICampaignMapIntelligence.h"
 #include "battle/campaign/ui/info/UICampaignMsgCom.h"
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
@@ -18,6 +19,7 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "config/tables/CampaignTables.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
@@ -236,6 +238,22 @@ TEST_F(CampaignInfoTest, TheSecondTabAsksForTheWholeCampaignsRanking) {
     EXPECT_EQ(TextOf(com->_txtMineScore.get()), "30");
     EXPECT_EQ(RowTexts(com->Rows(), {"txtRank"}), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(com->_tabButtonGroup->CurIndex(), 1);
+}
+
+TEST_F(CampaignInfoTest, TheChapterDescriptionShowsItsTextsAndBanner) {
+    auto* desc = BuildOne<UICampaignChapterDescCom>("UICampaignChapterDescCom");
+    ASSERT_NE(desc, nullptr);
+    JCCampaignChapterData chapter;
+    chapter.id = 1;
+    chapter.group = kCampaign;
+    chapter.extraData = std::make_shared<JCCampaignChapterDataEx>();
+    chapter.extraData->name = "chapter_1";
+    chapter.extraData->des = "chapter_1_desc";
+    chapter.extraData->icon = "banner_1";
+    desc->ShowDesc(chapter);
+    EXPECT_EQ(TextOf(desc->_txtTitle.get()), "T:chapter_1");
+    EXPECT_EQ(TextOf(desc->_txtDesc.get()), "T:chapter_1_desc");
+    EXPECT_NE(Sprite(desc->_imgBannar.get()).find("banner_1"), std::string::npos) << Sprite(desc->_imgBannar.get());
 }
 
 TEST_F(CampaignInfoTest, RewardListsShowPercentRowsIconsAndKeepEmptyTips) {
