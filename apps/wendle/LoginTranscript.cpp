@@ -23,6 +23,7 @@
 #include "app/states/LoginState.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
+#include "battle/campaign/ui/CampaignDialogs.h"
 #include "battle/ui/BattleDialogs.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
@@ -422,6 +423,7 @@ bool LoginTranscript::Start() {
     RegisterWorldMapDialogs();
     RegisterHeroDialogs();
     RegisterAllianceDialogs();
+    RegisterCampaignDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

@@ -29,6 +29,7 @@
 #include "base/weapons/WeaponMgr.h"
 #include "BaseMapStartup.h"
 #include "battle/campaign/CampaignMgr.h"
+#include "battle/campaign/ui/gather/GatherBattleMgr.h"
 #include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/seamap/SeaMapMgr.h"
@@ -136,6 +137,8 @@ constexpr Wiring::Row kRows[] = {
     {"TurretsMgr", nullptr, &TurretsMgr::PlugInto},
     {"SuperTrapMgr", nullptr, &SuperTrapMgr::PlugInto},
     {"CampaignMgr", &CampaignMgr::InstallPort, &CampaignMgr::PlugInto},
+    // The campaign manager recounts the gathering reward's red dot through the gathering battle's manager.
+    {"GatherBattleMgr", &GatherBattleMgr::InstallPort, nullptr},
     // The battle's hit-point system shows its floating numbers through the damage dialog's queue.
     {"UIBattleDamage", &UIBattleDamage::InstallPort, nullptr},
     // The hall main screen and the hall state show, hide and shake the sea map through it.

@@ -29,6 +29,7 @@
 #include "app/ports/UnitVoicePort.h"
 #include "app/ports/VipMgrPort.h"
 #include "base/ports/HeroQueries.h"
+#include "battle/world/ports/GatherBattleMgrPort.h"
 #include "battle/world/ports/UIBattleDamagePort.h"
 #include "heroes/ports/SlgEffectRows.h"
 #include "net/LoginFanOut.h"
@@ -114,6 +115,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"BattlePlayerMgr", &Filled<BattlePlayerPort>},
         {"CampaignMgr", &Filled<CampaignGatePort>},
         {"CampaignMgr", &Filled<CampaignMgrPort>},
+        {"GatherBattleMgr", &Filled<GatherBattleMgrPort>},
         {"UIBattleDamage", &DamageNumbersFilled},
         {"SeaMapMgr", &Filled<SeaMapMgrPort>},
         {"SlgAcademyMgr", &Filled<SlgAcademyMgrPort>},

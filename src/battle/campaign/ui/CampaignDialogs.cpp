@@ -1,0 +1,47 @@
+// The registration of the campaign screens' dialogs and widgets.
+#include "battle/campaign/ui/CampaignDialogs.h"
+
+#include "battle/campaign/ui/energy/CampaignResItem.h"
+#include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
+#include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
+#include "battle/campaign/ui/gather/UIDispatch.h"
+#include "battle/campaign/ui/gather/UIDispatchItem.h"
+#include "battle/campaign/ui/gather/UIGatherBattle.h"
+#include "battle/campaign/ui/info/UICampaignChapterDescCom.h"
+#include "battle/campaign/ui/info/UICampaignMapIntelligence.h"
+#include "battle/campaign/ui/info/UICampaignMsgCom.h"
+#include "battle/campaign/ui/info/UICampaignRankCom.h"
+#include "battle/campaign/ui/info/UICampaignScoreCom.h"
+#include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplay.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
+#include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+
+namespace wendle {
+
+void RegisterCampaignDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The energy purchase, the fight button and the resource cell.
+    UICampaignBuyEnergy::RegisterClass();
+    UICampaignBtnFightByEnergy::RegisterClass();
+    CampaignResItem::RegisterClass();
+
+    // The campaign information widgets and the reward lists.
+    UICampaignStageInfo::RegisterClass();
+    UICampaignMapIntelligence::RegisterClass();
+    UICampaignMsgCom::RegisterClass();
+    UICampaignScoreCom::RegisterClass();
+    UICampaignRankCom::RegisterClass();
+    UICampaignChapterDescCom::RegisterClass();
+    UIRewardDisplay::RegisterClass();
+    UIRewardDisplayList::RegisterClass();
+    UIRewardDisplayItem::RegisterClass();
+
+    // The gathering battle and its unit dispatch.
+    UIDispatch::RegisterClass();
+    UIDispatchItem::RegisterClass();
+    UIGatherBattle::RegisterClass();
+}
+
+}  // namespace wendle
