@@ -3,6 +3,9 @@
 
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWarDesc.h"
+#include "alliance/ui/war/UIAllianceWarLog.h"
+#include "alliance/ui/war/UIAllianceWarPopUp.h"
 
 namespace wendle {
 
@@ -13,6 +16,10 @@ void RegisterAllianceDialogs() {
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.
     UIAllianceWar::RegisterClass();
+    // The alliance war's description, cycle log and call-up notice.
+    UIAllianceWarDesc::RegisterClass();
+    UIAllianceWarLog::RegisterClass();
+    UIAllianceWarPopUp::RegisterClass();
 }
 
 }  // namespace wendle
