@@ -6,6 +6,8 @@
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
 #include "alliance/ui/war/UIAllianceWarPopUp.h"
+#include "alliance/ui/war/UIAllianceWarRewardSend.h"
+#include "alliance/ui/war/UIAllianceWarStorage.h"
 
 namespace wendle {
 
@@ -20,6 +22,9 @@ void RegisterAllianceDialogs() {
     UIAllianceWarDesc::RegisterClass();
     UIAllianceWarLog::RegisterClass();
     UIAllianceWarPopUp::RegisterClass();
+    // The alliance war's storage and its hand-out to members.
+    UIAllianceWarRewardSend::RegisterClass();
+    UIAllianceWarStorage::RegisterClass();
 }
 
 }  // namespace wendle
