@@ -8,6 +8,8 @@
 #include "alliance/ui/war/UIAllianceWarPopUp.h"
 #include "alliance/ui/war/UIAllianceWarRewardSend.h"
 #include "alliance/ui/war/UIAllianceWarStorage.h"
+#include "alliance/ui/war/UIChatGVG.h"
+#include "alliance/ui/war/UIMultiStoreDialogUnionWar.h"
 
 namespace wendle {
 
@@ -25,6 +27,9 @@ void RegisterAllianceDialogs() {
     // The alliance war's storage and its hand-out to members.
     UIAllianceWarRewardSend::RegisterClass();
     UIAllianceWarStorage::RegisterClass();
+    // The alliance war's own chat window and store.
+    UIChatGVG::RegisterClass();
+    UIMultiStoreDialogUnionWar::RegisterClass();
 }
 
 }  // namespace wendle
