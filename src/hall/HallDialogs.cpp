@@ -24,6 +24,7 @@
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
+#include "hall/UIMultiStoreDialog.h"
 #include "hall/UINewHeroBattle.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
@@ -66,6 +67,8 @@ void RegisterHallDialogs() {
     // The production and research buildings' tabbed dialogs, opened by name from the building menus and task jumps.
     UIProduceFactoryNew::RegisterClass();
     UIUnitResearchNew::RegisterClass();
+    // The multi-tab exchange store, opened by name from the store features' jumps.
+    UIMultiStoreDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -14,6 +14,13 @@
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWarDesc.h"
+#include "alliance/ui/war/UIAllianceWarLog.h"
+#include "alliance/ui/war/UIAllianceWarPopUp.h"
+#include "alliance/ui/war/UIAllianceWarRewardSend.h"
+#include "alliance/ui/war/UIAllianceWarStorage.h"
+#include "alliance/ui/war/UIChatGVG.h"
+#include "alliance/ui/war/UIMultiStoreDialogUnionWar.h"
 
 namespace wendle {
 
@@ -36,6 +43,16 @@ void RegisterAllianceDialogs() {
     UIAllianceSendHelp::RegisterClass();
     UIAllianceState::RegisterClass();
     UIAllianceURank::RegisterClass();
+    // The alliance war's description, cycle log and call-up notice.
+    UIAllianceWarDesc::RegisterClass();
+    UIAllianceWarLog::RegisterClass();
+    UIAllianceWarPopUp::RegisterClass();
+    // The alliance war's storage and its hand-out to members.
+    UIAllianceWarRewardSend::RegisterClass();
+    UIAllianceWarStorage::RegisterClass();
+    // The alliance war's own chat window and store.
+    UIChatGVG::RegisterClass();
+    UIMultiStoreDialogUnionWar::RegisterClass();
 }
 
 }  // namespace wendle

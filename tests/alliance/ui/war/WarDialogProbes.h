@@ -21,7 +21,6 @@ public:
 
 WENDLE_WAR_PROBE(UIAllianceWarChangePerson);
 WENDLE_WAR_PROBE(UIAllianceWarBattle);
-WENDLE_WAR_PROBE(UIAllianceWarLog);
 WENDLE_WAR_PROBE(UIAllianceWarPlayer);
 
 #undef WENDLE_WAR_PROBE
@@ -31,7 +30,6 @@ inline void RegisterWarDialogProbes() {
     const std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnClose"});
     DialogRegistry::Register<UIAllianceWarChangePerson, CGameUI>("Test/UIAllianceWarChangePerson", true, widgets);
     DialogRegistry::Register<UIAllianceWarBattle, CGameUI>("Test/UIAllianceWarBattle", true, widgets);
-    DialogRegistry::Register<UIAllianceWarLog, CGameUI>("Test/UIAllianceWarLog", true, widgets);
     DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>("Test/UIAllianceWarPlayer", true, widgets);
 }
 

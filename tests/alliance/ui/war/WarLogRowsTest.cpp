@@ -121,6 +121,10 @@ TEST_F(WarLogRowsTest, TheReplayClosesAShownWarLogFirstThenAsksForThePlayback) {
     UIAllianceWarLogBattleItem* row = MakeBattleRow();
     ASSERT_NE(row, nullptr);
     row->ShowLog(Log(kJoined, 1, "https://replays.test/r1"), kJoined);
+    auto war = std::make_shared<CJsonAllianceWarBase>();
+    war->stage = static_cast<int32_t>(EAllianceWarState::Join);
+    war->campaignCycle = 0;
+    AllianceWarMgr::Instance()->UpdateBaseData(war);  // the log opens only with a war record
     mgr->OpenUI("UIAllianceWarLog", nullptr, false);
     ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarLog") != nullptr; }));
     ASSERT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());

@@ -1,0 +1,83 @@
+// The multi-tab exchange store: one tab per unlocked store feature, each a page of goods cards.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+struct JCAreaSeasonData;
+class UIMultiStoreItem;
+class UIResItem;
+
+/// Opened by class name, through a feature jump with the tab feature's store group as the context's text. The
+/// alliance-war store derives from it and changes only its layer and layout. Built so far: the tab frame (the
+/// pages, cards and refresh come with the store's own screens).
+class UIMultiStoreDialog : public CGameUI {
+public:
+    static constexpr const char* kResKey = "UI/Store/UIMultiStoreDialog";  ///< layout
+    static constexpr int32_t kMultiStore = 10019;                          ///< the store feature, parent of the tabs
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    /// The unlocked store features; closes the dialog when there is none.
+    void InitConfig();
+    /// One tab button per store feature; the context's store group picks the selected one.
+    void InitTab();
+    void OnClickTab(int32_t index);
+    /// The selected tab non-interactable with a white label, the others interactable.
+    void UpdateTab();
+
+    [[nodiscard]] const std::vector<int32_t>& TabFuncs() const { return _listFuncID; }
+    [[nodiscard]] const std::vector<eng::Ref<eng::Button>>& TabButtons() const { return _btnTabList; }
+    [[nodiscard]] int32_t SelectedTab() const { return _indexClicking; }
+
+    // The store groups the pages are told apart by.
+    int32_t DAILY_ID = 100;
+    int32_t WEEK_ID = 101;
+    int32_t MEDAL_ID = 102;
+    int32_t HERO_ID = 103;
+    int32_t WORLD_ID = 20901;
+    int32_t AREA_ID = 900;
+
+protected:
+    void Awake() override;
+
+private:
+    eng::Ref<eng::SceneObject> _goContent;  ///< parent of the goods cards
+    eng::Ref<UIMultiStoreItem> _storeItem;  ///< the card template
+    eng::Ref<eng::Text> _txtTime;           ///< the page's countdown
+    eng::Ref<eng::Text> _txtTip2;           ///< the page's tip line
+    eng::Ref<eng::Button> _btnUpdate;       ///< the manual refresh
+    eng::Ref<eng::Text> _txtUpdateCost;
+    eng::Ref<eng::Image> _imgMoney;
+    eng::Ref<eng::Button> _btnHeroStore;  ///< to the hero-packs store
+    eng::Ref<eng::SceneObject> _goTop;    ///< not used by the code
+    eng::Ref<UIResItem> _goGoldRes;
+    eng::Ref<UIResItem> _goMoneyRes;
+    eng::Ref<UIResItem> _goOtherRes;
+    eng::Ref<eng::SceneObject> _goTab;                   ///< the tab bar
+    eng::Ref<eng::Button> _btnTab;                       ///< the tab button template
+    std::vector<eng::Ref<eng::Button>> _btnTabList;      ///< the tabs of this showing
+    std::vector<eng::Ref<UIMultiStoreItem>> _storeList;  ///< the cards made so far
+    std::shared_ptr<JCAreaSeasonData> _areaConfig;       ///< the hero-arena season now, or none
+    std::vector<int32_t> _listFuncID;                    ///< the tab features in tab order
+    int32_t _indexClicking = 0;                          ///< the selected tab, kept across showings
+};
+
+}  // namespace wendle
