@@ -23,23 +23,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hall/base/UIUnitInfoDialog.h"
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
-
-/// A stand-in of the hall's unit information dialog, which the cell opens by this name.
-class UIUnitInfoDialog final : public CGameUI {
-public:
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
-    static void RegisterClass() {
-        DialogRegistry::Register<UIUnitInfoDialog, CGameUI>("Test/UIUnitInfoDialog", true, {});
-    }
-};
 
 namespace {
 
