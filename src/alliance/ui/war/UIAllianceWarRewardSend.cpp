@@ -7,7 +7,6 @@
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/war/UIAllianceWarSendMemberItem.h"
 #include "engine/core/GlobalState.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -117,22 +117,14 @@ void UIAllianceWarRewardSend::ShowMembers() {
             row->GameObject().SetActive(false);
         }
     }
+    const auto* templ = _goMemberTemp ? _goMemberTemp->GetComponent<UIAllianceWarSendMemberItem>() : nullptr;
     for (size_t i = 0; i < _showData.size(); ++i) {
         UIAllianceWarSendMemberItem* row = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!row && templ && _rectContent) {
+            row = widget_show::RowAt(_listItem, i, *templ, _rectContent.get());
+        }
         if (!row) {
-            if (!_goMemberTemp || !_rectContent) {
-                break;
-            }
-            eng::SceneObject* copy = eng::Instantiate(*_goMemberTemp, _rectContent.get());
-            row = copy ? copy->GetComponent<UIAllianceWarSendMemberItem>() : nullptr;
-            if (!row) {
-                break;
-            }
-            if (i < _listItem.size()) {
-                _listItem[i] = eng::Ref<UIAllianceWarSendMemberItem>(row);
-            } else {
-                _listItem.emplace_back(row);
-            }
+            break;
         }
         row->GameObject().SetActive(true);
         row->Show(_showData[i]);

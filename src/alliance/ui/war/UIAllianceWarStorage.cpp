@@ -5,7 +5,6 @@
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/war/UIAllianceWarStorageItem.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -17,6 +16,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
@@ -80,22 +80,14 @@ void UIAllianceWarStorage::RefreshList() {
             row->GameObject().SetActive(false);
         }
     }
+    const auto* templ = _goRewardTemp ? _goRewardTemp->GetComponent<UIAllianceWarStorageItem>() : nullptr;
     for (size_t i = 0; i < _showData.size(); ++i) {
         UIAllianceWarStorageItem* row = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!row && templ && _rectContent) {
+            row = widget_show::RowAt(_listItem, i, *templ, _rectContent.get());
+        }
         if (!row) {
-            if (!_goRewardTemp || !_rectContent) {
-                break;
-            }
-            eng::SceneObject* copy = eng::Instantiate(*_goRewardTemp, _rectContent.get());
-            row = copy ? copy->GetComponent<UIAllianceWarStorageItem>() : nullptr;
-            if (!row) {
-                break;
-            }
-            if (i < _listItem.size()) {
-                _listItem[i] = eng::Ref<UIAllianceWarStorageItem>(row);
-            } else {
-                _listItem.emplace_back(row);
-            }
+            break;
         }
         row->GameObject().SetActive(true);
         row->Show(_showData[i]);

@@ -5,7 +5,6 @@
 
 #include "app/ports/DialogsPort.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "events/CEventManager.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/drill/HeroDrillCard.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
@@ -22,16 +22,12 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/WidgetShow.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
-
-constexpr int64_t kBreakLevel = 200;     ///< where the break-through levels start
-constexpr int32_t kLevelBreakGroup = 1;  ///< the hero level break rows
 
 void OpenWithHero(const char* dialog, const std::shared_ptr<UIHeroBagItemData>& hero) {
     DialogContext ctx;
@@ -91,55 +87,23 @@ void UIHeroDrillDetail::OnUIEnable() {
 void UIHeroDrillDetail::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 bool UIHeroDrillDetail::InitConfig() {
-    _config = HeroMgr::Instance()->GetDrillFromSlot(HeroMgr::Instance()->ClickingSlot());
-    if (!_config) {
-        DebugLogger::LogError("_config is null");
-        Close();
-        return false;
-    }
-    return true;
+    _config = HeroDrillCard::SlotRecord(*this, "_config is null");
+    return _config != nullptr;
 }
 
-void UIHeroDrillDetail::ClearStars() {
-    for (const eng::Ref<eng::SceneObject>& star : _starsList) {
-        if (star) {
-            eng::Destroy(star.get());
-        }
-    }
-    _starsList.clear();
-}
+void UIHeroDrillDetail::ClearStars() { HeroDrillCard::ClearStars(_starsList); }
 
 void UIHeroDrillDetail::InitUI() {
     _bagItemData = std::make_shared<UIHeroBagItemData>(_config->hero_id, true);
     ClearStars();
-    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), _bagItemData->GetIconName(), _bagItemData->GetIconPath());
     _heroData = _bagItemData->GetHeroData();
+    const std::string level = HeroDrillCard::ShowHero(*_bagItemData, _heroData.get(), _imgHeroIcon.get(),
+                                                      _imgHeroType.get(), _imgStar.get(), _goStars.get(), _starsList);
     if (!_heroData) {
         return;
     }
     HeroData& hero = *_heroData;
-    const std::string& typeIcon = hero.TypeIcon();
-    SetShown(_imgHeroType.get(), !typeIcon.empty());
-    if (!typeIcon.empty()) {
-        ImageRefHelperExt::SetSpriteDynamic(_imgHeroType.get(), typeIcon, std::string(HeroData::TypeIconRoot));
-    }
-    std::string level = hero.GetLevelText(true);
-    if (hero.Level() > kBreakLevel) {
-        if (const auto row = HeroMgr::Instance()->GetBreakConfigFromLevel(hero.Level(), kLevelBreakGroup)) {
-            level = row->BreakName();
-        }
-    }
     SetText(_txtHeroLv.get(), Localization::GetText("hero_training_11", level));
-
-    // Every star shows: the training view has no cap.
-    if (_imgStar) {
-        eng::Transform* parent = _goStars ? &_goStars->transform() : nullptr;
-        for (int32_t i = 0; i < hero.Star(); ++i) {
-            eng::SceneObject* star = eng::Instantiate(_imgStar->GameObject(), parent);
-            SetShown(star, true);
-            _starsList.emplace_back(star);
-        }
-    }
     SetText(_txtName.get(), hero.Name());
 
     const bool canUp = hero.IsCanUpRank();

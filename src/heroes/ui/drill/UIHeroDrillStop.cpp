@@ -6,7 +6,6 @@
 #include "app/ports/DialogsPort.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
 #include "config/tables/JCNormal.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -15,13 +14,12 @@
 #include "events/CEventManager.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/drill/HeroDrillCard.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
-#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
-#include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -30,9 +28,6 @@ namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
-
-constexpr int64_t kBreakLevel = 200;     ///< where the break-through levels start
-constexpr int32_t kLevelBreakGroup = 1;  ///< the hero level break rows
 
 }  // namespace
 
@@ -84,54 +79,23 @@ void UIHeroDrillStop::OnUIEnable() {
 void UIHeroDrillStop::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 bool UIHeroDrillStop::InitConfig() {
-    _config = HeroMgr::Instance()->GetDrillFromSlot(HeroMgr::Instance()->ClickingSlot());
-    if (!_config) {
-        DebugLogger::LogError("UIHeroDrillStop: no record for slot " +
-                              std::to_string(HeroMgr::Instance()->ClickingSlot()));
-        Close();
-        return false;
-    }
-    return true;
+    _config = HeroDrillCard::SlotRecord(*this, "UIHeroDrillStop: no record for the clicked slot");
+    return _config != nullptr;
 }
 
-void UIHeroDrillStop::ClearList() {
-    for (const eng::Ref<eng::SceneObject>& star : _starsList) {
-        if (star) {
-            eng::Destroy(star.get());
-        }
-    }
-    _starsList.clear();
-}
+void UIHeroDrillStop::ClearList() { HeroDrillCard::ClearStars(_starsList); }
 
 void UIHeroDrillStop::InitUI() {
     _bagItemData = std::make_shared<UIHeroBagItemData>(_config->hero_id, true);
     ClearList();
-    ImageRefHelperExt::SetSpriteDynamic(_imgHeroIcon.get(), _bagItemData->GetIconName(), _bagItemData->GetIconPath());
     const std::shared_ptr<HeroData> hero = _bagItemData->GetHeroData();
+    const std::string level = HeroDrillCard::ShowHero(*_bagItemData, hero.get(), _imgHeroIcon.get(), _imgHeroType.get(),
+                                                      _imgStar.get(), _goStars.get(), _starsList);
     if (!hero) {
         return;
     }
-    const std::string& typeIcon = hero->TypeIcon();
-    SetShown(_imgHeroType.get(), !typeIcon.empty());
-    if (!typeIcon.empty()) {
-        ImageRefHelperExt::SetSpriteDynamic(_imgHeroType.get(), typeIcon, std::string(HeroData::TypeIconRoot));
-    }
-    std::string level = hero->GetLevelText(true);
-    if (hero->Level() > kBreakLevel) {
-        if (const auto row = HeroMgr::Instance()->GetBreakConfigFromLevel(hero->Level(), kLevelBreakGroup)) {
-            level = row->BreakName();
-        }
-    }
     SetText(_txtHeroLv1.get(), level);
     SetText(_txtHeroLv2.get(), text::Format("Lv.{0}", hero->OriginalLevel()));
-    if (_imgStar) {
-        eng::Transform* parent = _goStars ? &_goStars->transform() : nullptr;
-        for (int32_t i = 0; i < hero->Star(); ++i) {
-            eng::SceneObject* star = eng::Instantiate(_imgStar->GameObject(), parent);
-            SetShown(star, true);
-            _starsList.emplace_back(star);
-        }
-    }
     const auto normal = JCNormal::Instance();
     SetText(_txtTimer.get(), Utility::ToDHM(normal ? normal->normal.heroTrainingSeatCD : 0));
 }
