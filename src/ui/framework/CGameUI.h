@@ -1,6 +1,7 @@
 // The dialog base: every screen and pop-up of the game is a scene object with one of these.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,6 +112,12 @@ public:
     void Show();
     /// `Close` that does not bring back what the dialog covered, except the main face.
     void CloseAbsolute();
+
+    /// The open request's payload when it is a `T`; null without a context or payload, or for another type.
+    template <class T>
+    [[nodiscard]] const T* Payload() const {
+        return uicontext ? std::any_cast<T>(&uicontext->customContex) : nullptr;
+    }
 
     /// Fires `e` on the event bus with the dialog as sender.
     template <class T>

@@ -41,8 +41,8 @@ void HeroDrillCard::ClearStars(std::vector<eng::Ref<eng::SceneObject>>& stars) {
     stars.clear();
 }
 
-std::string HeroDrillCard::ShowHero(UIHeroBagItemData& bag, HeroData* hero, eng::Image* icon,
-                                    eng::Image* type, const eng::Image* star, eng::SceneObject* starParent,
+std::string HeroDrillCard::ShowHero(UIHeroBagItemData& bag, HeroData* hero, eng::Image* icon, eng::Image* type,
+                                    const eng::Image* star, eng::SceneObject* starParent,
                                     std::vector<eng::Ref<eng::SceneObject>>& stars) {
     ImageRefHelperExt::SetSpriteDynamic(icon, bag.GetIconName(), bag.GetIconPath());
     if (!hero) {

@@ -31,8 +31,8 @@ public:
     /// Shows `bag`'s picture and, with its hero `hero`, the type picture and one copy of `star` per star under
     /// `starParent` (kept in `stars`); the hero's level line: the break name past the last plain level, else the
     /// level text. Empty without the hero.
-    static std::string ShowHero(UIHeroBagItemData& bag, HeroData* hero, eng::Image* icon,
-                                eng::Image* type, const eng::Image* star, eng::SceneObject* starParent,
+    static std::string ShowHero(UIHeroBagItemData& bag, HeroData* hero, eng::Image* icon, eng::Image* type,
+                                const eng::Image* star, eng::SceneObject* starParent,
                                 std::vector<eng::Ref<eng::SceneObject>>& stars);
 };
 

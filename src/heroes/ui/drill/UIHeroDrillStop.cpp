@@ -26,7 +26,6 @@
 namespace wendle {
 namespace {
 
-using widget_show::SetShown;
 using widget_show::SetText;
 
 }  // namespace

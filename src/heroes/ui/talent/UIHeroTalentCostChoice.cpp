@@ -83,10 +83,7 @@ void UIHeroTalentCostChoice::Awake() {
 }
 
 void UIHeroTalentCostChoice::OnUIEnable() {
-    const UIContex* ctx = uicontext.get();
-    const auto* payload = ctx && ctx->customContex.has_value()
-                              ? std::any_cast<std::shared_ptr<UIHeroBagItemData>>(&ctx->customContex)
-                              : nullptr;
+    const auto* payload = Payload<std::shared_ptr<UIHeroBagItemData>>();
     _openParam = payload ? *payload : nullptr;
     _heroData = _openParam ? _openParam->GetHeroData() : nullptr;
     if (_heroData) {

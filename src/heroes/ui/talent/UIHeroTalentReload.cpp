@@ -51,10 +51,7 @@ void UIHeroTalentReload::Awake() {
 }
 
 void UIHeroTalentReload::OnUIEnable() {
-    const UIContex* ctx = uicontext.get();
-    const auto* payload = ctx && ctx->customContex.has_value()
-                              ? std::any_cast<std::shared_ptr<UIHeroBagItemData>>(&ctx->customContex)
-                              : nullptr;
+    const auto* payload = Payload<std::shared_ptr<UIHeroBagItemData>>();
     if (!payload || !*payload) {
         return;
     }
