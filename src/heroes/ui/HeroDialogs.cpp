@@ -68,6 +68,7 @@
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
 #include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
+#include "heroes/ui/recruit/UIHeroRecruitDialog.h"
 #include "heroes/ui/skillup/UIHeroSkillUp.h"
 
 namespace wendle {
@@ -166,6 +167,9 @@ void RegisterHeroDialogs() {
 
     // The hero arena and its opponent rows.
     UIHeroBattle::RegisterClass();
+
+    // The recruitment frame, the hero lottery with its pedestals, and the hero arena screen.
+    UIHeroRecruitDialog::RegisterClass();
 }
 
 }  // namespace wendle
