@@ -68,6 +68,7 @@
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
 #include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
+#include "heroes/ui/recruit/UIHeroLotteryDialog.h"
 #include "heroes/ui/recruit/UIHeroRecruitDialog.h"
 #include "heroes/ui/skillup/UIHeroSkillUp.h"
 
@@ -170,6 +171,7 @@ void RegisterHeroDialogs() {
 
     // The recruitment frame, the hero lottery with its pedestals, and the hero arena screen.
     UIHeroRecruitDialog::RegisterClass();
+    UIHeroLotteryDialog::RegisterClass();
 }
 
 }  // namespace wendle
