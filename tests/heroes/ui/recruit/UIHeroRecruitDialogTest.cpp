@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ChargeMgr.h"
 #include "engine/math/Color.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -215,6 +216,19 @@ TEST_F(UIHeroRecruitDialogTest, OpeningAtTheAltarTutorialsFourthStepMovesItOn) {
     mgr->OpenUI("UIHeroRecruitDialog", nullptr, false);
     ASSERT_TRUE(Until([&] { return d->IsShow(); }));
     EXPECT_EQ(tap.Count<CEvent::GuideTriggerNext>(), 1u);
+}
+
+TEST_F(UIHeroRecruitDialogTest, TheChargeButtonAsksForThePacksBeforeItOpensThePayment) {
+    UIHeroRecruitDialog* d = OpenOn(Tab::NORMAL);
+    ASSERT_NE(d, nullptr);
+    ChargeMgr::Instance()->SetTagOpenPay(false);
+    ASSERT_TRUE(ui.Click("btnCharge"));
+    h.RunFrames(2);
+    EXPECT_EQ(net.Sent("game.getChargeConfig"), 0u) << "payment is off";
+    ChargeMgr::Instance()->SetTagOpenPay(true);
+    ASSERT_TRUE(ui.Click("btnCharge"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getChargeConfig") == 1u; }));
+    EXPECT_EQ(Opened(), std::vector<std::string>{}) << "no packs loaded yet";
 }
 
 TEST_F(UIHeroRecruitDialogTest, APageWithoutContextIsHiddenAndNotRecorded) {
