@@ -24,7 +24,6 @@
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
-#include "hall/UINewHeroBattle.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/UISixPayDialogNew.h"
@@ -38,7 +37,6 @@ void RegisterHallDialogs() {
     UIHallMain::RegisterClass();
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
-    UINewHeroBattle::RegisterClass();
     UIFirstPayDialog::RegisterClass();
     UISixPayDialogNew::RegisterClass();
     UIFaceMonthCard::RegisterClass();

@@ -3,6 +3,7 @@
 
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/arena/UIHeroBattle.h"
+#include "heroes/ui/arena/UINewHeroBattle.h"
 #include "heroes/ui/attributes/UIHeroAttrCom.h"
 #include "heroes/ui/attributes/UIHeroAttrCom2.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
@@ -172,6 +173,7 @@ void RegisterHeroDialogs() {
     // The recruitment frame, the hero lottery with its pedestals, and the hero arena screen.
     UIHeroRecruitDialog::RegisterClass();
     UIHeroLotteryDialog::RegisterClass();
+    UINewHeroBattle::RegisterClass();
 }
 
 }  // namespace wendle
