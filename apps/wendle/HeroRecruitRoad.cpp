@@ -114,6 +114,8 @@ int HeroRecruitRoad::Run(eng::Engine& engine) {
         }
         RecruitRoadHost* host = RoadSteps::Dialog<RecruitRoadHost>();
         ui->AttachUI("UIHeroLotBase", host, host->GameObject().FindChild("goPages"));
+    } else {
+        Print("recruitment page in the recruitment dialog");
     }
     if (!road.Wait([] { return Page() != nullptr; }, "standard recruitment page")) {
         return 1;

@@ -39,7 +39,6 @@ void RegisterHallDialogs() {
     UIHallMain::RegisterClass();
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
-    UINewHeroBattle::RegisterClass();
     UIFirstPayDialog::RegisterClass();
     UISixPayDialogNew::RegisterClass();
     UIFaceMonthCard::RegisterClass();

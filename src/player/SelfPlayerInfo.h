@@ -59,6 +59,8 @@ public:
 
     /// The live model; never null (an empty model stands in).
     [[nodiscard]] PlayerInfo& GetPlayerInfo() { return _playerInfo ? *_playerInfo : *EmptyPlayerInfo; }
+    /// Whether a live model exists (a login has reached the client).
+    [[nodiscard]] bool HasPlayerInfo() const { return _playerInfo != nullptr; }
     /// The player copy.
     [[nodiscard]] PlayerInfo& PlayerInfoCache() { return *_playerInfoCache; }
 

@@ -248,6 +248,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
           "island_bg9", "map_grid_sea",     "water",       "wave"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/world_map/") + name);
     }
+    // the hero-recruit road's recruitment frame background
+    listed.push_back("Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg");
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     // the march road's battle report banner
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Slg/ui_slg_tc_banner_03");

@@ -8,7 +8,6 @@
 #include "hall/UIFaceMonthCard.h"
 #include "hall/UIFaceQuib.h"
 #include "hall/UIFirstPayDialog.h"
-#include "hall/UINewHeroBattle.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/UISixPayDialogNew.h"
@@ -39,7 +38,6 @@ protected:
 TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
-    OpensAndGoes<UINewHeroBattle>("UINewHeroBattle");
     OpensAndGoes<UIFirstPayDialog>("UIFirstPayDialog");
     OpensAndGoes<UISixPayDialogNew>("UISixPayDialogNew");
     OpensAndGoes<UIFaceMonthCard>("UIFaceMonthCard");

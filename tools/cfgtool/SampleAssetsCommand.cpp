@@ -160,7 +160,9 @@ constexpr const char* kSpritePictures[] = {
     // type picture in the gathering's details
     "Assets/ArtResources/Textures/Icons/SlgCity/slg_city5", "Assets/ArtResources/Textures/Icons/Common/u_f1",
     "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
-    "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb"};
+    "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb",
+    // the hero-recruit road's recruitment frame: the standard tab's background
+    "Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

@@ -3,6 +3,7 @@
 
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/arena/UIHeroBattle.h"
+#include "heroes/ui/arena/UINewHeroBattle.h"
 #include "heroes/ui/attributes/UIHeroAttrCom.h"
 #include "heroes/ui/attributes/UIHeroAttrCom2.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
@@ -81,6 +82,8 @@
 #include "heroes/ui/recruit/UIHeroLotLimit.h"
 #include "heroes/ui/recruit/UIHeroLotNormal.h"
 #include "heroes/ui/recruit/UIHeroLotSelect.h"
+#include "heroes/ui/recruit/UIHeroLotteryDialog.h"
+#include "heroes/ui/recruit/UIHeroRecruitDialog.h"
 #include "heroes/ui/skillup/UIHeroSkillUp.h"
 #include "heroes/ui/talent/UIHeroTalent.h"
 #include "heroes/ui/talent/UIHeroTalentCostChoice.h"
@@ -204,6 +207,10 @@ void RegisterHeroDialogs() {
     UIMedalActive::RegisterClass();
     UIMedalUp::RegisterClass();
     UIMedal::RegisterClass();
+    // The recruitment frame, the hero lottery with its pedestals, and the hero arena screen.
+    UIHeroRecruitDialog::RegisterClass();
+    UIHeroLotteryDialog::RegisterClass();
+    UINewHeroBattle::RegisterClass();
 }
 
 }  // namespace wendle

@@ -778,7 +778,7 @@ TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDa
 // lines after it. A fresh settings folder starts today's counts at 0.
 TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
     const std::vector<std::string> transcript = {
-        "road hero-recruit: recruitment page in a bare host",
+        "road hero-recruit: recruitment page in the recruitment dialog",
         "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
         R"(road hero-recruit: -> game.lottery {"times":1,"id":1})",
         "road hero-recruit: <- game.lottery code 0",

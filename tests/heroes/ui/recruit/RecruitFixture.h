@@ -56,7 +56,7 @@ inline constexpr const char* kStandardRows = R"(
           "discount": 50, "discountQuotaRule": [1, 3, 0, 3600]},
     "3": {"id": 3, "group": 1, "cost": {"type": 61, "id": 0, "number": 280}})";
 
-// Hero 1023 fills bags; 6008 and 6010 are featured (fragments 16008 and 16010).
+// Hero 1023 fills bags; 6008 and 6010 are featured (fragments 16008 and 16010); 25301 and 25302 are the tickets.
 inline constexpr const char* kRecruitHeroes = R"({"hero": {
     "1023": {"id": 1023, "quality": 2, "group": 6, "skill": 101, "starCosts": [{}]},
     "6008": {"id": 6008, "quality": 4, "group": 6, "skill": 701, "patch": 16008, "starCosts": [{}]},
@@ -65,7 +65,9 @@ inline constexpr const char* kRecruitProps = R"({"prop": {
     "16008": {"id": 16008, "type": 1, "heroId": 6008, "quality": 4},
     "16010": {"id": 16010, "type": 1, "heroId": 6010, "quality": 3},
     "20403": {"id": 20403, "type": 1, "quality": 3},
-    "21303": {"id": 21303, "type": 1, "quality": 4}}})";
+    "21303": {"id": 21303, "type": 1, "quality": 4},
+    "25301": {"id": 25301, "type": 1, "quality": 2},
+    "25302": {"id": 25302, "type": 1, "quality": 3}}})";
 
 class RecruitTest : public HeroUiTest {
 protected:

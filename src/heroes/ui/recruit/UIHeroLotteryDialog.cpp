@@ -1,0 +1,379 @@
+// The hero draw screen's prices, free and discounted draws, draw buttons, reply, reveal and tutorial hooks.
+#include "heroes/ui/recruit/UIHeroLotteryDialog.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "activities/LotteryMgr.h"
+#include "app/Global.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/cells/UIHeroStageItem.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/messages/ActivityMessages.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/GameTimer.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+using Type = LotteryMgr::ELotteryType;
+
+constexpr int32_t kFree = static_cast<int32_t>(Type::FREE);
+constexpr int32_t kSingle = static_cast<int32_t>(Type::SINGLE);
+constexpr int32_t kThree = static_cast<int32_t>(Type::THREE);
+constexpr float kStageY = -125;
+constexpr float kStageX[] = {-250, 0, 250};
+
+/// "system_tips_35" followed by today's count of lottery `id` and "/999" (a display figure, no limit).
+std::string TodayLine(int32_t id) {
+    return Localization::GetText("system_tips_35") + std::to_string(LotteryMgr::Instance()->GetTodayCountFromType(id)) +
+           "/999";
+}
+
+void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSender(sender), e); }
+
+}  // namespace
+
+void UIHeroLotteryDialog::RegisterClass() {
+    UIHeroStageItem::RegisterClass();
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIHeroLotteryDialog, CGameUI>(
+        kResKey, true,
+        {{"txtTitle", K::Txt, {}},
+         {"txtInfo", K::Txt, {}},
+         {"goFree", K::Go, {}},
+         {"goFree/btnFree", K::Btn, {}},
+         {"goFree/txtFreeConfine", K::Txt, {}},
+         {"goFree/txtNextFree", K::Txt, {}},
+         {"goSingle", K::Go, {}},
+         {"goSingle/btnSingle", K::Btn, {}},
+         {"goSingle/txtSinglePrice", K::Txt, {}},
+         {"goSingle/txtSingleConfine", K::Txt, {}},
+         {"goSale", K::Go, {}},
+         {"goSale/btnSale", K::Btn, {}},
+         {"goSale/txtSalePriceORI", K::Txt, {}},
+         {"goSale/txtSalePrice", K::Txt, {}},
+         {"goSale/txtSaleConfine", K::Txt, {}},
+         {"txtNextSale", K::Txt, {}},
+         {"goThree", K::Go, {}},
+         {"goThree/btnThree", K::Btn, {}},
+         {"goThree/txtThreePrice", K::Txt, {}},
+         {"goThree/txtThreeConfine", K::Txt, {}},
+         {"goShowcase", K::Go, {}},
+         {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},
+         {"btnInfo", K::Btn, {}},
+         {"btnClose", K::Btn, {}},
+         {"btnReturn", K::Btn, {}}});
+}
+
+void UIHeroLotteryDialog::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    txtTitle = link->Get<eng::Text>("txtTitle");
+    txtInfo = link->Get<eng::Text>("txtInfo");
+    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
+    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
+    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
+    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
+    txtThreePrice = link->Get<eng::Text>("txtThreePrice");
+    txtThreeConfine = link->Get<eng::Text>("txtThreeConfine");
+    txtFreeConfine = link->Get<eng::Text>("txtFreeConfine");
+    txtNextFree = link->Get<eng::Text>("txtNextFree");
+    btnFree = link->Get<eng::Button>("btnFree");
+    goShowcase = link->Get("goShowcase");
+    heroStageBase = link->Get<UIHeroStageItem>("UIHeroStageItem");
+    sale_.Bind(*link);
+    SetText(txtTitle, Localization::GetText("building44_name"));
+    SetShown(txtTitle, true);
+    SetText(txtInfo, Localization::GetText("hero_draw_tips1"));
+    InitHeroStage();
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
+    link->AddClickEvent("btnThree", [this] { OnClickThree(); });
+    link->AddClickEvent("btnFree", [this] { OnClickFree(); });
+    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
+    link->AddClickEvent("btnSale", [this] { OnClickSale(); });
+}
+
+void UIHeroLotteryDialog::InitHeroStage() {
+    UIHeroStageItem* base = heroStageBase.get();
+    if (!base) {
+        return;
+    }
+    base->GameObject().transform().SetLocalPosition({kStageX[0], kStageY, 0});
+    heroStageArr[0] = base;
+    eng::Transform* parent = goShowcase ? &goShowcase->transform() : base->GameObject().transform().parent();
+    for (size_t i = 1; i < heroStageArr.size(); ++i) {
+        UIHeroStageItem* copy = eng::Instantiate(*base, parent);
+        if (copy) {
+            copy->GameObject().SetName("UIHeroStageItem" + std::to_string(i));
+            copy->GameObject().transform().SetLocalPosition({kStageX[i], kStageY, 0});
+        }
+        heroStageArr[i] = copy;
+    }
+}
+
+UIHeroStageItem* UIHeroLotteryDialog::Stage(size_t i) const {
+    return i < heroStageArr.size() ? heroStageArr[i].get() : nullptr;
+}
+
+bool UIHeroLotteryDialog::AltarStep(int32_t step) { return GuideMgr::Instance()->GuideHeroAltarIndex() == step; }
+
+void UIHeroLotteryDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    InitPrice();
+    OnCheckFree();
+    OnCheckSale();
+    ResetUI();
+    if (AltarStep(kGuideShowStep)) {
+        FireEvent(CEvent::GuideTriggerNext{});
+    }
+}
+
+void UIHeroLotteryDialog::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    StopFreeTimer();
+    sale_.StopTimer();
+}
+
+void UIHeroLotteryDialog::Dispose(bool disposing) {
+    StopFreeTimer();
+    StopRevealTimer();
+    sale_.StopTimer();
+    CGameUI::Dispose(disposing);
+}
+
+void UIHeroLotteryDialog::StopFreeTimer() {
+    if (GameTimer* t = freeTimer_.get()) {
+        t->Stop();
+    }
+    freeTimer_ = nullptr;
+}
+
+void UIHeroLotteryDialog::StopRevealTimer() {
+    if (GameTimer* t = revealTimer_.get()) {
+        t->Stop();
+    }
+    revealTimer_ = nullptr;
+}
+
+void UIHeroLotteryDialog::InitPrice() {
+    LotteryMgr& lottery = *LotteryMgr::Instance();
+    if (const JCLotteryData* single = lottery.GetConfigFromType(kSingle)) {
+        SetText(txtSalePriceORI, std::to_string(single->Price()));
+        SetText(txtSalePrice, std::to_string(single->DiscountPrice()));
+        SetText(txtSinglePrice, std::to_string(single->Price()));
+    }
+    if (const JCLotteryData* three = lottery.GetConfigFromType(kThree)) {
+        SetText(txtThreePrice, std::to_string(three->Price()));
+    }
+}
+
+void UIHeroLotteryDialog::OnCheckFree() {
+    LotteryMgr& lottery = *LotteryMgr::Instance();
+    const JCLotteryData* row = lottery.GetConfigFromType(kFree);
+    _freeCD = row ? row->LimitCD() : 0;
+    _freeCountMax = row ? row->LimitCount() : 0;
+    StopFreeTimer();
+    const std::shared_ptr<CJsonVar> used = lottery.GetFreeConfig(kFree);
+    if (used && used->value != 0) {
+        // More uses than allowed (the allowance lowered on the server) leave none, never a negative count.
+        _freeCount = std::max(0, _freeCountMax - used->value);
+        _lastFreeTime = used->last_time;
+        const int64_t remaining = _freeCD + _lastFreeTime - Utility::GetServerTime();
+        if (remaining < 1) {
+            SetShown(txtNextFree, false);
+        } else {
+            SetShown(txtNextFree, true);
+            OnFreeTicker();
+            freeTimer_ = GameTimer::StartTimer(1, 1, false, true, "UIHeroLotteryDialog.OnFreeTicker",
+                                               [this](GameTimer&) { OnFreeTicker(); });
+        }
+    } else {
+        _freeCount = _freeCountMax;
+        SetShown(txtNextFree, false);
+    }
+    if (btnFree) {
+        btnFree->SetInteractable(_freeCount != 0);
+    }
+    if (_freeCount == 0 && AltarStep(kGuideShowStep)) {
+        FireEvent(CEvent::GuideInterrupt{});
+    }
+    SetText(txtFreeConfine, Localization::GetText("free_lottery_tip", _freeCount));
+}
+
+void UIHeroLotteryDialog::OnFreeTicker() {
+    const int64_t remaining = _freeCD + _lastFreeTime - Utility::GetServerTime();
+    if (remaining <= 0) {
+        OnCheckFree();
+        return;
+    }
+    SetText(txtNextFree, Utility::ToDHM(static_cast<int32_t>(remaining)));
+}
+
+void UIHeroLotteryDialog::OnCheckSale() {
+    sale_.Refresh(kSingle);
+    if (sale_.goSingle && sale_.goSingle->ActiveSelf()) {
+        SetText(txtSingleConfine, TodayLine(kSingle));
+    }
+}
+
+void UIHeroLotteryDialog::ResetUI() {
+    for (const eng::Ref<UIHeroStageItem>& stage : heroStageArr) {
+        if (UIHeroStageItem* s = stage.get()) {
+            s->ResetUI();
+        }
+    }
+    SetText(txtSingleConfine, TodayLine(kSingle));
+    SetText(txtThreeConfine, TodayLine(kThree));
+}
+
+void UIHeroLotteryDialog::Draw(int32_t id) {
+    LotteryMgr::Instance()->ReqLottery(
+        id,
+        [self = eng::Ref<UIHeroLotteryDialog>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
+            if (UIHeroLotteryDialog* d = self.get(); d && !d->disposed()) {
+                d->OnLotteryCallback(msg);
+            }
+        },
+        1);
+}
+
+void UIHeroLotteryDialog::OnClickFree() {
+    if (_showing) {
+        return;
+    }
+    if (!HeroMgr::Instance()->CheckBagSize(1)) {
+        if (AltarStep(kGuideFreeStep)) {
+            FireEvent(CEvent::GuideInterrupt{});
+        }
+        return;
+    }
+    Draw(kFree);
+    if (AltarStep(kGuideFreeStep)) {
+        FireEvent(CEvent::GuideTriggerNext{});
+    }
+}
+
+void UIHeroLotteryDialog::OnClickSale() {
+    const JCLotteryData* row = LotteryMgr::Instance()->GetConfigFromType(kSingle);
+    if (_showing || !row || !HeroMgr::Instance()->CheckBagSize(1) ||
+        !Global::EnoughCredit(EType::TYPE_CREDIT, row->DiscountPrice())) {
+        return;
+    }
+    Draw(kSingle);
+}
+
+void UIHeroLotteryDialog::OnClickSingle() {
+    const JCLotteryData* row = LotteryMgr::Instance()->GetConfigFromType(kSingle);
+    if (_showing || !row || !HeroMgr::Instance()->CheckBagSize(1) || !Global::EnoughCredit(&row->cost)) {
+        return;
+    }
+    Draw(kSingle);
+}
+
+void UIHeroLotteryDialog::OnClickThree() {
+    const JCLotteryData* row = LotteryMgr::Instance()->GetConfigFromType(kThree);
+    if (_showing || !row || !HeroMgr::Instance()->CheckBagSize(3) || !Global::EnoughCredit(&row->cost)) {
+        return;
+    }
+    Draw(kThree);
+}
+
+void UIHeroLotteryDialog::OnClickInfo() {
+    if (_showing) {
+        return;
+    }
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeDialog>(std::make_shared<UIContex>(std::any(
+            NoticeDialogData(Localization::GetText("system_tips_36"), Localization::GetText("hero_draw_tips2")))));
+    }
+}
+
+void UIHeroLotteryDialog::OnClickClose() {
+    Close();
+    if (AltarStep(kGuideCloseStep)) {
+        Fire(this, CEvent::GuideTriggerNext{});
+    }
+}
+
+void UIHeroLotteryDialog::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (msg && msg->Rsp && msg->Rsp->code != 0) {
+        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
+        return;
+    }
+    const auto rsp = msg && msg->Rsp ? msg->RspAs<MsgRspLottery>() : nullptr;
+    if (!rsp || !rsp->data) {
+        if (AltarStep(kGuideRevealStep)) {
+            FireEvent(CEvent::GuideInterrupt{});
+        }
+        return;
+    }
+    LotteryMgr::Instance()->AddTodayCountFromType(rsp->data->id);
+    if (rsp->data->id == kSingle) {
+        OnCheckSale();
+    } else if (rsp->data->id == kFree) {
+        OnCheckFree();
+    }
+    OnShowHeroGet(&rsp->data->rewards);
+    FireEvent(CEvent::LotterySuccess{});
+}
+
+void UIHeroLotteryDialog::OnShowHeroGet(const std::vector<JCItemData>* rewards) {
+    if (!rewards) {
+        DebugLogger::LogError("OnShowHeroGet Callback. rewards is null");
+        return;
+    }
+    ResetUI();
+    _showing = true;
+    StopRevealTimer();
+    revealTimer_ = GameTimer::StartTimer(kRevealSeconds, true, true, "UIHeroLotteryDialog.DelayFunc",
+                                         [this](GameTimer&) { DelayFunc(); });
+    // Only the pedestals that have a reward are filled: a reply with fewer rewards than pedestals leaves the
+    // others in their idle look instead of reading past its list.
+    const size_t filled = std::min(rewards->size(), heroStageArr.size());
+    for (size_t i = 0; i < filled; ++i) {
+        if (UIHeroStageItem* stage = heroStageArr[i].get()) {
+            stage->SetItemData((*rewards)[i].GetItemDataNew());
+        }
+    }
+    for (size_t i = 0; i < filled; ++i) {
+        if (UIHeroStageItem* stage = heroStageArr[i].get()) {
+            stage->PlayGetLightAni();
+        }
+    }
+    if (filled == 1 && AltarStep(kGuideRevealStep)) {
+        FireEvent(CEvent::GuideTriggerNext{});
+    }
+}
+
+}  // namespace wendle

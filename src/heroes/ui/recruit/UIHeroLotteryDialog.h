@@ -1,0 +1,112 @@
+// The altar's hero draw screen: free draws that come back after a cool-down, a discounted single draw, the single
+// and the three-hero draw, and three pedestals on which the drawn heroes are revealed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "heroes/ui/recruit/HeroLotSaleBlock.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Button;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class CSTcpMsg;
+class GameTimer;
+class UIHeroStageItem;
+struct JCItemData;
+
+/// Reached by its class name ("UIHeroLotteryDialog") without a context. Its close buttons hide it; its pedestals
+/// persist. Every showing re-reads the prices, the free and discounted draws and today's counts.
+class UIHeroLotteryDialog final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Hero/UIHeroLotteryDialog";  ///< layout
+    static constexpr float kRevealSeconds = 2.0f;                       ///< buttons rest while a reveal shows
+    static constexpr int32_t kGuideShowStep = 4;                        ///< the altar tutorial's step on show
+    static constexpr int32_t kGuideFreeStep = 5;                        ///< its step on the free draw
+    static constexpr int32_t kGuideRevealStep = 6;                      ///< its step on a single reveal
+    static constexpr int32_t kGuideCloseStep = 8;                       ///< its step on close
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Registers the class and its pedestal with the dialog registry (once).
+    static void RegisterClass();
+
+    void InitPrice();
+    void OnCheckFree();
+    void OnCheckSale();
+    void ResetUI();
+    /// One tick of the free countdown; at zero the free draws are read again.
+    void OnFreeTicker();
+
+    void OnClickFree();
+    void OnClickSale();
+    void OnClickSingle();
+    void OnClickThree();
+    void OnClickInfo();
+    void OnClickClose();
+    void OnClickReturn() { Back(); }
+
+    /// The answer of every draw.
+    void OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg);
+    /// The reveal of `rewards` on the pedestals (an error line for none).
+    void OnShowHeroGet(const std::vector<JCItemData>* rewards);
+    /// Ends the reveal.
+    void DelayFunc() { _showing = false; }
+
+    [[nodiscard]] bool showing() const { return _showing; }
+    [[nodiscard]] int32_t freeCount() const { return _freeCount; }
+    [[nodiscard]] bool FreeTickerRunning() const { return static_cast<bool>(freeTimer_); }
+    [[nodiscard]] const HeroLotSaleBlock& Sale() const { return sale_; }
+    /// Pedestal `i` (0 to 2; null outside).
+    [[nodiscard]] UIHeroStageItem* Stage(size_t i) const;
+
+    eng::Text* txtTitle = nullptr;           ///< "txtTitle"
+    eng::Text* txtInfo = nullptr;            ///< "txtInfo"
+    eng::Text* txtSalePriceORI = nullptr;    ///< "txtSalePriceORI"
+    eng::Text* txtSalePrice = nullptr;       ///< "txtSalePrice"
+    eng::Text* txtSinglePrice = nullptr;     ///< "txtSinglePrice"
+    eng::Text* txtSingleConfine = nullptr;   ///< "txtSingleConfine"
+    eng::Text* txtThreePrice = nullptr;      ///< "txtThreePrice"
+    eng::Text* txtThreeConfine = nullptr;    ///< "txtThreeConfine"
+    eng::Text* txtFreeConfine = nullptr;     ///< "txtFreeConfine"
+    eng::Text* txtNextFree = nullptr;        ///< "txtNextFree"
+    eng::Button* btnFree = nullptr;          ///< "btnFree"
+    eng::SceneObject* goShowcase = nullptr;  ///< "goShowcase"
+
+protected:
+    void Awake() override;
+    void Dispose(bool disposing) override;
+
+private:
+    void InitHeroStage();
+    void StopFreeTimer();
+    void StopRevealTimer();
+    void Draw(int32_t id);
+    [[nodiscard]] static bool AltarStep(int32_t step);
+
+    int32_t _freeCD = 0;        ///< seconds of refill after a free draw
+    int32_t _freeCount = 0;     ///< free draws left
+    int32_t _freeCountMax = 0;  ///< free draws allowed
+    int64_t _lastFreeTime = 0;  ///< the last free draw (Unix seconds)
+    bool _showing = false;      ///< a reveal is running
+    /// The discounted draw's state, groups and countdown (`_saleCD`, `_saleCount`, `_saleCountMax`,
+    /// `_lastSaleTime`, "goSale", "goSingle", "txtSaleConfine", "txtNextSale").
+    HeroLotSaleBlock sale_;
+    eng::Ref<UIHeroStageItem> heroStageBase;                ///< `_HeroStageBase`: the layout's pedestal
+    std::array<eng::Ref<UIHeroStageItem>, 3> heroStageArr;  ///< `_HeroStageArr`: the three pedestals
+    eng::Ref<GameTimer> freeTimer_;                         ///< `OnFreeTicker`, while it counts
+    eng::Ref<GameTimer> revealTimer_;                       ///< `DelayFunc`, while a reveal shows
+};
+
+}  // namespace wendle
