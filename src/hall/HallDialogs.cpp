@@ -25,7 +25,6 @@
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UIMultiStoreDialog.h"
-#include "hall/UINewHeroBattle.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/UISixPayDialogNew.h"
