@@ -113,11 +113,10 @@ public:
     /// `Close` that does not bring back what the dialog covered, except the main face.
     void CloseAbsolute();
 
-    /// The open request's payload (the context's `customContex` (sic)) when it is a `T`; null without a context or
-    /// payload, or for another type.
+    /// The open request's payload when it is a `T`; null without a context or payload, or for another type.
     template <class T>
     [[nodiscard]] const T* Payload() const {
-        return uicontext ? std::any_cast<T>(&uicontext->customContex) : nullptr;
+        return uicontext ? std::any_cast<T>(&uicontext->customContex) : nullptr;  // the context's spelling (sic)
     }
 
     /// Fires `e` on the event bus with the dialog as sender.
