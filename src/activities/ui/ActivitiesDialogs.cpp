@@ -1,0 +1,15 @@
+// The registration of the activity screens' dialogs and pages.
+#include "activities/ui/ActivitiesDialogs.h"
+
+#include "activities/ui/center/UIActNewCenter.h"
+
+namespace wendle {
+
+void RegisterActivitiesDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The activity center and its feature tab.
+    UIActNewCenter::RegisterClass();
+}
+
+}  // namespace wendle
