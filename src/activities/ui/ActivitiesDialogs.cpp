@@ -2,6 +2,8 @@
 #include "activities/ui/ActivitiesDialogs.h"
 
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/newbie/UIActNewbieProtection.h"
+#include "activities/ui/newbie/UINewbieProtectionDialog.h"
 
 namespace wendle {
 
@@ -10,6 +12,9 @@ void RegisterActivitiesDialogs() {
 
     // The activity center and its feature tab.
     UIActNewCenter::RegisterClass();
+    // Newbie protection, dialog and page.
+    UINewbieProtectionDialog::RegisterClass();
+    UIActNewbieProtection::RegisterClass();
 }
 
 }  // namespace wendle
