@@ -1,6 +1,8 @@
 // The registration of the activity screens' dialogs and pages.
 #include "activities/ui/ActivitiesDialogs.h"
 
+#include "activities/ui/cdk/UIActActivationCode.h"
+#include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
@@ -12,6 +14,9 @@ void RegisterActivitiesDialogs() {
 
     // The activity center and its feature tab.
     UIActNewCenter::RegisterClass();
+    // Gift codes, dialog and page.
+    UIActivationCodeDialog::RegisterClass();
+    UIActActivationCode::RegisterClass();
     // Newbie protection, dialog and page.
     UINewbieProtectionDialog::RegisterClass();
     UIActNewbieProtection::RegisterClass();
