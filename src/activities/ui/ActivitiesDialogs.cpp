@@ -6,6 +6,8 @@
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
+#include "activities/ui/pass/UIActLoginBP.h"
+#include "activities/ui/pass/UIBPDialog.h"
 
 namespace wendle {
 
@@ -17,6 +19,9 @@ void RegisterActivitiesDialogs() {
     // Gift codes, dialog and page.
     UIActivationCodeDialog::RegisterClass();
     UIActActivationCode::RegisterClass();
+    // The login pass, dialog and page.
+    UIBPDialog::RegisterClass();
+    UIActLoginBP::RegisterClass();
     // Newbie protection, dialog and page.
     UINewbieProtectionDialog::RegisterClass();
     UIActNewbieProtection::RegisterClass();
