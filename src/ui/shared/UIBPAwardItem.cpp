@@ -50,6 +50,12 @@ void RegisterFields(eng::UiTypeTable& table) {
 }  // namespace
 
 void UIBPAwardItem::InitItem(const JCItemData& item) {
+    // The same award again keeps its pictures: setting a sprite hides the image until it has loaded anew.
+    if (shown_ && _itemConfig.type == item.type && _itemConfig.id == item.id && _itemConfig.number == item.number &&
+        _itemConfig.quality == item.quality && _itemConfig.lev == item.lev) {
+        return;
+    }
+    shown_ = true;
     _itemConfig = item;
     if (_txtNumber) {
         _txtNumber->SetText(item.number != 0 ? std::to_string(item.number) : std::string());

@@ -67,6 +67,7 @@ private:
     int32_t _curFrameIndex = 0;  ///< the next frame; a state change keeps it
     AwardStatus _curStatus = AwardStatus::Unsigned;
     JCItemData _itemConfig;
+    bool shown_ = false;  ///< an award was given (`_itemConfig` is what the cell shows)
 };
 
 }  // namespace wendle

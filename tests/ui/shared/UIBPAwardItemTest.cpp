@@ -196,5 +196,25 @@ TEST_F(UIBPAwardItemTest, SignInStatesMapToCellStatesAndAStateOutsideTheRangeIsK
     EXPECT_TRUE(On(cell->_imgMask.get()));
 }
 
+TEST_F(UIBPAwardItemTest, TheSameAwardAgainKeepsItsPictureAndAnotherSetsItAnew) {
+    UIBPAwardItem* cell = Cell();
+    ASSERT_NE(cell, nullptr);
+    JCItemData item;
+    item.type = static_cast<int32_t>(EType::TYPE_ITEM);
+    item.id = 100;
+    item.number = 4;
+    cell->InitItem(item);
+    // As if the picture had loaded: setting a sprite hides the image until it has.
+    eng::Color shown = cell->_imgIcon->color();
+    shown.a = 1;
+    cell->_imgIcon->SetColor(shown);
+    cell->InitItem(item);
+    EXPECT_EQ(cell->_imgIcon->color().a, 1.0F) << "the same award is not set again";
+    item.number = 5;
+    cell->InitItem(item);
+    EXPECT_EQ(cell->_txtNumber->text(), "5");
+    EXPECT_EQ(cell->_imgIcon->color().a, 0.0F) << "another award loads its picture anew";
+}
+
 }  // namespace
 }  // namespace wendle::test

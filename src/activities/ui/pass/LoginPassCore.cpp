@@ -91,7 +91,7 @@ void LoginPassCore::Bind(UILink* link) {
 void LoginPassCore::OnShow() {
     brokenLogged_ = false;
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
-        owner_, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { UpdateUI(); });
+        owner_, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd& e) { OnPlayerVarUpdateEnd(e); });
     CEventManager::RegEventHandler<CEvent::GetPassAward>(
         owner_, [this](const EventSender&, const CEvent::GetPassAward& e) { ReqReceivePassRewards(e.day); });
     UpdateUI();
@@ -99,6 +99,16 @@ void LoginPassCore::OnShow() {
         SelfPlayerInfo::Instance()->SetTodayDone(EDayOnceTimesType::LoginBP);
         RedDotMgr::Instance()->UpdateLoginBPRed();
     }
+}
+
+void LoginPassCore::OnPlayerVarUpdateEnd(const CEvent::PlayerVarUpdateEnd& e) {
+    // A push of other variables changes nothing the screen shows: the pass variable is still the object the last
+    // refresh read (a deleted or replaced one is another), so the refresh would draw the same again.
+    if (e.update && !e.update->Find(kProgressVar) &&
+        SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar(kProgressVar) == shownProgress_) {
+        return;
+    }
+    UpdateUI();
 }
 
 void LoginPassCore::OnHide() { CEventManager::UnregEventHandler(owner_); }
@@ -110,6 +120,7 @@ void LoginPassCore::Dispose() {
         }
     }
     _bpDic.clear();
+    filledTable_ = nullptr;
 }
 
 void LoginPassCore::Broken(const char* what) {
@@ -129,6 +140,7 @@ const JCItemData* LoginPassCore::Price() const {
 
 void LoginPassCore::UpdateUI() {
     const std::shared_ptr<CJsonVar> progress = SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar(kProgressVar);
+    shownProgress_ = progress;
     if (!progress) {
         Broken("no \"pass_progress\"");
     }
@@ -137,7 +149,10 @@ void LoginPassCore::UpdateUI() {
     if (progress && !days) {
         Broken("its group has no days");
     }
-    if (days) {
+    // The rows of a day map they already show stay as they are: only the states below change between two pushes.
+    if (days && (table != filledTable_ || progress->value != filledGroup_)) {
+        filledTable_ = table;
+        filledGroup_ = progress->value;
         for (const auto& [key, row] : *days) {
             UIBPListItem* item = nullptr;
             if (auto found = _bpDic.find(key); found != _bpDic.end()) {

@@ -16,11 +16,16 @@ class Text;
 
 namespace wendle {
 
+namespace CEvent {
+struct PlayerVarUpdateEnd;
+}  // namespace CEvent
 class CEventOwner;
 class CSTcpMsg;
 class GrayGraphics;
 class UIBPListItem;
 class UILink;
+struct CJsonVar;
+struct JCBattlePassLogin;
 struct JCItemData;
 
 /// The differences of the two forms, as data the form gives its core.
@@ -50,6 +55,8 @@ public:
 
     /// The refresh: rows of the pass group, their states, the flags, the texts and the greying.
     void UpdateUI();
+    /// `OnPlayerVarUpdateEnd`: the refresh after a variable push.
+    void OnPlayerVarUpdateEnd(const CEvent::PlayerVarUpdateEnd& e);
     void OnUnlockClick();
     void ReqUnlockPassPayAward();
     void OnGetAllClick();
@@ -85,6 +92,9 @@ private:
     std::map<int32_t, eng::Ref<UIBPListItem>> _bpDic;             ///< rows by day key, made once and reused
     bool _unlockPayAward = false;                                 ///< the paid track counts as unlocked
     bool brokenLogged_ = false;                                   ///< a broken pass was logged this showing
+    std::shared_ptr<const JCBattlePassLogin> filledTable_;        ///< the table the rows were last filled from (kept)
+    int32_t filledGroup_ = 0;                                     ///< and its group
+    std::shared_ptr<CJsonVar> shownProgress_;                     ///< the pass variable the last refresh read
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< replies reach the core while it lives
 };
 
