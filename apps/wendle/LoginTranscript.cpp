@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "activities/ui/ActivitiesDialogs.h"
 #include "alliance/ui/AllianceDialogs.h"
 #include "app/AppConnectorHost.h"
 #include "app/Boot.h"
@@ -424,6 +425,7 @@ bool LoginTranscript::Start() {
     RegisterHeroDialogs();
     RegisterAllianceDialogs();
     RegisterCampaignDialogs();
+    RegisterActivitiesDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

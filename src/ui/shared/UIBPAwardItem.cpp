@@ -6,13 +6,18 @@
 #include <utility>
 
 #include "config/items/CItemData.h"
+#include "config/items/ItemLookups.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "player/items/PropMgr.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/HeroCardItem.h"
+#include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -25,14 +30,16 @@ void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
     eng::UiField button = MemberComponentRef<eng::Button, &T::_btnSelf>("_btnSelf", "Button");
     button.optional = true;
-    table.Register<T>("UIBPAwardItem",
-                      {MemberComponentRef<eng::Image, &T::_imgQuality>("_imgQuality", "Image"),
-                       MemberComponentRef<eng::Image, &T::_imgIcon>("_imgIcon", "Image"),
-                       MemberComponentRef<eng::Image, &T::_imgMask>("_imgMask", "Image"),
-                       MemberComponentRef<eng::Image, &T::_imgGotTip>("_imgGotTip", "Image"),
-                       MemberComponentRef<eng::Image, &T::_imgGetTip>("_imgGetTip", "Image"),
-                       MemberComponentRef<eng::Image, &T::_imgLockTip>("_imgLockTip", "Image"),
-                       MemberComponentRef<eng::Text, &T::_txtNumber>("_txtNumber", "Text"), std::move(button)});
+    eng::UiField card = MemberComponentRef<HeroCardItem, &T::_heroCardItem>("_heroCardItem", "HeroCardItem");
+    card.optional = true;
+    table.Register<T>("UIBPAwardItem", {MemberComponentRef<eng::Image, &T::_imgQuality>("_imgQuality", "Image"),
+                                        MemberComponentRef<eng::Image, &T::_imgIcon>("_imgIcon", "Image"),
+                                        MemberComponentRef<eng::Image, &T::_imgMask>("_imgMask", "Image"),
+                                        MemberComponentRef<eng::Image, &T::_imgGotTip>("_imgGotTip", "Image"),
+                                        MemberComponentRef<eng::Image, &T::_imgGetTip>("_imgGetTip", "Image"),
+                                        MemberComponentRef<eng::Image, &T::_imgLockTip>("_imgLockTip", "Image"),
+                                        MemberComponentRef<eng::Text, &T::_txtNumber>("_txtNumber", "Text"),
+                                        std::move(card), std::move(button)});
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -43,6 +50,12 @@ void RegisterFields(eng::UiTypeTable& table) {
 }  // namespace
 
 void UIBPAwardItem::InitItem(const JCItemData& item) {
+    // The same award again keeps its pictures: setting a sprite hides the image until it has loaded anew.
+    if (shown_ && _itemConfig.type == item.type && _itemConfig.id == item.id && _itemConfig.number == item.number &&
+        _itemConfig.quality == item.quality && _itemConfig.lev == item.lev) {
+        return;
+    }
+    shown_ = true;
     _itemConfig = item;
     if (_txtNumber) {
         _txtNumber->SetText(item.number != 0 ? std::to_string(item.number) : std::string());
@@ -52,6 +65,15 @@ void UIBPAwardItem::InitItem(const JCItemData& item) {
         return;
     }
     ImageRefHelperExt::SetSpriteDynamic(_imgQuality.get(), data->QualityIcon(), CItemData::QualityRoot());
+    if (item.type == static_cast<int32_t>(EType::TYPE_HERO_CARD)) {
+        SetShown(_imgIcon.get(), false);
+        SetShown(_heroCardItem.get(), true);
+        if (HeroCardItem* card = _heroCardItem.get()) {
+            card->Show(ItemLookups::Current().HeroCardData(*data), true);
+        }
+        return;
+    }
+    SetShown(_heroCardItem.get(), false);
     SetShown(_imgIcon.get(), true);
     ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), data->GetIconPath(), data->GetPathRoot());
 }
@@ -87,5 +109,56 @@ void UIBPAwardItem::SetStatus(AwardStatus status) {
 }
 
 void UIBPAwardItem::SetCntVisible(bool visible) { SetShown(_txtNumber.get(), visible); }
+
+BPAwardCellView::AwardStatus UIBPAwardItem::ESignState2AwardStatus(int32_t input) {
+    switch (input) {
+        case 0:  // UnSign
+        case 3:  // RepairSign
+            return AwardStatus::Signed;
+        case 1:  // Sign1
+        case 2:  // Sign2
+            return AwardStatus::Rewarded;
+        default:  // NotYet, Unknown and anything else
+            return AwardStatus::Unsigned;
+    }
+}
+
+void UIBPAwardItem::Awake() {
+    if (eng::Button* self = _btnSelf.get()) {
+        self->onClick.AddListener([this] { OnItemClick(); });
+    }
+}
+
+void UIBPAwardItem::Update() {
+    eng::Image* mark = _imgGetTip.get();
+    if (!mark || !mark->GameObject().ActiveInHierarchy() || _frameList.empty()) {
+        return;
+    }
+    _curTime += static_cast<float>(eng::Time::deltaTime());
+    if (_curTime <= _updateInterval) {
+        return;
+    }
+    _curTime = 0;
+    if (_curFrameIndex < 0 || static_cast<size_t>(_curFrameIndex) >= _frameList.size()) {
+        _curFrameIndex = 0;
+    }
+    ImageRefHelperExt::SetSpriteDynamic(mark, _frameList[static_cast<size_t>(_curFrameIndex)], _frameListRoot);
+    _curFrameIndex = (_curFrameIndex + 1) % static_cast<int32_t>(_frameList.size());
+}
+
+void UIBPAwardItem::OnItemClick() {
+    const eng::Vector3 pos = _imgIcon ? _imgIcon->GameObject().transform().position() : eng::Vector3{};
+    const std::shared_ptr<CItemData> data = _itemConfig.GetItemData();
+    if (!data) {
+        return;
+    }
+    if (data->Type() == EType::TYPE_HERO_CARD) {
+        CItemData::ShowHeroCardDescribe(pos, *data);
+    } else if (std::shared_ptr<PropData> prop = PropMgr::Instance()->GetPropDataWithDefault(_itemConfig.id)) {
+        UIPopItem::ShowPropDesc(pos, std::move(prop));
+    } else {
+        UIPopItem::Show(pos, data->Name() + "\n" + data->Des());
+    }
+}
 
 }  // namespace wendle

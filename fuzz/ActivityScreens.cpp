@@ -1,0 +1,151 @@
+// Fuzz target: an activity-config reply and a dirty-data push, mapped into their records and applied while the
+// activity center and its login pass page are shown. The input is the reply, a line break, then the push. Any
+// input leaves every feature tab with its function row and every award cell with the state the pass variable
+// gave it (0 to 3, or any other value stored as it came).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "activities/ActivityMgr.h"
+#include "activities/ui/ActivitiesDialogs.h"
+#include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/pass/UIActLoginBP.h"
+#include "activities/ui/pass/UIBPListItem.h"
+#include "app/AssetsLoader.h"
+#include "app/CCoroutineEngine.h"
+#include "app/CObjectManager.h"
+#include "app/Global.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCFunction.gen.h"
+#include "config/tables/PassTables.gen.h"
+#include "engine/app/Screen.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Engine.h"
+#include "engine/json/RecordMapper.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "guide/FunctionMgr.h"
+#include "net/messages/ActivityMessages.gen.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/FuzzSupport.h"
+#include "ui/framework/CUIManager.h"
+#include "util/time/UtilityTime.h"
+
+using namespace wendle;
+
+namespace {
+
+constexpr int64_t kNow = 1767600000;
+
+// The first class with the pass page, a gift code page and a pay event open while its activity is.
+constexpr const char* kFunctions = R"({"function": {
+    "10082": {"id": 10082, "extraData": {"funcID": "10082", "order": "1"}},
+    "20001": {"id": 20001, "extraData": {"funcID": "20001", "baseFuncID": "10082", "order": "1",
+              "subUiName": "UIActLoginBP"}},
+    "20002": {"id": 20002, "extraData": {"funcID": "20002", "baseFuncID": "10082", "order": "2",
+              "subUiName": "UIActActivationCode"}},
+    "10028": {"id": 10028, "extraData": {"funcID": "10028", "baseFuncID": "10082", "order": "3",
+              "subUiName": "UIActLoginBP", "activeType": "4", "activeID": "10001", "activeLevel": "0"}}}})";
+constexpr const char* kRows = R"({"battle_pass_login": {"1": {
+    "1": {"id": 1, "day": 1, "freeaward": [{"type": 21, "number": 1}], "payaward": [{"type": 22, "number": 1},
+          {"type": 22, "number": 2}]},
+    "2": {"id": 2, "day": 2, "freeaward": [{"type": 21, "number": 2}], "payaward": [{"type": 22, "number": 3}]}}}})";
+constexpr const char* kLogin = R"({"code": 0, "data": {"player": {"player_id": 10001, "user": {"id": 5001},
+    "base2": {"id": 10001, "level": 5},
+    "time_vars": {"pass_progress": {"value": 1, "values": {"1": 2, "-1": 3, "2": 1}}}}}})";
+
+struct Screens {
+    eng::Engine engine;
+    CObjectManager objs;
+    CUIManager* mgr = nullptr;
+
+    Screens() {
+        fuzz::QuietLog();
+        eng::Screen::Get().width = 800;
+        eng::Screen::Get().height = 600;
+        Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
+        Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
+        std::shared_ptr<CUIManager> m = objs.CreateSingleT<CUIManager>();
+        Global::ui_mgr() = m;
+        mgr = m.get();
+        RegisterActivitiesDialogs();
+        auto functions = eng::json::ParseRecord<JCFunction>(kFunctions);
+        fuzz::Check(functions.ok(), "the fixture's functions map");
+        std::shared_ptr<JCFunction> table = *functions;
+        FunctionMgr::Instance()->SetTableSource([table] { return table; });
+        JCManager::Instance()->AddConfig<JCBattlePassLogin>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "battle_pass_login.json", JCManager::EncodeAsset(kRows)));
+        Utility::SetServerTime(kNow);
+        ActivityMgr::InstallPort();
+        auto login = eng::json::ParseRecord<MsgRspLogin>(kLogin);
+        fuzz::Check(login.ok(), "the fixture's login maps");
+        SelfPlayerInfo::Instance()->Login(*login);
+        mgr->OpenUI("UIActNewCenter", nullptr, false);
+        for (int i = 0; i < 20 && !Page(); ++i) {
+            engine.Frame(1.0 / 30);
+        }
+        fuzz::Check(Page() != nullptr, "the pass page is attached");
+    }
+
+    [[nodiscard]] UIActNewCenter* Center() const { return mgr->Get<UIActNewCenter>(); }
+    [[nodiscard]] UIActLoginBP* Page() const {
+        UIActNewCenter* center = Center();
+        if (!center) {
+            return nullptr;
+        }
+        auto it = center->FunAttachs().find(20001);
+        return it == center->FunAttachs().end() ? nullptr : dynamic_cast<UIActLoginBP*>(it->second.get());
+    }
+
+    void Check() const {
+        UIActNewCenter* center = Center();
+        fuzz::Check(center != nullptr, "the center stays open");
+        for (int32_t id : center->ActFunIds()) {
+            fuzz::Check(FunctionMgr::Instance()->GetFunctionCfg(id) != nullptr, "every tab has its function row");
+        }
+        UIActLoginBP* page = Page();
+        const auto var = SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar("pass_progress");
+        if (!page || !page->GameObject().ActiveInHierarchy() || !var || !var->values) {
+            return;
+        }
+        for (const auto& [key, value] : *var->values) {
+            if (key == 0 || key < -1000 || key > 1000) {
+                continue;
+            }
+            auto row = page->Core().Rows().find(key > 0 ? key : -key);
+            if (row == page->Core().Rows().end() || !row->second) {
+                continue;
+            }
+            const UIBPAwardItem* cell =
+                key > 0 ? row->second->_normalAwardItem.get() : row->second->_advanceAwardItem1.get();
+            fuzz::Check(cell && static_cast<int32_t>(cell->Status()) == value,
+                        "every cell holds the state the variable gave it");
+        }
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Screens screens;
+    const std::string_view text = fuzz::AsText(data, size);
+    const size_t cut = text.find('\n');
+    const std::string_view reply = text.substr(0, cut);
+    const std::string_view push = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+    if (auto rsp = eng::json::ParseRecord<MsgRspGetActivityConfig>(reply);
+        rsp && (*rsp)->data && (*rsp)->data->configs) {
+        (void)ActivityMgr::Instance()->InitConfigFromServer(*(*rsp)->data->configs);
+        // The tabs rebuild as a pay event's end rebuilds them.
+        CEventManager::FireEvent(EventSender(nullptr), CEvent::ActEndEvent());
+    }
+    if (auto dirty = eng::json::ParseRecord<CJsonDirtyPlayerData>(push); dirty) {
+        (*dirty)->NotifyDirtyPlayerData();
+    }
+    screens.engine.Frame(1.0 / 30);
+    screens.Check();
+    return 0;
+}

@@ -1,0 +1,30 @@
+// The registration of the activity screens' dialogs and pages.
+#include "activities/ui/ActivitiesDialogs.h"
+
+#include "activities/ui/cdk/UIActActivationCode.h"
+#include "activities/ui/cdk/UIActivationCodeDialog.h"
+#include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/newbie/UIActNewbieProtection.h"
+#include "activities/ui/newbie/UINewbieProtectionDialog.h"
+#include "activities/ui/pass/UIActLoginBP.h"
+#include "activities/ui/pass/UIBPDialog.h"
+
+namespace wendle {
+
+void RegisterActivitiesDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The activity center and its feature tab.
+    UIActNewCenter::RegisterClass();
+    // Gift codes, dialog and page.
+    UIActivationCodeDialog::RegisterClass();
+    UIActActivationCode::RegisterClass();
+    // The login pass, dialog and page.
+    UIBPDialog::RegisterClass();
+    UIActLoginBP::RegisterClass();
+    // Newbie protection, dialog and page.
+    UINewbieProtectionDialog::RegisterClass();
+    UIActNewbieProtection::RegisterClass();
+}
+
+}  // namespace wendle

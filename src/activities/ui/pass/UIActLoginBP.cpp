@@ -1,0 +1,22 @@
+// The login pass page: its widgets and its rows' end.
+#include "activities/ui/pass/UIActLoginBP.h"
+
+#include "activities/ui/pass/PassWidgets.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+void UIActLoginBP::RegisterClass() {
+    DialogRegistry::Register<UIActLoginBP, UIAttach>(kResKey, true, pass::Widgets(false));
+}
+
+void UIActLoginBP::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }
+
+void UIActLoginBP::Dispose(bool disposing) {
+    (void)disposing;
+    core_.Dispose();
+}
+
+}  // namespace wendle
