@@ -1,6 +1,8 @@
 // The registration of the alliance's dialogs.
 #include "alliance/ui/AllianceDialogs.h"
 
+#include "alliance/ui/city/UIAllianceCity.h"
+#include "alliance/ui/city/UIAllianceCityMain.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 
@@ -9,6 +11,9 @@ namespace wendle {
 void RegisterAllianceDialogs() {
     // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
 
+    // The alliance city: its tab (declared before the alliance dialog places its panels) and its screen.
+    UIAllianceCity::RegisterType();
+    UIAllianceCityMain::RegisterClass();
     // The alliance dialog with its start panel and information tabs.
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.
