@@ -40,7 +40,6 @@ WENDLE_CITY_STAND_IN(UIAllianceDoAction);
 WENDLE_CITY_STAND_IN(UIAllianceContribute);
 WENDLE_CITY_STAND_IN(UIAllianceStore);
 WENDLE_CITY_STAND_IN(UIAllianceHelp);
-WENDLE_CITY_STAND_IN(UIAllianceBuildInfo);
 #undef WENDLE_CITY_STAND_IN
 
 template <class T>
@@ -55,7 +54,6 @@ inline void RegisterStandIns() {
     StandIn<UIAllianceContribute>("UIAllianceContribute");
     StandIn<UIAllianceStore>("UIAllianceStore");
     StandIn<UIAllianceHelp>("UIAllianceHelp");
-    StandIn<UIAllianceBuildInfo>("UIAllianceBuildInfo");
 }
 
 /// Enters a config table from its JSON text as the config load would.
@@ -111,25 +109,38 @@ protected:
     CityUiTest() { city::RegisterStandIns(); }
 
     void SetUp() override {
+        // The centre's level-3 row costs 100 points, the stock; the altar's next level needs a centre at level 5,
+        // the satellite's costs a million points.
         city::AddTable<JCCityBuilding>(
             R"({"city_building":{)"
-            R"("151":{"id":151,"model":151,"hp":[100,200,300],"costs":[{"time":60,"r14":10},{"time":60,"r14":10},)"
-            R"({"time":60,"r14":10},{"time":60,"r14":10},{},{},{},{},{},{}]},)"
+            R"("151":{"id":151,"model":151,"hp":[100,200,300,400,500,600,700,800,900,1000],"costs":[{"time":60},)"
+            R"({"time":60},{"time":60},{"time":3600,"r14":100},{},{},{},{},{},{}]},)"
             R"("152":{"id":152,"model":152,"costs":[{"time":36000},{"time":36000},{"time":36000}]},)"
-            R"("153":{"id":153,"model":11,"costs":[{"time":600},{"time":600},{"time":600}]},)"
+            R"("153":{"id":153,"model":11,"costs":[{"time":600},{"time":600,"r14":1000000},{"time":600}]},)"
             R"("154":{"id":154,"model":154,"costs":[{"time":600},{"time":600}]},)"
-            R"("155":{"id":155,"model":155,"costs":[{},{}]}}})");
-        city::AddTable<JCAllianceCenter>(
-            R"({"union_command_center":{"3":{"consumption_per_hour":100},"7":{"consumption_per_hour":150}}})");
+            R"("155":{"id":155,"model":155,"costs":[{},{"re":[[151,1,5]],"r14":10}]}}})");
+        // Ten levels; the hourly cost is 100 at level 3 and 150 at level 7; free worship from level 2 to 4 only.
+        std::string centre = R"({"union_command_center":{)";
+        for (int level = 1; level <= 10; ++level) {
+            const int cost = level == 3 ? 100 : level == 7 ? 150 : level * 10;
+            centre += (level > 1 ? "," : "") + std::string("\"") + std::to_string(level) + R"(":{"max_member":)" +
+                      std::to_string(level * 5) + R"(,"consumption_per_hour":)" + std::to_string(cost) +
+                      R"(,"free_worship":)" + (level >= 2 && level <= 4 ? "true" : "false") + "}";
+        }
+        city::AddTable<JCAllianceCenter>(centre + "}}");
         DialogsPort::Install(dialogs);
         ASSERT_TRUE(net.Start("alliance-city-ui.json"));
         net.Plug<AllianceMgr>();
         ASSERT_TRUE(net.LogIn());
         InstallDialogPort();
         BagMgr::Install();
+        AllianceMgr::InstallPort();
         ASSERT_TRUE(LoadCity());
     }
-    void TearDown() override { BagMgrPort::Install(nullptr); }
+    void TearDown() override {
+        AlliancePort::Install(nullptr);
+        BagMgrPort::Install(nullptr);
+    }
 
     /// Asks for the own alliance and waits until its record and the gift list that follows are in.
     ::testing::AssertionResult LoadCity() {
