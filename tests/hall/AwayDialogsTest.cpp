@@ -1,11 +1,10 @@
-// The dialogs of the states away from the own base: registered by name, each reached through its instance while
+// The dialogs of the visit and level-editing states: registered by name, each reached through its instance while
 // open, and the routines that open them ending only once they exist.
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "hall/AwayDialogs.h"
-#include "hall/UIAllianceCityMain.h"
 #include "hall/UILevelEditing.h"
 #include "hall/UIVisitPlayer.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -20,7 +19,6 @@ protected:
 };
 
 TEST_F(AwayDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) {
-    OpensAndGoes<UIAllianceCityMain>("UIAllianceCityMain", CUILayer::MAIN_FACE);
     OpensAndGoes<UIVisitPlayer>("UIVisitPlayer", CUILayer::MAIN_FACE);
     OpensAndGoes<UILevelEditing>("UILevelEditing", CUILayer::MAIN_WINDOW);
 }

@@ -1,5 +1,5 @@
-// The recording panels of the alliance screen tests, registered under the names of the tabs' panels before any
-// test registers the alliance dialog.
+// The recording panels of the alliance screen tests, registered under the names of the tabs' panels that have no
+// screen of their own yet, before any test registers the alliance dialog.
 #include "alliance/ui/AllianceUiFixture.h"
 
 #include "alliance/ui/UIAlliance.h"
@@ -11,7 +11,6 @@ namespace {
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
         table.Register<RecordingTabPanel<0>>("UIAllianceBaseInfo");
-        table.Register<RecordingTabPanel<1>>("UIAllianceCity");
         table.Register<RecordingTabPanel<2>>("UIAllianceBoss");
         table.Register<RecordingTabPanel<3>>("UIAllianceWarCom");
         table.Register<RecordingTabPanel<4>>("UIAllianceMessage");

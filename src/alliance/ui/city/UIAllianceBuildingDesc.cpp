@@ -1,0 +1,124 @@
+// The alliance building's level table: its widgets, headers and rows.
+#include "alliance/ui/city/UIAllianceBuildingDesc.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "alliance/ui/city/UIAllianceBuildingBuffItem.h"
+#include "base/buildings/AllianceBuildingData.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+
+void UIAllianceBuildingDesc::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec header{"goHeaders/goTitle", K::Txt, {}};
+    header.inactive = true;
+    eng::WidgetSpec row{"goBuffContent/goBuffItem", K::Registered, "UIAllianceBuildingBuffItem"};
+    row.inactive = true;
+    std::vector<eng::WidgetSpec> w = {
+        {"txtTitle", K::Txt, {}}, {"goHeaders", K::Go, {}},  std::move(header),        {"goBuffContent", K::Go, {}},
+        std::move(row),           {"btnReturn", K::Btn, {}}, {"btnClose", K::Btn, {}}, {"imgMask", K::Img, {}},
+    };
+    DialogRegistry::Register<UIAllianceBuildingDesc, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIAllianceBuildingDesc::Awake() {
+    SingleInstanceUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
+    _goTitle = _uiLink->Get("goTitle");
+    _goBuffContent = _uiLink->Get("goBuffContent");
+    _goBuffItem = _uiLink->Get<UIAllianceBuildingBuffItem>("goBuffItem");
+    for (const char* name : {"btnReturn", "btnClose", "imgMask"}) {
+        _uiLink->AddClickEvent(name, UILink::ClickHandler([this] { Dispose(); }));
+    }
+    // The templates are only patterns for the headers and rows.
+    if (_goTitle) {
+        _goTitle->SetActive(false);
+    }
+    if (_goBuffItem) {
+        _goBuffItem->GameObject().SetActive(false);
+    }
+}
+
+void UIAllianceBuildingDesc::OnUIEnable() {
+    const auto* payload =
+        uicontext ? std::any_cast<std::shared_ptr<AllianceBuildingData>>(&uicontext->customContex) : nullptr;
+    if (!payload || !*payload) {
+        return;
+    }
+    _showBuildingData = *payload;
+    ShowContent();
+}
+
+void UIAllianceBuildingDesc::ShowContent() {
+    if (!_showBuildingData) {
+        return;
+    }
+    if (_txtTitle) {
+        _txtTitle->SetText(_showBuildingData->GetSelfNameLv());
+    }
+    _buffData = _showBuildingData->GetBuildingBuffData();
+    if (_buffData && !_buffData->empty()) {
+        InitTitle();
+        InitBuffList();
+    }
+}
+
+void UIAllianceBuildingDesc::InitTitle() {
+    for (eng::SceneObject* header : _listTitleItem) {
+        header->SetActive(false);
+    }
+    const size_t levels = _buffData->front().buffData.size();
+    for (size_t i = 1; i <= levels; ++i) {
+        eng::SceneObject* header = i <= _listTitleItem.size() ? _listTitleItem[i - 1] : nullptr;
+        if (!header) {
+            header = _goTitle
+                         ? eng::Instantiate(*_goTitle, _goTitle->parent() ? &_goTitle->parent()->transform() : nullptr)
+                         : nullptr;
+            if (!header) {
+                return;
+            }
+            _listTitleItem.push_back(header);
+        }
+        header->SetActive(true);
+        if (auto* label = header->GetComponentInChildren<eng::Text>(true)) {
+            label->SetText(text::Format("LV.{0}", static_cast<int64_t>(i)));
+        }
+    }
+}
+
+void UIAllianceBuildingDesc::InitBuffList() {
+    for (UIAllianceBuildingBuffItem* row : _listBuffItem) {
+        row->GameObject().SetActive(false);
+    }
+    for (size_t i = 0; i < _buffData->size(); ++i) {
+        UIAllianceBuildingBuffItem* row = i < _listBuffItem.size() ? _listBuffItem[i] : nullptr;
+        if (!row) {
+            eng::SceneObject* copy = _goBuffItem && _goBuffContent
+                                         ? eng::Instantiate(_goBuffItem->GameObject(), &_goBuffContent->transform())
+                                         : nullptr;
+            row = copy ? copy->GetComponent<UIAllianceBuildingBuffItem>() : nullptr;
+            if (!row) {
+                return;
+            }
+            _listBuffItem.push_back(row);
+        }
+        row->GameObject().SetActive(true);
+        row->Show((*_buffData)[i]);
+    }
+}
+
+}  // namespace wendle
