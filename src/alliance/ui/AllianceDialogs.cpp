@@ -14,8 +14,10 @@
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWarChangePerson.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
+#include "alliance/ui/war/UIAllianceWarPlayer.h"
 #include "alliance/ui/war/UIAllianceWarPopUp.h"
 #include "alliance/ui/war/UIAllianceWarRewardSend.h"
 #include "alliance/ui/war/UIAllianceWarStorage.h"
@@ -53,6 +55,9 @@ void RegisterAllianceDialogs() {
     // The alliance war's own chat window and store.
     UIChatGVG::RegisterClass();
     UIMultiStoreDialogUnionWar::RegisterClass();
+    // The alliance war's fighter count and fighter list.
+    UIAllianceWarChangePerson::RegisterClass();
+    UIAllianceWarPlayer::RegisterClass();
 }
 
 }  // namespace wendle

@@ -170,11 +170,11 @@ TEST_F(UIAllianceWarTest, TheLeaderWithoutFightersSetsTheirNumberInAnyStage) {
     for (EAllianceWarState s : {EAllianceWarState::Join, EAllianceWarState::Battle}) {
         SCOPED_TRACE(static_cast<int>(s));
         Stage(s, 100, 0);
-        const int before = Opened("UIAllianceWarChangePerson");
         ASSERT_NE(Open(), nullptr);
-        ASSERT_TRUE(Until([&] { return Opened("UIAllianceWarChangePerson") == before + 1; }));
+        ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarChangePerson") != nullptr; }));
         mgr->Get("UIAllianceWarChangePerson")->Dispose();
         UIAllianceWar::Instance()->Dispose();
+        h.Frame();
     }
     // With fighters set, nothing opens.
     Stage(EAllianceWarState::Join, 100, 3);
@@ -216,7 +216,7 @@ TEST_F(UIAllianceWarTest, ThePrepareButtonGoesToTheDefenceEditorOfTheWarLayout) 
     EXPECT_EQ(tap.Count<CEvent::GoBattleEditorMap>(), 1u);
     // The member button opens the roster.
     Press(LinkOf(*panel).Get<eng::Button>("btnMember"));
-    EXPECT_TRUE(Until([] { return Opened("UIAllianceWarPlayer") == 1; }));
+    EXPECT_TRUE(Until([&] { return ShownDialog("UIAllianceWarPlayer") != nullptr; }));
 }
 
 }  // namespace

@@ -19,18 +19,14 @@ public:
 #define WENDLE_WAR_PROBE(NAME) \
     class NAME final : public WarDialogProbe {}
 
-WENDLE_WAR_PROBE(UIAllianceWarChangePerson);
 WENDLE_WAR_PROBE(UIAllianceWarBattle);
-WENDLE_WAR_PROBE(UIAllianceWarPlayer);
 
 #undef WENDLE_WAR_PROBE
 
 /// Registers the stand-ins by their short names (once per process).
 inline void RegisterWarDialogProbes() {
     const std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnClose"});
-    DialogRegistry::Register<UIAllianceWarChangePerson, CGameUI>("Test/UIAllianceWarChangePerson", true, widgets);
     DialogRegistry::Register<UIAllianceWarBattle, CGameUI>("Test/UIAllianceWarBattle", true, widgets);
-    DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>("Test/UIAllianceWarPlayer", true, widgets);
 }
 
 }  // namespace wendle::test
