@@ -106,9 +106,11 @@ TEST_F(UIAllianceWarTest, EachStageShowsItsPanelAndTheNextStageHidesThePreviousO
     EXPECT_TRUE(Shown(self->_goInfo.get()));
     EXPECT_EQ(TextOf(self->_txtName.get()), "[S5]Ab Wolves");
     EXPECT_EQ(TextOf(self->_txtHistory.get()), "T:won 2 of 3");
-    // A stage without a panel (the sign-up list's own screen is not here) keeps what is shown.
+    // Back to the sign-up stage: its panel replaces the match panel.
     Stage(EAllianceWarState::Prepare);
-    EXPECT_EQ(hub->CurShowCom(), match);
+    ASSERT_NE(hub->StagePanel(EAllianceWarState::Prepare), nullptr);
+    EXPECT_EQ(hub->CurShowCom(), hub->StagePanel(EAllianceWarState::Prepare));
+    EXPECT_FALSE(match->GameObject().ActiveSelf());
 }
 
 TEST_F(UIAllianceWarTest, TheCountdownIsNotClampedAndTheSameStageAgainRestartsItAndRepeatsTheRequests) {
