@@ -14,6 +14,7 @@
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWarBattleTip.h"
 #include "alliance/ui/war/UIAllianceWarChangePerson.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
@@ -55,7 +56,8 @@ void RegisterAllianceDialogs() {
     // The alliance war's own chat window and store.
     UIChatGVG::RegisterClass();
     UIMultiStoreDialogUnionWar::RegisterClass();
-    // The alliance war's fighter count and fighter list.
+    // The alliance war's fighter count, fighter list and battle map's fighter pop-up.
+    UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();
 }

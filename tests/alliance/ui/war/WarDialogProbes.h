@@ -20,7 +20,6 @@ public:
     class NAME final : public WarDialogProbe {}
 
 WENDLE_WAR_PROBE(UIAllianceWarBattle);
-WENDLE_WAR_PROBE(UIAllianceWarBattleTip);
 
 #undef WENDLE_WAR_PROBE
 
@@ -28,7 +27,6 @@ WENDLE_WAR_PROBE(UIAllianceWarBattleTip);
 inline void RegisterWarDialogProbes() {
     const std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnClose"});
     DialogRegistry::Register<UIAllianceWarBattle, CGameUI>("Test/UIAllianceWarBattle", true, widgets);
-    DialogRegistry::Register<UIAllianceWarBattleTip, CGameUI>("Test/UIAllianceWarBattleTip", true, widgets);
 }
 
 }  // namespace wendle::test
