@@ -14,6 +14,7 @@
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWarBattle.h"
 #include "alliance/ui/war/UIAllianceWarBattleTip.h"
 #include "alliance/ui/war/UIAllianceWarChangePerson.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
@@ -56,7 +57,8 @@ void RegisterAllianceDialogs() {
     // The alliance war's own chat window and store.
     UIChatGVG::RegisterClass();
     UIMultiStoreDialogUnionWar::RegisterClass();
-    // The alliance war's fighter count, fighter list and battle map's fighter pop-up.
+    // The alliance war's fighter count, fighter list, battle map and its fighter pop-up.
+    UIAllianceWarBattle::RegisterClass();
     UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();

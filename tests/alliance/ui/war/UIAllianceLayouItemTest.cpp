@@ -11,7 +11,6 @@
 #include "alliance/ui/war/UIAllianceLayouItem.h"
 #include "alliance/ui/war/UIAllianceLayouPlayerItem.h"
 #include "alliance/ui/war/UIAllianceWarUnionInfo.h"
-#include "alliance/ui/war/WarDialogProbes.h"
 #include "alliance/ui/war/WarSignUpFixture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +34,6 @@ constexpr int64_t kFought = 7002;
 class UIAllianceLayouItemTest : public WarSignUpTest {
 protected:
     UIAllianceLayouItemTest() {
-        RegisterWarDialogProbes();
         texts.texts["ui_alliance_war_83"] = "T:our attacks {0}";
         texts.texts["ui_alliance_war_84"] = "T:their attacks {0}";
     }

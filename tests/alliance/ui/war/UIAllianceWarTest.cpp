@@ -14,7 +14,6 @@
 #include "alliance/ui/war/UIAllianceWarStageActivityEndCom.h"
 #include "alliance/ui/war/UIAllianceWarStageInfoCom.h"
 #include "alliance/ui/war/UIAllianceWarUnoionLogItem.h"
-#include "alliance/ui/war/WarDialogProbes.h"
 #include "battle/session/BattleMgr.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -29,7 +28,6 @@ namespace {
 class UIAllianceWarTest : public AllianceUiTest {
 protected:
     UIAllianceWarTest() {
-        RegisterWarDialogProbes();
         texts.texts["ui_alliance_war_8"] = "T:left {0}";
         texts.texts["ui_alliance_war_56"] = "T:cycle {0}";
         texts.texts["ui_alliance_war_42"] = "T:won {0} of {1}";
@@ -56,10 +54,6 @@ protected:
     static UILink& LinkOf(eng::Component& panel) { return *panel.GetComponent<UILink>(); }
     static UIAllianceWarStageInfoCom* Header(eng::Component& panel) {
         return LinkOf(panel).Get<UIAllianceWarStageInfoCom>("goStageInfo");
-    }
-    static int Opened(const char* name) {
-        auto* probe = dynamic_cast<WarDialogProbe*>(CUIManager::Current()->Get(name));
-        return probe ? probe->enables : 0;
     }
 };
 
@@ -188,7 +182,7 @@ TEST_F(UIAllianceWarTest, TheLeaderWithoutFightersSetsTheirNumberInAnyStage) {
 TEST_F(UIAllianceWarTest, TheAutoShowFlagOpensTheBattleScreenOnceInTheBattleStage) {
     Stage(EAllianceWarState::Battle);
     ASSERT_NE(Open({true}), nullptr);
-    ASSERT_TRUE(Until([] { return Opened("UIAllianceWarBattle") == 1; }));
+    ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarBattle") != nullptr; }));
     mgr->Get("UIAllianceWarBattle")->Dispose();
     EXPECT_FALSE(UIAllianceWar::Instance()->IsAutoShowMap());
     Stage(EAllianceWarState::Battle);
@@ -201,7 +195,7 @@ TEST_F(UIAllianceWarTest, TheAutoShowFlagOpensTheBattleScreenOnceInTheBattleStag
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->IsAutoShowMap());
     Stage(EAllianceWarState::Battle);
-    ASSERT_TRUE(Until([] { return Opened("UIAllianceWarBattle") == 1; }));
+    ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarBattle") != nullptr; }));
 }
 
 TEST_F(UIAllianceWarTest, ThePrepareButtonGoesToTheDefenceEditorOfTheWarLayout) {
