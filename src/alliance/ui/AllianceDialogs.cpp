@@ -18,8 +18,12 @@
 #include "alliance/ui/city/UIAllianceCityMain.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
+#include "alliance/ui/war/UIAllianceWarBattle.h"
+#include "alliance/ui/war/UIAllianceWarBattleTip.h"
+#include "alliance/ui/war/UIAllianceWarChangePerson.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
+#include "alliance/ui/war/UIAllianceWarPlayer.h"
 #include "alliance/ui/war/UIAllianceWarPopUp.h"
 #include "alliance/ui/war/UIAllianceWarRewardSend.h"
 #include "alliance/ui/war/UIAllianceWarStorage.h"
@@ -63,6 +67,11 @@ void RegisterAllianceDialogs() {
     // The alliance war's own chat window and store.
     UIChatGVG::RegisterClass();
     UIMultiStoreDialogUnionWar::RegisterClass();
+    // The alliance war's fighter count, fighter list, battle map and its fighter pop-up.
+    UIAllianceWarBattle::RegisterClass();
+    UIAllianceWarBattleTip::RegisterClass();
+    UIAllianceWarChangePerson::RegisterClass();
+    UIAllianceWarPlayer::RegisterClass();
 }
 
 }  // namespace wendle

@@ -14,6 +14,7 @@
 #include "alliance/ui/war/UIAllianceWarStageEndCom.h"
 #include "alliance/ui/war/UIAllianceWarStageJoinCom.h"
 #include "alliance/ui/war/UIAllianceWarStageMatchCom.h"
+#include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
@@ -63,12 +64,63 @@ void AddPanel(std::vector<eng::WidgetSpec>& w, const std::string& path, const ch
     }
 }
 
+/// The rows of the sign-up panel: its lines and tools, the roster's row template with its state groups, and the own
+/// row whose widgets are its layout fields.
+void AddPreparePanel(std::vector<eng::WidgetSpec>& w) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    const std::string at = "goPrepare";
+    w.push_back(
+        UILink::NestedSpec(at,
+                           {"goStageInfo", "txtJoinTip", "txtApplyTip", "txtLockTip", "btnLock", "btnChange",
+                            "goPlayerTemp", "goPlayerContent", "goPlayerList", "goPlayerSelf", "goFail", "goInfo"},
+                           {"UIAllianceWarStagePrepareCom"}));
+    w.push_back({at + "/goStageInfo", K::Registered, "UIAllianceWarStageInfoCom"});
+    for (const char* name : {"txtJoinTip", "txtApplyTip", "txtLockTip", "btnLock", "btnChange", "goFail", "goInfo"}) {
+        w.push_back({at + "/" + name, eng::WidgetKindOf(name), {}});
+    }
+    w.push_back({at + "/goPlayerList", K::Registered, "ScrollViewEx"});
+    w.push_back({at + "/goPlayerContent", K::Go, {}});
+    const std::vector<std::string> row = {"txtUserLv",
+                                          "txtUserName",
+                                          "txtScore",
+                                          "goJoin/btnJoin",
+                                          "goJoin/btnJoinCancel",
+                                          "goApply/btnApplyWish",
+                                          "goApply/btnApplyConfirm",
+                                          "goApply/btnApplyCancel",
+                                          "goNone/btnNoneConfirm",
+                                          "goNone/btnNoneApply"};
+    const std::string temp = at + "/goPlayerTemp";
+    w.push_back(UILink::NestedSpec(temp, row, {"UIAllianceWarPlayerListItem"}, true));
+    for (const char* group : {"goJoin", "goApply", "goNone"}) {
+        w.push_back({temp + "/" + group, K::Go, {}});
+    }
+    for (const std::string& name : row) {
+        w.push_back({temp + "/" + name, eng::WidgetKindOf(name.substr(name.rfind('/') + 1)), {}});
+    }
+    const std::string self = at + "/goPlayerSelf";
+    eng::WidgetSpec selfCom{self, K::Registered, "UIAllianceWarPlayerSelfCom"};
+    selfCom.values = {
+        {"_txtLv", V::String(self + "/txtUserLv")},           {"_txtName", V::String(self + "/txtUserName")},
+        {"_txtScore", V::String(self + "/txtScore")},         {"_btnJoin", V::String(self + "/goJoin/btnJoin")},
+        {"_btnApply", V::String(self + "/goApply/btnApply")}, {"_btnNone", V::String(self + "/goNone/btnNone")}};
+    w.push_back(std::move(selfCom));
+    for (const char* name : {"txtUserLv", "txtUserName", "txtScore", "goJoin", "goApply", "goNone"}) {
+        w.push_back({self + "/" + name, eng::WidgetKindOf(name), {}});
+    }
+    for (const char* name : {"goJoin/btnJoin", "goApply/btnApply", "goNone/btnNone"}) {
+        w.push_back({self + "/" + name, K::Btn, {}});
+    }
+}
+
 }  // namespace
 
 void UIAllianceWar::RegisterClass() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}}, {"imgMask", K::Img, {}}};
     AddPanel(w, "goJoin", "UIAllianceWarStageJoinCom", {"goStageInfo"});
+    AddPreparePanel(w);
     AddPanel(w, "goMatch", "UIAllianceWarStageMatchCom", {"goStageInfo", "goSelf", "txtCycle", "btnMember"});
     AddPanel(w, "goBattlePrepare", "UIAllianceWarStageBattlePrepareCom",
              {"goStageInfo", "goSelf", "goTarget", "txtCycle", "btnMember", "btnPrepare"});
@@ -89,6 +141,7 @@ void UIAllianceWar::Awake() {
         return;
     }
     _stageInfo[EAllianceWarState::Join] = _uiLink->Get<UIAllianceWarStageJoinCom>("goJoin");
+    _stageInfo[EAllianceWarState::Prepare] = _uiLink->Get<UIAllianceWarStagePrepareCom>("goPrepare");
     _stageInfo[EAllianceWarState::Match] = _uiLink->Get<UIAllianceWarStageMatchCom>("goMatch");
     _stageInfo[EAllianceWarState::BattlePrepare] = _uiLink->Get<UIAllianceWarStageBattlePrepareCom>("goBattlePrepare");
     _stageInfo[EAllianceWarState::Battle] = _uiLink->Get<UIAllianceWarStageBattleCom>("goBattle");

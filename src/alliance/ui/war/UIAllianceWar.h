@@ -38,7 +38,7 @@ public:
     [[nodiscard]] AllianceWarStageCom* CurShowCom() const { return _curShowCom; }
     [[nodiscard]] EAllianceWarState CurState() const { return _curState; }
     [[nodiscard]] bool IsAutoShowMap() const { return _isAutoShowMap; }
-    /// The panel of a stage, or null (the Prepare panel comes with its own screen).
+    /// The panel of a stage, or null.
     [[nodiscard]] AllianceWarStageCom* StagePanel(EAllianceWarState state) const;
 
 protected:

@@ -14,7 +14,6 @@
 #include "alliance/ui/war/UIAllianceWarStageActivityEndCom.h"
 #include "alliance/ui/war/UIAllianceWarStageInfoCom.h"
 #include "alliance/ui/war/UIAllianceWarUnoionLogItem.h"
-#include "alliance/ui/war/WarDialogProbes.h"
 #include "battle/session/BattleMgr.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -29,7 +28,6 @@ namespace {
 class UIAllianceWarTest : public AllianceUiTest {
 protected:
     UIAllianceWarTest() {
-        RegisterWarDialogProbes();
         texts.texts["ui_alliance_war_8"] = "T:left {0}";
         texts.texts["ui_alliance_war_56"] = "T:cycle {0}";
         texts.texts["ui_alliance_war_42"] = "T:won {0} of {1}";
@@ -56,10 +54,6 @@ protected:
     static UILink& LinkOf(eng::Component& panel) { return *panel.GetComponent<UILink>(); }
     static UIAllianceWarStageInfoCom* Header(eng::Component& panel) {
         return LinkOf(panel).Get<UIAllianceWarStageInfoCom>("goStageInfo");
-    }
-    static int Opened(const char* name) {
-        auto* probe = dynamic_cast<WarDialogProbe*>(CUIManager::Current()->Get(name));
-        return probe ? probe->enables : 0;
     }
 };
 
@@ -106,9 +100,11 @@ TEST_F(UIAllianceWarTest, EachStageShowsItsPanelAndTheNextStageHidesThePreviousO
     EXPECT_TRUE(Shown(self->_goInfo.get()));
     EXPECT_EQ(TextOf(self->_txtName.get()), "[S5]Ab Wolves");
     EXPECT_EQ(TextOf(self->_txtHistory.get()), "T:won 2 of 3");
-    // A stage without a panel (the sign-up list's own screen is not here) keeps what is shown.
+    // Back to the sign-up stage: its panel replaces the match panel.
     Stage(EAllianceWarState::Prepare);
-    EXPECT_EQ(hub->CurShowCom(), match);
+    ASSERT_NE(hub->StagePanel(EAllianceWarState::Prepare), nullptr);
+    EXPECT_EQ(hub->CurShowCom(), hub->StagePanel(EAllianceWarState::Prepare));
+    EXPECT_FALSE(match->GameObject().ActiveSelf());
 }
 
 TEST_F(UIAllianceWarTest, TheCountdownIsNotClampedAndTheSameStageAgainRestartsItAndRepeatsTheRequests) {
@@ -170,11 +166,11 @@ TEST_F(UIAllianceWarTest, TheLeaderWithoutFightersSetsTheirNumberInAnyStage) {
     for (EAllianceWarState s : {EAllianceWarState::Join, EAllianceWarState::Battle}) {
         SCOPED_TRACE(static_cast<int>(s));
         Stage(s, 100, 0);
-        const int before = Opened("UIAllianceWarChangePerson");
         ASSERT_NE(Open(), nullptr);
-        ASSERT_TRUE(Until([&] { return Opened("UIAllianceWarChangePerson") == before + 1; }));
+        ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarChangePerson") != nullptr; }));
         mgr->Get("UIAllianceWarChangePerson")->Dispose();
         UIAllianceWar::Instance()->Dispose();
+        h.Frame();
     }
     // With fighters set, nothing opens.
     Stage(EAllianceWarState::Join, 100, 3);
@@ -186,7 +182,7 @@ TEST_F(UIAllianceWarTest, TheLeaderWithoutFightersSetsTheirNumberInAnyStage) {
 TEST_F(UIAllianceWarTest, TheAutoShowFlagOpensTheBattleScreenOnceInTheBattleStage) {
     Stage(EAllianceWarState::Battle);
     ASSERT_NE(Open({true}), nullptr);
-    ASSERT_TRUE(Until([] { return Opened("UIAllianceWarBattle") == 1; }));
+    ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarBattle") != nullptr; }));
     mgr->Get("UIAllianceWarBattle")->Dispose();
     EXPECT_FALSE(UIAllianceWar::Instance()->IsAutoShowMap());
     Stage(EAllianceWarState::Battle);
@@ -199,7 +195,7 @@ TEST_F(UIAllianceWarTest, TheAutoShowFlagOpensTheBattleScreenOnceInTheBattleStag
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->IsAutoShowMap());
     Stage(EAllianceWarState::Battle);
-    ASSERT_TRUE(Until([] { return Opened("UIAllianceWarBattle") == 1; }));
+    ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceWarBattle") != nullptr; }));
 }
 
 TEST_F(UIAllianceWarTest, ThePrepareButtonGoesToTheDefenceEditorOfTheWarLayout) {
@@ -216,7 +212,7 @@ TEST_F(UIAllianceWarTest, ThePrepareButtonGoesToTheDefenceEditorOfTheWarLayout) 
     EXPECT_EQ(tap.Count<CEvent::GoBattleEditorMap>(), 1u);
     // The member button opens the roster.
     Press(LinkOf(*panel).Get<eng::Button>("btnMember"));
-    EXPECT_TRUE(Until([] { return Opened("UIAllianceWarPlayer") == 1; }));
+    EXPECT_TRUE(Until([&] { return ShownDialog("UIAllianceWarPlayer") != nullptr; }));
 }
 
 }  // namespace

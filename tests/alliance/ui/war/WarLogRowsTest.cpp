@@ -9,7 +9,6 @@
 #include "alliance/ui/AllianceUiFixture.h"
 #include "alliance/ui/war/UIAllianceWarLogBattleItem.h"
 #include "alliance/ui/war/UIAllianceWarUnoionLogItem.h"
-#include "alliance/ui/war/WarDialogProbes.h"
 #include "battle/session/BattleMgr.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -27,10 +26,7 @@ namespace {
 
 class WarLogRowsTest : public AllianceUiTest {
 protected:
-    WarLogRowsTest() {
-        RegisterWarDialogProbes();
-        texts.texts["ui_alliance_war_98"] = "T:damage {0}%";
-    }
+    WarLogRowsTest() { texts.texts["ui_alliance_war_98"] = "T:damage {0}%"; }
     /// A row of `type` made from its layout fields (with `extra` widgets) under a canvas of its own.
     template <class T>
     T* Make(const char* type, std::vector<eng::WidgetSpec> extra = {},

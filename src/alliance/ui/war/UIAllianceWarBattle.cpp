@@ -1,0 +1,240 @@
+// The alliance war's battle map: its rows, banners and fighters, its buttons and its chat strip.
+#include "alliance/ui/war/UIAllianceWarBattle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "alliance/AllianceWarMgr.h"
+#include "alliance/ChatMgr.h"
+#include "alliance/ui/war/UIAllianceLayouItem.h"
+#include "alliance/ui/war/UIAllianceWarUnionInfo.h"
+#include "app/ports/FeatureGatePorts.h"
+#include "battle/session/BattleMgr.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "hall/UIHallMainLastChat.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+
+namespace wendle {
+namespace {
+
+constexpr int32_t kUnionChatTab = 1;
+
+void OpenWaiting(const char* name, std::shared_ptr<UIContex> context = nullptr) {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI(name, std::move(context), true);
+    }
+}
+
+}  // namespace
+
+void UIAllianceWarBattle::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}},
+                                      {"btnDetail", K::Btn, {}},
+                                      {"btnDeploy", K::Btn, {}},
+                                      {"btnHome", K::Btn, {}},
+                                      {"btnShop", K::Btn, {}},
+                                      {"btnLog", K::Btn, {}},
+                                      {"txtTime", K::Txt, {}},
+                                      {"goSelf", K::Registered, "UIAllianceWarUnionInfo"},
+                                      {"goTarget", K::Registered, "UIAllianceWarUnionInfo"},
+                                      {"goLayoutContent", K::Registered, "VerticalLayoutGroup"},
+                                      {"goLayoutContent/goLayoutMax", K::Go, {}}};
+    eng::WidgetSpec chat{"goChat", K::Registered, "UIHallMainLastChat"};
+    chat.refLists = {{"_txtMsgs", {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}}};
+    w.push_back(std::move(chat));
+    for (const char* msg : {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}) {
+        w.push_back({msg, K::Txt, {}});
+    }
+    for (auto& row : UIAllianceLayouItem::LayoutRows("goLayoutTemp", true)) {
+        w.push_back(std::move(row));
+    }
+    DialogRegistry::Register<UIAllianceWarBattle, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIAllianceWarBattle::Awake() {
+    CGameUI::Awake();
+    _allianceWarMgr = AllianceWarMgr::Instance();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _txtTime = _uiLink->Get<eng::Text>("txtTime");
+    if (eng::SceneObject* content = _uiLink->Get("goLayoutContent")) {
+        _rectContent = content->GetComponent<eng::RectTransform>();
+    }
+    _layTemp = _uiLink->Get("goLayoutTemp");
+    _layMaxTemp = _uiLink->Get("goLayoutMax");
+    _selfUnion = _uiLink->Get<UIAllianceWarUnionInfo>("goSelf");
+    _targetUnion = _uiLink->Get<UIAllianceWarUnionInfo>("goTarget");
+    _chatCom = _uiLink->Get<UIHallMainLastChat>("goChat");
+    if (_selfUnion) {
+        _selfUnion->SetSelf(true);
+    }
+    if (_targetUnion) {
+        _targetUnion->SetSelf(false);
+    }
+    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
+    _uiLink->AddClickEvent("btnDetail", UILink::ClickHandler([] { OpenWaiting("UIAllianceWarDesc"); }));
+    _uiLink->AddClickEvent(
+        "btnDeploy", UILink::ClickHandler([] {
+            BattleMgr::Instance()->SetCurPlayerDataType(static_cast<int32_t>(EPlayerDataType::PLAYER_DATA_GVG));
+            CEventManager::FireEvent(EventSender(), CEvent::GoBattleEditorMap());
+        }));
+    _uiLink->AddClickEvent("btnHome", UILink::ClickHandler([this] {
+                               CUIManager* mgr = CUIManager::Current();
+                               if (CGameUI* chat = mgr ? mgr->Get("UIChatGVG") : nullptr; chat && chat->IsShow()) {
+                                   chat->Close();
+                               }
+                               CloseAbsolute();
+                           }));
+    _uiLink->AddClickEvent("btnShop", UILink::ClickHandler([] {
+                               if (const auto port = FunctionMgrPort::Current()) {
+                                   port->JumpFunc(kStoreFunc, {});
+                               }
+                           }));
+    _uiLink->AddClickEvent("btnLog", UILink::ClickHandler([] { OpenWaiting("UIAllianceWarLog"); }));
+}
+
+void UIAllianceWarBattle::OnUIEnable() {
+    RegEventHandler<CEvent::AllianceWarMap>(
+        [this](const EventSender&, const CEvent::AllianceWarMap&) { ShowContent(); });
+    RegEventHandler<CEvent::AllianceWarStateChange>(
+        [this](const EventSender&, const CEvent::AllianceWarStateChange&) { ShowContent(); });
+    _allianceWarMgr->ReqUnionMap(_allianceWarMgr->Cycle());
+    if (_chatCom) {
+        _chatCom->SetShowGroup(EChatGroupType::Union);
+        _chatCom->SetClickCallback([this] { ShowChat(); });
+    }
+    ShowContent();
+}
+
+void UIAllianceWarBattle::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIAllianceWarBattle::ShowChat() {
+    OpenWaiting("UIChatGVG", std::make_shared<UIContex>(kUnionChatTab, std::any()));
+}
+
+void UIAllianceWarBattle::ShowContent() {
+    if (_allianceWarMgr->AllianceWarState() != EAllianceWarState::Battle) {
+        Dispose();
+        return;
+    }
+    InitBasePlayer();
+    InitUnionData();
+    UpdatePlayerList(_selfUnionData.get(), true);
+    UpdatePlayerList(_targetUnionData.get(), false);
+}
+
+void UIAllianceWarBattle::InitBasePlayer() {
+    const auto fighters = static_cast<float>(_allianceWarMgr->GetStateMember(EAllianceWarMemberState::Join).size());
+    const auto rows = static_cast<size_t>(std::ceil(fighters * 0.25F));
+    if (_layMaxTemp) {
+        _layMaxTemp->SetActive(false);
+        _layMaxTemp->transform().SetParent(&GameObject().transform(), false);
+    }
+    for (const auto& row : _listItem) {
+        if (row) {
+            row->GameObject().SetActive(false);
+        }
+    }
+    if (_listItem.size() > rows) {
+        _listItem.resize(rows);
+    }
+    for (size_t i = 0; i < rows; ++i) {
+        UIAllianceLayouItem* row = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!row) {
+            if (!_layTemp || !_rectContent) {
+                break;
+            }
+            eng::SceneObject* copy = eng::Instantiate(*_layTemp, _rectContent.get());
+            row = copy ? copy->GetComponent<UIAllianceLayouItem>() : nullptr;
+            if (!row) {
+                break;
+            }
+            row->InitBase();
+            if (i < _listItem.size()) {
+                _listItem[i] = eng::Ref<UIAllianceLayouItem>(row);
+            } else {
+                _listItem.emplace_back(row);
+            }
+        }
+        row->GameObject().SetActive(true);
+        row->SetIndex(static_cast<int32_t>(i));
+    }
+    if (_layMaxTemp && _rectContent) {
+        _layMaxTemp->transform().SetParent(_rectContent.get(), false);
+        _layMaxTemp->transform().SetAsLastSibling();
+        _layMaxTemp->SetActive(true);
+    }
+}
+
+void UIAllianceWarBattle::InitUnionData() {
+    _selfUnionData = _allianceWarMgr->GetMapData(true);
+    _targetUnionData = _allianceWarMgr->GetMapData(false);
+    if (_selfUnion) {
+        _selfUnion->Show(_selfUnionData);
+    }
+    if (_targetUnion) {
+        _targetUnion->Show(_targetUnionData);
+    }
+}
+
+std::vector<std::shared_ptr<CJsonAllianceBattleState>> UIAllianceWarBattle::SortedSide(
+    const CJsonAllianceWarMap* side) {
+    std::vector<std::shared_ptr<CJsonAllianceBattleState>> out;
+    if (side) {
+        for (const auto& [id, state] : side->memberBattleState) {
+            if (state) {
+                out.push_back(state);
+            }
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a->heroPoints != b->heroPoints) {
+            return a->heroPoints > b->heroPoints;
+        }
+        return a->player_id < b->player_id;
+    });
+    return out;
+}
+
+void UIAllianceWarBattle::UpdatePlayerList(const CJsonAllianceWarMap* side, bool isSelf) {
+    const auto sorted = SortedSide(side);
+    std::vector<std::vector<std::shared_ptr<CJsonAllianceBattleState>>> groups;
+    for (size_t k = 0; k < sorted.size(); ++k) {
+        const auto g = static_cast<size_t>(std::floor(static_cast<float>(k) * 0.25F));
+        if (groups.size() <= g) {
+            groups.resize(g + 1);
+        }
+        groups[g].push_back(sorted[k]);
+    }
+    // The rows count the own enlisted members; a map holding more fighters than they seat has no row for the rest.
+    if (groups.size() > _listItem.size()) {
+        eng::Logger::Write(eng::LogType::Warning, "UIAllianceWarBattle: " + std::to_string(sorted.size()) +
+                                                      " fighters on the " + (isSelf ? "own" : "rival") + " side for " +
+                                                      std::to_string(_listItem.size()) +
+                                                      " rows; the surplus is not shown");
+    }
+    for (size_t g = 0; g < groups.size() && g < _listItem.size(); ++g) {
+        if (_listItem[g]) {
+            _listItem[g]->Show(groups[g], isSelf);
+        }
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,165 @@
+// The alliance war's fighter-count dialog: the tier toggles, the checks of a choice and the server's answer.
+#include "alliance/ui/war/UIAllianceWarChangePerson.h"
+
+#include <span>
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/UIPopupTips.h"
+#include "util/game/UtilityScene.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+std::string WithNumber(const char* key, int32_t n) {
+    const text::FormatArg args[] = {text::FormatArg(n)};
+    return Localization::GetText(key, std::span<const text::FormatArg>(args));
+}
+
+}  // namespace
+
+void UIAllianceWarChangePerson::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec temp{"goToggleTemp", K::Toggle, {}};
+    temp.inactive = true;
+    DialogRegistry::Register<UIAllianceWarChangePerson, CGameUI>(kResKey, true,
+                                                                 {{"btnClose", K::Btn, {}},
+                                                                  {"goGroup", K::Registered, "ToggleGroup"},
+                                                                  temp,
+                                                                  {"goToggleTemp/txtInfo", K::Txt, {}},
+                                                                  {"txtDesc", K::Txt, {}},
+                                                                  {"btnOK", K::Btn, {}}});
+}
+
+void UIAllianceWarChangePerson::Awake() {
+    CGameUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _btnClose = _uiLink->Get("btnClose");
+    _toggleTemp = _uiLink->Get("goToggleTemp");
+    _toggleGroup = _uiLink->Get<eng::ToggleGroup>("goGroup");
+    _txtDesc = _uiLink->Get<eng::Text>("txtDesc");
+    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
+    _uiLink->AddClickEvent("btnOK", UILink::ClickHandler([this] { OnClickChange(); }));
+}
+
+void UIAllianceWarChangePerson::OnUIEnable() {
+    RegEventHandler<CEvent::AllianceWarJoin>(
+        [this](const EventSender&, const CEvent::AllianceWarJoin&) { OnAllianceWarJoin(); });
+    _allianceWarMgr = AllianceWarMgr::Instance();
+    _curSelectNum = _allianceWarMgr->BattleNum();
+    // A leader who never chose a count cannot leave before choosing one.
+    if (_btnClose) {
+        _btnClose->SetActive(_curSelectNum > 0);
+    }
+    _personMap = _allianceWarMgr->GetPersonMap();
+    ShowToggles();
+    if (_txtDesc) {
+        const int32_t shown = _curSelectNum < 1 && !_personMap.empty() ? _personMap.front() : _curSelectNum;
+        _txtDesc->SetText(WithNumber("ui_alliance_war_28", shown));
+    }
+}
+
+void UIAllianceWarChangePerson::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIAllianceWarChangePerson::ShowToggles() {
+    for (const auto& [tier, toggle] : _allToggle) {
+        if (toggle) {
+            toggle->GameObject().SetActive(false);
+        }
+    }
+    for (const int32_t tier : _personMap) {
+        eng::Toggle* toggle = ToggleOf(tier);
+        if (!toggle) {
+            if (!_toggleTemp || !_toggleGroup) {
+                break;
+            }
+            eng::SceneObject* copy = eng::Instantiate(*_toggleTemp, &_toggleGroup->GameObject().transform());
+            toggle = copy ? copy->GetComponent<eng::Toggle>() : nullptr;
+            if (!toggle) {
+                break;
+            }
+            _allToggle.insert_or_assign(tier, eng::Ref<eng::Toggle>(toggle));
+            _madeOrder.push_back(tier);
+        }
+        toggle->GameObject().SetActive(true);
+        toggle->SetGroup(_toggleGroup.get());
+        if (eng::SceneObject* info = Utility::FindDeepChild(toggle->GameObject(), "txtInfo")) {
+            if (auto* text = info->GetComponent<eng::Text>()) {
+                text->SetText(WithNumber("ui_alliance_war_29", tier));
+            }
+        }
+    }
+    eng::Toggle* on = _curSelectNum >= 1 ? ToggleOf(_curSelectNum) : nullptr;
+    if ((!on || !on->GameObject().ActiveSelf()) && !_personMap.empty()) {
+        on = ToggleOf(_personMap.front());
+    }
+    for (const auto& [tier, toggle] : _allToggle) {
+        if (toggle) {
+            toggle->SetIsOnWithoutNotify(toggle.get() == on);
+        }
+    }
+}
+
+eng::Toggle* UIAllianceWarChangePerson::ToggleOf(int32_t tier) const {
+    const auto it = _allToggle.find(tier);
+    return it == _allToggle.end() ? nullptr : it->second.get();
+}
+
+int32_t UIAllianceWarChangePerson::ChosenNum() const {
+    for (const int32_t tier : _madeOrder) {
+        const eng::Toggle* toggle = ToggleOf(tier);
+        if (toggle && toggle->GameObject().ActiveSelf() && toggle->isOn()) {
+            return tier;
+        }
+    }
+    return 0;
+}
+
+void UIAllianceWarChangePerson::OnClickChange() {
+    if (_btnClose) {
+        _btnClose->SetActive(true);
+    }
+    const int32_t chosen = ChosenNum();
+    const auto base = AllianceMgr::Instance()->GetAllianceBaseInfo();
+    if (!base || base->number < chosen) {
+        UIPopupTips::ShowLocalized("ui_alliance_war_117");
+        return;
+    }
+    if (chosen == _curSelectNum) {
+        Dispose();
+        return;
+    }
+    AllianceWarMgr* mgr = _allianceWarMgr ? _allianceWarMgr : AllianceWarMgr::Instance();
+    if (static_cast<int64_t>(mgr->GetStateMember(EAllianceWarMemberState::Join).size()) > chosen) {
+        UIPopupTips::ShowLocalized("ui_alliance_war_114");
+        return;
+    }
+    mgr->ReqChangeNum(chosen);
+}
+
+void UIAllianceWarChangePerson::OnAllianceWarJoin() {
+    if (_curSelectNum > 0) {
+        UIPopupMessage::Show(Localization::GetText("ui_alliance_war_107"), EMessageTipsStyle::IDLE);
+    }
+    Dispose();
+}
+
+}  // namespace wendle

@@ -1,0 +1,187 @@
+// The alliance war's fighter list: its order, the own line, the rows and the request for help.
+#include "alliance/ui/war/UIAllianceWarPlayer.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
+#include "alliance/ui/war/UIAllianceWarPlayerWarItem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
+
+namespace wendle {
+namespace {
+
+void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
+    if (t) {
+        t->SetText(s);
+    }
+}
+
+}  // namespace
+
+void UIAllianceWarPlayer::RegisterClass() {
+    using K = eng::WidgetKind;
+    const std::vector<std::string> rowNames = {"txtUserLv",    "txtUserName", "txtScore",
+                                               "txtBattleNum", "btnApply",    "btnSend"};
+    std::vector<eng::WidgetSpec> w = {
+        {"btnClose", K::Btn, {}},
+        {"imgMask", K::Img, {}},
+        {"goPlayerSelf", K::Go, {}},
+        {"txtUserLv", K::Txt, {}},
+        {"txtUserName", K::Txt, {}},
+        {"txtScore", K::Txt, {}},
+        {"txtBattleNum", K::Txt, {}},
+        {"btnApply", K::Btn, {}},
+        {"goPlayerList", K::Registered, "ScrollViewEx"},
+        UILink::NestedSpec("goPlayerTemp", rowNames, {"UIAllianceWarPlayerWarItem"}, true)};
+    for (const std::string& name : rowNames) {
+        w.push_back({"goPlayerTemp/" + name, eng::WidgetKindOf(name), {}});
+    }
+    DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UIAllianceWarPlayer::Awake() {
+    CGameUI::Awake();
+    _allianceWarMgr = AllianceWarMgr::Instance();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _txtLv = _uiLink->Get<eng::Text>("txtUserLv");
+    _txtName = _uiLink->Get<eng::Text>("txtUserName");
+    _txtScore = _uiLink->Get<eng::Text>("txtScore");
+    _txtBattleNum = _uiLink->Get<eng::Text>("txtBattleNum");
+    _selfInfo = _uiLink->Get("goPlayerSelf");
+    _btnApply = _uiLink->Get("btnApply");
+    _scrollView = _uiLink->Get<ScrollViewEx>("goPlayerList");
+    if (eng::SceneObject* temp = _uiLink->Get("goPlayerTemp")) {
+        _playerTemp = temp->GetComponent<eng::RectTransform>();
+    }
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
+        list->SetItemSizeFunc([this](int32_t) {
+            const eng::RectTransform* temp = _playerTemp.get();
+            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
+        });
+        list->itemTemplate = _playerTemp;
+    }
+    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
+    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
+    _uiLink->AddClickEvent("btnApply", UILink::ClickHandler([] { OnClickSend(); }));
+}
+
+void UIAllianceWarPlayer::OnUIEnable() { SetPlayerList(); }
+
+bool UIAllianceWarPlayer::IsHelpStage(EAllianceWarState state) {
+    return state == EAllianceWarState::BattlePrepare || state == EAllianceWarState::Battle;
+}
+
+std::vector<std::shared_ptr<AllianceWarPlayerData>> UIAllianceWarPlayer::SortedFighters(const AllianceWarMgr& mgr) {
+    auto out = mgr.GetStateMember(EAllianceWarMemberState::Join);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a->UnionRank() != b->UnionRank()) {
+            return a->UnionRank() > b->UnionRank();
+        }
+        if (a->HeroScore() != b->HeroScore()) {
+            return a->HeroScore() > b->HeroScore();
+        }
+        return a->Lv() > b->Lv();
+    });
+    return out;
+}
+
+void UIAllianceWarPlayer::SetPlayerList() {
+    AllianceWarMgr* mgr = _allianceWarMgr ? _allianceWarMgr : AllianceWarMgr::Instance();
+    _selfData = mgr->GetSelfData();
+    _showPlayer = SortedFighters(*mgr);
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->UpdateData(static_cast<int32_t>(_showPlayer.size()), true);
+    }
+    const bool joined = mgr->IsJoin();
+    if (_selfInfo) {
+        _selfInfo->SetActive(joined);
+    }
+    if (!joined) {
+        return;
+    }
+    if (_selfData) {
+        SetText(_txtLv, std::to_string(_selfData->Lv()));
+        SetText(_txtName, _selfData->Name());
+        SetText(_txtScore, std::to_string(_selfData->HeroScore()));
+        SetText(_txtBattleNum, std::to_string(_selfData->BattleNum()));
+    }
+    if (_btnApply) {
+        _btnApply->SetActive(IsHelpStage(mgr->AllianceWarState()));
+    }
+}
+
+void UIAllianceWarPlayer::UpdateList(int32_t index, eng::RectTransform* row) {
+    if (!row || index < 0 || static_cast<size_t>(index) >= _showPlayer.size()) {
+        return;
+    }
+    auto it = _listItem.find(row);
+    if (it == _listItem.end() || !it->second) {
+        auto* item = row->GetComponent<UIAllianceWarPlayerWarItem>();
+        if (!item) {
+            return;
+        }
+        item->InitUIInfo();
+        it = _listItem.insert_or_assign(row, eng::Ref<UIAllianceWarPlayerWarItem>(item)).first;
+    }
+    it->second->GameObject().SetActive(true);
+    it->second->ShowInfo(_showPlayer[static_cast<size_t>(index)]);
+}
+
+UIAllianceWarPlayerWarItem* UIAllianceWarPlayer::RowOf(size_t index) const {
+    if (index >= _showPlayer.size()) {
+        return nullptr;
+    }
+    for (const auto& [row, item] : _listItem) {
+        if (item && item->GameObject().ActiveInHierarchy() && item->Member() == _showPlayer[index]) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+UIAllianceOpenParam UIAllianceWarPlayer::HelpOpenParam() {
+    UIAllianceOpenParam param;
+    const PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    if (player.IsInUnion()) {
+        AllianceMgr* alliance = AllianceMgr::Instance();
+        if (const auto base = alliance->GetAllianceBaseInfo()) {
+            param.allianceID = alliance->GetAllianceID();
+            param.allianceName = base->name;
+            param.baseData = alliance->GetAllianceInfo();
+        } else {
+            param.allianceID = player.UnionId();
+            param.allianceName = player.UnionName();
+        }
+    }
+    // The help dialog still opens: it shows its own empty state for an unknown alliance.
+    if (param.allianceID == 0) {
+        eng::Logger::Write(eng::LogType::Error, "[Union]union data error");
+    }
+    return param;
+}
+
+void UIAllianceWarPlayer::OnClickSend() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI("UIAllianceSendHelp", std::make_shared<UIContex>(std::any(HelpOpenParam())), false);
+    }
+}
+
+}  // namespace wendle

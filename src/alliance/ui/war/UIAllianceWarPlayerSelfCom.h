@@ -1,0 +1,43 @@
+// The own player's row at the foot of the alliance war's sign-up roster: his line and the one action of his state.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class AllianceWarPlayerData;
+
+/// A plain widget component; its widgets are set in the layout. Each button sits on its own parent object, which is
+/// what is shown or hidden.
+class UIAllianceWarPlayerSelfCom : public eng::Component {
+public:
+    // ---- layout fields ----
+    eng::Ref<eng::Text> _txtLv;
+    eng::Ref<eng::Text> _txtName;
+    eng::Ref<eng::Text> _txtScore;
+    eng::Ref<eng::Button> _btnJoin;   ///< withdraw (state Join)
+    eng::Ref<eng::Button> _btnApply;  ///< apply again to withdraw the application (state Apply)
+    eng::Ref<eng::Button> _btnNone;   ///< the leader selects himself, anyone else applies (state None)
+
+    /// Fills the row; without a record the texts and groups stay as they were.
+    void Show(std::shared_ptr<AllianceWarPlayerData> member, bool isHavePermission);
+
+    [[nodiscard]] const std::shared_ptr<AllianceWarPlayerData>& Member() const { return _member; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::shared_ptr<AllianceWarPlayerData> _member;
+    bool _isHavePermission = false;
+};
+
+}  // namespace wendle

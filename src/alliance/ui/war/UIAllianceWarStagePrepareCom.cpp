@@ -1,0 +1,182 @@
+// The alliance-war hub's panel of the sign-up stage: the roster, the own row, the three lines and the leader's tools.
+#include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
+#include "alliance/ui/war/UIAllianceWarPlayerListItem.h"
+#include "alliance/ui/war/UIAllianceWarPlayerSelfCom.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/UILink.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+constexpr int16_t kLeaderRank = 5;
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(
+        [](eng::UiTypeTable& table) { table.Register<UIAllianceWarStagePrepareCom>("UIAllianceWarStagePrepareCom"); });
+    return true;
+}();
+
+std::string Line(const char* key, size_t a, int32_t b) {
+    const text::FormatArg args[] = {text::FormatArg(static_cast<int64_t>(a)), text::FormatArg(b)};
+    return Localization::GetText(key, std::span<const text::FormatArg>(args));
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<AllianceWarPlayerData>> UIAllianceWarStagePrepareCom::SortedRoster(
+    const AllianceWarMgr& mgr) {
+    std::vector<std::shared_ptr<AllianceWarPlayerData>> out;
+    for (const auto& [id, member] : mgr.SelfMember()) {
+        if (member) {
+            out.push_back(member);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a->JoinState() != b->JoinState()) {
+            return a->JoinState() > b->JoinState();
+        }
+        if (a->HeroScore() != b->HeroScore()) {
+            return a->HeroScore() > b->HeroScore();
+        }
+        return a->Lv() > b->Lv();
+    });
+    return out;
+}
+
+void UIAllianceWarStagePrepareCom::OnAwake() {
+    if (!_uiLink) {
+        return;
+    }
+    _txtJoinTip = _uiLink->Get<eng::Text>("txtJoinTip");
+    _txtApplyTip = _uiLink->Get<eng::Text>("txtApplyTip");
+    _txtLockTip = _uiLink->Get<eng::Text>("txtLockTip");
+    _btnLock = _uiLink->Get("btnLock");
+    _btnChange = _uiLink->Get("btnChange");
+    _scrollView = _uiLink->Get<ScrollViewEx>("goPlayerList");
+    _selfCom = _uiLink->Get<UIAllianceWarPlayerSelfCom>("goPlayerSelf");
+    if (eng::SceneObject* temp = _uiLink->Get("goPlayerTemp")) {
+        _playerTemp = temp->GetComponent<eng::RectTransform>();
+    }
+    _uiLink->AddClickEvent("btnChange", UILink::ClickHandler([] { Open("UIAllianceWarChangePerson"); }));
+    _uiLink->AddClickEvent("btnLock", UILink::ClickHandler([this] { _allianceWarMgr->ReqLockPerson(); }));
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
+        list->SetItemSizeFunc([this](int32_t) {
+            const eng::RectTransform* temp = _playerTemp.get();
+            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
+        });
+        list->itemTemplate = _playerTemp;
+    }
+}
+
+void UIAllianceWarStagePrepareCom::RegisterEvent() {
+    CEventManager::RegEventHandler<CEvent::AllianceWarLock>(
+        this, [this](const EventSender&, const CEvent::AllianceWarLock&) { SetJoinInfo(); });
+    CEventManager::RegEventHandler<CEvent::AllianceWarMemberChange>(
+        this, [this](const EventSender&, const CEvent::AllianceWarMemberChange&) { ShowContent(); });
+}
+
+void UIAllianceWarStagePrepareCom::OnShow() {
+    ShowHeader();
+    if (_uiLink) {
+        _uiLink->SetVisible("goFail", false);
+        _uiLink->SetVisible("goInfo", true);
+    }
+    SetPermission();
+    ShowContent();
+}
+
+void UIAllianceWarStagePrepareCom::SetPermission() {
+    _isHavePermission = AllianceMgr::Instance()->GetMineAllianceRank() == kLeaderRank;
+    if (_txtLockTip) {
+        _txtLockTip->GameObject().SetActive(true);
+    }
+    if (_btnLock) {
+        _btnLock->SetActive(_isHavePermission);
+    }
+    if (_btnChange) {
+        _btnChange->SetActive(_isHavePermission);
+    }
+    if (_txtApplyTip) {
+        _txtApplyTip->GameObject().SetActive(_isHavePermission);
+    }
+}
+
+void UIAllianceWarStagePrepareCom::ShowContent() {
+    SetPlayerList();
+    SetJoinInfo();
+}
+
+void UIAllianceWarStagePrepareCom::SetPlayerList() {
+    ++_rebuilds;
+    _selfData = _allianceWarMgr->GetSelfData();
+    _showPlayer = SortedRoster(*_allianceWarMgr);
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->UpdateData(static_cast<int32_t>(_showPlayer.size()), true);
+    }
+    if (_selfCom) {
+        _selfCom->Show(_selfData, _isHavePermission);
+    }
+}
+
+void UIAllianceWarStagePrepareCom::SetJoinInfo() {
+    if (_txtLockTip) {
+        _txtLockTip->SetText(
+            Localization::GetText(_allianceWarMgr->IsLockedJoin() ? "ui_alliance_war_32" : "ui_alliance_war_31"));
+    }
+    if (_isHavePermission && _txtApplyTip) {
+        // Counts every applicant, fighters who still hold an application too, so it can exceed the Apply rows.
+        _txtApplyTip->SetText(Line("ui_alliance_war_11",
+                                   _allianceWarMgr->GetStateMember(EAllianceWarMemberState::Apply).size(),
+                                   static_cast<int32_t>(_showPlayer.size())));
+    }
+    if (_txtJoinTip) {
+        _txtJoinTip->SetText(Line("ui_alliance_war_10",
+                                  _allianceWarMgr->GetStateMember(EAllianceWarMemberState::Join).size(),
+                                  _allianceWarMgr->BattleNum()));
+    }
+}
+
+void UIAllianceWarStagePrepareCom::UpdateList(int32_t index, eng::RectTransform* row) {
+    if (!row || index < 0 || static_cast<size_t>(index) >= _showPlayer.size()) {
+        return;
+    }
+    auto it = _listItem.find(row);
+    if (it == _listItem.end() || !it->second) {
+        auto* item = row->GetComponent<UIAllianceWarPlayerListItem>();
+        if (!item) {
+            return;
+        }
+        item->InitUIInfo();
+        it = _listItem.insert_or_assign(row, eng::Ref<UIAllianceWarPlayerListItem>(item)).first;
+    }
+    it->second->GameObject().SetActive(true);
+    it->second->Show(_showPlayer[static_cast<size_t>(index)], _isHavePermission);
+}
+
+UIAllianceWarPlayerListItem* UIAllianceWarStagePrepareCom::RowOf(int64_t playerId) const {
+    for (const auto& [row, item] : _listItem) {
+        if (item && item->GameObject().ActiveInHierarchy() && item->Member() &&
+            item->Member()->PlayerID() == playerId) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace wendle
