@@ -1,6 +1,10 @@
 // The registration of the alliance's dialogs.
 #include "alliance/ui/AllianceDialogs.h"
 
+#include "alliance/ui/city/UIAllianceBuildInfo.h"
+#include "alliance/ui/city/UIAllianceBuildingDesc.h"
+#include "alliance/ui/city/UIAllianceCity.h"
+#include "alliance/ui/city/UIAllianceCityMain.h"
 #include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
 #include "alliance/ui/dialogs/UIAllianceFlag.h"
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
@@ -12,10 +16,6 @@
 #include "alliance/ui/reinforce/UIAllianceReinforce.h"
 #include "alliance/ui/resources/UIAllianceResDistribute.h"
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
-#include "alliance/ui/city/UIAllianceBuildInfo.h"
-#include "alliance/ui/city/UIAllianceBuildingDesc.h"
-#include "alliance/ui/city/UIAllianceCity.h"
-#include "alliance/ui/city/UIAllianceCityMain.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 #include "alliance/ui/war/UIAllianceWarBattle.h"
