@@ -38,29 +38,30 @@ constexpr const char* kPage = "UIHeroLotBase";
 
 }  // namespace
 
-void UIHeroLotBase::RegisterClass() {
+std::vector<eng::WidgetSpec> UIHeroLotBase::DrawWidgets() {
     using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroLotBase, UIAttach>(kResKey, true,
-                                                      {{"goFree", K::Go, {}},
-                                                       {"goFree/btnFree", K::Btn, {}},
-                                                       {"goFree/txtFreeConfine", K::Txt, {}},
-                                                       {"goFree/txtNextFree", K::Txt, {}},
-                                                       {"goSingle", K::Go, {}},
-                                                       {"goSingle/btnSingle", K::Btn, {}},
-                                                       {"goSingle/txtSinglePrice", K::Txt, {}},
-                                                       {"goSingle/txtSingleConfine", K::Txt, {}},
-                                                       {"goSale", K::Go, {}},
-                                                       {"goSale/btnSale", K::Btn, {}},
-                                                       {"goSale/txtSalePriceORI", K::Txt, {}},
-                                                       {"goSale/txtSalePrice", K::Txt, {}},
-                                                       {"goSale/txtSaleConfine", K::Txt, {}},
-                                                       {"txtNextSale", K::Txt, {}},
-                                                       {"goThree", K::Go, {}},
-                                                       {"goThree/btnThree", K::Btn, {}},
-                                                       {"goThree/txtThreePrice", K::Txt, {}},
-                                                       {"goThree/txtThreeConfine", K::Txt, {}},
-                                                       {"btnInfo", K::Btn, {}}});
+    return {{"goFree", K::Go, {}},
+            {"goFree/btnFree", K::Btn, {}},
+            {"goFree/txtFreeConfine", K::Txt, {}},
+            {"goFree/txtNextFree", K::Txt, {}},
+            {"goSingle", K::Go, {}},
+            {"goSingle/btnSingle", K::Btn, {}},
+            {"goSingle/txtSinglePrice", K::Txt, {}},
+            {"goSingle/txtSingleConfine", K::Txt, {}},
+            {"goSale", K::Go, {}},
+            {"goSale/btnSale", K::Btn, {}},
+            {"goSale/txtSalePriceORI", K::Txt, {}},
+            {"goSale/txtSalePrice", K::Txt, {}},
+            {"goSale/txtSaleConfine", K::Txt, {}},
+            {"txtNextSale", K::Txt, {}},
+            {"goThree", K::Go, {}},
+            {"goThree/btnThree", K::Btn, {}},
+            {"goThree/txtThreePrice", K::Txt, {}},
+            {"goThree/txtThreeConfine", K::Txt, {}},
+            {"btnInfo", K::Btn, {}}};
 }
+
+void UIHeroLotBase::RegisterClass() { DialogRegistry::Register<UIHeroLotBase, UIAttach>(kResKey, true, DrawWidgets()); }
 
 void UIHeroLotBase::Awake() {
     UIAttach::Awake();

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "heroes/ui/recruit/HeroLotSaleBlock.h"
 #include "ui/framework/UIAttach.h"
 
@@ -29,6 +31,9 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The draw blocks' widgets (free, single, sale, three and the pool information), which the hero lottery dialog
+    /// carries too.
+    [[nodiscard]] static std::vector<eng::WidgetSpec> DrawWidgets();
 
     void RefreshContent();      ///< `_RefreshContent`: the free block, the discount block, the prices
     void RefreshFree();         ///< `_RefreshFree`

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <vector>
 
 #include "activities/LotteryMgr.h"
 #include "app/Global.h"
@@ -19,6 +20,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/cells/UIHeroStageItem.h"
+#include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/messages/ActivityMessages.gen.h"
@@ -62,33 +64,14 @@ void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSen
 void UIHeroLotteryDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
     using K = eng::WidgetKind;
-    DialogRegistry::Register<UIHeroLotteryDialog, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}},
-         {"txtInfo", K::Txt, {}},
-         {"goFree", K::Go, {}},
-         {"goFree/btnFree", K::Btn, {}},
-         {"goFree/txtFreeConfine", K::Txt, {}},
-         {"goFree/txtNextFree", K::Txt, {}},
-         {"goSingle", K::Go, {}},
-         {"goSingle/btnSingle", K::Btn, {}},
-         {"goSingle/txtSinglePrice", K::Txt, {}},
-         {"goSingle/txtSingleConfine", K::Txt, {}},
-         {"goSale", K::Go, {}},
-         {"goSale/btnSale", K::Btn, {}},
-         {"goSale/txtSalePriceORI", K::Txt, {}},
-         {"goSale/txtSalePrice", K::Txt, {}},
-         {"goSale/txtSaleConfine", K::Txt, {}},
-         {"txtNextSale", K::Txt, {}},
-         {"goThree", K::Go, {}},
-         {"goThree/btnThree", K::Btn, {}},
-         {"goThree/txtThreePrice", K::Txt, {}},
-         {"goThree/txtThreeConfine", K::Txt, {}},
-         {"goShowcase", K::Go, {}},
-         {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},
-         {"btnInfo", K::Btn, {}},
-         {"btnClose", K::Btn, {}},
-         {"btnReturn", K::Btn, {}}});
+    std::vector<eng::WidgetSpec> widgets = {{"txtTitle", K::Txt, {}}, {"txtInfo", K::Txt, {}}};
+    const std::vector<eng::WidgetSpec> draws = UIHeroLotBase::DrawWidgets();
+    widgets.insert(widgets.end(), draws.begin(), draws.end());
+    widgets.insert(widgets.end(), {{"goShowcase", K::Go, {}},
+                                   {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},
+                                   {"btnClose", K::Btn, {}},
+                                   {"btnReturn", K::Btn, {}}});
+    DialogRegistry::Register<UIHeroLotteryDialog, CGameUI>(kResKey, true, std::move(widgets));
 }
 
 void UIHeroLotteryDialog::Awake() {
