@@ -234,13 +234,14 @@ void UIHeroBattle::OnRankSuccess(int32_t rankType) {
                                          : text::Format("{0}<color=#00FF66>+{1}</color>/H", number, extra));
 }
 
-void UIHeroBattle::SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg || !msg->Rsp || msg->Rsp->code != 0 || !IsShow()) {
-        return;
+std::optional<std::vector<std::shared_ptr<CJsonBattleLog>>> UIHeroBattle::NewestLogs(
+    const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+        return std::nullopt;
     }
     const auto rsp = msg->RspAs<MsgRspGetBattleLogHandler>();
     if (!rsp || !rsp->data) {
-        return;
+        return std::nullopt;
     }
     std::vector<std::shared_ptr<CJsonBattleLog>> logs;
     for (const auto& log : rsp->data->battle_logs) {
@@ -250,6 +251,15 @@ void UIHeroBattle::SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg) {
     }
     std::stable_sort(logs.begin(), logs.end(),
                      [](const auto& a, const auto& b) { return a->created_at > b->created_at; });
+    return logs;
+}
+
+void UIHeroBattle::SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg) {
+    const auto newest = IsShow() ? NewestLogs(msg) : std::nullopt;
+    if (!newest) {
+        return;
+    }
+    const std::vector<std::shared_ptr<CJsonBattleLog>>& logs = *newest;
     for (size_t i = 0; i < _allBattleInfo.size(); ++i) {
         eng::Text* text = _allBattleInfo[i].get();
         eng::SceneObject* parent = text ? text->GameObject().parent() : nullptr;

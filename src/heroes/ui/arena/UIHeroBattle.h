@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ class Text;
 namespace wendle {
 
 class CSTcpMsg;
+struct CJsonBattleLog;
 struct CJsonPlayerBattle;
 class GrayGraphics;
 class UIHeroBattlePlayerItem;
@@ -62,6 +64,11 @@ public:
     eng::Ref<eng::Text> _txtUpSpeed;
     eng::Ref<eng::Text> _txtRank;
     eng::Ref<GrayGraphics> _btnBattle;
+
+    /// A battle-log reply's logs, newest first (stable on equal times); none for a failed or empty reply. The arena
+    /// hub and the arena screen show the first of them.
+    [[nodiscard]] static std::optional<std::vector<std::shared_ptr<CJsonBattleLog>>> NewestLogs(
+        const std::shared_ptr<CSTcpMsg>& msg);
 
 protected:
     void Awake() override;

@@ -25,6 +25,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/arena/UIHeroBattle.h"
 #include "heroes/ui/arena/UIHeroBattlePlayerItem.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
@@ -310,21 +311,11 @@ void UINewHeroBattle::OnSeasonTimer() {
 }
 
 void UINewHeroBattle::SetBattleInfo(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg || !msg->Rsp || msg->Rsp->code != 0 || !IsShow()) {
+    const auto newest = IsShow() ? UIHeroBattle::NewestLogs(msg) : std::nullopt;
+    if (!newest) {
         return;
     }
-    const auto rsp = msg->RspAs<MsgRspGetBattleLogHandler>();
-    if (!rsp || !rsp->data) {
-        return;
-    }
-    std::vector<std::shared_ptr<CJsonBattleLog>> logs;
-    for (const auto& log : rsp->data->battle_logs) {
-        if (log) {
-            logs.push_back(log);
-        }
-    }
-    std::stable_sort(logs.begin(), logs.end(),
-                     [](const auto& a, const auto& b) { return a->created_at > b->created_at; });
+    const std::vector<std::shared_ptr<CJsonBattleLog>>& logs = *newest;
     for (size_t i = 0; i < _allBattleInfo.size(); ++i) {
         eng::Text* text = _allBattleInfo[i].get();
         SetShown(text, i < logs.size());
