@@ -132,24 +132,19 @@ void UIAllianceWarPlayer::UpdateList(int32_t index, eng::RectTransform* row) {
     if (!row || index < 0 || static_cast<size_t>(index) >= _showPlayer.size()) {
         return;
     }
-    auto it = _listItem.find(row);
-    if (it == _listItem.end() || !it->second) {
-        auto* item = row->GetComponent<UIAllianceWarPlayerWarItem>();
-        if (!item) {
-            return;
-        }
-        item->InitUIInfo();
-        it = _listItem.insert_or_assign(row, eng::Ref<UIAllianceWarPlayerWarItem>(item)).first;
+    UIAllianceWarPlayerWarItem* item = _listItem.Of(*row);
+    if (!item) {
+        return;
     }
-    it->second->GameObject().SetActive(true);
-    it->second->ShowInfo(_showPlayer[static_cast<size_t>(index)]);
+    item->GameObject().SetActive(true);
+    item->ShowInfo(_showPlayer[static_cast<size_t>(index)]);
 }
 
 UIAllianceWarPlayerWarItem* UIAllianceWarPlayer::RowOf(size_t index) const {
     if (index >= _showPlayer.size()) {
         return nullptr;
     }
-    for (const auto& [row, item] : _listItem) {
+    for (const auto& [row, item] : _listItem.All()) {
         if (item && item->GameObject().ActiveInHierarchy() && item->Member() == _showPlayer[index]) {
             return item.get();
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "alliance/ui/war/WarRowCache.h"
 #include "app/ports/AlliancePort.h"
 #include "engine/core/Life.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -71,7 +72,7 @@ private:
     AllianceWarMgr* _allianceWarMgr = nullptr;
     std::shared_ptr<AllianceWarPlayerData> _selfData;
     std::vector<std::shared_ptr<AllianceWarPlayerData>> _showPlayer;
-    std::map<eng::RectTransform*, eng::Ref<UIAllianceWarPlayerWarItem>> _listItem;
+    WarRowCache<UIAllianceWarPlayerWarItem> _listItem;
 };
 
 }  // namespace wendle

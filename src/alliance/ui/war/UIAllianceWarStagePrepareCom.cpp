@@ -156,21 +156,16 @@ void UIAllianceWarStagePrepareCom::UpdateList(int32_t index, eng::RectTransform*
     if (!row || index < 0 || static_cast<size_t>(index) >= _showPlayer.size()) {
         return;
     }
-    auto it = _listItem.find(row);
-    if (it == _listItem.end() || !it->second) {
-        auto* item = row->GetComponent<UIAllianceWarPlayerListItem>();
-        if (!item) {
-            return;
-        }
-        item->InitUIInfo();
-        it = _listItem.insert_or_assign(row, eng::Ref<UIAllianceWarPlayerListItem>(item)).first;
+    UIAllianceWarPlayerListItem* item = _listItem.Of(*row);
+    if (!item) {
+        return;
     }
-    it->second->GameObject().SetActive(true);
-    it->second->Show(_showPlayer[static_cast<size_t>(index)], _isHavePermission);
+    item->GameObject().SetActive(true);
+    item->Show(_showPlayer[static_cast<size_t>(index)], _isHavePermission);
 }
 
 UIAllianceWarPlayerListItem* UIAllianceWarStagePrepareCom::RowOf(int64_t playerId) const {
-    for (const auto& [row, item] : _listItem) {
+    for (const auto& [row, item] : _listItem.All()) {
         if (item && item->GameObject().ActiveInHierarchy() && item->Member() &&
             item->Member()->PlayerID() == playerId) {
             return item.get();

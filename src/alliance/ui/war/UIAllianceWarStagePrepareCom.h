@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "alliance/ui/war/AllianceWarStageCom.h"
+#include "alliance/ui/war/WarRowCache.h"
 #include "engine/core/Life.h"
 
 namespace eng {
@@ -60,7 +61,7 @@ private:
     bool _isHavePermission = false;
     std::shared_ptr<AllianceWarPlayerData> _selfData;
     std::vector<std::shared_ptr<AllianceWarPlayerData>> _showPlayer;
-    std::map<eng::RectTransform*, eng::Ref<UIAllianceWarPlayerListItem>> _listItem;
+    WarRowCache<UIAllianceWarPlayerListItem> _listItem;
     int _rebuilds = 0;
 };
 
