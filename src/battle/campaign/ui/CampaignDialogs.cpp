@@ -16,6 +16,7 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/war/UIWarDefenseWheel.h"
 
 namespace wendle {
 
@@ -42,6 +43,9 @@ void RegisterCampaignDialogs() {
     UIDispatch::RegisterClass();
     UIDispatchItem::RegisterClass();
     UIGatherBattle::RegisterClass();
+
+    // The rankings, the war-bomb lottery with its store, and the defence wheel.
+    UIWarDefenseWheel::RegisterClass();
 }
 
 }  // namespace wendle

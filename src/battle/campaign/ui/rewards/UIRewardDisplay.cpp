@@ -52,6 +52,7 @@ void UIRewardDisplay::OnCloseClick() { GameObject().SetActive(false); }
 
 void UIRewardDisplay::UpdateUI(int32_t groupId, int64_t curScore, const std::string& tip1, const std::string& tip2,
                                const std::string& tip3) {
+    curScore_ = curScore;
     if (UIRewardDisplayList* list = _list.get()) {
         const auto rewards = JCManager::Instance()->GetConfig<JCRankReward>();
         list->UpdateList(rewards ? rewards->GetRewardCfg(groupId) : std::span<const JCRankRewardData>(), curScore);

@@ -26,6 +26,8 @@ public:
     void UpdateUI(int32_t groupId, int64_t curScore, const std::string& tip1, const std::string& tip2,
                   const std::string& tip3);
     void OnCloseClick();
+    /// The score the rows were last ranked against.
+    [[nodiscard]] int64_t CurScore() const { return curScore_; }
 
     // ---- layout fields ----
     eng::Ref<eng::Button> _btnClose;
@@ -36,6 +38,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    int64_t curScore_ = 0;
 };
 
 }  // namespace wendle
