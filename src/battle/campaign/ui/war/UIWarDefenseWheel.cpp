@@ -153,7 +153,8 @@ void UIWarDefenseWheel::InitUI() {
     SetText(_txtPoint2.get(),
             Localization::GetText("campaign_text_103", c->personal_points.empty() ? 0 : c->personal_points[0]));
     if (UICampaignBtnFightByEnergy* fight = _fightBtnItem.get()) {
-        fight->SetInfo(c->cost_strength, [this] { OnClickFight(); }, Localization::GetText("campaign_text_53"));
+        fight->SetInfo(
+            c->cost_strength, [this] { OnClickFight(); }, Localization::GetText("campaign_text_53"));
     }
     UpdateUI();
 }
