@@ -13,6 +13,13 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/rank/UICampaignRank.h"
+#include "battle/campaign/ui/rank/UICampaignRankItem.h"
+#include "battle/campaign/ui/rank/UICampaignRankReward.h"
+#include "battle/campaign/ui/rank/UICampaignRankRewardItem.h"
+#include "battle/campaign/ui/rank/UICampaignTopRank.h"
+#include "battle/campaign/ui/rank/UICampaignTopRankItem.h"
+#include "battle/campaign/ui/rank/UICampaignTopRankPlayer.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
@@ -45,6 +52,13 @@ void RegisterCampaignDialogs() {
     UIGatherBattle::RegisterClass();
 
     // The rankings, the war-bomb lottery with its store, and the defence wheel.
+    UICampaignTopRank::RegisterClass();
+    UICampaignTopRankItem::RegisterClass();
+    UICampaignTopRankPlayer::RegisterClass();
+    UICampaignRank::RegisterClass();
+    UICampaignRankItem::RegisterClass();
+    UICampaignRankReward::RegisterClass();
+    UICampaignRankRewardItem::RegisterClass();
     UIWarDefenseWheel::RegisterClass();
 }
 

@@ -30,6 +30,10 @@ inline constexpr const char* kWarCampaignBase = R"({"campaign_base": {"7": {"id"
     "extraData": {"name": "campaign_7", "map": "map_7", "stepname": "stage_7_1,stage_7_2,stage_7_3",
                   "stepdes": "stage_7_desc1,stage_7_desc2,stage_7_desc3", "focus": "10:20,35:5,50:40",
                   "mapResDir": "Maps/7"}}}})";
+/// Activity 70 runs campaign 7, as in the screens' fixture; activity 7 names campaign 7 for its top-rank page.
+inline constexpr const char* kWarActivity = R"({"campaign_activity": {
+    "70": {"id": 70, "startTime": "2026-01-05 00:00:00", "campaign_id": 7},
+    "7": {"id": 7, "startTime": "2026-02-01 10:30:00", "campaign_id": 7}}})";
 /// The campaign functions of the plays and rankings.
 inline constexpr const char* kWarFunctions = R"({"campaign_function": {
     "1": {"extraData": {"functype": "2", "funcID": "4", "uiName": "UIWarBomb"}},
@@ -45,7 +49,7 @@ protected:
         // The first table of a kind stays: the screens' tables are entered again around this campaign's stages.
         JCManager::Instance()->ClearAllConfig();
         AddTable<JCCampaignBase>(kWarCampaignBase);
-        AddTable<JCCampaignActivity>(kCampaignActivity);
+        AddTable<JCCampaignActivity>(kWarActivity);
         AddTable<JCFunction>(kCampaignFunctions);
         AddTable<JCNormal>(kEnergySettings);
         AddTable<JCCampaignFunction>(kWarFunctions);

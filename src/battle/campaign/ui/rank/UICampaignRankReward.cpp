@@ -1,0 +1,207 @@
+// The campaign reward preview.
+#include "battle/campaign/ui/rank/UICampaignRankReward.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+#include "battle/campaign/CampaignData.h"
+#include "battle/campaign/CampaignFuncMgr.h"
+#include "battle/campaign/CampaignMgr.h"
+#include "battle/campaign/ui/rank/CampaignRankTabs.h"
+#include "battle/campaign/ui/rank/UICampaignRankRewardItem.h"
+#include "config/tables/CampaignTables.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "ui/common/widgets/ScrollViewEx.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+std::string FuncName(int32_t funcID) {
+    const JCCampaignFunctionData* row = CampaignFuncMgr::Instance()->GetFunctionCfg(funcID);
+    return row ? row->name() : std::string();
+}
+
+/// Argument `i` of a payload as an int (null when absent or of another type).
+const int* ArgOf(const CampaignUIData& payload, size_t i) {
+    return i < payload.args.size() ? std::any_cast<int>(&payload.args[i]) : nullptr;
+}
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> UICampaignRankReward::Widgets() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec tab{"goTabTemp", K::Btn, "", {"TabButton"}};
+    tab.inactive = true;
+    eng::WidgetSpec row{"goRankItem", K::Registered, "UICampaignRankRewardItem"};
+    row.inactive = true;
+    // The type buttons are the type group's two tabs.
+    eng::WidgetSpec types{"goTypeTab", K::Registered, "TabButtonGroup"};
+    return {{"txtTitle", K::Txt, {}},
+            {"txtRankTitle", K::Txt, {}},
+            {"txtScoreTitle", K::Txt, {}},
+            std::move(types),
+            {"goTypeTab/btnRank", K::Btn, "", {"TabButton"}},
+            {"goTypeTab/btnScore", K::Btn, "", {"TabButton"}},
+            std::move(tab),
+            {"goTabTemp/txtName", K::Txt, {}},
+            {"goTabs", K::Registered, "TabButtonGroup"},
+            std::move(row),
+            {"goRankItem/goPropTemp", K::Go, "", {}, 0, {}, true},
+            {"goRankItem/goPropTemp/goProp", K::Registered, "UIPropItem"},
+            {"goRankItem/goPropContent", K::Go, {}},
+            {"goPlayerList", K::Registered, "ScrollViewEx"},
+            {"btnClose", K::Btn, {}},
+            {"imgMask", K::Img, {}}};
+}
+
+void UICampaignRankReward::RegisterClass() {
+    DialogRegistry::Register<UICampaignRankReward, CGameUI>(kResKey, true, Widgets());
+}
+
+void UICampaignRankReward::Awake() {
+    CGameUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    UILink* link = _uiLink.get();
+    if (!link) {
+        return;
+    }
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtRankTitle = link->Get<eng::Text>("txtRankTitle");
+    _txtScoreTitle = link->Get<eng::Text>("txtScoreTitle");
+    _btnRank = link->Get("btnRank");
+    _btnScore = link->Get("btnScore");
+    _taTypeGroup = link->Get<TabButtonGroup>("goTypeTab");
+    _goTabTemp = link->Get("goTabTemp");
+    _tabButtonGroup = link->Get<TabButtonGroup>("goTabs");
+    if (eng::SceneObject* temp = link->Get("goRankItem")) {
+        _goPlayerTemp = temp->GetComponent<eng::RectTransform>();
+    }
+    _scrollView = link->Get<ScrollViewEx>("goPlayerList");
+    link->AddClickEvent("btnClose", [this] { Close(); });
+    link->AddClickEvent("imgMask", [this] { Close(); });
+    if (TabButtonGroup* types = _taTypeGroup.get()) {
+        types->TabClickEvent.AddListener([this](int32_t index) { OnTypeTabClick(index); });
+    }
+    if (TabButtonGroup* tabs = _tabButtonGroup.get()) {
+        tabs->TabClickEvent.AddListener([this](int32_t index) { OnTabClick(index); });
+    }
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->SetUpdateFunc([this](int32_t index, eng::RectTransform* element) { UpdateList(index, element); });
+        list->SetItemSizeFunc([this](int32_t) {
+            const eng::RectTransform* temp = _goPlayerTemp.get();
+            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
+        });
+        list->itemTemplate = _goPlayerTemp;
+    }
+}
+
+void UICampaignRankReward::OnUIEnable() {
+    const CampaignUIData* payload = Payload<CampaignUIData>();
+    if (!payload) {
+        return;
+    }
+    _openParam = std::make_shared<CampaignUIData>(*payload);
+    ShowContent();
+}
+
+const CampaignRankRewardData* UICampaignRankReward::TabData(int32_t key) const {
+    auto it = _showInfo.find(key);
+    return it == _showInfo.end() ? nullptr : &it->second;
+}
+
+void UICampaignRankReward::ShowContent() {
+    const int* id = _openParam ? ArgOf(*_openParam, 0) : nullptr;
+    _campaignData = id ? CampaignMgr::Instance()->GetCampaignData(*id) : nullptr;
+    if (!_campaignData) {
+        return;
+    }
+    widget_show::SetText(_txtTitle.get(), FuncName(kFuncID));
+    const int* type = ArgOf(*_openParam, 1);
+    OnTypeTabClick(type ? *type : 0);
+}
+
+void UICampaignRankReward::OnTypeTabClick(int32_t index) {
+    TabButtonGroup* types = _taTypeGroup.get();
+    if (types && types->CurIndex() != index) {
+        types->SetCurIndex(index);
+    }
+    SetType(index);
+}
+
+void UICampaignRankReward::SetType(int32_t type) {
+    if (!_campaignData) {
+        return;
+    }
+    _showInfoKey.clear();
+    widget_show::SetShown(_txtRankTitle.get(), type == 0);
+    widget_show::SetShown(_txtScoreTitle.get(), type != 0);
+    const std::vector<int32_t>& groups = type == 0 ? _campaignData->RankReward() : _campaignData->ScoreReward();
+    if (type == 0) {
+        _showInfoKey.push_back(kAllTab);
+        if (!_showInfo.contains(kAllTab)) {
+            _showInfo[kAllTab] = CampaignRankRewardData{kAllTab, _campaignData->AllRankReward()};
+        }
+    }
+    for (size_t k = 0; k < groups.size(); ++k) {
+        const auto key = static_cast<int32_t>(k);
+        _showInfoKey.push_back(key);
+        _showInfo[key] = CampaignRankRewardData{key, groups[k]};
+    }
+    std::sort(_showInfoKey.begin(), _showInfoKey.end());
+    InitTab();
+    const int* tab = ArgOf(*_openParam, 2);
+    OnTabClick(tab ? *tab : _campaignData->CurSvrStage());
+}
+
+void UICampaignRankReward::InitTab() {
+    std::vector<std::string> names;
+    for (const int32_t key : _showInfoKey) {
+        names.push_back(_showInfo[key].Name());
+    }
+    CampaignRankTabs::Fill(_listTabItem, _goTabTemp.get(), _tabButtonGroup.get(), names);
+}
+
+void UICampaignRankReward::OnTabClick(int32_t index) {
+    TabButtonGroup* tabs = _tabButtonGroup.get();
+    if (tabs && tabs->CurIndex() != index) {
+        tabs->SetCurIndex(index);
+    }
+    ShowReward();
+}
+
+void UICampaignRankReward::ShowReward() {
+    const int32_t index = _tabButtonGroup ? _tabButtonGroup->CurIndex() : -1;
+    _rewardData = index >= 0 && static_cast<size_t>(index) < _showInfoKey.size()
+                      ? TabData(_showInfoKey[static_cast<size_t>(index)])
+                      : nullptr;
+    if (ScrollViewEx* list = _scrollView.get()) {
+        list->UpdateData(_rewardData ? static_cast<int32_t>(_rewardData->rewards().size()) : 0, true);
+        list->ScrollTo(0);
+    }
+}
+
+void UICampaignRankReward::UpdateList(int32_t index, eng::RectTransform* element) {
+    UICampaignRankRewardItem* item = element ? element->GetComponent<UICampaignRankRewardItem>() : nullptr;
+    if (!item || !_rewardData) {
+        return;
+    }
+    const auto tiers = _rewardData->rewards();
+    if (index < 0 || static_cast<size_t>(index) >= tiers.size()) {
+        return;
+    }
+    widget_show::SetShown(item, true);
+    const bool isStart = _taTypeGroup && _taTypeGroup->CurIndex() != 0;
+    item->Show(tiers[static_cast<size_t>(index)], isStart);
+}
+
+}  // namespace wendle
