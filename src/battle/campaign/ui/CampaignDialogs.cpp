@@ -23,6 +23,7 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/war/UIWarBomb.h"
 #include "battle/campaign/ui/war/UIWarDefenseWheel.h"
 
 namespace wendle {
@@ -59,6 +60,7 @@ void RegisterCampaignDialogs() {
     UICampaignRankItem::RegisterClass();
     UICampaignRankReward::RegisterClass();
     UICampaignRankRewardItem::RegisterClass();
+    UIWarBomb::RegisterClass();
     UIWarDefenseWheel::RegisterClass();
 }
 

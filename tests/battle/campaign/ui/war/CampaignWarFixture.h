@@ -1,6 +1,6 @@
 // Shared set-up of the campaign's periphery plays: the campaign screens' fixture on the local server's
 // "campaign-war.json", campaign 7 with the war-bomb (4) and wheel (52) plays in its first two stages, the campaign
-// functions that open the play and ranking dialogs, and a jump that waits for its dialog.
+// functions that open the play and ranking dialogs, the player's draw items, and a jump that waits for its dialog.
 #pragma once
 
 #include <any>
@@ -16,6 +16,7 @@
 #include "config/tables/CampaignTables.gen.h"
 #include "config/tables/JCFunction.gen.h"
 #include "config/tables/JCNormal.gen.h"
+#include "player/items/PropMgr.h"
 
 namespace wendle::test {
 
@@ -58,6 +59,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(net.Start("campaign-war.json"));
         net.Plug<CampaignMgr>();
+        net.Plug<PropMgr>();
         ASSERT_TRUE(net.LogIn());
         ASSERT_TRUE(net.Pump([] {
             const auto campaign = CampaignMgr::Instance()->GetCurCampaignData();

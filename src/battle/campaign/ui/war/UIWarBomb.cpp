@@ -1,0 +1,478 @@
+// The war-bomb lottery dialog.
+#include "battle/campaign/ui/war/UIWarBomb.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <utility>
+
+#include "activities/LotteryMgr.h"
+#include "app/ports/DialogsPort.h"
+#include "battle/campaign/CampaignData.h"
+#include "battle/campaign/CampaignMgr.h"
+#include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "config/tables/CampaignTables.gen.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Animation.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/messages/CampaignMessages.gen.h"
+#include "net/records/CampaignRecords.gen.h"
+#include "player/items/PropMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr const char* kMapRoot = "Assets/ArtResources/Textures/FullTextures/Campaign/";
+constexpr const char* kTickRoot = "Assets/ArtResources/Textures/Atlas/Map/";
+constexpr const char* kAniRoot = "Assets/ArtResources/Textures/Atlas/Ani/";
+/// Button groups and descriptions of the synthesised layout, and its one bomb layout with four bombs.
+constexpr int kRows = 3;
+constexpr int kBombs = 4;
+
+/// How the bombs of a drawn row fly.
+struct BombRun {
+    float duration;
+    float height;
+    float delay;  ///< start delay per bomb
+};
+
+eng::Text* TextAt(eng::SceneObject* group, const char* path) {
+    eng::SceneObject* o = group ? group->FindChild(path) : nullptr;
+    return o ? o->GetComponent<eng::Text>() : nullptr;
+}
+
+std::vector<eng::Vector3> PlacesOf(eng::SceneObject* set) {
+    std::vector<eng::Vector3> out;
+    if (set) {
+        for (size_t i = 0; i < set->ChildCount(); ++i) {
+            out.push_back(set->GetChild(i)->transform().LocalPosition());
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> GroupNames() {
+    return {"btnBomb", "txtBomb", "PropItem", "txtBombNumber", "imgBg", "imgProgress"};
+}
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> UIWarBomb::Widgets() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},
+                                      {"txtTen", K::Txt, {}},
+                                      {"btnTick", K::Btn, {}},
+                                      {"imgShadow", K::Img, {}},
+                                      {"imgShadow/imgArrow", K::Img, {}},
+                                      {"imgShadow/goButtonLayout", K::Go, {}},
+                                      {"imgShadow/goDescLayout", K::Go, {}},
+                                      {"UICampaignStageInfo", K::Registered, "UICampaignStageInfo"},
+                                      {"imgMap", K::Img, {}},
+                                      {"btnClose", K::Btn, {}},
+                                      {"btnPay", K::Btn, {}},
+                                      {"btnInfo", K::Btn, {}},
+                                      {"imgShadow/btnHide", K::Btn, {}}};
+    for (int i = 0; i < kRows; ++i) {
+        const std::string group = "imgShadow/goButtonLayout/goGroup" + std::to_string(i);
+        w.push_back(UILink::NestedSpec(group, GroupNames()));
+        w.push_back({group + "/btnBomb", K::Btn, {}});
+        w.push_back({group + "/btnBomb/txtBomb", K::Txt, {}});
+        w.push_back({group + "/PropItem", K::Registered, "UIPropItem"});
+        w.push_back({group + "/txtBombNumber", K::Txt, {}});
+        w.push_back({group + "/imgBg", K::Img, {}});
+        w.push_back({group + "/imgBg/imgProgress", K::Img, {}});
+        const std::string desc = "imgShadow/goDescLayout/goDesc" + std::to_string(i);
+        w.push_back(UILink::NestedSpec(desc, {"txtBombT", "txtBombD"}));
+        w.push_back({desc + "/txtBombT", K::Txt, {}});
+        w.push_back({desc + "/txtBombD", K::Txt, {}});
+    }
+    // Bomb layout 1: four bombs and the three sets of target places.
+    eng::WidgetSpec bombs{"imgMap/goBomb_1", K::Go, {}};
+    bombs.inactive = true;
+    w.push_back(std::move(bombs));
+    for (int i = 0; i < kBombs; ++i) {
+        w.push_back({"imgMap/goBomb_1/imgBomb" + std::to_string(i), K::Img, {}});
+    }
+    for (const char* set : {"goPosA_1", "goPosB_1", "goPosC_1"}) {
+        w.push_back({std::string("imgMap/") + set, K::Go, {}});
+        for (int i = 0; i < kBombs; ++i) {
+            w.push_back({std::string("imgMap/") + set + "/goPos" + std::to_string(i), K::Go, {}});
+        }
+    }
+    return w;
+}
+
+void UIWarBomb::RegisterClass() { DialogRegistry::Register<UIWarBomb, CGameUI>(kResKey, true, Widgets()); }
+
+void UIWarBomb::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtTen = link->Get<eng::Text>("txtTen");
+    _btnTick = link->Get<eng::Button>("btnTick");
+    _imgShadow = link->Get<eng::Image>("imgShadow");
+    _imgArrow = link->Get<eng::Image>("imgArrow");
+    _goButtonLayout = link->Get("goButtonLayout");
+    _goDescLayout = link->Get("goDescLayout");
+    _topBanner = link->Get<UICampaignStageInfo>("UICampaignStageInfo");
+    _imgMap = link->Get<eng::Image>("imgMap");
+    if (eng::Image* shadow = _imgShadow.get()) {
+        _shadowBase = shadow->transform().LocalPosition();
+    }
+    SetShown(_txtTitle.get(), true);
+    SetText(_txtTitle.get(), Localization::GetText("campaign_text_104"));
+    link->AddClickEvent("btnTick", [this] { OnClickTick(); });
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnPay", [this] { OnClickPay(); });
+    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
+    link->AddClickEvent("btnHide", [this] { OnClickHide(); });
+}
+
+void UIWarBomb::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::CampaignUpdate>([this](const EventSender&, const CEvent::CampaignUpdate&) { UpdateUI(); });
+    RegEventHandler<CEvent::CampaignUpdateStage>(
+        [this](const EventSender&, const CEvent::CampaignUpdateStage&) { CloseAbsolute(); });
+    if (!InitConfig() || !InitArr()) {
+        return;
+    }
+    InitUI();
+    InitButton();
+    UpdateUI();
+}
+
+void UIWarBomb::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    StopBombs();
+}
+
+void UIWarBomb::StopBombs() {
+    // Completing runs each bomb's remaining steps, so every bomb ends hidden and the count back at 0.
+    eng::DOKill(this, true);
+    _effectCount = 0;
+}
+
+bool UIWarBomb::InitConfig() {
+    const auto* payload = Payload<CampaignUIData>();
+    const int* id = payload && !payload->args.empty() ? std::any_cast<int>(&payload->args[0]) : nullptr;
+    _config = id ? CampaignMgr::Instance()->GetCampaignData(*id) : nullptr;
+    _effectCount = 0;
+    _lotteryArr.clear();
+    if (!_config) {
+        Close();
+        return false;
+    }
+    const std::vector<int32_t> groups = _config->StagePlayGroup();
+    if (groups.empty()) {
+        eng::Logger::Write(eng::LogType::Error, "war bomb: the current stage has no play group");
+        Close();
+        return false;
+    }
+    _lotteryArr = CampaignMgr::Instance()->GetLotteryFromGroup(groups[0]);
+    std::erase(_lotteryArr, nullptr);
+    std::sort(_lotteryArr.begin(), _lotteryArr.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+    return true;
+}
+
+bool UIWarBomb::InitArr() {
+    const std::string b = _config->BombIndex();
+    SetShown(_goBomb.get(), false);
+    eng::SceneObject* map = _imgMap ? &_imgMap->GameObject() : nullptr;
+    _goBomb = map ? map->FindChild("goBomb_" + b) : nullptr;
+    if (!_goBomb) {
+        eng::Logger::Write(eng::LogType::Error, "war bomb: the map has no bomb set " + b);
+        Close();
+        return false;
+    }
+    SetShown(_goBomb.get(), true);
+    _goPosA = map->FindChild("goPosA_" + b);
+    _goPosB = map->FindChild("goPosB_" + b);
+    _goPosC = map->FindChild("goPosC_" + b);
+    const std::string background = _config->BombBackground();
+    if (!background.empty()) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgMap.get(), background, kMapRoot);
+    }
+    // The resting places are those of the first showing: a later showing may find the bombs wherever an animation
+    // left them.
+    const bool firstShowing = _basePosArr.empty();
+    _bombArr.clear();
+    for (size_t i = 0; i < _goBomb->ChildCount(); ++i) {
+        eng::SceneObject* bomb = _goBomb->GetChild(i);
+        _bombArr.emplace_back(bomb);
+        bomb->SetActive(false);
+        if (firstShowing) {
+            _basePosArr.push_back(bomb->transform().LocalPosition());
+        }
+    }
+    _posArrA = PlacesOf(_goPosA.get());
+    _posArrB = PlacesOf(_goPosB.get());
+    _posArrC = PlacesOf(_goPosC.get());
+    return true;
+}
+
+const JCLotteryData* UIWarBomb::LotteryOf(const JCCampaignLotteryData& row) {
+    LotteryMgr* lotteries = LotteryMgr::Instance();
+    return lotteries ? lotteries->GetConfigFromType(row.lotteryid) : nullptr;
+}
+
+const JCCampaignLotteryData* UIWarBomb::RowAt(size_t i) const {
+    return i < _lotteryArr.size() ? _lotteryArr[i] : nullptr;
+}
+
+void UIWarBomb::InitUI() {
+    if (UICampaignStageInfo* banner = _topBanner.get()) {
+        banner->Show(_config->ID);
+    }
+    SetText(_txtTen.get(), Localization::GetText("campaign_text_109", 10));
+    if (!_goDescLayout) {
+        return;
+    }
+    for (size_t i = 0; i < _goDescLayout->ChildCount(); ++i) {
+        eng::SceneObject* desc = _goDescLayout->GetChild(i);
+        const JCCampaignLotteryData* r = RowAt(i);
+        if (!r) {
+            continue;
+        }
+        const std::string name = r->extraData ? r->extraData->name : std::string();
+        SetText(TextAt(desc, "txtBombT"), Localization::GetText(name));
+        SetText(TextAt(desc, "txtBombD"), Localization::GetText("campaign_text_204", r->points, r->personal_points));
+    }
+}
+
+void UIWarBomb::InitButton() {
+    if (!_goButtonLayout) {
+        return;
+    }
+    for (size_t i = 0; i < _goButtonLayout->ChildCount(); ++i) {
+        eng::SceneObject* group = _goButtonLayout->GetChild(i);
+        const JCCampaignLotteryData* r = RowAt(i);
+        const JCLotteryData* l = r ? LotteryOf(*r) : nullptr;
+        if (!l) {
+            continue;
+        }
+        JCItemData cost = l->cost;
+        if (eng::SceneObject* bomb = group->FindChild("btnBomb")) {
+            if (auto* button = bomb->GetComponent<eng::Button>()) {
+                button->onClick.RemoveAllListeners();
+                const auto idx = static_cast<int32_t>(i);
+                button->onClick.AddListener([this, idx] { OnClickBomb(idx); });
+            }
+            SetText(TextAt(bomb, "txtBomb"), cost.Name());
+        }
+        eng::SceneObject* prop = group->FindChild("PropItem");
+        if (UIPropItem* item = prop ? prop->GetComponent<UIPropItem>() : nullptr) {
+            item->Show(cost);
+            item->SetDescEnable(true);
+            item->SetCountEnable(false);
+        }
+    }
+}
+
+int32_t UIWarBomb::GetLimitCount(int32_t id) const {
+    const auto stage = _config ? _config->CurStageData() : nullptr;
+    const std::shared_ptr<CJsonCampaignLotterLimit>* limit = stage ? stage->lotteryLimit.Find(id) : nullptr;
+    return limit && *limit ? (*limit)->times : 0;
+}
+
+void UIWarBomb::UpdateUI() {
+    if (!_config) {
+        return;
+    }
+    const size_t groups = _goButtonLayout ? _goButtonLayout->ChildCount() : 0;
+    for (size_t i = 0; i < groups; ++i) {
+        eng::SceneObject* group = _goButtonLayout->GetChild(i);
+        const JCCampaignLotteryData* r = RowAt(i);
+        const JCLotteryData* l = r ? LotteryOf(*r) : nullptr;
+        if (!l) {
+            continue;
+        }
+        const int64_t stock = PropMgr::Instance()->GetPropsCountById(l->cost.id);
+        const int64_t need = _single ? l->cost.number : static_cast<int64_t>(r->count) * l->cost.number;
+        SetText(TextAt(group, "txtBombNumber"), Localization::GetText("deployed_label", stock, need));
+        eng::SceneObject* progress = group->FindChild("imgBg/imgProgress");
+        if (auto* fill = progress ? progress->GetComponent<eng::Image>() : nullptr) {
+            // A row without a cap has nothing left to fill.
+            const float left = r->count_max > 0 ? static_cast<float>(r->count_max - GetLimitCount(r->id)) /
+                                                      static_cast<float>(r->count_max)
+                                                : 0.0f;
+            fill->SetFillAmount(left);
+        }
+    }
+    if (eng::Button* tick = _btnTick.get()) {
+        if (auto* picture = tick->GetComponent<eng::Image>()) {
+            ImageRefHelperExt::SetSpriteDynamic(picture, _single ? "build_nok_000" : "build_ok_000", kTickRoot);
+        }
+    }
+}
+
+void UIWarBomb::OnClickTick() {
+    _single = !_single;
+    UpdateUI();
+}
+
+void UIWarBomb::OnClickBomb(int32_t idx) {
+    if (_effectCount >= 1) {
+        return;
+    }
+    StartLottery(idx);
+}
+
+void UIWarBomb::StartLottery(int32_t idx) {
+    _clickingIndex = idx;
+    const JCCampaignLotteryData* r = idx >= 0 ? RowAt(static_cast<size_t>(idx)) : nullptr;
+    const JCLotteryData* l = r ? LotteryOf(*r) : nullptr;
+    if (!l) {
+        return;
+    }
+    const int32_t n = _single ? 1 : r->count;
+    JCItemData cost = l->cost;
+    if (PropMgr::Instance()->GetPropsCountById(cost.id) < cost.number * n) {
+        UIPopupTips::Show(Localization::GetText("herotalent_text_7", cost.Name()));
+        return;
+    }
+    if (r->count_max < n + GetLimitCount(r->id)) {
+        UIPopupTips::ShowLocalized("campaign_text_199");
+        return;
+    }
+    eng::Ref<UIWarBomb> self(this);
+    CampaignMgr::Instance()->ReqLottery(r->id, _single, [self](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (UIWarBomb* dlg = self.get()) {
+            dlg->OnLotteryCallback(msg);
+        }
+    });
+}
+
+void UIWarBomb::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
+    const std::shared_ptr<CSTcpMsgRsp> rsp = msg ? msg->RspAs<CSTcpMsgRsp>() : nullptr;
+    if (!rsp) {
+        return;
+    }
+    if (rsp->code != 0) {
+        UIPopupTips::ShowNetErrorCode(rsp->code);
+        return;
+    }
+    UpdateUI();
+    const std::shared_ptr<MsgRspLotteryCampaign> lottery = msg->RspAs<MsgRspLotteryCampaign>();
+    if (!lottery || !lottery->data || lottery->data->rewards.empty()) {
+        return;
+    }
+    PlayAnimation();
+    const JCCampaignLotteryData* r = _clickingIndex >= 0 ? RowAt(static_cast<size_t>(_clickingIndex)) : nullptr;
+    const std::string text =
+        r ? Localization::GetText("campaign_text_198", r->points, r->personal_points) : std::string();
+    UIPopupTips::ShowRewardText(&lottery->data->rewards, 0, text);
+}
+
+void UIWarBomb::PlayAnimation() {
+    if (_effectCount >= 1) {
+        return;
+    }
+    const std::vector<eng::Vector3>* places = &_posArrC;
+    BombRun run{1.25f, 100, 0};
+    if (_clickingIndex == 1) {
+        places = &_posArrB;
+        run = {1.0f, 100, 0.05f};
+    } else if (_clickingIndex == 2) {
+        places = &_posArrA;
+        run = {0.55f, 15, 0.05f};
+    }
+    size_t count = places->size();
+    if (count > _bombArr.size() || count > _basePosArr.size()) {
+        eng::Logger::Write(eng::LogType::Error, "war bomb: " + std::to_string(places->size()) + " target places for " +
+                                                    std::to_string(_bombArr.size()) +
+                                                    " bombs; only as many as there are bombs fly");
+        count = std::min(_bombArr.size(), _basePosArr.size());
+    }
+    eng::TweenManager& tweens = eng::TweenManager::Get();
+    for (size_t k = 0; k < count; ++k) {
+        eng::SceneObject* bomb = _bombArr[k].get();
+        if (!bomb) {
+            continue;
+        }
+        bomb->transform().SetLocalPosition(_basePosArr[k]);
+        bomb->SetActive(true);
+        if (auto* animator = bomb->GetComponent<eng::Animator>()) {
+            animator->SetEnabled(false);
+        }
+        ImageRefHelperExt::SetSpriteDynamic(bomb->GetComponent<eng::Image>(), "bomb_ani_0", kAniRoot, true);
+        ++_effectCount;
+        eng::Ref<eng::SceneObject> ref(bomb);
+        eng::Sequence& seq = tweens.NewSequence();
+        seq.AppendInterval(run.delay * static_cast<float>(k));
+        seq.Append(
+            eng::DOLocalJump(bomb->transform(), (*places)[k], run.height, 1, run.duration).SetEase(eng::Ease::OutQuad));
+        seq.AppendCallback([this, ref] { OnPlayAni(ref.get()); });
+        seq.AppendInterval(1.0f);
+        seq.AppendCallback([this, ref] { OnHide(ref.get()); });
+        seq.SetTarget(this, Life());
+    }
+}
+
+void UIWarBomb::OnPlayAni(eng::SceneObject* bomb) {
+    if (!bomb) {
+        return;
+    }
+    ImageRefHelperExt::SetSpriteDynamic(bomb->GetComponent<eng::Image>(), "bomb_ani_1", kAniRoot, true);
+    if (auto* animator = bomb->GetComponent<eng::Animator>()) {
+        animator->SetEnabled(true);
+    }
+}
+
+void UIWarBomb::OnHide(eng::SceneObject* bomb) {
+    _effectCount = std::max(0, _effectCount - 1);
+    if (bomb) {
+        bomb->SetActive(false);
+    }
+}
+
+void UIWarBomb::OnClickPay() { DialogsPort::Current()->OpenUI("UIWarBombStore", nullptr, false); }
+
+void UIWarBomb::OnClickInfo() {
+    DialogContext context;
+    context.customContex =
+        NoticeDialogData(Localization::GetText("campaign_text_206"), Localization::GetText("campaign_text_207"));
+    DialogsPort::Current()->OpenUI("UINoticeDialog", &context, false);
+}
+
+void UIWarBomb::OnClickHide() {
+    _shadowHide = !_shadowHide;
+    if (eng::Image* arrow = _imgArrow.get()) {
+        const eng::Vector3 scale = arrow->transform().localScale();
+        arrow->transform().SetLocalScale({_shadowHide ? -1.0f : 1.0f, scale.y, scale.z});
+    }
+    if (eng::Image* shadow = _imgShadow.get()) {
+        eng::DOLocalMoveX(shadow->transform(), _shadowHide ? _shadowBase.x + kShadowSlide : _shadowBase.x,
+                          kShadowSeconds)
+            .SetEase(eng::Ease::OutQuad);
+    }
+}
+
+void UIWarBomb::OnClickClose() { Close(); }
+
+}  // namespace wendle
