@@ -24,6 +24,8 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
 #include "battle/campaign/ui/war/UIWarBomb.h"
+#include "battle/campaign/ui/war/UIWarBombStore.h"
+#include "battle/campaign/ui/war/UIWarBombStoreItem.h"
 #include "battle/campaign/ui/war/UIWarDefenseWheel.h"
 
 namespace wendle {
@@ -61,6 +63,8 @@ void RegisterCampaignDialogs() {
     UICampaignRankReward::RegisterClass();
     UICampaignRankRewardItem::RegisterClass();
     UIWarBomb::RegisterClass();
+    UIWarBombStore::RegisterClass();
+    UIWarBombStoreItem::RegisterClass();
     UIWarDefenseWheel::RegisterClass();
 }
 
