@@ -34,7 +34,6 @@ class UICampaignRank final : public CGameUI {
 public:
     static constexpr const char* kResKey = "UI/Campaign/Rank/UICampaignRank";  ///< layout
     static constexpr int32_t kFuncID = 1005;                                   ///< the campaign function it opens for
-    static constexpr int32_t kRankCount = 50;                                  ///< players asked for per tab
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::SUB_WINDOW; }
     void OnUIEnable() override;

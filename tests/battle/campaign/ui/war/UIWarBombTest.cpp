@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -270,6 +271,25 @@ TEST_F(UIWarBombTest, AStageChangeClosesTheDialogWithoutGoingBackAndThePayButton
     h.Frame();
     EXPECT_FALSE(dlg->IsShow());
     EXPECT_TRUE(dlg->CloseWithoutBack);
+}
+
+TEST_F(UIWarBombTest, TheSidePanelSlidesOutAndBackWithItsArrow) {
+    UIWarBomb* dlg = OpenBomb();
+    ASSERT_NE(dlg, nullptr);
+    eng::Transform& panel = dlg->_imgShadow->transform();
+    const float base = panel.LocalPosition().x;
+    ASSERT_TRUE(ui.Click("btnHide"));
+    EXPECT_FLOAT_EQ(dlg->_imgArrow->transform().localScale().x, -1.0f);
+    Run(0.25);
+    EXPECT_GT(panel.LocalPosition().x, base);
+    EXPECT_LT(panel.LocalPosition().x, base + UIWarBomb::kShadowSlide);
+    Run(0.3);
+    EXPECT_FLOAT_EQ(panel.LocalPosition().x, base + UIWarBomb::kShadowSlide);
+
+    dlg->OnClickHide();
+    EXPECT_FLOAT_EQ(dlg->_imgArrow->transform().localScale().x, 1.0f);
+    Run(0.55);
+    EXPECT_FLOAT_EQ(panel.LocalPosition().x, base);
 }
 
 TEST_F(UIWarBombTest, WithoutACampaignTheDialogCloses) { EXPECT_EQ(Jump<UIWarBomb>(4, {}), nullptr); }
