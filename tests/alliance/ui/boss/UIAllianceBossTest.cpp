@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "foundation/schedule/Scheduler.h"
 #include "net/records/HeroRecords.gen.h"
+#include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -53,8 +54,11 @@ protected:
 
 TEST_F(UIAllianceBossTest, ALevelBelowTheNeededOneOrNoBossStateShowsTheLockedNotice) {
     texts.texts["union_boss_tips12"] = "needs level {0}";
+    RedDotMgr::Instance()->SetCountFromType(UIAllianceBoss::kRedDot, 1);
     UIAllianceBoss* panel = OpenBossTab();
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(UIAllianceBoss::kRedDot, ""), 0) << "showing clears the dot";
+    EXPECT_GT(RedDotMgr::Instance()->GetLastTimeFromType(UIAllianceBoss::kRedDot), 0);
     EXPECT_TRUE(Shown(panel->_bossInfo.get()));
     EXPECT_TRUE(Shown(panel->_bossRankList.get()));
     EXPECT_FALSE(Shown(panel->_tip.get()));
