@@ -234,6 +234,7 @@ TEST_F(UIAllianceBossTest, TheRankingFillsInOrderWhileShownOrHiddenAndStopsAfter
     // Another tab shows; the second answer brings a boss push, whose refresh asks again.
     dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(UIAllianceInfo::InfoTabType::Message));
     ASSERT_FALSE(Shown(panel));
+    EXPECT_TRUE(Ticking(panel)) << "hiding leaves the 1 s check running";
     Ranks()->ReqUnionRankData(ERankType::RANK_TYPE_UNION_BOSS, nullptr);
     ASSERT_TRUE(Wait([&] { return Rows(panel).size() == 3; }));
     EXPECT_EQ(Rows(panel), (std::vector<std::string>{"Amy 950", "Zed 300", "Bob 10"}));
