@@ -1,6 +1,8 @@
 // The registration of the alliance's dialogs.
 #include "alliance/ui/AllianceDialogs.h"
 
+#include "alliance/ui/boss/BossDamageAwardDialog.h"
+#include "alliance/ui/boss/UIAllianceBoss.h"
 #include "alliance/ui/city/UIAllianceBuildInfo.h"
 #include "alliance/ui/city/UIAllianceBuildingDesc.h"
 #include "alliance/ui/city/UIAllianceCity.h"
@@ -41,6 +43,9 @@ void RegisterAllianceDialogs() {
     UIAllianceCityMain::RegisterClass();
     UIAllianceBuildInfo::RegisterClass();
     UIAllianceBuildingDesc::RegisterClass();
+    // The boss tab (declared before the alliance dialog places its panels) and its damage rewards.
+    UIAllianceBoss::RegisterType();
+    BossDamageAwardDialog::RegisterClass();
     // The alliance dialog with its start panel and information tabs.
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.

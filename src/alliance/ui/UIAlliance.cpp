@@ -3,11 +3,13 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/ports/AllianceDialogPort.h"
+#include "alliance/ui/boss/UIAllianceBoss.h"
 #include "alliance/ui/UIAllianceInfo.h"
 #include "alliance/ui/UIAllianceStart.h"
 #include "engine/scene/SceneObject.h"
@@ -74,7 +76,14 @@ void UIAlliance::RegisterClass() {
     for (const auto& [field, type] : panels) {
         if (eng::UiTypeTable::Instance().Find(type)) {
             const std::string path = std::string("goInfoPanel/") + type;
-            panelWidgets.push_back({path, K::Registered, type});
+            if (std::string_view(type) == "UIAllianceBoss") {
+                // The boss tab brings its card and lists, each row template with the row's widgets.
+                for (eng::WidgetSpec& w : UIAllianceBoss::Widgets(path)) {
+                    panelWidgets.push_back(std::move(w));
+                }
+            } else {
+                panelWidgets.push_back({path, K::Registered, type});
+            }
             info.values.emplace_back(field, V::String(path));
         }
     }

@@ -11,7 +11,6 @@ namespace {
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
         table.Register<RecordingTabPanel<0>>("UIAllianceBaseInfo");
-        table.Register<RecordingTabPanel<2>>("UIAllianceBoss");
         table.Register<RecordingTabPanel<3>>("UIAllianceWarCom");
         table.Register<RecordingTabPanel<4>>("UIAllianceMessage");
     });

@@ -178,21 +178,21 @@ TEST_F(UIAllianceTest, JoiningWithTheRecordKnownSwitchesAtOnceAndTheReturnNoLong
 
 TEST_F(UIAllianceTest, TheOpenersTabIsSelectedOnceAndALaterRecordKeepsThePlayersTab) {
     ASSERT_TRUE(Join());
-    UIAlliance* d = OpenWith(kJoined, "Ab Wolves", 2);
+    UIAlliance* d = OpenWith(kJoined, "Ab Wolves", 4);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(RecordOf(*d, kJoined));
-    EXPECT_EQ(Info(*d)._tabBtns->CurIndex(), 2);
-    EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Boss)->shows.size(), 1u);
-    EXPECT_EQ(Info(*d).Param()->outSelectTabIndex, -1);
-    // The player picks the message board; the next record of the own alliance keeps it.
-    Info(*d).OnTabClick(4);
-    EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Boss)->hides, 1);
+    EXPECT_EQ(Info(*d)._tabBtns->CurIndex(), 4);
     EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Message)->shows.size(), 1u);
+    EXPECT_EQ(Info(*d).Param()->outSelectTabIndex, -1);
+    // The player picks the base information; the next record of the own alliance keeps it.
+    Info(*d).OnTabClick(0);
+    EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Message)->hides, 1);
+    EXPECT_EQ(Panel(*d, UIAllianceInfo::InfoTabType::Info)->shows.size(), 1u);
     const size_t asked = net.Sent("union.GetUnionInfo");
     AllianceMgr::Instance()->UpdateAllianceData();
-    ASSERT_TRUE(Wait([&] { return Panel(*d, UIAllianceInfo::InfoTabType::Message)->shows.size() == 2; }));
+    ASSERT_TRUE(Wait([&] { return Panel(*d, UIAllianceInfo::InfoTabType::Info)->shows.size() == 2; }));
     EXPECT_EQ(net.Sent("union.GetUnionInfo"), asked + 1);
-    EXPECT_EQ(Info(*d)._tabBtns->CurIndex(), 4);
+    EXPECT_EQ(Info(*d)._tabBtns->CurIndex(), 0);
 }
 
 TEST_F(UIAllianceTest, TheWarTabOpensTheHubOnlyWhileTheWarRunsAndItsFeatureIsUnlocked) {

@@ -1,0 +1,117 @@
+// The alliance boss's damage rewards: the own damage, the offered tiers and the collection countdown.
+#include "alliance/ui/boss/BossDamageAwardDialog.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/ui/boss/BossDamageAwardList.h"
+#include "app/ports/RankMgrPort.h"
+#include "config/JCManager.h"
+#include "config/tables/JCAlliance.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/ui/Text.h"
+#include "foundation/schedule/Scheduler.h"
+#include "player/RankMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> BossDamageAwardDialog::Widgets() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec list{"goList", K::Registered, "BossDamageAwardList"};
+    list.values = {{"_goItemPrefab", V::String("goList/goContent/goItem")},
+                   {"_goContent", V::String("goList/goContent")}};
+    eng::WidgetSpec tier{"goList/goContent/goItem", K::Registered, "BossDamageAwardItem"};
+    tier.inactive = true;
+    tier.values = {{"_awardItem", V::String("goList/goContent/goItem/goAwards/goCell")},
+                   {"_awardList", V::String("goList/goContent/goItem/goAwards")}};
+    eng::WidgetSpec cell{"goList/goContent/goItem/goAwards/goCell", K::Registered, "UIBPAwardItem"};
+    cell.inactive = true;
+    return {{"btnClose", K::Btn, {}},
+            {"txtDamage", K::Txt, {}},
+            {"txtTime", K::Txt, {}},
+            list,
+            {"goList/goContent", K::Go, {}},
+            tier,
+            {"goList/goContent/goItem/goAwards", K::Go, {}},
+            cell};
+}
+
+void BossDamageAwardDialog::RegisterClass() {
+    DialogRegistry::Register<BossDamageAwardDialog, CGameUI>(kResKey, true, Widgets());
+}
+
+void BossDamageAwardDialog::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtDamage = link->Get<eng::Text>("txtDamage");
+    _txtAwardTime = link->Get<eng::Text>("txtTime");
+    _awardList = link->Get<BossDamageAwardList>("goList");
+    link->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
+}
+
+std::vector<JCRankRewardData> BossDamageAwardDialog::OfferedTiers(int32_t group, const int32_t* hp) {
+    std::vector<JCRankRewardData> tiers;
+    if (const auto config = JCManager::Instance()->GetConfig<JCRankReward>()) {
+        const auto rows = config->GetRewardCfg(group);
+        tiers.assign(rows.begin(), rows.end());
+    }
+    if (hp) {
+        // The dialog's own copy: the config table keeps every tier.
+        std::erase_if(tiers, [hp](const JCRankRewardData& t) { return t.rank.size() >= 2 && t.rank[1] > *hp; });
+    }
+    return tiers;
+}
+
+void BossDamageAwardDialog::OnUIEnable() {
+    const auto* info = Payload<UIAllianceBossInfo::BossInfo>();
+    if (!info) {
+        return;
+    }
+    const RankMgr* ranks = Ranks();
+    const int64_t damage = ranks ? ranks->GetOwnScore(ERankType::RANK_TYPE_UNION_BOSS) : 0;
+    widget_show::SetText(_txtDamage.get(), Localization::GetText("union_boss_tips4", damage));
+    const JCUnionBossData* boss = AllianceMgr::Instance()->GetCurUnionBossCfg();
+    if (_awardList) {
+        _awardList->UpdateList(OfferedTiers(info->group, boss ? &boss->hp : nullptr), damage);
+    }
+    const int64_t end = static_cast<int64_t>(info->endTime) + kCollectSeconds;
+    const int64_t remain = end - Utility::GetServerTime();
+    _remainAwardTime = static_cast<int32_t>(std::clamp<int64_t>(remain, INT32_MIN, INT32_MAX));
+    Scheduler::Instance()->RemoveTask(Action(this, &BossDamageAwardDialog::UpdateAwardTime));
+    if (_remainAwardTime < 1) {
+        widget_show::SetText(_txtAwardTime.get(), Localization::GetText("union_boss_tips15"));
+        return;
+    }
+    Scheduler::Instance()->AddLoopTask(Action(this, &BossDamageAwardDialog::UpdateAwardTime), -1, 1, 0);
+}
+
+void BossDamageAwardDialog::OnUIDisable() {
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->RemoveTask(Action(this, &BossDamageAwardDialog::UpdateAwardTime));
+    }
+}
+
+void BossDamageAwardDialog::UpdateAwardTime() {
+    widget_show::SetText(_txtAwardTime.get(),
+                         Localization::GetText("union_boss_tips14", Utility::ToDHM(_remainAwardTime)));
+    --_remainAwardTime;
+}
+
+}  // namespace wendle

@@ -1,0 +1,54 @@
+// The row handling the boss tab's lists share: rows copied from a template, kept, and destroyed at once.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle::boss_rows {
+
+/// Destroys every row in `rows` at once and empties it.
+inline void Clear(std::vector<eng::SceneObject*>& rows) {
+    for (eng::SceneObject* node : rows) {
+        eng::DestroyImmediate(node);
+    }
+    rows.clear();
+}
+
+/// Destroys at once the children of `container` that carry a `Row`, but `keep` (the template when it sits there).
+template <class Row>
+void ClearPlaced(eng::SceneObject* container, const eng::SceneObject* keep) {
+    if (!container) {
+        return;
+    }
+    std::vector<eng::SceneObject*> doomed;
+    for (size_t i = 0; i < container->ChildCount(); ++i) {
+        eng::SceneObject* child = container->GetChild(i);
+        if (child != keep && child->GetComponent<Row>()) {
+            doomed.push_back(child);
+        }
+    }
+    for (eng::SceneObject* node : doomed) {
+        eng::DestroyImmediate(node);
+    }
+}
+
+/// A copy of `prefab` under `container`, added to `rows`; null without either.
+inline eng::SceneObject* Make(eng::SceneObject* prefab, eng::SceneObject* container,
+                              std::vector<eng::SceneObject*>& rows) {
+    if (!prefab || !container) {
+        return nullptr;
+    }
+    eng::SceneObject* made = eng::Instantiate(*prefab, &container->transform());
+    if (made) {
+        rows.push_back(made);
+    }
+    return made;
+}
+
+/// The design's line for a payload that got no row.
+inline void ReportNoRow() { DebugLogger::LogError("Get rank item error."); }
+
+}  // namespace wendle::boss_rows

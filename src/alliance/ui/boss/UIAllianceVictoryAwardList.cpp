@@ -1,0 +1,59 @@
+// The alliance boss's victory rewards.
+#include "alliance/ui/boss/UIAllianceVictoryAwardList.h"
+
+#include "alliance/ui/boss/BossListRows.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "ui/shared/UIBPAwardItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using T = UIAllianceVictoryAwardList;
+
+void RegisterFields(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    table.Register<T>("UIAllianceVictoryAwardList", {MemberObjectRef<&T::_awardItem>("_awardItem"),
+                                                     MemberObjectRef<&T::_awardContent>("_awardContent")});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+}  // namespace
+
+void UIAllianceVictoryAwardList::ClearItem() { boss_rows::Clear(_usingItems); }
+
+void UIAllianceVictoryAwardList::ClearDisplayItem() {
+    boss_rows::ClearPlaced<UIBPAwardItem>(_awardContent.get(), _awardItem.get());
+}
+
+eng::SceneObject* UIAllianceVictoryAwardList::GetNewItem() {
+    return boss_rows::Make(_awardItem.get(), _awardContent.get(), _usingItems);
+}
+
+void UIAllianceVictoryAwardList::InitItemInfo(eng::SceneObject* row, const JCItemData& reward) {
+    if (auto* cell = row ? row->GetComponent<UIBPAwardItem>() : nullptr) {
+        cell->InitItem(reward);
+        cell->SetStatus(BPAwardCellView::AwardStatus::Unsigned);
+        widget_show::SetShown(row, true);
+    }
+}
+
+void UIAllianceVictoryAwardList::UpdateList(const std::vector<JCItemData>& rewards) {
+    ClearItem();
+    ClearDisplayItem();
+    for (const JCItemData& reward : rewards) {
+        eng::SceneObject* row = GetNewItem();
+        if (!row) {
+            boss_rows::ReportNoRow();
+            continue;
+        }
+        InitItemInfo(row, reward);
+    }
+}
+
+}  // namespace wendle
