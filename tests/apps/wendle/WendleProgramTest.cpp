@@ -837,10 +837,11 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
-                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-dev, "
-                   "hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, "
-                   "sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-syscity)"),
+                   "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
+                   "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, "
+                   "hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, "
+                   "sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
+                   "worldmap-syscity)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1337,6 +1338,33 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     const auto runRoad = [&] {
         return RunWendle({"--scenario", scenario, "--road", "alliance", "--seconds", kLoginRunSeconds}, 120);
     };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The activity-center road: the hall's activity button asks for the configs and their reply opens the center on its
+// first class, whose feature tabs follow their order; the login pass page shows day 2's free award claimable, the
+// claim answers and the server's push shows it claimed; the third class's tab leaves its locked feature out and its
+// gift code page sends the typed code trimmed, the reply's rewards shown as the tip; back closes the center. The
+// same transcript on a second run.
+TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExchangesAGiftCode) {
+    const std::vector<std::string> transcript = {
+        "road activity-center: -> game.getActivityConfig {}",
+        "road activity-center: configs: 1011 #31, 1006 #32, 1008 #33, 10001 #34",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 0",
+        "road activity-center: tabs of 10082: 10040 Login pass, 10094 Protection; selected 0",
+        "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Signed paid Locked/Locked",
+        "road activity-center: game.receivePassRewards day 2 -> code 0",
+        "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Rewarded paid Locked/Locked",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 2",
+        "road activity-center: tabs of 10084: 10093 Gift code; selected 0",
+        R"(road activity-center: -> game.cdkExchange {"code":"WENDLE5"})",
+        "road activity-center: game.cdkExchange -> code 0: Oil x5",
+        "road activity-center: center closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "activity-center", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {
