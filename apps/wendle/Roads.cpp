@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "AccountRoad.h"
+#include "ActivityCenterRoad.h"
 #include "AllianceRoad.h"
 #include "AllianceWarRoad.h"
 #include "ArenaEntryRoad.h"
@@ -43,11 +44,15 @@ constexpr Roads::Road kRoads[] = {
     {"account", "server/account.json", &AccountRoad::Run,
      "rename the player in the account dialog, turn the music off in the settings and claim the rank's daily "
      "experience"},
+    {"activity-center", "server/road-activity-center.json", &ActivityCenterRoad::Run,
+     "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day "
+     "and exchange a gift code"},
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
     {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,
      "open the alliance dialog without an alliance, list and search alliances, open one from its row menu, join it, "
-     "press its war tab and follow the war hub through the server's stage pushes"},
+     "press its war tab and follow the war hub through the server's stage pushes, applying in the sign-up stage and "
+     "attacking a rival from the battle screen"},
     {"arena", "server/road-arena.json", &ArenaRoad::Run,
      "open the arena from the battle center's card, print its opponents, its log and its ranking, attack the first "
      "opponent and leave the battle for the hall"},

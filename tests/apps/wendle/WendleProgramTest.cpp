@@ -837,10 +837,11 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, alliance, alliance-war, arena, arena-entry, backpack, "
-                   "bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, hall, hero-dev, "
-                   "hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, sea-battle, "
-                   "sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-syscity)"),
+                   "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
+                   "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, "
+                   "hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, "
+                   "sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
+                   "worldmap-syscity)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1344,10 +1345,40 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     }
 }
 
+// The activity-center road: the hall's activity button asks for the configs and their reply opens the center on its
+// first class, whose feature tabs follow their order; the login pass page shows day 2's free award claimable, the
+// claim answers and the server's push shows it claimed; the third class's tab leaves its locked feature out and its
+// gift code page sends the typed code trimmed, the reply's rewards shown as the tip; back closes the center. The
+// same transcript on a second run.
+TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExchangesAGiftCode) {
+    const std::vector<std::string> transcript = {
+        "road activity-center: -> game.getActivityConfig {}",
+        "road activity-center: configs: 1011 #31, 1006 #32, 1008 #33, 10001 #34",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 0",
+        "road activity-center: tabs of 10082: 10040 Login pass, 10094 Protection; selected 0",
+        "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Signed paid Locked/Locked",
+        "road activity-center: game.receivePassRewards day 2 -> code 0",
+        "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Rewarded paid Locked/Locked",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 2",
+        "road activity-center: tabs of 10084: 10093 Gift code; selected 0",
+        R"(road activity-center: -> game.cdkExchange {"code":"WENDLE5"})",
+        "road activity-center: game.cdkExchange -> code 0: Oil x5",
+        "road activity-center: center closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "activity-center", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
 // The alliance-war road: a player without an alliance sees the recommended alliances by level and members, finds
 // two by "ab", opens the first from its row menu (two tabs), joins it (five tabs) and presses the war tab, which
-// closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its countdown, the
-// End panel asks for the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
+// closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its countdown. In the
+// sign-up stage the own row applies and the server's record shows it applying; in the battle stage the battle
+// screen makes one row per four of the nine fighters, the tip of an engaged rival offers the attack, which enters
+// the war battle, left before the fight, and the hall opens the hub again. The End panel asks for the cycle's
+// statistics at each showing, and the ActivityEnd panel for the activity's results.
 // The same transcript on a second run, and no password in the verbose output.
 TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughItsStages) {
     const std::vector<std::string> transcript = {
@@ -1361,7 +1392,22 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: own 901 tabs 5",
         "road alliance-war: alliance dialog closed",
         "road alliance-war: stage 1 goJoin: Sign-up - Ends in 3d5h",
+        "road alliance-war: stage 2 goPrepare: Sign-up of fighters - Ends in 2h5m",
+        "road alliance-war: own row: Tester Lv.7 None; Fighters 8/9; The fighter list is open",
+        "road alliance-war: -> union.warReqJoin {}",
+        "road alliance-war: own row: Tester Lv.7 Apply; Fighters 8/9; The fighter list is open",
         "road alliance-war: stage 3 goMatch: Matching - Ends in 2d3h",
+        "road alliance-war: stage 5 goBattle: Battle - Ends in 1d1h",
+        "road alliance-war: battle screen: 3 rows, end element last",
+        "road alliance-war: row 1: 1-4 own 5001 5002 5003 5004 | rival 7001 7002 7003 7004",
+        "road alliance-war: row 2: 5-8 own 5005 5006 5007 5008 | rival 7005 7006 7007 7008",
+        "road alliance-war: row 3: 9-12 own 10001 - - - | rival 7009 - - -",
+        "road alliance-war: tip 7002: Each fighter may engage 5 rivals; Rivals engaged: 1/5; This rival can be "
+        "attacked",
+        R"(road alliance-war: -> game.enterBattle {"campaignIntelligenceId":0,"arg":7002,"group":20512,"revengeId":"","banditCardId":0})",
+        "road alliance-war: enterBattle 20512 code 0",
+        "road alliance-war: battle: mode 20512",
+        "road alliance-war: back in the hall, war hub open",
         "road alliance-war: stage 6 goEnd: Cycle result - Ends in 5h20m",
         R"(road alliance-war: -> union.warCampaignStats {"unionId":901,"campaignCycle":0})",
         "road alliance-war: stage 6 goEnd: Cycle result - Ends in 5h20m",
