@@ -13,6 +13,10 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/plays/UICampaignDefendFight.h"
+#include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
+#include "battle/campaign/ui/plays/UICampaignFix.h"
+#include "battle/campaign/ui/plays/UICampaignFixItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
@@ -42,6 +46,12 @@ void RegisterCampaignDialogs() {
     UIDispatch::RegisterClass();
     UIDispatchItem::RegisterClass();
     UIGatherBattle::RegisterClass();
+
+    // The defence fight and the repair play.
+    UICampaignDefendFight::RegisterClass();
+    UICampaignDefendFightItem::RegisterClass();
+    UICampaignFix::RegisterClass();
+    UICampaignFixItem::RegisterClass();
 }
 
 }  // namespace wendle
