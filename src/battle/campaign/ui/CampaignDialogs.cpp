@@ -20,6 +20,11 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/tasks/CampaignChooseHeroItem.h"
+#include "battle/campaign/ui/tasks/CampaignSelectHeroItem.h"
+#include "battle/campaign/ui/tasks/UICampaignTask.h"
+#include "battle/campaign/ui/tasks/UICampaignTaskChooseHero.h"
+#include "battle/campaign/ui/tasks/UIcampaignTaskItem.h"
 
 namespace wendle {
 
@@ -52,6 +57,13 @@ void RegisterCampaignDialogs() {
     UICampaignDefendFightItem::RegisterClass();
     UICampaignFix::RegisterClass();
     UICampaignFixItem::RegisterClass();
+
+    // The dispatch tasks and their hero choice.
+    UICampaignTask::RegisterClass();
+    UIcampaignTaskItem::RegisterClass();
+    UICampaignTaskChooseHero::RegisterClass();
+    CampaignChooseHeroItem::RegisterClass();
+    CampaignSelectHeroItem::RegisterClass();
 }
 
 }  // namespace wendle
