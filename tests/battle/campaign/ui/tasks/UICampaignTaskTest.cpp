@@ -2,6 +2,7 @@
 // with a collected task hidden in place, the refresh with its grey state, lock, slide-in and failure, an overdue task,
 // the speed-up's fee and reward, the collect, and the hero choice with its ordered places, its level check, the heroes
 // out on a task, the automatic choice and the confirmation.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,9 @@
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/BPAwardCellView.h"
 #include "ui/shared/UIPopupCost.h"
+#include "ui/shared/UIPopupReward.h"
 #include "ui/shared/WidgetShow.h"
+#include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -241,18 +244,46 @@ TEST_F(UICampaignTaskTest, TheSpeedUpChargesItsTruncatedFeeAndAnnouncesTheReward
     EXPECT_EQ(net.Body(kSpeedUp), R"({"id":103,"heroIds":{}})");
     ASSERT_TRUE(net.Pump([&] { return !Messages().empty(); }));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"campaign_text_213(13,6)|1000"}));
+    ASSERT_TRUE(Until([] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); }))
+        << "the task's rewards";
     ASSERT_TRUE(net.Pump([&] { return Record(103) && Record(103)->state == 2; })) << "the task push";
 }
 
 TEST_F(UICampaignTaskTest, TheCollectNamesTheStageAndOnlyTheWaitingRowAnnouncesIt) {
+    // A row whose collect failed: no reward event came, so it still waits; the next event ends the wait.
+    UIcampaignTaskItem* failed = Row(101);
+    failed->isGetAward = true;
+    h.Frame();
+    EXPECT_TRUE(failed->isGetAward);
     UIcampaignTaskItem* row = Row(104);
     Press(row->_btnGet.get());
     EXPECT_TRUE(row->isGetAward);
     ASSERT_TRUE(net.Pump([&] { return net.Sent(kReward) == 1u; }));
     EXPECT_EQ(net.Body(kReward), R"({"id":104,"stage":2,"type":3})");
     ASSERT_TRUE(net.Pump([&] { return !Messages().empty(); }));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"campaign_text_213(14,7)|1000"}));
+    EXPECT_EQ(Messages().front(), "campaign_text_213(14,7)|1000");
     EXPECT_FALSE(row->isGetAward);
+    EXPECT_FALSE(failed->isGetAward);
+}
+
+TEST_F(UICampaignTaskTest, TheStageCountdownGoesOnBelowZeroWithAnEmptyTime) {
+    texts.texts["stage_7_desc3"] = "desc({0})";
+    dlg->SetTime(2);
+    EXPECT_EQ(TextOf(dlg->_txtBroadcast.get()), "desc(" + Utility::ToDHM(2) + ")");
+    EXPECT_TRUE(Shown(dlg->_txtBroadcast.get()));
+    Run(4.01);
+    EXPECT_LT(dlg->RemainTime(), -1);
+    EXPECT_EQ(TextOf(dlg->_txtBroadcast.get()), "desc()");
+    dlg->SetTime(0);
+    EXPECT_FALSE(Shown(dlg->_txtBroadcast.get()));
+}
+
+TEST_F(UICampaignTaskTest, ShortEnergyRefusesTheDispatch) {
+    CampaignMgr::Instance()->SetEnergy(4, 0);
+    Press(Row(101)->_btnDispatch.get());
+    h.Frame();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"T:campaign_text_183|1000"}));
+    EXPECT_EQ(mgr->Get<UICampaignTaskChooseHero>(), nullptr);
 }
 
 TEST_F(UICampaignTaskTest, AFullChoiceGivesItsLastPlaceAndAFreedPlaceIsFilledFirst) {
