@@ -13,6 +13,10 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/plays/UICampaignDefendFight.h"
+#include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
+#include "battle/campaign/ui/plays/UICampaignFix.h"
+#include "battle/campaign/ui/plays/UICampaignFixItem.h"
 #include "battle/campaign/ui/rank/UICampaignRank.h"
 #include "battle/campaign/ui/rank/UICampaignRankItem.h"
 #include "battle/campaign/ui/rank/UICampaignRankReward.h"
@@ -23,6 +27,11 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/tasks/CampaignChooseHeroItem.h"
+#include "battle/campaign/ui/tasks/CampaignSelectHeroItem.h"
+#include "battle/campaign/ui/tasks/UICampaignTask.h"
+#include "battle/campaign/ui/tasks/UICampaignTaskChooseHero.h"
+#include "battle/campaign/ui/tasks/UIcampaignTaskItem.h"
 #include "battle/campaign/ui/war/UIWarBomb.h"
 #include "battle/campaign/ui/war/UIWarBombStore.h"
 #include "battle/campaign/ui/war/UIWarBombStoreItem.h"
@@ -66,6 +75,18 @@ void RegisterCampaignDialogs() {
     UIWarBombStore::RegisterClass();
     UIWarBombStoreItem::RegisterClass();
     UIWarDefenseWheel::RegisterClass();
+    // The defence fight and the repair play.
+    UICampaignDefendFight::RegisterClass();
+    UICampaignDefendFightItem::RegisterClass();
+    UICampaignFix::RegisterClass();
+    UICampaignFixItem::RegisterClass();
+
+    // The dispatch tasks and their hero choice.
+    UICampaignTask::RegisterClass();
+    UIcampaignTaskItem::RegisterClass();
+    UICampaignTaskChooseHero::RegisterClass();
+    CampaignChooseHeroItem::RegisterClass();
+    CampaignSelectHeroItem::RegisterClass();
 }
 
 }  // namespace wendle
