@@ -17,10 +17,12 @@
 #include "alliance/ui/resources/UIAllianceResDistribute.h"
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
+#include "alliance/ui/UIAllianceCreate.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 #include "alliance/ui/war/UIAllianceWarBattle.h"
 #include "alliance/ui/war/UIAllianceWarBattleTip.h"
 #include "alliance/ui/war/UIAllianceWarChangePerson.h"
+#include "alliance/ui/war/UIAllianceWarCom.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
 #include "alliance/ui/war/UIAllianceWarPlayer.h"
@@ -41,6 +43,10 @@ void RegisterAllianceDialogs() {
     UIAllianceCityMain::RegisterClass();
     UIAllianceBuildInfo::RegisterClass();
     UIAllianceBuildingDesc::RegisterClass();
+    // The panels of the information tabs and the start panel's creation form, declared before the alliance dialog
+    // places them.
+    UIAllianceCreate::RegisterType();
+    UIAllianceWarCom::RegisterType();
     // The alliance dialog with its start panel and information tabs.
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.
