@@ -10,6 +10,7 @@
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
 #include "alliance/ui/dialogs/UIAllianceMessageSend.h"
 #include "alliance/ui/dialogs/UIAllianceState.h"
+#include "alliance/ui/dialogs/UIAllianceStateItem.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
 #include "alliance/ui/gifts/UIAllianceGift.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreview.h"
@@ -43,9 +44,10 @@ void RegisterAllianceDialogs() {
     UIAllianceCityMain::RegisterClass();
     UIAllianceBuildInfo::RegisterClass();
     UIAllianceBuildingDesc::RegisterClass();
-    // The panels of the information tabs and the start panel's creation form, declared before the alliance dialog
-    // places them.
+    // The panels of the information tabs, the start panel's creation form and the log's row, declared before the
+    // dialogs that place them.
     UIAllianceCreate::RegisterType();
+    UIAllianceStateItem::RegisterType();
     UIAllianceWarCom::RegisterType();
     // The alliance dialog with its start panel and information tabs.
     UIAlliance::RegisterClass();
