@@ -19,6 +19,7 @@
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
 #include "alliance/ui/UIAllianceCreate.h"
+#include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 #include "alliance/ui/war/UIAllianceWarBattle.h"
 #include "alliance/ui/war/UIAllianceWarBattleTip.h"
@@ -47,6 +48,7 @@ void RegisterAllianceDialogs() {
     // The panels of the information tabs, the start panel's creation form and the log's row, declared before the
     // dialogs that place them.
     UIAllianceCreate::RegisterType();
+    UIAllianceMessage::RegisterType();
     UIAllianceStateItem::RegisterType();
     UIAllianceWarCom::RegisterType();
     // The alliance dialog with its start panel and information tabs.

@@ -3,12 +3,14 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/ports/AllianceDialogPort.h"
 #include "alliance/ui/UIAllianceInfo.h"
+#include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/UIAllianceStart.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -74,7 +76,14 @@ void UIAlliance::RegisterClass() {
     for (const auto& [field, type] : panels) {
         if (eng::UiTypeTable::Instance().Find(type)) {
             const std::string path = std::string("goInfoPanel/") + type;
-            panelWidgets.push_back({path, K::Registered, type});
+            if (std::string_view(type) == "UIAllianceMessage") {
+                // The board's list, row template and player menu are widgets of their own.
+                for (eng::WidgetSpec& w : UIAllianceMessage::Widgets(path)) {
+                    panelWidgets.push_back(std::move(w));
+                }
+            } else {
+                panelWidgets.push_back({path, K::Registered, type});
+            }
             info.values.emplace_back(field, V::String(path));
         }
     }

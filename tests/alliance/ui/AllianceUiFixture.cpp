@@ -12,7 +12,6 @@ namespace {
     eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
         table.Register<RecordingTabPanel<0>>("UIAllianceBaseInfo");
         table.Register<RecordingTabPanel<2>>("UIAllianceBoss");
-        table.Register<RecordingTabPanel<4>>("UIAllianceMessage");
     });
     return true;
 }();
