@@ -18,6 +18,7 @@
 #include "alliance/ui/resources/UIAllianceResDistribute.h"
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
+#include "alliance/ui/UIAllianceBaseInfo.h"
 #include "alliance/ui/UIAllianceCreate.h"
 #include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/war/UIAllianceWar.h"
@@ -47,6 +48,7 @@ void RegisterAllianceDialogs() {
     UIAllianceBuildingDesc::RegisterClass();
     // The panels of the information tabs, the start panel's creation form and the log's row, declared before the
     // dialogs that place them.
+    UIAllianceBaseInfo::RegisterType();
     UIAllianceCreate::RegisterType();
     UIAllianceMessage::RegisterType();
     UIAllianceStateItem::RegisterType();

@@ -9,6 +9,7 @@
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/ports/AllianceDialogPort.h"
+#include "alliance/ui/UIAllianceBaseInfo.h"
 #include "alliance/ui/UIAllianceInfo.h"
 #include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/UIAllianceStart.h"
@@ -76,8 +77,12 @@ void UIAlliance::RegisterClass() {
     for (const auto& [field, type] : panels) {
         if (eng::UiTypeTable::Instance().Find(type)) {
             const std::string path = std::string("goInfoPanel/") + type;
-            if (std::string_view(type) == "UIAllianceMessage") {
-                // The board's list, row template and player menu are widgets of their own.
+            // The base information's and the board's lists, row templates and menus are widgets of their own.
+            if (std::string_view(type) == "UIAllianceBaseInfo") {
+                for (eng::WidgetSpec& w : UIAllianceBaseInfo::Widgets(path)) {
+                    panelWidgets.push_back(std::move(w));
+                }
+            } else if (std::string_view(type) == "UIAllianceMessage") {
                 for (eng::WidgetSpec& w : UIAllianceMessage::Widgets(path)) {
                     panelWidgets.push_back(std::move(w));
                 }

@@ -9,10 +9,7 @@ namespace wendle::test {
 namespace {
 
 [[maybe_unused]] const bool kShipped = [] {
-    eng::UiTypeTable::Ship([](eng::UiTypeTable& table) {
-        table.Register<RecordingTabPanel<0>>("UIAllianceBaseInfo");
-        table.Register<RecordingTabPanel<2>>("UIAllianceBoss");
-    });
+    eng::UiTypeTable::Ship([](eng::UiTypeTable& table) { table.Register<RecordingTabPanel<2>>("UIAllianceBoss"); });
     return true;
 }();
 
