@@ -268,5 +268,47 @@ TEST_F(UIAllianceBaseInfoTest, SavingSendsOnlyWhatChangedAndTheResourcesShowShor
     EXPECT_EQ(net.Sent("union.ChangePass"), 0u);
 }
 
+TEST_F(UIAllianceBaseInfoTest,
+       AnAllianceChangeFetchesTheAllianceAgainWhileThePanelIsHiddenAndARankChangeRefillsTheRows) {
+    ASSERT_TRUE(Join());
+    UIAllianceBaseInfo* panel = OpenOn(kJoined, "Ab Wolves");
+    ASSERT_NE(panel, nullptr);
+    dialog->InfoPanel()->OnTabClick(static_cast<int32_t>(Type::Message));
+    ASSERT_FALSE(Shown(panel));
+    const size_t fetched = net.Sent("union.GetUnionInfo");
+    CEvent::AllianceInfoChange kick;
+    kick.type = CEvent::AllianceInfoChange::eType::Kick;
+    CEventManager::FireEvent(EventSender(nullptr), kick);
+    ASSERT_TRUE(Wait([&] { return net.Sent("union.GetUnionInfo") == fetched + 1; }));
+    EXPECT_EQ(net.Body("union.GetUnionInfo", fetched), R"({"union_id":901,"union_name":"Ab Wolves"})");
+
+    // A promotion takes the manager's members into the shown record.
+    ASSERT_TRUE(Settled("union.GetUnionInfo"));
+    auto promoted = std::make_shared<CJsonAllianceMember>(*AllianceMgr::Instance()->GetMembers(kLeader));
+    promoted->player_id = 8888;
+    promoted->name = "Promoted";
+    AllianceMgr::Instance()->GetAllianceInfo()->member.InsertOrAssign(8888, promoted);
+    CEvent::AllianceInfoChange up;
+    up.type = CEvent::AllianceInfoChange::eType::RankUp;
+    CEventManager::FireEvent(EventSender(nullptr), up);
+    EXPECT_NE(Member(8888), nullptr);
+}
+
+TEST_F(UIAllianceBaseInfoTest, AMenuEntryActsOnTheMemberItsMenuOpenedForAfterTheConfirmation) {
+    ASSERT_TRUE(Join());
+    UIAllianceBaseInfo* panel = OpenOn(kJoined, "Ab Wolves");
+    ASSERT_NE(panel, nullptr);
+    Member(kSelf)->u_rank = 4;
+    Member(kLeader)->u_rank = 2;
+    panel->OnClickSetting();
+    Press(RowOf(*panel, kLeader)->btnClick.get());
+    ASSERT_EQ(panel->MenuKeys(), (Keys{"union_permission3", "union_permission4", "dist_btn"}));
+    Press(panel->_popMenu->CustomBtns()[0].get());
+    EXPECT_EQ(panel->ClickItemMember(), nullptr);
+    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(Settled("union.RankUp"));
+    EXPECT_NE(net.Body("union.RankUp").find("5001"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wendle::test
