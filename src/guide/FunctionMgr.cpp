@@ -43,6 +43,10 @@ public:
         FunctionData* data = FunctionMgr::Instance()->GetFunctionData(funcID);
         return data && data->CheckUnlock(isShowTip);
     }
+    std::string UnlockTip(int32_t funcID) override {
+        FunctionData* data = FunctionMgr::Instance()->GetFunctionData(funcID);
+        return data ? data->UnlockTip() : std::string();
+    }
     std::optional<uint64_t> TreeVersion() override { return FunctionMgr::Instance()->TreeVersion(); }
 };
 

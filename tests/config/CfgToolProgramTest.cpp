@@ -142,11 +142,16 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     for (const char* clip : music) {
         listed.push_back(std::string("Assets/ArtResources/Sounds/") + clip);
     }
-    // the ore-war road's strongholds and ranking medals, the weapon center's cards, the backpack and bandits roads'
-    // pictures and the base-ui road's map tip, in the bundle's order
+    // the ore-war road's strongholds and ranking medals, the alliance-war road's rank badges, the weapon center's
+    // cards, the backpack and bandits roads' pictures and the base-ui road's map tip, in the bundle's order
     for (const char* name : {"Activity/oreswar1",
                              "Activity/oreswar2",
                              "Activity/oreswar3",
+                             "Alliance/union_rank_01",
+                             "Alliance/union_rank_02",
+                             "Alliance/union_rank_03",
+                             "Alliance/union_rank_04",
+                             "Alliance/union_rank_05",
                              "Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
                              "Backpack/ui_beibao_pinzhi_bg_grey",

@@ -291,6 +291,9 @@ TEST_F(FunctionMgrTest, RowValuesConditionArgumentsTipsAndRemainingTime) {
     EXPECT_EQ(f->ActivityID(), 42);
     EXPECT_TRUE(f->IsActivity());
     EXPECT_EQ(f->UnlockTip(), "function_notice_2|9function_notice_1|b7|3") << "the activity adds no tip";
+    FunctionMgr::InstallPort();
+    EXPECT_EQ(FunctionMgrPort::Current()->UnlockTip(1), f->UnlockTip()) << "the screens read it through the port";
+    EXPECT_EQ(FunctionMgrPort::Current()->UnlockTip(99), "") << "no such function";
     EXPECT_EQ(f->GetRemainingTime(), 360);
     EXPECT_EQ(f->param(), "a,b");
     EXPECT_EQ(f->openparam(), "tab=1");

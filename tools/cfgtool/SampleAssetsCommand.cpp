@@ -162,7 +162,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
     "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb",
     // the hero-recruit road's recruitment frame: the standard tab's background
-    "Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg"};
+    "Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg",
+    // the alliance-war road's member rows and message board: the rank badges
+    "Assets/ArtResources/Textures/Atlas/Alliance/union_rank_01",
+    "Assets/ArtResources/Textures/Atlas/Alliance/union_rank_02",
+    "Assets/ArtResources/Textures/Atlas/Alliance/union_rank_03",
+    "Assets/ArtResources/Textures/Atlas/Alliance/union_rank_04",
+    "Assets/ArtResources/Textures/Atlas/Alliance/union_rank_05"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

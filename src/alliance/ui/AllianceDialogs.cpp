@@ -12,6 +12,7 @@
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
 #include "alliance/ui/dialogs/UIAllianceMessageSend.h"
 #include "alliance/ui/dialogs/UIAllianceState.h"
+#include "alliance/ui/dialogs/UIAllianceStateItem.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
 #include "alliance/ui/gifts/UIAllianceGift.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreview.h"
@@ -19,10 +20,14 @@
 #include "alliance/ui/resources/UIAllianceResDistribute.h"
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
+#include "alliance/ui/UIAllianceBaseInfo.h"
+#include "alliance/ui/UIAllianceCreate.h"
+#include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 #include "alliance/ui/war/UIAllianceWarBattle.h"
 #include "alliance/ui/war/UIAllianceWarBattleTip.h"
 #include "alliance/ui/war/UIAllianceWarChangePerson.h"
+#include "alliance/ui/war/UIAllianceWarCom.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
 #include "alliance/ui/war/UIAllianceWarPlayer.h"
@@ -46,6 +51,13 @@ void RegisterAllianceDialogs() {
     // The boss tab (declared before the alliance dialog places its panels) and its damage rewards.
     UIAllianceBoss::RegisterType();
     BossDamageAwardDialog::RegisterClass();
+    // The panels of the information tabs, the start panel's creation form and the log's row, declared before the
+    // dialogs that place them.
+    UIAllianceBaseInfo::RegisterType();
+    UIAllianceCreate::RegisterType();
+    UIAllianceMessage::RegisterType();
+    UIAllianceStateItem::RegisterType();
+    UIAllianceWarCom::RegisterType();
     // The alliance dialog with its start panel and information tabs.
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.

@@ -1,7 +1,9 @@
 // The alliance dialog: its opening, the membership check, the return and the record error.
 #include "alliance/ui/UIAlliance.h"
 
+#include <algorithm>
 #include <any>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +12,9 @@
 #include "alliance/AllianceMgr.h"
 #include "alliance/ports/AllianceDialogPort.h"
 #include "alliance/ui/boss/UIAllianceBoss.h"
+#include "alliance/ui/UIAllianceBaseInfo.h"
 #include "alliance/ui/UIAllianceInfo.h"
+#include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/UIAllianceStart.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -76,9 +80,17 @@ void UIAlliance::RegisterClass() {
     for (const auto& [field, type] : panels) {
         if (eng::UiTypeTable::Instance().Find(type)) {
             const std::string path = std::string("goInfoPanel/") + type;
-            if (std::string_view(type) == "UIAllianceBoss") {
-                // The boss tab brings its card and lists, each row template with the row's widgets.
-                for (eng::WidgetSpec& w : UIAllianceBoss::Widgets(path)) {
+            // The base information, the boss tab and the board bring their lists, row templates and menus as
+            // widgets of their own; the other panels are one registered widget.
+            using PanelWidgets = std::vector<eng::WidgetSpec> (*)(const std::string&);
+            const std::pair<std::string_view, PanelWidgets> ownWidgets[] = {
+                {"UIAllianceBaseInfo", &UIAllianceBaseInfo::Widgets},
+                {"UIAllianceBoss", &UIAllianceBoss::Widgets},
+                {"UIAllianceMessage", &UIAllianceMessage::Widgets}};
+            const auto own = std::find_if(std::begin(ownWidgets), std::end(ownWidgets),
+                                          [&](const auto& entry) { return entry.first == type; });
+            if (own != std::end(ownWidgets)) {
+                for (eng::WidgetSpec& w : own->second(path)) {
                     panelWidgets.push_back(std::move(w));
                 }
             } else {

@@ -66,11 +66,15 @@ void UIAllianceListItem::SetFillParam(const AnyRef& param, int32_t index) {
     if (!param) {
         return;
     }
+    const bool moved = index != _idx;
     _idx = index;
     std::shared_ptr<CJsonUnionBase> record = param.Shared<CJsonUnionBase>();
     if (record != _union) {
         _union = std::move(record);
         RefreshContent();
+    } else if (moved && _union && IsAlive()) {
+        // A re-sorted list hands a row the record it shows at another place: the place follows.
+        SetText(_txtRank, std::to_string(_idx + 1));
     }
 }
 

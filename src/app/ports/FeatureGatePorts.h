@@ -332,6 +332,12 @@ public:
         (void)isShowTip;
         return false;
     }
+    /// `GetFunctionData(funcID).UnlockTip()`: the tips of the function's unlock conditions joined; empty without the
+    /// function's data.
+    [[nodiscard]] virtual std::string UnlockTip(int32_t funcID) {
+        (void)funcID;
+        return {};
+    }
     /// A number that changes whenever `GetBaseFuncID` may answer differently (the table was built or emptied), so
     /// that a caller may keep the parents it learnt while the number stays; none when the tree cannot tell, and then
     /// nothing may be kept.

@@ -43,15 +43,26 @@ public:
     int hides = 0;
     int disposes = 0;
 };
-/// One recording panel type per tab, registered under the panel's name by the fixture's translation unit.
+/// One recording panel type per tab, registered under the panel's name by the fixture's translation unit while the
+/// panel has no screen of its own, and by `UseRecordingPanels` over a real one.
 template <int N>
 class RecordingTabPanel final : public RecordingAlliancePanel {};
+/// Registers the recording panels under the names of the base information, boss, war and message panels in the type
+/// table in use, so that dialogs loaded from now on carry them instead of the real panels; the harness's reset at
+/// the end of the test brings the real ones back.
+void UseRecordingPanels();
 
-/// The features the alliance screens ask: the alliance war's unlocked unless a test locks it.
+/// The features the alliance screens ask: the alliance war's unlocked unless a test locks it; the jumps recorded.
 class AllianceFeatures final : public FunctionMgrPort {
 public:
     bool IsFuncUnlock(int32_t funcID, bool) override { return funcID == 10072 && warUnlocked; }
+    bool CheckUnlock(int32_t funcID, bool isShowTip) override { return IsFuncUnlock(funcID, isShowTip); }
+    std::string UnlockTip(int32_t funcID) override {
+        return funcID == 10072 ? "base level 10;alliance level 2;" : std::string();
+    }
+    void JumpFunc(int32_t funcID, const std::vector<std::any>&) override { jumps.push_back(funcID); }
     bool warUnlocked = true;
+    std::vector<int32_t> jumps;  ///< the functions jumped to, in order
 };
 
 /// The dialog calls of the managers, passed to the dialog manager as the program's start-up passes them.

@@ -147,12 +147,16 @@ TEST_F(UIAllianceStartTest, TheRowMenuOffersTheAllianceButtonWhichShowsThatAllia
     EXPECT_TRUE(Shown(dialog->GameObject().GetComponent<UILink>()->Get("btnReturn")));
 }
 
-TEST_F(UIAllianceStartTest, ARowFilledAgainWithItsRecordKeepsItsRankAndTheActionIsClearedWithThePage) {
+TEST_F(UIAllianceStartTest, ARowFilledAgainWithItsRecordAtAnotherPlaceShowsThatPlaceAndTheActionIsClearedWithThePage) {
     ASSERT_TRUE(Wait([&] { return !Rows(*start->_objRecommend).empty(); }));
     UIAllianceListItem* row = Row(*start->_objRecommend, 0);
     ASSERT_NE(row, nullptr);
+    const std::string name = TextOf(row->_txtName.get());
     row->SetFillParam(AnyRef(row->Union()), 3);
-    EXPECT_EQ(TextOf(row->_txtRank.get()), "1");
+    EXPECT_EQ(TextOf(row->_txtRank.get()), "4");
+    EXPECT_EQ(TextOf(row->_txtName.get()), name);
+    row->SetFillParam(AnyRef(row->Union()), 3);
+    EXPECT_EQ(TextOf(row->_txtRank.get()), "4");
     row->SetFillParam(AnyRef(), -1);
     EXPECT_EQ(row->Idx(), 3);
     EXPECT_TRUE(static_cast<bool>(UIAllianceListItem::ClickCallback()));

@@ -28,6 +28,9 @@ namespace {
 
 class UIAllianceTest : public AllianceUiTest {
 protected:
+    // The dialog's own behaviour is under test here, so its panels record what it asks of them.
+    UIAllianceTest() { UseRecordingPanels(); }
+
     /// The dialog opened by name as the hall's button opens it (no context), shown; null when it does not show.
     UIAlliance* OpenPlain() { return OpenShown<UIAlliance>("UIAlliance"); }
     /// The dialog opened by name with an open parameter of `id` and tab `tab`.

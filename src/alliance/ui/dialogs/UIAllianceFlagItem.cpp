@@ -36,11 +36,14 @@ void UIAllianceFlagItem::Awake() {
     }
 }
 
-void UIAllianceFlagItem::OnToggle(bool value) {
-    isOn_ = value && !isOn_;
-    if (isOn_ && callback_) {
+void UIAllianceFlagItem::OnToggle(bool value) { SetIsOn(value && !isOn_); }
+
+void UIAllianceFlagItem::SetIsOn(bool value) {
+    // The flag dialog turns the previous row off from the callback, while this row is not marked yet.
+    if (value && callback_) {
         callback_(this);
     }
+    isOn_ = value;
 }
 
 void UIAllianceFlagItem::SetImage(int32_t flagIndex) {

@@ -31,6 +31,8 @@ public:
     void SetCallback(Callback callback) { callback_ = std::move(callback); }
     [[nodiscard]] int32_t GetFlagIndex() const { return _showIndex; }
     [[nodiscard]] bool IsOn() const { return isOn_; }
+    /// Marks or unmarks the row; marking reports the row through the callback first, then stores the mark.
+    void SetIsOn(bool value);
 
 protected:
     void Awake() override;
@@ -38,7 +40,7 @@ protected:
 private:
     void OnToggle(bool value);
 
-    int32_t _showIndex = 0;
+    int32_t _showIndex = -1;  ///< the flag number; -1 until set
     bool isOn_ = false;
     Callback callback_;
 };

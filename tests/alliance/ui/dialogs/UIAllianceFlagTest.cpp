@@ -13,6 +13,7 @@
 #include "alliance/ui/dialogs/UIAllianceFlagItem.h"
 #include "alliance/ui/dialogs/UIAllianceState.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -87,6 +88,26 @@ TEST_F(UIAllianceFlagTest, The105CellsComeOnePerStepWithTheCurrentFlagChosenWhic
     PressChange(*dialog);
     EXPECT_FALSE(dialog->IsShow());
     EXPECT_EQ(net.Sent("union.ChangeBadge"), 0u);
+}
+
+TEST_F(UIAllianceFlagTest, ACellReportsItselfBeforeItIsMarkedAndATurnedOffToggleUnmarksIt) {
+    UIAllianceFlag* dialog = OpenFlags();
+    ASSERT_NE(dialog, nullptr);
+    UIAllianceFlagItem* cell = dialog->_flagList.at(2);
+    std::vector<bool> markedWhenReported;
+    cell->SetCallback([&](UIAllianceFlagItem* row) { markedWhenReported.push_back(row->IsOn()); });
+    cell->_toggle->SetIsOn(true);
+    EXPECT_EQ(markedWhenReported, std::vector<bool>{false});
+    EXPECT_TRUE(cell->IsOn());
+    cell->_toggle->SetIsOn(false);
+    EXPECT_FALSE(cell->IsOn());
+    cell->SetIsOn(false);
+    EXPECT_EQ(markedWhenReported.size(), 1u) << "unmarking reports nothing";
+    // A cell made from the template has no flag until it is given one.
+    auto* fresh = eng::Instantiate(cell->GameObject(),
+                                   cell->GameObject().parent() ? &cell->GameObject().parent()->transform() : nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetComponent<UIAllianceFlagItem>()->GetFlagIndex(), -1);
 }
 
 TEST_F(UIAllianceFlagTest, AnotherFlagSendsTheChangeWhoseSuccessClosesAndFewerCreditsShowTheRedPrice) {

@@ -1,6 +1,7 @@
 // The gift dialog and its preview against the local server: the request on opening, the rows without the gifts of
-// other states, the level block in the middle and at the top, clearing all with and without rows, the close that
-// returns to the alliance dialog, and the preview's blocks made anew at each showing.
+// other states, an opened row's rewards and the get and clear of a row, the level block in the middle and at the top,
+// clearing all with and without rows, the close that returns to the alliance dialog, and the preview's blocks made
+// anew at each showing with a hero row shown as an item.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "alliance/ui/gifts/UIAllianceGiftItem.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreview.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreviewItem.h"
+#include "config/items/CItemData.h"
 #include "config/items/JCDrop.gen.h"
 #include "config/tables/JCAlliance.gen.h"
 #include "engine/ui/Button.h"
@@ -22,6 +24,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIPropItem.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -95,6 +98,43 @@ TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAnd
     EXPECT_TRUE(Shown(open->_btnGet.get()));
 }
 
+TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndGetAsksForItsGift) {
+    auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
+    ASSERT_NE(dialog, nullptr);
+    dialog->_objGiftList->CellSize = 5;
+    ASSERT_TRUE(Wait([&] { return dialog->_objGiftList->ActiveItems.size() == 3; }));
+    auto* open = dialog->_objGiftList->ActiveItems[0].As<UIAllianceGiftItem>();
+    auto* opened = dialog->_objGiftList->ActiveItems[2].As<UIAllianceGiftItem>();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(opened, nullptr);
+
+    // The opened gift 21 filled again with two rewards, long expired.
+    const std::shared_ptr<AllianceGiftData> data = opened->ShowData();
+    JCItemData five;
+    five.type = 1;
+    five.id = 10001;
+    five.number = 5;
+    JCItemData many = five;
+    many.id = 10002;
+    many.number = 12000;
+    data->data->rewards = {five, many};
+    opened->SetFillParam(AnyRef(data), 2);
+    const std::string first = CItemData::Create(five)->Name();
+    const std::string second = CItemData::Create(many)->Name();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(opened->_txtDesc->text(), first + "X5 " + second + "X12K ");
+    EXPECT_EQ(opened->_txtTitle->text(), "T:union_gift_cell_title");
+    EXPECT_TRUE(Shown(opened->_btnClear.get()));
+    EXPECT_FALSE(Shown(opened->_btnGet.get()));
+
+    Press(open->_btnGet.get());
+    ASSERT_TRUE(Settled("union.DrawGift"));
+    EXPECT_EQ(net.Body("union.DrawGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":24})");
+    Press(opened->_btnClear.get());
+    ASSERT_TRUE(Settled("union.ClearGift"));
+    EXPECT_EQ(net.Body("union.ClearGift"), R"({"union_id":900,"union_name":"Iron Nine","gift_id":21})");
+}
+
 TEST_F(UIAllianceGiftTest, ClearingAllEmptiesTheListAtTheTopLevelAndWithNoRowsOnlyTips) {
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
@@ -144,6 +184,13 @@ TEST_F(UIAllianceGiftTest, ThePreviewShowsTheLevelsDropsInOrderAndMakesItsBlocks
         ASSERT_EQ(preview->_listItem.size(), 2u);
         ASSERT_NE(preview->_listItem[0]->PreviewDrops(), nullptr);
         EXPECT_EQ(preview->_listItem[0]->PreviewDrops()->size(), 2u) << "the hero row is shown too";
+        // As an item, on a copy: the drop table keeps its hero row.
+        const UIPropItem* hero = (*preview->_listItem[0]->PreviewDrops())[1].itemIcon.get();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(hero->ItemData(), nullptr);
+        EXPECT_EQ(hero->ItemData()->Type(), EType::TYPE_ITEM);
+        EXPECT_EQ(hero->GetHero(), 0);
+        EXPECT_EQ(JCManager::Instance()->GetConfig<JCDrop>()->GetDropData(7002)->pool[0][1].type, 8);
         ASSERT_EQ(preview->_listItem[1]->PreviewDrops()->size(), 1u);
         EXPECT_EQ(TextOf((*preview->_listItem[1]->PreviewDrops())[0].itemCount.get()), "x12K ");
         preview->Close();

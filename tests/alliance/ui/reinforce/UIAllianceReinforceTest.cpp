@@ -40,17 +40,19 @@ eng::SpritePtr NamedSprite(const std::string& name) {
     return s;
 }
 
-/// A record of `count` units of a kind of `group`, level `level` and `maxLevel` levels.
-std::shared_ptr<UnitItemData> Record(int32_t group, int32_t level, int32_t maxLevel, int count = 1) {
+/// A record of `count` units of kind `id` (taking `storage` each) of `group`, level `level` and `maxLevel` levels.
+std::shared_ptr<UnitItemData> Record(int32_t group, int32_t level, int32_t maxLevel, int count = 1, int32_t id = 301,
+                                     int32_t storage = 0) {
     auto cfg = std::make_shared<JCUnitData>();
-    cfg->id = 301;
+    cfg->id = id;
+    cfg->storage = storage;
     cfg->group = group;
     cfg->upgradeTime.assign(static_cast<size_t>(maxLevel), 1);
     auto data = std::make_shared<UnitItemData>();
     for (int i = 0; i < count; ++i) {
         auto rec = std::make_shared<CJsonUnit>();
         rec->id = 500 + i;
-        rec->type = 301;
+        rec->type = id;
         rec->lev = level;
         data->allUnitDatas.push_back(std::make_shared<UnitData>(rec->id, cfg, rec));
     }
@@ -216,6 +218,37 @@ TEST_F(UIAllianceReinforceTest, TheSendCarriesEachUnitsKindARefusalKeepsTheChoic
     Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
     ASSERT_TRUE(Wait([&] { return MessageShown("T:reinforce_send_success"); }));
     EXPECT_TRUE(dialog->disposed());
+}
+
+TEST_F(UIAllianceReinforceTest, ARowStacksUnitsOfItsKindWithoutRefreshingItsCellAndCountsTheirSpace) {
+    auto* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Click(Cell(*dialog, 301));
+    ASSERT_EQ(dialog->_listReinforceItem.size(), 1u);
+    UIAllianceReinforceItem* row = dialog->_listReinforceItem[0];
+    // Emptied, the row hides; a kind of 3 units that take 5 each then comes in unit by unit.
+    EXPECT_NE(row->GetReinforce(), nullptr);
+    EXPECT_FALSE(row->SetCount());
+    EXPECT_FALSE(Shown(row));
+    const auto kind = Record(1, 1, 3, 3, 309, 5);
+    row->GameObject().SetActive(true);
+    row->Show(kind, kind->allUnitDatas[0]);
+    EXPECT_EQ(row->_txtReinforceCount->text(), "X1");
+    EXPECT_EQ(row->_unitData->Data(), kind);
+    // The same kind in a record of its own: counted, the cell not refreshed.
+    const auto sameKind = Record(1, 1, 3, 1, 309, 5);
+    row->Show(sameKind, kind->allUnitDatas[1]);
+    EXPECT_EQ(row->_txtReinforceCount->text(), "X2");
+    EXPECT_EQ(row->_unitData->Data(), kind);
+    row->Show(sameKind, kind->allUnitDatas[2]);
+    EXPECT_EQ(row->GetPower(), 15);
+    eng::OrderedMap<int64_t, int32_t> send;
+    row->GetSendData(send);
+    EXPECT_EQ(send.size(), 3u);
+    EXPECT_EQ(row->GetReinforce(), kind->allUnitDatas[0]) << "the first unit in goes out first";
+    EXPECT_TRUE(row->SetCount());
+    EXPECT_EQ(row->GetPower(), 10);
+    EXPECT_EQ(row->_txtReinforceCount->text(), "X2");
 }
 
 TEST_F(UIAllianceReinforceTest, ARequestWithoutRoomFillsNothingAndAMemberWithoutVipShowsNoBadge) {
