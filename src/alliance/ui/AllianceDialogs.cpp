@@ -5,6 +5,7 @@
 #include "alliance/ui/city/UIAllianceBuildingDesc.h"
 #include "alliance/ui/city/UIAllianceCity.h"
 #include "alliance/ui/city/UIAllianceCityMain.h"
+#include "alliance/ui/city/UIAllianceHelp.h"
 #include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
 #include "alliance/ui/dialogs/UIAllianceFlag.h"
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
@@ -72,6 +73,8 @@ void RegisterAllianceDialogs() {
     UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();
+    // The alliance city's services: help.
+    UIAllianceHelp::RegisterClass();
 }
 
 }  // namespace wendle

@@ -129,7 +129,7 @@ protected:
         }
         city::AddTable<JCAllianceCenter>(centre + "}}");
         DialogsPort::Install(dialogs);
-        ASSERT_TRUE(net.Start("alliance-city-ui.json"));
+        ASSERT_TRUE(net.Start(Scenario()));
         net.Plug<AllianceMgr>();
         ASSERT_TRUE(net.LogIn());
         InstallDialogPort();
@@ -137,6 +137,7 @@ protected:
         AllianceMgr::InstallPort();
         ASSERT_TRUE(LoadCity());
     }
+    [[nodiscard]] const char* Scenario() const override { return "alliance-city-ui.json"; }
     void TearDown() override {
         AlliancePort::Install(nullptr);
         BagMgrPort::Install(nullptr);
