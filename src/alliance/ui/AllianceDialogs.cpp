@@ -5,7 +5,10 @@
 #include "alliance/ui/city/UIAllianceBuildingDesc.h"
 #include "alliance/ui/city/UIAllianceCity.h"
 #include "alliance/ui/city/UIAllianceCityMain.h"
+#include "alliance/ui/city/UIAllianceDoAction.h"
 #include "alliance/ui/city/UIAllianceHelp.h"
+#include "alliance/ui/city/UIAllianceSupply.h"
+#include "alliance/ui/city/UIAllianceWarShip.h"
 #include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
 #include "alliance/ui/dialogs/UIAllianceFlag.h"
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
@@ -73,8 +76,11 @@ void RegisterAllianceDialogs() {
     UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();
-    // The alliance city's services: help.
+    // The alliance city's services: member actions, supply, warship and help.
+    UIAllianceDoAction::RegisterClass();
     UIAllianceHelp::RegisterClass();
+    UIAllianceSupply::RegisterClass();
+    UIAllianceWarShip::RegisterClass();
 }
 
 }  // namespace wendle

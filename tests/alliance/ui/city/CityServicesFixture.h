@@ -10,10 +10,15 @@
 
 #include "alliance/ui/city/CityUiFixture.h"
 #include "alliance/ui/city/UIAllianceCityMain.h"
+#include "alliance/ui/city/UIAllianceDoAction.h"
+#include "alliance/ui/city/UIAllianceDoActionItem.h"
 #include "config/tables/JCAlliance.gen.h"
 #include "hall/UIMainFunButtonItem.h"
+#include "net/records/AllianceRecords.gen.h"
 #include "support/PopupMessages.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
 
@@ -25,15 +30,40 @@ protected:
 
     [[nodiscard]] const char* Scenario() const override { return "alliance-city-services.json"; }
 
+    /// At level 3 three warships a day and every grade; at level 4 the top grade is locked.
+    [[nodiscard]] std::string CentreTable() const override {
+        return R"({"union_command_center":{"3":{"max_member":15,"worship_times":3,"free_worship":true,)"
+               R"("advanced_worship":true,"top_worship":true,"contrib":50000},)"
+               R"("4":{"max_member":20,"worship_times":3,"free_worship":true,"advanced_worship":true,)"
+               R"("top_worship":false,"contrib":50000}}})";
+    }
+
     void SetUp() override {
+        // The texts with arguments show them.
+        for (const char* key : {"union_aid2", "union_contribute_hint", "oreswar_dist_desc"}) {
+            texts.texts[key] = std::string(key) + "({0},{1})";
+        }
+        for (const char* key :
+             {"union_aid4", "union_aid5", "union_worship8", "loyal_award_tip", "union_contribute_success"}) {
+            texts.texts[key] = std::string(key) + "({0})";
+        }
         city::AddTable<JCAllianceSatelLite>(R"({"union_satellite":{"1":{"helped_count":10}}})");
-        AddTables();
         CityUiTest::SetUp();
+        // The uranium store at level 1: two supplies a day, a share of 0.1 of the own storage.
+        city::AddTable<JCAllianceStore>(
+            R"({"union_store":{"1":{"daily_funded":2,"daily_be_funded":5,"funded_tax":0.05,)"
+            R"("capacity_percent":0.1,"award_loyalty":4}}})");
+        // The free grade costs nothing; the advanced 1000 coin and the top 5000 coin.
+        city::AddTable<JCAllianceWorShip>(
+            R"({"union_worship":{"0":{"cost":[],"award":[{"type":30,"id":0,"number":10}]},)"
+            R"("1":{"cost":[{"type":21,"id":0,"number":1000}],"award":[{"type":30,"id":0,"number":20}]},)"
+            R"("2":{"cost":[{"type":21,"id":0,"number":5000}],"award":[{"type":30,"id":0,"number":50}]}}})");
+        AddTables();
         screen =
             OpenShown<UIAllianceCityMain>("UIAllianceCityMain", std::any(AllianceMgr::Instance()->GetAllianceInfo()));
         ASSERT_NE(screen, nullptr);
     }
-    /// Config tables entered before the login.
+    /// Config tables entered after the login and the service tables.
     virtual void AddTables() {}
 
     /// Selects `building` on the map and presses its function button `type`; then waits until `dialog` shows.
@@ -47,6 +77,8 @@ protected:
         Until([&] { return ShownDialog(dialog) != nullptr; });
         return dynamic_cast<T*>(ShownDialog(dialog));
     }
+    /// Empties the tip text, so the next check reads only what follows.
+    static void ResetTip() { UIPopupTips::Show(""); }
     /// Whether a floating message of `text` is shown or queued.
     static bool MessageShownText(const std::string& text) {
         for (const auto& [t, style] : PopupMessages()) {
@@ -55,6 +87,48 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The member list of service `type`, opened from its building's button.
+    UIAllianceDoAction* OpenList(EBuildingFunType type) {
+        const int64_t building = type == EBuildingFunType::Alliance_Warship ? kCentre
+                                 : type == EBuildingFunType::Alliance_PK    ? kSatellite
+                                                                            : kStore;
+        return OpenThroughBar<UIAllianceDoAction>(building, type, "UIAllianceDoAction");
+    }
+    /// The shown row of member `id`, or null.
+    static UIAllianceDoActionItem* RowOf(UIAllianceDoAction& list, int64_t id) {
+        for (const ScrollFillView& view : list._objList->ActiveItems) {
+            auto* row = view.As<UIAllianceDoActionItem>();
+            if (row && Shown(row) && row->ShowData() && row->ShowData()->player_id == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    /// Opens the list of `type` and presses the row of member `id`; false when there was no such row.
+    bool PressRow(EBuildingFunType type, int64_t id) {
+        UIAllianceDoAction* list = OpenList(type);
+        UIAllianceDoActionItem* row = list ? RowOf(*list, id) : nullptr;
+        if (!row) {
+            return false;
+        }
+        Press(row->_btnClick.get());
+        return true;
+    }
+    /// Disposes every open service dialog, then lets the frame end destroy them.
+    void DisposeServices() {
+        for (const char* name : {"UIAllianceSupply", "UIAllianceWarShip", "UIAllianceDoAction"}) {
+            if (CGameUI* ui = mgr->Get(name)) {
+                ui->Dispose();
+            }
+        }
+        h.Frame();
+    }
+    /// The alliance variable `key` of the loaded record.
+    static CJsonUnionVar* Var(const std::string& key) {
+        auto* held = AllianceMgr::Instance()->GetAllianceInfo()->time_vars.Find(key);
+        return held ? held->get() : nullptr;
     }
 
     UIAllianceCityMain* screen = nullptr;
