@@ -5,6 +5,7 @@
 #include "alliance/ui/city/UIAllianceBuildingDesc.h"
 #include "alliance/ui/city/UIAllianceCity.h"
 #include "alliance/ui/city/UIAllianceCityMain.h"
+#include "alliance/ui/city/UIAllianceContribute.h"
 #include "alliance/ui/city/UIAllianceDoAction.h"
 #include "alliance/ui/city/UIAllianceHelp.h"
 #include "alliance/ui/city/UIAllianceSupply.h"
@@ -33,6 +34,7 @@
 #include "alliance/ui/war/UIAllianceWarStorage.h"
 #include "alliance/ui/war/UIChatGVG.h"
 #include "alliance/ui/war/UIMultiStoreDialogUnionWar.h"
+#include "ui/shared/UIBuySomething.h"
 
 namespace wendle {
 
@@ -76,11 +78,14 @@ void RegisterAllianceDialogs() {
     UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();
-    // The alliance city's services: member actions, supply, warship and help.
+    // The alliance city's services: donations, member actions, supply, warship and help.
+    UIAllianceContribute::RegisterClass();
     UIAllianceDoAction::RegisterClass();
     UIAllianceHelp::RegisterClass();
     UIAllianceSupply::RegisterClass();
     UIAllianceWarShip::RegisterClass();
+    // The credit donation's confirmation, a shared dialog nothing else here would link in.
+    UIBuySomething::RegisterClass();
 }
 
 }  // namespace wendle

@@ -30,12 +30,15 @@ protected:
 
     [[nodiscard]] const char* Scenario() const override { return "alliance-city-services.json"; }
 
-    /// At level 3 three warships a day and every grade; at level 4 the top grade is locked.
+    /// Three warships a day and a donation cap of 50,000 at every level; the top grade is locked at level 4 only.
     [[nodiscard]] std::string CentreTable() const override {
-        return R"({"union_command_center":{"3":{"max_member":15,"worship_times":3,"free_worship":true,)"
-               R"("advanced_worship":true,"top_worship":true,"contrib":50000},)"
-               R"("4":{"max_member":20,"worship_times":3,"free_worship":true,"advanced_worship":true,)"
-               R"("top_worship":false,"contrib":50000}}})";
+        std::string centre = R"({"union_command_center":{)";
+        for (int level = 1; level <= 4; ++level) {
+            centre += (level > 1 ? "," : "") + std::string("\"") + std::to_string(level) +
+                      R"(":{"max_member":20,"worship_times":3,"free_worship":true,"advanced_worship":true,)" +
+                      R"("contrib":50000,"top_worship":)" + (level == 4 ? "false" : "true") + "}";
+        }
+        return centre + "}}";
     }
 
     void SetUp() override {
