@@ -8,6 +8,8 @@
 #include "alliance/ui/city/UIAllianceContribute.h"
 #include "alliance/ui/city/UIAllianceDoAction.h"
 #include "alliance/ui/city/UIAllianceHelp.h"
+#include "alliance/ui/city/UIAllianceStore.h"
+#include "alliance/ui/city/UIAllianceStoreLog.h"
 #include "alliance/ui/city/UIAllianceSupply.h"
 #include "alliance/ui/city/UIAllianceWarShip.h"
 #include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
@@ -78,10 +80,12 @@ void RegisterAllianceDialogs() {
     UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();
-    // The alliance city's services: donations, member actions, supply, warship and help.
+    // The alliance city's services: donations, member actions, supply, warship, help, the stores and their log.
     UIAllianceContribute::RegisterClass();
     UIAllianceDoAction::RegisterClass();
     UIAllianceHelp::RegisterClass();
+    UIAllianceStore::RegisterClass();
+    UIAllianceStoreLog::RegisterClass();
     UIAllianceSupply::RegisterClass();
     UIAllianceWarShip::RegisterClass();
     // The credit donation's confirmation, a shared dialog nothing else here would link in.
