@@ -7,6 +7,13 @@
 #include "alliance/ui/city/UIAllianceBuildingDesc.h"
 #include "alliance/ui/city/UIAllianceCity.h"
 #include "alliance/ui/city/UIAllianceCityMain.h"
+#include "alliance/ui/city/UIAllianceContribute.h"
+#include "alliance/ui/city/UIAllianceDoAction.h"
+#include "alliance/ui/city/UIAllianceHelp.h"
+#include "alliance/ui/city/UIAllianceStore.h"
+#include "alliance/ui/city/UIAllianceStoreLog.h"
+#include "alliance/ui/city/UIAllianceSupply.h"
+#include "alliance/ui/city/UIAllianceWarShip.h"
 #include "alliance/ui/dialogs/UIAllianceEnterPwd.h"
 #include "alliance/ui/dialogs/UIAllianceFlag.h"
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
@@ -36,6 +43,7 @@
 #include "alliance/ui/war/UIAllianceWarStorage.h"
 #include "alliance/ui/war/UIChatGVG.h"
 #include "alliance/ui/war/UIMultiStoreDialogUnionWar.h"
+#include "ui/shared/UIBuySomething.h"
 
 namespace wendle {
 
@@ -89,6 +97,16 @@ void RegisterAllianceDialogs() {
     UIAllianceWarBattleTip::RegisterClass();
     UIAllianceWarChangePerson::RegisterClass();
     UIAllianceWarPlayer::RegisterClass();
+    // The alliance city's services: donations, member actions, supply, warship, help, the stores and their log.
+    UIAllianceContribute::RegisterClass();
+    UIAllianceDoAction::RegisterClass();
+    UIAllianceHelp::RegisterClass();
+    UIAllianceStore::RegisterClass();
+    UIAllianceStoreLog::RegisterClass();
+    UIAllianceSupply::RegisterClass();
+    UIAllianceWarShip::RegisterClass();
+    // The credit donation's confirmation, a shared dialog nothing else here would link in.
+    UIBuySomething::RegisterClass();
 }
 
 }  // namespace wendle

@@ -119,6 +119,19 @@ protected:
             R"("153":{"id":153,"model":11,"costs":[{"time":600},{"time":600,"r14":1000000},{"time":600}]},)"
             R"("154":{"id":154,"model":154,"costs":[{"time":600},{"time":600}]},)"
             R"("155":{"id":155,"model":155,"costs":[{},{"re":[[151,1,5]],"r14":10}]}}})");
+        city::AddTable<JCAllianceCenter>(CentreTable());
+        DialogsPort::Install(dialogs);
+        ASSERT_TRUE(net.Start(Scenario()));
+        net.Plug<AllianceMgr>();
+        ASSERT_TRUE(net.LogIn());
+        InstallDialogPort();
+        BagMgr::Install();
+        AllianceMgr::InstallPort();
+        ASSERT_TRUE(LoadCity());
+    }
+    [[nodiscard]] const char* Scenario() const override { return "alliance-city-ui.json"; }
+    /// The command centre's table.
+    [[nodiscard]] virtual std::string CentreTable() const {
         // Ten levels; the hourly cost is 100 at level 3 and 150 at level 7; free worship from level 2 to 4 only.
         std::string centre = R"({"union_command_center":{)";
         for (int level = 1; level <= 10; ++level) {
@@ -127,15 +140,7 @@ protected:
                       std::to_string(level * 5) + R"(,"consumption_per_hour":)" + std::to_string(cost) +
                       R"(,"free_worship":)" + (level >= 2 && level <= 4 ? "true" : "false") + "}";
         }
-        city::AddTable<JCAllianceCenter>(centre + "}}");
-        DialogsPort::Install(dialogs);
-        ASSERT_TRUE(net.Start("alliance-city-ui.json"));
-        net.Plug<AllianceMgr>();
-        ASSERT_TRUE(net.LogIn());
-        InstallDialogPort();
-        BagMgr::Install();
-        AllianceMgr::InstallPort();
-        ASSERT_TRUE(LoadCity());
+        return centre + "}}";
     }
     void TearDown() override {
         AlliancePort::Install(nullptr);

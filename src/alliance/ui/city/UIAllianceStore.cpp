@@ -1,0 +1,169 @@
+// The alliance store dialog: its widgets, the group from the payload, the goods list and its cards.
+#include "alliance/ui/city/UIAllianceStore.h"
+
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/ui/city/UIAllianceGoodsItem.h"
+#include "app/ports/DialogsPort.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kAllianceAtlas = "Assets/ArtResources/Textures/Atlas/Alliance/";
+constexpr int16_t kTip1Above = 3;  ///< ranks above this read the officers' arms tip
+
+}  // namespace
+
+void UIAllianceStore::RegisterClass() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec card{"goGoodsItem", K::Registered, "UIAllianceGoodsItem", {"GrayGraphics"}};
+    card.inactive = true;
+    DialogRegistry::Register<UIAllianceStore, CGameUI>(kResKey, true,
+                                                       {{"txtLoyalNum", K::Txt, {}},
+                                                        {"txtArmTip", K::Txt, {}},
+                                                        {"txtTitle", K::Txt, {}},
+                                                        card,
+                                                        {"goGoodsContent", K::Go, {}},
+                                                        {"imgIcon", K::Img, {}},
+                                                        {"btnDaily", K::Btn, {}},
+                                                        {"imgMask", K::Btn, {}},
+                                                        {"btnClose", K::Btn, {}}});
+}
+
+void UIAllianceStore::Awake() {
+    CGameUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _txtLoyal = _uiLink->Get<eng::Text>("txtLoyalNum");
+    _txtArmTip = _uiLink->Get<eng::Text>("txtArmTip");
+    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
+    _goodsItem = _uiLink->Get("goGoodsItem");
+    _goodsContent = _uiLink->Get("goGoodsContent");
+    _imgCost = _uiLink->Get<eng::Image>("imgIcon");
+    if (_goodsItem) {
+        _goodsItem->SetActive(false);
+    }
+    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
+    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
+    _uiLink->AddClickEvent("btnDaily", [] { DialogsPort::Current()->OpenUI("UIAllianceStoreLog", nullptr, false); });
+}
+
+void UIAllianceStore::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    using City = CEvent::AllianceCityInfo;
+    RegEventHandler<City>([this](const EventSender&, const City& e) {
+        if (e.type == City::eType::Buy) {
+            AllianceMgr::Instance()->ReqServerConfig(static_cast<int32_t>(_targetType));
+        } else if (e.type == City::eType::Shop) {
+            // The event names no group: its configs are taken as they come.
+            _goodsList = e.configs ? *e.configs : std::vector<std::shared_ptr<JCShopData>>{};
+            UpdateData();
+        }
+    });
+    RegEventHandler<CEvent::AllianceInfo>([this](const EventSender&, const CEvent::AllianceInfo& e) {
+        if (e.allianceInfo && e.allianceInfo->union_id == SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId()) {
+            UpdateData();
+        }
+    });
+    RegEventHandler<CEvent::PlayerBaseUpdate>(
+        [this](const EventSender&, const CEvent::PlayerBaseUpdate&) { UpdateData(); });
+    if (const auto* group = Payload<EStoreGroupType>()) {
+        _targetType = *group;
+        AllianceMgr::Instance()->ReqServerConfig(static_cast<int32_t>(_targetType));
+    }
+    const bool arms = IsArms();
+    if (_uiLink) {
+        _uiLink->SetVisible("txtArmTip", arms);
+        _uiLink->SetVisible("btnDaily", !arms);
+    }
+    if (_txtTitle) {
+        _txtTitle->SetText(Localization::GetText(arms ? "union_store_munitioner" : "union_store_member"));
+    }
+    if (arms && _txtArmTip) {
+        _txtArmTip->SetText(Localization::GetText(
+            AllianceMgr::Instance()->GetMineAllianceRank() > kTip1Above ? "union_store_tip1" : "union_store_tip2"));
+    }
+    if (_imgCost) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgCost.get(), arms ? "contribution" : "ccbpng_loyal", kAllianceAtlas);
+    }
+}
+
+void UIAllianceStore::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    for (const auto& card : _listItem) {
+        if (card) {
+            eng::Destroy(&card->GameObject());
+        }
+    }
+    _listItem.clear();
+}
+
+void UIAllianceStore::UpdateData() {
+    if (IsArms()) {
+        const auto clan = AllianceMgr::Instance()->GetAllianceBaseInfo();
+        _amount = clan ? clan->contribution : 0;
+    } else {
+        const auto& player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData;
+        _amount = player ? player->UnionLoyal() : 0;
+    }
+    ShowContent();
+}
+
+void UIAllianceStore::ShowContent() {
+    if (_txtLoyal) {
+        _txtLoyal->SetText(text::Format("{0:N0}", _amount));
+    }
+    for (const auto& card : _listItem) {
+        if (card) {
+            card->GameObject().SetActive(false);
+        }
+    }
+    size_t used = 0;
+    for (const auto& goods : _goodsList) {
+        if (!goods || goods->stock == 0) {
+            continue;
+        }
+        UIAllianceGoodsItem* card = used < _listItem.size() ? _listItem[used].get() : nullptr;
+        if (!card) {
+            eng::SceneObject* copy =
+                _goodsItem ? eng::Instantiate(*_goodsItem, _goodsContent ? &_goodsContent->transform() : nullptr)
+                           : nullptr;
+            card = copy ? copy->GetComponent<UIAllianceGoodsItem>() : nullptr;
+            if (!card) {
+                break;
+            }
+            if (used < _listItem.size()) {
+                _listItem[used] = card;
+            } else {
+                _listItem.emplace_back(card);
+            }
+        }
+        ++used;
+        card->GameObject().SetActive(true);
+        card->GameObject().SetName(std::to_string(goods->id));
+        card->Show(goods);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,40 @@
+// The alliance store's exchange log: the alliance's recent purchases, newest first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
+
+namespace wendle {
+
+class ScrollViewFiller;
+struct AllianceStateMsg;
+
+/// Opened from the member store's log button; asks the server each time it shows and keeps nothing between.
+class UIAllianceStoreLog final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "UI/Alliance/City/UIAllianceStoreLog";  ///< layout
+    using StateList = std::vector<std::shared_ptr<AllianceStateMsg>>;
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    eng::Ref<ScrollViewFiller> _objStateList;  ///< "goLogList"
+    eng::Ref<eng::SceneObject> _objStateItem;  ///< "goLogItem", the row template
+    std::shared_ptr<StateList> _stateData = std::make_shared<StateList>();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace wendle

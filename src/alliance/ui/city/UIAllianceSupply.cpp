@@ -1,0 +1,166 @@
+// The supply dialog: its widgets, the content and maxima, the two choosers, the confirm and the success.
+#include "alliance/ui/city/UIAllianceSupply.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "alliance/AllianceMgr.h"
+#include "base/BagMgr.h"
+#include "base/buildings/AllianceBuildingData.h"
+#include "config/JCManager.h"
+#include "config/tables/JCAlliance.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UICommonSlider.h"
+
+namespace wendle {
+namespace {
+
+constexpr int32_t kUraniumStoreType = 154;
+constexpr int64_t kTipOtherBelowCentre = 6;  ///< the loyalty tip shows for targets whose centre is below this
+
+/// Halves to even, as the design's rounding does (the default rounding mode of the floating-point unit).
+double RoundEven(double v) { return std::nearbyint(v); }
+
+void SetText(const eng::Ref<eng::Text>& t, std::string s) {
+    if (t) {
+        t->SetText(std::move(s));
+    }
+}
+
+}  // namespace
+
+void UIAllianceSupply::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIAllianceSupply, CGameUI>(kResKey, true,
+                                                        {{"txtTitle", K::Txt, {}},
+                                                         {"txtResCoin", K::Txt, {}},
+                                                         {"txtResOil", K::Txt, {}},
+                                                         {"txtCoinGive", K::Txt, {}},
+                                                         {"txtOilGive", K::Txt, {}},
+                                                         {"txtTipTax", K::Txt, {}},
+                                                         {"txtTipOther", K::Txt, {}},
+                                                         {"sliderCoin", K::Slider, {}},
+                                                         {"sliderOli", K::Slider, {}},
+                                                         {"goCommonSliderCoin", K::Registered, "UICommonSlider"},
+                                                         {"goCommonSliderOil", K::Registered, "UICommonSlider"},
+                                                         {"btnConfirm", K::Btn, {}},
+                                                         {"imgMask", K::Btn, {}},
+                                                         {"btnClose", K::Btn, {}}});
+}
+
+void UIAllianceSupply::Awake() {
+    CGameUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
+    _txtMineCoin = _uiLink->Get<eng::Text>("txtResCoin");
+    _txtMineOil = _uiLink->Get<eng::Text>("txtResOil");
+    _txtGiveCoin = _uiLink->Get<eng::Text>("txtCoinGive");
+    _txtGiveOil = _uiLink->Get<eng::Text>("txtOilGive");
+    _txtTipTax = _uiLink->Get<eng::Text>("txtTipTax");
+    _txtTipOther = _uiLink->Get<eng::Text>("txtTipOther");
+    _sliderCoin = _uiLink->Get<eng::Slider>("sliderCoin");
+    _sliderOil = _uiLink->Get<eng::Slider>("sliderOli");
+    _comSliderCoin = _uiLink->Get<UICommonSlider>("goCommonSliderCoin");
+    _comSliderOil = _uiLink->Get<UICommonSlider>("goCommonSliderOil");
+    _uiLink->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
+    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
+    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
+}
+
+void UIAllianceSupply::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::AllianceCityInfo>([this](const EventSender&, const CEvent::AllianceCityInfo& e) {
+        if (e.type == CEvent::AllianceCityInfo::eType::Supply) {
+            UIPopupTips::ShowLocalized("union_aid6");
+            Dispose();
+        }
+    });
+    _selfPlayerData = &SelfPlayerInfo::Instance()->GetPlayerInfo();
+    _storeCfg = nullptr;
+    const auto store = AllianceMgr::Instance()->GetBuildingData(kUraniumStoreType);
+    if (const auto table = JCManager::Instance()->GetConfig<JCAllianceStore>(); table && store) {
+        if (const JCAllianceStoreData* row = table->GetStoreCfg(store->Level())) {
+            _storeCfg = std::shared_ptr<const JCAllianceStoreData>(table, row);
+        }
+    }
+    if (const auto* target = Payload<std::shared_ptr<CJsonAllianceMember>>(); target && *target) {
+        _target = *target;
+        ShowContent();
+    }
+}
+
+void UIAllianceSupply::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+int64_t UIAllianceSupply::MaxGive(double share, int64_t ownCapacity, int64_t targetCapacity, int64_t stock) {
+    double max = std::min(share * static_cast<double>(ownCapacity), static_cast<double>(targetCapacity));
+    max = std::min(max, static_cast<double>(stock));
+    return std::max<int64_t>(0, static_cast<int64_t>(RoundEven(max)));
+}
+
+void UIAllianceSupply::ShowContent() {
+    if (!_target || !_selfPlayerData) {
+        return;
+    }
+    SetText(_txtTitle, Localization::GetText("union_aid2", _target->name, _target->lev));
+    SetText(_txtMineCoin, std::to_string(_selfPlayerData->R1()));
+    SetText(_txtMineOil, std::to_string(_selfPlayerData->R2()));
+    if (_txtTipOther) {
+        _txtTipOther->GameObject().SetActive(_target->cc_lev < kTipOtherBelowCentre);
+        _txtTipOther->SetText(Localization::GetText("union_aid5", _storeCfg ? _storeCfg->award_loyalty : 0));
+    }
+    SetText(_txtTipTax, Localization::GetText("union_aid4", _storeCfg ? _storeCfg->funded_tax * 100.0f : 0.0f));
+    const double share = _storeCfg ? RoundEven(static_cast<double>(_storeCfg->capacity_percent) * 100.0) / 100.0 : 0;
+    BagMgr* bag = BagMgr::Instance();
+    _coinMax = MaxGive(share, bag ? bag->R1Max() : 0, _target->r1max, _selfPlayerData->R1());
+    _oilMax = MaxGive(share, bag ? bag->R2Max() : 0, _target->r2max, _selfPlayerData->R2());
+    _coinGiveNum = _oilGiveNum = 0;
+    ShowGive();
+    UICommonSlider::InitSliderCom(
+        _comSliderCoin.get(), 0, _coinMax, [this](int64_t v) { OnCoinChange(v); }, 0);
+    UICommonSlider::InitSliderCom(
+        _comSliderOil.get(), 0, _oilMax, [this](int64_t v) { OnOilChange(v); }, 0);
+}
+
+void UIAllianceSupply::OnCoinChange(int64_t value) {
+    _coinGiveNum = static_cast<int32_t>(std::clamp<int64_t>(value, 0, _coinMax));
+    ShowGive();
+}
+
+void UIAllianceSupply::OnOilChange(int64_t value) {
+    _oilGiveNum = static_cast<int32_t>(std::clamp<int64_t>(value, 0, _oilMax));
+    ShowGive();
+}
+
+void UIAllianceSupply::ShowGive() {
+    SetText(_txtGiveCoin, std::to_string(_coinGiveNum));
+    SetText(_txtGiveOil, std::to_string(_oilGiveNum));
+}
+
+void UIAllianceSupply::OnClickConfirm() {
+    if (!_target) {
+        return;
+    }
+    if (static_cast<int64_t>(_coinGiveNum) + _oilGiveNum <= kMinTotal) {
+        UIPopupTips::ShowLocalized("union_aid7");
+        return;
+    }
+    AllianceMgr::Instance()->ReqSupply(_target->player_id, _coinGiveNum, _oilGiveNum, 0);
+}
+
+}  // namespace wendle
