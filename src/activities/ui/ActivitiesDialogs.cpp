@@ -6,6 +6,11 @@
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
+#include "activities/ui/offers/UIFaceMonthCard.h"
+#include "activities/ui/offers/UIFaceQuib.h"
+#include "activities/ui/offers/UIFirstPayDialog.h"
+#include "activities/ui/offers/UISixPayDialog.h"
+#include "activities/ui/offers/UISixPayDialogNew.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
 
@@ -25,6 +30,12 @@ void RegisterActivitiesDialogs() {
     // Newbie protection, dialog and page.
     UINewbieProtectionDialog::RegisterClass();
     UIActNewbieProtection::RegisterClass();
+    // The real-money offers and the hall's daily faces.
+    UIFirstPayDialog::RegisterClass();
+    UISixPayDialog::RegisterClass();
+    UISixPayDialogNew::RegisterClass();
+    UIFaceMonthCard::RegisterClass();
+    UIFaceQuib::RegisterClass();
 }
 
 }  // namespace wendle

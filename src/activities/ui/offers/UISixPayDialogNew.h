@@ -1,15 +1,15 @@
-// The promotion's arrival pop-up.
+// The six-pay offer's arrival pop-up.
 #pragma once
 
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
 
-/// The promotion's arrival pop-up. So far it is its frame only: it opens on its layer and is reached through
+/// The six-pay offer's arrival pop-up. So far it is its frame only: it opens on its layer and is reached through
 /// `Instance`; its content comes with its feature.
-class UIFaceQuib : public SingleInstanceUI<UIFaceQuib> {
+class UISixPayDialogNew : public SingleInstanceUI<UISixPayDialogNew> {
 public:
-    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Activity/UIFaceQuib";  ///< layout
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Activity/UISixPayDialogNew";  ///< layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
 
