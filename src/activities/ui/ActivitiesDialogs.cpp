@@ -4,6 +4,8 @@
 #include "activities/ui/cdk/UIActActivationCode.h"
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/monthcard/UIActMonthlyPass.h"
+#include "activities/ui/monthcard/UIMonthlyPassDialog.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/offers/UIFaceMonthCard.h"
@@ -36,6 +38,9 @@ void RegisterActivitiesDialogs() {
     UISixPayDialogNew::RegisterClass();
     UIFaceMonthCard::RegisterClass();
     UIFaceQuib::RegisterClass();
+    // The month cards, dialog and page.
+    UIMonthlyPassDialog::RegisterClass();
+    UIActMonthlyPass::RegisterClass();
 }
 
 }  // namespace wendle

@@ -11,6 +11,7 @@
 #include "activities/ActivityMgr.h"
 #include "activities/ChargeMgr.h"
 #include "activities/MonthlyMgr.h"
+#include "activities/ui/monthcard/UIMonthlyPassDialog.h"
 #include "activities/ui/offers/OffersFixture.h"
 #include "activities/ui/offers/UIFaceMonthCard.h"
 #include "activities/ui/offers/UIFaceQuib.h"
@@ -115,6 +116,8 @@ TEST_F(DailyFacesTest, TheFirstPurchaseFaceIsAwaitedUntilDestroyedAndTheMonthCar
     ASSERT_TRUE(ui.Click("UIFaceMonthCard/btnSkip"));
     EXPECT_EQ(tap.Count<CEvent::StopHallFace>(), 1u);
     EXPECT_EQ(UIFaceMonthCard::Instance(), nullptr);
+    ASSERT_TRUE(Until([this] { return mgr->Get<UIMonthlyPassDialog>() && mgr->Get<UIMonthlyPassDialog>()->IsShow(); }))
+        << "the skip opens the month-card dialog";
     Run(1);
     EXPECT_EQ(UIFaceQuib::Instance(), nullptr) << "no later face on this pass";
     EXPECT_FALSE(Done(EDayOnceTimesType::Quib));
