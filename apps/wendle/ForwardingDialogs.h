@@ -49,6 +49,7 @@ public:
     void CloudsOpen(std::function<void()> action) override { inner_->CloudsOpen(std::move(action)); }
     void ClearMessages() override { inner_->ClearMessages(); }
     bool IsUIOpen(std::string_view name) override { return inner_->IsUIOpen(name); }
+    bool IsLoading(std::string_view name) override { return inner_->IsLoading(name); }
     bool IsUIShown(std::string_view name) override { return inner_->IsUIShown(name); }
     void DisposeUI(std::string_view name) override { inner_->DisposeUI(name); }
     void ShowStore(bool bShow, std::function<void()> done) override { inner_->ShowStore(bShow, std::move(done)); }

@@ -242,17 +242,22 @@ int HallRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, Print);
     // The alliance's record brings its war in the sign-up stage: the top-right box shows it, and its pop-up waits
     // for the hall's arrival pop-ups, of which the month card's is still up.
+    // A month card's pop-up already shown today (a second run on the same settings) holds nothing back, and the
+    // war pop-up may be up before the road looks.
     const auto warPopUpOpened = [&] {
         const std::vector<std::string>& opened = dialogs.noting->opened;
-        return std::find(opened.begin(), opened.end(), UIHallMainGVGBox::kPopUp) != opened.end();
+        return std::find(opened.begin(), opened.end(), UIHallMainGVGBox::kPopUp) != opened.end() ||
+               dialogs.noting->IsUIOpen(UIHallMainGVGBox::kPopUp);
     };
     if (!steps.Wait([] { return Shown(WarBox()); }, "war box")) {
         return 1;
     }
     Print(WarBoxLine() + ", pop-up " + (warPopUpOpened() ? "open" : "waiting"));
-    // The month card's pop-up has no content yet, so no button of its own: the road closes it as that would.
+    // The month card's pop-up holds back the war box's: the road closes it as a player would.
     if (dialogs.noting->IsUIOpen(kMonthCardFace)) {
-        dialogs.noting->DisposeUI(kMonthCardFace);
+        if (!steps.Press(std::string(kMonthCardFace) + "/btnClose")) {
+            return 1;
+        }
         Print(std::string("close ") + kMonthCardFace);
     }
     if (!steps.Wait(warPopUpOpened, "war pop-up")) {

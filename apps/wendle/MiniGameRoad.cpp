@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/HallMainState.h"
 #include "app/HallState.h"
 #include "battle/minigame/Enemy.h"
 #include "battle/minigame/HeroController.h"
@@ -27,6 +28,8 @@
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "RoadLines.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/CUIManager.h"
 
 namespace wendle::app {
 namespace {
@@ -96,6 +99,17 @@ int MiniGameRoad::Run(eng::Engine& engine) {
         return 1;
     }
     eng::UiPresser presser = RoadPresser(engine);
+    // The month card's arrival pop-up covers the hall's buttons: once the arrival pop-ups have come to it (or ended),
+    // the road closes it as a player would.
+    CUIManager* dialogs = CUIManager::Current();
+    const auto monthCardFace = [dialogs] {
+        CGameUI* face = dialogs ? dialogs->Get("UIFaceMonthCard") : nullptr;
+        return face && face->IsShow();
+    };
+    RunRealTimeFrames(engine, kStepSeconds, [&] { return !HallMainState::havePopupShow() || monthCardFace(); });
+    if (monthCardFace() && !PressWhenFree(engine, presser, "UIFaceMonthCard/btnClose", kStepSeconds, Print)) {
+        return 1;
+    }
     if (!PressWhenFree(engine, presser, "imgCircleBg", kStepSeconds, Print) ||
         !PressWhenFree(engine, presser, "btnMiniGame", kStepSeconds, Print)) {
         return 1;

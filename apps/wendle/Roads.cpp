@@ -18,6 +18,7 @@
 #include "BattleRoad.h"
 #include "ChatRoad.h"
 #include "DefenceEditRoad.h"
+#include "FirstPurchaseRoad.h"
 #include "HallRoad.h"
 #include "HeroDevRoad.h"
 #include "HeroRecruitRoad.h"
@@ -76,6 +77,9 @@ constexpr Roads::Road kRoads[] = {
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
      "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
      "close it"},
+    {"first-purchase", "server/first-purchase.json", &FirstPurchaseRoad::Run,
+     "buy the first-purchase offer from the hall's face: the order, the host's store, the charge and quest pushes, "
+     "the claim and the offer closing"},
     {"hall", "server/hall.json", &HallRoad::Run,
      "show the hall's activity entries and the alliance war box with its pop-up, expand a corner's function group, "
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},

@@ -65,6 +65,11 @@ public:
         return SelfPlayerInfo::Instance()->GetPlayerInfo().GetPlayedInfo(serverId);
     }
     int32_t UserLv() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UserLv(); }
+
+    // ---- the hall's arrival pop-ups'
+    void SetTodayDone(int32_t type) override {
+        SelfPlayerInfo::Instance()->SetTodayDone(static_cast<EDayOnceTimesType>(type));
+    }
 };
 
 /// The support message goes through the player model, which knows the account it names.
@@ -177,6 +182,10 @@ public:
         CUIManager* mgr = CUIManager::Current();
         CGameUI* ui = mgr ? mgr->Get(name) : nullptr;
         return ui && !ui->disposed();
+    }
+    bool IsLoading(std::string_view name) override {
+        CUIManager* mgr = CUIManager::Current();
+        return mgr && mgr->IsLoading(name);
     }
     bool IsUIShown(std::string_view name) override {
         CUIManager* mgr = CUIManager::Current();

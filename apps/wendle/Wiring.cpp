@@ -11,6 +11,7 @@
 #include "activities/NianMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
+#include "activities/ui/offers/UIFirstPayDialog.h"
 #include "activities/UIBaseBattlePassMgr.h"
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
@@ -165,6 +166,8 @@ constexpr Wiring::Row kRows[] = {
     // The game flow, the hall and the charge dialogs read the packs and start purchases; its one
     // handle plugs both of its login steps.
     {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
+    // The payment manager's credit notice and the free-VIP pop-up refresh or open the first-purchase offer.
+    {"UIFirstPayDialog", &UIFirstPayDialog::InstallPort, nullptr},
     // The player model's red dots ask the passes' claimable rewards.
     {"UIBaseBattlePassMgr", &UIBaseBattlePassMgr::InstallPort, nullptr},
     // The hall's state entry and the new-year red-dot pass recount the year-beast event's red dots.

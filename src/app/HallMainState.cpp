@@ -81,8 +81,13 @@ void HallMainState::_UpdatePlayerExp() {
 eng::Routine HallMainState::ShowFace(std::string name, const DialogContext* context) {
     std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
     dialogs->OpenUI(name, context, false);
-    eng::Until appeared{[dialogs, name] { return dialogs->IsUIOpen(name); }};
-    co_await std::move(appeared);
+    // The open ends with an instance, or without one when it failed or the dialog disposed itself at once; a
+    // step waiting for an instance that never comes would hold back every later face for good.
+    eng::Until settled{[dialogs, name] { return dialogs->IsUIOpen(name) || !dialogs->IsLoading(name); }};
+    co_await std::move(settled);
+    if (!dialogs->IsUIOpen(name)) {
+        co_return;
+    }
     eng::Until gone{[dialogs, name] { return !dialogs->IsUIOpen(name); }};
     co_await std::move(gone);
 }

@@ -42,7 +42,8 @@ public:
 private:
     void _OnStopHallFace();
     static void _UpdatePlayerExp();
-    /// Opens the dialog `name` and waits until it has appeared and gone again.
+    /// Opens the dialog `name` and waits until it has appeared and gone again; an open that ends without an instance
+    /// (it failed, or the dialog went at once) ends the step.
     [[nodiscard]] static eng::Routine ShowFace(std::string name, const DialogContext* context);
     /// The first-pay or six-pay offer, when one may show; `count` also counts a chance on the "ZR" channel.
     [[nodiscard]] static eng::Routine ShowPayFace(bool count);

@@ -18,16 +18,12 @@
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UICampaignPopUp.h"
 #include "hall/UIDailySignDialog.h"
-#include "hall/UIFaceMonthCard.h"
-#include "hall/UIFaceQuib.h"
-#include "hall/UIFirstPayDialog.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UIMultiStoreDialog.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
-#include "hall/UISixPayDialogNew.h"
 #include "hall/vip/UIVIPDailyDialog.h"
 #include "hall/vip/UIVIPNewDialog.h"
 #include "hall/vip/UIVIPNewDialogActive.h"
@@ -38,12 +34,8 @@ void RegisterHallDialogs() {
     UIHallMain::RegisterClass();
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
-    UIFirstPayDialog::RegisterClass();
-    UISixPayDialogNew::RegisterClass();
-    UIFaceMonthCard::RegisterClass();
     UIDailySignDialog::RegisterClass();
     UICampaignPopUp::RegisterClass();
-    UIFaceQuib::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
     UIHallAchievement::RegisterClass();
     UIVIPNewDialog::RegisterClass();

@@ -302,5 +302,27 @@ TEST_F(HallMainStateTest, StopHallFaceEndsThePopUpsWithTheFlagKeptUntilTheHallIs
     EXPECT_EQ(dialogs->Of("dispose").back().texts, Log{"UIHallMain"});
 }
 
+TEST_F(HallMainStateTest, AFaceWhoseOpenEndsWithoutAnInstanceEndsItsStepWhileAHiddenFaceKeepsTheSequenceWaiting) {
+    monthCards->due = true;
+    dailySign->due = true;
+    activities->quib = true;
+    Arrive();
+    h.RunFrames(3);
+    ASSERT_EQ(Opened().back(), "UIFaceMonthCard");
+    h.RunFrames(10);
+    ASSERT_EQ(Opened().back(), "UIFaceMonthCard") << "waits while the open is under way";
+
+    dialogs->loadingUI.erase("UIFaceMonthCard");  // the open failed, or the face went at once
+    h.RunFrames(3);
+    ASSERT_EQ(Opened().back(), "UIDailySignDialog");
+
+    dialogs->openUI.insert("UIDailySignDialog");  // open, but hidden
+    h.RunFrames(10);
+    EXPECT_EQ(Opened().back(), "UIDailySignDialog") << "a hidden face is not finished";
+    EXPECT_TRUE(HallMainState::havePopupShow());
+    Close("UIDailySignDialog");
+    EXPECT_EQ(Opened().back(), "UIFaceQuib");
+}
+
 }  // namespace
 }  // namespace wendle::test

@@ -201,6 +201,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/pz_icon_02",
                              "Common/pz_icon_03",
                              "Common/pz_icon_04",
+                             "Hall/huang_1.png",
+                             "Hall/huang_11.png",
+                             "Hall/huang_3.png",
+                             "Hall/huang_5.png",
+                             "Hall/huang_7.png",
+                             "Hall/huang_9.png",
                              "Hall/rank_1",
                              "Hall/rank_2",
                              "Hall/rank_3"}) {
@@ -217,11 +223,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     icons.push_back("Assets/ArtResources/Textures/Atlas/HallMain/icon_1001");
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
-    // the hero-dev road's portrait, the hall road's limited hero, the hero-ui road's portrait and break picture, then
-    // the map tips and the quest icons
+    // the payment road's hero-pack portrait, the hero-dev road's portrait, the hall road's limited hero, the hero-ui
+    // road's portrait and break picture, the six-pay offer's tabs, then the map tips and the quest icons
     for (const char* name :
-         {"Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01", "Map/buildingIcon0_000",
-          "Map/buildingIcon1_000", "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
+         {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01",
+          "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
+          "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(

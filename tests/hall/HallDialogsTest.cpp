@@ -5,12 +5,8 @@
 #include "hall/MapSceneUI.h"
 #include "hall/UICampaignPopUp.h"
 #include "hall/UIDailySignDialog.h"
-#include "hall/UIFaceMonthCard.h"
-#include "hall/UIFaceQuib.h"
-#include "hall/UIFirstPayDialog.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
-#include "hall/UISixPayDialogNew.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/FrameworkFixture.h"
 
@@ -38,12 +34,8 @@ protected:
 TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
-    OpensAndGoes<UIFirstPayDialog>("UIFirstPayDialog");
-    OpensAndGoes<UISixPayDialogNew>("UISixPayDialogNew");
-    OpensAndGoes<UIFaceMonthCard>("UIFaceMonthCard");
     OpensAndGoes<UIDailySignDialog>("UIDailySignDialog");
     OpensAndGoes<UICampaignPopUp>("UICampaignPopUp");
-    OpensAndGoes<UIFaceQuib>("UIFaceQuib");
     OpensAndGoes<UIOperationDefendTarget>("UIOperationDefendTarget");
 }
 

@@ -149,6 +149,13 @@ constexpr const char* kSpritePictures[] = {
     // the hero-ui road's break-through: the hero's portrait, the upgrade button's break picture and the credit cost
     "Assets/ArtResources/Textures/Atlas/Hero/hero6003", "Assets/ArtResources/Textures/Atlas/HeroAltar/ui_yxtx_icon01",
     "Assets/ArtResources/Textures/Atlas/Common/credits",
+    // the reward cell's ready-mark frames (the six-pay hero offer's claimable day on the payment road)
+    "Assets/ArtResources/Textures/Atlas/Hall/huang_1.png", "Assets/ArtResources/Textures/Atlas/Hall/huang_3.png",
+    "Assets/ArtResources/Textures/Atlas/Hall/huang_5.png", "Assets/ArtResources/Textures/Atlas/Hall/huang_7.png",
+    "Assets/ArtResources/Textures/Atlas/Hall/huang_9.png", "Assets/ArtResources/Textures/Atlas/Hall/huang_11.png",
+    // the six-pay hero offer's tab pictures and the portrait of the payment road's hero pack
+    "Assets/ArtResources/Textures/Atlas/HeroAltar/zm_xz_bt_01",
+    "Assets/ArtResources/Textures/Atlas/HeroAltar/zm_xz_bt_02", "Assets/ArtResources/Textures/Atlas/Hero/hero0",
     // the hero-dev road's experience items and its hero's portrait
     "Assets/ArtResources/Textures/Atlas/Card/card5003", "Assets/ArtResources/Textures/Atlas/Card/card5004",
     "Assets/ArtResources/Textures/Atlas/Card/card5005", "Assets/ArtResources/Textures/Atlas/Card/card5006",

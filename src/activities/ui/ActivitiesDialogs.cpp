@@ -4,8 +4,15 @@
 #include "activities/ui/cdk/UIActActivationCode.h"
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/monthcard/UIActMonthlyPass.h"
+#include "activities/ui/monthcard/UIMonthlyPassDialog.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
+#include "activities/ui/offers/UIFaceMonthCard.h"
+#include "activities/ui/offers/UIFaceQuib.h"
+#include "activities/ui/offers/UIFirstPayDialog.h"
+#include "activities/ui/offers/UISixPayDialog.h"
+#include "activities/ui/offers/UISixPayDialogNew.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
 
@@ -25,6 +32,15 @@ void RegisterActivitiesDialogs() {
     // Newbie protection, dialog and page.
     UINewbieProtectionDialog::RegisterClass();
     UIActNewbieProtection::RegisterClass();
+    // The real-money offers and the hall's daily faces.
+    UIFirstPayDialog::RegisterClass();
+    UISixPayDialog::RegisterClass();
+    UISixPayDialogNew::RegisterClass();
+    UIFaceMonthCard::RegisterClass();
+    UIFaceQuib::RegisterClass();
+    // The month cards, dialog and page.
+    UIMonthlyPassDialog::RegisterClass();
+    UIActMonthlyPass::RegisterClass();
 }
 
 }  // namespace wendle

@@ -125,6 +125,12 @@ public:
         (void)name;
         return false;
     }
+    /// `CUIManager.IsLoading`: an open of the dialog registered under `name` is under way (its layout loads, or it
+    /// waits for its first frame).
+    [[nodiscard]] virtual bool IsLoading(std::string_view name) {
+        (void)name;
+        return false;
+    }
     /// The dialog registered under `name` is open and its scene object active.
     [[nodiscard]] virtual bool IsUIShown(std::string_view name) {
         (void)name;

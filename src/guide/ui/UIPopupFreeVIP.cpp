@@ -2,7 +2,7 @@
 #include "guide/ui/UIPopupFreeVIP.h"
 
 #include "app/ports/ChargeMgrPort.h"
-#include "app/ports/DialogsPort.h"
+#include "app/ports/FirstPayDialogPort.h"
 #include "guide/tutorial/ETeachPhase.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "ui/common/localization/Localization.h"
@@ -58,7 +58,7 @@ void UIPopupFreeVIP::OnDestroy() {
     SingleInstanceUI::OnDestroy();
     // Without loaded offers the check requests them, and the first-purchase dialog waits for another time.
     if (ChargeMgrPort::Current()->CanShowPay(true)) {
-        DialogsPort::Current()->OpenUI(kFirstPayDialog, nullptr, false);
+        FirstPayDialogPort::Current()->ShowFirstPay();
     }
 }
 

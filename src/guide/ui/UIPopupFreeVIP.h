@@ -11,8 +11,7 @@ namespace wendle {
 class UIPopupFreeVIP : public SingleInstanceUI<UIPopupFreeVIP> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Guide/UIPopupFreeVIP";  ///< layout
-    static constexpr const char* kSucceedKey = "jihuoma_succeed";       ///< the message after collecting
-    static constexpr const char* kFirstPayDialog = "UIFirstPayDialog";  ///< the dialog that may follow
+    static constexpr const char* kSucceedKey = "jihuoma_succeed";  ///< the message after collecting
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
 

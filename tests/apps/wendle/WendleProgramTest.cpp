@@ -839,8 +839,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
                    "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, "
-                   "hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, mini-game, ore-war, payment, "
-                   "sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
+                   "first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, mini-game, "
+                   "ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
                    "worldmap-syscity)"),
               std::string::npos)
         << unknown.output;
@@ -1099,6 +1099,29 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
     EXPECT_NE(Find(first.output, "charge: 5 items"), std::string::npos) << first.output;
     for (const char* secret : {"ORD-7-0001", "pay.invalid", "sig=a1b2", "\"pname\"", "\"msg\":\"success\""}) {
         EXPECT_EQ(Find(first.output, secret), std::string::npos) << secret << "\n" << first.output;
+    }
+}
+
+// The first-purchase road buys the offer the hall's face sequence opened: its price label, the order and its reply,
+// the host's store call, the charge push, the claim button the quest push makes, the claim and the offer closing;
+// the order id and the notify address never show. The same lines on a second run.
+TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace) {
+    const std::vector<std::string> transcript = {
+        "road first-purchase: face UIFirstPayDialog: Buy now 4.99USD",
+        R"(road first-purchase: -> game.createChargeOrder {"productId":1})",
+        "road first-purchase: <- game.createChargeOrder code 0",
+        "road first-purchase: host: doPay(<text>)",
+        "road first-purchase: <- ntf.charge",
+        "road first-purchase: first pay: claim ready: Claim",
+        R"(road first-purchase: -> game.receiveQuestReward {"questId":100501})",
+        "road first-purchase: <- game.receiveQuestReward code 0",
+        "road first-purchase: first pay: closed"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "first-purchase", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        for (const char* secret : {"FP-0001", "pay.invalid"}) {
+            EXPECT_EQ(Find(road.output, secret), std::string::npos) << secret << "\n" << road.output;
+        }
     }
 }
 

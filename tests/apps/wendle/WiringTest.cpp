@@ -16,6 +16,7 @@
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "app/ports/FirstPayDialogPort.h"
 #include "app/ports/GuideMgrPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/LegacyEnginePort.h"
@@ -126,6 +127,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"AllianceMgr", &Filled<AlliancePort>},
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
+        {"UIFirstPayDialog", &Filled<FirstPayDialogPort>},
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
         {"NianMgr", &Filled<NianMgrPort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},

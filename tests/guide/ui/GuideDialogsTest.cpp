@@ -10,6 +10,7 @@
 #include "app/CCoroutineEngine.h"
 #include "app/Global.h"
 #include "app/ports/ChargeMgrPort.h"
+#include "app/ports/FirstPayDialogPort.h"
 #include "devserver/server/DevServer.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/RecordMapper.h"
@@ -49,6 +50,11 @@ struct Charge final : ChargeMgrPort {
     }
 };
 
+struct FirstPay final : FirstPayDialogPort {
+    int shows = 0;
+    void ShowFirstPay() override { ++shows; }
+};
+
 class GuideDialogsTest : public PopupTest {
 protected:
     GuideDialogsTest() {
@@ -56,6 +62,7 @@ protected:
         UIPopupFreeVIP::RegisterClass();
         BattlePlayerPort::Install(mode);
         ChargeMgrPort::Install(charge);
+        FirstPayDialogPort::Install(firstPay);
         eng::Host::Install(h.GetEngine(), host);
         host->Respond("sendMessage", eng::HostResult::Ok());
         host->Respond("addCustomEvent", eng::HostResult::Ok());
@@ -66,6 +73,7 @@ protected:
         }
         BattlePlayerPort::Install(nullptr);
         ChargeMgrPort::Install(nullptr);
+        FirstPayDialogPort::Install(nullptr);
         DialogsPort::Install(nullptr);
     }
     /// The player's revenge variable of `type` holds `value` (none: no variable).
@@ -97,6 +105,7 @@ protected:
 
     std::shared_ptr<RevengeMode> mode = std::make_shared<RevengeMode>();
     std::shared_ptr<Charge> charge = std::make_shared<Charge>();
+    std::shared_ptr<FirstPay> firstPay = std::make_shared<FirstPay>();
     std::shared_ptr<eng::FakeHost> host = std::make_shared<eng::FakeHost>();
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
     eng::test::UiDriver ui{h};
@@ -199,6 +208,7 @@ TEST_F(GuideDialogsTest, CollectingSendsFreeTriggerShowsTheMessageAndTheFirstPur
     for (bool canPay : {false, true}) {
         SCOPED_TRACE(canPay ? "payment on" : "payment off");
         charge->canPay = canPay;
+        firstPay->shows = 0;
         dialogs->calls.clear();
         UIPopupMessage::Clear(true);
         GuideMgr::Instance()->NewPlayerGuideFlag = ETeachPhase::FreeVip;
@@ -222,12 +232,9 @@ TEST_F(GuideDialogsTest, CollectingSendsFreeTriggerShowsTheMessageAndTheFirstPur
         ASSERT_TRUE(eng::test::PumpUntil(
             h, [&] { return !sent.empty(); }, 1200));
         EXPECT_EQ(sent, std::vector<int32_t>{16});
-        ASSERT_TRUE(Until([&] { return !canPay || !dialogs->Of("open").empty(); }));
-        const auto opened = dialogs->Of("open");
-        ASSERT_EQ(opened.size(), canPay ? 1u : 0u);
-        if (canPay) {
-            EXPECT_EQ(opened[0].texts[0], UIPopupFreeVIP::kFirstPayDialog);
-        }
+        ASSERT_TRUE(Until([&] { return !canPay || firstPay->shows > 0; }));
+        EXPECT_EQ(firstPay->shows, canPay ? 1 : 0) << "the first-purchase offer is shown through its port";
+        EXPECT_TRUE(dialogs->Of("open").empty()) << "never opened by name past the port";
     }
     EXPECT_EQ(charge->asked, 2) << "each end asks, requesting the offers";
 }

@@ -74,6 +74,7 @@ public:
         }
     }
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
+        loadingUI.insert(std::string(name));
         Call& c = Add("open");
         c.texts = {std::string(name)};
         c.needwait = needwait;
@@ -87,6 +88,8 @@ public:
     /// A dialog is open while the test keeps its name in `openUI` and shown while also in `shownUI`.
     bool IsUIOpen(std::string_view name) override { return openUI.contains(std::string(name)); }
     bool IsUIShown(std::string_view name) override { return IsUIOpen(name) && shownUI.contains(std::string(name)); }
+    /// An open asked for stays under way while the test keeps its name in `loadingUI` (a failed open: erase it).
+    bool IsLoading(std::string_view name) override { return loadingUI.contains(std::string(name)); }
     /// The clouds close when the test says: the action waits in `done`.
     void CloudsCLose(std::function<void()> action) override { Add("clouds").done = std::move(action); }
     /// The clouds open at once: the action runs within the call.
@@ -129,10 +132,11 @@ public:
         return fake;
     }
 
-    std::vector<Call> calls;        ///< every dialog asked for, oldest first
-    bool dialogShown = false;       ///< the confirmation dialog's shown test
-    std::set<std::string> openUI;   ///< dialogs with an open instance
-    std::set<std::string> shownUI;  ///< of those, the ones shown
+    std::vector<Call> calls;          ///< every dialog asked for, oldest first
+    bool dialogShown = false;         ///< the confirmation dialog's shown test
+    std::set<std::string> openUI;     ///< dialogs with an open instance
+    std::set<std::string> shownUI;    ///< of those, the ones shown
+    std::set<std::string> loadingUI;  ///< dialogs asked for whose open is under way (until the test erases them)
 
 private:
     Call& Add(const char* kind) {
