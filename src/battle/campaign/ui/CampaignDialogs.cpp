@@ -13,9 +13,18 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/map/UICampaignFuncJump.h"
+#include "battle/campaign/ui/map/UICampaignMainBtn.h"
+#include "battle/campaign/ui/map/UICampaignStageItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/screen/UICampaignBotLeft.h"
+#include "battle/campaign/ui/screen/UICampaignBotRight.h"
+#include "battle/campaign/ui/screen/UICampaignMidRight.h"
+#include "battle/campaign/ui/screen/UICampaignTop.h"
+#include "battle/campaign/ui/screen/UICampaignTopLeft.h"
+#include "battle/campaign/ui/screen/UICampaignTopRight.h"
 
 namespace wendle {
 
@@ -42,6 +51,17 @@ void RegisterCampaignDialogs() {
     UIDispatch::RegisterClass();
     UIDispatchItem::RegisterClass();
     UIGatherBattle::RegisterClass();
+
+    // The campaign screen's panels and the stage, play and jump buttons they place.
+    UICampaignTop::RegisterClass();
+    UICampaignTopLeft::RegisterClass();
+    UICampaignTopRight::RegisterClass();
+    UICampaignMidRight::RegisterClass();
+    UICampaignBotLeft::RegisterClass();
+    UICampaignBotRight::RegisterClass();
+    UICampaignStageItem::RegisterClass();
+    UICampaignMainBtn::RegisterClass();
+    UICampaignFuncJump::RegisterClass();
 }
 
 }  // namespace wendle
