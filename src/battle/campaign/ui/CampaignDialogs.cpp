@@ -13,12 +13,19 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
 #include "battle/campaign/ui/map/UICampaignFuncJump.h"
 #include "battle/campaign/ui/map/UICampaignMainBtn.h"
+#include "battle/campaign/ui/map/UICampaignMap.h"
+#include "battle/campaign/ui/map/UICampaignMapCS.h"
+#include "battle/campaign/ui/map/UICampaignMapItem.h"
+#include "battle/campaign/ui/map/UICampaignProcessRoot.h"
 #include "battle/campaign/ui/map/UICampaignStageItem.h"
+#include "battle/campaign/ui/map/UICampaignStageRoot.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/screen/UICampaign.h"
 #include "battle/campaign/ui/screen/UICampaignBotLeft.h"
 #include "battle/campaign/ui/screen/UICampaignBotRight.h"
 #include "battle/campaign/ui/screen/UICampaignMidRight.h"
@@ -62,6 +69,16 @@ void RegisterCampaignDialogs() {
     UICampaignStageItem::RegisterClass();
     UICampaignMainBtn::RegisterClass();
     UICampaignFuncJump::RegisterClass();
+
+    // The campaign screen and its map with the map items, stage roots, bands and intelligence markers.
+    UICampaign::RegisterClass();
+    UICampaign_CS::RegisterClass();
+    UICampaignMap::RegisterClass();
+    UICampaignMapCS::RegisterClass();
+    UICampaignMapItem::RegisterClass();
+    UICampaignStageRoot::RegisterClass();
+    UICampaignProcessRoot::RegisterClass();
+    UICampaignIntelligenceMapItem::RegisterClass();
 }
 
 }  // namespace wendle
