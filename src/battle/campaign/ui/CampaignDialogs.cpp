@@ -14,6 +14,7 @@
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
+#include "battle/campaign/ui/map/UICampaignChapterItem.h"
 #include "battle/campaign/ui/map/UICampaignFuncJump.h"
 #include "battle/campaign/ui/map/UICampaignMainBtn.h"
 #include "battle/campaign/ui/map/UICampaignMap.h"
@@ -22,6 +23,8 @@
 #include "battle/campaign/ui/map/UICampaignProcessRoot.h"
 #include "battle/campaign/ui/map/UICampaignStageItem.h"
 #include "battle/campaign/ui/map/UICampaignStageRoot.h"
+#include "battle/campaign/ui/map/UIWarBubble.h"
+#include "battle/campaign/ui/map/UIWarBubbleLayout.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
@@ -79,6 +82,9 @@ void RegisterCampaignDialogs() {
     UICampaignStageRoot::RegisterClass();
     UICampaignProcessRoot::RegisterClass();
     UICampaignIntelligenceMapItem::RegisterClass();
+    UIWarBubble::RegisterClass();
+    UIWarBubbleLayout::RegisterClass();
+    UICampaignChapterItem::RegisterClass();
 }
 
 }  // namespace wendle

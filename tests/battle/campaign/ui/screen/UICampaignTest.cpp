@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/AudioPort.h"
 #include "battle/campaign/CampaignData.h"
 #include "battle/campaign/CampaignMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
@@ -53,6 +54,13 @@ constexpr const char* kFunctions = R"({"campaign_function": {
                         "name": "f5"}}}})";
 constexpr const char* kScreenKey = "UI/Campaign/UICampaign";
 
+/// Records the background music asked for.
+class MusicAsked final : public AudioPort {
+public:
+    void SetBgm(const std::string& key) override { keys.push_back(key); }
+    std::vector<std::string> keys;
+};
+
 /// Records the dialogs that campaign functions open.
 class OpenedByFunction final : public FunctionUi {
 public:
@@ -74,6 +82,7 @@ protected:
     UICampaignTest() {
         AddTable<JCCampaignFunction>(kFunctions);
         FunctionUi::Install(functions);
+        AudioPort::Install(music);
         auto package = std::make_unique<CountingPackage>(
             "DefaultPackage",
             std::map<std::string, std::string>{{std::string(kScreenKey) + ".layout", Fixture("UICampaign.json")},
@@ -107,6 +116,7 @@ protected:
     ~UICampaignTest() override {
         CEventManager::UnregEventHandler(this);
         FunctionUi::Install(nullptr);
+        AudioPort::Install(nullptr);
     }
 
     /// Opens the screen and waits for its first stage-data reply, which may refresh the panels.
@@ -153,6 +163,7 @@ protected:
     }
 
     std::shared_ptr<OpenedByFunction> functions = std::make_shared<OpenedByFunction>();
+    std::shared_ptr<MusicAsked> music = std::make_shared<MusicAsked>();
     CountingPackage* pkg = nullptr;
     std::vector<std::vector<int32_t>> plots;
 };
@@ -168,6 +179,7 @@ TEST_F(UICampaignTest, TheScreenShowsTheCampaignTriggersThePlotPollsAndOpensTheS
         EXPECT_EQ(com->CampaignDataRef(), Campaign()) << "every panel holds the manager's campaign";
     }
     EXPECT_EQ(screen->AllCom()[3].get(), screen->MapContent()) << "the map is the fourth panel";
+    EXPECT_EQ(music->keys, (std::vector<std::string>{"campaign_bgm"}));
     ASSERT_EQ(plots.size(), 1u);
     EXPECT_EQ(plots[0], (std::vector<int32_t>{7, 3, 4200}));
     // The daily opening opens too: nothing has written today's "WarOpening" value.
