@@ -14,6 +14,7 @@
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceNone.h"
 #include "battle/campaign/ui/map/UICampaignChapterItem.h"
 #include "battle/campaign/ui/map/UICampaignFuncJump.h"
 #include "battle/campaign/ui/map/UICampaignMainBtn.h"
@@ -85,6 +86,10 @@ void RegisterCampaignDialogs() {
     UIWarBubble::RegisterClass();
     UIWarBubbleLayout::RegisterClass();
     UICampaignChapterItem::RegisterClass();
+
+    // The intelligence events' dialogs and their result.
+    UICampaignIntelligenceNone::RegisterClass();
+    UICampaignIntelligenceEnd::RegisterClass();
 }
 
 }  // namespace wendle

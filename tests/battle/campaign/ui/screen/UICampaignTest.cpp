@@ -16,6 +16,7 @@
 #include "battle/campaign/CampaignData.h"
 #include "battle/campaign/CampaignMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
 #include "battle/campaign/ui/map/CampaignMapFile.h"
 #include "battle/campaign/ui/map/UICampaignMap.h"
 #include "battle/campaign/ui/map/UICampaignMapCS.h"
@@ -37,11 +38,13 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "guide/FunctionUi.h"
+#include "net/records/CampaignRecords.gen.h"
 #include "player/TriggerPlotMgr.h"
 #include "support/EngineHarness.h"
 #include "ui/common/UiCommonFixture.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
@@ -53,6 +56,11 @@ constexpr const char* kFunctions = R"({"campaign_function": {
     "3": {"extraData": {"functype": "2", "funcID": "5", "order": "20", "uiName": "UICampaignIntelligence",
                         "name": "f5"}}}})";
 constexpr const char* kScreenKey = "UI/Campaign/UICampaign";
+/// Mission 9 of an hour with events 701 and 702.
+constexpr const char* kMissions = R"({"campaign_intelligence": {"9": {"id": 9, "time": 3600, "event_num": 2}}})";
+constexpr const char* kEvents = R"({"campaign_intelligence_event": {
+    "701": {"id": 701, "type": 7, "extraData": {"name": "ev_701"}},
+    "702": {"id": 702, "type": 1, "extraData": {"name": "ev_702"}}}})";
 
 /// Records the background music asked for.
 class MusicAsked final : public AudioPort {
@@ -81,6 +89,8 @@ class UICampaignTest : public CampaignUiTest, public CEventOwner {
 protected:
     UICampaignTest() {
         AddTable<JCCampaignFunction>(kFunctions);
+        AddTable<JCCampaignIntelligence>(kMissions);
+        AddTable<JCCampaignIntelligenceEvent>(kEvents);
         FunctionUi::Install(functions);
         AudioPort::Install(music);
         auto package = std::make_unique<CountingPackage>(
@@ -297,6 +307,43 @@ TEST_F(UICampaignTest, AnItemListsItsFunctionsByOrderAndItsBubbleJumpsWithTheCam
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->args.size(), 1u);
     EXPECT_EQ(std::any_cast<int32_t>(data->args[0]), kCampaign);
+}
+
+TEST_F(UICampaignTest, ARunningMissionHidesTheStageAndPlacesOneMarkerPerEventOnTheIntelligenceItem) {
+    UICampaign* screen = OpenAndSettle();
+    ASSERT_NE(screen, nullptr);
+    UICampaignMap* map = screen->MapContent();
+    ASSERT_GE(LoadFrames(map), 0);
+    auto mission = std::make_shared<CJsonCampaignIntelligenceData>();
+    mission->id = 9;
+    mission->startTime = Utility::GetServerTime();
+    mission->events = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{701, 702});
+    const auto stage = Campaign()->CurStageData();
+    ASSERT_NE(stage, nullptr);
+    stage->intelligence = mission;
+    Campaign()->SetServerData(Campaign()->ServerData());
+    ASSERT_TRUE(Campaign()->IsHaveIntelligenceData());
+
+    // At 42 % the intelligence item (band 50-100) is hidden: the holder shows, no marker is made.
+    CEventManager::FireEvent(EventSender(this), CEvent::UpdateIntelligence());
+    EXPECT_TRUE(Shown(map->_mapIntelligenceContent.get()));
+    EXPECT_TRUE(map->Markers().empty());
+    for (int32_t stage : {1, 2, 3}) {
+        EXPECT_FALSE(map->StageRoot(stage)->GameObject().ActiveSelf()) << stage;
+    }
+
+    Campaign()->ServerData()->Score = 200;  // 50 %: the item of function 5 stands in the shown band
+    CEventManager::FireEvent(EventSender(this), CEvent::UpdateIntelligence());
+    ASSERT_EQ(map->Markers().size(), 2u);
+    for (const auto& marker : map->Markers()) {
+        EXPECT_TRUE(Shown(marker.get()));
+    }
+    EXPECT_EQ(map->Markers()[0]->Event()->ID(), 701);
+    EXPECT_EQ(map->Markers()[1]->Event()->ID(), 702);
+    const eng::SceneObject* intel = map->MapItems()[2].second.get();
+    EXPECT_EQ(map->_mapIntelligenceContent->transform().position(), intel->transform().position())
+        << "the holder moves onto the intelligence item";
+    EXPECT_FALSE(map->StageRoot(3)->GameObject().ActiveSelf()) << "only the markers stand on the map";
 }
 
 TEST_F(UICampaignTest, AnItemWhoseLayoutIsMissingOrUnsafeCountsAsDone) {
