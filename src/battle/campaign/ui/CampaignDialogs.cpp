@@ -13,6 +13,8 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligence.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceNone.h"
 #include "battle/campaign/ui/map/UICampaignChapterItem.h"
@@ -87,9 +89,11 @@ void RegisterCampaignDialogs() {
     UIWarBubbleLayout::RegisterClass();
     UICampaignChapterItem::RegisterClass();
 
-    // The intelligence events' dialogs and their result.
+    // The intelligence missions, the events' dialogs and their result.
     UICampaignIntelligenceNone::RegisterClass();
     UICampaignIntelligenceEnd::RegisterClass();
+    UICampaignIntelligence::RegisterClass();
+    UICampaignIntelligenceItem::RegisterClass();
 }
 
 }  // namespace wendle

@@ -12,6 +12,8 @@
 #include "battle/campaign/CampaignIntelligenceEventData.h"
 #include "battle/campaign/CampaignMgr.h"
 #include "battle/campaign/ui/CampaignUiFixture.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligence.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceNone.h"
 #include "config/tables/CampaignTables.gen.h"
@@ -38,9 +40,22 @@ constexpr const char* kEvents = R"({"campaign_intelligence_event": {
             "extraData": {"name": "ev_702"}},
     "703": {"id": 703, "type": 4, "cost_strength": 5, "extraData": {"name": "ev_703", "des2": "ev_703_d2"}}}})";
 
+/// Missions of the first stage's intelligence group 13: 31 of quality 2 with four rewards, 32 too dear.
+constexpr const char* kMissions = R"({"campaign_intelligence": {
+    "31": {"id": 31, "group": 13, "time": 3600, "personal_points": 40, "event_num": 3, "cost_strength": 5,
+           "rewards": [{"type": 61, "id": 0, "number": 1}, {"type": 61, "id": 0, "number": 2},
+                       {"type": 61, "id": 0, "number": 3}, {"type": 61, "id": 0, "number": 4}],
+           "extraData": {"name": "mission_31", "color": "2"}},
+    "32": {"id": 32, "group": 13, "time": 60, "cost_strength": 50, "extraData": {"name": "mission_32"}},
+    "33": {"id": 33, "group": 99, "extraData": {"name": "another stage"}}}})";
+
 class UICampaignIntelligenceTest : public CampaignUiTest {
 protected:
-    UICampaignIntelligenceTest() { AddTable<JCCampaignIntelligenceEvent>(kEvents); }
+    UICampaignIntelligenceTest() {
+        AddTable<JCCampaignIntelligenceEvent>(kEvents);
+        AddTable<JCCampaignIntelligence>(kMissions);
+        texts.texts["campaign_text_337"] = "campaign_text_337({0})";
+    }
 
     /// A running event (`flag` 0) or a completed one (1).
     static std::shared_ptr<CampaignIntelligenceEventData> Event(int32_t id, int32_t flag = 0) {
@@ -70,6 +85,42 @@ protected:
         return out;
     }
 };
+
+TEST_F(UICampaignIntelligenceTest, TheMissionListShowsTheStagesMissionsAndStartingOneClosesIt) {
+    EXPECT_EQ(UICampaignIntelligenceItem::Title("m", 2), "<color=#773d92>m</color>");
+    EXPECT_EQ(UICampaignIntelligenceItem::Title("m", 7), "m") << "no colour outside the table";
+    auto ctx = std::make_shared<UIContex>();
+    CampaignUIData data;
+    data.args = {std::any(kCampaign)};
+    ctx->customContex = data;
+    CUIManager::Current()->OpenUI(DialogRegistry::Find("UICampaignIntelligence"), ctx, false);
+    ASSERT_TRUE(Until([] {
+        CGameUI* ui = CUIManager::Current()->Get("UICampaignIntelligence");
+        return ui && ui->IsShow();
+    }));
+    auto* list = dynamic_cast<UICampaignIntelligence*>(CUIManager::Current()->Get("UICampaignIntelligence"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(TextOf(list->_txtDesc.get()), "T:campaign_text_338");
+    ASSERT_EQ(list->Rows().size(), 2u) << "the missions of the stage's group only";
+    UICampaignIntelligenceItem* first = list->Rows()[0].get();
+    EXPECT_EQ(TextOf(first->_txtTitle.get()), "<color=#773d92>T:mission_31</color>");
+    EXPECT_EQ(TextOf(first->_txtCount.get()), "campaign_text_337(3)");
+    int shownRewards = 0;
+    for (int i = 0; i < 3; ++i) {
+        shownRewards += Shown(first->_rewardContent->FindChild("prop" + std::to_string(i))) ? 1 : 0;
+    }
+    EXPECT_EQ(shownRewards, 3) << "four rewards, three shown";
+    EXPECT_FALSE(Shown(list->Rows()[1]->_rewardContent->FindChild("prop0")));
+
+    list->Rows()[1]->OnStart();  // 50 energy of 10
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"T:campaign_text_183/" +
+                                                    std::to_string(static_cast<int>(EMessageTipsStyle::NORMAL))}));
+    first->OnStart();
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.openCampaignIntelligence") == 1; }));
+    EXPECT_EQ(net.Body("game.openCampaignIntelligence"), R"({"id":31})");
+    ASSERT_TRUE(net.Pump([] { return CUIManager::Current()->Get("UICampaignIntelligence") == nullptr; }))
+        << "the opened mission closes the list";
+}
 
 TEST_F(UICampaignIntelligenceTest, AMarkerOpensTheDialogOfItsTypeFromTheFixedTable) {
     const std::vector<std::pair<int32_t, std::string>> table{
