@@ -13,6 +13,21 @@
 #include "battle/campaign/ui/info/UICampaignRankCom.h"
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligence.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceItem.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceNone.h"
+#include "battle/campaign/ui/map/UICampaignChapterItem.h"
+#include "battle/campaign/ui/map/UICampaignFuncJump.h"
+#include "battle/campaign/ui/map/UICampaignMainBtn.h"
+#include "battle/campaign/ui/map/UICampaignMap.h"
+#include "battle/campaign/ui/map/UICampaignMapCS.h"
+#include "battle/campaign/ui/map/UICampaignMapItem.h"
+#include "battle/campaign/ui/map/UICampaignProcessRoot.h"
+#include "battle/campaign/ui/map/UICampaignStageItem.h"
+#include "battle/campaign/ui/map/UICampaignStageRoot.h"
+#include "battle/campaign/ui/map/UIWarBubble.h"
+#include "battle/campaign/ui/map/UIWarBubbleLayout.h"
 #include "battle/campaign/ui/plays/UICampaignDefendFight.h"
 #include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
 #include "battle/campaign/ui/plays/UICampaignFix.h"
@@ -27,6 +42,13 @@
 #include "battle/campaign/ui/rewards/UIRewardDisplay.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayItem.h"
 #include "battle/campaign/ui/rewards/UIRewardDisplayList.h"
+#include "battle/campaign/ui/screen/UICampaign.h"
+#include "battle/campaign/ui/screen/UICampaignBotLeft.h"
+#include "battle/campaign/ui/screen/UICampaignBotRight.h"
+#include "battle/campaign/ui/screen/UICampaignMidRight.h"
+#include "battle/campaign/ui/screen/UICampaignTop.h"
+#include "battle/campaign/ui/screen/UICampaignTopLeft.h"
+#include "battle/campaign/ui/screen/UICampaignTopRight.h"
 #include "battle/campaign/ui/tasks/CampaignChooseHeroItem.h"
 #include "battle/campaign/ui/tasks/CampaignSelectHeroItem.h"
 #include "battle/campaign/ui/tasks/UICampaignTask.h"
@@ -87,6 +109,35 @@ void RegisterCampaignDialogs() {
     UICampaignTaskChooseHero::RegisterClass();
     CampaignChooseHeroItem::RegisterClass();
     CampaignSelectHeroItem::RegisterClass();
+    // The campaign screen's panels and the stage, play and jump buttons they place.
+    UICampaignTop::RegisterClass();
+    UICampaignTopLeft::RegisterClass();
+    UICampaignTopRight::RegisterClass();
+    UICampaignMidRight::RegisterClass();
+    UICampaignBotLeft::RegisterClass();
+    UICampaignBotRight::RegisterClass();
+    UICampaignStageItem::RegisterClass();
+    UICampaignMainBtn::RegisterClass();
+    UICampaignFuncJump::RegisterClass();
+
+    // The campaign screen and its map with the map items, stage roots, bands and intelligence markers.
+    UICampaign::RegisterClass();
+    UICampaign_CS::RegisterClass();
+    UICampaignMap::RegisterClass();
+    UICampaignMapCS::RegisterClass();
+    UICampaignMapItem::RegisterClass();
+    UICampaignStageRoot::RegisterClass();
+    UICampaignProcessRoot::RegisterClass();
+    UICampaignIntelligenceMapItem::RegisterClass();
+    UIWarBubble::RegisterClass();
+    UIWarBubbleLayout::RegisterClass();
+    UICampaignChapterItem::RegisterClass();
+
+    // The intelligence missions, the events' dialogs and their result.
+    UICampaignIntelligenceNone::RegisterClass();
+    UICampaignIntelligenceEnd::RegisterClass();
+    UICampaignIntelligence::RegisterClass();
+    UICampaignIntelligenceItem::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,125 @@
+// The intelligence missions of the current stage.
+#include "battle/campaign/ui/intelligence/UICampaignIntelligence.h"
+
+#include <any>
+#include <utility>
+
+#include "battle/campaign/CampaignData.h"
+#include "battle/campaign/CampaignFuncData.h"
+#include "battle/campaign/CampaignFuncMgr.h"
+#include "battle/campaign/CampaignMgr.h"
+#include "battle/campaign/ui/info/UICampaignStageInfo.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceItem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+
+std::vector<eng::WidgetSpec> UICampaignIntelligence::Widgets() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec item{"goItem", K::Registered, "UICampaignIntelligenceItem"};
+    item.inactive = true;
+    item.values = {{"_rewardContent", eng::LayoutValue::String("goItem/goRewards")}};
+    std::vector<eng::WidgetSpec> w{{"goStageInfo", K::Registered, "UICampaignStageInfo"},
+                                   {"txtTitle", K::Txt, {}},
+                                   {"txtDesc", K::Txt, {}},
+                                   {"goContent", K::Go, {}},
+                                   item,
+                                   {"goItem/goRewards", K::Go, {}}};
+    for (int i = 0; i < UICampaignIntelligenceItem::kRewardSlots; ++i) {
+        const std::string slot = "goItem/goRewards/prop" + std::to_string(i);
+        w.push_back({slot, K::Go, {}});
+        w.push_back({slot + "/goProp", K::Registered, "UIPropItem"});
+    }
+    w.push_back({"btnClose", K::Btn, {}});
+    w.push_back({"imgMask", K::Btn, {}});
+    return w;
+}
+
+void UICampaignIntelligence::RegisterClass() {
+    DialogRegistry::Register<UICampaignIntelligence, CGameUI>(kResKey, true, Widgets());
+}
+
+void UICampaignIntelligence::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _campaignStageInfo = link->Get<UICampaignStageInfo>("goStageInfo");
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtDesc = link->Get<eng::Text>("txtDesc");
+    _itemContent = link->Get("goContent");
+    _itemTemp = link->Get("goItem");
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+    link->AddClickEvent("imgMask", [this] { Dispose(); });
+}
+
+void UICampaignIntelligence::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::CampaignUpdateStage>(
+        [this](const EventSender&, const CEvent::CampaignUpdateStage&) { Dispose(); });
+    RegEventHandler<CEvent::UpdateIntelligence>(
+        [this](const EventSender&, const CEvent::UpdateIntelligence&) { Dispose(); });
+    const auto* data = Payload<CampaignUIData>();
+    const int32_t* id = data && !data->args.empty() ? std::any_cast<int32_t>(&data->args.front()) : nullptr;
+    if (!id) {
+        eng::Logger::Write(eng::LogType::Error, "intelligence missions: opened without a campaign id");
+        Dispose();
+        return;
+    }
+    _campaignID = *id;
+    ShowContent();
+}
+
+void UICampaignIntelligence::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UICampaignIntelligence::ShowContent() {
+    _campaignData = CampaignMgr::Instance()->GetCampaignData(_campaignID);
+    if (!_campaignData) {
+        return;
+    }
+    if (UICampaignStageInfo* info = _campaignStageInfo.get()) {
+        info->Show(_campaignID);
+    }
+    const CampaignFuncData* play = CampaignFuncMgr::Instance()->GetFunctionData(kIntelligencePlay);
+    widget_show::SetText(_txtTitle.get(), play ? play->name() : std::string());
+    widget_show::SetText(_txtDesc.get(), Localization::GetText("campaign_text_338"));
+    InitIntelligence();
+}
+
+void UICampaignIntelligence::InitIntelligence() {
+    for (const eng::Ref<UICampaignIntelligenceItem>& row : _listItem) {
+        widget_show::SetShown(row.get(), false);
+    }
+    const std::vector<const JCCampaignIntelligenceData*> missions = _campaignData->GetIntelligence();
+    for (size_t i = 0; i < missions.size(); ++i) {
+        UICampaignIntelligenceItem* row = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!row && _itemTemp && _itemContent) {
+            eng::SceneObject* made = eng::Instantiate(*_itemTemp, &_itemContent->transform());
+            row = made ? made->GetComponent<UICampaignIntelligenceItem>() : nullptr;
+            if (!row) {
+                return;
+            }
+            _listItem.resize(i);
+            _listItem.emplace_back(row);
+        }
+        if (!row) {
+            return;
+        }
+        widget_show::SetShown(row, true);
+        row->Show(_campaignID, missions[i]);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,306 @@
+// The dialogs of one intelligence event and its result.
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceNone.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "battle/campaign/CampaignData.h"
+#include "battle/campaign/CampaignIntelligenceData.h"
+#include "battle/campaign/CampaignIntelligenceEventData.h"
+#include "battle/campaign/CampaignMgr.h"
+#include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
+#include "battle/session/BattleMgr.h"
+#include "config/tables/CampaignTables.gen.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+void ShowMessage(const char* key, EMessageTipsStyle style) {
+    DialogsPort::Current()->ShowMessage(Localization::GetText(key), static_cast<int32_t>(style));
+}
+
+/// The event and campaign of an event dialog's context; false (logged) when the event is missing.
+bool ReadContext(const CGameUI& ui, std::shared_ptr<CampaignIntelligenceEventData>& event,
+                 std::shared_ptr<CampaignData>& campaign) {
+    const auto* found = ui.Payload<std::shared_ptr<CampaignIntelligenceEventData>>();
+    if (!found || !*found) {
+        eng::Logger::Write(eng::LogType::Error, "intelligence dialog: opened without its event");
+        return false;
+    }
+    event = *found;
+    campaign = nullptr;
+    if (ui.uicontext && !ui.uicontext->args.empty()) {
+        if (const auto* data = std::any_cast<std::shared_ptr<CampaignData>>(&ui.uicontext->args.front())) {
+            campaign = *data;
+        }
+    }
+    return true;
+}
+
+/// Shows `rewards` as items made from `temp` under `content`, reusing those made before; hides the rest.
+void FillItems(std::vector<eng::Ref<UIPropItem>>& items, std::vector<JCItemData>& rewards, eng::SceneObject* title,
+               eng::SceneObject* temp, eng::SceneObject* content) {
+    for (const eng::Ref<UIPropItem>& item : items) {
+        widget_show::SetShown(item.get(), false);
+    }
+    widget_show::SetShown(title, !rewards.empty());
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        UIPropItem* item = i < items.size() ? items[i].get() : nullptr;
+        if (!item && temp && content) {
+            eng::SceneObject* made = eng::Instantiate(*temp, &content->transform());
+            item = made ? made->GetComponent<UIPropItem>() : nullptr;
+            if (!item) {
+                return;
+            }
+            items.resize(i);
+            items.emplace_back(item);
+        }
+        if (!item) {
+            return;
+        }
+        widget_show::SetShown(item, true);
+        item->Show(rewards[i]);
+        item->SetCount(rewards[i].number);
+        item->SetDescEnable(true);
+    }
+}
+
+/// The dialog of `T` with the family's widgets, under `resKey`.
+template <class T>
+void RegisterKind(const char* resKey, bool unit = false) {
+    DialogRegistry::Register<T, UICampaignIntelligenceNone>(resKey, true, UICampaignIntelligenceNone::Widgets(unit));
+}
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> UICampaignIntelligenceNone::Widgets(bool unit) {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec item{"goPropItem", K::Registered, "UIPropItem"};
+    item.inactive = true;
+    std::vector<eng::WidgetSpec> w{{"txtTitle", K::Txt, {}},
+                                   {"txtDesc", K::Txt, {}},
+                                   {"imgIcon", K::Img, {}},
+                                   {"txtRewardTitle", K::Txt, {}},
+                                   item,
+                                   {"goContent", K::Go, {}},
+                                   {"btnStart", K::Registered, "UICampaignBtnFightByEnergy"},
+                                   {"btnClose", K::Btn, {}},
+                                   {"imgMask", K::Btn, {}}};
+    if (unit) {
+        w.push_back({"txtUnitNeedInfo", K::Txt, {}});
+    }
+    return w;
+}
+
+void UICampaignIntelligenceNone::RegisterClass() {
+    DialogRegistry::Register<UICampaignIntelligenceNone, CGameUI>(kResKey, true, Widgets());
+    RegisterKind<UICampaignIntelligenceNormal>(UICampaignIntelligenceNormal::kResKey);
+    RegisterKind<UICampaignIntelligenceRes>(UICampaignIntelligenceRes::kResKey);
+    RegisterKind<UICampaignIntelligenceUnit>(UICampaignIntelligenceUnit::kResKey, true);
+    RegisterKind<UICampaignIntelligenceBattle>(UICampaignIntelligenceBattle::kResKey);
+}
+
+void UICampaignIntelligenceNone::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtDesc = link->Get<eng::Text>("txtDesc");
+    _imgIcon = link->Get<eng::Image>("imgIcon");
+    _goRewardTitle = link->Get("txtRewardTitle");
+    _goItemTemp = link->Get("goPropItem");
+    _transContent = link->Get("goContent");
+    _btnStart = link->Get<UICampaignBtnFightByEnergy>("btnStart");
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+    link->AddClickEvent("imgMask", [this] { Dispose(); });
+}
+
+void UICampaignIntelligenceNone::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::CampaignUpdate>([](const EventSender&, const CEvent::CampaignUpdate&) {});
+    RegEventHandler<CEvent::StartIntelligence>(
+        [this](const EventSender&, const CEvent::StartIntelligence&) { OnIntelligenceBack(); });
+    if (!ReadContext(*this, _intelligenceData, _campaignData)) {
+        Dispose();
+        return;
+    }
+    InitBaseInfo();
+    ShowContent();
+}
+
+void UICampaignIntelligenceNone::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UICampaignIntelligenceNone::InitBaseInfo() {
+    widget_show::SetText(_txtTitle.get(), _intelligenceData->Name());
+    widget_show::SetText(_txtDesc.get(), _intelligenceData->Des1());
+    ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), _intelligenceData->Banner(), _intelligenceData->IconRoot, true);
+    if (UICampaignBtnFightByEnergy* start = _btnStart.get()) {
+        start->SetInfo(
+            _intelligenceData->CostStrength(), [this] { OnClickStart(); }, Localization::GetText(StartText()));
+    }
+}
+
+void UICampaignIntelligenceNone::ShowContent() {
+    _previewReward = _intelligenceData->Reward();
+    InitRewardView();
+}
+
+void UICampaignIntelligenceNone::InitRewardView() {
+    FillItems(_listItem, _previewReward, _goRewardTitle.get(), _goItemTemp.get(), _transContent.get());
+}
+
+bool UICampaignIntelligenceNone::EnoughEnergy() const {
+    if (!_campaignData || _campaignData->Energy() < _intelligenceData->CostStrength()) {
+        ShowMessage("campaign_text_183", EMessageTipsStyle::NORMAL);
+        return false;
+    }
+    return true;
+}
+
+void UICampaignIntelligenceNone::SendStart() const {
+    CampaignMgr::Instance()->ReqStartIntelligence(_campaignData->intelligenceData().ID(), _intelligenceData->ID(),
+                                                  nullptr);
+}
+
+void UICampaignIntelligenceNone::OnClickStart() {
+    if (EnoughEnergy()) {
+        SendStart();
+    }
+}
+
+void UICampaignIntelligenceNone::OnIntelligenceBack() {
+    const std::shared_ptr<CampaignIntelligenceEventData> event = _intelligenceData;
+    const std::shared_ptr<CampaignData> campaign = _campaignData;
+    if (!event->IsRun()) {
+        Dispose();
+    }
+    DialogContext context;
+    context.customContex = event;
+    context.args = {std::any(campaign)};
+    DialogsPort::Current()->OpenUI("UICampaignIntelligenceEnd", &context, false);
+}
+
+void UICampaignIntelligenceRes::InitBaseInfo() { UICampaignIntelligenceNone::InitBaseInfo(); }
+
+void UICampaignIntelligenceRes::ShowContent() {
+    _previewReward = _intelligenceData->Cost();
+    InitRewardView();
+}
+
+void UICampaignIntelligenceRes::OnClickStart() {
+    if (!EnoughEnergy()) {
+        return;
+    }
+    const std::vector<JCItemData> cost = _intelligenceData->Cost();
+    if (!BagMgr::Instance()->CheckResEnough(&cost, nullptr)) {
+        ShowMessage("not_enough_resource_tip", EMessageTipsStyle::ERROR);
+        return;
+    }
+    SendStart();
+}
+
+void UICampaignIntelligenceUnit::Awake() {
+    UICampaignIntelligenceNone::Awake();
+    if (auto* link = GameObject().GetComponent<UILink>()) {
+        _txtNeedInfo = link->Get<eng::Text>("txtUnitNeedInfo");
+    }
+}
+
+void UICampaignIntelligenceUnit::InitBaseInfo() {
+    UICampaignIntelligenceNone::InitBaseInfo();
+    widget_show::SetText(_txtNeedInfo.get(),
+                         Localization::GetText("campaign_text_353", _intelligenceData->NeedDispatch()));
+}
+
+void UICampaignIntelligenceUnit::ShowContent() {}
+
+void UICampaignIntelligenceUnit::OnClickStart() {
+    DialogContext context;
+    context.customContex = _intelligenceData;
+    context.args = {std::any(_campaignData)};
+    DialogsPort::Current()->OpenUI("UICampaignIntelligenceUnitChoice", &context, false);
+}
+
+void UICampaignIntelligenceBattle::InitBaseInfo() { UICampaignIntelligenceNone::InitBaseInfo(); }
+
+void UICampaignIntelligenceBattle::OnClickStart() {
+    if (!EnoughEnergy()) {
+        return;
+    }
+    const int32_t mission = _campaignData->intelligenceData().ID();
+    const JCCampaignBattleData* battle =
+        CampaignMgr::Instance()->GetCampaignBattleConfigById(_intelligenceData->Stage());
+    Dispose();
+    if (!battle) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "intelligence battle: no battle config " + std::to_string(_intelligenceData->Stage()));
+        return;
+    }
+    BattleMgr::Instance()->ReqEnterBattle(battle->id, static_cast<EBattleGroupType>(battle->mode), false, std::string(),
+                                          0, mission);
+}
+
+std::vector<eng::WidgetSpec> UICampaignIntelligenceEnd::Widgets() {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec item{"goPropItem", K::Registered, "UIPropItem"};
+    item.inactive = true;
+    return {{"txtDesc", K::Txt, {}},   {"txtRewardTitle", K::Txt, {}}, item,
+            {"goContent", K::Go, {}},  {"btnClose", K::Btn, {}},       {"imgMask", K::Btn, {}},
+            {"btnConfirm", K::Btn, {}}};
+}
+
+void UICampaignIntelligenceEnd::RegisterClass() {
+    DialogRegistry::Register<UICampaignIntelligenceEnd, CGameUI>(kResKey, true, Widgets());
+}
+
+void UICampaignIntelligenceEnd::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtDesc = link->Get<eng::Text>("txtDesc");
+    _goRewardTitle = link->Get("txtRewardTitle");
+    _goItemTemp = link->Get("goPropItem");
+    _transContent = link->Get("goContent");
+    for (const char* close : {"btnClose", "imgMask", "btnConfirm"}) {
+        link->AddClickEvent(close, [this] { Dispose(); });
+    }
+}
+
+void UICampaignIntelligenceEnd::OnUIEnable() {
+    if (!ReadContext(*this, _intelligenceData, _campaignData)) {
+        Dispose();
+        return;
+    }
+    ShowContent();
+}
+
+void UICampaignIntelligenceEnd::ShowContent() {
+    widget_show::SetText(_txtDesc.get(), _intelligenceData->Des2());
+    _previewReward = _intelligenceData->Reward();
+    FillItems(_listItem, _previewReward, _goRewardTitle.get(), _goItemTemp.get(), _transContent.get());
+}
+
+}  // namespace wendle
