@@ -4,6 +4,7 @@
 #include "activities/ui/cdk/UIActActivationCode.h"
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/pass/UIActLoginBP.h"
@@ -25,6 +26,8 @@ void RegisterActivitiesDialogs() {
     // Newbie protection, dialog and page.
     UINewbieProtectionDialog::RegisterClass();
     UIActNewbieProtection::RegisterClass();
+    // The list-style activity center.
+    UIActiveCenter::RegisterClass();
 }
 
 }  // namespace wendle
