@@ -9,6 +9,7 @@
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
+#include "activities/ui/pvp/UActivitySSPVPDesc.h"
 
 namespace wendle {
 
@@ -28,6 +29,8 @@ void RegisterActivitiesDialogs() {
     UIActNewbieProtection::RegisterClass();
     // The list-style activity center.
     UIActiveCenter::RegisterClass();
+    // Cross-server PvP and its tier table.
+    UActivitySSPVPDesc::RegisterClass();
 }
 
 }  // namespace wendle
