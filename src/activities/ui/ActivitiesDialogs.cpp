@@ -9,6 +9,7 @@
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
+#include "activities/ui/pvp/UActivitySSPVP.h"
 #include "activities/ui/pvp/UActivitySSPVPDesc.h"
 
 namespace wendle {
@@ -30,6 +31,7 @@ void RegisterActivitiesDialogs() {
     // The list-style activity center.
     UIActiveCenter::RegisterClass();
     // Cross-server PvP and its tier table.
+    UActivitySSPVP::RegisterClass();
     UActivitySSPVPDesc::RegisterClass();
 }
 
