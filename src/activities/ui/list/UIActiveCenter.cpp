@@ -6,6 +6,8 @@
 #include <string>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ui/list/ActivityScrollItem.h"
+#include "activities/ui/list/DragMoveItemComponent.h"
 #include "activities/ui/list/UIActivityButton.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "config/tables/JCActivity.gen.h"
@@ -63,6 +65,23 @@ bool Skipped(Candidate& c, bool& limitVisible) {
     return id == 2004 && c.config.FunctionType() == 2;
 }
 
+/// The carousel; its templates and dot row sit beside it, so that its own children are the banners alone.
+eng::WidgetSpec CarouselSpec() {
+    using V = eng::LayoutValue;
+    eng::WidgetSpec spec{"UIDragMoveItemGroup", eng::WidgetKind::Registered, "DragMoveItemComponent"};
+    spec.values = {{"di", V::String("goPool/di")},
+                   {"activeImgPre", V::String("goPool/goBanner")},
+                   {"diGroup", V::String("goDots")},
+                   {"itemPoolTrans", V::String("goPool")}};
+    return spec;
+}
+
+eng::WidgetSpec BannerSpec() {
+    eng::WidgetSpec spec{"goPool/goBanner", eng::WidgetKind::Registered, "ActivityScrollItem", {"Image"}};
+    spec.inactive = true;
+    return spec;
+}
+
 }  // namespace
 
 void UIActiveCenter::RegisterClass() {
@@ -73,7 +92,11 @@ void UIActiveCenter::RegisterClass() {
          {"ScrollView", K::Registered, "ScrollRect"},
          {"goContent", K::Go, {}},
          {"goContent/UIActivityButton", K::Registered, "UIActivityButton"},
-         {"UIDragMoveItemGroup", K::Go, {}},
+         CarouselSpec(),
+         {"goDots", K::Go, {}},
+         {"goPool", K::Go, {}},
+         {"goPool/di", K::Img, {}, {}, 0, {}, true},
+         BannerSpec(),
          {"btnClose", K::Btn, {}}});
 }
 
@@ -83,7 +106,7 @@ void UIActiveCenter::Awake() {
         _txtTitle = link->Get<eng::Text>("txtTitle");
         _goContent = link->Get("goContent");
         _actButton = link->Get<UIActivityButton>("UIActivityButton");
-        _goDragGroup = link->Get("UIDragMoveItemGroup");
+        _goDragGroup = link->Get<DragMoveItemComponent>("UIDragMoveItemGroup");
         _scrollRect = link->Get<eng::ScrollRect>("ScrollView");
         link->AddClickEvent("btnClose", [this] { Close(); });
     }
@@ -168,6 +191,10 @@ void UIActiveCenter::RefreshList() {
         showingList_.push_back(c.config.id);
     }
 
+    if (DragMoveItemComponent* carousel = _goDragGroup.get()) {
+        carousel->Init(showingList_);
+    }
+
     if (activities->OpenFromHome()) {
         if (eng::ScrollRect* scroll = _scrollRect.get()) {
             scroll->SetHorizontalNormalizedPosition(0);
@@ -182,6 +209,11 @@ void UIActiveCenter::OnTimer() {
         if (button && !button->Tick()) {
             RefreshList();
             break;
+        }
+    }
+    if (DragMoveItemComponent* carousel = _goDragGroup.get()) {
+        if (ActivityScrollItem* top = carousel->TopItem()) {
+            top->ShowDelayTime();
         }
     }
 }

@@ -16,6 +16,7 @@ class Text;
 
 namespace wendle {
 
+class DragMoveItemComponent;
 class UIActivityButton;
 
 /// Reached only by its class name (a function row's `uiName` or a "ui" link). One button per open server config
@@ -38,6 +39,7 @@ public:
     [[nodiscard]] const std::vector<int64_t>& ShowingList() const { return showingList_; }
     [[nodiscard]] const std::vector<eng::Ref<UIActivityButton>>& Buttons() const { return _btnList; }
     [[nodiscard]] int32_t Rebuilds() const { return rebuilds_; }
+    [[nodiscard]] DragMoveItemComponent* Carousel() const { return _goDragGroup.get(); }
 
     static void RegisterClass();
 
@@ -53,7 +55,7 @@ private:
     eng::Ref<eng::SceneObject> _goContent;             ///< "goContent"
     eng::Ref<UIActivityButton> _actButton;             ///< "UIActivityButton", the template
     eng::Ref<eng::Text> _txtTitle;                     ///< "txtTitle"
-    eng::Ref<eng::SceneObject> _goDragGroup;           ///< "UIDragMoveItemGroup"
+    eng::Ref<DragMoveItemComponent> _goDragGroup;      ///< "UIDragMoveItemGroup"
     eng::Ref<eng::ScrollRect> _scrollRect;             ///< "ScrollView"
     ActCountdown countdown_;                           ///< the 1 s tick while shown
     int32_t rebuilds_ = 0;                             ///< list builds so far
