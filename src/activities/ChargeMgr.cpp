@@ -73,6 +73,7 @@ class ChargeService final : public ChargeMgrPort {
 public:
     bool CanShowPay(bool bReqConfig) override { return ChargeMgr::Instance()->CanShowPay(bReqConfig); }
     bool CanShowFirstPay() override { return ChargeMgr::Instance()->CanShowFirstPay(); }
+    bool CheckSixPay() override { return ChargeMgr::Instance()->CheckSixPay(); }
     void SetTagOpenPay(bool open) override { ChargeMgr::Instance()->SetTagOpenPay(open); }
     void AddZRShowFirstPay() override { ChargeMgr::Instance()->AddZRShowFirstPay(); }
     bool CanShowFirstPayFace() override { return ChargeMgr::Instance()->CanShowFirstPayFace(); }

@@ -4,6 +4,7 @@
 #include "activities/ui/cdk/UIActActivationCode.h"
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
 #include "activities/ui/newbie/UIActNewbieProtection.h"
@@ -15,6 +16,8 @@
 #include "activities/ui/offers/UISixPayDialogNew.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
+#include "activities/ui/pvp/UActivitySSPVP.h"
+#include "activities/ui/pvp/UActivitySSPVPDesc.h"
 
 namespace wendle {
 
@@ -41,6 +44,11 @@ void RegisterActivitiesDialogs() {
     // The month cards, dialog and page.
     UIMonthlyPassDialog::RegisterClass();
     UIActMonthlyPass::RegisterClass();
+    // The list-style activity center.
+    UIActiveCenter::RegisterClass();
+    // Cross-server PvP and its tier table.
+    UActivitySSPVP::RegisterClass();
+    UActivitySSPVPDesc::RegisterClass();
 }
 
 }  // namespace wendle

@@ -93,6 +93,8 @@ public:
     }
     /// `ChargeMgr.CanShowFirstPay`: true when the first-purchase offer may be shown.
     [[nodiscard]] virtual bool CanShowFirstPay() { return false; }
+    /// `ChargeMgr.CheckSixPay`: true while the six-purchase offer has tasks left.
+    [[nodiscard]] virtual bool CheckSixPay() { return false; }
     /// Sets `ChargeMgr.TagOpenPay`: whether payment is switched on (the before-login data says).
     virtual void SetTagOpenPay(bool open) { (void)open; }
     /// `AddZRShowFirstPay`: counts one chance of the first-pay pop-up on the "ZR" advertising channel.
