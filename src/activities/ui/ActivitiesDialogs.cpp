@@ -8,6 +8,8 @@
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
+#include "activities/ui/stores/UIActLimitStore.h"
+#include "activities/ui/stores/UILimitStoreDialog.h"
 
 namespace wendle {
 
@@ -25,6 +27,9 @@ void RegisterActivitiesDialogs() {
     // Newbie protection, dialog and page.
     UINewbieProtectionDialog::RegisterClass();
     UIActNewbieProtection::RegisterClass();
+    // The limited store, dialog and page.
+    UILimitStoreDialog::RegisterClass();
+    UIActLimitStore::RegisterClass();
 }
 
 }  // namespace wendle

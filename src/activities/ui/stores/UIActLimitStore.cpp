@@ -1,0 +1,17 @@
+// The limited store page: its widgets.
+#include "activities/ui/stores/UIActLimitStore.h"
+
+#include "activities/ui/stores/LimitStoreWidgets.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+void UIActLimitStore::RegisterClass() {
+    DialogRegistry::Register<UIActLimitStore, UIAttach>(kResKey, true, limitstore::Widgets(true));
+}
+
+void UIActLimitStore::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }
+
+}  // namespace wendle
