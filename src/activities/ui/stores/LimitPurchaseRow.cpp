@@ -75,12 +75,6 @@ void LimitPurchaseRow::Awake() {
     }
 }
 
-void LimitPurchaseRow::OnDestroy() {
-    if (eng::Button* b = _btnEmptyBuy.get()) {
-        b->onClick.RemoveListener(eng::Delegate<void()>(this, &LimitPurchaseRow::OnBtnBuy));
-    }
-}
-
 void LimitPurchaseRow::SetConfig(std::shared_ptr<JCShopData> data) {
     if (!data) {
         DebugLogger::LogError("_config is null!!!");

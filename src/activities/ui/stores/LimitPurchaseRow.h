@@ -66,8 +66,8 @@ public:
     static void AddCommonFields(std::vector<eng::UiField>& fields);
 
 protected:
+    /// Binds the buy button, which lives and goes with the row.
     void Awake() override;
-    void OnDestroy() override;
 
     /// The row's own widgets: the full price and what it alone shows.
     virtual void FillOwn(int32_t state) = 0;

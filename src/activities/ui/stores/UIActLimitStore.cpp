@@ -2,6 +2,7 @@
 #include "activities/ui/stores/UIActLimitStore.h"
 
 #include "activities/ui/stores/LimitStoreWidgets.h"
+#include "activities/ui/stores/UILimitPurchaseItem2.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -9,6 +10,7 @@
 namespace wendle {
 
 void UIActLimitStore::RegisterClass() {
+    (void)UILimitPurchaseItem2::Shipped();
     DialogRegistry::Register<UIActLimitStore, UIAttach>(kResKey, true, limitstore::Widgets(true));
 }
 

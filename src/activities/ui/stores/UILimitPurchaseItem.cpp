@@ -37,7 +37,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     table.Register<T>("UILimitPurchaseItem", std::move(fields));
 }
 
-[[maybe_unused]] const bool kShipped = [] {
+const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
     return true;
 }();
@@ -51,6 +51,8 @@ bool NamesMallPicture(const std::string& name) {
 }
 
 }  // namespace
+
+bool UILimitPurchaseItem::Shipped() { return kShipped; }
 
 void UILimitPurchaseItem::FillOwn(int32_t state) {
     const JCShopData& row = *_config;

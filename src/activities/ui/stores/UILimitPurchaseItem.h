@@ -19,6 +19,10 @@ public:
     eng::Ref<eng::Image> _imgUnit;
     eng::Ref<UICommonRewardIcon> _rewardItem;  ///< optional
 
+    /// True once the row type is known to layouts; a host's registration calls it so the type's registration is
+    /// linked in wherever the host is.
+    static bool Shipped();
+
 protected:
     void FillOwn(int32_t state) override;
 };

@@ -34,12 +34,14 @@ void RegisterFields(eng::UiTypeTable& table) {
     table.Register<T>("UILimitPurchaseItem2", std::move(fields));
 }
 
-[[maybe_unused]] const bool kShipped = [] {
+const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
     return true;
 }();
 
 }  // namespace
+
+bool UILimitPurchaseItem2::Shipped() { return kShipped; }
 
 void UILimitPurchaseItem2::SetFillParam(const AnyRef& p, int32_t idx) {
     (void)idx;

@@ -29,6 +29,10 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& OtherProps() const { return _otherProps; }
 
+    /// True once the row type is known to layouts; a host's registration calls it so the type's registration is
+    /// linked in wherever the host is.
+    static bool Shipped();
+
 protected:
     void FillOwn(int32_t state) override;
 

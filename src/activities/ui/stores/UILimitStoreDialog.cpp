@@ -2,6 +2,7 @@
 #include "activities/ui/stores/UILimitStoreDialog.h"
 
 #include "activities/ui/stores/LimitStoreWidgets.h"
+#include "activities/ui/stores/UILimitPurchaseItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
@@ -11,6 +12,7 @@
 namespace wendle {
 
 void UILimitStoreDialog::RegisterClass() {
+    (void)UILimitPurchaseItem::Shipped();
     DialogRegistry::Register<UILimitStoreDialog, CGameUI>(kResKey, true, limitstore::Widgets(false));
 }
 
