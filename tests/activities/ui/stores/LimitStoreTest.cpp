@@ -20,6 +20,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -31,7 +33,9 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIPropItem.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -384,6 +388,58 @@ TEST_F(LimitStoreFormsTest, WithoutAStoreActivityNothingIsRequestedAndHidingDrop
     EXPECT_TRUE(again->Rows().empty());
     EXPECT_TRUE(again->TabButtons().empty());
     EXPECT_EQ(row.get(), nullptr) << "the rows are destroyed";
+}
+
+TEST_F(LimitStoreFormsTest, TheDialogsRowTakesAMallPictureFromTheActivityAtlasAnyOtherFromItsFirstReward) {
+    LimitStoreCore* core = ShowWithRows(Form::Dialog);
+    ASSERT_NE(core, nullptr);
+    auto* row = dynamic_cast<UILimitPurchaseItem*>(RowOf(core, 101));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_txtBefore->text(), "100") << "the full price alone";
+    EXPECT_EQ(row->_txtDesc->text(), "T:limit_purchase_tip5");
+    struct Case {
+        std::optional<std::string> icon;
+        bool picture;
+        std::string folder;
+    };
+    const std::vector<Case> cases = {
+        {"big_MALL_01", true, UILimitPurchaseItem::kAtlasFolder}, {"gem", true, ""}, {std::nullopt, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon.value_or("no icon"));
+        if (c.icon) {
+            row->Config()->extraData->icon = *c.icon;
+        } else {
+            row->Config()->extraData = nullptr;
+        }
+        row->OnUpdateUI();
+        EXPECT_EQ(row->_imgUnit->GameObject().ActiveSelf(), c.picture);
+        if (!c.picture) {
+            continue;
+        }
+        auto* helper = row->_imgUnit->GameObject().GetComponent<UIAtlasSpriteRefHelper>();
+        ASSERT_NE(helper, nullptr);
+        if (!c.folder.empty()) {
+            EXPECT_EQ(helper->ResFullPath(), c.folder + *c.icon);
+        } else {
+            EXPECT_EQ(helper->ResFullPath().find("Activity/"), std::string::npos) << "the reward's own icon";
+        }
+    }
+}
+
+TEST_F(LimitStoreFormsTest, ThePagesRowShowsTheFurtherRewardsInCopiesOfItsTemplate) {
+    LimitStoreCore* core = ShowWithRows(Form::Page);
+    ASSERT_NE(core, nullptr);
+    auto* row = dynamic_cast<UILimitPurchaseItem2*>(RowOf(core, 101));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_txtBefore->text(), "T:continue_purchase_original 100");
+    ASSERT_EQ(row->OtherProps().size(), 1u) << "two rewards: the first and one copy";
+    EXPECT_TRUE(row->OtherProps()[0]->GameObject().ActiveSelf());
+    EXPECT_FALSE(row->_oProp->GameObject().ActiveSelf());
+    EXPECT_FALSE(row->_sr->enabled()) << "five copies or fewer do not scroll";
+    row->Config()->rewards.resize(1);
+    row->OnUpdateUI();
+    ASSERT_EQ(row->OtherProps().size(), 1u) << "copies are kept";
+    EXPECT_FALSE(row->OtherProps()[0]->GameObject().ActiveSelf());
 }
 
 }  // namespace
