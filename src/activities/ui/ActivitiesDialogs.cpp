@@ -8,6 +8,8 @@
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
+#include "activities/ui/stores/UIActFund.h"
+#include "activities/ui/stores/UIActivityFund.h"
 #include "activities/ui/stores/UIActLimitStore.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
 
@@ -30,6 +32,9 @@ void RegisterActivitiesDialogs() {
     // The limited store, dialog and page.
     UILimitStoreDialog::RegisterClass();
     UIActLimitStore::RegisterClass();
+    // The fund, dialog and page.
+    UIActivityFund::RegisterClass();
+    UIActFund::RegisterClass();
 }
 
 }  // namespace wendle
