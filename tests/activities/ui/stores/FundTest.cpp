@@ -27,11 +27,13 @@
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsg.h"
+#include "net/GameConnector.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "player/TaskMgr.h"
+#include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
@@ -279,6 +281,46 @@ TEST_F(FundDialogTest, TheDialogWithoutAPayloadDisposesItself) {
     mgr->OpenUI<UIActivityFund>(nullptr);
     h.RunFrames(4);
     EXPECT_EQ(mgr->Get<UIActivityFund>(), nullptr);
+}
+
+class FundClaimTest : public FundTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(net.Start("limited-store.json"));
+        ASSERT_TRUE(net.LogIn());
+        FundTest::SetUp();
+    }
+    bool Settled(const char* command) {
+        return net.Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
+    }
+
+    LocalServerLogin net{h};
+};
+
+TEST_F(FundClaimTest, BoughtClaimAllAsksForTheFundsGroupAndARowForItsQuest) {
+    Build(true);
+    UIActivityFund* dlg = Open<UIActivityFund>(std::make_shared<UIContex>(std::any(int32_t{kFund})));
+    ASSERT_NE(dlg, nullptr);
+    FundCore* core = &dlg->Core();
+    EXPECT_FALSE(core->_grayAllGet->IsGray());
+    Button(core->_btnGetAll)->Press();
+    ASSERT_TRUE(Settled("game.receiveQuestsReward"));
+    ASSERT_EQ(net.Sent("game.receiveQuestsReward"), 1u);
+    EXPECT_NE(net.Body("game.receiveQuestsReward").find("20200"), std::string::npos);
+    core->Rows()[1]->_btnGet->Press();
+    ASSERT_TRUE(Settled("game.receiveQuestReward"));
+    ASSERT_EQ(net.Sent("game.receiveQuestReward"), 1u);
+    EXPECT_NE(net.Body("game.receiveQuestReward").find("902"), std::string::npos);
+}
+
+TEST_F(FundClaimTest, BoughtWithNothingClaimableClaimAllSendsNothing) {
+    Build(true, 61, 2);
+    UIActivityFund* dlg = Open<UIActivityFund>(std::make_shared<UIContex>(std::any(int32_t{kFund})));
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->Core()._grayAllGet->IsGray());
+    Button(dlg->Core()._btnGetAll)->Press();
+    h.RunFrames(4);
+    EXPECT_EQ(net.Sent("game.receiveQuestsReward"), 0u);
 }
 
 }  // namespace
