@@ -8,9 +8,11 @@
 #include "activities/ui/newbie/UINewbieProtectionDialog.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
+#include "activities/ui/stores/UIActCycleSale.h"
 #include "activities/ui/stores/UIActFund.h"
 #include "activities/ui/stores/UIActivityFund.h"
 #include "activities/ui/stores/UIActLimitStore.h"
+#include "activities/ui/stores/UICycleSaleDialog.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
 
 namespace wendle {
@@ -35,6 +37,9 @@ void RegisterActivitiesDialogs() {
     // The fund, dialog and page.
     UIActivityFund::RegisterClass();
     UIActFund::RegisterClass();
+    // The cycle sale, dialog and page.
+    UICycleSaleDialog::RegisterClass();
+    UIActCycleSale::RegisterClass();
 }
 
 }  // namespace wendle
