@@ -9,10 +9,12 @@
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/stores/UIActCycleSale.h"
+#include "activities/ui/stores/UIActDailySale.h"
 #include "activities/ui/stores/UIActFund.h"
 #include "activities/ui/stores/UIActivityFund.h"
 #include "activities/ui/stores/UIActLimitStore.h"
 #include "activities/ui/stores/UICycleSaleDialog.h"
+#include "activities/ui/stores/UIDailySaleDialog.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
 
 namespace wendle {
@@ -40,6 +42,9 @@ void RegisterActivitiesDialogs() {
     // The cycle sale, dialog and page.
     UICycleSaleDialog::RegisterClass();
     UIActCycleSale::RegisterClass();
+    // The daily sale, dialog and page.
+    UIDailySaleDialog::RegisterClass();
+    UIActDailySale::RegisterClass();
 }
 
 }  // namespace wendle
