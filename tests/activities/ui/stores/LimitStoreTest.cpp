@@ -1,5 +1,6 @@
 // The limited store, dialog and page alike: the row states, the row fill and order, the tabs and their requests,
 // the buy flow against the local server and what each form does differently.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,13 @@ TEST_P(LimitStoreTest, RowsShowTheirStateTextsClocksAndQuotaAndTheFinishedOnesGo
     daily->Config()->endTime = kNow + 3'630;
     daily->OnUpdateUI();
     EXPECT_EQ(daily->_txtTime->text(), Utility::ToDHMOnlyOne(3'630));
+    // An end far past 2^31 keeps a row without a period in the future and its countdown at the longest it shows.
+    Row* noPeriod = RowOf(core, 102);
+    noPeriod->Config()->endTime = 9'999'999'999;
+    noPeriod->Config()->quota_rule = {0, 5};
+    noPeriod->OnUpdateUI();
+    EXPECT_EQ(noPeriod->CheckBuy(false), Row::Buyable);
+    EXPECT_EQ(noPeriod->_txtTime->text(), Utility::ToDHMOnlyOne(std::numeric_limits<int32_t>::max()));
 }
 
 TEST_P(LimitStoreTest, ARowBoughtUpUntilItsResetShowsItsClockAndAClickTellsTheTimeLeft) {
