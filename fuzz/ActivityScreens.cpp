@@ -1,7 +1,8 @@
 // Fuzz target: an activity-config reply and a dirty-data push, mapped into their records and applied while the
-// activity center and its login pass page are shown. The input is the reply, a line break, then the push. Any
-// input leaves every feature tab with its function row and every award cell with the state the pass variable
-// gave it (0 to 3, or any other value stored as it came).
+// activity center and its login pass page are shown, then a shop-config reply while the limited store is shown over
+// them. The input is the reply, a line break, the push, a line break, then the shop reply. Any input leaves every
+// feature tab with its function row, every award cell with the state the pass variable gave it (0 to 3, or any
+// other value stored as it came), and the store with one row per shop row, buyable and coming ones first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
+#include "activities/ui/stores/LimitPurchaseRow.h"
+#include "activities/ui/stores/UILimitStoreDialog.h"
 #include "app/AssetsLoader.h"
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
@@ -25,12 +28,16 @@
 #include "engine/core/Engine.h"
 #include "engine/json/RecordMapper.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
+#include "net/CSTcpMsg.h"
 #include "net/messages/ActivityMessages.gen.h"
 #include "net/messages/LoginMessages.gen.h"
+#include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
 #include "support/FuzzSupport.h"
 #include "ui/framework/CUIManager.h"
 #include "util/time/UtilityTime.h"
@@ -91,6 +98,55 @@ struct Screens {
         fuzz::Check(Page() != nullptr, "the pass page is attached");
     }
 
+    /// The limited store over the center, without a tab of its own: it asks for nothing and takes the goods of any
+    /// group. It is shown for one input only, so no input finds it left from another.
+    void OpenStore() {
+        mgr->OpenUI("UILimitStoreDialog", nullptr, false);
+        for (int i = 0; i < 20 && !Store(); ++i) {
+            engine.Frame(1.0 / 30);
+        }
+        fuzz::Check(Store() != nullptr, "the limited store is shown");
+    }
+    void CloseStore() {
+        if (UILimitStoreDialog* store = Store()) {
+            store->Close();
+        }
+        engine.Frame(1.0 / 30);
+        engine.Frame(1.0 / 30);
+    }
+
+    [[nodiscard]] UILimitStoreDialog* Store() const {
+        UILimitStoreDialog* dlg = mgr->Get<UILimitStoreDialog>();
+        return dlg && dlg->IsShow() ? dlg : nullptr;
+    }
+
+    /// Right after a shop list arrived: a row per shop row, and no sold-out, bought-up or ended row before a
+    /// buyable or coming one.
+    void CheckStore(int32_t group) const {
+        UILimitStoreDialog* store = Store();
+        fuzz::Check(store != nullptr, "the store stays open");
+        const auto list = StoreMgr::Instance()->GetServerShopDataByGroup(group);
+        const auto& rows = store->Core().Rows();
+        fuzz::Check(!list || rows.size() == list->size(), "one row per shop row");
+        if (rows.empty()) {
+            return;
+        }
+        eng::Transform* parent = rows.front()->transform().parent();
+        bool finishedSeen = false;
+        for (size_t i = 0; parent && i < parent->ChildCount(); ++i) {
+            auto* row = parent->GetChild(i)->GameObject().GetComponent<LimitPurchaseRow>();
+            if (!row || !row->Config()) {
+                continue;
+            }
+            const int32_t state = row->CheckBuy(false);
+            fuzz::Check(state >= 0 && state <= 4, "a row state is one of five");
+            const bool finished = state == LimitPurchaseRow::SoldOut || state == LimitPurchaseRow::BoughtUp ||
+                                  state == LimitPurchaseRow::Ended;
+            fuzz::Check(finished || !finishedSeen, "finished rows come last");
+            finishedSeen = finishedSeen || finished;
+        }
+    }
+
     [[nodiscard]] UIActNewCenter* Center() const { return mgr->Get<UIActNewCenter>(); }
     [[nodiscard]] UIActLoginBP* Page() const {
         UIActNewCenter* center = Center();
@@ -135,7 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
     const size_t cut = text.find('\n');
     const std::string_view reply = text.substr(0, cut);
-    const std::string_view push = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+    std::string_view push = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+    const size_t cut2 = push.find('\n');
+    const std::string_view shop = cut2 == std::string_view::npos ? std::string_view() : push.substr(cut2 + 1);
+    push = push.substr(0, cut2);
     if (auto rsp = eng::json::ParseRecord<MsgRspGetActivityConfig>(reply);
         rsp && (*rsp)->data && (*rsp)->data->configs) {
         (void)ActivityMgr::Instance()->InitConfigFromServer(*(*rsp)->data->configs);
@@ -147,5 +206,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     screens.engine.Frame(1.0 / 30);
     screens.Check();
+    if (auto rsp = eng::json::ParseRecord<MsgRspGetShopConfig>(shop); rsp && (*rsp)->data && (*rsp)->code == 0) {
+        screens.OpenStore();
+        auto msg = std::make_shared<CSTcpMsg>();
+        msg->Rsp = *rsp;
+        CEventManager::FireEvent(EventSender(nullptr), CMessageEvent::MsgEventGetShopConfig(msg));
+        screens.CheckStore((*rsp)->data->group);
+        screens.engine.Frame(1.0 / 30);
+        screens.CloseStore();
+    }
     return 0;
 }

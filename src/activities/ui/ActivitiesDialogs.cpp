@@ -18,6 +18,14 @@
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/pvp/UActivitySSPVP.h"
 #include "activities/ui/pvp/UActivitySSPVPDesc.h"
+#include "activities/ui/stores/UIActCycleSale.h"
+#include "activities/ui/stores/UIActDailySale.h"
+#include "activities/ui/stores/UIActFund.h"
+#include "activities/ui/stores/UIActivityFund.h"
+#include "activities/ui/stores/UIActLimitStore.h"
+#include "activities/ui/stores/UICycleSaleDialog.h"
+#include "activities/ui/stores/UIDailySaleDialog.h"
+#include "activities/ui/stores/UILimitStoreDialog.h"
 
 namespace wendle {
 
@@ -49,6 +57,18 @@ void RegisterActivitiesDialogs() {
     // Cross-server PvP and its tier table.
     UActivitySSPVP::RegisterClass();
     UActivitySSPVPDesc::RegisterClass();
+    // The limited store, dialog and page.
+    UILimitStoreDialog::RegisterClass();
+    UIActLimitStore::RegisterClass();
+    // The fund, dialog and page.
+    UIActivityFund::RegisterClass();
+    UIActFund::RegisterClass();
+    // The cycle sale, dialog and page.
+    UICycleSaleDialog::RegisterClass();
+    UIActCycleSale::RegisterClass();
+    // The daily sale, dialog and page.
+    UIDailySaleDialog::RegisterClass();
+    UIActDailySale::RegisterClass();
 }
 
 }  // namespace wendle

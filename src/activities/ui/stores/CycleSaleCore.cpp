@@ -1,0 +1,158 @@
+// What the cycle sale dialog and page share: the packs of their shop group as rows, bought in order, one a day.
+#include "activities/ui/stores/CycleSaleCore.h"
+
+#include <string>
+#include <utility>
+
+#include "activities/ui/stores/UICycleSaleItem.h"
+#include "app/Global.h"
+#include "app/ports/DialogsPort.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CMessageEvent.gen.h"
+#include "events/CEventManager.h"
+#include "events/EventSender.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+
+CycleSaleCore::CycleSaleCore(CEventOwner* owner, CycleSaleForm form, std::function<void()> onPurchased)
+    : owner_(owner), form_(form), onPurchased_(std::move(onPurchased)) {}
+
+CycleSaleCore::~CycleSaleCore() = default;
+
+void CycleSaleCore::Bind(UILink* link) {
+    if (!link) {
+        return;
+    }
+    _txtRechargeCount = link->Get<eng::Text>("txtRechargeCount");
+    if (!form_.page) {
+        _txtFreeCount = link->Get<eng::Text>("txtFreeCount");
+    }
+    _goContent = link->Get("goContent");
+    _rowTemplate = link->Get("UICycleSaleItem");
+    if (eng::SceneObject* tmpl = _rowTemplate.get()) {
+        tmpl->SetActive(false);
+    }
+    if (eng::Text* title = link->Get<eng::Text>("txtTitle")) {
+        title->SetText(Localization::GetText("act_title13"));
+        title->GameObject().SetActive(true);
+    }
+    link->AddClickEvent("btnRecharge", [this] { OnClickRecharge(); });
+    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
+}
+
+void CycleSaleCore::OnShow() {
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventShopPurchaseSuccess>(
+        owner_,
+        [this](const EventSender&, const CMessageEvent::MsgEventShopPurchaseSuccess&) { OnShopPurchaseSuccess(); });
+    InitConfig();
+    OnUpdateUI();
+}
+
+void CycleSaleCore::OnHide() {
+    ClearList();
+    CEventManager::UnregEventHandler(owner_);
+}
+
+void CycleSaleCore::InitConfig() {
+    const auto packs = StoreMgr::Instance()->GetLocalShopDataByGroup(kPackGroup);
+    _configs = packs ? *packs : std::vector<std::shared_ptr<JCShopData>>();
+}
+
+bool CycleSaleCore::CheckLastTime(int64_t lastTime) { return lastTime == 0 || !Utility::IsSameDay(lastTime, true); }
+
+void CycleSaleCore::ClearList() {
+    for (const auto& row : _itemList) {
+        if (UICycleSaleItem* item = row.get()) {
+            eng::Destroy(&item->GameObject());
+        }
+    }
+    _itemList.clear();
+}
+
+void CycleSaleCore::OnUpdateUI() {
+    ClearList();
+    int64_t lastTime = 0;
+    bool nextFound = false;
+    eng::SceneObject* tmpl = _rowTemplate.get();
+    eng::SceneObject* parent = _goContent.get();
+    for (size_t i = 0; i < _configs.size() && tmpl && parent; ++i) {
+        eng::SceneObject* copy = eng::Instantiate(*tmpl, &parent->transform());
+        UICycleSaleItem* item = copy ? copy->GetComponent<UICycleSaleItem>() : nullptr;
+        if (!item) {
+            continue;
+        }
+        copy->SetActive(true);
+        const auto index = static_cast<int32_t>(i);
+        item->SetConfig(_configs[i], index);
+        _itemList.emplace_back(item);
+        const std::shared_ptr<CJsonVar> var = _configs[i] ? StoreMgr::Instance()->GetShopVar(_configs[i]->id) : nullptr;
+        if (var && var->value != 0) {
+            if (var->value >= 1) {
+                item->SetButton(UICycleSaleItem::Bought);
+            }
+            lastTime = var->last_time;
+            continue;
+        }
+        if (nextFound) {
+            item->SetButton(UICycleSaleItem::Later);
+        } else {
+            if (!form_.page) {
+                DebugLogger::Log("lastTime : " + std::to_string(lastTime));
+            }
+            item->SetButton(CheckLastTime(lastTime) ? UICycleSaleItem::Next : UICycleSaleItem::NextTomorrow);
+            nextFound = true;
+        }
+        if (var) {
+            lastTime = var->last_time;
+        }
+    }
+    SelfPlayerInfo* self = SelfPlayerInfo::Instance();
+    if (eng::Text* t = _txtRechargeCount.get()) {
+        t->SetText(std::to_string(self->Credits2()));
+    }
+    if (eng::Text* t = _txtFreeCount.get()) {
+        t->SetText(std::to_string(self->Credits()));
+    }
+}
+
+void CycleSaleCore::OnClickRecharge() {
+    if (!form_.page) {
+        DebugLogger::Log("OnClickRecharge.");
+    }
+    Global::ShowPay(false, false);
+}
+
+void CycleSaleCore::OnClickInfo() {
+    if (!form_.page) {
+        DebugLogger::Log("OnClickInfo.");
+    }
+    DialogContext context;
+    context.customContex = NoticeDialogData(Localization::GetText("cs_t21"), Localization::GetText("cs_t25"));
+    DialogsPort::Current()->OpenUI("UINoticeDialog", &context, false);
+}
+
+void CycleSaleCore::OnShopPurchaseSuccess() {
+    if (!form_.page) {
+        DebugLogger::Log("OnShopPurchaseSuccess.");
+    }
+    UIPopupTips::ShowLocalized("continue_purchase_buy_success");
+    if (onPurchased_) {
+        onPurchased_();
+    } else {
+        OnUpdateUI();
+    }
+}
+
+}  // namespace wendle

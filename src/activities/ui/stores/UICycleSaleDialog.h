@@ -1,0 +1,35 @@
+// The cycle sale dialog: the packs in order, one a day, and the balances.
+#pragma once
+
+#include "activities/ui/stores/CycleSaleCore.h"
+#include "ui/framework/CGameUI.h"
+
+namespace wendle {
+
+/// Opened without a context by the activity relay's handler of the cycle sale and by the test panel; it closes
+/// itself after any purchase.
+class UICycleSaleDialog final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Activity/UICycleSaleDialog";
+
+    UICycleSaleDialog() : core_(this, CycleSaleForm{false}, [this] { CloseAbsolute(); }) {}
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+    void OnClickClose() { CloseAbsolute(); }
+    void OnClickReturn() { Back(); }
+
+    [[nodiscard]] CycleSaleCore& Core() { return core_; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+
+private:
+    CycleSaleCore core_;  ///< packs and balances
+};
+
+}  // namespace wendle

@@ -1,0 +1,32 @@
+// The limited store dialog: a tab per store activity, the balances and the rows of the selected tab.
+#pragma once
+
+#include "activities/ui/stores/LimitStoreCore.h"
+#include "ui/framework/CGameUI.h"
+
+namespace wendle {
+
+/// Opened without a context by the activity relay's handler of the limited store and by the test panel.
+class UILimitStoreDialog final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Activity/UILimitStoreDialog";
+
+    UILimitStoreDialog() : core_(this, LimitStoreForm{false}) {}
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    [[nodiscard]] LimitStoreCore& Core() { return core_; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+
+private:
+    LimitStoreCore core_;  ///< tabs, balances and rows
+};
+
+}  // namespace wendle
