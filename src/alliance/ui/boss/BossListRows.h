@@ -3,8 +3,11 @@
 
 #include <vector>
 
+#include "config/items/JCItemData.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/shared/UIBPAwardItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle::boss_rows {
@@ -50,5 +53,29 @@ inline eng::SceneObject* Make(eng::SceneObject* prefab, eng::SceneObject* contai
 
 /// The design's line for a payload that got no row.
 inline void ReportNoRow() { DebugLogger::LogError("Get rank item error."); }
+
+/// One row per reward from `make`, each filled by `fill`; a reward that gets no row is logged and skipped.
+template <class MakeRow, class FillRow>
+void FillRewards(const std::vector<JCItemData>& rewards, MakeRow make, FillRow fill) {
+    for (const JCItemData& reward : rewards) {
+        eng::SceneObject* row = make();
+        if (!row) {
+            ReportNoRow();
+            continue;
+        }
+        fill(row, reward);
+    }
+}
+
+/// Shows `reward` in the row's reward cell, as not yet claimable when `unsigned_` is set; nothing without a cell.
+inline void ShowReward(eng::SceneObject* row, const JCItemData& reward, bool unsigned_) {
+    if (auto* cell = row ? row->GetComponent<UIBPAwardItem>() : nullptr) {
+        cell->InitItem(reward);
+        if (unsigned_) {
+            cell->SetStatus(BPAwardCellView::AwardStatus::Unsigned);
+        }
+        widget_show::SetShown(row, true);
+    }
+}
 
 }  // namespace wendle::boss_rows

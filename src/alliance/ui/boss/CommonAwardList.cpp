@@ -40,22 +40,14 @@ eng::SceneObject* CommonAwardList::GetNewItem() {
 }
 
 void CommonAwardList::InitItemInfo(eng::SceneObject* row, const JCItemData& reward) {
-    if (auto* cell = row ? row->GetComponent<UIBPAwardItem>() : nullptr) {
-        cell->InitItem(reward);
-        widget_show::SetShown(row, true);
-    }
+    boss_rows::ShowReward(row, reward, false);
 }
 
 void CommonAwardList::UpdateList(const std::vector<JCItemData>& rewards) {
     ClearItem();
-    for (const JCItemData& reward : rewards) {
-        eng::SceneObject* row = GetNewItem();
-        if (!row) {
-            boss_rows::ReportNoRow();
-            continue;
-        }
-        InitItemInfo(row, reward);
-    }
+    boss_rows::FillRewards(
+        rewards, [this] { return GetNewItem(); },
+        [this](eng::SceneObject* row, const JCItemData& reward) { InitItemInfo(row, reward); });
 }
 
 }  // namespace wendle

@@ -50,11 +50,7 @@ void UIAllianceWarLogBattleCom::Awake() {
         return;
     }
     list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
-    list->SetItemSizeFunc([this](int32_t) {
-        const eng::RectTransform* temp = _logTemp.get();
-        return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
-    });
-    list->itemTemplate = _logTemp;
+    list->UseItemTemplate(_logTemp);
 }
 
 void UIAllianceWarLogBattleCom::ShowUnion(const std::shared_ptr<CJsonAllianceCampaignResult>& self,

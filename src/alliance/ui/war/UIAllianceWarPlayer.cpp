@@ -72,11 +72,7 @@ void UIAllianceWarPlayer::Awake() {
     }
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
-        list->SetItemSizeFunc([this](int32_t) {
-            const eng::RectTransform* temp = _playerTemp.get();
-            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
-        });
-        list->itemTemplate = _playerTemp;
+        list->UseItemTemplate(_playerTemp);
     }
     _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
     _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));

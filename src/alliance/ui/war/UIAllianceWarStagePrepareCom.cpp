@@ -76,11 +76,7 @@ void UIAllianceWarStagePrepareCom::OnAwake() {
     _uiLink->AddClickEvent("btnLock", UILink::ClickHandler([this] { _allianceWarMgr->ReqLockPerson(); }));
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
-        list->SetItemSizeFunc([this](int32_t) {
-            const eng::RectTransform* temp = _playerTemp.get();
-            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
-        });
-        list->itemTemplate = _playerTemp;
+        list->UseItemTemplate(_playerTemp);
     }
 }
 

@@ -137,6 +137,14 @@ void ScrollViewEx::SetUpdateFunc(UpdateFunc func) { updateFunc_ = std::move(func
 
 void ScrollViewEx::SetItemSizeFunc(ItemSizeFunc func) { itemSizeFunc_ = std::move(func); }
 
+void ScrollViewEx::UseItemTemplate(const eng::Ref<eng::RectTransform>& temp) {
+    itemTemplate = temp;
+    itemSizeFunc_ = [temp](int32_t) {
+        const eng::RectTransform* rt = temp.get();
+        return rt ? eng::Vector2{rt->rect().width, rt->rect().height} : eng::Vector2{};
+    };
+}
+
 void ScrollViewEx::SetItemCountFunc(ItemCountFunc func) { itemCountFunc_ = std::move(func); }
 
 void ScrollViewEx::SetItemGetAndRecycleFunc(ItemGetFunc get, ItemRecycleFunc recycle) {

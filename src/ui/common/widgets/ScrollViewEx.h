@@ -91,6 +91,8 @@ public:
     virtual void SetUpdateFunc(UpdateFunc func);
     /// Stores the size function (an empty one clears it: every item has `defaultItemSize`).
     virtual void SetItemSizeFunc(ItemSizeFunc func);
+    /// Makes `temp` what the internal pool copies and the size of every item (zero once it is gone).
+    void UseItemTemplate(const eng::Ref<eng::RectTransform>& temp);
     /// Stores the count function, which then overrides the count given to `UpdateData`.
     virtual void SetItemCountFunc(ItemCountFunc func);
     /// Stores both when both are given; otherwise clears both, so the internal pool is used.

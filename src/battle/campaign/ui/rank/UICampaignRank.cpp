@@ -88,11 +88,7 @@ void UICampaignRank::Awake() {
     }
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* element) { UpdateList(index, element); });
-        list->SetItemSizeFunc([this](int32_t) {
-            const eng::RectTransform* temp = _goPlayerTemp.get();
-            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
-        });
-        list->itemTemplate = _goPlayerTemp;
+        list->UseItemTemplate(_goPlayerTemp);
     }
 }
 

@@ -71,11 +71,7 @@ void UICampaignTopRank::Awake() {
     _scrollView = link->Get<ScrollViewEx>("goList");
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* element) { UpdateList(index, element); });
-        list->SetItemSizeFunc([this](int32_t) {
-            const eng::RectTransform* temp = _itemTemp.get();
-            return temp ? eng::Vector2{temp->rect().width, temp->rect().height} : eng::Vector2{};
-        });
-        list->itemTemplate = _itemTemp;
+        list->UseItemTemplate(_itemTemp);
     }
     link->AddClickEvent("btnClose", [this] { Close(); });
     link->AddClickEvent("imgMask", [this] { Close(); });
