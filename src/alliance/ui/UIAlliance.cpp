@@ -87,8 +87,9 @@ void UIAlliance::RegisterClass() {
                 {"UIAllianceBaseInfo", &UIAllianceBaseInfo::Widgets},
                 {"UIAllianceBoss", &UIAllianceBoss::Widgets},
                 {"UIAllianceMessage", &UIAllianceMessage::Widgets}};
+            const std::string_view panelType = type;
             const auto own = std::find_if(std::begin(ownWidgets), std::end(ownWidgets),
-                                          [&](const auto& entry) { return entry.first == type; });
+                                          [panelType](const auto& entry) { return entry.first == panelType; });
             if (own != std::end(ownWidgets)) {
                 for (eng::WidgetSpec& w : own->second(path)) {
                     panelWidgets.push_back(std::move(w));
