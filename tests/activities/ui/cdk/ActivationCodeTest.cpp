@@ -103,6 +103,7 @@ TEST_F(ActivationCodeTest, ThePageTrimsSendsNothingForAnEmptyTextKeepsItsTextAft
 
     UIPopupTips::Show("-");
     Claim(page->Core(), "CD");  // dropped by the server: the time-out shows nothing
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.cdkExchange") == 3u; })) << "the server got the third claim";
     ASSERT_TRUE(
         h.RunUntil([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.cdkExchange"); }, 100, 0.1));
     h.RunFrames(5);

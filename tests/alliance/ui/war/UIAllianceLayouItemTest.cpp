@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         WarSignUpTest::SetUp();
         War(EAllianceWarState::Battle, 3, {kJoiner, kTwin, kSelf}, {});
+        ASSERT_TRUE(MapSettled());
         // The rival alliance with two enlisted fighters, and the viewer who has fought one of them.
         auto rival = std::make_shared<CJsonAllianceInfo>();
         rival->union_id = kRivalUnion;

@@ -71,6 +71,7 @@ protected:
 
 TEST_F(UIAllianceWarBattleTipTest, AnOwnMemberIsOnlyNamed) {
     War(EAllianceWarState::Battle, 3, {kJoiner, kSelf}, {});
+    ASSERT_TRUE(MapSettled());
     Map({});
     UIAllianceWarBattleTip* tip = Open(State(kJoiner, kJoined, 0));
     ASSERT_NE(tip, nullptr);
@@ -100,6 +101,7 @@ TEST_F(UIAllianceWarBattleTipTest, ARivalsLineFollowsHisStarsHisEngagementAndThe
         {"quota left, a new one", {kEngaged}, kFresh, 2, "T:ui_alliance_war_61", true},
     };
     War(EAllianceWarState::Battle, 3, {kJoiner, kSelf}, {});
+    ASSERT_TRUE(MapSettled());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Map(c.engaged);
@@ -116,6 +118,7 @@ TEST_F(UIAllianceWarBattleTipTest, ARivalsLineFollowsHisStarsHisEngagementAndThe
 
 TEST_F(UIAllianceWarBattleTipTest, AFighterAttacksTheRivalAndANonFighterIsToldHeIsNone) {
     War(EAllianceWarState::Battle, 3, {kJoiner}, {});
+    ASSERT_TRUE(MapSettled());
     Map({});
     UIAllianceWarBattleTip* tip = Open(State(kFresh, kRivalUnion, 0));
     ASSERT_NE(tip, nullptr);
@@ -125,6 +128,8 @@ TEST_F(UIAllianceWarBattleTipTest, AFighterAttacksTheRivalAndANonFighterIsToldHe
     EXPECT_EQ(net.Sent("game.enterBattle"), 0u);
 
     War(EAllianceWarState::Battle, 3, {kJoiner, kSelf}, {});
+
+    ASSERT_TRUE(MapSettled());
     tip = Open(State(kFresh, kRivalUnion, 0));
     ASSERT_NE(tip, nullptr);
     Press(Link(*tip).Get<eng::Button>("btnOk"));
@@ -136,6 +141,7 @@ TEST_F(UIAllianceWarBattleTipTest, AFighterAttacksTheRivalAndANonFighterIsToldHe
 
 TEST_F(UIAllianceWarBattleTipTest, ScoutingAsksForTheWarViewAndItsRecordOpensTheRivalsBaseInTheWarMode) {
     War(EAllianceWarState::Battle, 3, {kJoiner, kSelf}, {});
+    ASSERT_TRUE(MapSettled());
     Map({});
     EventTap<CEvent::VisitPlayerEvent> tap;
     UIAllianceWarBattleTip* tip = Open(State(kFresh, kRivalUnion, 0));

@@ -21,6 +21,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "util/time/UtilityTime.h"
 
@@ -61,6 +62,10 @@ protected:
         }
         war->requestJoin = applied;
         AllianceWarMgr::Instance()->UpdateBaseData(war);
+    }
+    /// Waits for the map a battle-stage record asks for, so its reply cannot overwrite a map a test sets.
+    [[nodiscard]] bool MapSettled() {
+        return net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("union.warMap"); });
     }
     /// The bodies the server received for `command`, each member `member` as JSON text.
     std::vector<std::string> Sent(const char* command, const char* member) const {
