@@ -6,6 +6,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/OperationYRPassMgr.h"
+#include "activities/ui/pvp/PvpRewardCells.h"
 #include "activities/ui/pvp/UISSPVPItem.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/RankMgrPort.h"
@@ -265,29 +266,8 @@ void UActivitySSPVP::ShowReward(const std::string& questId) {
 }
 
 void UActivitySSPVP::InitRewardView() {
-    for (const eng::Ref<UIPropItem>& item : _listItem) {
-        if (item) {
-            item->GameObject().SetActive(false);
-        }
-    }
-    for (size_t i = 0; i < _rewardList.size(); ++i) {
-        UIPropItem* item = i < _listItem.size() ? _listItem[i].get() : nullptr;
-        if (!item) {
-            if (!_rewardItem || !_goRewardContent) {
-                break;
-            }
-            eng::SceneObject* copy = eng::Instantiate(_rewardItem->GameObject(), &_goRewardContent->transform());
-            item = copy ? copy->GetComponent<UIPropItem>() : nullptr;
-            if (!item) {
-                break;
-            }
-            _listItem.emplace_back(item);
-        }
-        item->GameObject().SetActive(true);
-        JCItemData reward = _rewardList[i];
-        item->Show(reward);
-        item->SetDescEnable(true);
-    }
+    pvp_rewards::Show(_listItem, _rewardItem ? &_rewardItem->GameObject() : nullptr, _goRewardContent.get(),
+                      _rewardList);
 }
 
 void UActivitySSPVP::InitScrollView() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "activities/ui/pvp/PvpRewardCells.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
@@ -100,29 +101,7 @@ void UActivitySSPVPDescItem::Show(const JCRankRewardData& data, int32_t type) {
 
 void UActivitySSPVPDescItem::InitRewardView(const std::vector<JCItemData>& _rewards) {
     Bind();
-    for (const eng::Ref<UIPropItem>& item : _listItem) {
-        if (item) {
-            item->GameObject().SetActive(false);
-        }
-    }
-    for (size_t i = 0; i < _rewards.size(); ++i) {
-        UIPropItem* item = i < _listItem.size() ? _listItem[i].get() : nullptr;
-        if (!item) {
-            if (!_goRewardItem || !_goRewardContent) {
-                break;
-            }
-            eng::SceneObject* copy = eng::Instantiate(*_goRewardItem, &_goRewardContent->transform());
-            item = copy ? copy->GetComponent<UIPropItem>() : nullptr;
-            if (!item) {
-                break;
-            }
-            _listItem.emplace_back(item);
-        }
-        item->GameObject().SetActive(true);
-        JCItemData reward = _rewards[i];
-        item->Show(reward);
-        item->SetDescEnable(true);
-    }
+    pvp_rewards::Show(_listItem, _goRewardItem.get(), _goRewardContent.get(), _rewards);
 }
 
 }  // namespace wendle
