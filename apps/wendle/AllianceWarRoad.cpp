@@ -1,8 +1,10 @@
-// The alliance-war road: the recommended order, the search, the row menu's alliance, the join, the war tab, the
-// hub's panel and countdown at each stage the server pushes, the own row's application in the sign-up stage and the
-// battle screen's map and one attack in the battle stage, pressed through the presser on real-time frames.
+// The alliance-war road: the recommended order, the search, the row menu's alliance, the join button, the own
+// alliance's figures, members, saved description and board, the war tab, the hub's panel and countdown at each
+// stage the server pushes, the own row's application in the sign-up stage and the battle screen's map and one
+// attack in the battle stage, pressed through the presser on real-time frames.
 #include "AllianceWarRoad.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +12,12 @@
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ui/UIAlliance.h"
+#include "alliance/ui/UIAllianceBaseInfo.h"
 #include "alliance/ui/UIAllianceInfo.h"
 #include "alliance/ui/UIAllianceListItem.h"
+#include "alliance/ui/UIAllianceMemberItem.h"
+#include "alliance/ui/UIAllianceMessage.h"
+#include "alliance/ui/UIAllianceMessageItem.h"
 #include "alliance/ui/UIAllianceSearch.h"
 #include "alliance/ui/UIAllianceStart.h"
 #include "alliance/ui/war/AllianceWarStageCom.h"
@@ -30,6 +36,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -37,9 +45,12 @@
 #include "RoadEventCount.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/localization/UILocalization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
 namespace {
@@ -243,6 +254,176 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
     return true;
 }
 
+/// The alliance dialog's information tab of `type` as its panel class, or null.
+template <class T>
+T* TabPanel(UIAllianceInfo* info, UIAllianceInfo::InfoTabType type) {
+    if (!info) {
+        return nullptr;
+    }
+    const auto it = info->TabDatas().find(type);
+    return it != info->TabDatas().end() ? dynamic_cast<T*>(it->second.panelClass.get()) : nullptr;
+}
+
+/// The button of tab `type` among the tabs shown ("goInfoPanel/goTabs/Tab4"), empty when it is not shown.
+std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type) {
+    const auto& tabs = info.CurShowTab();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].tabType == type) {
+            return "goInfoPanel/goTabs/Tab" + std::to_string(i);
+        }
+    }
+    return {};
+}
+
+std::string TextOf(const eng::Ref<eng::Text>& t) { return RoadSteps::TextOf(t.get(), "-"); }
+
+/// What the multi-purpose button reads.
+std::string OtherButtonText(const UIAllianceBaseInfo& panel) {
+    const UILocalization* label =
+        panel._btnOther ? panel._btnOther->GameObject().GetComponentInChildren<UILocalization>(true) : nullptr;
+    return RoadSteps::TextOf(label ? label->GameObject().GetComponent<eng::Text>() : nullptr, "-");
+}
+
+/// "description \"...\"", as the description field shows it.
+std::string DescriptionLine(const UIAllianceBaseInfo& panel) {
+    return "description " +
+           (panel._txtDescInput ? "\"" + eng::PeerText(panel._txtDescInput->text()) + "\"" : std::string("-"));
+}
+
+/// The figures of the base information: "info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Help".
+std::string FiguresLine(const UIAllianceBaseInfo& panel) {
+    return "info: " + TextOf(panel._txtName) + " Lv." + TextOf(panel._txtLevel) + " " + TextOf(panel._txtMemberNum) +
+           " honor " + TextOf(panel._txtHonor) + ", stock " + TextOf(panel._txtResCoin) + " " +
+           TextOf(panel._txtResOil) + " " + TextOf(panel._txtResUranium) + ", button " + OtherButtonText(panel);
+}
+
+/// A synthesised list is one row tall: it is made tall enough for several rows, as a drawn layout would be, and
+/// fills its rows again.
+void Heighten(ScrollViewFiller* list) {
+    eng::ScrollRect* view = list ? list->ScrollView.get() : nullptr;
+    auto* rt = view ? dynamic_cast<eng::RectTransform*>(&view->GameObject().transform()) : nullptr;
+    if (!rt) {
+        return;
+    }
+    rt->SetSizeDelta({rt->sizeDelta().x, 2000});
+    list->RefreshItems(true);
+}
+
+/// The first `count` shown rows of a list, in their order.
+template <class Row>
+std::vector<const Row*> ShownRows(const ScrollViewFiller* list, size_t count) {
+    std::vector<const Row*> rows;
+    for (const ScrollFillView& view : list ? list->ActiveItems : std::vector<ScrollFillView>{}) {
+        const Row* row = view.As<Row>();
+        if (row && view.GameObject()->ActiveSelf() && rows.size() < count) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+/// "member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K".
+std::string MemberLine(size_t place, const UIAllianceMemberItem& row) {
+    return "member " + std::to_string(place) + ": " + TextOf(row._txtName) + " Lv." + TextOf(row._txtLevel) +
+           ", help " + TextOf(row._txtHelpGive) + "/" + TextOf(row._txtHelpGot) + ", resources " +
+           TextOf(row._txtResGive) + "/" + TextOf(row._txtResGot) + ", contribution " + TextOf(row._txtContribute) +
+           ", honor " + TextOf(row._txtHonor);
+}
+
+/// "message 1: Leader (-) 1h0m: Sign up ...", the author, his alliance's name, the age and the text.
+std::string MessageLine(size_t place, const UIAllianceMessageItem& row) {
+    const std::string alliance = TextOf(row._txtAllianceName);
+    return "message " + std::to_string(place) + ": " + TextOf(row._txtName) + " (" +
+           (alliance.empty() ? std::string("-") : alliance) + ") " + TextOf(row._txtMessageTime) + ": " +
+           TextOf(row._txtMessage);
+}
+
+/// The own alliance's base information: its figures and first three members; then the edit mode, whose longer
+/// description is saved with the save button, the reply and its tip, and the record fetched again with it.
+bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
+    auto* panel = TabPanel<UIAllianceBaseInfo>(&info, UIAllianceInfo::InfoTabType::Info);
+    if (!panel || !panel->_txtDescInput) {
+        Print("no base information");
+        return false;
+    }
+    Heighten(panel->_objMembers.get());
+    const auto rows = [&] { return ShownRows<UIAllianceMemberItem>(panel->_objMembers.get(), 3); };
+    if (!steps.Wait([&] { return rows().size() == 3; }, "member rows")) {
+        return false;
+    }
+    Print(FiguresLine(*panel));
+    Print(DescriptionLine(*panel));
+    size_t place = 0;
+    for (const UIAllianceMemberItem* row : rows()) {
+        Print(MemberLine(++place, *row));
+    }
+
+    // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
+    const std::string root = "goInfoPanel/UIAllianceBaseInfo/";
+    if (!steps.Press(root + "btnSetting") || !steps.Press(root + "inputDesc")) {
+        return false;
+    }
+    Print("editing: button " + OtherButtonText(*panel));
+    steps.Type(" War sign-ups on Fridays.");
+    const std::string change = "union.ChangeDesc";
+    const std::string fetch = "union.GetUnionInfo";
+    const size_t fetched = steps.Sent(fetch);
+    const size_t answered = steps.frames.replies[fetch].size();
+    if (!steps.Press(root + "btnSave") || !steps.Request(change)) {
+        return false;
+    }
+    Print(std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
+          OtherButtonText(*panel) + ", " + DescriptionLine(*panel));
+    const auto replied = [&] { return !steps.frames.replies[change].empty(); };
+    if (!steps.Wait(replied, change + " reply")) {
+        return false;
+    }
+    Print("<- " + change + " code " + RoadFrames::CodeOf(steps.frames.replies[change].front()));
+    const std::string saved = Localization::GetText("union_modify_success");
+    if (!steps.Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip")) {
+        return false;
+    }
+    Print("tip: " + eng::PeerText(UIPopupTips::tips()));
+    const auto refreshed = [&] {
+        return steps.Sent(fetch) > fetched && steps.frames.replies[fetch].size() > answered &&
+               !panel->_txtDescInput->text().empty();
+    };
+    if (!steps.Wait(refreshed, "the alliance again")) {
+        return false;
+    }
+    Print("-> " + fetch + " " + steps.frames.requests[fetch].back());
+    Print(DescriptionLine(*panel));
+    return true;
+}
+
+/// The message board tab: the board asked for and its messages, newest first.
+bool Board(RoadSteps& steps, UIAllianceInfo& info) {
+    const std::string board = "union.GetMessage";
+    const std::string tab = TabPath(info, UIAllianceInfo::InfoTabType::Message);
+    auto* panel = TabPanel<UIAllianceMessage>(&info, UIAllianceInfo::InfoTabType::Message);
+    if (!panel || tab.empty()) {
+        Print("no message board");
+        return false;
+    }
+    Heighten(panel->_objMessageList.get());
+    if (!steps.Press(tab) || !steps.Request(board)) {
+        return false;
+    }
+    const auto rows = [&] { return ShownRows<UIAllianceMessageItem>(panel->_objMessageList.get(), 3); };
+    const auto filled = [&] {
+        return !panel->MessageData().empty() && rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
+    };
+    if (!steps.Wait(filled, "the board")) {
+        return false;
+    }
+    Print("board: " + std::to_string(panel->MessageData().size()) + " messages");
+    size_t place = 0;
+    for (const UIAllianceMessageItem* row : rows()) {
+        Print(MessageLine(++place, *row));
+    }
+    return true;
+}
+
 }  // namespace
 
 int AllianceWarRoad::Run(eng::Engine& engine) {
@@ -304,14 +485,27 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
     }
     Print("901 tabs " + std::to_string(info()->CurShowTab().size()));
 
-    // The join goes as the base information panel's join button sends it (an alliance without a password).
+    // The base information's multi-purpose button joins: the alliance has room and no password. The request is
+    // not printed, as it carries the (empty) password.
+    auto* base = TabPanel<UIAllianceBaseInfo>(info(), UIAllianceInfo::InfoTabType::Info);
+    if (!base) {
+        Print("no base information");
+        return 1;
+    }
+    Print("join button: " + OtherButtonText(*base));
     Print("join 901");
-    AllianceMgr::Instance()->ReqJoin("", 901, "Ab Wolves");
+    if (!steps.Press("goInfoPanel/UIAllianceBaseInfo/btnOther") ||
+        !steps.Wait([&] { return steps.Sent("union.Join") > 0; }, "union.Join")) {
+        return 1;
+    }
     if (!steps.Wait([&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
                     "own alliance")) {
         return 1;
     }
     Print("own 901 tabs " + std::to_string(info()->CurShowTab().size()));
+    if (!InfoAndDescription(steps, *info()) || !Board(steps, *info())) {
+        return 1;
+    }
 
     // The war tab: the war runs, so the hub opens in the dialog's place.
     StageEvents stages;

@@ -1,6 +1,7 @@
 // The alliance-war road: a player without an alliance opens the alliance dialog, lists and searches alliances,
-// opens one from its row menu, joins it, presses its war tab and follows the war hub through the server's stages,
-// applying in the sign-up stage and attacking a rival from the battle screen in the battle stage.
+// opens one from its row menu, joins it, reads its figures, members and board, saves its description, presses its
+// war tab and follows the war hub through the server's stages, applying in the sign-up stage and attacking a rival
+// from the battle screen in the battle stage.
 #pragma once
 
 #include "engine/core/fwd.h"

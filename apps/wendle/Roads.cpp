@@ -51,7 +51,8 @@ constexpr Roads::Road kRoads[] = {
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
     {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,
-     "open the alliance dialog without an alliance, list and search alliances, open one from its row menu, join it, "
+     "open the alliance dialog without an alliance, list and search alliances, open one from its row menu, join it "
+     "with its join button, print its figures and members, save a longer description, print its message board, "
      "press its war tab and follow the war hub through the server's stage pushes, applying in the sign-up stage and "
      "attacking a rival from the battle screen"},
     {"arena", "server/road-arena.json", &ArenaRoad::Run,

@@ -107,9 +107,10 @@ std::vector<eng::WidgetSpec> UIAllianceBaseInfo::Widgets(const std::string& root
     using V = eng::LayoutValue;
     const auto at = [&root](const char* sub) { return root + "/" + sub; };
     eng::WidgetSpec panel{root, K::Registered, "UIAllianceBaseInfo"};
-    panel.values = {{"_btnOther", V::String(at("btnOther"))},
-                    {"_objMembers", V::String(at("svMembers"))},
-                    {"_objMemberItem", V::String(at("goItem"))},
+    // The buttons and the field a player presses get places of their own, clear of the other tabs' panels.
+    panel.values = {{"_btnOther", V::String(at("btnOther"))},    {"_btnSetting", V::String(at("btnSetting"))},
+                    {"_btnSave", V::String(at("btnSave"))},      {"_txtDescInput", V::String(at("inputDesc"))},
+                    {"_objMembers", V::String(at("svMembers"))}, {"_objMemberItem", V::String(at("goItem"))},
                     {"_popMenu", V::String(at("goPopMenu"))}};
     eng::WidgetSpec item{at("goItem"), K::Registered, "UIAllianceMemberItem"};
     item.inactive = true;
@@ -119,6 +120,9 @@ std::vector<eng::WidgetSpec> UIAllianceBaseInfo::Widgets(const std::string& root
     return {panel,
             {at("btnOther"), K::Btn, {}},
             {at("btnOther/txtLabel"), K::Txt, {}, {"UILocalization"}},
+            {at("btnSetting"), K::Btn, {}},
+            {at("btnSave"), K::Btn, {}},
+            {at("inputDesc"), K::Input, {}},
             {at("svMembers"), K::Registered, "ScrollViewFiller"},
             item,
             {at("goItem/btnIcon"), K::Btn, {}},

@@ -1396,12 +1396,16 @@ TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExch
 }
 
 // The alliance-war road: a player without an alliance sees the recommended alliances by level and members, finds
-// two by "ab", opens the first from its row menu (two tabs), joins it (five tabs) and presses the war tab, which
-// closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its countdown. In the
-// sign-up stage the own row applies and the server's record shows it applying; in the battle stage the battle
-// screen makes one row per four of the nine fighters, the tip of an engaged rival offers the attack, which enters
-// the war battle, left before the fight, and the hall opens the hub again. The End panel asks for the cycle's
-// statistics at each showing, and the ActivityEnd panel for the activity's results.
+// two by "ab", opens the first from its row menu (two tabs) and joins it with the join button (five tabs). The
+// base information shows the figures (the stock short from 10,000), the description and the members by rank; as
+// a rank-4 officer the player edits (the button invites meanwhile) and saves a longer description, which empties
+// the field until the alliance fetched again after the reply's tip fills it. The board lists the newest message
+// first and two of equal times in the server's order, the viewed alliance's member without an alliance name. The
+// war tab closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its
+// countdown. In the sign-up stage the own row applies and the server's record shows it applying; in the battle
+// stage the battle screen makes one row per four of the nine fighters, the tip of an engaged rival offers the
+// attack, which enters the war battle, left before the fight, and the hall opens the hub again. The End panel asks
+// for the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
 // The same transcript on a second run, and no password in the verbose output.
 TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughItsStages) {
     const std::vector<std::string> transcript = {
@@ -1411,8 +1415,26 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: search: 901 Ab Wolves Lv.6 12/30, 31 ab one Lv.1 5/30",
         R"(road alliance-war: -> union.GetUnionInfo {"union_name":"Ab Wolves","union_id":901})",
         "road alliance-war: 901 tabs 2",
+        "road alliance-war: join button: Join",
         "road alliance-war: join 901",
         "road alliance-war: own 901 tabs 5",
+        "road alliance-war: info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Ask for help",
+        R"(road alliance-war: description "Wolves hunt together.")",
+        "road alliance-war: member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K",
+        "road alliance-war: member 2: Tester Lv.7, help 3/1, resources 1500/500, contribution 4800, honor 15.3K",
+        "road alliance-war: member 3: Wolf Two Lv.18, help 7/2, resources 10K/2000, contribution 9999, honor 10K",
+        "road alliance-war: editing: button Invite",
+        R"(road alliance-war: -> union.ChangeDesc {"description":"Wolves hunt together. War sign-ups on Fridays."})",
+        R"(road alliance-war: after the save: not editing, button Ask for help, description "")",
+        "road alliance-war: <- union.ChangeDesc code 0",
+        "road alliance-war: tip: Changes saved",
+        R"(road alliance-war: -> union.GetUnionInfo {"union_name":"Ab Wolves","union_id":901})",
+        R"(road alliance-war: description "Wolves hunt together. War sign-ups on Fridays.")",
+        R"(road alliance-war: -> union.GetMessage {"union_name":"Ab Wolves","union_id":901})",
+        "road alliance-war: board: 3 messages",
+        "road alliance-war: message 1: Leader (-) 1h0m: Sign up for the war before Friday",
+        "road alliance-war: message 2: Drifter (-) 2h0m: Anyone taking new players?",
+        "road alliance-war: message 3: Envoy (ab one) 2h0m: Greetings from ab one",
         "road alliance-war: alliance dialog closed",
         "road alliance-war: stage 1 goJoin: Sign-up - Ends in 3d5h",
         "road alliance-war: stage 2 goPrepare: Sign-up of fighters - Ends in 2h5m",
