@@ -1,20 +1,28 @@
 // Fuzz target: an activity-config reply and a dirty-data push, mapped into their records and applied while the
 // activity center and its login pass page are shown, then a shop-config reply while the limited store is shown over
-// them. The input is the reply, a line break, the push, a line break, then the shop reply. Any input leaves every
-// feature tab with its function row, every award cell with the state the pass variable gave it (0 to 3, or any
-// other value stored as it came), and the store with one row per shop row, buyable and coming ones first.
+// them, and the chained gift packs after it when the reply holds their config. The input is the reply, a line break,
+// the push, a line break, then the shop reply. Any input leaves every feature tab with its function row, every award
+// cell with the state the pass variable gave it (0 to 3, or any other value stored as it came), the store with one row
+// per shop row, buyable and coming ones first, and the gift chain linked from its head, each row at most once, its
+// packs showing only rows of the chain.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ActLinkGiftMgr.h"
 #include "activities/ui/ActivitiesDialogs.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
 #include "activities/ui/stores/LimitPurchaseRow.h"
+#include "activities/ui/stores/UIActLinkGift.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
+#include "activities/ui/stores/UILinkGiftItem.h"
+#include "activities/ui/stores/UILinkGiftRowItem1.h"
+#include "activities/ui/stores/UILinkGiftRowItem2.h"
 #include "app/AssetsLoader.h"
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
@@ -39,6 +47,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "support/FuzzSupport.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "util/time/UtilityTime.h"
 
@@ -147,6 +156,55 @@ struct Screens {
         }
     }
 
+    /// The chained gift packs, when the configs hold theirs for this shop group: the chain starts at a head and each
+    /// row follows the one before it, at most once; every pack the dialog shows is a row of the chain.
+    void CheckLinkGift(int32_t group) {
+        const JCActivityData* config = ActivityMgr::Instance()->GetConfigFromType(ActLinkGiftMgr::kLinkGiftKind);
+        if (!config || config->FunctionType() != 2 || config->ActivityType() != group) {
+            return;
+        }
+        const auto rows = StoreMgr::Instance()->GetServerShopDataByGroup(group);
+        const size_t before = rows ? rows->size() : 0;
+        mgr->OpenUI("UIActLinkGift", nullptr, false);
+        for (int i = 0; i < 5; ++i) {
+            engine.Frame(1.0 / 30);
+        }
+        const auto chain = ActLinkGiftMgr::Instance()->GetShopDatas();
+        std::set<const JCShopData*> members;
+        int32_t pre = 0;
+        for (size_t i = 0; chain && i < chain->size(); ++i) {
+            const JCShopData* row = (*chain)[i].get();
+            fuzz::Check(row != nullptr && row->pre == pre, "each pack follows the one before it");
+            fuzz::Check(members.insert(row).second, "each row at most once");
+            pre = row->id;
+        }
+        fuzz::Check(members.size() <= before, "the chain holds only the group's rows");
+        const int32_t unlock = ActLinkGiftMgr::Instance()->GetUnlockIndex(true);
+        fuzz::Check(unlock >= 0 && static_cast<size_t>(unlock) <= members.size(), "the unlock index is in the chain");
+        if (UIActLinkGift* dlg = mgr->Get<UIActLinkGift>()) {
+            for (ScrollViewFiller* list : {dlg->List1(), dlg->List2()}) {
+                for (const ScrollFillView& view : list ? list->ActiveItems : std::vector<ScrollFillView>{}) {
+                    std::vector<const UILinkGiftItem*> packs;
+                    if (auto* one = view.As<UILinkGiftRowItem1>()) {
+                        packs.push_back(one->item.get());
+                    } else if (auto* two = view.As<UILinkGiftRowItem2>()) {
+                        for (const auto& slot : two->items) {
+                            packs.push_back(slot.get());
+                        }
+                    }
+                    for (const UILinkGiftItem* pack : packs) {
+                        fuzz::Check(!pack || !pack->GameObject().ActiveSelf() || !pack->Data() ||
+                                        members.contains(pack->Data().get()),
+                                    "a pack shows a row of the chain");
+                    }
+                }
+            }
+            dlg->Dispose();
+        }
+        engine.Frame(1.0 / 30);
+        engine.Frame(1.0 / 30);
+    }
+
     [[nodiscard]] UIActNewCenter* Center() const { return mgr->Get<UIActNewCenter>(); }
     [[nodiscard]] UIActLoginBP* Page() const {
         UIActNewCenter* center = Center();
@@ -214,6 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screens.CheckStore((*rsp)->data->group);
         screens.engine.Frame(1.0 / 30);
         screens.CloseStore();
+        screens.CheckLinkGift((*rsp)->data->group);
     }
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "activities/ui/stores/UIActFund.h"
 #include "activities/ui/stores/UIActivityFund.h"
 #include "activities/ui/stores/UIActLimitStore.h"
+#include "activities/ui/stores/UIActLinkGift.h"
 #include "activities/ui/stores/UICycleSaleDialog.h"
 #include "activities/ui/stores/UIDailySaleDialog.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
@@ -69,6 +70,8 @@ void RegisterActivitiesDialogs() {
     // The daily sale, dialog and page.
     UIDailySaleDialog::RegisterClass();
     UIActDailySale::RegisterClass();
+    // The chained gift packs.
+    UIActLinkGift::RegisterClass();
 }
 
 }  // namespace wendle
