@@ -17,7 +17,6 @@
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
 #include "hall/UICampaignPopUp.h"
-#include "hall/UIDailySignDialog.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
@@ -34,7 +33,6 @@ void RegisterHallDialogs() {
     UIHallMain::RegisterClass();
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
-    UIDailySignDialog::RegisterClass();
     UICampaignPopUp::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
     UIHallAchievement::RegisterClass();

@@ -4,7 +4,6 @@
 #include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
 #include "hall/UICampaignPopUp.h"
-#include "hall/UIDailySignDialog.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "ui/framework/DialogRegistry.h"
@@ -34,7 +33,6 @@ protected:
 TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
-    OpensAndGoes<UIDailySignDialog>("UIDailySignDialog");
     OpensAndGoes<UICampaignPopUp>("UICampaignPopUp");
     OpensAndGoes<UIOperationDefendTarget>("UIOperationDefendTarget");
 }

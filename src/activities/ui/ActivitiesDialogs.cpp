@@ -4,6 +4,7 @@
 #include "activities/ui/cdk/UIActActivationCode.h"
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
@@ -72,6 +73,8 @@ void RegisterActivitiesDialogs() {
     UIActDailySale::RegisterClass();
     // The chained gift packs.
     UIActLinkGift::RegisterClass();
+    // The monthly sign-in calendar of the hall's daily pop-ups.
+    UIDailySignDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,48 @@
+// One day of the monthly sign-in calendar: its reward, its state marks and its sign button.
+#pragma once
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+struct JCMonthLoginData;
+class UIPropItem;
+
+/// A day cell; its widgets are set in the layout. It works from its row and `DailySignMgr` alone, so other screens
+/// can make and drive it through `SetConfig`.
+class UIDailySignItem : public eng::Component {
+public:
+    // ---- layout fields ----
+    eng::Ref<UIPropItem> _propItem;     ///< the reward shown
+    eng::Ref<eng::Image> _imgDoneMask;  ///< dims a taken reward
+    eng::Ref<eng::Image> _imgDone;      ///< every reward of the day taken
+    eng::Ref<eng::Image> _imgAgain;     ///< the doubled reward can be taken
+    eng::Ref<eng::Text> _txtRepair;     ///< "re-sign" mark of a missed day
+    eng::Ref<eng::Button> _btnSign;     ///< the cell's own sign button
+
+    /// Binds the row and redraws the cell. The row lives with `DailySignMgr`'s table.
+    void SetConfig(const JCMonthLoginData* row);
+    /// Redraws the cell from its row's state; nothing without a row.
+    virtual void OnUpdateUI();
+    /// The cell's button: by the day's state, re-signs it, takes its double or offers the double, or signs today.
+    virtual void OnClickSign();
+
+    [[nodiscard]] const JCMonthLoginData* Config() const { return _config; }
+
+protected:
+    /// Binds the button; a day cell also labels its re-sign mark.
+    void Awake() override;
+    /// Hides the five state widgets and shows those of `state` by the shared table; the quality frame follows.
+    void ShowState(int32_t state, bool repairShown);
+
+    const JCMonthLoginData* _config = nullptr;  ///< `_config`
+};
+
+}  // namespace wendle
