@@ -9,6 +9,7 @@
 #include "activities/LotteryMgr.h"
 #include "activities/MonthlyMgr.h"
 #include "activities/NianMgr.h"
+#include "activities/OnRankMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
 #include "activities/ui/offers/UIFirstPayDialog.h"
@@ -158,6 +159,8 @@ constexpr Wiring::Row kRows[] = {
     {"ActivityMgr", &ActivityMgr::InstallPort, nullptr},
     {"PayEventMgr", &PayEventMgr::InstallPort, nullptr},
     {"OresWarMgr", &OresWarMgr::InstallPort, &OresWarMgr::PlugInto},
+    // The feature gate and the tasks read the staged ranking's time left and recount its badge.
+    {"OnRankMgr", &OnRankMgr::InstallPort, &OnRankMgr::PlugInto},
     {"LotteryMgr", &LotteryMgr::InstallPort, nullptr},
     // The online state and the hall's pop-up sequence reach the monthly sign-in.
     {"DailySignMgr", &DailySignMgr::InstallPort, nullptr},

@@ -196,6 +196,7 @@ TEST(WiringTest, ThePluggedStepsAreEveryManagersLoginStepUntilTheHandlesGo) {
         "BattlePlayerMgr.InitByLogin",
         "OresWarMgr.InitByLogin",
         "CampaignMgr.InitByLogin",
+        "OnRankMgr.Init",
         "SlgOnRankMgr.InitByLogin",
         "TriggerPlotMgr.InitByLogin",
         "ReturnMgr.InitByLogin",
