@@ -49,6 +49,8 @@
 #include "battle/campaign/ui/screen/UICampaignTop.h"
 #include "battle/campaign/ui/screen/UICampaignTopLeft.h"
 #include "battle/campaign/ui/screen/UICampaignTopRight.h"
+#include "battle/campaign/ui/store/UIWarStore.h"
+#include "battle/campaign/ui/store/UIWarStoreItem.h"
 #include "battle/campaign/ui/tasks/CampaignChooseHeroItem.h"
 #include "battle/campaign/ui/tasks/CampaignSelectHeroItem.h"
 #include "battle/campaign/ui/tasks/UICampaignTask.h"
@@ -138,6 +140,10 @@ void RegisterCampaignDialogs() {
     UICampaignIntelligenceEnd::RegisterClass();
     UICampaignIntelligence::RegisterClass();
     UICampaignIntelligenceItem::RegisterClass();
+
+    // The side dialogs: the weekly war store.
+    UIWarStore::RegisterClass();
+    UIWarStoreItem::RegisterClass();
 }
 
 }  // namespace wendle
