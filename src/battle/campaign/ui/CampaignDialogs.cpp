@@ -49,6 +49,8 @@
 #include "battle/campaign/ui/screen/UICampaignTop.h"
 #include "battle/campaign/ui/screen/UICampaignTopLeft.h"
 #include "battle/campaign/ui/screen/UICampaignTopRight.h"
+#include "battle/campaign/ui/stage/UICampaignStage.h"
+#include "battle/campaign/ui/stage/UICampaignStageChange.h"
 #include "battle/campaign/ui/tasks/CampaignChooseHeroItem.h"
 #include "battle/campaign/ui/tasks/CampaignSelectHeroItem.h"
 #include "battle/campaign/ui/tasks/UICampaignTask.h"
@@ -138,6 +140,10 @@ void RegisterCampaignDialogs() {
     UICampaignIntelligenceEnd::RegisterClass();
     UICampaignIntelligence::RegisterClass();
     UICampaignIntelligenceItem::RegisterClass();
+
+    // The stage dialogs, the boss and enemy plays, and the war transition screens.
+    UICampaignStage::RegisterClass();
+    UICampaignStageChange::RegisterClass();
 }
 
 }  // namespace wendle
