@@ -49,6 +49,8 @@
 #include "battle/campaign/ui/screen/UICampaignTop.h"
 #include "battle/campaign/ui/screen/UICampaignTopLeft.h"
 #include "battle/campaign/ui/screen/UICampaignTopRight.h"
+#include "battle/campaign/ui/stage/UICampaignStage.h"
+#include "battle/campaign/ui/stage/UICampaignStageChange.h"
 #include "battle/campaign/ui/store/UIWarStore.h"
 #include "battle/campaign/ui/store/UIWarStoreItem.h"
 #include "battle/campaign/ui/tasks/CampaignChooseHeroItem.h"
@@ -141,6 +143,9 @@ void RegisterCampaignDialogs() {
     UICampaignIntelligence::RegisterClass();
     UICampaignIntelligenceItem::RegisterClass();
 
+    // The stage dialogs, the boss and enemy plays, and the war transition screens.
+    UICampaignStage::RegisterClass();
+    UICampaignStageChange::RegisterClass();
     // The side dialogs: the weekly war store.
     UIWarStore::RegisterClass();
     UIWarStoreItem::RegisterClass();
