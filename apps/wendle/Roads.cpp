@@ -16,6 +16,7 @@
 #include "BaseUiRoad.h"
 #include "BattleCenterRoad.h"
 #include "BattleRoad.h"
+#include "CampaignRoad.h"
 #include "ChatRoad.h"
 #include "DefenceEditRoad.h"
 #include "FirstPurchaseRoad.h"
@@ -73,6 +74,9 @@ constexpr Roads::Road kRoads[] = {
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card"},
+    {"campaign", "server/road-campaign.json", &CampaignRoad::Run,
+     "enter the campaign through its function, follow its map's items loading and its stage request, open the "
+     "gathering play from its map item and dispatch every unit to it"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,

@@ -121,6 +121,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     const char* const music[] = {"background_music_1",
                                  "background_music_2",
                                  "background_music_3",
+                                 "campaign_bgm",
                                  "click",
                                  "drop_unit",
                                  "failure",

@@ -198,7 +198,9 @@ constexpr const char* kMusic[] = {
     // the mini game's hero, shots, hits and ends
     "Assets/ArtResources/Sounds/hero_attack_1", "Assets/ArtResources/Sounds/humvee_1",
     "Assets/ArtResources/Sounds/victory", "Assets/ArtResources/Sounds/failure", "Assets/ArtResources/Sounds/rifle",
-    "Assets/ArtResources/Sounds/hero_dead"};
+    "Assets/ArtResources/Sounds/hero_dead",
+    // the campaign screen's music
+    "Assets/ArtResources/Sounds/campaign_bgm"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

@@ -838,12 +838,49 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
-                   "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, chat, defence-edit, "
-                   "first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, mini-game, "
-                   "ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
-                   "worldmap-syscity)"),
+                   "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, campaign, chat, "
+                   "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, "
+                   "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, "
+                   "worldmap-hud, worldmap-syscity)"),
               std::string::npos)
         << unknown.output;
+}
+
+// The campaign road: the jump of function 11001 shows campaign 7's screen from the packaged layout its row names, the
+// map makes its third stage's items one at a time (the repeated layout once) and counts all four entries, the screen
+// opens its stage-change and daily dialogs by name and asks for the stage; the gathering item, pressed on the map,
+// opens the gathering play, which asks for the stage again, and its dispatch sends every unit that is home and free
+// after the confirmation, the stage push counting them; the same twice.
+TEST(WendleProgramTest, TheCampaignRoadLoadsTheMapAndDispatchesEveryUnitToTheGathering) {
+    const std::string stage =
+        R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
+        R"("gatheringPersonalScore":0,"gatheringUnitsSettlementTime":1767603600}})";
+    const std::vector<std::string> transcript = {
+        "road campaign: jump 11001",
+        "road campaign: shown UICampaign, campaign 7",
+        "road campaign: map item Maps/7/items/Gather.layout made",
+        "road campaign: map item Maps/7/items/Multi.layout made",
+        "road campaign: map item Maps/7/items/Intel.layout made",
+        "road campaign: MapLoadedNum 4/4",
+        "road campaign: open UICampaignStageChange",
+        "road campaign: open UIWarOpening",
+        "road campaign: -> game.getCampaignStageData {}",
+        "road campaign: <- game.getCampaignStageData " + stage,
+        "road campaign: press Gather(Clone)/btnItem",
+        "road campaign: shown UIGatherBattle",
+        "road campaign: -> game.getCampaignStageData {}",
+        "road campaign: <- game.getCampaignStageData " + stage,
+        "road campaign: open UIDispatch",
+        "road campaign: hold rows 3",
+        "road campaign: dispatch units 6, contribution 16",
+        "road campaign: asked: Send the chosen units to the gathering?",
+        R"(road campaign: -> game.musteredCampaignUnits {"unitIds":{"11":true,"12":true,"13":true,"14":true,"15":true,"16":true}})",
+        R"(road campaign: <- game.musteredCampaignUnits {"code":0,"expire_time":0})",
+        "road campaign: dispatch closed",
+        "road campaign: units donated to the gathering 6"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "campaign", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
 }
 
 // The payment road buys pack 7 through the payment port: the order request, the host's store (its

@@ -17,6 +17,7 @@
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceMapItem.h"
 #include "battle/campaign/ui/intelligence/UICampaignIntelligenceNone.h"
+#include "battle/campaign/ui/intelligence/UICampaignIntelligenceUnitChoice.h"
 #include "battle/campaign/ui/map/UICampaignChapterItem.h"
 #include "battle/campaign/ui/map/UICampaignFuncJump.h"
 #include "battle/campaign/ui/map/UICampaignMainBtn.h"
@@ -137,11 +138,12 @@ void RegisterCampaignDialogs() {
     UIWarBubbleLayout::RegisterClass();
     UICampaignChapterItem::RegisterClass();
 
-    // The intelligence missions, the events' dialogs and their result.
+    // The intelligence missions, the events' dialogs, the unit event's unit choice and their result.
     UICampaignIntelligenceNone::RegisterClass();
     UICampaignIntelligenceEnd::RegisterClass();
     UICampaignIntelligence::RegisterClass();
     UICampaignIntelligenceItem::RegisterClass();
+    UICampaignIntelligenceUnitChoice::RegisterClass();
 
     // The stage dialogs, the boss and enemy plays, and the war transition screens.
     UICampaignStage::RegisterClass();

@@ -66,6 +66,11 @@ public:
     [[nodiscard]] const std::vector<std::pair<std::string, eng::Ref<eng::SceneObject>>>& MapItems() const {
         return _listMapItem;
     }
+    /// The entries of `stage` in the map file once its loading read them (0 before).
+    [[nodiscard]] int32_t StageItemCount(int32_t stage) const {
+        const auto it = _mapLoaded.find(stage);
+        return it == _mapLoaded.end() ? 0 : it->second;
+    }
     [[nodiscard]] const std::vector<eng::Ref<UICampaignIntelligenceMapItem>>& Markers() const { return _listItem; }
     [[nodiscard]] UICampaignStageRoot* StageRoot(int32_t stage) const;
     /// The moving layer (the parent of `_mapItemContent`), or null.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/campaign/ui/CampaignUiFixture.h"
+#include "battle/campaign/ui/gather/DispatchListsFixture.h"
 #include "battle/campaign/ui/gather/UIDispatch.h"
 #include "battle/campaign/ui/gather/UIDispatchItem.h"
 #include "config/tables/JCUnit.gen.h"
@@ -50,44 +51,10 @@ protected:
         ASSERT_NE(dlg, nullptr);
         Widen();
     }
-    /// Views wide enough to show every cell of the hold list, and five of the dispatch list.
-    void Widen() {
-        for (ScrollViewFiller* filler : {dlg->_holdFiller.get(), dlg->_dispatchFiller.get()}) {
-            ASSERT_NE(filler->ScrollView.get(), nullptr);
-            filler->ScrollView->horizontal = true;
-            filler->ScrollView->vertical = false;
-            filler->CellSize = 60;
-            for (eng::SceneObject* o : {&filler->GameObject(), &filler->ScrollView->GameObject()}) {
-                widget_show::Rect(o)->SetSizeDelta({filler == dlg->_holdFiller.get() ? 700.0f : 300.0f, 80});
-            }
-        }
-        // Over the buttons the synthesised layout puts beside them.
-        dlg->_goHoldList->transform().SetAsLastSibling();
-        dlg->_goDispatchList->transform().SetAsLastSibling();
-        dlg->UpdateHoldList(false);
-    }
-
-    /// "type/level/count" of each row.
-    static std::vector<std::string> Rows(const UIDispatch::Rows& rows) {
-        std::vector<std::string> out;
-        for (const auto& r : rows) {
-            out.push_back(std::to_string(r->type) + "/" + std::to_string(r->level) + "/" +
-                          std::to_string(r->list.size()));
-        }
-        return out;
-    }
-    /// The path of the cell showing row `index` of a list.
+    void Widen() { dispatch_lists::Widen(*dlg); }
+    static std::vector<std::string> Rows(const UIDispatch::Rows& rows) { return dispatch_lists::Rows(rows); }
     static std::string CellPath(ScrollViewFiller* filler, size_t index) {
-        for (const ScrollFillView& v : filler->ActiveItems) {
-            auto* cell = v.As<UIDispatchItem>();
-            if (cell && v.GameObject()->ActiveInHierarchy() && cell->Data() &&
-                cell->Data() ==
-                    filler->ItemsParams().At(static_cast<int32_t>(index)).Shared<UIDispatch_ListItemData>()) {
-                return v.GameObject()->Path();
-            }
-        }
-        ADD_FAILURE() << "no cell shows row " << index;
-        return {};
+        return dispatch_lists::CellPath(filler, index);
     }
     UIDispatchItem* Cell(ScrollViewFiller* filler, size_t index) {
         eng::SceneObject* o = ui.Find(CellPath(filler, index));
