@@ -1,6 +1,13 @@
 // The registration of the campaign screens' dialogs and widgets.
 #include "battle/campaign/ui/CampaignDialogs.h"
 
+#include "battle/campaign/ui/attack/UIAttackBoss.h"
+#include "battle/campaign/ui/attack/UIAttackBossInfo.h"
+#include "battle/campaign/ui/attack/UIAttackBossReward.h"
+#include "battle/campaign/ui/attack/UIAttackBossRewardList.h"
+#include "battle/campaign/ui/attack/UIAttackBossRewardListItem.h"
+#include "battle/campaign/ui/attack/UIAttackEnemy.h"
+#include "battle/campaign/ui/attack/UIAttackEnemyItem.h"
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
@@ -144,6 +151,13 @@ void RegisterCampaignDialogs() {
     // The stage dialogs, the boss and enemy plays, and the war transition screens.
     UICampaignStage::RegisterClass();
     UICampaignStageChange::RegisterClass();
+    UIAttackBoss::RegisterClass();
+    UIAttackBossInfo::RegisterClass();
+    UIAttackBossReward::RegisterClass();
+    UIAttackBossRewardList::RegisterClass();
+    UIAttackBossRewardListItem::RegisterClass();
+    UIAttackEnemy::RegisterClass();
+    UIAttackEnemyItem::RegisterClass();
 }
 
 }  // namespace wendle
