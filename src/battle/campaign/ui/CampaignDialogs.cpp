@@ -63,6 +63,10 @@
 #include "battle/campaign/ui/tasks/UICampaignTask.h"
 #include "battle/campaign/ui/tasks/UICampaignTaskChooseHero.h"
 #include "battle/campaign/ui/tasks/UIcampaignTaskItem.h"
+#include "battle/campaign/ui/transition/UIWarLoading.h"
+#include "battle/campaign/ui/transition/UIWarNextPart.h"
+#include "battle/campaign/ui/transition/UIWarOpening.h"
+#include "battle/campaign/ui/transition/UIWarVictoryOver.h"
 #include "battle/campaign/ui/war/UIWarBomb.h"
 #include "battle/campaign/ui/war/UIWarBombStore.h"
 #include "battle/campaign/ui/war/UIWarBombStoreItem.h"
@@ -158,6 +162,10 @@ void RegisterCampaignDialogs() {
     UIAttackBossRewardListItem::RegisterClass();
     UIAttackEnemy::RegisterClass();
     UIAttackEnemyItem::RegisterClass();
+    UIWarLoading::RegisterClass();
+    UIWarOpening::RegisterClass();
+    UIWarVictoryOver::RegisterClass();
+    UIWarNextPart::RegisterClass();
 }
 
 }  // namespace wendle
