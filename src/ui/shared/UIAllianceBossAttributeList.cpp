@@ -1,6 +1,8 @@
 // The list of a boss's traits: its rows made from the template, filled and cleared.
 #include "ui/shared/UIAllianceBossAttributeList.h"
 
+#include <algorithm>
+
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiFields.h"
@@ -44,7 +46,9 @@ void UIAllianceBossAttributeList::ClearDisplayItem() {
     std::vector<eng::SceneObject*> doomed;
     for (size_t i = 0; i < content->ChildCount(); ++i) {
         eng::SceneObject* child = content->GetChild(i);
-        if (child != _itemPrefab.get() && child->GetComponent<UIAllianceBossAttributeItem>()) {
+        // Rows this list made stay: a list first woken after it was filled keeps its rows.
+        const bool made = std::find(_usingItems.begin(), _usingItems.end(), child) != _usingItems.end();
+        if (child != _itemPrefab.get() && !made && child->GetComponent<UIAllianceBossAttributeItem>()) {
             doomed.push_back(child);
         }
     }

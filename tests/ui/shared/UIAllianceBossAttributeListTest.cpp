@@ -28,13 +28,15 @@ using Info = UIAllianceBossAttributeList::BossAttributeInfo;
 
 class UIAllianceBossAttributeListTest : public PopupTest {
 protected:
-    /// A list whose container holds the inactive row template and one placeholder row of the layout.
-    UIAllianceBossAttributeList* List() {
+    /// A list whose container holds the inactive row template and one placeholder row of the layout; `asleep`: the
+    /// list's object is saved inactive, so the list wakes only when it is shown.
+    UIAllianceBossAttributeList* List(bool asleep = false) {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
         eng::WidgetSpec list{"goList", K::Registered, "UIAllianceBossAttributeList"};
         list.values = {{"_itemPrefab", V::String("goList/goContent/goItem")},
                        {"_content", V::String("goList/goContent")}};
+        list.inactive = asleep;
         eng::WidgetSpec item{"goList/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
         item.inactive = true;
         std::vector<std::string> problems;
@@ -109,6 +111,23 @@ TEST_F(UIAllianceBossAttributeListTest, ATraitWithoutATemplateIsLoggedAndSkipped
     list->UpdateList({{"a", "b", "c"}, {"d", "e", "f"}});
     EXPECT_EQ(errors, (std::vector<std::string>(2, "Get rank item error.")));
     EXPECT_TRUE(list->UsingItems().empty()) << "the earlier row is cleared all the same";
+}
+
+TEST_F(UIAllianceBossAttributeListTest, AListFilledBeforeItWakesKeepsItsRowsAndDropsOnlyThePlaceholder) {
+    UIAllianceBossAttributeList* list = List(true);
+    ASSERT_NE(list, nullptr);
+    list->UpdateList({{"s1", "d1", "n1"}, {"s2", "d2", "n2"}});
+    ASSERT_EQ(list->UsingItems().size(), 2u);
+    list->GameObject().SetActive(true);
+    eng::SceneObject* content = list->_content.get();
+    EXPECT_EQ(content->FindChild("goPlaceholder"), nullptr);
+    ASSERT_EQ(list->UsingItems().size(), 2u);
+    size_t rows = 0;
+    for (size_t i = 0; i < content->ChildCount(); ++i) {
+        rows += content->GetChild(i) != list->_itemPrefab.get() && Row(content->GetChild(i)) ? 1 : 0;
+    }
+    EXPECT_EQ(rows, 2u) << "the rows made stay";
+    EXPECT_EQ(Row(list->UsingItems()[1])->_txtDesc->text(), "T:n2");
 }
 
 TEST_F(UIAllianceBossAttributeListTest, ATapOnTheIconExplainsTheTraitOnlyOnceOneWasGiven) {

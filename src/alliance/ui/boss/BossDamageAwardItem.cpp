@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "alliance/ui/boss/BossListRows.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/shared/BossListRows.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
 

@@ -2,11 +2,11 @@
 #include "alliance/ui/boss/BossDamageAwardList.h"
 
 #include "alliance/ui/boss/BossDamageAwardItem.h"
-#include "alliance/ui/boss/BossListRows.h"
 #include "alliance/ui/boss/UIAllianceBossRankListItem.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/shared/BossListRows.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {

@@ -1,10 +1,10 @@
 // A plain reward list.
 #include "alliance/ui/boss/CommonAwardList.h"
 
-#include "alliance/ui/boss/BossListRows.h"
 #include "alliance/ui/boss/UIAllianceBossRankListItem.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/shared/BossListRows.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
 

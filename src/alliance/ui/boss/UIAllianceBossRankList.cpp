@@ -1,11 +1,11 @@
 // The alliance boss's damage ranking.
 #include "alliance/ui/boss/UIAllianceBossRankList.h"
 
-#include "alliance/ui/boss/BossListRows.h"
 #include "alliance/ui/boss/UIAllianceBossRankListItem.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/HeroRecords.gen.h"
+#include "ui/shared/BossListRows.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {

@@ -1,9 +1,9 @@
 // The alliance boss's victory rewards.
 #include "alliance/ui/boss/UIAllianceVictoryAwardList.h"
 
-#include "alliance/ui/boss/BossListRows.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/shared/BossListRows.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
 

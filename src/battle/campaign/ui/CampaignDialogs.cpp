@@ -1,6 +1,13 @@
 // The registration of the campaign screens' dialogs and widgets.
 #include "battle/campaign/ui/CampaignDialogs.h"
 
+#include "battle/campaign/ui/attack/UIAttackBoss.h"
+#include "battle/campaign/ui/attack/UIAttackBossInfo.h"
+#include "battle/campaign/ui/attack/UIAttackBossReward.h"
+#include "battle/campaign/ui/attack/UIAttackBossRewardList.h"
+#include "battle/campaign/ui/attack/UIAttackBossRewardListItem.h"
+#include "battle/campaign/ui/attack/UIAttackEnemy.h"
+#include "battle/campaign/ui/attack/UIAttackEnemyItem.h"
 #include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/energy/UICampaignBuyEnergy.h"
@@ -59,6 +66,10 @@
 #include "battle/campaign/ui/tasks/UICampaignTask.h"
 #include "battle/campaign/ui/tasks/UICampaignTaskChooseHero.h"
 #include "battle/campaign/ui/tasks/UIcampaignTaskItem.h"
+#include "battle/campaign/ui/transition/UIWarLoading.h"
+#include "battle/campaign/ui/transition/UIWarNextPart.h"
+#include "battle/campaign/ui/transition/UIWarOpening.h"
+#include "battle/campaign/ui/transition/UIWarVictoryOver.h"
 #include "battle/campaign/ui/war/UIWarBomb.h"
 #include "battle/campaign/ui/war/UIWarBombStore.h"
 #include "battle/campaign/ui/war/UIWarBombStoreItem.h"
@@ -148,6 +159,17 @@ void RegisterCampaignDialogs() {
     // The stage dialogs, the boss and enemy plays, and the war transition screens.
     UICampaignStage::RegisterClass();
     UICampaignStageChange::RegisterClass();
+    UIAttackBoss::RegisterClass();
+    UIAttackBossInfo::RegisterClass();
+    UIAttackBossReward::RegisterClass();
+    UIAttackBossRewardList::RegisterClass();
+    UIAttackBossRewardListItem::RegisterClass();
+    UIAttackEnemy::RegisterClass();
+    UIAttackEnemyItem::RegisterClass();
+    UIWarLoading::RegisterClass();
+    UIWarOpening::RegisterClass();
+    UIWarVictoryOver::RegisterClass();
+    UIWarNextPart::RegisterClass();
     // The side dialogs: the weekly war store.
     UIWarStore::RegisterClass();
     UIWarStoreItem::RegisterClass();

@@ -1,4 +1,5 @@
-// The row handling the boss tab's lists share: rows copied from a template, kept, and destroyed at once.
+// The row handling the boss lists share (the alliance boss tab and the campaign boss play): rows copied from a
+// template, kept, and destroyed at once.
 #pragma once
 
 #include <vector>
