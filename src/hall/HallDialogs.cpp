@@ -16,7 +16,6 @@
 #include "hall/base/UIUnitResearchNew.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
-#include "hall/UICampaignPopUp.h"
 #include "hall/UIDailySignDialog.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
@@ -35,7 +34,6 @@ void RegisterHallDialogs() {
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
     UIDailySignDialog::RegisterClass();
-    UICampaignPopUp::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
     UIHallAchievement::RegisterClass();
     UIVIPNewDialog::RegisterClass();

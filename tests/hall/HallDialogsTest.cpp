@@ -3,7 +3,6 @@
 
 #include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
-#include "hall/UICampaignPopUp.h"
 #include "hall/UIDailySignDialog.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
@@ -35,7 +34,6 @@ TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
     OpensAndGoes<UIDailySignDialog>("UIDailySignDialog");
-    OpensAndGoes<UICampaignPopUp>("UICampaignPopUp");
     OpensAndGoes<UIOperationDefendTarget>("UIOperationDefendTarget");
 }
 

@@ -32,6 +32,8 @@
 #include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
 #include "battle/campaign/ui/plays/UICampaignFix.h"
 #include "battle/campaign/ui/plays/UICampaignFixItem.h"
+#include "battle/campaign/ui/popup/UICampaignPopularScience.h"
+#include "battle/campaign/ui/popup/UICampaignPopUp.h"
 #include "battle/campaign/ui/rank/UICampaignRank.h"
 #include "battle/campaign/ui/rank/UICampaignRankItem.h"
 #include "battle/campaign/ui/rank/UICampaignRankReward.h"
@@ -141,9 +143,11 @@ void RegisterCampaignDialogs() {
     UICampaignIntelligence::RegisterClass();
     UICampaignIntelligenceItem::RegisterClass();
 
-    // The side dialogs: the weekly war store.
+    // The side dialogs: the weekly war store, the daily pop-up and the popular-science chapters.
     UIWarStore::RegisterClass();
     UIWarStoreItem::RegisterClass();
+    UICampaignPopUp::RegisterClass();
+    UICampaignPopularScience::RegisterClass();
 }
 
 }  // namespace wendle
