@@ -28,6 +28,8 @@
 #include "battle/campaign/ui/map/UICampaignStageRoot.h"
 #include "battle/campaign/ui/map/UIWarBubble.h"
 #include "battle/campaign/ui/map/UIWarBubbleLayout.h"
+#include "battle/campaign/ui/pass/UINewBpCamignListItem.h"
+#include "battle/campaign/ui/pass/UINewBPCampaignDialog.h"
 #include "battle/campaign/ui/plays/UICampaignDefendFight.h"
 #include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
 #include "battle/campaign/ui/plays/UICampaignFix.h"
@@ -148,6 +150,8 @@ void RegisterCampaignDialogs() {
     UIWarStoreItem::RegisterClass();
     UICampaignPopUp::RegisterClass();
     UICampaignPopularScience::RegisterClass();
+    UINewBPCampaignDialog::RegisterClass();
+    UINewBpCamignListItem::RegisterClass();
 }
 
 }  // namespace wendle
