@@ -32,6 +32,7 @@
 #include "BaseMapStartup.h"
 #include "battle/campaign/CampaignMgr.h"
 #include "battle/campaign/ui/gather/GatherBattleMgr.h"
+#include "battle/campaign/ui/pass/UINewBPCampaignMgr.h"
 #include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/seamap/SeaMapMgr.h"
@@ -173,6 +174,8 @@ constexpr Wiring::Row kRows[] = {
     {"UIFirstPayDialog", &UIFirstPayDialog::InstallPort, nullptr},
     // The player model's red dots ask the passes' claimable rewards.
     {"UIBaseBattlePassMgr", &UIBaseBattlePassMgr::InstallPort, nullptr},
+    // After it: the campaign pass's levels and red dot join the pass answers the player model and campaigns ask.
+    {"UINewBPCampaignMgr", &UINewBPCampaignMgr::InstallPort, nullptr},
     // The hall's state entry and the new-year red-dot pass recount the year-beast event's red dots.
     {"NianMgr", &NianMgr::InstallPort, nullptr},
 

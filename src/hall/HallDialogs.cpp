@@ -16,7 +16,6 @@
 #include "hall/base/UIUnitResearchNew.h"
 #include "hall/MapSceneUI.h"
 #include "hall/tasks/UIHallAchievement.h"
-#include "hall/UICampaignPopUp.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
@@ -33,7 +32,6 @@ void RegisterHallDialogs() {
     UIHallMain::RegisterClass();
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
-    UICampaignPopUp::RegisterClass();
     UIOperationDefendTarget::RegisterClass();
     UIHallAchievement::RegisterClass();
     UIVIPNewDialog::RegisterClass();

@@ -3,7 +3,6 @@
 
 #include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
-#include "hall/UICampaignPopUp.h"
 #include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "ui/framework/DialogRegistry.h"
@@ -33,7 +32,6 @@ protected:
 TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
-    OpensAndGoes<UICampaignPopUp>("UICampaignPopUp");
     OpensAndGoes<UIOperationDefendTarget>("UIOperationDefendTarget");
 }
 

@@ -129,6 +129,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"ChargeMgr", &Filled<ChargeMgrPort>},
         {"UIFirstPayDialog", &Filled<FirstPayDialogPort>},
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
+        {"UINewBPCampaignMgr", &Filled<PassGatePort>},
         {"NianMgr", &Filled<NianMgrPort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"UIAlliance", &Filled<AllianceDialogPort>},

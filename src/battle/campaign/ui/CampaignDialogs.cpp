@@ -36,10 +36,14 @@
 #include "battle/campaign/ui/map/UICampaignStageRoot.h"
 #include "battle/campaign/ui/map/UIWarBubble.h"
 #include "battle/campaign/ui/map/UIWarBubbleLayout.h"
+#include "battle/campaign/ui/pass/UINewBpCamignListItem.h"
+#include "battle/campaign/ui/pass/UINewBPCampaignDialog.h"
 #include "battle/campaign/ui/plays/UICampaignDefendFight.h"
 #include "battle/campaign/ui/plays/UICampaignDefendFightItem.h"
 #include "battle/campaign/ui/plays/UICampaignFix.h"
 #include "battle/campaign/ui/plays/UICampaignFixItem.h"
+#include "battle/campaign/ui/popup/UICampaignPopularScience.h"
+#include "battle/campaign/ui/popup/UICampaignPopUp.h"
 #include "battle/campaign/ui/rank/UICampaignRank.h"
 #include "battle/campaign/ui/rank/UICampaignRankItem.h"
 #include "battle/campaign/ui/rank/UICampaignRankReward.h"
@@ -170,9 +174,13 @@ void RegisterCampaignDialogs() {
     UIWarOpening::RegisterClass();
     UIWarVictoryOver::RegisterClass();
     UIWarNextPart::RegisterClass();
-    // The side dialogs: the weekly war store.
+    // The side dialogs: the weekly war store, the daily pop-up and the popular-science chapters.
     UIWarStore::RegisterClass();
     UIWarStoreItem::RegisterClass();
+    UICampaignPopUp::RegisterClass();
+    UICampaignPopularScience::RegisterClass();
+    UINewBPCampaignDialog::RegisterClass();
+    UINewBpCamignListItem::RegisterClass();
 }
 
 }  // namespace wendle
