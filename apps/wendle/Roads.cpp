@@ -26,6 +26,7 @@
 #include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "HospitalRoad.h"
+#include "LimitStoreRoad.h"
 #include "MarchRoad.h"
 #include "MiniGameRoad.h"
 #include "OresWarRoad.h"
@@ -101,6 +102,9 @@ constexpr Roads::Road kRoads[] = {
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
      "open the hospital through its building function, print its rows and price, start a cure of every wounded "
      "soldier and finish it at once"},
+    {"limited-store", "server/road-limited-store.json", &LimitStoreRoad::Run,
+     "open the limited store through its activity id, print its tabs and the first tab's rows, buy the first row "
+     "after its confirmation and print the row after the purchase"},
     {"march", "server/road-march.json", &MarchRoad::Run,
      "enter the world map, tap a stranger's city and attack it from its pop-up, open the march set-up on the "
      "nearest creep, read its first fill, press march, follow the march in the queue panel, look into the war room "

@@ -839,9 +839,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(Find(unknown.output,
                    "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
                    "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, campaign, chat, "
-                   "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, march, "
-                   "mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, worldmap-gather, "
-                   "worldmap-hud, worldmap-syscity)"),
+                   "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
+                   "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
+                   "worldmap-gather, worldmap-hud, worldmap-syscity)"),
               std::string::npos)
         << unknown.output;
 }
@@ -1159,6 +1159,28 @@ TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace)
         for (const char* secret : {"FP-0001", "pay.invalid"}) {
             EXPECT_EQ(Find(road.output, secret), std::string::npos) << secret << "\n" << road.output;
         }
+    }
+}
+
+// The limited-store road opens the store through its activity id once the hall has the configs: its tabs (the ended
+// one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
+// row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
+TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow) {
+    const std::vector<std::string> transcript = {
+        "road limited-store: dispatch 10010",
+        R"(road limited-store: -> game.getShopConfig {"group":601})",
+        "road limited-store: tabs: Weekend deals shown, Last week's deals hidden; selected 0",
+        "road limited-store: game.getShopConfig group 601 -> 3 rows",
+        "road limited-store: row 101: state 0, Bought 0/1",
+        "road limited-store: row 102: state 0, Bought 0",
+        "road limited-store: row 103: state 1, Bought 1/1, Sold out",
+        "road limited-store: confirmation: Limited offer: Buy Supply crate for 40 credits?",
+        R"(road limited-store: -> game.shopPurchase {"num":1,"goodsId":101})",
+        "road limited-store: <- game.shopPurchase code 0",
+        "road limited-store: tip: Purchase complete",
+        "road limited-store: row 101: state 2, Bought 1/1, Come back tomorrow"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "limited-store", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

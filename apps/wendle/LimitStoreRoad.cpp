@@ -1,0 +1,150 @@
+// The limited-store road: the store's dialog is the one its activity id opens and it is pressed through the presser,
+// so what is printed is what the dialog itself asks for, shows and sends.
+#include "LimitStoreRoad.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/ActivityEventManager.h"
+#include "activities/ActivityMgr.h"
+#include "activities/ui/stores/LimitPurchaseRow.h"
+#include "activities/ui/stores/LimitStoreCore.h"
+#include "activities/ui/stores/UILimitStoreDialog.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "hall/UIHallMain.h"
+#include "RoadFrames.h"
+#include "RoadSteps.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupTips.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr const char* kGoods = "game.getShopConfig";
+constexpr const char* kBuy = "game.shopPurchase";
+
+void Print(const std::string& line) { RoadSteps::PrintLine("limited-store", line); }
+
+bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+UILimitStoreDialog* Store() { return RoadSteps::Dialog<UILimitStoreDialog>(); }
+
+/// Whether every request of `command` sent so far was answered.
+bool Answered(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
+}
+
+/// "tabs: Weekend deals shown, Closed deals hidden; selected 0", the tab buttons with their labels.
+std::string TabsLine(LimitStoreCore& core) {
+    std::string out;
+    for (const auto& ref : core.TabButtons()) {
+        const eng::SceneObject* btn = ref.get();
+        if (!btn) {
+            continue;
+        }
+        const eng::Transform* label = btn->transform().Find("txtTab");
+        const eng::Text* text = label ? label->GameObject().GetComponent<eng::Text>() : nullptr;
+        out += (out.empty() ? "" : ", ") + RoadSteps::TextOf(text) + (btn->ActiveSelf() ? " shown" : " hidden");
+    }
+    return "tabs: " + out + "; selected " + std::to_string(core.IndexClicking());
+}
+
+/// The rows in the order the list shows them.
+std::vector<LimitPurchaseRow*> RowsShown(LimitStoreCore& core) {
+    std::vector<LimitPurchaseRow*> out;
+    if (core.Rows().empty() || !core.Rows().front()) {
+        return out;
+    }
+    const eng::Transform* parent = core.Rows().front()->transform().parent();
+    for (size_t i = 0; parent && i < parent->ChildCount(); ++i) {
+        auto* row = parent->GetChild(i)->GameObject().GetComponent<LimitPurchaseRow>();
+        if (row && row->Config() && Shown(&row->GameObject())) {
+            out.push_back(row);
+        }
+    }
+    return out;
+}
+
+/// "row 101: state 0, bought 0/1, clock shown", a row's state, its quota text and what it shows over its price.
+std::string RowLine(LimitPurchaseRow& row) {
+    std::string line = "row " + std::to_string(row.Config()->id) + ": state " + std::to_string(row.CheckBuy(false)) +
+                       ", " + RoadSteps::TextOf(row._txtCount.get());
+    if (const eng::Text* over = row._txtOver.get(); over && Shown(&over->GameObject())) {
+        line += ", " + RoadSteps::TextOf(over);
+    }
+    return line;
+}
+
+}  // namespace
+
+int LimitStoreRoad::Run(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadFrames& frames = steps.frames;
+
+    // The hall asks for the activity configs on showing, before the road watches; the store's tabs are made of them.
+    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
+        !steps.Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(LimitStoreCore::kLimitStore).empty(); },
+                    "limited store configs")) {
+        return 1;
+    }
+    Print("dispatch " + std::to_string(LimitStoreCore::kLimitStore));
+    ActivityEventManager::Instance()->Dispatch(LimitStoreCore::kLimitStore);
+    if (!steps.Wait([] { return Store() != nullptr; }, "limited store") || !steps.Request(kGoods)) {
+        return 1;
+    }
+    Print(TabsLine(Store()->Core()));
+    if (!steps.Wait([&] { return Answered(frames, kGoods) && Store() && !Store()->Core().Rows().empty(); },
+                    kGoods + std::string(" rows"))) {
+        return 1;
+    }
+    std::vector<LimitPurchaseRow*> rows = RowsShown(Store()->Core());
+    const int32_t group = Store()->Core().ActivityConfigs().front().function.at(1);
+    Print(std::string(kGoods) + " group " + std::to_string(group) + " -> " + std::to_string(rows.size()) + " rows");
+    for (LimitPurchaseRow* row : rows) {
+        Print(RowLine(*row));
+    }
+
+    // The first row is bought after the confirmation; the push that comes with the reply marks it bought.
+    const int32_t bought = rows.front()->Config()->id;
+    const std::string tipBefore = UIPopupTips::tips();
+    // The rows are copies of one template without a path of their own, laid over each other by the made-up layout:
+    // the row's buy button is tapped as its click taps it.
+    eng::Button* buy = rows.front()->_btnEmptyBuy.get();
+    if (!buy) {
+        Print("no buy button on row " + std::to_string(bought));
+        return 1;
+    }
+    buy->onClick.Invoke();
+    if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
+                    "purchase confirmation")) {
+        return 1;
+    }
+    UILink* question = UIPopupDialog::Instance()->GetComponent<UILink>();
+    Print("confirmation: " + RoadSteps::TextOf(question ? question->Get<eng::Text>("txtTitle") : nullptr) + ": " +
+          RoadSteps::TextOf(question ? question->Get<eng::Text>("txtDesc") : nullptr));
+    if (!steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy)) {
+        return 1;
+    }
+    if (!steps.Wait([&] { return Answered(frames, kBuy); }, kBuy + std::string(" reply"))) {
+        return 1;
+    }
+    Print("<- " + std::string(kBuy) + " code " + RoadFrames::CodeOf(frames.replies[kBuy].back()));
+    if (!steps.Wait([&] { return UIPopupTips::tips() != tipBefore; }, "purchase tip")) {
+        return 1;
+    }
+    Print("tip: " + UIPopupTips::tips());
+    for (LimitPurchaseRow* row : RowsShown(Store()->Core())) {
+        if (row->Config()->id == bought) {
+            Print(RowLine(*row));
+        }
+    }
+    return 0;
+}
+
+}  // namespace wendle::app
