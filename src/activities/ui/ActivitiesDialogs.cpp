@@ -14,6 +14,9 @@
 #include "activities/ui/offers/UIFirstPayDialog.h"
 #include "activities/ui/offers/UISixPayDialog.h"
 #include "activities/ui/offers/UISixPayDialogNew.h"
+#include "activities/ui/onrank/UIOnRankActivity.h"
+#include "activities/ui/onrank/UIOnRankResultList.h"
+#include "activities/ui/onrank/UIStageScoreList.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/pvp/UActivitySSPVP.h"
@@ -69,6 +72,10 @@ void RegisterActivitiesDialogs() {
     // The daily sale, dialog and page.
     UIDailySaleDialog::RegisterClass();
     UIActDailySale::RegisterClass();
+    // The staged ranking activity, its result list and its stage score rules.
+    UIOnRankActivity::RegisterClass();
+    UIOnRankResultList::RegisterClass();
+    UIStageScoreList::RegisterClass();
 }
 
 }  // namespace wendle
