@@ -1,6 +1,8 @@
 // The staged ranking activity's reward strip fill.
 #include "activities/ui/onrank/OnRankAwardStrip.h"
 
+#include <algorithm>
+
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/shared/UIBPAwardItem.h"
@@ -9,35 +11,42 @@ namespace wendle::onrank {
 
 void FillAwardStrip(const eng::SceneObject* temp, eng::SceneObject* container, AwardCells& cells,
                     const std::vector<JCItemData>& items) {
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-        if (UIBPAwardItem* cell = it->get()) {
+    // The cells of the previous fill are set up again in order (a refill with as many rewards makes and destroys no
+    // object); the ones beyond the new rewards go, last first.
+    std::erase_if(cells, [container](const eng::Ref<UIBPAwardItem>& cell) {
+        return !cell || !container || cell->GameObject().parent() != container;
+    });
+    while (cells.size() > items.size()) {
+        if (UIBPAwardItem* cell = cells.back().get()) {
             eng::DestroyImmediate(&cell->GameObject());
         }
+        cells.pop_back();
     }
-    cells.clear();
     if (!container) {
         return;
     }
-    std::vector<UIBPAwardItem*> leftovers;
-    container->GetComponentsInChildren<UIBPAwardItem>(leftovers, true);
-    for (UIBPAwardItem* cell : leftovers) {
-        // The template may sit under its own container; it is kept.
-        if (&cell->GameObject() != temp && &cell->GameObject() != container) {
+    std::vector<UIBPAwardItem*> found;
+    container->GetComponentsInChildren<UIBPAwardItem>(found, true);
+    for (UIBPAwardItem* cell : found) {
+        // Leftovers placed in the layout go; the template may sit under its own container and is kept.
+        const bool ours = std::any_of(cells.begin(), cells.end(),
+                                      [cell](const eng::Ref<UIBPAwardItem>& c) { return c.get() == cell; });
+        if (!ours && &cell->GameObject() != temp && &cell->GameObject() != container) {
             eng::DestroyImmediate(&cell->GameObject());
         }
     }
-    if (!temp) {
-        return;
-    }
-    for (const JCItemData& item : items) {
-        eng::SceneObject* copy = eng::Instantiate(*temp, &container->transform());
-        UIBPAwardItem* cell = copy ? copy->GetComponent<UIBPAwardItem>() : nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        UIBPAwardItem* cell = i < cells.size() ? cells[i].get() : nullptr;
         if (!cell) {
-            continue;
+            eng::SceneObject* copy = temp ? eng::Instantiate(*temp, &container->transform()) : nullptr;
+            cell = copy ? copy->GetComponent<UIBPAwardItem>() : nullptr;
+            if (!cell) {
+                break;
+            }
+            cells.emplace_back(cell);
         }
-        copy->SetActive(true);
-        cell->InitItem(item);
-        cells.emplace_back(cell);
+        cell->GameObject().SetActive(true);
+        cell->InitItem(items[i]);
         cell->SetStatus(UIBPAwardItem::AwardStatus::Unsigned);
     }
 }

@@ -19,9 +19,10 @@ namespace onrank {
 
 using AwardCells = std::vector<eng::Ref<UIBPAwardItem>>;
 
-/// Destroys the cells of the previous fill (last first) and every award cell still under `container` (leftovers
-/// placed in the layout), then copies `temp` under `container` once per item, shows the copy and sets it up as a
-/// plain reward. Without a template or a container the strip stays empty.
+/// One shown cell per item under `container`, each set up as a plain reward: the cells of the previous fill are set
+/// up again in order, those beyond the items destroyed (last first), missing ones copied from `temp`; award cells
+/// under `container` that no fill made (leftovers placed in the layout) are destroyed. Without a container the
+/// strip stays empty; without a template it holds at most the cells it already has.
 void FillAwardStrip(const eng::SceneObject* temp, eng::SceneObject* container, AwardCells& cells,
                     const std::vector<JCItemData>& items);
 
