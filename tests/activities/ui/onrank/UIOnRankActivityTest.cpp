@@ -17,6 +17,7 @@
 #include "activities/ui/onrank/UIStageBtnCtr.h"
 #include "activities/ui/onrank/UIStageInfoItem.h"
 #include "activities/ui/onrank/UIStageTaskItem.h"
+#include "app/ports/RankMgrPort.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "events/EventSender.h"
 #include "player/RankMgr.h"
 #include "player/TaskItemData.h"
+#include "support/EventTap.h"
 #include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -227,12 +229,66 @@ TEST_F(UIOnRankActivityTest, TheRunningTabListsTheLowerTargetFirstAndShowsTheOwn
     h.Frame();
     EXPECT_EQ(Text(stage->_txtMyRankNum), "place 99");
     // The third reply holds no place: place 0.
-    Ranks()->_ReqRankData(ERankType::RANK_TYPE_TOPRANK_FIRST, nullptr, false);
-    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 3 && Idle(kRank); }));
     Tab(dlg, 3)->OnButtonClick();
-    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 4 && Idle(kRank); }));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 3 && Idle(kRank); }));
     h.Frame();
     EXPECT_EQ(Text(stage->_txtMyRankNum), "place 0");
+}
+
+TEST_F(UIOnRankActivityTest, AFailedStageRankingReportsTheSideFilledWithoutTheOwnPlace) {
+    UIOnRankActivity* dlg = OpenRevealed(1);
+    ASSERT_NE(dlg, nullptr);
+    UIOnRankActivityStagePanel* stage = dlg->StagePanel();
+    for (int tab : {2, 1}) {
+        const size_t n = net.Sent(kRank) + 1;
+        Tab(dlg, tab)->OnButtonClick();
+        ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == n && Idle(kRank); }));
+    }
+    EventTap<CEvent::LoadRightPanelFinish> tap;
+    Tab(dlg, 3)->OnButtonClick();  // the fourth request, which the server never answers
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 4; }));
+    h.RunFor(0.5, kDt);
+    EXPECT_TRUE(tap.Of<CEvent::LoadRightPanelFinish>().empty());
+    CEventManager::FireEvent(EventSender(), CEvent::RankFail(0));
+    EXPECT_EQ(tap.Of<CEvent::LoadRightPanelFinish>().size(), 1u);
+    EXPECT_FALSE(On(stage->_txtMyRankNum));
+    EXPECT_FALSE(On(stage->_btnMyRank));
+    // A failure nobody waits for changes nothing.
+    CEventManager::FireEvent(EventSender(), CEvent::RankFail(0));
+    EXPECT_EQ(tap.Of<CEvent::LoadRightPanelFinish>().size(), 1u);
+}
+
+TEST_F(UIOnRankActivityTest, ATaskRowShowsOneStateWidgetAndClaimsItsShownTask) {
+    UIOnRankActivity* dlg = OpenRevealed(1);
+    ASSERT_NE(dlg, nullptr);
+    ScrollViewFiller* list = dlg->StagePanel()->_scrollViewFiller.get();
+    ASSERT_TRUE(list && !list->ActiveItems.empty());
+    UIStageTaskItem* row = list->ActiveItems.front().As<UIStageTaskItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Text(row->_txtScoreNum), "target 1000");
+    EXPECT_EQ(row->AwardList().size(), 1u);
+    struct Case {
+        int32_t status;
+        bool unStart, unfinish, get, got;
+    };
+    const Case cases[] = {{-1, true, false, false, false},
+                          {0, false, true, false, false},
+                          {1, false, false, true, false},
+                          {2, false, false, false, true},
+                          {7, false, false, false, true}};  // another value changes nothing
+    for (const Case& c : cases) {
+        row->SetStatus(c.status);
+        EXPECT_EQ(On(row->_txtUnStart), c.unStart) << c.status;
+        EXPECT_EQ(On(row->_txtUnfinish), c.unfinish) << c.status;
+        EXPECT_EQ(On(row->_btnGet), c.get) << c.status;
+        EXPECT_EQ(On(row->_txtGot), c.got) << c.status;
+    }
+    row->UpdateContent();
+    ASSERT_TRUE(On(row->_btnGet)) << "1702 waits for its reward";
+    row->_btnGet->onClick.Invoke();
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
+    EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":1702)"), std::string::npos);
+    ASSERT_TRUE(net.Pump([&] { return On(row->_txtGot); })) << "the quest update redraws the list";
 }
 
 TEST_F(UIOnRankActivityTest, TheEndPanelDrawsOnceAllFiveRankTypesAreIn) {
@@ -241,39 +297,42 @@ TEST_F(UIOnRankActivityTest, TheEndPanelDrawsOnceAllFiveRankTypesAreIn) {
     UIOnRankActivityEndPanel* end = dlg->EndPanel();
     ASSERT_TRUE(end->GameObject().ActiveSelf());
     EXPECT_FALSE(dlg->StagePanel()->GameObject().ActiveSelf());
-    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 5 && Idle(kRank); }));
-    h.Frame();
-    EXPECT_EQ(end->Draws(), 1);
-    EXPECT_EQ(dlg->Alpha(), 1.0f);
-    // A fresh collection fed by hand: 19, 17, 15, 18, 16, with 17 twice.
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 5; }));
+    const char* types[] = {R"("type":15)", R"("type":16)", R"("type":17)", R"("type":18)", R"("type":19)"};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NE(net.Body(kRank, i).find(types[i]), std::string::npos) << net.Body(kRank, i);
+    }
+    // Fed by hand from here: no further request goes out.
+    RankMgrPort::Install(nullptr);
     end->UpdateUI();
     for (int type : {19, 17, 17, 15, 18}) {
         CEventManager::FireEvent(EventSender(), CEvent::RankSuccess(type));
-        EXPECT_EQ(end->Draws(), 1) << type;
+        EXPECT_EQ(end->Draws(), 0) << type;
     }
     CEventManager::FireEvent(EventSender(), CEvent::RankSuccess(16));
-    EXPECT_EQ(end->Draws(), 2);
+    EXPECT_EQ(end->Draws(), 1);
     ASSERT_EQ(end->StageRows().size(), 4u);
     const char* names[] = {"T:onRankTip_8", "T:onRankTip_9", "T:onRankTip_10", "T:onRankTip_11"};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Text(end->StageRows()[i]->_txtStageName), names[i]);
     }
     EXPECT_EQ(end->Collected().back().type, 19);
-    EXPECT_EQ(Text(end->_txtRank),
-              "total place " + std::to_string(Ranks()->GetOwnRank(ERankType::RANK_TYPE_TOPRANK) + 1));
+    EXPECT_EQ(Text(end->_txtRank), "total place 0");
     EXPECT_EQ(end->AwardList().size(), 2u);
+    EXPECT_EQ(dlg->Alpha(), 1.0f);
+    CEventManager::FireEvent(EventSender(), CEvent::RankSuccess(15));
+    EXPECT_EQ(end->Draws(), 1) << "a later reply draws nothing";
 }
 
-TEST_F(UIOnRankActivityTest, AFailedRankingWhileTheEndPanelCollectsStillRevealsTheDialog) {
+TEST_F(UIOnRankActivityTest, WithTypeEighteenNeverAnsweredAFailedRankingRevealsTheDialog) {
     UIOnRankActivity* dlg = OpenActivity(3);
     ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 5 && Idle(kRank); }));
-    dlg->EndPanel()->UpdateUI();
-    for (int type : {15, 16, 17}) {
-        CEventManager::FireEvent(EventSender(), CEvent::RankSuccess(type));
-    }
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kRank) == 5; }));
+    h.RunFor(0.5, kDt);
+    EXPECT_EQ(dlg->EndPanel()->Draws(), 0);
+    EXPECT_EQ(dlg->Alpha(), 0.0f);
     CEventManager::FireEvent(EventSender(), CEvent::RankFail(0));
-    EXPECT_EQ(dlg->EndPanel()->Draws(), 1) << "nothing more was drawn";
+    EXPECT_EQ(dlg->EndPanel()->Draws(), 0) << "nothing is drawn";
     EXPECT_EQ(dlg->Alpha(), 1.0f);
 }
 
