@@ -16,6 +16,7 @@
 #include "activities/ui/onrank/UIOnRankResultList.h"
 #include "activities/ui/onrank/UIStageBtnCtr.h"
 #include "activities/ui/onrank/UIStageInfoItem.h"
+#include "activities/ui/onrank/UIStageScoreList.h"
 #include "activities/ui/onrank/UIStageTaskItem.h"
 #include "app/ports/RankMgrPort.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +33,7 @@
 #include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -289,6 +291,34 @@ TEST_F(UIOnRankActivityTest, ATaskRowShowsOneStateWidgetAndClaimsItsShownTask) {
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":1702)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] { return On(row->_txtGot); })) << "the quest update redraws the list";
+}
+
+TEST_F(UIOnRankActivityTest, TheRulesAndRankingButtonsOpenTheirDialogsWithTheShownStage) {
+    UIOnRankActivity* dlg = OpenRevealed(1);
+    ASSERT_NE(dlg, nullptr);
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    dlg->LeftPanel()->OnTipClick();
+    dlg->StagePanel()->OnMyRankClick();
+    dlg->StagePanel()->OnDetailClick();
+    ASSERT_EQ(dialogs->calls.size(), 3u);
+    EXPECT_EQ(dialogs->calls[0].texts, std::vector<std::string>{"UINoticeDialog"});
+    const auto* notice = std::any_cast<NoticeDialogData>(&dialogs->calls[0].context->customContex);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title, "T:onRankTip_19");
+    EXPECT_EQ(notice->desc, "T:onRankTip_20");
+    EXPECT_FALSE(dialogs->calls[0].needwait);
+    const auto* rank = std::any_cast<UIOnRankResultList::RankModelArguments>(&dialogs->calls[1].context->customContex);
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(rank->stage, 3204);
+    EXPECT_EQ(rank->rankType, ERankType::RANK_TYPE_TOPRANK_THIRD);
+    EXPECT_TRUE(dialogs->calls[1].needwait);
+    const auto* rules = std::any_cast<UIStageScoreList::StageScoreArguments>(&dialogs->calls[2].context->customContex);
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->stage, 3204);
+    EXPECT_EQ(rules->taskGroup, 20017);
+    EXPECT_EQ(rules->status, Status::opening);
+    EXPECT_TRUE(dialogs->calls[2].needwait);
 }
 
 TEST_F(UIOnRankActivityTest, TheEndPanelDrawsOnceAllFiveRankTypesAreIn) {
