@@ -15,6 +15,9 @@
 #include "activities/ui/offers/UIFirstPayDialog.h"
 #include "activities/ui/offers/UISixPayDialog.h"
 #include "activities/ui/offers/UISixPayDialogNew.h"
+#include "activities/ui/onrank/UIOnRankActivity.h"
+#include "activities/ui/onrank/UIOnRankResultList.h"
+#include "activities/ui/onrank/UIStageScoreList.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/pvp/UActivitySSPVP.h"
@@ -75,6 +78,10 @@ void RegisterActivitiesDialogs() {
     UIActLinkGift::RegisterClass();
     // The monthly sign-in calendar of the hall's daily pop-ups.
     UIDailySignDialog::RegisterClass();
+    // The staged ranking activity, its result list and its stage score rules.
+    UIOnRankActivity::RegisterClass();
+    UIOnRankResultList::RegisterClass();
+    UIStageScoreList::RegisterClass();
 }
 
 }  // namespace wendle

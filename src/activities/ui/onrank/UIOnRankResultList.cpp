@@ -1,0 +1,245 @@
+// The ranking activity's result list: its layout, the total and stage forms, the countdown and the rank reply.
+#include "activities/ui/onrank/UIOnRankResultList.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "activities/ActivityMgr.h"
+#include "activities/ui/onrank/UIOnRankActivity.h"
+#include "activities/ui/onrank/UIOnRankResultItem.h"
+#include "app/ports/RankMgrPort.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/core/GlobalState.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "net/records/HeroRecords.gen.h"
+#include "player/RankMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+using K = eng::WidgetKind;
+using V = eng::LayoutValue;
+
+struct StageSlot {
+    int32_t stage = 0;
+};
+
+RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
+
+void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
+    if (eng::Text* p = t.get()) {
+        p->SetText(s);
+    }
+}
+
+void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
+    if (eng::SceneObject* p = o.get()) {
+        p->SetActive(on);
+    }
+}
+
+eng::WidgetSpec AwardCell(const std::string& path) {
+    eng::WidgetSpec cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+    cell.values = {{"_btnSelf", V::String(path)}};
+    cell.inactive = true;
+    return cell;
+}
+
+std::vector<eng::WidgetSpec> Widgets() {
+    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"txtTip1", K::Txt, {}},
+                                      {"txtTip2", K::Txt, {}},  {"txtTip3", K::Txt, {}}, {"txtRankNum", K::Txt, {}},
+                                      {"txtScore", K::Txt, {}}, {"txtTip", K::Txt, {}},  {"goAwardList", K::Go, {}},
+                                      {"btnClose", K::Btn, {}}};
+    w.push_back(AwardCell("goAwardItem"));
+    w.push_back({"goList", K::Registered, "ScrollViewFiller"});
+    eng::WidgetSpec row{"goItem", K::Registered, "UIOnRankResultItem"};
+    row.inactive = true;
+    row.values = {{"goAwardItem", V::String("goItem/goAwardItem")},
+                  {"goAwardList", V::String("goItem/goAwardList")},
+                  {"colorsTxt", V::List({V::List({V::Number(1), V::Number(1), V::Number(1), V::Number(1)}),
+                                         V::List({V::Number(1), V::Number(0.8), V::Number(0), V::Number(1)}),
+                                         V::List({V::Number(0.8), V::Number(0.8), V::Number(0.9), V::Number(1)}),
+                                         V::List({V::Number(0.8), V::Number(0.5), V::Number(0.2), V::Number(1)})})}};
+    w.push_back(row);
+    w.push_back(AwardCell("goItem/goAwardItem"));
+    w.push_back({"goItem/goAwardList", K::Go, {}});
+    return w;
+}
+
+}  // namespace
+
+int32_t& UIOnRankResultList::StageId() { return eng::Global<StageSlot>().stage; }
+
+int32_t UIOnRankResultList::RankType2Stage(ERankType rankType) {
+    const int32_t v = static_cast<int32_t>(rankType);
+    if (v >= 15 && v <= 18) {
+        return v - 14;
+    }
+    if (v >= 35 && v <= 38) {
+        return v - 34;
+    }
+    return 0;
+}
+
+std::vector<JCItemData> UIOnRankResultList::GetAwardList(int32_t groupId, int32_t rank) {
+    return UIOnRankResultItem::GetAwardList(groupId, rank);
+}
+
+void UIOnRankResultList::RegisterClass() {
+    DialogRegistry::Register<UIOnRankResultList, CGameUI>(kResKey, true, Widgets());
+}
+
+void UIOnRankResultList::Awake() {
+    CGameUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtTime = link->Get<eng::Text>("txtTime");
+    _txtTip1 = link->Get<eng::Text>("txtTip1");
+    _txtTip2 = link->Get<eng::Text>("txtTip2");
+    _txtTip3 = link->Get<eng::Text>("txtTip3");
+    _goList = link->Get("goList");
+    _scrollViewFiller = _goList ? _goList->GetComponent<ScrollViewFiller>() : nullptr;
+    _goItem = link->Get<UIOnRankResultItem>("goItem");
+    _txtRankNum = link->Get<eng::Text>("txtRankNum");
+    _txtScore = link->Get<eng::Text>("txtScore");
+    _txtTip = link->Get("txtTip");
+    _goAwardList = link->Get("goAwardList");
+    _goAwardItem = link->Get("goAwardItem");
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+}
+
+void UIOnRankResultList::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::RankSuccess>(
+        [this](const EventSender&, const CEvent::RankSuccess& e) { OnRankSuccess(e.rankType); });
+    const RankModelArguments* args = Payload<RankModelArguments>();
+    if (!args) {
+        DebugLogger::LogError("传入参数错误");
+        return;
+    }
+    _curRankType = args->rankType;
+    StageId() = args->stage;
+    RefreshPanel();
+}
+
+void UIOnRankResultList::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+    countdown_.Stop();
+}
+
+void UIOnRankResultList::RefreshPanel() {
+    if (_curRankType == UIOnRankActivity::FitRankType(ERankType::RANK_TYPE_TOPRANK)) {
+        RefreshTotalPanel();
+    } else {
+        RefreshStagePanel();
+    }
+}
+
+void UIOnRankResultList::RefreshTotalPanel() {
+    SetText(_txtTitle, Localization::GetText("onRankTip_26"));
+    SetText(_txtTip1, Localization::GetText("onRankTip_28"));
+    SetText(_txtTip2, Localization::GetText("onRankTip_29"));
+    SetText(_txtTip3, Localization::GetText("onRankTip_30"));
+    const auto ids = UIOnRankActivity::StageActivityID();
+    const JCActivityData* row = ids.empty() ? nullptr : ActivityMgr::Instance()->GetConfigFromId(ids.back());
+    UpdateRemainTime(row ? row->startTime : 0);
+    if (RankMgr* ranks = Ranks()) {
+        ranks->_ReqRankDataWithNumber(_curRankType, kRows, nullptr);
+    }
+}
+
+void UIOnRankResultList::RefreshStagePanel() {
+    const int32_t stage = RankType2Stage(_curRankType);
+    SetText(_txtTitle, Localization::GetText("onRankTip_27", stage));
+    SetText(_txtTip1, Localization::GetText("onRankTip_28"));
+    SetText(_txtTip2, Localization::GetText("onRankTip_31"));
+    SetText(_txtTip3, Localization::GetText("onRankTip_32"));
+    const auto ids = UIOnRankActivity::StageActivityID();
+    const JCActivityData* row = stage >= 1 && static_cast<size_t>(stage) <= ids.size()
+                                    ? ActivityMgr::Instance()->GetConfigFromId(ids[static_cast<size_t>(stage - 1)])
+                                    : nullptr;
+    UpdateRemainTime(row ? row->startTime + int64_t{row->durationTime} * 60 : 0);
+    if (RankMgr* ranks = Ranks()) {
+        ranks->_ReqRankDataWithNumber(_curRankType, kRows, nullptr);
+    }
+}
+
+void UIOnRankResultList::UpdateRemainTime(int64_t dataEndTime) {
+    countdown_.Stop();
+    _remainTime = dataEndTime - Utility::GetServerTime();
+    if (_remainTime < 1) {
+        SetText(_txtTime, Localization::GetText("onRankTip_65"));
+        return;
+    }
+    countdown_.Start([this] { OnUpdateRemainTime1(); });
+}
+
+void UIOnRankResultList::OnUpdateRemainTime1() {
+    _remainTime -= 1;
+    if (_remainTime < 1) {
+        SetText(_txtTime, Localization::GetText("onRankTip_65"));
+        return;
+    }
+    const int32_t shown = static_cast<int32_t>(std::min<int64_t>(_remainTime, std::numeric_limits<int32_t>::max()));
+    SetText(_txtTime,
+            Utility::ToDHM(shown) + Localization::GetText("onRankTip_64") + Localization::GetText("onRankTip_70"));
+}
+
+void UIOnRankResultList::OnRankSuccess(int32_t rankType) {
+    if (rankType != static_cast<int32_t>(_curRankType)) {
+        return;
+    }
+    DebugLogger::Log("_OnRankSuccess.!!!!");
+    RankMgr* ranks = Ranks();
+    const int32_t place = ranks ? ranks->GetOwnRank(_curRankType) : -1;
+    const int64_t score = ranks ? ranks->GetOwnScore(_curRankType) : 0;
+    const bool total = _curRankType == UIOnRankActivity::FitRankType(ERankType::RANK_TYPE_TOPRANK);
+    SetText(_txtRankNum, Localization::GetText(total ? "onRankTip_22" : "onRankTip_13", place + 1));
+    SetText(_txtScore, Localization::GetText(total ? "onRankTip_21" : "onRankTip_12", score));
+    // Places 1 to 99 carry rewards here; none, or 100 and beyond, show the notice instead.
+    if (place >= 0 && place <= 98) {
+        SetShown(_txtTip, false);
+        SetShown(_goAwardList, true);
+        UpdateAwardList(GetAwardList(StageId(), place + 1));
+    } else {
+        SetShown(_txtTip, true);
+        SetShown(_goAwardList, false);
+    }
+    UpdateRankList();
+}
+
+void UIOnRankResultList::UpdateAwardList(const std::vector<JCItemData>& items) {
+    onrank::FillAwardStrip(_goAwardItem.get(), _goAwardList.get(), _awardList, items);
+}
+
+void UIOnRankResultList::UpdateRankList() {
+    ScrollViewFiller* list = _scrollViewFiller.get();
+    if (!list) {
+        return;
+    }
+    RankMgr* ranks = Ranks();
+    RankMgr::PlayerList* rows = ranks ? ranks->GetRankDatas(_curRankType) : nullptr;
+    list->SetTemplate(_goItem ? &_goItem->GameObject() : nullptr);
+    if (rows) {
+        list->SetItemsParams(ScrollItemList(*rows));
+    } else {
+        list->SetItemsParams(ScrollItemList(std::make_shared<RankMgr::PlayerList>()));
+    }
+    list->RefreshItems(false);
+}
+
+}  // namespace wendle
