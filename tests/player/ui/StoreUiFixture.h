@@ -15,6 +15,7 @@
 #include "player/PlayerPorts.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
