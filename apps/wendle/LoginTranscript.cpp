@@ -62,6 +62,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/ui/StoresDialogs.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
@@ -426,6 +427,7 @@ bool LoginTranscript::Start() {
     RegisterAllianceDialogs();
     RegisterCampaignDialogs();
     RegisterActivitiesDialogs();
+    RegisterStoresDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

@@ -16,6 +16,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SceneMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/ui/UIStore.h"
 #include "player/ServerMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UILoading.h"
@@ -207,6 +208,10 @@ public:
         }
     }
     void ClearMessages() override { UIPopupMessage::Clear(true); }
+
+    // The tutorial's store commands reach the store dialog itself.
+    void ShowStore(bool bShow, std::function<void()> done) override { UIStore::StartShowStore(bShow, std::move(done)); }
+    void SwitchIndex(int32_t idx) override { UIStore::SwitchIndex(idx); }
 
     // ---- the log-out's
     void DisposeUI(std::string_view name) override {

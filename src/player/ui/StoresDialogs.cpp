@@ -1,0 +1,15 @@
+// The registration of the base store's dialogs and components.
+#include "player/ui/StoresDialogs.h"
+
+#include "player/ui/UIStore.h"
+
+namespace wendle {
+
+void RegisterStoresDialogs() {
+    // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
+
+    // The base store.
+    UIStore::RegisterClass();
+}
+
+}  // namespace wendle
