@@ -38,7 +38,7 @@ public:
 private:
     eng::Routine Run(eng::Transform* target, std::function<void()> swapFaces);
 
-    bool busy_ = false;       ///< a turn is running
+    bool busy_ = false;      ///< a turn is running
     eng::Quaternion start_;  ///< the rotation the running turn started from
 };
 

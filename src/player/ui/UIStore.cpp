@@ -43,9 +43,9 @@ std::vector<eng::WidgetSpec> Widgets() {
     std::vector<eng::WidgetSpec> w = {{"btnReturn", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
     // The menu offers the six categories; each item carries its category as a layout value.
     const std::vector<std::pair<const char*, const char*>> items = {
-        {"goScroll1/btnResource", "EResource"},      {"goScroll1/btnResourceBuilding", "EResourceBuilding"},
-        {"goScroll1/btnBase", "EBase"},              {"goScroll1/btnMilitaryBuilding", "EMilitaryBuilding"},
-        {"goScroll1/btnVip", "EVIP"},                {"goScroll1/btnDefendBuilding", "EDefendBuilding"}};
+        {"goScroll1/btnResource", "EResource"}, {"goScroll1/btnResourceBuilding", "EResourceBuilding"},
+        {"goScroll1/btnBase", "EBase"},         {"goScroll1/btnMilitaryBuilding", "EMilitaryBuilding"},
+        {"goScroll1/btnVip", "EVIP"},           {"goScroll1/btnDefendBuilding", "EDefendBuilding"}};
     eng::WidgetSpec menu{"goScroll1", K::Registered, "UIStoreMenuList"};
     std::vector<std::string> paths;
     for (const auto& [path, type] : items) {

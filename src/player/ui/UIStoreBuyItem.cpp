@@ -55,8 +55,7 @@ void RegisterFields(eng::UiTypeTable& table) {
                        MemberComponentRef<eng::Image, &T::_imgIcon>("_imgIcon", "Image"),
                        MemberComponentRef<eng::Image, &T::_imgIconBg>("_imgIconBg", "Image"),
                        MemberComponentRef<eng::Text, &T::_txtCredit>("_txtCredit", "Text"),
-                       MemberObjectRef<&T::_goCredits>("_goCredits"),
-                       MemberObjectRef<&T::_goMetalOil>("_goMetalOil"),
+                       MemberObjectRef<&T::_goCredits>("_goCredits"), MemberObjectRef<&T::_goMetalOil>("_goMetalOil"),
                        MemberComponentRef<eng::Text, &T::_txtMetal>("_txtMetal", "Text"),
                        MemberComponentRef<eng::Text, &T::_txtOil>("_txtOil", "Text"),
                        MemberComponentRef<eng::Button, &T::_btnTip>("_btnTip", "Button"),
@@ -79,8 +78,8 @@ constexpr eng::Color kRed{1, 0, 0, 1};
 
 /// An `int` formatter's argument: the value saturated to the 32-bit range.
 int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void SetColor(eng::Text* t, const eng::Color& c) {
@@ -90,9 +89,7 @@ void SetColor(eng::Text* t, const eng::Color& c) {
 }
 
 /// The row's gap time when it has the 4-entry quota rule of a purchase cooldown, else 0.
-int32_t GapTime(const JCShopData* local) {
-    return local && local->quota_rule.size() == 4 ? local->QuotaGapTime() : 0;
-}
+int32_t GapTime(const JCShopData* local) { return local && local->quota_rule.size() == 4 ? local->QuotaGapTime() : 0; }
 
 void Tip(std::string_view key) { DialogsPort::Current()->ShowTips(Localization::GetText(key)); }
 
@@ -259,7 +256,8 @@ void UIStoreBuyItem::RefreshBuildingState() {
     BuildingData& b = *_buildingData;
     _canBuy = b.CanBuild();
     const int32_t max = b.MaxBuildingCount();
-    SetText(_buildingNum.get(), max < 1 ? std::string() : std::to_string(b.BuildingCount()) + "/" + std::to_string(max));
+    SetText(_buildingNum.get(),
+            max < 1 ? std::string() : std::to_string(b.BuildingCount()) + "/" + std::to_string(max));
     SetShown(_buildingLock.get(), max < 1);
     const int64_t metal = BuildingData::BuffTotalResReduce(b.GetCostByLvType(1, static_cast<int32_t>(EType::TYPE_R1)));
     const int64_t oil = BuildingData::BuffTotalResReduce(b.GetCostByLvType(1, static_cast<int32_t>(EType::TYPE_R2)));
@@ -367,7 +365,8 @@ void UIStoreBuyItem::OnClickShop() {
             const auto vip = std::find_if(goods.rewards.begin(), goods.rewards.end(),
                                           [](const JCItemData& r) { return r.BigType() == EType::TYPE_VIP; });
             if (vip != goods.rewards.end()) {
-                PlatformBridge::Instance()->SetEvent("buyVip", std::vector<std::string>{"level", std::to_string(vip->lev)});
+                PlatformBridge::Instance()->SetEvent("buyVip",
+                                                     std::vector<std::string>{"level", std::to_string(vip->lev)});
             }
             break;
         }

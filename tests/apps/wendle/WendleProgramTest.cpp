@@ -836,13 +836,14 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output,
-                   "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
-                   "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, campaign, chat, "
-                   "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
-                   "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
-                   "worldmap-gather, worldmap-hud, worldmap-syscity)"),
-              std::string::npos)
+    EXPECT_NE(
+        Find(unknown.output,
+             "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
+             "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, campaign, chat, "
+             "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
+             "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
+             "worldmap-gather, worldmap-hud, worldmap-syscity)"),
+        std::string::npos)
         << unknown.output;
 }
 

@@ -13,11 +13,11 @@
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/EventSender.h"
-#include "player/ui/UIStoreResBar.h"
 #include "player/ui/StoreUiFixture.h"
-#include "support/PopupMessages.h"
 #include "player/ui/UIStoreMenuItem.h"
 #include "player/ui/UIStoreMenuList.h"
+#include "player/ui/UIStoreResBar.h"
+#include "support/PopupMessages.h"
 #include "ui/framework/UIWaiting.h"
 
 namespace wendle::test {
