@@ -396,6 +396,22 @@ TEST_F(LinkGiftTest, NoConfigOrAnEmptyChainLeavesTheDialogEmpty) {
     EXPECT_EQ(TextOf(dlg, "txtTime"), "txtTime");
     EXPECT_TRUE(dlg->List1()->ActiveItems.empty());
     EXPECT_TRUE(dlg->List2()->ActiveItems.empty());
+
+    // A chain without a head is empty too; the close button disposes the dialog.
+    LinkConfig("1");
+    Chain(0);
+    dlg->Close();
+    h.RunFrames(2);
+    dlg = Show();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_NE(dlg->ActData(), nullptr);
+    EXPECT_EQ(TextOf(dlg, "txtTitle"), "txtTitle");
+    EXPECT_TRUE(dlg->List2()->ActiveItems.empty());
+    UILink* link = dlg->GameObject().GetComponent<UILink>();
+    ASSERT_NE(link, nullptr);
+    link->Get<eng::Button>("btnClose")->Press();
+    EXPECT_TRUE(dlg->disposed());
+    EXPECT_TRUE(h.RunUntil([this] { return mgr->Get<UIActLinkGift>() == nullptr; }, 4, kDt));
 }
 
 TEST_F(LinkGiftTest, AnEndPast2To31CountsDownSaturatedAndTimeZeroShowsZeroAndDisposes) {
