@@ -192,6 +192,21 @@ void T::OnSelectTabBtn(int32_t index, TabBtnStatus status) {
 void T::OnTaskUpdate() { UpdatePanel(_curTabIndex, _status); }
 
 void T::UpdatePanel(int32_t tab, TabBtnStatus status) {
+    if (tab < 1 || tab > 4) {
+        // Only the four ranked stages have tabs: anything else shows an empty stage and asks for nothing.
+        if (!badTabLogged_) {
+            badTabLogged_ = true;
+            eng::Logger::Write(eng::LogType::Error,
+                               "UIOnRankActivityStagePanel: tab " + std::to_string(tab) + " names no ranked stage");
+        }
+        countdown_.Stop();
+        SetText(_txtStageName, "");
+        SetText(_txtRemainTime, "");
+        SetOwnPlaceShown(false);
+        UpdateAwardList(nullptr);
+        ShowList({});
+        return;
+    }
     const JCActivityData* row = StageRow(tab);
     SetText(_txtStageName, Localization::GetText("onRankTip_" + std::to_string(tab + 7)));
     if (status == TabBtnStatus::unOpen) {

@@ -96,6 +96,7 @@ private:
     ActCountdown countdown_;
     std::vector<std::shared_ptr<TaskGroupData>> shown_;  ///< what the list holds (its parameters read from here)
     bool waitingRank_ = false;                           ///< a stage rank request is out
+    bool badTabLogged_ = false;                          ///< a tab outside 1 to 4 was reported
 };
 
 }  // namespace wendle

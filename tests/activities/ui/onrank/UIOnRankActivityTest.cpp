@@ -321,6 +321,23 @@ TEST_F(UIOnRankActivityTest, TheRulesAndRankingButtonsOpenTheirDialogsWithTheSho
     EXPECT_TRUE(dialogs->calls[2].needwait);
 }
 
+TEST_F(UIOnRankActivityTest, ATabOutsideTheFourStagesShowsAnEmptyStageAndAsksForNothing) {
+    UIOnRankActivity* dlg = OpenRevealed(1);
+    ASSERT_NE(dlg, nullptr);
+    UIOnRankActivityStagePanel* stage = dlg->StagePanel();
+    const size_t asked = net.Sent(kRank);
+    for (int tab : {0, 5}) {
+        CEventManager::FireEvent(EventSender(), CEvent::SelectTabBtn(tab, Status::opening));
+        EXPECT_TRUE(stage->Shown().empty()) << tab;
+        EXPECT_TRUE(stage->AwardList().empty()) << tab;
+        EXPECT_EQ(Text(stage->_txtStageName), "") << tab;
+        EXPECT_FALSE(On(stage->_txtMyRankNum)) << tab;
+    }
+    h.RunFor(0.5, kDt);
+    EXPECT_EQ(net.Sent(kRank), asked);
+    EXPECT_EQ(UIOnRankActivityStagePanel::TabIndex2RankType(5), ERankType::RANK_TYPE_TOPRANK);
+}
+
 TEST_F(UIOnRankActivityTest, TheEndPanelDrawsOnceAllFiveRankTypesAreIn) {
     UIOnRankActivity* dlg = OpenActivity(3);
     ASSERT_NE(dlg, nullptr);
