@@ -27,6 +27,8 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UINoticeTopDialog.h"
 #include "ui/shared/UINewBpCamignAwardItem.h"
 #include "ui/shared/UIPopupReward.h"
 
@@ -253,6 +255,22 @@ TEST_F(UINewBPCampaignDialogTest, UnlockingConfirmsThenBuysAndShowsTheSuccess) {
     ASSERT_TRUE(net.Pump([d] { return !Shown(d->_golockHighest.get()); })) << "the push unlocks advance 2";
     EXPECT_EQ(StatusOf(*d, 31)[2], Status::Signed);
     EXPECT_TRUE(Gray(d->_btnUnlockHighestBtn.get()));
+}
+
+TEST_F(UINewBPCampaignDialogTest, TheInfoButtonShowsTheRulesAndCloseDestroysTheDialog) {
+    UINewBPCampaignDialog* d = Open<UINewBPCampaignDialog>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(ui.Click("btnInfo"));
+    ASSERT_TRUE(h.RunUntil([this] { return mgr->Get<UINoticeTopDialog>() != nullptr; }, 10));
+    const auto* notice = mgr->Get<UINoticeTopDialog>()->Payload<NoticeDialogTopData>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->title, "T:campaign_text_278");
+    EXPECT_EQ(notice->desc, "T:campaign_text_279");
+    mgr->Get<UINoticeTopDialog>()->Dispose();
+    h.Frame();
+    ASSERT_TRUE(ui.Click("UINewBPCampaignDialog/btnClose"));
+    h.Frame();
+    EXPECT_EQ(mgr->Get<UINewBPCampaignDialog>(), nullptr);
 }
 
 TEST_F(UINewBPCampaignDialogTest, TheSaleRowIsTheLastOfItsGroupAndLevel) {
