@@ -13,6 +13,7 @@
 #include "BackpackRoad.h"
 #include "BanditsRoad.h"
 #include "BaseEditRoad.h"
+#include "BaseStoreRoad.h"
 #include "BaseUiRoad.h"
 #include "BattleCenterRoad.h"
 #include "BattleRoad.h"
@@ -68,6 +69,9 @@ constexpr Roads::Road kRoads[] = {
      "open the alliance's bandit list, summon a bandit with the first token and join another player's bandit"},
     {"base-edit", "server/road-base-edit.json", &BaseEditRoad::Run,
      "move the first building that can move one cell over"},
+    {"base-store", "server/road-base-store.json", &BaseStoreRoad::Run,
+     "open the store from the hall's store button, look at its VIP page, open the resources page the server fills "
+     "and buy its second goods"},
     {"base-ui", "server/base-ui.json", &BaseUiRoad::Run,
      "upgrade the first building on its information dialog, then queue units on the infantry factory and finish "
      "them, and start a research in the battle lab"},

@@ -839,7 +839,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_NE(
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
-             "arena-entry, backpack, bandits, base-edit, base-ui, battle, battle-center, campaign, chat, "
+             "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, "
              "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
              "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
              "worldmap-gather, worldmap-hud, worldmap-syscity)"),
@@ -881,6 +881,28 @@ TEST(WendleProgramTest, TheCampaignRoadLoadsTheMapAndDispatchesEveryUnitToTheGat
         "road campaign: units donated to the gathering 6"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "campaign", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The base-store road opens the store from the hall, its VIP page and the resources page the server fills, and
+// buys the page's second goods; a second run says the same.
+TEST(WendleProgramTest, TheBaseStoreRoadOpensThePagesAndBuysTheSecondResourceGoods) {
+    const std::vector<std::string> transcript = {R"(road base-store: menu "Store": 6 categories)",
+                                                 R"(road base-store: page 5 "VIP": 0 rows)",
+                                                 R"(road base-store: -> game.getShopConfig {"group":1})",
+                                                 "road base-store: game.getShopConfig group 1 -> 6 goods",
+                                                 R"(road base-store: page 1 "Resources": 6 rows)",
+                                                 R"(road base-store: -> game.shopPurchase {"num":1,"goodsId":102})",
+                                                 "road base-store: game.shopPurchase 102 -> code 0",
+                                                 "road base-store: message: Metal purchased",
+                                                 "road base-store: message: Borders expanded",
+                                                 "road base-store: message: Resources compressed",
+                                                 "road base-store: message: Received VIP card",
+                                                 "road base-store: credits after the push: 480",
+                                                 "road base-store: refreshed:",
+                                                 R"(road base-store: page 1 "Resources": 6 rows)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "base-store", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
+#include "hall/UIQueueBusyDialog.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "player/ui/StoreUiFixture.h"
@@ -158,6 +159,27 @@ TEST_F(StoreBuildingTest, AFailedCheckShowsItsMessageAndABuildableOneStartsThePl
     EXPECT_EQ(placed[0].preXY, (eng::Vector2Int{0, 0}));
     h.RunFor(0.1, kDt);
     EXPECT_FALSE(store->IsShow()) << "the placing closes the store";
+}
+
+TEST_F(StoreBuildingTest, ABusyBuilderQueueOpensTheQueueBusyDialogInsteadOfThePlacing) {
+    // The base centre's upgrade holds the one builder.
+    auto player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData;
+    player->building[1]->begin_upgrade = Utility::GetServerTime() - 5;
+    player->building[1]->realBeginUpgrade = player->building[1]->begin_upgrade;
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = player;
+    BuildingMgr::Instance()->InitByLogin(login);
+    ASSERT_EQ(BuildingMgr::Instance()->GetUpgradingQueue().size(), 1u);
+
+    UIStore* store = OpenStore(2);
+    ASSERT_NE(store, nullptr);
+    EventTap<CEvent::Prebuild> tap;
+    RowOf(store, 2)->OnClick();
+    EXPECT_TRUE(tap.Of<CEvent::Prebuild>().empty());
+    ASSERT_TRUE(h.RunUntil([this] { return mgr->Get<UIQueueBusyDialog>() && mgr->Get<UIQueueBusyDialog>()->IsShow(); },
+                           60, kDt));
+    EXPECT_TRUE(UIQueueBusyDialog::BuildingListSet());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Files.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
 #include "engine/scene/RectTransform.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
@@ -18,6 +21,7 @@
 #include "player/ui/UIStoreMenuList.h"
 #include "player/ui/UIStoreResBar.h"
 #include "support/PopupMessages.h"
+#include "support/TestPaths.h"
 #include "ui/framework/UIWaiting.h"
 
 namespace wendle::test {
@@ -204,6 +208,37 @@ TEST_F(StoreUiTest, APrebuildClosesTheStoreAndResourceUpdatesRefreshTheBar) {
     CEventManager::FireEvent(EventSender(nullptr), CEvent::Prebuild(2, 0, false, {0, 0}));
     h.RunFor(0.1, kDt);
     EXPECT_FALSE(store->IsShow());
+}
+
+// The program's package carries the store's authored layout: the store opens on it with its six categories, and
+// a page lays its rows out side by side, so each is pressed where it is shown.
+TEST_F(StoreUiTest, TheShippedLayoutHoldsTheSixCategoriesAndLaysTheRowsOut) {
+    const std::optional<std::string> bytes = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/roadassets/" +
+                                                                 std::string(UIStore::kResKey) + ".layout");
+    ASSERT_TRUE(bytes);
+    auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+    ASSERT_TRUE(package->Add("ui", std::string(UIStore::kResKey) + ".layout", *bytes));
+    eng::AssetSystem::Get().AddPackage(std::move(package));
+    ASSERT_TRUE(eng::AssetSystem::Get().SetDefaultPackage("DefaultPackage"));
+    UIStore* store = OpenStore(0);
+    ASSERT_NE(store, nullptr);
+    std::vector<EStoreItemType> types;
+    for (const auto& item : store->MenuList()->_menuItems) {
+        ASSERT_TRUE(item);
+        types.push_back(item->StoreType());
+    }
+    EXPECT_EQ(types, (std::vector<EStoreItemType>{EStoreItemType::EResource, EStoreItemType::EResourceBuilding,
+                                                  EStoreItemType::EBase, EStoreItemType::EMilitaryBuilding,
+                                                  EStoreItemType::EVIP, EStoreItemType::EDefendBuilding}));
+    ASSERT_TRUE(ui.Click("UIStore/goScroll1/btnVip"));
+    ASSERT_EQ(store->CurStoreType(), EStoreItemType::EVIP);
+    h.RunFor(0.1, kDt);
+    const auto rows = ActiveRows(store);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0]->transform().LocalPosition().x, rows[1]->transform().LocalPosition().x);
+    SelfPlayerInfo::Instance()->SetCurVipLv(0);
+    ASSERT_TRUE(ui.Click("UIStore/goScroll2/_traContent/502"));
+    EXPECT_EQ(StoreMgr::Instance()->GoodsId(), 502) << "the pressed row bought";
 }
 
 }  // namespace
