@@ -76,8 +76,7 @@ int BaseStoreRoad::Run(eng::Engine& engine) {
     }
 
     if (!steps.Press("UIStore/goScroll1/btnResource") || !steps.Request(kConfig) ||
-        !steps.Wait([] { return Store() && Store()->CurStoreType() == EStoreItemType::EResource; },
-                    "resources page")) {
+        !steps.Wait([] { return Store() && Store()->CurStoreType() == EStoreItemType::EResource; }, "resources page")) {
         return 1;
     }
     store = Store();
