@@ -19,6 +19,7 @@
 #include "BattleRoad.h"
 #include "CampaignRoad.h"
 #include "ChatRoad.h"
+#include "DailySignRoad.h"
 #include "DefenceEditRoad.h"
 #include "FirstPurchaseRoad.h"
 #include "HallRoad.h"
@@ -84,6 +85,9 @@ constexpr Roads::Road kRoads[] = {
      "gathering play from its map item and dispatch every unit to it"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
+    {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,
+     "sign today on the monthly calendar the hall's pop-ups open, print its sign button before and after the sign "
+     "variable's push, close it, then claim the waiting task of the labour day's daily task page"},
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
      "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
      "close it"},

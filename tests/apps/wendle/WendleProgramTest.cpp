@@ -840,6 +840,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
              "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, "
+             "daily-sign, "
              "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
              "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
              "worldmap-gather, worldmap-hud, worldmap-syscity)"),
@@ -1470,6 +1471,30 @@ TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExch
         "road activity-center: game.cdkExchange -> code 0: Oil x5",
         "road activity-center: center closed"};
     const auto runRoad = [] { return RunWendle({"--road", "activity-center", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The daily-sign road: the hall's pop-ups show the month-card offer, then, once it is closed, the monthly calendar
+// opened by name; today unsigned reads the sign label, the sign sends day 0 type 1, the variable's push before the
+// reply greys the button; the close lets the pop-ups go on, and the labour day's daily task page lists its waiting
+// task first, claims it and sorts it last once the server's push has rewarded it. The same transcript on a second
+// run.
+TEST(WendleProgramTest, TheDailySignRoadSignsTodayOnTheHallsCalendarAndClaimsAnEventTask) {
+    const std::vector<std::string> transcript = {
+        "road daily-sign: month-card pop-up closed",
+        R"(road daily-sign: day 10: state 0; sign button "Sign in" on)",
+        R"(road daily-sign: -> game.monthLoginSign {"type":1,"day":0})",
+        "road daily-sign: game.monthLoginSign day 0 type 1 -> code 0",
+        R"(road daily-sign: day 10: state 1; sign button "Signed today" off)",
+        "road daily-sign: calendar closed",
+        R"(road daily-sign: tasks of 20038: 2003801 state 1 "Claim", 2003802 state 0 "Go")",
+        "road daily-sign: game.receiveQuestReward task 2003801 -> code 0",
+        R"(road daily-sign: tasks of 20038: 2003802 state 0 "Go", 2003801 state 2 done)"};
+    const auto runRoad = [] { return RunWendle({"--road", "daily-sign", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {

@@ -50,7 +50,8 @@ TEST_F(PassTablesTest, AMonthShowsOnlyItsOwnDays) {
     struct Case {
         int32_t year, month;
         size_t days;
-    } cases[] = {{2026, 4, 30}, {2026, 2, 28}, {2028, 2, 29}, {2026, 5, 0}, {2026, 13, 0}, {2026, 0, 0}};
+    } cases[] = {{2026, 4, 30}, {2026, 2, 28}, {2028, 2, 29}, {2026, 5, 31},
+                 {2026, 6, 30}, {2026, 7, 0},  {2026, 13, 0}, {2026, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(MonthLoginDays(*month, c.year, c.month).size(), c.days) << c.year << "-" << c.month;
     }

@@ -212,7 +212,12 @@ void UIDailySignDialog::UpdateDoubleButton() {
     if (bought) {
         return;
     }
-    if (const JCItemData* price = DailySignMgr::Instance()->DoublePrice()) {
+    const JCItemData* price = DailySignMgr::Instance()->DoublePrice();
+    // The icon and number are written again only when the price differs from the one shown.
+    const bool shown = price && pricedWith_ && pricedWith_->type == price->type && pricedWith_->id == price->id &&
+                       pricedWith_->number == price->number;
+    if (price && !shown) {
+        pricedWith_ = price->Clone();
         ImageRefHelperExt::SetSpriteFromReward(imgPriceIcon_.get(), *price, false, 1);
         if (eng::Text* t = txtPrice_.get()) {
             t->SetText(std::to_string(price->number));

@@ -2,8 +2,10 @@
 // buttons.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -75,6 +77,7 @@ private:
     eng::Ref<eng::SceneObject> goPointLayout_;  ///< "goPointLayout"
     eng::Ref<UIDailySignPointItem> pointItem_;  ///< "UIDailySignPointItem", the cumulative template
     eng::Ref<eng::Image> imgProgress_;          ///< "imgProgress"
+    std::optional<JCItemData> pricedWith_;      ///< the price whose icon and number are shown
 };
 
 }  // namespace wendle

@@ -84,6 +84,17 @@ void UIDailySignItem::SetConfig(const JCMonthLoginData* row) {
     OnUpdateUI();
 }
 
+bool UIDailySignItem::Drawn(int32_t state) {
+    const bool doubled = DailySignMgr::IsDouble();
+    if (drawnRow_ == _config && drawnState_ == state && drawnDouble_ == doubled) {
+        return true;
+    }
+    drawnRow_ = _config;
+    drawnState_ = state;
+    drawnDouble_ = doubled;
+    return false;
+}
+
 void UIDailySignItem::ShowState(int32_t state, bool repairShown) {
     SetShown(_imgDoneMask, false);
     SetShown(_imgAgain, false);
@@ -129,8 +140,12 @@ void UIDailySignItem::OnUpdateUI() {
     if (!_config) {
         return;
     }
+    const auto state = static_cast<int32_t>(DailySignMgr::GetSignState(_config->day));
+    if (Drawn(state)) {
+        return;
+    }
     ShowReward(_propItem.get(), First(_config->reward));
-    ShowState(static_cast<int32_t>(DailySignMgr::GetSignState(_config->day)), true);
+    ShowState(state, true);
 }
 
 void UIDailySignItem::OnClickSign() {
@@ -164,12 +179,16 @@ void UIDailySignPointItem::OnUpdateUI() {
     if (!_config) {
         return;
     }
+    const auto state = static_cast<int32_t>(DailySignMgr::GetPointState(_config->day));
+    if (Drawn(state)) {
+        return;
+    }
     ShowReward(_propItem.get(), First(_config->extra_reward));
     if (eng::Text* t = _txtNumber.get()) {
         t->SetText(std::to_string(_config->day));
     }
     // A cumulative reward has no re-sign: its state 3 shows nothing more.
-    ShowState(static_cast<int32_t>(DailySignMgr::GetPointState(_config->day)), false);
+    ShowState(state, false);
 }
 
 void UIDailySignPointItem::OnClickSign() {

@@ -41,8 +41,16 @@ protected:
     void Awake() override;
     /// Hides the five state widgets and shows those of `state` by the shared table; the quality frame follows.
     void ShowState(int32_t state, bool repairShown);
+    /// Whether the cell already shows `row` in `state` with the double as it is now; else notes them as shown.
+    /// A cell shows nothing else, so a redraw of what it shows would only write the same widgets again.
+    bool Drawn(int32_t state);
 
     const JCMonthLoginData* _config = nullptr;  ///< `_config`
+
+private:
+    const JCMonthLoginData* drawnRow_ = nullptr;  ///< the row last drawn
+    int32_t drawnState_ = -1;                     ///< its state then
+    bool drawnDouble_ = false;                    ///< the double then
 };
 
 }  // namespace wendle

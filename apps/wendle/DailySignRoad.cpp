@@ -1,0 +1,200 @@
+// The daily sign-in road: the calendar the hall's pop-ups open, today's state and the sign button before and after
+// the sign with its push, the close that lets the pop-ups go on, then the labour day's daily task page with the claim
+// of its waiting task.
+#include "DailySignRoad.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "activities/ActivityMgr.h"
+#include "activities/DailySignMgr.h"
+#include "activities/ui/events/common/UICommonDailyTask.h"
+#include "activities/ui/events/common/UICommonDailyTaskItem.h"
+#include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/offers/UIFaceMonthCard.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "player/TaskItemData.h"
+#include "player/TaskMgr.h"
+#include "RoadFrames.h"
+#include "RoadSteps.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr const char* kConfig = "game.getActivityConfig";
+constexpr const char* kSign = "game.monthLoginSign";
+constexpr const char* kClaim = "game.receiveQuestReward";
+constexpr int32_t kLaborDay = 3310;
+constexpr int32_t kDailyList = 20038;
+
+void Print(const std::string& line) { RoadSteps::PrintLine("daily-sign", line); }
+
+bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
+
+/// The reply code of the last answer to `command`, "?" without one.
+std::string LastCode(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
+}
+
+/// The decimal member `name` of the last request of `command`, "?" without one.
+std::string RequestMember(const RoadFrames& frames, const std::string& command, const std::string& name) {
+    const auto it = frames.requests.find(command);
+    std::smatch m;
+    if (it == frames.requests.end() || it->second.empty() ||
+        !std::regex_search(it->second.back(), m, std::regex("\"" + name + "\":(-?[0-9]+)"))) {
+        return "?";
+    }
+    return m[1];
+}
+
+/// Whether every request of `command` sent so far was answered.
+bool Answered(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
+}
+
+template <class C>
+C* Widget(UIDailySignDialog& dialog, const char* name) {
+    UILink* link = dialog.GameObject().GetComponent<UILink>();
+    return link ? link->Get<C>(name) : nullptr;
+}
+
+std::string Label(UIDailySignDialog& dialog) { return RoadSteps::TextOf(Widget<eng::Text>(dialog, "txtSign")); }
+
+/// "day 10: state 0; sign button "monthlogin_5" on": today's state and the sign button.
+std::string TodayLine(UIDailySignDialog& dialog) {
+    const int32_t today = Utility::GetServerDateTime(true).Day();
+    const eng::Button* sign = Widget<eng::Button>(dialog, "btnSign");
+    return "day " + std::to_string(today) + ": state " +
+           std::to_string(static_cast<int32_t>(DailySignMgr::GetSignState(today))) + "; sign button \"" +
+           Label(dialog) + "\" " + (sign && sign->interactable() ? "on" : "off");
+}
+
+/// The rows the page shows, in list order.
+std::vector<UICommonDailyTaskItem*> Rows(UICommonDailyTask& page) {
+    std::vector<UICommonDailyTaskItem*> rows;
+    ScrollViewFiller* list = page._svfScrollView.get();
+    for (size_t i = 0; list && i < list->ActiveItems.size(); ++i) {
+        if (auto* row = list->ActiveItems[i].As<UICommonDailyTaskItem>()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+/// "tasks of 20038: 2003801 state 1 "continue_purchase_get", 2003802 state 0 "newbie_goal_go_0"".
+std::string TasksLine(UICommonDailyTask& page) {
+    std::string out;
+    for (UICommonDailyTaskItem* row : Rows(page)) {
+        TaskItemPtr task = row->Config() ? row->Config()->CurShowTask() : nullptr;
+        if (!task) {
+            continue;
+        }
+        out += (out.empty() ? "" : ", ") + std::to_string(task->id) + " state " + std::to_string(task->CurState());
+        out += Shown(row->_btnTask.get()) ? " \"" + RoadSteps::TextOf(row->_txtTask.get()) + "\"" : " done";
+    }
+    return "tasks of " + std::to_string(kDailyList) + ": " + out;
+}
+
+}  // namespace
+
+int DailySignRoad::Run(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadFrames& frames = steps.frames;
+
+    // The hall's pop-ups show the month-card offer first; it is closed once the activity configs are in, and the
+    // pop-ups go on to the calendar, opened by name while its activity is open and it was not shown today.
+    if (!steps.Wait([] { return RoadSteps::Dialog<UIFaceMonthCard>() != nullptr; }, "month-card pop-up") ||
+        !steps.Wait([] { return ActivityMgr::Instance()->IsActivityTypeOpen(DailySignMgr::kDailySignKind); },
+                    kConfig + std::string(" reply")) ||
+        !steps.Press("UIFaceMonthCard/btnClose")) {
+        return 1;
+    }
+    Print("month-card pop-up closed");
+    if (!steps.Wait([] { return RoadSteps::Dialog<UIDailySignDialog>() != nullptr; }, "daily sign-in calendar")) {
+        return 1;
+    }
+    UIDailySignDialog* dialog = RoadSteps::Dialog<UIDailySignDialog>();
+    Print(TodayLine(*dialog));
+    if (!steps.Press("UIDailySignDialog/btnSign") || !steps.Request(kSign)) {
+        return 1;
+    }
+    if (!steps.Wait([&] { return Answered(frames, kSign); }, kSign + std::string(" reply"))) {
+        return 1;
+    }
+    Print(std::string(kSign) + " day " + RequestMember(frames, kSign, "day") + " type " +
+          RequestMember(frames, kSign, "type") + " -> code " + LastCode(frames, kSign));
+    // The sign variable's push came before the reply: the calendar redrew with it.
+    if (!steps.Wait(
+            [&] {
+                return UIDailySignDialog::Instance() && Label(*UIDailySignDialog::Instance()) != "" &&
+                       DailySignMgr::GetSignState(Utility::GetServerDateTime(true).Day()) == ESignState::Sign1;
+            },
+            "sign push")) {
+        return 1;
+    }
+    Print(TodayLine(*UIDailySignDialog::Instance()));
+    if (!steps.Press("UIDailySignDialog/btnClose") ||
+        !steps.Wait([] { return UIDailySignDialog::Instance() == nullptr; }, "closed calendar")) {
+        return 1;
+    }
+    Print("calendar closed");
+
+    // The labour day's daily task page, as an event dialog hosts it, on the list's config from the server.
+    if (!steps.Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(kLaborDay).empty(); },
+                    "labour day configs")) {
+        return 1;
+    }
+    CUIManager* ui = CUIManager::Current();
+    std::vector<std::string> problems;
+    eng::SceneObject* host = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("DailyTaskHost", {{"goDaily", eng::WidgetKind::Registered, "UICommonDailyTask"}},
+                              UILink::SynthesisOptions()),
+        ui ? ui->uiParent() : nullptr, &problems);
+    UILink* link = host ? host->GetComponent<UILink>() : nullptr;
+    UICommonDailyTask* page = link ? link->Get<UICommonDailyTask>("goDaily") : nullptr;
+    if (!page || !problems.empty()) {
+        Print("no task page");
+        return 1;
+    }
+    if (ScrollViewFiller* list = page->_svfScrollView.get()) {
+        list->CellSize = 10;  // the synthesised view holds every row
+    }
+    page->SetType(kLaborDay, kDailyList);
+    if (!steps.Wait([&] { return !Rows(*page).empty(); }, "task rows")) {
+        return 1;
+    }
+    Print(TasksLine(*page));
+    UICommonDailyTaskItem* first = Rows(*page).front();
+    // The rows are views the list hands round as it sorts again: the task is taken before the claim.
+    const TaskItemPtr claimed = first->Config()->CurShowTask();
+    // The rows are copies without a path of their own: the first row's button is tapped as its click taps it.
+    first->_btnTask->onClick.Invoke();
+    if (!steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+        return 1;
+    }
+    Print(std::string(kClaim) + " task " + std::to_string(claimed->id) + " -> code " + LastCode(frames, kClaim));
+    if (!steps.Wait(
+            [&] {
+                return claimed->CurState() == 2 && !Rows(*page).empty() && !Shown(Rows(*page).back()->_btnTask.get());
+            },
+            "task push")) {
+        return 1;
+    }
+    Print(TasksLine(*page));
+    eng::Destroy(host);
+    return 0;
+}
+
+}  // namespace wendle::app
