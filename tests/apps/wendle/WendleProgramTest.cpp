@@ -840,8 +840,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
              "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, "
-             "daily-sign, "
-             "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
+             "daily-sign, defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
              "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
              "worldmap-gather, worldmap-hud, worldmap-syscity)"),
         std::string::npos)
