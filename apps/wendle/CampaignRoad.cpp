@@ -15,6 +15,7 @@
 #include "battle/campaign/ui/map/UICampaignMap.h"
 #include "battle/campaign/ui/map/UICampaignMapItem.h"
 #include "battle/campaign/ui/screen/UICampaign.h"
+#include "engine/app/LocalSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -107,6 +108,9 @@ int CampaignRoad::Run(eng::Engine& engine) {
     }
     const ScopedRecordingDialogs dialogs;
     std::vector<std::string> opened;
+
+    // The day's opening text shows once a day on a device: the road forgets the day, so every run shows it.
+    eng::LocalSettings::Get().SetString("WarOpening", "0");
 
     // The campaign's entry, as the hall's campaign button jumps to it.
     Print("jump " + std::to_string(kCampaignFunc));
