@@ -146,6 +146,8 @@ TEST_F(UseItemPopupsTest, TheResourceCardAsksFromHalfFullAndOnlyItsSecondButtonS
     ASSERT_TRUE(ui.Click("btnUse"));
     ASSERT_TRUE(Pump([&] { return net.Sent("game.resourceCover") == 1; })) << "below half: no question";
     EXPECT_EQ(net.Body("game.resourceCover"), R"({"itemId":105})");
+    // The reply's push fills the storage: it must be in before the storage is set for the second card.
+    ASSERT_TRUE(Pump([&] { return player.R1() == 10000; }));
     just->Dispose();
     Run(kDt);
 
