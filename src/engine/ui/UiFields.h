@@ -424,6 +424,50 @@ UiField MemberRefList(std::string name) {
     return f;
 }
 
+/// A list of colours ([r, g, b, a] each) held by the vector member `M`; an item that is not four numbers refuses
+/// the whole list.
+template <auto M>
+UiField MemberColourList(std::string name) {
+    using T = typename MemberClass<decltype(M)>::type;
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::List;
+    f.set = [](Component& c, const LayoutValue& v, const std::vector<UiRef>&) {
+        auto* self = dynamic_cast<T*>(&c);
+        if (!self || !(v.IsList() || v.IsNull())) {
+            return false;
+        }
+        std::vector<Color> out;
+        for (const LayoutValue& item : v.items) {
+            std::array<float, 4> a{};
+            if (!item.Floats(a.data(), a.size())) {
+                return false;
+            }
+            out.push_back(Color{a[0], a[1], a[2], a[3]});
+        }
+        self->*M = std::move(out);
+        return true;
+    };
+    f.get = [](const Component& c) {
+        std::vector<LayoutValue> items;
+        if (const auto* self = dynamic_cast<const T*>(&c)) {
+            for (const Color& colour : self->*M) {
+                items.push_back(LayoutValue::List({LayoutValue::Number(colour.r), LayoutValue::Number(colour.g),
+                                                   LayoutValue::Number(colour.b), LayoutValue::Number(colour.a)}));
+            }
+        }
+        return LayoutValue::List(std::move(items));
+    };
+    f.copy = [](const Component& from, Component& to, const CloneMap&) {
+        const auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            b->*M = a->*M;
+        }
+    };
+    return f;
+}
+
 /// An event layout listeners attach to; `event` gives the event of a `T`.
 template <class T, class... Args, class Ev>
 UiField Event(std::string name, Ev event) {

@@ -111,6 +111,37 @@ TEST_F(UiTypeTableTest, WidgetsMadeByCodeCopyTheirValuesAndSprites) {
     EXPECT_FALSE(c->enabled()) << "the enabled flag comes along";
 }
 
+// Holds a layout's colour list.
+class ColourHolder : public Component {
+public:
+    std::vector<Color> colours;
+};
+
+TEST_F(UiTypeTableTest, AColourListFieldReadsFourNumbersAnItemCopiesAndRefusesAShortItem) {
+    UiTypeTable& t = UiTypeTable::Instance();
+    if (!t.Find("ColourHolder")) {
+        t.Register<ColourHolder>("ColourHolder", {fields::MemberColourList<&ColourHolder::colours>("colours")});
+    }
+    struct Case {
+        const char* list;
+        std::vector<Color> want;
+    };
+    for (const Case& c : {Case{"[[1,0,0,1],[0,1,0,0.5]]", {Color{1, 0, 0, 1}, Color{0, 1, 0, 0.5f}}}, Case{"[]", {}},
+                          Case{"[[1,0,0,1],[0,1]]", {}}}) {
+        SCOPED_TRACE(c.list);
+        auto tree =
+            ParseLayout(std::string(R"({"name":"Row","components":[{"type":"ColourHolder","fields":{"colours":)") +
+                        c.list + "}}]}");
+        ASSERT_TRUE(tree) << tree.error();
+        SceneObject* row = LayoutBuilder::Build(*tree, &canvas->GameObject());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetComponent<ColourHolder>()->colours, c.want);
+        SceneObject* copy = Instantiate(*row, &canvas->GameObject().transform());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetComponent<ColourHolder>()->colours, c.want) << "the copy takes the list";
+    }
+}
+
 TEST_F(UiTypeTableTest, TheCopierKnowsOnlyRegisteredTypes) {
     struct Unlisted : Component {};
     SceneObject* a = SceneObject::Create("a");

@@ -20,56 +20,14 @@ namespace {
 
 using T = UIOnRankResultItem;
 
-/// The colour list field: each item four numbers (r, g, b, a).
-eng::UiField ColourList(std::string name) {
-    eng::UiField f;
-    f.name = std::move(name);
-    f.kind = eng::UiFieldKind::List;
-    f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>&) {
-        auto* self = dynamic_cast<T*>(&c);
-        if (!self || !(v.IsList() || v.IsNull())) {
-            return false;
-        }
-        std::vector<eng::Color> out;
-        for (const eng::LayoutValue& item : v.items) {
-            std::array<float, 4> a{};
-            if (!item.Floats(a.data(), a.size())) {
-                return false;
-            }
-            out.push_back(eng::Color{a[0], a[1], a[2], a[3]});
-        }
-        self->colorsTxt = std::move(out);
-        return true;
-    };
-    f.get = [](const eng::Component& c) {
-        std::vector<eng::LayoutValue> items;
-        if (const auto* self = dynamic_cast<const T*>(&c)) {
-            for (const eng::Color& colour : self->colorsTxt) {
-                items.push_back(
-                    eng::LayoutValue::List({eng::LayoutValue::Number(colour.r), eng::LayoutValue::Number(colour.g),
-                                            eng::LayoutValue::Number(colour.b), eng::LayoutValue::Number(colour.a)}));
-            }
-        }
-        return eng::LayoutValue::List(std::move(items));
-    };
-    f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap&) {
-        const auto* a = dynamic_cast<const T*>(&from);
-        auto* b = dynamic_cast<T*>(&to);
-        if (a && b) {
-            b->colorsTxt = a->colorsTxt;
-        }
-    };
-    return f;
-}
-
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
     table.Register<T>(
         "UIOnRankResultItem",
         {MemberComponentRef<eng::Image, &T::imgRank1>("imgRank1", "Image"),
          MemberComponentRef<eng::Image, &T::imgRank2>("imgRank2", "Image"),
-         MemberComponentRef<eng::Image, &T::imgRank3>("imgRank3", "Image"), ColourList("colorsTxt"),
-         MemberComponentRef<eng::Text, &T::txtRank>("txtRank", "Text"),
+         MemberComponentRef<eng::Image, &T::imgRank3>("imgRank3", "Image"),
+         MemberColourList<&T::colorsTxt>("colorsTxt"), MemberComponentRef<eng::Text, &T::txtRank>("txtRank", "Text"),
          MemberComponentRef<eng::Text, &T::txtUserName>("txtUserName", "Text"),
          MemberComponentRef<eng::Text, &T::txtScore>("txtScore", "Text"),
          MemberObjectRef<&T::goAwardList>("goAwardList"), MemberObjectRef<&T::goAwardItem>("goAwardItem")});

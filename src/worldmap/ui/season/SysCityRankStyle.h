@@ -9,8 +9,6 @@
 
 #include "engine/core/Life.h"
 #include "engine/math/Color.h"
-#include "engine/ui/LayoutValue.h"
-#include "engine/ui/UiTypeTable.h"
 
 namespace eng {
 class Image;
@@ -23,49 +21,6 @@ namespace wendle {
 struct SysCityRankStyle {
     static constexpr int32_t kNumberedRanks = 50;  ///< ranks 1 to this show their number on the own rows
     static constexpr const char* kOutsideKey = "campaign_text_128";  ///< the text of any other rank
-
-    /// A layout field holding a list of colours ([r, g, b, a] each) in the vector member `M`.
-    template <class T, std::vector<eng::Color> T::*M>
-    [[nodiscard]] static eng::UiField ColourList(std::string name) {
-        eng::UiField f;
-        f.name = std::move(name);
-        f.kind = eng::UiFieldKind::List;
-        f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>&) {
-            auto* self = dynamic_cast<T*>(&c);
-            if (!self || !(v.IsList() || v.IsNull())) {
-                return false;
-            }
-            std::vector<eng::Color> out;
-            for (const eng::LayoutValue& item : v.items) {
-                std::array<float, 4> a{};
-                if (!item.Floats(a.data(), a.size())) {
-                    return false;
-                }
-                out.push_back(eng::Color{a[0], a[1], a[2], a[3]});
-            }
-            self->*M = std::move(out);
-            return true;
-        };
-        f.get = [](const eng::Component& c) {
-            std::vector<eng::LayoutValue> items;
-            if (const auto* self = dynamic_cast<const T*>(&c)) {
-                for (const eng::Color& colour : self->*M) {
-                    items.push_back(eng::LayoutValue::List(
-                        {eng::LayoutValue::Number(colour.r), eng::LayoutValue::Number(colour.g),
-                         eng::LayoutValue::Number(colour.b), eng::LayoutValue::Number(colour.a)}));
-                }
-            }
-            return eng::LayoutValue::List(std::move(items));
-        };
-        f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap&) {
-            const auto* a = dynamic_cast<const T*>(&from);
-            auto* b = dynamic_cast<T*>(&to);
-            if (a && b) {
-                b->*M = a->*M;
-            }
-        };
-        return f;
-    }
 
     /// Element `rk` of `colours` when it holds exactly four and `rk` is 0 to 3, else its first; white without any.
     [[nodiscard]] static eng::Color ColourOf(const std::vector<eng::Color>& colours, int32_t rk);

@@ -23,17 +23,17 @@ void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
     eng::UiField button = MemberComponentRef<eng::Button, &T::btnClick>("btnClick", "Button");
     button.optional = true;
-    table.Register<T>("UISysCityPlayerItem",
-                      {MemberComponentRef<eng::Image, &T::imgRank1>("imgRank1", "Image"),
-                       MemberComponentRef<eng::Image, &T::imgRank2>("imgRank2", "Image"),
-                       MemberComponentRef<eng::Image, &T::imgRank3>("imgRank3", "Image"),
-                       SysCityRankStyle::ColourList<T, &T::colorsTxt>("colorsTxt"),
-                       MemberComponentRef<eng::Text, &T::txtRank>("txtRank", "Text"),
-                       MemberComponentRef<eng::Text, &T::txtUserLv>("txtUserLv", "Text"),
-                       MemberComponentRef<eng::Text, &T::txtUserName>("txtUserName", "Text"),
-                       MemberComponentRef<eng::Image, &T::imgUnion>("imgUnion", "Image"),
-                       MemberComponentRef<eng::Text, &T::txtUnionName>("txtUnionName", "Text"),
-                       MemberComponentRef<eng::Text, &T::txtScore>("txtScore", "Text"), std::move(button)});
+    table.Register<T>(
+        "UISysCityPlayerItem",
+        {MemberComponentRef<eng::Image, &T::imgRank1>("imgRank1", "Image"),
+         MemberComponentRef<eng::Image, &T::imgRank2>("imgRank2", "Image"),
+         MemberComponentRef<eng::Image, &T::imgRank3>("imgRank3", "Image"),
+         MemberColourList<&T::colorsTxt>("colorsTxt"), MemberComponentRef<eng::Text, &T::txtRank>("txtRank", "Text"),
+         MemberComponentRef<eng::Text, &T::txtUserLv>("txtUserLv", "Text"),
+         MemberComponentRef<eng::Text, &T::txtUserName>("txtUserName", "Text"),
+         MemberComponentRef<eng::Image, &T::imgUnion>("imgUnion", "Image"),
+         MemberComponentRef<eng::Text, &T::txtUnionName>("txtUnionName", "Text"),
+         MemberComponentRef<eng::Text, &T::txtScore>("txtScore", "Text"), std::move(button)});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

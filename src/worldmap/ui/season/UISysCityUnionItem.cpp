@@ -29,20 +29,20 @@ void RegisterFields(eng::UiTypeTable& table) {
         f.optional = true;
         return f;
     };
-    table.Register<T>("UISysCityUnionItem",
-                      {MemberComponentRef<eng::Image, &T::imgRank1>("imgRank1", "Image"),
-                       MemberComponentRef<eng::Image, &T::imgRank2>("imgRank2", "Image"),
-                       MemberComponentRef<eng::Image, &T::imgRank3>("imgRank3", "Image"),
-                       SysCityRankStyle::ColourList<T, &T::colorsTxt>("colorsTxt"),
-                       MemberComponentRef<eng::Text, &T::txtRank>("txtRank", "Text"),
-                       MemberComponentRef<eng::Image, &T::imgUnion>("imgUnion", "Image"),
-                       MemberComponentRef<eng::Text, &T::txtUnionName>("txtUnionName", "Text"),
-                       MemberComponentRef<eng::Text, &T::txtUnionLv>("txtUnionLv", "Text"),
-                       optional(MemberComponentRef<eng::Text, &T::txtMCntLabel>("txtMCntLabel", "Text")),
-                       optional(MemberComponentRef<eng::Text, &T::txtMcnt>("txtMcnt", "Text")),
-                       MemberComponentRef<eng::Text, &T::txtScore>("txtScore", "Text"),
-                       optional(MemberComponentRef<eng::Button, &T::btnClick>("btnClick", "Button")),
-                       optional(MemberComponentRef<eng::Text, &T::txtServerId>("txtServerId", "Text"))});
+    table.Register<T>(
+        "UISysCityUnionItem",
+        {MemberComponentRef<eng::Image, &T::imgRank1>("imgRank1", "Image"),
+         MemberComponentRef<eng::Image, &T::imgRank2>("imgRank2", "Image"),
+         MemberComponentRef<eng::Image, &T::imgRank3>("imgRank3", "Image"),
+         MemberColourList<&T::colorsTxt>("colorsTxt"), MemberComponentRef<eng::Text, &T::txtRank>("txtRank", "Text"),
+         MemberComponentRef<eng::Image, &T::imgUnion>("imgUnion", "Image"),
+         MemberComponentRef<eng::Text, &T::txtUnionName>("txtUnionName", "Text"),
+         MemberComponentRef<eng::Text, &T::txtUnionLv>("txtUnionLv", "Text"),
+         optional(MemberComponentRef<eng::Text, &T::txtMCntLabel>("txtMCntLabel", "Text")),
+         optional(MemberComponentRef<eng::Text, &T::txtMcnt>("txtMcnt", "Text")),
+         MemberComponentRef<eng::Text, &T::txtScore>("txtScore", "Text"),
+         optional(MemberComponentRef<eng::Button, &T::btnClick>("btnClick", "Button")),
+         optional(MemberComponentRef<eng::Text, &T::txtServerId>("txtServerId", "Text"))});
 }
 
 [[maybe_unused]] const bool kShipped = [] {
