@@ -7,15 +7,12 @@
 #include <utility>
 
 #include "config/items/CItemData.h"
-#include "config/items/ItemLookups.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
-#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -57,25 +54,7 @@ void UINewBpCamignAwardItem::Awake() {
 
 void UINewBpCamignAwardItem::InitItem(const JCItemData& item) {
     _itemConfig = item;
-    if (_txtNumber) {
-        _txtNumber->SetText(item.number != 0 ? std::to_string(item.number) : std::string());
-    }
-    const std::shared_ptr<CItemData> data = _itemConfig.GetItemData();
-    if (!data) {
-        return;
-    }
-    ImageRefHelperExt::SetSpriteDynamic(_imgQuality.get(), data->QualityIcon(), CItemData::QualityRoot());
-    if (item.type == static_cast<int32_t>(EType::TYPE_HERO_CARD)) {
-        SetShown(_imgIcon.get(), false);
-        SetShown(_heroCardItem.get(), true);
-        if (HeroCardItem* card = _heroCardItem.get()) {
-            card->Show(ItemLookups::Current().HeroCardData(*data), true);
-        }
-        return;
-    }
-    SetShown(_heroCardItem.get(), false);
-    SetShown(_imgIcon.get(), true);
-    ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), data->GetIconPath(), data->GetPathRoot());
+    ShowItemFace(_itemConfig, _txtNumber.get(), _imgQuality.get(), _imgIcon.get(), _heroCardItem.get());
 }
 
 void UINewBpCamignAwardItem::SetStatus(AwardStatus status) {
@@ -111,20 +90,7 @@ void UINewBpCamignAwardItem::SetStatus(AwardStatus status) {
 }
 
 void UINewBpCamignAwardItem::Update() {
-    eng::Image* mark = _imgGetTip.get();
-    if (!mark || !mark->GameObject().ActiveInHierarchy() || _frameList.empty()) {
-        return;
-    }
-    _curTime += static_cast<float>(eng::Time::deltaTime());
-    if (_curTime <= _updateInterval) {
-        return;
-    }
-    _curTime = 0;
-    if (_curFrameIndex < 0 || static_cast<size_t>(_curFrameIndex) >= _frameList.size()) {
-        _curFrameIndex = 0;
-    }
-    ImageRefHelperExt::SetSpriteDynamic(mark, _frameList[static_cast<size_t>(_curFrameIndex)], _frameListRoot);
-    _curFrameIndex = (_curFrameIndex + 1) % static_cast<int32_t>(_frameList.size());
+    StepReadyMark(_imgGetTip.get(), _frameList, _frameListRoot, _updateInterval, _curTime, _curFrameIndex);
 }
 
 void UINewBpCamignAwardItem::OnItemClick() {
