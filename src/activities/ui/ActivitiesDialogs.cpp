@@ -5,6 +5,7 @@
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/daily/UIActDailySign.h"
+#include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
@@ -83,8 +84,9 @@ void RegisterActivitiesDialogs() {
     UIOnRankActivity::RegisterClass();
     UIOnRankResultList::RegisterClass();
     UIStageScoreList::RegisterClass();
-    // The daily claims: the monthly sign-in page.
+    // The daily claims: the monthly sign-in page and the online gift.
     UIActDailySign::RegisterClass();
+    UIOnlineBombDialog::RegisterClass();
 }
 
 }  // namespace wendle
