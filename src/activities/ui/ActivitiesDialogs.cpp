@@ -4,6 +4,9 @@
 #include "activities/ui/cdk/UIActActivationCode.h"
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/daily/UIActDailySign.h"
+#include "activities/ui/daily/UIActVIPDaily.h"
+#include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
@@ -82,6 +85,10 @@ void RegisterActivitiesDialogs() {
     UIOnRankActivity::RegisterClass();
     UIOnRankResultList::RegisterClass();
     UIStageScoreList::RegisterClass();
+    // The daily claims: the monthly sign-in page, the online gift and the VIP daily page.
+    UIActDailySign::RegisterClass();
+    UIOnlineBombDialog::RegisterClass();
+    UIActVIPDaily::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,89 +1,16 @@
-// The monthly sign-in calendar: its widgets, its refresh and its buttons.
+// The monthly sign-in calendar: its registration, its close button and its showing.
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 
-#include <algorithm>
-#include <string>
-
-#include "activities/DailySignMgr.h"
-#include "activities/ui/events/common/MilestoneFill.h"
-#include "activities/ui/events/common/RewardFlyOut.h"
-#include "activities/ui/events/daily_sign/UIDailySignItem.h"
-#include "activities/ui/events/daily_sign/UIDailySignPointItem.h"
-#include "config/items/JCItemData.gen.h"
-#include "config/tables/PassTables.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "events/catalog/ActivityEvents.gen.h"
-#include "events/catalog/PlayerDataEvents.gen.h"
-#include "events/CEventManager.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
-#include "ui/framework/ImageRefHelperExt.h"
-#include "ui/framework/UIPopupTips.h"
-#include "util/time/UtilityTime.h"
 
 namespace wendle {
-namespace {
-
-constexpr const char* kSignVar = "sign";
-constexpr float kStripHalf = 230;  ///< the cumulative strip runs from -230 to +230
-constexpr float kStripWidth = 460;
-
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
-
-void SetLabel(const eng::Ref<eng::Text>& t, const char* key) {
-    if (eng::Text* text = t.get()) {
-        text->SetText(Localization::GetText(key));
-    }
-}
-
-/// A new cell copied from `tmpl` under `parent`, active; null without either.
-template <class Cell>
-Cell* MakeCell(Cell* tmpl, eng::SceneObject* parent) {
-    if (!tmpl || !parent) {
-        return nullptr;
-    }
-    eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), &parent->transform());
-    Cell* cell = copy ? copy->template GetComponent<Cell>() : nullptr;
-    if (cell) {
-        copy->SetActive(true);
-    }
-    return cell;
-}
-
-int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
-
-}  // namespace
 
 void UIDailySignDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIDailySignDialog, CGameUI>(
-        kResKey, true,
-        {{"goSignLayout", K::Go, {}},
-         {"UIDailySignItem", K::Registered, "UIDailySignItem", {}, 0, {}, true},
-         {"btnSign", K::Btn, {}},
-         {"txtSign", K::Txt, {}},
-         {"btnDouble", K::Btn, {}},
-         {"txtDouble", K::Txt, {}},
-         {"txtDouble2", K::Txt, {}},
-         {"txtPrice", K::Txt, {}},
-         {"imgPriceIcon", K::Img, {}},
-         {"goPointLayout", K::Go, {}},
-         {"UIDailySignPointItem", K::Registered, "UIDailySignPointItem", {}, 0, {}, true},
-         {"imgProgress", K::Img, {}},
-         {"btnClose", K::Btn, {}},
-         {"btnMonthly", K::Btn, {}}});
+    std::vector<eng::WidgetSpec> widgets = DailySignCalendar::Widgets();
+    widgets.insert(widgets.end() - 1, {"btnClose", eng::WidgetKind::Btn, {}});
+    DialogRegistry::Register<UIDailySignDialog, CGameUI>(kResKey, true, std::move(widgets));
 }
 
 void UIDailySignDialog::Awake() {
@@ -92,182 +19,12 @@ void UIDailySignDialog::Awake() {
     if (!link) {
         return;
     }
-    goSignLayout_ = link->Get("goSignLayout");
-    signItem_ = link->Get<UIDailySignItem>("UIDailySignItem");
-    btnSign_ = link->Get<eng::Button>("btnSign");
-    txtSign_ = link->Get<eng::Text>("txtSign");
-    btnDouble_ = link->Get<eng::Button>("btnDouble");
-    txtDouble_ = link->Get<eng::Text>("txtDouble");
-    txtDouble2_ = link->Get<eng::Text>("txtDouble2");
-    txtPrice_ = link->Get<eng::Text>("txtPrice");
-    imgPriceIcon_ = link->Get<eng::Image>("imgPriceIcon");
-    goPointLayout_ = link->Get("goPointLayout");
-    pointItem_ = link->Get<UIDailySignPointItem>("UIDailySignPointItem");
-    imgProgress_ = link->Get<eng::Image>("imgProgress");
+    calendar_.Bind(link);
     link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("btnDouble", [] { DailySignMgr::Instance()->OnBuyDouble(); });
-    link->AddClickEvent("btnSign", [this] { OnClickSign(); });
-    link->AddClickEvent("btnMonthly", [] {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->OpenUI("UIMonthlyPassDialog", nullptr, true);
-        }
-    });
 }
 
-void UIDailySignDialog::OnUIEnable() {
-    CEventManager::RegEventHandler<CEvent::BuyDoubleSuccess>(
-        this, [](const EventSender&, const CEvent::BuyDoubleSuccess&) {
-            UIPopupTips::ShowLocalized("continue_purchase_buy_success");
-        });
-    CEventManager::RegEventHandler<CEvent::DailySignSuccess>(
-        this, [this](const EventSender&, const CEvent::DailySignSuccess& e) {
-            if (e.rewards) {
-                const eng::Vector3 at = transform().position();
-                RewardFlyOut::Play(*e.rewards, {at.x, at.y});
-            }
-        });
-    CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
-        this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd& e) {
-            if (e.update && e.update->Find(kSignVar)) {
-                UpdateUI();
-            }
-        });
-    InitConfig();
-    InitUI();
-    UpdateUI();
-}
+void UIDailySignDialog::OnUIEnable() { calendar_.OnShow(this, &transform()); }
 
-void UIDailySignDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
-
-void UIDailySignDialog::InitConfig() { _config = DailySignMgr::Instance()->GetMonthlyData(); }
-
-void UIDailySignDialog::InitUI() {
-    for (const eng::Ref<UIDailySignPointItem>& cell : _pointList) {
-        if (UIDailySignPointItem* c = cell.get()) {
-            eng::Destroy(&c->GameObject());
-        }
-    }
-    _pointList.clear();
-    // The manager hands out one list that its next call refills: keep a copy.
-    const std::vector<const JCMonthLoginData*> rows = DailySignMgr::Instance()->GetMonthlyPointData();
-    const float n = static_cast<float>(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        UIDailySignPointItem* cell = MakeCell(pointItem_.get(), goPointLayout_.get());
-        if (!cell) {
-            break;
-        }
-        cell->SetConfig(rows[k]);
-        _pointList.emplace_back(cell);
-        const float x = kStripWidth / n * static_cast<float>(k + 1) - kStripHalf;
-        cell->transform().SetLocalPosition(eng::Vector3(x, 0, 0));
-    }
-}
-
-void UIDailySignDialog::UpdateUI() {
-    UpdateSignCells();
-    UpdateDoubleButton();
-    UpdateSignButton();
-    const std::vector<const JCMonthLoginData*> rows = DailySignMgr::Instance()->GetMonthlyPointData();
-    for (size_t i = 0; i < rows.size() && i < _pointList.size(); ++i) {
-        if (UIDailySignPointItem* cell = _pointList[i].get()) {
-            cell->SetConfig(rows[i]);
-        }
-    }
-    UpdateProgress();
-}
-
-void UIDailySignDialog::UpdateSignCells() {
-    _config = DailySignMgr::Instance()->GetMonthlyData();
-    const size_t count = std::max(_signList.size(), _config.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (i < _config.size()) {
-            UIDailySignItem* cell = i < _signList.size() ? _signList[i].get() : nullptr;
-            if (cell) {
-                cell->GameObject().SetActive(true);
-            } else if (i >= _signList.size()) {
-                cell = MakeCell(signItem_.get(), goSignLayout_.get());
-                if (!cell) {
-                    break;
-                }
-                _signList.emplace_back(cell);
-            }
-            if (cell) {
-                cell->SetConfig(_config[i]);
-            }
-        } else if (UIDailySignItem* cell = _signList[i].get()) {
-            cell->GameObject().SetActive(false);
-        }
-    }
-}
-
-void UIDailySignDialog::UpdateDoubleButton() {
-    const bool bought = DailySignMgr::IsDouble();
-    if (eng::Button* b = btnDouble_.get()) {
-        b->SetInteractable(!bought);
-    }
-    SetShown(imgPriceIcon_, !bought);
-    SetShown(txtPrice_, !bought);
-    SetShown(txtDouble_, !bought);
-    SetShown(txtDouble2_, bought);
-    if (bought) {
-        return;
-    }
-    const JCItemData* price = DailySignMgr::Instance()->DoublePrice();
-    // The icon and number are written again only when the price differs from the one shown.
-    const bool shown = price && pricedWith_ && pricedWith_->type == price->type && pricedWith_->id == price->id &&
-                       pricedWith_->number == price->number;
-    if (price && !shown) {
-        pricedWith_ = price->Clone();
-        ImageRefHelperExt::SetSpriteFromReward(imgPriceIcon_.get(), *price, false, 1);
-        if (eng::Text* t = txtPrice_.get()) {
-            t->SetText(std::to_string(price->number));
-        }
-    }
-}
-
-void UIDailySignDialog::UpdateSignButton() {
-    const ESignState s = DailySignMgr::GetSignState(Today());
-    const int32_t r = DailySignMgr::GetRepairCount();
-    const char* label = "monthlogin_9";
-    bool enabled = false;
-    if (s == ESignState::UnSign || (s == ESignState::Sign1 && DailySignMgr::IsDouble())) {
-        label = "monthlogin_5";
-        enabled = true;
-    } else if ((s == ESignState::Sign1 || s == ESignState::Sign2) && r >= 1) {
-        label = "monthlogin_6";
-        enabled = true;
-    }
-    SetLabel(txtSign_, label);
-    if (eng::Button* b = btnSign_.get()) {
-        b->SetInteractable(enabled);
-    }
-}
-
-void UIDailySignDialog::UpdateProgress() {
-    const std::vector<const JCMonthLoginData*> rows = DailySignMgr::Instance()->GetMonthlyPointData();
-    const double signedDays = DailySignMgr::GetSignCount();
-    std::vector<MilestoneStep> steps;
-    steps.reserve(rows.size());
-    for (const JCMonthLoginData* row : rows) {
-        steps.push_back({signedDays, static_cast<double>(row->day)});
-    }
-    if (eng::Image* bar = imgProgress_.get()) {
-        bar->SetFillAmount(MilestoneFill::SignFill(steps));
-    }
-}
-
-void UIDailySignDialog::OnClickSign() {
-    DailySignMgr* mgr = DailySignMgr::Instance();
-    const int32_t t = Today();
-    const ESignState s = DailySignMgr::GetSignState(t);
-    const int32_t r = DailySignMgr::GetRepairCount();
-    if (s == ESignState::UnSign) {
-        mgr->ReqDailySign(0, DailySignMgr::kTypeSign);
-    } else if (s == ESignState::Sign1 && DailySignMgr::IsDouble()) {
-        mgr->ReqDailySign(t, DailySignMgr::kTypeSign);
-    } else if ((s == ESignState::Sign1 || s == ESignState::Sign2) && r > 0) {
-        mgr->OnRepairSign(0, r);
-    }
-}
+void UIDailySignDialog::OnUIDisable() { DailySignCalendar::OnHide(this); }
 
 }  // namespace wendle

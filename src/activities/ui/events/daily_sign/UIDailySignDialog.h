@@ -2,25 +2,13 @@
 // buttons.
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "config/items/JCItemData.gen.h"
+#include "activities/ui/events/daily_sign/DailySignCalendar.h"
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
 
-namespace eng {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-}  // namespace eng
-
 namespace wendle {
-
-struct JCMonthLoginData;
-class UIDailySignItem;
-class UIDailySignPointItem;
 
 /// The hall's daily pop-up sequence opens it by name and waits until `Instance` is null again. It only reads
 /// `DailySignMgr`, sends the player's choices through it and redraws when the variable "sign" changes. Closing
@@ -36,14 +24,14 @@ public:
     void OnUIDisable() override;
 
     /// Redraws the day cells, the double button, the sign button, the cumulative cells and the bar.
-    void UpdateUI();
+    void UpdateUI() { calendar_.UpdateUI(); }
     /// The sign button: signs today, takes today's double, or re-signs every missed day.
-    void OnClickSign();
+    void OnClickSign() { DailySignCalendar::OnClickSign(); }
 
     /// The day cells made so far, in calendar order (`_signList`).
-    [[nodiscard]] const std::vector<eng::Ref<UIDailySignItem>>& SignList() const { return _signList; }
+    [[nodiscard]] const std::vector<eng::Ref<UIDailySignItem>>& SignList() const { return calendar_.SignList(); }
     /// The cumulative cells of this showing (`_pointList`).
-    [[nodiscard]] const std::vector<eng::Ref<UIDailySignPointItem>>& PointList() const { return _pointList; }
+    [[nodiscard]] const std::vector<eng::Ref<UIDailySignPointItem>>& PointList() const { return calendar_.PointList(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -53,31 +41,7 @@ protected:
     void Awake() override;
 
 private:
-    void InitConfig();
-    /// Destroys the cumulative cells and makes one per cumulative row, spread over the strip.
-    void InitUI();
-    void UpdateSignCells();
-    void UpdateDoubleButton();
-    void UpdateSignButton();
-    void UpdateProgress();
-
-    std::vector<const JCMonthLoginData*> _config;            ///< this month's day rows, by `day`
-    std::vector<eng::Ref<UIDailySignItem>> _signList;        ///< `_signList`
-    std::vector<eng::Ref<UIDailySignPointItem>> _pointList;  ///< `_pointList`
-
-    eng::Ref<eng::SceneObject> goSignLayout_;   ///< "goSignLayout"
-    eng::Ref<UIDailySignItem> signItem_;        ///< "UIDailySignItem", the day template
-    eng::Ref<eng::Button> btnSign_;             ///< "btnSign"
-    eng::Ref<eng::Text> txtSign_;               ///< "txtSign"
-    eng::Ref<eng::Button> btnDouble_;           ///< "btnDouble"
-    eng::Ref<eng::Text> txtDouble_;             ///< "txtDouble"
-    eng::Ref<eng::Text> txtDouble2_;            ///< "txtDouble2"
-    eng::Ref<eng::Text> txtPrice_;              ///< "txtPrice"
-    eng::Ref<eng::Image> imgPriceIcon_;         ///< "imgPriceIcon"
-    eng::Ref<eng::SceneObject> goPointLayout_;  ///< "goPointLayout"
-    eng::Ref<UIDailySignPointItem> pointItem_;  ///< "UIDailySignPointItem", the cumulative template
-    eng::Ref<eng::Image> imgProgress_;          ///< "imgProgress"
-    std::optional<JCItemData> pricedWith_;      ///< the price whose icon and number are shown
+    DailySignCalendar calendar_;
 };
 
 }  // namespace wendle
