@@ -5,6 +5,7 @@
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
@@ -82,6 +83,8 @@ void RegisterActivitiesDialogs() {
     UIOnRankActivity::RegisterClass();
     UIOnRankResultList::RegisterClass();
     UIStageScoreList::RegisterClass();
+    // The hero offers: the hero packs page.
+    UIActHeroPacksStore::RegisterClass();
 }
 
 }  // namespace wendle
