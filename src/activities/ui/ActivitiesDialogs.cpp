@@ -6,6 +6,8 @@
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
+#include "activities/ui/heroes/UIHeroPoolShowcase.h"
+#include "activities/ui/heroes/UIHeroPreviewDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
@@ -83,8 +85,10 @@ void RegisterActivitiesDialogs() {
     UIOnRankActivity::RegisterClass();
     UIOnRankResultList::RegisterClass();
     UIStageScoreList::RegisterClass();
-    // The hero offers: the hero packs page.
+    // The hero offers: the hero packs page, the pool showcase and the hero preview.
     UIActHeroPacksStore::RegisterClass();
+    UIHeroPoolShowcase::RegisterClass();
+    UIHeroPreviewDialog::RegisterClass();
 }
 
 }  // namespace wendle
