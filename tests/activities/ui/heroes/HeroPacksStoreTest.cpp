@@ -84,7 +84,6 @@ protected:
         bag->owned[EType::TYPE_CREDIT] = 5000;
         Shops({Row(11301, 113, kHeroA, 300, 240), Row(11302, 113, kHeroB, 300, 0), Row(11401, 114, kHeroA, 500, 400),
                Row(11402, 114, kHeroB, 500, 0), Row(11501, 115, kHeroA, 800, 600), Row(11502, 115, kHeroB, 800, 0)});
-        AddTable<JCNormal>(R"({"normal":{"shopherogiftcost":[{"type":61,"number":1200}]}})");
         StoreMgr::Instance()->SetChoiceHeroID(kHeroA);
     }
     void TearDown() override {
@@ -127,6 +126,7 @@ protected:
     }
 
     UIActHeroPacksStore* Show() {
+        AddTable<JCNormal>(normal);
         SetFunctions({{UIActNewCenter::kClassFL, 0, 1}, {kPage, UIActNewCenter::kClassFL, 1, "UIActHeroPacksStore"}});
         mgr->OpenUI("UIActNewCenter", nullptr, false);
         Until([this] { return Page() != nullptr; });
@@ -174,6 +174,7 @@ protected:
         return UIPopupTips::tips();
     }
 
+    std::string normal = R"({"normal":{"shopherogiftcost":[{"type":61,"number":1200}]}})";  ///< the sale price
     eng::test::ScopedTimeZone tz{"UTC"};
     LocalServerLogin net{h};
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
@@ -273,6 +274,22 @@ TEST_F(HeroPacksStoreTest, ShortOfTheBundlePriceOpensTheRecommendedPurchaseAndSe
     ASSERT_TRUE(rec[0].item.has_value());
     EXPECT_EQ(rec[0].item->number, 1200);
     EXPECT_TRUE(dialogs->Of("open1").empty());
+    h.RunFrames(4);
+    EXPECT_EQ(net.Sent("game.packPurchase"), 0u);
+}
+
+TEST_F(HeroPacksStoreTest, WithoutASalePriceTheBundleStaysHiddenAndSellsNothing) {
+    normal = R"({"normal":{"shopherogiftcost":[]}})";
+    UIActHeroPacksStore* page = Show();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->HasSalePrice());
+    EXPECT_EQ(TextOf("txtOriPrice"), "1600");
+    EXPECT_FALSE(W("btnSale")->ActiveSelf());
+    EXPECT_FALSE(W("txtSalePrice")->ActiveSelf());
+    EXPECT_FALSE(W("imgSaleIcon")->ActiveSelf());
+    page->OnClickSale();
+    EXPECT_TRUE(dialogs->Of("open1").empty());
+    EXPECT_TRUE(dialogs->Of("recommend").empty());
     h.RunFrames(4);
     EXPECT_EQ(net.Sent("game.packPurchase"), 0u);
 }
