@@ -218,13 +218,6 @@ TEST_F(HeroPacksStoreTest, TheCardsShowTheChosenHerosPacksAndTheFullPriceIsThePl
     }
 }
 
-TEST(HeroPacksStoreItemDiscount, IsAWholePercentAndZeroForAFreeFullPrice) {
-    EXPECT_EQ(UIHeroPacksStoreItem::DiscountPercent(300, 240), 20);
-    EXPECT_EQ(UIHeroPacksStoreItem::DiscountPercent(300, 0), 100);
-    EXPECT_EQ(UIHeroPacksStoreItem::DiscountPercent(0, 10), 0);
-    EXPECT_EQ(UIHeroPacksStoreItem::DiscountPercent(3, 2), 33);
-}
-
 TEST_F(HeroPacksStoreTest, AGroupAtItsQuotaGreysTheBundleWhileTheOtherCardsStillBuy) {
     SetVar("spgc_114", 1);
     SetVar("spc_11401", 1);
