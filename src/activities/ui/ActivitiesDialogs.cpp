@@ -8,6 +8,9 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/heroes/UIActHeroPacksStore.h"
+#include "activities/ui/heroes/UIHeroPoolShowcase.h"
+#include "activities/ui/heroes/UIHeroPreviewDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
@@ -89,6 +92,10 @@ void RegisterActivitiesDialogs() {
     UIActDailySign::RegisterClass();
     UIOnlineBombDialog::RegisterClass();
     UIActVIPDaily::RegisterClass();
+    // The hero offers: the hero packs page, the pool showcase and the hero preview.
+    UIActHeroPacksStore::RegisterClass();
+    UIHeroPoolShowcase::RegisterClass();
+    UIHeroPreviewDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,178 @@
+// One hero pack card: its fields, the fill from the goods row and the buy with its confirmation.
+#include "ui/shared/UIHeroPacksStoreItem.h"
+
+#include <string>
+#include <utility>
+
+#include "app/Global.h"
+#include "app/ports/BagMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/items/CItemData.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/StoreMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/UIPropItem.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+namespace {
+
+using T = UIHeroPacksStoreItem;
+
+void RegisterFields(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    table.Register<T>(
+        "UIHeroPacksStoreItem",
+        {MemberComponentRef<eng::Text, &T::_txtLimit>("_txtLimit", "Text"),
+         MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
+         MemberComponentRef<eng::Text, &T::_txtPrice>("_txtPrice", "Text"),
+         MemberComponentRef<eng::Image, &T::_imgIcon>("_imgIcon", "Image"),
+         MemberComponentRef<eng::Text, &T::_txtSellout>("_txtSellout", "Text"),
+         MemberComponentRef<eng::Image, &T::_imgSale>("_imgSale", "Image"),
+         MemberComponentRef<eng::Text, &T::_txtSale>("_txtSale", "Text"), MemberObjectRef<&T::_goContent>("_goContent"),
+         MemberComponentRef<UIPropItem, &T::_rewardItem>("_rewardItem", "UIPropItem"),
+         MemberComponentRef<eng::Button, &T::_btnPay>("_btnPay", "Button")});
+}
+
+const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
+    if (eng::Text* text = t.get()) {
+        text->SetText(s);
+    }
+}
+
+template <class R>
+void Show(const eng::Ref<R>& r, bool on) {
+    if (R* w = r.get()) {
+        w->GameObject().SetActive(on);
+    }
+}
+
+/// The icon of the currency `item` is paid in.
+void ShowIcon(eng::Image* image, JCItemData& item) {
+    if (!image) {
+        return;
+    }
+    if (const std::shared_ptr<CItemData> data = item.GetItemData()) {
+        ImageRefHelperExt::SetSpriteDynamic(image, data->Icon(), data->IconRoot());
+    }
+}
+
+}  // namespace
+
+bool UIHeroPacksStoreItem::Shipped() { return kShipped; }
+
+std::vector<eng::WidgetSpec> UIHeroPacksStoreItem::Widgets(const std::string& root) {
+    return {{root, eng::WidgetKind::Registered, "UIHeroPacksStoreItem"}};
+}
+
+int64_t UIHeroPacksStoreItem::DiscountPercent(int64_t cost, int64_t discount) {
+    return cost == 0 ? 0 : (cost - discount) * 100 / cost;
+}
+
+void UIHeroPacksStoreItem::Awake() {
+    if (UIPropItem* tmpl = _rewardItem.get()) {
+        tmpl->GameObject().SetActive(false);
+    }
+    if (eng::Button* b = _btnPay.get()) {
+        b->onClick.AddListener(eng::Delegate<void()>(this, &UIHeroPacksStoreItem::OnClickPay));
+    }
+}
+
+void UIHeroPacksStoreItem::OnDestroy() { *alive_ = false; }
+
+void UIHeroPacksStoreItem::SetConfig(std::shared_ptr<JCShopData> config) {
+    _config = std::move(config);
+    UpdateUI();
+}
+
+void UIHeroPacksStoreItem::UpdateUI() {
+    if (!_config) {
+        DebugLogger::Log("config is null.");
+        return;
+    }
+    JCShopData& row = *_config;
+    const std::shared_ptr<CJsonVar> var = StoreMgr::Instance()->GetShopVar(row.id);
+    const int32_t bought = var ? var->value : 0;
+    SetText(_txtLimit, Localization::GetText("store_text_6", bought, row.QuotaNumber()));
+    SetText(_txtName, Localization::GetText(row.Title()));
+    SetText(_txtPrice, std::to_string(row.PayPrice()));
+    ShowIcon(_imgIcon.get(), row.cost);
+
+    const int64_t percent = DiscountPercent(row.cost.number, row.discount_price);
+    SetText(_txtSale, "-" + std::to_string(percent) + "%");
+    Show(_imgSale, percent > 0 && row.discount_price > 0);
+
+    Clear();
+    UIPropItem* tmpl = _rewardItem.get();
+    eng::SceneObject* content = _goContent.get();
+    for (JCItemData& reward : row.rewards) {
+        if (!tmpl || !content) {
+            break;
+        }
+        UIPropItem* copy = eng::Instantiate(*tmpl, &content->transform());
+        if (!copy) {
+            break;
+        }
+        copy->GameObject().SetActive(true);
+        copy->Show(reward);
+        copy->SetDescEnable(true);
+        _rewardList.emplace_back(copy);
+    }
+
+    const bool canBuy = bought < row.QuotaNumber();
+    if (eng::Button* b = _btnPay.get()) {
+        b->SetInteractable(canBuy);
+    }
+    Show(_txtPrice, canBuy);
+    Show(_imgIcon, canBuy);
+    Show(_txtSellout, !canBuy);
+}
+
+void UIHeroPacksStoreItem::Clear() {
+    for (const eng::Ref<UIPropItem>& item : _rewardList) {
+        if (UIPropItem* p = item.get()) {
+            eng::Destroy(&p->GameObject());
+        }
+    }
+    _rewardList.clear();
+}
+
+void UIHeroPacksStoreItem::OnClickPay() {
+    if (!_config) {
+        return;
+    }
+    JCShopData& row = *_config;
+    JCItemData need = row.cost;
+    need.number = row.PayPrice();
+    if (!BagMgrPort::Current()->CheckResEnough(&need)) {
+        Global::ShowPayRec(&need, false, nullptr);
+        return;
+    }
+    const int32_t goodsId = row.id;
+    std::weak_ptr<bool> alive = alive_;
+    DialogsPort::Current()->Open1(
+        Localization::GetText("limit_purchase_tip4"),
+        Localization::GetText("limit_purchase_tip12", row.PayPrice(), need.Name(), Localization::GetText(row.Title())),
+        Localization::GetText("btn_ok"), [goodsId, alive](int32_t button) {
+            if (button == DialogsPort::Button1 && !alive.expired() && *alive.lock()) {
+                StoreMgr::Instance()->ReqShopPurchase(goodsId, EStoreBuyType::Unknown, 1);
+            }
+        });
+}
+
+}  // namespace wendle
