@@ -2,8 +2,11 @@
 #include "battle/campaign/ui/map/UICampaignStageItem.h"
 
 #include "battle/campaign/CampaignData.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFields.h"
@@ -58,6 +61,35 @@ void UICampaignStageItem::Show(int32_t stageIndex, const std::shared_ptr<Campaig
     }
     widget_show::SetShown(_txtTip.get(), cur < stageIndex);
     widget_show::SetShown(_txtName.get(), cur >= stageIndex);
+}
+
+void UICampaignStageItem::ShowStrip(std::vector<eng::Ref<UICampaignStageItem>>& items, eng::SceneObject* temp,
+                                    eng::SceneObject* content, int32_t maxStage,
+                                    const std::shared_ptr<CampaignData>& campaignData) {
+    for (const eng::Ref<UICampaignStageItem>& item : items) {
+        widget_show::SetShown(item.get(), false);
+    }
+    for (int32_t i = 0; i < maxStage; ++i) {
+        const auto at = static_cast<size_t>(i);
+        UICampaignStageItem* item = at < items.size() ? items[at].get() : nullptr;
+        if (!item && temp && content) {
+            eng::SceneObject* made = eng::Instantiate(*temp, &content->transform());
+            item = made ? made->GetComponent<UICampaignStageItem>() : nullptr;
+            if (!item) {
+                return;  // a template without the stage item: no item can be made
+            }
+            items.resize(at);
+            items.emplace_back(item);
+        }
+        if (!item) {
+            return;
+        }
+        widget_show::SetShown(item, true);
+        item->Show(i, campaignData);
+    }
+    if (content) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(widget_show::Rect(content->parent()));
+    }
 }
 
 }  // namespace wendle

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
 class Image;
+class SceneObject;
 class Text;
 class Toggle;
 }  // namespace eng
@@ -25,6 +27,11 @@ public:
 
     /// Shows stage `stageIndex` (0-based) of `campaignData`.
     void Show(int32_t stageIndex, const std::shared_ptr<CampaignData>& campaignData);
+    /// Shows one item per stage of `campaignData` (`maxStage` of them) under `content`: the kept `items` first,
+    /// then copies of `temp`, which are kept; the rest are hidden. A template without the item makes none.
+    static void ShowStrip(std::vector<eng::Ref<UICampaignStageItem>>& items, eng::SceneObject* temp,
+                          eng::SceneObject* content, int32_t maxStage,
+                          const std::shared_ptr<CampaignData>& campaignData);
     /// The bar's fill of stage `stageIndex` while stage `cur` (1-based) runs at `process` percent.
     [[nodiscard]] static float Fill(int32_t stageIndex, int32_t cur, int32_t process);
 

@@ -9,10 +9,8 @@
 #include "battle/campaign/ui/info/UICampaignScoreCom.h"
 #include "battle/campaign/ui/map/UICampaignStageItem.h"
 #include "engine/core/Delegate.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/shared/WidgetShow.h"
@@ -69,30 +67,7 @@ void UICampaignBotLeft::ShowContent() {
 }
 
 void UICampaignBotLeft::InitStageProcess() {
-    for (const eng::Ref<UICampaignStageItem>& item : _listItem) {
-        widget_show::SetShown(item.get(), false);
-    }
-    for (int32_t i = 0; i < _maxStage; ++i) {
-        const auto at = static_cast<size_t>(i);
-        UICampaignStageItem* item = at < _listItem.size() ? _listItem[at].get() : nullptr;
-        if (!item && _goStegeTemp && _goStegeContent) {
-            eng::SceneObject* made = eng::Instantiate(*_goStegeTemp, &_goStegeContent->transform());
-            item = made ? made->GetComponent<UICampaignStageItem>() : nullptr;
-            if (!item) {
-                return;  // a template without the stage item: no row can be made
-            }
-            _listItem.resize(at);
-            _listItem.emplace_back(item);
-        }
-        if (!item) {
-            return;
-        }
-        widget_show::SetShown(item, true);
-        item->Show(i, _campaignData);
-    }
-    if (eng::SceneObject* content = _goStegeContent.get()) {
-        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(widget_show::Rect(content->parent()));
-    }
+    UICampaignStageItem::ShowStrip(_listItem, _goStegeTemp.get(), _goStegeContent.get(), _maxStage, _campaignData);
 }
 
 void UICampaignBotLeft::OnClickDesc() {}
