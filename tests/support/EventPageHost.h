@@ -28,9 +28,9 @@ public:
         std::string type;
     };
 
-    /// Builds the host under a canvas of its own in the open scene (which owns both) with every page active, as a
-    /// dialog's layout wakes them.
-    explicit EventPageHost(std::vector<Page> pages) : pages_(std::move(pages)) {
+    /// Builds the host under a canvas of its own in the open scene (which owns both). With `shown` every page is
+    /// active, as a dialog's layout wakes them; without it every page starts hidden, as behind an unselected tab.
+    explicit EventPageHost(std::vector<Page> pages, bool shown = true) : pages_(std::move(pages)) {
         canvas_ = eng::SceneObject::Create("EventPageCanvas");
         canvas_->AddComponent<eng::Canvas>();
         canvas_->AddComponent<eng::GraphicRaycaster>();
@@ -38,8 +38,15 @@ public:
         for (const Page& p : pages_) {
             widgets.push_back({p.node, eng::WidgetKind::Registered, p.type});
         }
-        root_ = eng::LayoutBuilder::Build(eng::SynthesizeLayout("EventPageHost", widgets, UILink::SynthesisOptions()),
-                                          canvas_, &problems);
+        eng::LayoutNode tree = eng::SynthesizeLayout("EventPageHost", widgets, UILink::SynthesisOptions());
+        if (!shown) {
+            for (eng::LayoutNode& child : tree.children) {
+                for (const Page& p : pages_) {
+                    child.active = child.active && child.name != p.node;
+                }
+            }
+        }
+        root_ = eng::LayoutBuilder::Build(tree, canvas_, &problems);
         EXPECT_NE(root_, nullptr);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
