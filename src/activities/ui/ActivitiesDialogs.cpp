@@ -7,6 +7,10 @@
 #include "activities/ui/daily/UIActDailySign.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
+#include "activities/ui/events/common/UICommonStore.h"
+#include "activities/ui/events/common/UICommonStoreCoin.h"
+#include "activities/ui/events/common/UICommonStoreCoinItem.h"
+#include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
@@ -96,6 +100,11 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
+    // The event store pages and their rows (the world map's store page and shop rows too, through the store port).
+    UICommonStore::RegisterClass();
+    UICommonStoreItem::RegisterClass();
+    UICommonStoreCoin::RegisterClass();
+    UICommonStoreCoinItem::RegisterClass();
 }
 
 }  // namespace wendle
