@@ -8,6 +8,10 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/new_year/UINewYearDraw.h"
+#include "activities/ui/events/new_year/UINewYearFight.h"
+#include "activities/ui/events/new_year/UINewYearSign.h"
+#include "activities/ui/events/new_year/UINewYearStore.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -96,6 +100,11 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
+    // The new-year dialogs: sign-in, draw, fight and store.
+    UINewYearSign::RegisterClass();
+    UINewYearDraw::RegisterClass();
+    UINewYearFight::RegisterClass();
+    UINewYearStore::RegisterClass();
 }
 
 }  // namespace wendle
