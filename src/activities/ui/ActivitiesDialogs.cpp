@@ -8,6 +8,7 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearSign.h"
@@ -100,7 +101,8 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
-    // The new-year dialogs: sign-in, draw, fight and store.
+    // The labour-day event: the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    UILaborDayRankDialog::RegisterClass();
     UINewYearSign::RegisterClass();
     UINewYearDraw::RegisterClass();
     UINewYearFight::RegisterClass();
