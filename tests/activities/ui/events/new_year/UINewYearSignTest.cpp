@@ -12,12 +12,16 @@
 #include "activities/NewYearMgr.h"
 #include "activities/ui/events/new_year/NewYearSignFixture.h"
 #include "config/items/JCItemData.gen.h"
+#include "engine/app/Files.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "hall/UIMainPropMoveAnimation.h"
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace wendle::test::new_year {
 namespace {
@@ -270,6 +274,32 @@ TEST_F(NewYearSignTest, ACalendarTheTableLacksClosesTheDialogAtOnce) {
     EXPECT_EQ(Open(), nullptr);
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_FALSE(Dialog()->IsShow());
+}
+
+TEST_F(NewYearSignTest, OnItsAuthoredLayoutTheSevenCellsUnderTheLayoutShowTheWeek) {
+    const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/activities/UINewYearSign.json");
+    ASSERT_TRUE(bytes);
+    auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+    ASSERT_TRUE(package->Add("ui", std::string(UINewYearSign::kResKey) + ".layout", std::string(*bytes)));
+    eng::AssetSystem::Get().AddPackage(std::move(package));
+    ASSERT_TRUE(eng::AssetSystem::Get().SetDefaultPackage("DefaultPackage"));
+    UseCalendar(14);
+    Utility::SetServerTime(Noon(10));
+    Sign(Days({8}));
+    eng::test::LogCapture log;
+    ASSERT_NE(Open(), nullptr);
+    for (const auto& [type, text] : log.Messages()) {
+        EXPECT_EQ(text.find("Day1"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(Dialog()->GameObject().FindChild("imgBg")) << "the authored layout, not a synthesised one";
+    EXPECT_EQ(ShownDays(*this), Range(8, 14));
+    EXPECT_EQ(CellAt(1)->_txtClaim->text(), "T:newyear_login_5");
+    EXPECT_EQ(CellAt(2)->_txtClaim->text(), "T:newyear_login_6");
+    EXPECT_EQ(CellAt(3)->_txtClaim->text(), "T:newyear_login_4");
+    EXPECT_TRUE(On(CellAt(3)->_btnSign.get()));
+    EXPECT_EQ(CellAt(4)->_txtClaim->text(), "T:newyear_login_7");
+    EXPECT_TRUE(On(W("btnLeft")));
+    EXPECT_FALSE(On(W("btnRight")));
 }
 
 }  // namespace
