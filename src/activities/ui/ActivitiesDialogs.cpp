@@ -12,6 +12,11 @@
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
 #include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
+#include "activities/ui/events/new_year/UINewYearDraw.h"
+#include "activities/ui/events/new_year/UINewYearFight.h"
+#include "activities/ui/events/new_year/UINewYearSign.h"
+#include "activities/ui/events/new_year/UINewYearStore.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -105,6 +110,12 @@ void RegisterActivitiesDialogs() {
     UICommonStoreItem::RegisterClass();
     UICommonStoreCoin::RegisterClass();
     UICommonStoreCoinItem::RegisterClass();
+    // The labour-day event: the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    UILaborDayRankDialog::RegisterClass();
+    UINewYearSign::RegisterClass();
+    UINewYearDraw::RegisterClass();
+    UINewYearFight::RegisterClass();
+    UINewYearStore::RegisterClass();
 }
 
 }  // namespace wendle
