@@ -5,6 +5,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/ChargeMgr.h"
+#include "activities/CollectSymbolMgr.h"
 #include "activities/DailySignMgr.h"
 #include "activities/LotteryMgr.h"
 #include "activities/MonthlyMgr.h"
@@ -178,6 +179,8 @@ constexpr Wiring::Row kRows[] = {
     {"UINewBPCampaignMgr", &UINewBPCampaignMgr::InstallPort, nullptr},
     // The hall's state entry and the new-year red-dot pass recount the year-beast event's red dots.
     {"NianMgr", &NianMgr::InstallPort, nullptr},
+    // The new-year red-dot pass and the battle screen's hint reach the collect-symbol event.
+    {"CollectSymbolMgr", &CollectSymbolMgr::InstallPort, nullptr},
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},

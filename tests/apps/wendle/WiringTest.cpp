@@ -14,6 +14,7 @@
 #include "app/ports/BattlePlayerListMgrPort.h"
 #include "app/ports/BattleWorldPort.h"
 #include "app/ports/ChargeMgrPort.h"
+#include "app/ports/CollectSymbolMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/FirstPayDialogPort.h"
@@ -131,6 +132,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
         {"UINewBPCampaignMgr", &Filled<PassGatePort>},
         {"NianMgr", &Filled<NianMgrPort>},
+        {"CollectSymbolMgr", &Filled<CollectSymbolMgrPort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"UIAlliance", &Filled<AllianceDialogPort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
