@@ -8,7 +8,9 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
+#include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -98,8 +100,10 @@ void RegisterActivitiesDialogs() {
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
 
-    // The year beast: the shooting game.
+    // The year beast: the shooting game, the team invitations and the tasks.
     UINianShootDiglog::RegisterClass();
+    UINianInvitationDiglog::RegisterClass();
+    UINianTaskDiglog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -48,12 +48,14 @@ inline constexpr const char* kRow = R"({"nian_beast_levelup":{"1":{"id":1,"bulle
 /// Two ordinary tasks and two score stages (150 and 300) of the event's group.
 inline constexpr const char* kQuests =
     R"({"quest":{)"
-    R"("2030401":{"id":2030401,"groupId":20304,"progress":5,"extraData":{"index":"1","titleKey":"t_a"}},)"
-    R"("2030402":{"id":2030402,"groupId":20304,"progress":5,"extraData":{"index":"2","titleKey":"t_b"}},)"
+    R"("2030401":{"id":2030401,"groupId":20304,"progress":5,"awards":[{"type":60,"id":0,"number":1}],)"
+    R"("extraData":{"index":"1","titleKey":"t_a","contentKey":"c_a","iconName":"i_a"}},)"
+    R"("2030402":{"id":2030402,"groupId":20304,"progress":5,"awards":[{"type":60,"id":0,"number":2}],)"
+    R"("extraData":{"index":"2","titleKey":"t_b","contentKey":"c_b","iconName":"i_b"}},)"
     R"("2030451":{"id":2030451,"groupId":20304,"progress":150,"extraData":{"index":"101","titleKey":"s_a"}},)"
     R"("2030452":{"id":2030452,"groupId":20304,"progress":300,"extraData":{"index":"102","titleKey":"s_b"}}}})";
 
-/// The year-beast tests run against "nian-shoot.json": player 10001 with 20 ammunition items, score 150, no round.
+/// The year-beast tests run against "nian-event.json": player 10001 with 20 ammunition items, score 150, no round.
 class NianTest : public ActivitiesUiTest {
 protected:
     static constexpr int32_t kAmmo = 32209;
@@ -66,7 +68,7 @@ protected:
         ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"nianBeastWeapon":[100,500,1000]}})"));
         NianMgr::InstallPort();
         (void)NianMgr::Instance();  // takes the row now and the login's variable and tasks later
-        ASSERT_TRUE(net.Start("nian-shoot.json"));
+        ASSERT_TRUE(net.Start("nian-event.json"));
         ASSERT_TRUE(net.LogIn());
         ASSERT_TRUE(Settled("game.getYearBeastTeamList"));
         TaskMgr::Instance()->InitConfig();  // the event's tasks from the login's quests
