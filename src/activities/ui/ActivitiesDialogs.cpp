@@ -17,6 +17,9 @@
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
+#include "activities/ui/events/nian/UINianInvitationDiglog.h"
+#include "activities/ui/events/nian/UINianShootDiglog.h"
+#include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -116,6 +119,11 @@ void RegisterActivitiesDialogs() {
     UINewYearDraw::RegisterClass();
     UINewYearFight::RegisterClass();
     UINewYearStore::RegisterClass();
+
+    // The year beast: the shooting game, the team invitations and the tasks.
+    UINianShootDiglog::RegisterClass();
+    UINianInvitationDiglog::RegisterClass();
+    UINianTaskDiglog::RegisterClass();
 }
 
 }  // namespace wendle
