@@ -8,6 +8,8 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/returning/UIReturning.h"
+#include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -96,6 +98,9 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
+    // The returning player's event dialog and its welcome pop-up.
+    UIReturning::RegisterClass();
+    UIReturningPopUp::RegisterClass();
 }
 
 }  // namespace wendle
