@@ -13,6 +13,7 @@
 #include "activities/OnRankMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
+#include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/offers/UIFirstPayDialog.h"
 #include "activities/UIBaseBattlePassMgr.h"
 #include "alliance/AllianceMgr.h"
@@ -173,6 +174,8 @@ constexpr Wiring::Row kRows[] = {
     {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
     // The payment manager's credit notice and the free-VIP pop-up refresh or open the first-purchase offer.
     {"UIFirstPayDialog", &UIFirstPayDialog::InstallPort, nullptr},
+    // The returning-player manager opens the welcome pop-up when the event's function unlocks.
+    {"UIReturningPopUp", &UIReturningPopUp::InstallPort, nullptr},
     // The player model's red dots ask the passes' claimable rewards.
     {"UIBaseBattlePassMgr", &UIBaseBattlePassMgr::InstallPort, nullptr},
     // After it: the campaign pass's levels and red dot join the pass answers the player model and campaigns ask.

@@ -20,6 +20,8 @@
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
+#include "activities/ui/events/returning/UIReturning.h"
+#include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -124,6 +126,9 @@ void RegisterActivitiesDialogs() {
     UINianShootDiglog::RegisterClass();
     UINianInvitationDiglog::RegisterClass();
     UINianTaskDiglog::RegisterClass();
+    // The returning player's event dialog and its welcome pop-up.
+    UIReturning::RegisterClass();
+    UIReturningPopUp::RegisterClass();
 }
 
 }  // namespace wendle

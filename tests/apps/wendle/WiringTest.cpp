@@ -129,6 +129,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
         {"UIFirstPayDialog", &Filled<FirstPayDialogPort>},
+        {"UIReturningPopUp", &Filled<ReturningPopUpPort>},
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
         {"UINewBPCampaignMgr", &Filled<PassGatePort>},
         {"NianMgr", &Filled<NianMgrPort>},
