@@ -25,6 +25,7 @@
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
+#include "activities/ui/heroes/UILimitLotteryHeroDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
@@ -129,6 +130,8 @@ void RegisterActivitiesDialogs() {
     // The returning player's event dialog and its welcome pop-up.
     UIReturning::RegisterClass();
     UIReturningPopUp::RegisterClass();
+    // The limited hero lottery.
+    UILimitLotteryHeroDialog::RegisterClass();
 }
 
 }  // namespace wendle
