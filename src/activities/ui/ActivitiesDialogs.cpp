@@ -8,6 +8,7 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
@@ -101,7 +102,8 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
-    // The labour-day event: the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    // The labour-day event: the dialog and the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    UILaborDayDialog::RegisterClass();
     UILaborDayRankDialog::RegisterClass();
     UINewYearSign::RegisterClass();
     UINewYearDraw::RegisterClass();
