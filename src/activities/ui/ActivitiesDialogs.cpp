@@ -12,6 +12,7 @@
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
 #include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
@@ -117,6 +118,8 @@ void RegisterActivitiesDialogs() {
     UICommonStoreCoin::RegisterClass();
     UICommonStoreCoinItem::RegisterClass();
     // The labour-day event: the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    // The labour-day event: the dialog and the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    UILaborDayDialog::RegisterClass();
     UILaborDayRankDialog::RegisterClass();
     UINewYearSign::RegisterClass();
     UINewYearDraw::RegisterClass();

@@ -1,0 +1,226 @@
+// The labour-day dialog opened by name over recording pages: the seven tabs with labels, badges and colours, the
+// configs each page gets in order on every showing, hiding and showing again, the rank button, and the countdown
+// that asks for the configs again and closes at the event's end.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/common/UICommonDailyTask.h"
+#include "activities/ui/events/common/UICommonRoundTask.h"
+#include "activities/ui/events/labour_day/UILaborDayDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
+#include "app/ports/CommonEventPagePorts.h"
+#include "app/ports/CommonStorePort.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/shared/RedDotCom.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+using Log = std::shared_ptr<std::vector<std::string>>;
+
+/// Stand-ins for the shared pages: each notes its calls in one log.
+class RecordingRank final : public eng::Component, public CommonRankPage {
+public:
+    void SetRankType(int32_t rankType, int32_t battleType) override {
+        log->push_back("rank " + std::to_string(rankType) + " " + std::to_string(battleType));
+    }
+    void SetSelfScore(bool selfScore, int32_t scoreId) override {
+        log->push_back("self " + std::to_string(selfScore) + " " + std::to_string(scoreId));
+    }
+    void SetRewardClick(std::function<void()> onRewardClick) override {
+        click = std::move(onRewardClick);
+        log->push_back("click");
+    }
+    Log log;
+    std::function<void()> click;
+};
+class RecordingFight final : public eng::Component, public CommonFightPage {
+public:
+    void SetConfig(const JCActivityData* config, bool limit) override {
+        log->push_back("fight " + std::to_string(config ? config->id : -1) + " " + std::to_string(limit));
+    }
+    Log log;
+};
+class RecordingStore final : public eng::Component, public CommonStorePage {
+public:
+    void SetConfig(const JCActivityData* config1, const JCActivityData* config2) override {
+        log->push_back("store " + std::to_string(config1 ? config1->id : -1) + " " +
+                       std::to_string(config2 ? config2->id : -1));
+    }
+    Log log;
+};
+class RecordingCoin final : public eng::Component, public CommonCoinStorePage {
+public:
+    void SetConfig(std::shared_ptr<std::vector<std::shared_ptr<JCShopData>>> configs) override {
+        log->push_back(std::string("coin ") + (configs ? "rows" : "null"));
+    }
+    Log log;
+};
+
+class LaborDayDialogTest : public ActivitiesUiTest, public CEventOwner {
+protected:
+    void SetUp() override {
+        CEventManager::RegEventHandler<CEvent::ReqActivityConfig>(
+            this, [this](const EventSender&, const CEvent::ReqActivityConfig&) { ++configAsks; });
+    }
+    void TearDown() override { CEventManager::UnregEventHandler(this); }
+
+    /// A sub-activity `type` of the event, `left` seconds from its end.
+    static JCActivityData Sub(int32_t id, int32_t type, int64_t left = 7200) {
+        JCActivityData c = Config(id, type, 120);
+        c.extraData->type = "3310";
+        c.startTime = kNow + left - 7200;
+        return c;
+    }
+    static std::vector<JCActivityData> Event(int64_t left = 7200) {
+        return {Sub(3311, 20038, left), Sub(3312, 20039, left), Sub(3313, 20044, left),
+                Sub(3314, 20047, left), Sub(3315, 20048, left), Sub(3316, 20049, left)};
+    }
+
+    /// Opens the dialog by name with the recording pages on its page nodes from its creation, then closes and
+    /// opens it again so that the log holds the calls of one showing.
+    UILaborDayDialog* Open() {
+        mgr->OpenUI("UILaborDayDialog", nullptr, false);
+        h.RunUntil(
+            [this] {
+                UILaborDayDialog* d = Dialog();
+                if (d && !rank) {
+                    rank = Put<RecordingRank>(d, "UICommonRank");
+                    Put<RecordingFight>(d, "UICommonFight");
+                    Put<RecordingStore>(d, "UICommonStore");
+                    Put<RecordingCoin>(d, "UICommonStoreCoin");
+                }
+                return d != nullptr;
+            },
+            10);
+        Run(0.1);
+        return Dialog();
+    }
+    UILaborDayDialog* Reopen() {
+        log->clear();
+        mgr->OpenUI("UILaborDayDialog", nullptr, false);
+        Until([this] { return Dialog() && Dialog()->IsShow(); }, 10);
+        return Dialog() && Dialog()->IsShow() ? Dialog() : nullptr;
+    }
+    template <class P>
+    P* Put(UILaborDayDialog* d, const char* node) {
+        eng::SceneObject* o = d->GameObject().GetComponent<UILink>()->Get(node);
+        P* page = o->AddComponent<P>();
+        page->log = log;
+        return page;
+    }
+    UILaborDayDialog* Dialog() { return dynamic_cast<UILaborDayDialog*>(mgr->Get("UILaborDayDialog")); }
+    std::string TabText(size_t i) {
+        eng::SceneObject* o = Dialog()->Strip().Part(i, "txtTab");
+        return o ? o->GetComponent<eng::Text>()->text() : "";
+    }
+    static bool On(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
+
+    Log log = std::make_shared<std::vector<std::string>>();
+    RecordingRank* rank = nullptr;
+    int configAsks = 0;
+};
+
+TEST_F(LaborDayDialogTest, SevenTabsWithLabelsAndBadgesAndThePagesGetTheirConfigsInOrder) {
+    SetConfigs(Event());
+    ASSERT_NE(Open(), nullptr);
+    Dialog()->Close();
+    h.Frame();
+    ASSERT_NE(Reopen(), nullptr);
+    EXPECT_EQ(*log, (std::vector<std::string>{"rank 22 20044", "self 1 20044", "click", "fight 3313 1",
+                                              "store 3315 3314", "coin rows"}));
+    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonDailyTask>("UICommonDailyTask")->TaskType(),
+              20038);
+    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonRoundTask>("UICommonRoundTask")->TaskType(),
+              20039);
+
+    ASSERT_EQ(Dialog()->Tabs().size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TabText(i), "T:labour_desc0" + std::to_string(i + 2));
+        const RedDotCom* dot = Dialog()->Strip().Part(i, "RedDot")->GetComponent<RedDotCom>();
+        EXPECT_EQ(dot->ID, 10076);
+        EXPECT_EQ(dot->RedDotKey, "labor_day_tab_" + std::to_string(i));
+        EXPECT_EQ(Dialog()->Tabs()[i]->interactable(), i != 0) << "the selected tab is not pressable";
+        EXPECT_EQ(On(Dialog()->Strip().Part(i, "imgTab")), i == 0);
+        EXPECT_EQ(On(Dialog()->Pages()[i].get()), i == 0);
+    }
+    const eng::Color sel = Dialog()->Strip().Part(0, "txtTab")->GetComponent<eng::Text>()->color();
+    const eng::Color other = Dialog()->Strip().Part(1, "txtTab")->GetComponent<eng::Text>()->color();
+    EXPECT_NEAR(sel.r, 248 / 255.0F, 1e-5);
+    EXPECT_NEAR(sel.b, 235 / 255.0F, 1e-5);
+    EXPECT_NEAR(other.g, 120 / 255.0F, 1e-5);
+    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<eng::Text>("txtTimer")->text(),
+              "T:remain_time" + Utility::ToDHM(7200));
+}
+
+TEST_F(LaborDayDialogTest, HidingAndShowingKeepsSevenTabsAndTheTabSelectedBefore) {
+    SetConfigs(Event());
+    ASSERT_NE(Open(), nullptr);
+    Dialog()->Tabs()[3]->onClick.Invoke();
+    EXPECT_EQ(Dialog()->IndexClicking(), 3);
+    EXPECT_TRUE(On(Dialog()->Pages()[3].get()));
+    EXPECT_FALSE(On(Dialog()->Pages()[0].get()));
+    ASSERT_TRUE(ui.Click("UILaborDayDialog/btnClose"));
+    h.Frame();
+    EXPECT_FALSE(Dialog()->IsShow());
+    EXPECT_TRUE(Dialog()->Tabs().empty()) << "the tab copies go with the hiding";
+
+    ASSERT_NE(Reopen(), nullptr);
+    h.Frame();
+    EXPECT_EQ(Dialog()->Tabs().size(), 7u);
+    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get("goTab")->transform().ChildCount(), 7u)
+        << "seven, not fourteen";
+    EXPECT_EQ(Dialog()->IndexClicking(), 3);
+    EXPECT_FALSE(Dialog()->Tabs()[3]->interactable());
+    EXPECT_TRUE(On(Dialog()->Pages()[3].get()));
+}
+
+TEST_F(LaborDayDialogTest, TheRankPagesRewardButtonOpensTheRanking) {
+    SetConfigs(Event());
+    ASSERT_NE(Open(), nullptr);
+    Dialog()->Close();
+    h.Frame();
+    ASSERT_NE(Reopen(), nullptr);
+    ASSERT_TRUE(rank->click);
+    rank->click();
+    EXPECT_TRUE(Until([this] { return mgr->Get("UILaborDayRankDialog") != nullptr; }));
+}
+
+TEST_F(LaborDayDialogTest, AnEventAlreadyOverAsksForTheConfigsAndClosesOnTheFirstTick) {
+    SetConfigs(Event(0));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(Dialog()->IsShow());
+    EXPECT_EQ(configAsks, 1);
+
+    // Without the event's config the dialog closes at its first tick without asking; the pages get null configs.
+    configAsks = 0;
+    JCActivityData other = Sub(3330, 20042);
+    other.extraData->type = "3401";
+    SetConfigs({other});
+    log->clear();
+    mgr->OpenUI("UILaborDayDialog", nullptr, false);
+    Run(0.1);
+    EXPECT_FALSE(Dialog()->IsShow());
+    EXPECT_EQ(configAsks, 0);
+    EXPECT_EQ(*log, (std::vector<std::string>{"rank 22 20044", "self 1 20044", "click", "fight -1 1", "store -1 -1",
+                                              "coin null"}));
+}
+
+}  // namespace
+}  // namespace wendle::test
