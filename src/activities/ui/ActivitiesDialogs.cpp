@@ -23,6 +23,8 @@
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "activities/ui/events/returning/UIReturning.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
+#include "activities/ui/events/world_rank/UISlgOnRankRewardList.h"
+#include "activities/ui/events/world_rank/UISlgScoreList.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -135,6 +137,10 @@ void RegisterActivitiesDialogs() {
     UIReturningPopUp::RegisterClass();
     // The limited hero lottery.
     UILimitLotteryHeroDialog::RegisterClass();
+
+    // The world-map ranking event: its reward list and score rules.
+    UISlgOnRankRewardList::RegisterClass();
+    UISlgScoreList::RegisterClass();
 }
 
 }  // namespace wendle
