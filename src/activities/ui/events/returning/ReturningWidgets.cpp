@@ -41,6 +41,19 @@ void TaskPage(std::vector<eng::WidgetSpec>& w) {
     w.push_back({p + "/goTaskRow", K::Registered, "UICommonDailyTaskItem", {}, 0, {}, true});
 }
 
+void ShopPage(std::vector<eng::WidgetSpec>& w) {
+    const std::string p = "UIDiscountShop";
+    const std::string row = p + "/goShopRow";
+    eng::WidgetSpec page{p, K::Registered, "UIRTDiscountShop"};
+    page.values = {{"_storeItem", eng::LayoutValue::String(row)}};
+    w.push_back(std::move(page));
+    eng::WidgetSpec item{row, K::Registered, "UIRTDiscountShopItem", {"GrayGraphics"}, 0, {}, true};
+    item.values = {{"_btnBuy", eng::LayoutValue::String(row + "/btnBuy")}};
+    w.push_back(std::move(item));
+    w.push_back({row + "/btnBuy", K::Btn, {}, {"GrayGraphics"}});
+    w.push_back({row + "/btnBuy/txtName", K::Txt, {}});
+}
+
 }  // namespace
 
 std::vector<eng::WidgetSpec> Widgets() {
@@ -54,6 +67,7 @@ std::vector<eng::WidgetSpec> Widgets() {
                                       {"UIBuffAdd", K::Registered, "UIRTBuffAdd"}};
     SignPage(w);
     TaskPage(w);
+    ShopPage(w);
     return w;
 }
 
