@@ -8,6 +8,7 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -96,6 +97,8 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
+    // The purple wish event.
+    UIPurpleWishDialog::RegisterClass();
 }
 
 }  // namespace wendle
