@@ -7,6 +7,8 @@
 #include "activities/ui/daily/UIActDailySign.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
+#include "activities/ui/events/christmas/UIChristmasDialog.h"
+#include "activities/ui/events/christmas/UIChristmasRankDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
@@ -97,7 +99,9 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
-    // The purple wish event.
+    // The Christmas event and the purple wish event.
+    UIChristmasDialog::RegisterClass();
+    UIChristmasRankDialog::RegisterClass();
     UIPurpleWishDialog::RegisterClass();
 }
 
