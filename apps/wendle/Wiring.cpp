@@ -5,6 +5,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/ChargeMgr.h"
+#include "activities/CollectSymbolMgr.h"
 #include "activities/DailySignMgr.h"
 #include "activities/LotteryMgr.h"
 #include "activities/MonthlyMgr.h"
@@ -12,6 +13,7 @@
 #include "activities/OnRankMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
+#include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/offers/UIFirstPayDialog.h"
 #include "activities/UIBaseBattlePassMgr.h"
 #include "alliance/AllianceMgr.h"
@@ -172,12 +174,16 @@ constexpr Wiring::Row kRows[] = {
     {"ChargeMgr", &ChargeMgr::InstallPort, &ChargeMgr::PlugInto},
     // The payment manager's credit notice and the free-VIP pop-up refresh or open the first-purchase offer.
     {"UIFirstPayDialog", &UIFirstPayDialog::InstallPort, nullptr},
+    // The returning-player manager opens the welcome pop-up when the event's function unlocks.
+    {"UIReturningPopUp", &UIReturningPopUp::InstallPort, nullptr},
     // The player model's red dots ask the passes' claimable rewards.
     {"UIBaseBattlePassMgr", &UIBaseBattlePassMgr::InstallPort, nullptr},
     // After it: the campaign pass's levels and red dot join the pass answers the player model and campaigns ask.
     {"UINewBPCampaignMgr", &UINewBPCampaignMgr::InstallPort, nullptr},
     // The hall's state entry and the new-year red-dot pass recount the year-beast event's red dots.
     {"NianMgr", &NianMgr::InstallPort, nullptr},
+    // The new-year red-dot pass and the battle screen's hint reach the collect-symbol event.
+    {"CollectSymbolMgr", &CollectSymbolMgr::InstallPort, nullptr},
 
     // The alliance. Base, guide, world-map and activity code ask the own alliance through its port.
     {"AllianceMgr", &AllianceMgr::InstallPort, &AllianceMgr::PlugInto},

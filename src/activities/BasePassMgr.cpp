@@ -98,10 +98,21 @@ void BasePassMgr::UpdateData() {
         return;
     }
     const std::shared_ptr<CJsonVar> var = PassVarOf(_curGroup);
-    if (!var || timeVar->Equals(var.get())) {
+    const auto rows = _cfgsDics.find(_curGroup);
+    if (!var) {
+        // A group the player has no variable of yet shows no progress: a zero model, never the figures of the
+        // group shown before.
+        if (_derivedGroup != _curGroup) {
+            _curPassInfoData =
+                std::make_shared<CurPassInfoData>(nullptr, rows == _cfgsDics.end() ? nullptr : rows->second);
+            CopyTimeVar(nullptr);
+            _derivedGroup = _curGroup;
+        }
         return;
     }
-    const auto rows = _cfgsDics.find(_curGroup);
+    if (_derivedGroup == _curGroup && timeVar->Equals(var.get())) {
+        return;
+    }
     // Without rows there is no top level to derive from: the previous data stay.
     if (rows == _cfgsDics.end() || rows->second->empty()) {
         eng::Logger::Write(eng::LogType::Warning,
@@ -110,6 +121,7 @@ void BasePassMgr::UpdateData() {
     }
     CopyTimeVar(var);
     _curPassInfoData = std::make_shared<CurPassInfoData>(timeVar, rows->second);
+    _derivedGroup = _curGroup;
     for (OperationYRPassDataItemInfo& line : _passDataItemInfoListDic[_curGroup]) {
         line.statusList = _curPassInfoData->GetListAwardStatus(*timeVar, line.jCCampaignBattlePassData->level);
     }
@@ -149,7 +161,12 @@ int32_t BasePassMgr::GetCurShowSocre(int32_t curLV, int32_t _curAllScore) const 
 }
 
 std::shared_ptr<const JCJudianZhanBattlePassSellData> BasePassMgr::GetPassSellDataByLev(int32_t type) const {
-    const auto sells = _cfgSellsDics.find(_curGroup);
+    return GetPassSellDataByLev(_curGroup, type);
+}
+
+std::shared_ptr<const JCJudianZhanBattlePassSellData> BasePassMgr::GetPassSellDataByLev(int32_t group,
+                                                                                        int32_t type) const {
+    const auto sells = _cfgSellsDics.find(group);
     if (sells == _cfgSellsDics.end()) {
         return nullptr;
     }

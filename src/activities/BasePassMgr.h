@@ -61,6 +61,9 @@ public:
     [[nodiscard]] int32_t GetCurShowSocre(int32_t curLV, int32_t _curAllScore) const;  ///< (sic)
     /// The current group's first sell row of tier `Lev` `type`; null when none.
     [[nodiscard]] std::shared_ptr<const JCJudianZhanBattlePassSellData> GetPassSellDataByLev(int32_t type) const;
+    /// The same for `group` (whose rows an earlier `InitCfgByID` built), whichever group is current.
+    [[nodiscard]] std::shared_ptr<const JCJudianZhanBattlePassSellData> GetPassSellDataByLev(int32_t group,
+                                                                                             int32_t type) const;
 
     /// Buys sell row `id`.
     void BuyMsgSend(int32_t id);
@@ -93,6 +96,7 @@ private:
     std::map<int32_t, std::shared_ptr<PassLevelRows>> _cfgsDics;  ///< `_cfgsDics`, by group
     std::map<int32_t, std::shared_ptr<SellRows>> _cfgSellsDics;   ///< `_cfgSellsDics`, by group
     int32_t _curGroup = 0;                                        ///< `_curGroup`
+    int32_t _derivedGroup = 0;                                    ///< the group `_curPassInfoData` describes
     std::shared_ptr<CurPassInfoData> _curPassInfoData;            ///< `_curPassInfoData`
     std::map<int32_t, std::vector<OperationYRPassDataItemInfo>> _passDataItemInfoListDic;  ///< by group
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -315,7 +316,9 @@ int32_t LotteryMgr::GetTodayCountFromType(int32_t type) {
 }
 
 void LotteryMgr::AddTodayCountFromType(int32_t type) {
-    const int32_t count = GetTodayCountFromType(type) + 1;
+    // The count stops at the 32-bit bound rather than wrap to a negative figure.
+    const int32_t today = GetTodayCountFromType(type);
+    const int32_t count = today < std::numeric_limits<int32_t>::max() ? today + 1 : today;
     eng::LocalSettings& settings = eng::LocalSettings::Get();
     settings.SetInt("daily_lottery_count_" + std::to_string(type), count);
     settings.SetInt("daily_lottery_day_" + std::to_string(type), TodayKey());

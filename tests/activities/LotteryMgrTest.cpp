@@ -205,6 +205,11 @@ TEST_F(LotteryMgrTest, TheDayCountersCountTodayOnlyAndNotTheSameDayOfAnotherYear
     EXPECT_EQ(mgr->GetTodayCountFromType(3), 0);
     mgr->AddTodayCountFromType(3);
     EXPECT_EQ(mgr->GetTodayCountFromType(3), 1);
+
+    // At the 32-bit bound the count stays there instead of wrapping.
+    settings.SetInt("daily_lottery_count_3", std::numeric_limits<int32_t>::max());
+    mgr->AddTodayCountFromType(3);
+    EXPECT_EQ(mgr->GetTodayCountFromType(3), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -9,11 +9,26 @@
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/christmas/UIChristmasDialog.h"
 #include "activities/ui/events/christmas/UIChristmasRankDialog.h"
+#include "activities/ui/events/common/UICommonStore.h"
+#include "activities/ui/events/common/UICommonStoreCoin.h"
+#include "activities/ui/events/common/UICommonStoreCoinItem.h"
+#include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
+#include "activities/ui/events/new_year/UINewYearDraw.h"
+#include "activities/ui/events/new_year/UINewYearFight.h"
+#include "activities/ui/events/new_year/UINewYearSign.h"
+#include "activities/ui/events/new_year/UINewYearStore.h"
+#include "activities/ui/events/nian/UINianInvitationDiglog.h"
+#include "activities/ui/events/nian/UINianShootDiglog.h"
+#include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
+#include "activities/ui/events/returning/UIReturning.h"
+#include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
+#include "activities/ui/heroes/UILimitLotteryHeroDialog.h"
 #include "activities/ui/list/UIActiveCenter.h"
 #include "activities/ui/monthcard/UIActMonthlyPass.h"
 #include "activities/ui/monthcard/UIMonthlyPassDialog.h"
@@ -99,6 +114,27 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
+    // The event store pages and their rows (the world map's store page and shop rows too, through the store port).
+    UICommonStore::RegisterClass();
+    UICommonStoreItem::RegisterClass();
+    UICommonStoreCoin::RegisterClass();
+    UICommonStoreCoinItem::RegisterClass();
+    // The labour-day event: the ranking. The new-year dialogs: sign-in, draw, fight and store.
+    UILaborDayRankDialog::RegisterClass();
+    UINewYearSign::RegisterClass();
+    UINewYearDraw::RegisterClass();
+    UINewYearFight::RegisterClass();
+    UINewYearStore::RegisterClass();
+
+    // The year beast: the shooting game, the team invitations and the tasks.
+    UINianShootDiglog::RegisterClass();
+    UINianInvitationDiglog::RegisterClass();
+    UINianTaskDiglog::RegisterClass();
+    // The returning player's event dialog and its welcome pop-up.
+    UIReturning::RegisterClass();
+    UIReturningPopUp::RegisterClass();
+    // The limited hero lottery.
+    UILimitLotteryHeroDialog::RegisterClass();
     // The Christmas event and the purple wish event.
     UIChristmasDialog::RegisterClass();
     UIChristmasRankDialog::RegisterClass();

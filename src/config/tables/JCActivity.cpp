@@ -1,4 +1,5 @@
 // The properties of the activity rows, the season times and talents, and the draw look-ups.
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -133,7 +134,11 @@ int32_t JCLotteryData::DiscountType() const { return tables::AtOrZero(discountQu
 int32_t JCLotteryData::DiscountCount() const { return tables::AtOrZero(discountQuotaRule, 1); }
 int32_t JCLotteryData::DiscountCumulateCount() const { return tables::AtOrZero(discountQuotaRule, 2); }
 int32_t JCLotteryData::DiscountCD() const { return tables::AtOrZero(discountQuotaRule, 3); }
-int32_t JCLotteryData::Price() const { return static_cast<int32_t>(cost.number); }
+int32_t JCLotteryData::Price() const {
+    // A price beyond the 32-bit range reads as the nearest bound, never as a wrapped (possibly negative) figure.
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(cost.number, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 const JCLotteryData* JCLottery::GetLotteryCfg(int32_t id) const { return lottery.Find(std::to_string(id)); }
 

@@ -1,6 +1,9 @@
 // The registration of the base store's dialogs and components.
 #include "player/ui/StoresDialogs.h"
 
+#include "player/ui/pass/UIEquipPass.h"
+#include "player/ui/pass/UIHeroBattlePass.h"
+#include "player/ui/pass/UIOperationYRPass.h"
 #include "player/ui/UIStore.h"
 
 namespace wendle {
@@ -10,6 +13,11 @@ void RegisterStoresDialogs() {
 
     // The base store.
     UIStore::RegisterClass();
+
+    // The pass dialogs.
+    UIEquipPass::RegisterClass();
+    UIHeroBattlePass::RegisterClass();
+    UIOperationYRPass::RegisterClass();
 }
 
 }  // namespace wendle

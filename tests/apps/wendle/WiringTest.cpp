@@ -14,6 +14,7 @@
 #include "app/ports/BattlePlayerListMgrPort.h"
 #include "app/ports/BattleWorldPort.h"
 #include "app/ports/ChargeMgrPort.h"
+#include "app/ports/CollectSymbolMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/FirstPayDialogPort.h"
@@ -128,9 +129,11 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"MonthlyMgr", &Filled<MonthlyCardPort>},
         {"ChargeMgr", &Filled<ChargeMgrPort>},
         {"UIFirstPayDialog", &Filled<FirstPayDialogPort>},
+        {"UIReturningPopUp", &Filled<ReturningPopUpPort>},
         {"UIBaseBattlePassMgr", &Filled<PassGatePort>},
         {"UINewBPCampaignMgr", &Filled<PassGatePort>},
         {"NianMgr", &Filled<NianMgrPort>},
+        {"CollectSymbolMgr", &Filled<CollectSymbolMgrPort>},
         {"AllianceWarMgr", &Filled<AllianceWarGatePort>},
         {"UIAlliance", &Filled<AllianceDialogPort>},
         {"ChatMgr", &Filled<ChatMgrPort>},

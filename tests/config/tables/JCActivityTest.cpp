@@ -181,6 +181,12 @@ TEST_F(JCActivityTest, DrawsAreFoundByTextKeyAndGroupAndReadTheirRules) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.got, c.want) << c.what;
     }
+    // A price beyond the 32-bit range reads as the nearest bound, never wrapped.
+    JCLotteryData huge;
+    huge.cost.number = int64_t{std::numeric_limits<int32_t>::max()} + 5;
+    EXPECT_EQ(huge.Price(), std::numeric_limits<int32_t>::max());
+    huge.cost.number = int64_t{std::numeric_limits<int32_t>::min()} - 5;
+    EXPECT_EQ(huge.Price(), std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(JCActivityTest, EventTablesOfTheTestPackageMap) {

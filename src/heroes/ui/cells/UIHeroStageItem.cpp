@@ -1,6 +1,7 @@
 // The lottery pedestal's layout fields, idle sequences and reveal.
 #include "heroes/ui/cells/UIHeroStageItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,6 +11,7 @@
 #include "config/items/JCProp.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -179,18 +181,34 @@ eng::Routine UIHeroStageItem::GetLightAni() {
     Tint(_imgCricle.get(), c);
     Tint(_imgLight.get(), c);
     Tint(_txtHeroName.get(), c);
-    for (size_t i = 0; i < _imgLightFrame.size(); ++i) {
+    const auto showReward = [this, kind] {
+        if (kind == EType::TYPE_HERO) {
+            SetShown(_imgHero.get(), true);
+        } else if (kind == EType::TYPE_ITEM) {
+            SetShown(heroPatchItem.get(), true);
+        }
+    };
+    // With fewer frames than the reward's frame the reward shows at the last one (at the end without any), so a
+    // short reveal never hides it.
+    const size_t frames = _imgLightFrame.size();
+    const auto showAt = static_cast<size_t>(kShowFrame);
+    if (frames <= showAt && !shortRevealLogged_) {
+        shortRevealLogged_ = true;
+        eng::Logger::Write(eng::LogType::Warning, "UIHeroStageItem " + GameObject().name() + ": " +
+                                                      std::to_string(frames) +
+                                                      " reveal frames; the reward shows at the last one");
+    }
+    for (size_t i = 0; i < frames; ++i) {
         if (_imgGetLight) {
             _imgGetLight->SetSprite(_imgLightFrame[i]);
         }
-        if (i == static_cast<size_t>(kShowFrame)) {
-            if (kind == EType::TYPE_HERO) {
-                SetShown(_imgHero.get(), true);
-            } else if (kind == EType::TYPE_ITEM) {
-                SetShown(heroPatchItem.get(), true);
-            }
+        if (i == std::min(showAt, frames - 1)) {
+            showReward();
         }
         co_await eng::WaitSeconds{kFrameSeconds};
+    }
+    if (frames == 0) {
+        showReward();
     }
     SetShown(_goBgLight.get(), true);
     if (eng::SceneObject* bg = _goBgLight.get()) {

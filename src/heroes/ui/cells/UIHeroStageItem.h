@@ -27,7 +27,7 @@ class UIHeroPatchItem;
 /// and hiding stops its sequences.
 class UIHeroStageItem : public eng::Component {
 public:
-    static constexpr int32_t kShowFrame = 5;       ///< the reveal frame at which the reward appears
+    static constexpr int32_t kShowFrame = 5;       ///< the reveal frame at which the reward appears (the last of fewer)
     static constexpr float kFrameSeconds = 0.12f;  ///< the time of one reveal frame
     static constexpr float kTurnSeconds = 9.0f;    ///< one turn of the circle, one period of the light
 
@@ -72,6 +72,7 @@ private:
     eng::RoutineHandle light_;             ///< `LightAni`
     eng::RoutineHandle getLight_;          ///< `GetLightAni`
     bool revealing_ = false;               ///< a reveal runs
+    bool shortRevealLogged_ = false;       ///< a reveal with too few frames was reported
 };
 
 }  // namespace wendle

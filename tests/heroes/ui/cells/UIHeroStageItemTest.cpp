@@ -18,6 +18,7 @@
 #include "heroes/ui/cells/UIHeroPatchItem.h"
 #include "heroes/ui/cells/UIHeroStageItem.h"
 #include "heroes/ui/HeroUiFixture.h"
+#include "support/EngineHarness.h"
 #include "ui/common/Util.h"
 
 namespace wendle::test {
@@ -101,6 +102,34 @@ TEST_F(UIHeroStageItemTest, ARevealShowsTheRewardAtTheSixthFrameTintedByItsQuali
     EXPECT_FALSE(Shown(stage->heroPatchItem.get()));
     EXPECT_FALSE(Shown(stage->_txtHeroName.get()));
     EXPECT_TRUE(Same(stage->_imgCricle->color(), eng::Color{1, 1, 1, 1}));
+}
+
+TEST_F(UIHeroStageItemTest, WithFewerThanSixFramesTheRewardShowsAtTheLastFrameAndTheShortRevealIsReportedOnce) {
+    eng::test::LogCapture log;
+    struct Case {
+        size_t frames;
+        size_t shownAt;  // the frame at which the hero appears
+    };
+    for (const Case c : {Case{3, 2}, Case{1, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(c.frames);
+        stage->_imgLightFrame.resize(c.frames);
+        stage->ResetUI();
+        stage->SetItemData(Item(EType::TYPE_HERO, 6008, 1));
+        stage->PlayGetLightAni();
+        h.Frame(0.01);
+        if (c.shownAt > 0) {
+            EXPECT_FALSE(Shown(stage->_imgHero.get()));
+            Run(UIHeroStageItem::kFrameSeconds * static_cast<double>(c.shownAt));
+        }
+        EXPECT_TRUE(Shown(stage->_imgHero.get()));
+        ASSERT_TRUE(Until([&] { return !stage->Revealing(); }));
+        EXPECT_TRUE(Shown(stage->_imgHero.get()));
+    }
+    size_t reports = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        reports += type == eng::LogType::Warning && text.find("reveal frames") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1u);
 }
 
 TEST_F(UIHeroStageItemTest, TheCircleTurnsOnceInNineSecondsAndTheLightPulses) {

@@ -1,0 +1,129 @@
+// The labour-day ranking: its registration, its twenty rows, the own row and the grand-prize line.
+#include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
+
+#include <string>
+#include <utility>
+
+#include "activities/ui/events/labour_day/UILaborDayRankItem.h"
+#include "app/ports/RankMgrPort.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/records/HeroRecords.gen.h"
+#include "player/RankMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
+
+std::shared_ptr<CJsonPlayerBase> Placeholder(int32_t rank) {
+    auto row = std::make_shared<CJsonPlayerBase>();
+    row->rank = rank;
+    return row;
+}
+
+}  // namespace
+
+void UILaborDayRankDialog::RegisterClass() {
+    (void)UILaborDayRankItem::Shipped();
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w =
+        eng::WidgetTable({"txtTitle", "txtTopReward", "txtTopPlayer", "txtTopPoint", "btnClose", "btnReturn"});
+    // Rows a tenth of the synthesised viewport high, so several show at once.
+    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+    w.push_back(std::move(list));
+    eng::WidgetSpec row{"UILaborDayRankItem", K::Registered, "UILaborDayRankItem"};
+    row.inactive = true;
+    w.push_back(std::move(row));
+    w.push_back({"goSelfRank", K::Registered, "UILaborDayRankItem"});
+    DialogRegistry::Register<UILaborDayRankDialog, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UILaborDayRankDialog::Awake() {
+    CGameUI::Awake();
+    if (UILink* link = GameObject().GetComponent<UILink>()) {
+        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
+        _rankRewardItem = link->Get<UILaborDayRankItem>("UILaborDayRankItem");
+        _txtTitle = link->Get<eng::Text>("txtTitle");
+        _selfRank = link->Get<UILaborDayRankItem>("goSelfRank");
+        _txtTopReward = link->Get<eng::Text>("txtTopReward");
+        _txtTopPlayer = link->Get<eng::Text>("txtTopPlayer");
+        _txtTopPoint = link->Get<eng::Text>("txtTopPoint");
+        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+    }
+    widget_show::SetText(_txtTitle.get(), Localization::GetText("pk_t6"));
+    widget_show::SetShown(_txtTitle.get(), true);
+}
+
+void UILaborDayRankDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::RankSuccess>([this](const EventSender&, const CEvent::RankSuccess&) { InitUI(); });
+    InitUI();
+}
+
+void UILaborDayRankDialog::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+}
+
+void UILaborDayRankDialog::InitUI() {
+    RankMgr* ranks = Ranks();
+    // A list that was never received counts as empty.
+    const RankMgr::PlayerList* entries = ranks ? ranks->GetRankDatas(static_cast<ERankType>(kRankType)) : nullptr;
+    const size_t count = entries ? entries->size() : 0;
+    const int64_t selfId = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    auto rows = std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>();
+    std::shared_ptr<CJsonPlayerBase> own;
+    for (int32_t i = 0; i < kRows; ++i) {
+        const auto at = static_cast<size_t>(i);
+        std::shared_ptr<CJsonPlayerBase> entry = at < count ? (*entries)[at] : nullptr;
+        if (entry) {
+            if (entry->playerId == selfId) {
+                own = entry;
+            }
+            rows->push_back(std::move(entry));
+        } else {
+            rows->push_back(Placeholder(i));
+        }
+    }
+    rows_ = std::move(rows);
+    if (ScrollViewFiller* svf = _svfScrollView.get()) {
+        svf->SetTemplate(_rankRewardItem ? &_rankRewardItem->GameObject() : nullptr);
+        svf->SetItemsParams(ScrollItemList(rows_));
+        svf->RefreshItems(false);
+    }
+    if (UILaborDayRankItem* self = _selfRank.get()) {
+        if (own) {
+            self->SetPlayer(own);
+        } else {
+            self->SetPlayerEmpty(kRankType);
+        }
+    }
+    const std::shared_ptr<JCNormal> normal = JCNormal::Instance();
+    const int32_t rankMax = normal ? normal->normal.labourRankMax : 0;
+    std::string prize;
+    if (normal && !normal->normal.labourRankMaxRewards.empty()) {
+        prize = normal->normal.labourRankMaxRewards.front().Clone().Name();
+    }
+    widget_show::SetText(_txtTopReward.get(), Localization::GetText("labour_desc15", rankMax, prize));
+    const std::shared_ptr<CJsonPlayerBase> first = count > 0 ? (*entries)[0] : nullptr;
+    if (first && first->score >= rankMax) {
+        widget_show::SetText(_txtTopPlayer.get(), first->name);
+        widget_show::SetText(_txtTopPoint.get(), std::to_string(first->score));
+    }
+}
+
+}  // namespace wendle

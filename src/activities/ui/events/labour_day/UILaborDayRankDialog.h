@@ -1,0 +1,65 @@
+// The labour-day ranking: the top 20 players with each rank's rewards, the player's own row and the grand prize.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class ScrollViewFiller;
+class UILaborDayRankItem;
+struct CJsonPlayerBase;
+
+/// Opened from the labour-day rank page. It sends nothing: it shows the rank list the page asked for and rebuilds on
+/// every rank reply while shown. Closing hides it and keeps it for the next opening.
+class UILaborDayRankDialog : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/LaborDay/UILaborDayRankDialog";  ///< layout
+    static constexpr int32_t kRows = 20;      ///< rows always shown
+    static constexpr int32_t kRankType = 22;  ///< `ERankType.RANK_TYPE_LABOR_DAY`
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    /// Subscribes to the rank replies and builds the rows.
+    void OnUIEnable() override;
+    /// Ends the subscriptions.
+    void OnUIDisable() override;
+
+    /// Rebuilds the rows, the own row and the grand-prize line.
+    void InitUI();
+    void OnClickClose() { Close(); }
+    void OnClickReturn() { Back(); }
+
+    /// The rows of the last build, in rank order.
+    [[nodiscard]] const std::vector<std::shared_ptr<CJsonPlayerBase>>& Rows() const { return *rows_; }
+    [[nodiscard]] UILaborDayRankItem* SelfRank() const { return _selfRank.get(); }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    /// Binds the widgets, the title and the two buttons.
+    void Awake() override;
+
+private:
+    eng::Ref<ScrollViewFiller> _svfScrollView;     ///< "svfScrollView"
+    eng::Ref<UILaborDayRankItem> _rankRewardItem;  ///< "UILaborDayRankItem", the row template
+    eng::Ref<eng::Text> _txtTitle;                 ///< "txtTitle"
+    eng::Ref<UILaborDayRankItem> _selfRank;        ///< "goSelfRank"
+    eng::Ref<eng::Text> _txtTopReward;             ///< "txtTopReward"
+    eng::Ref<eng::Text> _txtTopPlayer;             ///< "txtTopPlayer"
+    eng::Ref<eng::Text> _txtTopPoint;              ///< "txtTopPoint"
+
+    /// The list shown, shared with the filler; never null.
+    std::shared_ptr<std::vector<std::shared_ptr<CJsonPlayerBase>>> rows_ =
+        std::make_shared<std::vector<std::shared_ptr<CJsonPlayerBase>>>();
+};
+
+}  // namespace wendle

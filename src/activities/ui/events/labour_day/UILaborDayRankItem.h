@@ -1,0 +1,70 @@
+// One row of the labour-day ranking: the rank or rank range with its medal, the player, the score and the rank's
+// rewards; also the player's own row.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+#include "ui/common/widgets/IScrollViewFillItem.h"
+
+namespace eng {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class UIPropItem;
+struct CJsonPlayerBase;
+
+/// A list cell of the ranking, or the dialog's own row; its widgets are set in the layout. The rewards are those of
+/// the shown rank in reward group 20044.
+class UILaborDayRankItem : public eng::Component, public IScrollViewFillItem {
+public:
+    static constexpr int32_t kRewardGroup = 20044;  ///< `EBattleGroupType.BattleGroupLaborDay`
+    static constexpr int32_t kRangedFrom = 51;      ///< ranks from here show their reward row's range
+    static constexpr const char* kMedalRoot = "Assets/ArtResources/Textures/Atlas/Hall/";  ///< "rank_1" .. "rank_3"
+
+    // ---- layout fields ----
+    eng::Ref<eng::Text> _txtRank;                ///< the rank, or "low - high"
+    eng::Ref<eng::Text> _txtPlayerName;          ///< the player
+    eng::Ref<eng::Text> _txtPoint;               ///< the score
+    eng::Ref<eng::Image> _imgTop;                ///< medal of ranks 1 to 3
+    eng::Ref<eng::SceneObject> _goRewardLayout;  ///< parent of the reward icons
+    eng::Ref<UIPropItem> _rewardIcon;            ///< the reward icon template
+    eng::Ref<eng::Text> _txtCond;                ///< shown on an unranked own row (optional)
+    eng::Ref<eng::Text> _txtEmptyRank;           ///< shown on an unranked own row (optional)
+
+    /// The list's fill call: a new entry redraws, the same entry again changes nothing.
+    void SetFillParam(const AnyRef& param, int32_t index) override;
+    /// Shows `player` and redraws.
+    void SetPlayer(std::shared_ptr<CJsonPlayerBase> player);
+    /// The player's own unranked row: no rank, the own name and the own labour-day score; `rankType` is not used.
+    void SetPlayerEmpty(int32_t rankType);
+
+    [[nodiscard]] int32_t Idx() const { return _idx; }
+    [[nodiscard]] const std::shared_ptr<CJsonPlayerBase>& Player() const { return _player; }
+    /// The reward icons of the current content.
+    [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& RewardsList() const { return _rewardsList; }
+
+    /// Registers the row's layout fields (once, with the type table's shipping).
+    [[nodiscard]] static bool Shipped();
+
+protected:
+    /// Hides the icon template.
+    void Awake() override;
+
+private:
+    void RefreshContent();  ///< `_RefreshContent`
+    void ClearRewards();
+
+    int32_t _idx = 0;                                ///< `_idx`
+    std::shared_ptr<CJsonPlayerBase> _player;        ///< `_player`
+    std::vector<eng::Ref<UIPropItem>> _rewardsList;  ///< `_rewardsList`
+};
+
+}  // namespace wendle

@@ -1,0 +1,150 @@
+// One ordinary task of the year-beast event: its binding, its drawing and its claim.
+#include "activities/ui/events/nian/NianBaseTaskCell.h"
+
+#include <string>
+#include <vector>
+
+#include "config/tables/JCShop.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
+#include "player/TaskMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/UIPopupReward.h"
+#include "ui/shared/UIPropItem.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kIconRoot = "Assets/ArtResources/Textures/Icons/Common/";
+
+void RegisterFields(eng::UiTypeTable& table) { table.Register<NianBaseTaskCell>("NianBaseTaskCell", {}); }
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
+    if (eng::SceneObject* p = o.get()) {
+        p->SetActive(shown);
+    }
+}
+
+void Label(eng::Text* t, const std::string& text) {
+    if (t) {
+        t->SetText(text);
+    }
+}
+
+}  // namespace
+
+void NianBaseTaskCell::Bind() {
+    if (bound_) {
+        return;
+    }
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    bound_ = true;
+    txtName_ = link->Get<eng::Text>("txtName");
+    txtTaskDes_ = link->Get<eng::Text>("txtTaskDes");
+    txtJinDu_ = link->Get<eng::Text>("txtJinDu");
+    txtState1_ = link->Get("txtState1");
+    txtState3_ = link->Get("txtState3");
+    btnGetAward_ = link->Get("btnGetAward");
+    grid_ = link->Get("grid");
+    imgIcon_ = link->Get<eng::Image>("imgIcon");
+    imgJinDu_ = link->Get<eng::Image>("imgJinDu");
+    goAwardItem_ = link->Get<UIPropItem>("goAwardItem");
+    if (UIPropItem* tmpl = goAwardItem_.get()) {
+        tmpl->GameObject().SetActive(false);
+    }
+    link->AddClickEvent("btnGetAward", UILink::ClickHandler(this, &NianBaseTaskCell::OnClickGetAward));
+    Label(link->Get<eng::Text>("txtState1"), Localization::GetText("campaign_text_92"));
+    Label(link->Get<eng::Text>("txtState3"), Localization::GetText("campaign_text_141"));
+    Label(link->Get<eng::Text>("txtJL"), Localization::GetText("campaign_text_23"));
+    if (eng::SceneObject* btn = btnGetAward_.get()) {
+        eng::Transform* label = btn->transform().Find("txtDes");
+        Label(label ? label->GameObject().GetComponent<eng::Text>() : nullptr, Localization::GetText("newvip_desc12"));
+    }
+}
+
+void NianBaseTaskCell::SetBaseInfo(const TaskItemPtr& taskItemData) {
+    Bind();
+    task_ = taskItemData;
+    if (!task_) {
+        return;
+    }
+    const int32_t state = task_->CurState();
+    SetShown(txtState1_, state == static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING));
+    SetShown(txtState3_, state == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED_REWARD));
+    SetShown(btnGetAward_, state == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED));
+    const JCQuestData* cfg = task_->CfgData().get();
+    const JCQuestExtraData* extra = cfg && cfg->extraData ? cfg->extraData.get() : nullptr;
+    if (extra) {
+        ImageRefHelperExt::SetSpriteDynamic(imgIcon_.get(), extra->iconName, kIconRoot, false, 1, nullptr);
+    }
+    if (eng::Image* bar = imgJinDu_.get()) {
+        bar->SetFillAmount(task_->CurProgress());
+    }
+    Label(txtJinDu_.get(), task_->CurProgressTxt());
+    Label(txtName_.get(), extra ? Localization::GetText(extra->titleKey) : std::string());
+    Label(txtTaskDes_.get(), extra ? Localization::GetText(extra->contentKey, cfg->progress) : std::string());
+    eng::SceneObject* grid = grid_.get();
+    UIPropItem* tmpl = goAwardItem_.get();
+    if (!grid || !tmpl || !cfg) {
+        return;
+    }
+    for (size_t i = grid->transform().ChildCount(); i > 0; --i) {
+        eng::Destroy(&grid->transform().GetChild(i - 1)->GameObject());
+    }
+    for (JCItemData reward : cfg->awards) {
+        eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), &grid->transform());
+        UIPropItem* item = copy ? copy->GetComponent<UIPropItem>() : nullptr;
+        if (!item) {
+            continue;
+        }
+        copy->SetActive(true);
+        item->Show(reward);
+        item->SetDescEnable(true);
+    }
+}
+
+void NianBaseTaskCell::OnClickGetAward() {
+    if (!task_) {
+        return;
+    }
+    eng::Ref<NianBaseTaskCell> self(this);
+    TaskMgr::Instance()->ReqReceiveQuestReward(
+        task_->id,
+        [self](const std::shared_ptr<CSTcpMsg>& msg) {
+            if (NianBaseTaskCell* cell = self.get()) {
+                cell->OnGetAward(msg);
+            }
+        },
+        false);
+}
+
+void NianBaseTaskCell::OnGetAward(const std::shared_ptr<CSTcpMsg>& result) {
+    if (!result || !result->Rsp || result->Rsp->code != 0) {
+        return;
+    }
+    if (const JCQuestData* cfg = task_ && task_->CfgData() ? task_->CfgData().get() : nullptr) {
+        UIPopupReward::Show(cfg->awards, EUIPopupRewardBgType::Blue, EUIPopupRewardType::None, nullptr, nullptr, 0,
+                            nullptr);
+    }
+    SetShown(txtState1_, false);
+    SetShown(btnGetAward_, false);
+    SetShown(txtState3_, true);
+}
+
+}  // namespace wendle

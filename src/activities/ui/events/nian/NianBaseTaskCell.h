@@ -1,0 +1,46 @@
+// One ordinary task of the year-beast event: its icon, name, description, progress, rewards and claim.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+#include "player/TaskItemData.h"
+
+namespace eng {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class CSTcpMsg;
+class UIPropItem;
+
+/// A list item that binds its widgets through the `UILink` on its own object.
+class NianBaseTaskCell : public eng::Component {
+public:
+    /// Keeps the task and draws its state, icon, progress, texts and rewards.
+    void SetBaseInfo(const TaskItemPtr& taskItemData);
+    void OnClickGetAward();
+    /// The claim's reply: on success the reward pop-up and the claimed look; anything else changes nothing.
+    void OnGetAward(const std::shared_ptr<CSTcpMsg>& result);
+
+    [[nodiscard]] const TaskItemPtr& Task() const { return task_; }
+
+protected:
+    void Awake() override { Bind(); }
+
+private:
+    void Bind();
+
+    bool bound_ = false;
+    TaskItemPtr task_;
+    eng::Ref<eng::Text> txtName_, txtTaskDes_, txtJinDu_;
+    eng::Ref<eng::SceneObject> txtState1_, txtState3_, btnGetAward_, grid_;
+    eng::Ref<eng::Image> imgIcon_, imgJinDu_;
+    eng::Ref<UIPropItem> goAwardItem_;  ///< the reward template
+};
+
+}  // namespace wendle

@@ -1,0 +1,62 @@
+// The year-beast tasks that are not score stages: their cells, the ammunition count and the claim-all button.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "config/items/JCItemData.gen.h"
+#include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "player/TaskItemData.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class SceneObject;
+class ScrollRect;
+}  // namespace eng
+
+namespace wendle {
+
+class CSTcpMsg;
+class NianBaseTaskCell;
+
+/// (sic) Opened without a context by the main dialog's task button. It draws on creation and again on each task
+/// update or successful claim-all; showing a hidden instance again does not redraw it.
+class UINianTaskDiglog : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Nian/UINianTaskDiglog";  ///< (sic)
+    static constexpr int32_t ITEMID = 32209;                                                        ///< the ammunition
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// The tasks, the ammunition count, the claim-all button's grey state and the cells.
+    void SetInfo();
+    void SetResItem();
+    /// Claims every completed task of the first task's group; nothing while greyed.
+    void OnClickGetAllAward();
+    /// The claim-all reply: on success the pop-up of this claim's rewards and a redraw.
+    void OnGetAward(const std::shared_ptr<CSTcpMsg>& result);
+    void OnClickClose() { Dispose(); }
+
+    [[nodiscard]] const std::vector<JCItemData>& Awards() const { return awards; }
+    [[nodiscard]] const std::vector<eng::Ref<NianBaseTaskCell>>& Cells() const { return _cells; }
+
+    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<TaskItemPtr> _tasks;
+    std::vector<eng::Ref<NianBaseTaskCell>> _cells;
+    std::vector<JCItemData> awards;
+    eng::Ref<eng::SceneObject> btnGetAllAward_, goResItem_;
+    eng::Ref<eng::ScrollRect> goScrollView_;
+    eng::Ref<NianBaseTaskCell> goNianTaskItem_;  ///< the cell template
+};
+
+}  // namespace wendle

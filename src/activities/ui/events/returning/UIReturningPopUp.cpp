@@ -1,0 +1,101 @@
+// The returning player's welcome pop-up.
+#include "activities/ui/events/returning/UIReturningPopUp.h"
+
+#include <memory>
+
+#include "config/tables/JCNormal.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "guide/FunctionMgr.h"
+#include "player/PlayerPorts.h"
+#include "player/ReturnMgr.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/UIPropItem.h"
+
+namespace wendle {
+namespace {
+
+class ReturningPopUpShow final : public ReturningPopUpPort {
+public:
+    void ShowFace() override { UIReturningPopUp::ShowFace(); }
+};
+
+}  // namespace
+
+void UIReturningPopUp::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIReturningPopUp, CGameUI>(kResKey, true,
+                                                        {{"imgMask", K::Btn, {}},
+                                                         {"goUnitContent", K::Go, {}},
+                                                         {"UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
+                                                         {"btnGo", K::Btn, {}},
+                                                         {"btnClose", K::Btn, {}}});
+}
+
+void UIReturningPopUp::InstallPort() { ReturningPopUpPort::Install(std::make_shared<ReturningPopUpShow>()); }
+
+void UIReturningPopUp::ShowFace() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI<UIReturningPopUp>(nullptr, true);
+    }
+}
+
+void UIReturningPopUp::Awake() {
+    SingleInstanceUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    awardTemplate_ = link->Get("UIAwardItem");
+    content_ = link->Get("goUnitContent");
+    link->AddClickEvent("btnGo", [this] { OnClickGo(); });
+    link->AddClickEvent("imgMask", [this] { Dispose(); });
+    link->AddClickEvent("btnClose", [this] { Dispose(); });
+}
+
+void UIReturningPopUp::OnUIEnable() {
+    _previewReward.clear();
+    if (const std::shared_ptr<JCNormal> normal = JCNormal::Instance()) {
+        const auto field = normal->GetPropertyValue("return_show");
+        if (const auto* rewards = field ? field->As<std::vector<JCItemData>>() : nullptr) {
+            _previewReward = *rewards;
+        }
+    }
+    for (const eng::Ref<UIPropItem>& item : _listItem) {
+        if (UIPropItem* p = item.get()) {
+            p->GameObject().SetActive(false);
+        }
+    }
+    for (size_t i = 0; i < _previewReward.size(); ++i) {
+        UIPropItem* item = i < _listItem.size() ? _listItem[i].get() : nullptr;
+        if (!item) {
+            eng::SceneObject* tmpl = awardTemplate_.get();
+            eng::SceneObject* parent = content_.get();
+            eng::SceneObject* copy = tmpl && parent ? eng::Instantiate(*tmpl, &parent->transform()) : nullptr;
+            item = copy ? copy->GetComponent<UIPropItem>() : nullptr;
+            if (!item) {
+                return;
+            }
+            if (i < _listItem.size()) {
+                _listItem[i] = item;
+            } else {
+                _listItem.emplace_back(item);
+            }
+        }
+        item->GameObject().SetActive(true);
+        JCItemData& reward = _previewReward[i];
+        item->Show(reward);
+        item->SetCount(reward.number);
+        item->SetDescEnable(true);
+    }
+}
+
+void UIReturningPopUp::OnClickGo() {
+    Dispose();
+    FunctionMgr::Instance()->JumpFunc(ReturnMgr::kFuncID);
+}
+
+}  // namespace wendle

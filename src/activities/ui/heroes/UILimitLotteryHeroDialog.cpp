@@ -1,0 +1,475 @@
+// The limited hero lottery's rows, prices, discount state and countdown, draw buttons, reply, reveal and showcase.
+#include "activities/ui/heroes/UILimitLotteryHeroDialog.h"
+
+#include <algorithm>
+#include <any>
+#include <charconv>
+#include <exception>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "activities/ActivityMgr.h"
+#include "activities/LotteryMgr.h"
+#include "activities/ui/heroes/UIHeroPoolShowcase.h"
+#include "activities/ui/heroes/UIHeroPreviewDialog.h"
+#include "app/Global.h"
+#include "app/platform/PlatformBridge.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/items/JCProp.gen.h"
+#include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/ui/cells/UIHeroStageItem.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/messages/ActivityMessages.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/items/PropMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/Util.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/GameTimer.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+constexpr float kStageX[] = {-250, 0, 250};
+constexpr int32_t kHeroKind = static_cast<int32_t>(EType::TYPE_HERO);
+constexpr int32_t kItemKind = static_cast<int32_t>(EType::TYPE_ITEM);
+
+/// The hero id an activity row's text names; 0 for a text that is no number.
+int32_t IdOf(const std::string& text) {
+    int32_t id = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, id);
+    return ec == std::errc() && ptr == end ? id : 0;
+}
+
+/// A 64-bit figure held to the 32-bit range the texts and the countdown take.
+int32_t Saturated(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+/// The draw row `id` as it stands now, copied; null without one.
+std::shared_ptr<const JCLotteryData> RowCopy(int32_t id) {
+    const JCLotteryData* row = LotteryMgr::Instance()->GetConfigFromType(id);
+    return row ? std::make_shared<const JCLotteryData>(*row) : nullptr;
+}
+
+/// "system_tips_35" followed by today's count of lottery `id` and "/999" (a display figure, no limit).
+std::string TodayLine(int32_t id) {
+    return Localization::GetText("system_tips_35") + std::to_string(LotteryMgr::Instance()->GetTodayCountFromType(id)) +
+           "/999";
+}
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> UILimitLotteryHeroDialog::Widgets() {
+    using K = eng::WidgetKind;
+    return {{"txtTitle", K::Txt, {}},
+            {"txtInfo", K::Txt, {}},
+            {"imgHeroTop", K::Img, {}},
+            {"btnHeroHead", K::Btn, {}},
+            {"goSale", K::Go, {}},
+            {"goSale/txtSalePriceORI", K::Txt, {}},
+            {"goSale/txtSalePrice", K::Txt, {}},
+            {"goSale/txtSaleConfine", K::Txt, {}},
+            {"goSale/btnSale", K::Btn, {}},
+            {"goSingle", K::Go, {}},
+            {"goSingle/txtSinglePrice", K::Txt, {}},
+            {"goSingle/txtSingleConfine", K::Txt, {}},
+            {"goSingle/btnSingle", K::Btn, {}},
+            {"txtNextSale", K::Txt, {}},
+            {"txtThreePrice", K::Txt, {}},
+            {"txtThreeConfine", K::Txt, {}},
+            {"btnThree", K::Btn, {}},
+            {"txtThirtyPrice", K::Txt, {}},
+            {"txtThirtyConfine", K::Txt, {}},
+            {"btnThirty", K::Btn, {}},
+            {"goShowcase", K::Go, {}},
+            {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},
+            {"btnInfo", K::Btn, {}},
+            {"btnClose", K::Btn, {}},
+            {"btnReturn", K::Btn, {}}};
+}
+
+void UILimitLotteryHeroDialog::RegisterClass() {
+    UIHeroStageItem::RegisterClass();
+    UIHeroPoolShowcase::RegisterClass();
+    UIHeroPreviewDialog::RegisterClass();
+    DialogRegistry::Register<UILimitLotteryHeroDialog, CGameUI>(kResKey, true, Widgets());
+}
+
+void UILimitLotteryHeroDialog::Awake() {
+    CGameUI::Awake();
+    _cacheRewards = std::make_shared<std::vector<JCItemData>>();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    txtInfo = link->Get<eng::Text>("txtInfo");
+    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
+    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
+    txtSaleConfine = link->Get<eng::Text>("txtSaleConfine");
+    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
+    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
+    txtNextSale = link->Get<eng::Text>("txtNextSale");
+    txtThreePrice = link->Get<eng::Text>("txtThreePrice");
+    txtThreeConfine = link->Get<eng::Text>("txtThreeConfine");
+    txtThirtyPrice = link->Get<eng::Text>("txtThirtyPrice");
+    txtThirtyConfine = link->Get<eng::Text>("txtThirtyConfine");
+    txtTitle = link->Get<eng::Text>("txtTitle");
+    imgHeroTop = link->Get<eng::Image>("imgHeroTop");
+    btnSale = link->Get<eng::Button>("btnSale");
+    goSingle = link->Get("goSingle");
+    goSale = link->Get("goSale");
+    goShowcase = link->Get("goShowcase");
+    heroStageBase = link->Get<UIHeroStageItem>("UIHeroStageItem");
+    SetText(txtTitle, Localization::GetText("act_title40"));
+    SetShown(txtTitle, true);
+    InitHeroStage();
+    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
+    link->AddClickEvent("btnSale", [this] { OnClickSale(); });
+    link->AddClickEvent("btnThree", [this] { OnClickThree(); });
+    link->AddClickEvent("btnThirty", [this] { OnClickThirty(); });
+    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
+    link->AddClickEvent("btnHeroHead", [this] { OnClickHeroHead(); });
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+    try {
+        PlatformBridge::Instance()->SetEvent("openHeroLimit", std::vector<std::string>{});
+    } catch (const std::exception& e) {
+        // Analytics only: a host that does not take the event must not keep the lottery closed.
+        eng::Logger::Write(eng::LogType::Warning,
+                           std::string("UILimitLotteryHeroDialog: openHeroLimit not reported: ") + e.what());
+    }
+}
+
+void UILimitLotteryHeroDialog::InitHeroStage() {
+    UIHeroStageItem* base = heroStageBase.get();
+    if (!base) {
+        return;
+    }
+    base->GameObject().transform().SetLocalPosition({kStageX[0], 0, 0});
+    heroStageArr[0] = base;
+    eng::Transform* parent = goShowcase ? &goShowcase->transform() : base->GameObject().transform().parent();
+    for (size_t i = 1; i < heroStageArr.size(); ++i) {
+        UIHeroStageItem* copy = eng::Instantiate(*base, parent);
+        if (copy) {
+            copy->GameObject().SetName("UIHeroStageItem" + std::to_string(i));
+            copy->GameObject().transform().SetLocalPosition({kStageX[i], 0, 0});
+        }
+        heroStageArr[i] = copy;
+    }
+}
+
+UIHeroStageItem* UILimitLotteryHeroDialog::Stage(size_t i) const {
+    return i < heroStageArr.size() ? heroStageArr[i].get() : nullptr;
+}
+
+void UILimitLotteryHeroDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    InitData();
+    InitPrice();
+    OnCheckSale();
+    ResetUI();
+    // The picture is named as the hero's item form but lies in the heroes' folder.
+    ImageRefHelperExt::SetSpriteDynamic(imgHeroTop, Util::GetPaintNameFromType(kItemKind, _heroID),
+                                        Util::GetPathRootFromType(kHeroKind, _heroID), false);
+    SetText(txtInfo, configServer_ ? configServer_->desc : std::string());
+}
+
+void UILimitLotteryHeroDialog::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    StopSaleTimer();
+}
+
+void UILimitLotteryHeroDialog::Dispose(bool disposing) {
+    StopSaleTimer();
+    StopTimer(revealTimer_);
+    StopTimer(poolTimer_);
+    CGameUI::Dispose(disposing);
+}
+
+void UILimitLotteryHeroDialog::StopTimer(eng::Ref<GameTimer>& timer) {
+    if (GameTimer* t = timer.get()) {
+        t->Stop();
+    }
+    timer = nullptr;
+}
+
+void UILimitLotteryHeroDialog::StopSaleTimer() { StopTimer(saleTimer_); }
+
+void UILimitLotteryHeroDialog::InitData() {
+    const JCActivityData* row = ActivityMgr::Instance()->GetConfigFromType(kActivityType);
+    configServer_ = row && row->extraData ? std::make_shared<const JCActivityDataEx>(*row->extraData) : nullptr;
+    _heroID = configServer_ ? IdOf(configServer_->heroId) : 0;
+    _singleConfig = RowCopy(kSingleId);
+    _threeConfig = RowCopy(kThreeId);
+    _thirtyConfig = RowCopy(kThirtyId);
+}
+
+void UILimitLotteryHeroDialog::InitPrice() {
+    if (_singleConfig) {
+        SetText(txtSalePriceORI, std::to_string(_singleConfig->Price()));
+        SetText(txtSinglePrice, std::to_string(_singleConfig->Price()));
+        SetText(txtSalePrice, std::to_string(_singleConfig->DiscountPrice()));
+    }
+    if (_threeConfig) {
+        SetText(txtThreePrice, std::to_string(_threeConfig->Price()));
+    }
+    if (_thirtyConfig) {
+        SetText(txtThirtyPrice, std::to_string(_thirtyConfig->Price()));
+    }
+}
+
+void UILimitLotteryHeroDialog::OnCheckSale() {
+    LotteryMgr& lottery = *LotteryMgr::Instance();
+    const std::shared_ptr<CJsonVar> used = lottery.GetSaleConfig(kSingleId);
+    const JCLotteryData* row = lottery.GetConfigFromType(kSingleId);
+    _saleCD = row ? row->DiscountCD() : 0;
+    _saleCountMax = row ? row->DiscountCount() : 0;
+    _saleCount = 0;
+    if (used && used->value != 0) {
+        _saleCount = used->value;
+        _nextSaleTime = used->last_time;
+        const int64_t remaining = int64_t{_saleCD} + _nextSaleTime - Utility::GetServerTime();
+        if (remaining > 0 || _saleCount >= _saleCountMax) {
+            SetShown(goSale, false);
+            SetShown(goSingle, true);
+            SetText(txtSingleConfine, TodayLine(kSingleId));
+            StopSaleTimer();
+            if (_saleCount < _saleCountMax) {
+                SetShown(txtNextSale, true);
+                OnSaleTicker();
+                saleTimer_ = GameTimer::StartTimer(kTickSeconds, kTickSeconds, false, true,
+                                                   "UILimitLotteryHeroDialog.OnSaleTicker",
+                                                   [this](GameTimer&) { OnSaleTicker(); });
+            } else {
+                SetShown(txtNextSale, false);
+            }
+            return;
+        }
+    }
+    StopSaleTimer();
+    SetShown(txtNextSale, false);
+    SetShown(goSale, true);
+    SetShown(goSingle, false);
+    SetText(txtSaleConfine,
+            Localization::GetText("system_tips_35") + std::to_string(_saleCount) + "/" + std::to_string(_saleCountMax));
+}
+
+void UILimitLotteryHeroDialog::OnSaleTicker() {
+    const int64_t remaining = int64_t{_saleCD} + _nextSaleTime - Utility::GetServerTime();
+    if (remaining <= 0) {
+        OnCheckSale();
+        return;
+    }
+    SetText(txtNextSale, Localization::GetText("buy_hero_tip1", Utility::ToDHM(Saturated(remaining))));
+}
+
+void UILimitLotteryHeroDialog::ResetUI() {
+    for (const eng::Ref<UIHeroStageItem>& stage : heroStageArr) {
+        if (UIHeroStageItem* s = stage.get()) {
+            s->ResetUI();
+        }
+    }
+    SetText(txtSingleConfine, TodayLine(kSingleId));
+    SetText(txtThreeConfine, TodayLine(kThreeId));
+    SetText(txtThirtyConfine, TodayLine(kThirtyId));
+}
+
+void UILimitLotteryHeroDialog::Draw(int32_t id) {
+    LotteryMgr::Instance()->ReqLottery(
+        id,
+        [self = eng::Ref<UILimitLotteryHeroDialog>(this)](const std::shared_ptr<CSTcpMsg>& msg) {
+            if (UILimitLotteryHeroDialog* d = self.get(); d && !d->disposed()) {
+                d->OnLotteryCallback(msg);
+            }
+        },
+        1);
+}
+
+void UILimitLotteryHeroDialog::OnClickSingle() {
+    if (_showing || !_singleConfig || !Global::EnoughCredit(EType::TYPE_CHANGE_CREDIT, _singleConfig->Price())) {
+        return;
+    }
+    Draw(kSingleId);
+}
+
+void UILimitLotteryHeroDialog::OnClickSale() {
+    if (_showing || !_singleConfig ||
+        !Global::EnoughCredit(EType::TYPE_CHANGE_CREDIT, _singleConfig->DiscountPrice())) {
+        return;
+    }
+    // The server applies the discount: the request is the full-price single draw's.
+    Draw(kSingleId);
+}
+
+void UILimitLotteryHeroDialog::OnClickThree() {
+    if (_showing || !_threeConfig || !Global::EnoughCredit(&_threeConfig->cost)) {
+        return;
+    }
+    Draw(kThreeId);
+}
+
+void UILimitLotteryHeroDialog::OnClickThirty() {
+    if (_showing || !_thirtyConfig || !Global::EnoughCredit(&_thirtyConfig->cost)) {
+        return;
+    }
+    Draw(kThirtyId);
+}
+
+void UILimitLotteryHeroDialog::OnClickInfo() {
+    if (_showing) {
+        return;
+    }
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeDialog>(std::make_shared<UIContex>(
+            std::any(NoticeDialogData(Localization::GetText("system_tips_36"),
+                                      configServer_ ? configServer_->probabilityContent : std::string()))));
+    }
+}
+
+void UILimitLotteryHeroDialog::OnClickHeroHead() {
+    if (_showing) {
+        return;
+    }
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UIHeroPreviewDialog>();
+    }
+}
+
+void UILimitLotteryHeroDialog::OnClickClose() {
+    if (!_showing) {
+        CloseAbsolute();
+    }
+}
+
+void UILimitLotteryHeroDialog::OnClickReturn() {
+    if (!_showing) {
+        Back();
+    }
+}
+
+void UILimitLotteryHeroDialog::OnLotteryCallback(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        return;
+    }
+    if (msg->Rsp->code != 0) {
+        UIPopupTips::ShowNetErrorCode(msg->Rsp->code);
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspLottery>();
+    if (!rsp || !rsp->data) {
+        return;
+    }
+    const int32_t id = rsp->data->id;
+    if (id == kSingleId) {
+        OnCheckSale();
+    }
+    if (id == kThirtyId) {
+        *_cacheRewards = rsp->data->rewards;
+        StopTimer(poolTimer_);
+        poolTimer_ = GameTimer::StartTimer(kRevealSeconds, true, true, "UILimitLotteryHeroDialog.PoolDelayFunc",
+                                           [this](GameTimer&) { PoolDelayFunc(); });
+    }
+    LotteryMgr::Instance()->AddTodayCountFromType(id);
+    OnShowHeroGet(&rsp->data->rewards);
+}
+
+void UILimitLotteryHeroDialog::PoolDelayFunc() {
+    poolTimer_ = nullptr;
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UIHeroPoolShowcase>(std::make_shared<UIContex>(std::any(_cacheRewards)));
+    }
+}
+
+bool UILimitLotteryHeroDialog::WorthRevealing(const JCItemData& reward) {
+    if (reward.type == kHeroKind) {
+        const auto hero = HeroMgr::Instance()->GetHeroConfig(reward.id);
+        return hero && hero->quality >= kRevealQuality;
+    }
+    if (reward.type == kItemKind) {
+        const auto prop = PropMgr::Instance()->GetPropConfig(reward.id);
+        return prop && prop->quality >= kRevealQuality;
+    }
+    return false;
+}
+
+void UILimitLotteryHeroDialog::RevealOn(size_t stage, const JCItemData& reward) {
+    if (UIHeroStageItem* s = Stage(stage)) {
+        s->SetItemData(reward.GetItemDataNew());
+    }
+}
+
+void UILimitLotteryHeroDialog::OnShowHeroGet(const std::vector<JCItemData>* rewards) {
+    if (!rewards) {
+        DebugLogger::LogError("OnShowHeroGet Callback. rewards is null");
+        return;
+    }
+    ResetUI();
+    _showing = true;
+    StopTimer(revealTimer_);
+    revealTimer_ =
+        GameTimer::StartTimer(kRevealSeconds, true, true, "UILimitLotteryHeroDialog.DelayFunc", [this](GameTimer&) {
+            revealTimer_ = nullptr;
+            DelayFunc();
+        });
+    const std::vector<JCItemData>& list = *rewards;
+    if (list.size() == 1) {
+        RevealOn(0, list[0]);
+        if (UIHeroStageItem* s = Stage(0)) {
+            s->PlayGetLightAni();
+        }
+    } else if (list.size() == 3) {
+        for (size_t i = 0; i < 3; ++i) {
+            RevealOn(i, list[i]);
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            if (UIHeroStageItem* s = Stage(i)) {
+                s->PlayGetLightAni();
+            }
+        }
+    } else if (list.size() > 3) {
+        size_t next = 0;
+        for (const JCItemData& reward : list) {
+            if (next >= heroStageArr.size()) {
+                break;
+            }
+            if (!WorthRevealing(reward)) {
+                continue;
+            }
+            RevealOn(next, reward);
+            if (UIHeroStageItem* s = Stage(next)) {
+                s->PlayGetLightAni();
+            }
+            ++next;
+        }
+    }
+    // A reply of no reward or of two shows nothing on the pedestals; the rest after it still applies.
+}
+
+}  // namespace wendle

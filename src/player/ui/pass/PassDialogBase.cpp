@@ -1,0 +1,418 @@
+// What the pass dialogs share.
+#include "player/ui/pass/PassDialogBase.h"
+
+#include <algorithm>
+#include <any>
+
+#include "app/Global.h"
+#include "app/ports/BagMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/items/CItemData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/LayoutValue.h"
+#include "engine/ui/Text.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/IScrollViewFillItem.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UINoticeTopDialog.h"
+#include "ui/shared/ResItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using Status = OperationYRPassDataItemInfo::AwardStatus;
+using widget_show::SetShown;
+using widget_show::SetText;
+
+/// Every grey-out under `button` (the button's own included).
+void SetGray(eng::Button* button, bool gray) {
+    if (!button) {
+        return;
+    }
+    std::vector<GrayGraphics*> grays;
+    button->GameObject().GetComponentsInChildren<GrayGraphics>(grays, true);
+    for (GrayGraphics* g : grays) {
+        g->SetGray(gray);
+    }
+}
+
+bool IsGray(const eng::Button* button) {
+    const GrayGraphics* g = button ? button->GameObject().GetComponent<GrayGraphics>() : nullptr;
+    return g && g->IsGray();
+}
+
+bool Bought(const std::vector<bool>& isBuyList, size_t track) { return track < isBuyList.size() && isBuyList[track]; }
+
+/// The first cost item of a sale row; null without one.
+const JCItemData* CostOf(const PassDialogBase::SellRow& sell) {
+    return sell && !sell->cost.empty() ? &sell->cost.front() : nullptr;
+}
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> PassDialogBase::Widgets(const Host& host, std::vector<eng::WidgetSpec> extra) {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},
+                                      {"imgBG", K::Img, {}},
+                                      {"btnClose", K::Btn, {}},
+                                      {"btnBattle", K::Btn, {}},
+                                      {"btnBattle/txtBattle", K::Txt, {}},
+                                      {"txtLV", K::Txt, {}},
+                                      {"txtDeslv", K::Txt, {}},
+                                      {"txtScore", K::Txt, {}},
+                                      {"txtScore1", K::Txt, {}},
+                                      {"imgScore", K::Img, {}},
+                                      {"txtTime", K::Txt, {}},
+                                      {"goScrollview", K::Registered, "ScrollViewFiller"},
+                                      {"goFree", K::Go, {}},
+                                      {"goFree/txtFree", K::Txt, {}},
+                                      {"goAdvanced", K::Go, {}},
+                                      {"goAdvanced/txtAdvanced", K::Txt, {}},
+                                      {"goLavish", K::Go, {}},
+                                      {"goLavish/txtLavish", K::Txt, {}},
+                                      {"goSuo1", K::Go, {}},
+                                      {"goSuo2", K::Go, {}},
+                                      {"txtTip", K::Txt, {}},
+                                      {host.noticeButton, K::Btn, {}},
+                                      {"btnBuy1", K::Btn, {}, {"GrayGraphics"}},
+                                      {"btnBuy1/txtBuy1", K::Txt, {}},
+                                      {"btnBuy2", K::Btn, {}, {"GrayGraphics"}},
+                                      {"btnBuy2/txtBuy2", K::Txt, {}},
+                                      {"goResItem1", K::Registered, "ResItem"},
+                                      {"goResItem2", K::Registered, "ResItem"},
+                                      {"btnGetAward", K::Btn, {}, {"GrayGraphics"}},
+                                      {"btnGetAward/txtGetAward", K::Txt, {}}};
+    for (eng::WidgetSpec& spec : extra) {
+        w.push_back(std::move(spec));
+    }
+    return w;
+}
+
+void PassDialogBase::AddCommonRow(std::vector<eng::WidgetSpec>& out, const std::string& path, bool inactive) {
+    using K = eng::WidgetKind;
+    eng::WidgetSpec row{path, K::Registered, "PassCommonInfoItem"};
+    row.inactive = inactive;
+    out.push_back(std::move(row));
+    out.push_back({path + "/txtItemLV", K::Txt, {}});
+    eng::WidgetSpec templ{path + "/goAwardItem", K::Registered, "UINewBpCamignAwardItem"};
+    templ.inactive = true;
+    out.push_back(std::move(templ));
+    for (int32_t t = 0; t < 3; ++t) {
+        const std::string cell = path + "/goPassCommonInfoItemCell" + std::to_string(t + 1);
+        eng::WidgetSpec spec{cell, K::Registered, "PassCommonInfoItemCell"};
+        spec.values = {{"index", eng::LayoutValue::Number(t)}};
+        out.push_back(std::move(spec));
+        out.push_back({cell + "/goGrid", K::Go, {}});
+        out.push_back({cell + "/btnGetAward", K::Btn, {}});
+    }
+}
+
+void PassDialogBase::AddOperationRow(std::vector<eng::WidgetSpec>& out, const std::string& path, bool inactive) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetSpec row{path, K::Registered, "OperationYRPassInfoItem"};
+    row.inactive = inactive;
+    std::vector<std::string> cells;
+    std::vector<std::string> buttons;
+    for (int32_t t = 0; t < 3; ++t) {
+        cells.push_back(path + "/award" + std::to_string(t));
+        buttons.push_back(path + "/btnGet" + std::to_string(t));
+    }
+    row.refLists = {{"_AwardItemList", cells}, {"_btnGetAwardList", buttons}};
+    row.values = {{"_txtItemLV", V::String(path + "/txtItemLV")},
+                  {"_imgAtive", V::String(path + "/imgAtive")},
+                  {"_imgProgress", V::String(path + "/imgProgress")}};
+    out.push_back(std::move(row));
+    out.push_back({path + "/txtItemLV", K::Txt, {}});
+    out.push_back({path + "/imgAtive", K::Img, {}});
+    out.push_back({path + "/imgProgress", K::Img, {}});
+    for (size_t t = 0; t < cells.size(); ++t) {
+        out.push_back({cells[t], K::Registered, "UINewBpCamignAwardItem"});
+        out.push_back({buttons[t], K::Btn, {}});
+    }
+}
+
+void PassDialogBase::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _imgBG = link->Get<eng::Image>("imgBG");
+    _txtLV = link->Get<eng::Text>("txtLV");
+    _txtScore = link->Get<eng::Text>("txtScore");
+    _txtScore1 = link->Get<eng::Text>("txtScore1");
+    _imgScore = link->Get<eng::Image>("imgScore");
+    _txtTime = link->Get<eng::Text>("txtTime");
+    _goScrollview = link->Get<ScrollViewFiller>("goScrollview");
+    _goPassCommonInfoItem = link->Get(_host.rowTemplate);
+    _goPassCommonInfoItemLast = link->Get(_host.lastRow);
+    _goSuo1 = link->Get("goSuo1");
+    _goSuo2 = link->Get("goSuo2");
+    _txtTip = link->Get<eng::Text>("txtTip");
+    _btnBuy1 = link->Get<eng::Button>("btnBuy1");
+    _btnBuy2 = link->Get<eng::Button>("btnBuy2");
+    _goResItem1 = link->Get<ResItem>("goResItem1");
+    _goResItem2 = link->Get<ResItem>("goResItem2");
+    _btnGetAward = link->Get<eng::Button>("btnGetAward");
+    if (_host.buyLook == BuyLook::ButtonMask) {
+        _goMask1 = _btnBuy1 ? _btnBuy1->GameObject().FindChild("goMask") : nullptr;
+        _goMask2 = _btnBuy2 ? _btnBuy2->GameObject().FindChild("goMask") : nullptr;
+    } else {
+        _goMask1 = link->Get("goMask1");
+        _goMask2 = link->Get("goMask2");
+    }
+    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnGetAward", [this] { OnGetAward(); });
+    link->AddClickEvent("btnBuy1", [this] { OnBuy1(); });
+    link->AddClickEvent("btnBuy2", [this] { OnBuy2(); });
+    link->AddClickEvent(_host.noticeButton, [this] { OnInfoBtnClick(); });
+    if (ScrollViewFiller* list = _goScrollview.get()) {
+        list->SetTemplate(_goPassCommonInfoItem.get());
+        list->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));
+    }
+    InitializeText();
+}
+
+void PassDialogBase::InitializeText() {
+    auto* link = GameObject().GetComponent<UILink>();
+    for (const auto& [widget, key] : _host.texts) {
+        const std::string_view name(widget);
+        // A path names a label under another widget ("btnBuy1/goMask/txtDes"), which the name list cannot tell apart.
+        eng::SceneObject* o = name.find('/') != std::string_view::npos ? GameObject().FindChild(name)
+                              : link                                   ? link->Get(name)
+                                                                       : nullptr;
+        SetText(o ? o->GetComponent<eng::Text>() : nullptr, Localization::GetText(key));
+    }
+}
+
+void PassDialogBase::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    CEventManager::UnregEventHandler(this);
+    Subscribe();
+    SetInfo();
+    SetUICommonDown();
+}
+
+void PassDialogBase::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    CancelInvoke();
+    CGameUI::OnUIDisable();
+}
+
+void PassDialogBase::UpdateView() {
+    _figures = ReadFigures();
+    int32_t level = curSkipLv;
+    const bool claimable = HaveCanGetAward(level);
+    if (claimable) {
+        curSkipLv = level;
+    }
+    if (ScrollViewFiller* list = _goScrollview.get()) {
+        list->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));
+        list->RefreshItems(false);
+        // Level 1 sits at index 0: a pass at level 0 still shows the start of the list.
+        _movedTo = std::max(0, (claimable ? curSkipLv : _figures.curLV) - 1);
+        list->WidthMoveToIndex(_movedTo, kMoveSeconds);
+        SetShown(list, true);
+    }
+    ShowLastRow(_goPassCommonInfoItemLast.get());
+    SetUICommonTopInfo();
+    ShowPurchaseState();
+    SetGray(_btnGetAward.get(), !claimable);
+}
+
+void PassDialogBase::ShowLastRow(eng::SceneObject* row) {
+    if (_operationYRPassDataItemInfos.empty() || !row) {
+        return;
+    }
+    if (auto* fill = row->GetComponent<IScrollViewFillItem>()) {
+        fill->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
+                           static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
+    }
+}
+
+void PassDialogBase::SetUICommonTopInfo() {
+    SetText(_txtLV.get(), std::to_string(_figures.curLV));
+    const int32_t most = _figures.showMaxScore;
+    const int32_t shown = std::min(_figures.curShowScore, most);
+    SetText(_txtScore.get(), Localization::GetText(_host.scoreKey, shown, most));
+    // A level without points to gather reads as an empty bar, not as a division by zero.
+    float fill = most > 0 ? static_cast<float>(shown) / static_cast<float>(most) : 0.0F;
+    SetScoreLines();
+    const Row& last = _operationYRPassDataItemInfos.empty() ? nullptr : _operationYRPassDataItemInfos.back();
+    if (last && last->jCCampaignBattlePassData && _figures.curLV >= last->jCCampaignBattlePassData->level) {
+        SetText(_txtScore.get(), Localization::GetText("base_uperr_fully"));
+        fill = 1;
+    }
+    if (eng::Image* bar = _imgScore.get()) {
+        bar->SetFillAmount(fill);
+    }
+}
+
+void PassDialogBase::ShowPurchaseState() {
+    const std::vector<bool>& bought = _figures.isBuyList;
+    const bool first = Bought(bought, 1);
+    const bool second = Bought(bought, 2);
+    auto* buy2 = _btnBuy2 ? &_btnBuy2->GameObject() : nullptr;
+    switch (_host.buyLook) {
+        case BuyLook::HideBought:
+            SetShown(_btnBuy1.get(), !first);
+            SetShown(_goSuo1.get(), !first);
+            if (bought.size() > 2) {
+                SetShown(buy2, true);
+                SetGray(_btnBuy2.get(), second);
+                SetShown(_goSuo2.get(), !second);
+            } else {
+                SetShown(buy2, false);
+            }
+            break;
+        case BuyLook::GreyMask:
+        case BuyLook::ButtonMask:
+            SetGray(_btnBuy1.get(), first);
+            SetShown(_goMask1.get(), first);
+            SetShown(_goSuo1.get(), !first);
+            if (_host.buyLook == BuyLook::ButtonMask || bought.size() > 2) {
+                SetShown(buy2, true);
+                SetGray(_btnBuy2.get(), second);
+                SetShown(_goMask2.get(), second);
+                SetShown(_goSuo2.get(), !second);
+            } else {
+                SetShown(buy2, false);
+            }
+            break;
+    }
+    // A track with no sale row cannot be bought: its button and price line go.
+    if (!GetPassSellDataByLev(TYPELEV1)) {
+        SetShown(_btnBuy1.get(), false);
+        SetShown(_goResItem1.get(), false);
+    }
+    if (!GetPassSellDataByLev(TYPELEV2)) {
+        SetShown(buy2, false);
+        SetShown(_goResItem2.get(), false);
+    }
+}
+
+void PassDialogBase::SetUICommonDown() {
+    const SellRow s1 = GetPassSellDataByLev(TYPELEV1);
+    const SellRow s2 = GetPassSellDataByLev(TYPELEV2);
+    const auto price = [](const SellRow& sell, const eng::Ref<ResItem>& line) {
+        if (const JCItemData* cost = CostOf(sell); cost && line) {
+            JCItemData item = *cost;
+            line->SetData(item, true);
+        }
+    };
+    price(s1, _goResItem1);
+    price(s2, _goResItem2);
+    SetText(_txtTip.get(), Localization::GetText(_host.tipKey, s1 ? s1->givepoint : 0));
+}
+
+void PassDialogBase::OnBuy1() { Buy(TYPELEV1, _btnBuy1); }
+
+void PassDialogBase::OnBuy2() { Buy(TYPELEV2, _btnBuy2); }
+
+void PassDialogBase::Buy(int32_t lev, const eng::Ref<eng::Button>& button) {
+    if (IsGray(button.get())) {
+        return;
+    }
+    const JCItemData* cost = CostOf(GetPassSellDataByLev(lev));
+    if (!cost) {
+        return;
+    }
+    if (BagMgrPort::Current()->CheckResEnough(cost->BigType(), cost->number, 0)) {
+        OnBuyByCredits(lev);
+        return;
+    }
+    // `_OnChargeBack` and `_OnChargeHighestBack`: the top-up calls back only when it succeeded.
+    eng::Ref<PassDialogBase> self(this);
+    const JCItemData need = *cost;
+    Global::ShowPayRec(&need, false, [self, lev] {
+        if (PassDialogBase* dialog = self.get()) {
+            dialog->OnBuyByCredits(lev);
+        }
+    });
+}
+
+void PassDialogBase::OnBuyByCredits(int32_t lev) {
+    const SellRow sell = GetPassSellDataByLev(lev);
+    const JCItemData* cost = CostOf(sell);
+    if (!cost) {
+        return;
+    }
+    std::shared_ptr<CItemData> item = CItemData::Create(cost);
+    const std::string content =
+        Localization::GetText("limit_purchase_tip12", cost->number, item ? item->Name() : std::string(), PassName());
+    const int32_t id = sell->id;
+    eng::Ref<PassDialogBase> self(this);
+    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"), content,
+                                  Localization::GetText("btn_ok"), [self, id](int32_t pressed) {
+                                      PassDialogBase* dialog = self.get();
+                                      if (dialog && pressed == DialogsPort::Button1) {
+                                          dialog->BuyMsgSend(id);
+                                      }
+                                  });
+}
+
+std::string PassDialogBase::PassName() const { return _txtTitle ? _txtTitle->text() : std::string(); }
+
+void PassDialogBase::OnGetAward() {
+    if (IsGray(_btnGetAward.get())) {
+        return;
+    }
+    CheckCanGetAwardData();
+    ReqReceivePassRewards(PassType(), 0, 0);
+}
+
+void PassDialogBase::CheckCanGetAwardData() {
+    std::vector<JCItemData>& claimed = ClaimedRewards();
+    claimed.clear();
+    for (const Row& row : _operationYRPassDataItemInfos) {
+        if (!row || !row->jCCampaignBattlePassData) {
+            continue;
+        }
+        const auto& tracks = row->jCCampaignBattlePassData->pay_award;
+        for (size_t t = 0; t < row->statusList.size() && t < tracks.size(); ++t) {
+            if (row->statusList[t] != Status::Signed || tracks[t].empty()) {
+                continue;
+            }
+            if (_host.firstItemOnly) {
+                claimed.push_back(tracks[t].front());
+            } else {
+                claimed.insert(claimed.end(), tracks[t].begin(), tracks[t].end());
+            }
+        }
+    }
+}
+
+void PassDialogBase::OnClickGetPassAward(int32_t passLevel, int32_t rewardLevel) {
+    ReqReceivePassRewards(PassType(), passLevel, rewardLevel);
+}
+
+int32_t PassDialogBase::PassType() const {
+    const SellRow s1 = GetPassSellDataByLev(TYPELEV1);
+    if (!s1) {
+        return FallbackPassType();
+    }
+    return _host.claimByType ? s1->type : s1->group;
+}
+
+void PassDialogBase::OnInfoBtnClick() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeTopDialog>(std::make_shared<UIContex>(std::any(
+            NoticeDialogTopData(Localization::GetText(_host.noticeTitle), Localization::GetText(_host.noticeDesc)))));
+    }
+}
+
+void PassDialogBase::OnClickClose() { Dispose(); }
+
+}  // namespace wendle

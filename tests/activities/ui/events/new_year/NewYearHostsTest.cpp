@@ -1,0 +1,172 @@
+// The new-year draw, fight and store dialogs opened by name over recording pages: the activity each looks up (the
+// last of its type, the first of each store), the page calls, the countdown and its end, the shop button, and the
+// dialogs that close at once without their activities.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/new_year/UINewYearDraw.h"
+#include "activities/ui/events/new_year/UINewYearFight.h"
+#include "activities/ui/events/new_year/UINewYearStore.h"
+#include "app/ports/CommonEventPagePorts.h"
+#include "app/ports/CommonStorePort.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "ui/common/widgets/UILink.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+/// Stand-ins for the shared pages: they note every call.
+class RecordingDraw final : public eng::Component, public CommonDrawPage {
+public:
+    void SetConfig(int32_t lotteryGroup, int32_t taskGroup) override { calls.emplace_back(lotteryGroup, taskGroup); }
+    std::vector<std::pair<int32_t, int32_t>> calls;
+};
+class RecordingFight final : public eng::Component, public CommonFightPage {
+public:
+    void SetConfig(const JCActivityData* config, bool limit) override {
+        calls.emplace_back(config ? config->id : -1, limit);
+    }
+    std::vector<std::pair<int32_t, bool>> calls;
+};
+class RecordingStore final : public eng::Component, public CommonStorePage {
+public:
+    void SetConfig(const JCActivityData* config1, const JCActivityData* config2) override {
+        calls.emplace_back(config1 ? config1->id : -1, config2 ? config2->id : -1);
+    }
+    std::vector<std::pair<int32_t, int32_t>> calls;
+};
+
+class NewYearHostsTest : public ActivitiesUiTest {
+protected:
+    /// A config of activity `activity` with activity type `type`, `left` seconds from its end.
+    static JCActivityData Act(int32_t id, int32_t activity, int32_t type, int64_t left = 3600) {
+        JCActivityData c = Config(id, type, 60);
+        c.extraData->type = std::to_string(activity);
+        c.startTime = kNow + left - 3600;
+        return c;
+    }
+
+    /// Opens `name` by name, its page node carrying the recording page `P` from its creation.
+    template <class D, class P>
+    std::pair<D*, P*> OpenWith(const char* name, const char* pageNode) {
+        mgr->OpenUI(name, nullptr, false);
+        P* page = nullptr;
+        h.RunUntil(
+            [&] {
+                D* d = dynamic_cast<D*>(mgr->Get(name));
+                if (d && !page) {
+                    UILink* link = d->GameObject().template GetComponent<UILink>();
+                    if (eng::SceneObject* node = link ? link->Get(pageNode) : nullptr) {
+                        page = node->GetComponent<P>() ? node->GetComponent<P>() : node->AddComponent<P>();
+                    }
+                }
+                return d != nullptr;
+            },
+            10);
+        return {dynamic_cast<D*>(mgr->Get(name)), page};
+    }
+    template <class D>
+    D* Get(const char* name) {
+        return dynamic_cast<D*>(mgr->Get(name));
+    }
+    std::string Timer(CGameUI* d) {
+        UILink* link = d->GameObject().GetComponent<UILink>();
+        return link->Get<eng::Text>("txtTimer")->text();
+    }
+};
+
+TEST_F(NewYearHostsTest, TheDrawDialogTakesTheLaterOfTwoDrawActivitiesAndCountsItDown) {
+    SetConfigs({Act(1, 3401, 20042), Act(2, 3401, 20041), Act(3, 3401, 20042, 61), Act(4, 3402, 20042)});
+    // The page is on the layout before the dialog shows: close, then open again to see the calls of a showing.
+    auto [d, page] = OpenWith<UINewYearDraw, RecordingDraw>("UINewYearDraw", "UICommonDraw");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(page, nullptr);
+    d->Close();
+    h.Frame();
+    page->calls.clear();
+    mgr->OpenUI("UINewYearDraw", nullptr, false);
+    ASSERT_TRUE(Until([&] { return d->IsShow(); }));
+    ASSERT_NE(d->Config(), nullptr);
+    EXPECT_EQ(d->Config()->id, 3) << "the later of the two draw activities";
+    EXPECT_EQ(page->calls, (std::vector<std::pair<int32_t, int32_t>>{{20042, 20043}}));
+    EXPECT_EQ(Timer(d), Utility::ToDHM(61));
+
+    // The shop button opens the store.
+    SetConfigs({Act(3, 3401, 20042, 61), Act(5, 3405, 3405), Act(6, 3406, 3406)});
+    ASSERT_TRUE(ui.Click("UINewYearDraw/btnShop"));
+    EXPECT_TRUE(Until([this] { return Get<UINewYearStore>("UINewYearStore") != nullptr; }));
+}
+
+TEST_F(NewYearHostsTest, OneSecondLeftClosesOnTheNextTick) {
+    SetConfigs({Act(1, 3401, 20042, 1), Act(2, 3401, 20041, 1)});
+    for (const char* name : {"UINewYearDraw", "UINewYearFight"}) {
+        SCOPED_TRACE(name);
+        Utility::SetServerTime(kNow);
+        mgr->OpenUI(name, nullptr, false);
+        ASSERT_TRUE(h.RunUntil([&] { return mgr->Get(name) && mgr->Get(name)->IsShow(); }, 10, kDt));
+        CGameUI* d = mgr->Get(name);
+        EXPECT_EQ(Timer(d), Utility::ToDHM(1));
+        Utility::SetServerTime(kNow + 1);
+        Run(1.05);
+        EXPECT_FALSE(d->IsShow());
+    }
+}
+
+TEST_F(NewYearHostsTest, TheFightDialogHandsItsActivityToThePageWithoutTheDailyLimit) {
+    SetConfigs({Act(7, 3401, 20041), Act(8, 3401, 20042), Act(9, 3401, 20041, 600)});
+    auto [d, page] = OpenWith<UINewYearFight, RecordingFight>("UINewYearFight", "UICommonFight");
+    ASSERT_NE(d, nullptr);
+    d->Close();
+    h.Frame();
+    page->calls.clear();
+    mgr->OpenUI("UINewYearFight", nullptr, false);
+    ASSERT_TRUE(Until([&] { return d->IsShow(); }));
+    EXPECT_EQ(page->calls, (std::vector<std::pair<int32_t, bool>>{{9, false}}));
+    EXPECT_EQ(Timer(d), Utility::ToDHM(600));
+}
+
+TEST_F(NewYearHostsTest, TheStoreHandsBothStoresToThePageAndClosesAtOnceWithoutEither) {
+    SetConfigs({Act(11, 3405, 3405), Act(12, 3406, 3406), Act(13, 3405, 3405)});
+    auto [d, page] = OpenWith<UINewYearStore, RecordingStore>("UINewYearStore", "UICommonStore");
+    ASSERT_NE(d, nullptr);
+    d->Close();
+    h.Frame();
+    page->calls.clear();
+    mgr->OpenUI("UINewYearStore", nullptr, false);
+    ASSERT_TRUE(Until([&] { return d->IsShow(); }));
+    EXPECT_EQ(page->calls, (std::vector<std::pair<int32_t, int32_t>>{{11, 12}})) << "the first of each";
+    ASSERT_TRUE(ui.Click("UINewYearStore/btnClose"));
+    h.Frame();
+    EXPECT_FALSE(d->IsShow());
+
+    SetConfigs({Act(11, 3405, 3405)});
+    page->calls.clear();
+    mgr->OpenUI("UINewYearStore", nullptr, false);
+    Run(0.2);
+    EXPECT_FALSE(d->IsShow());
+    EXPECT_TRUE(page->calls.empty());
+}
+
+TEST_F(NewYearHostsTest, WithoutTheirActivitiesTheDrawAndFightDialogsCloseAtOnce) {
+    SetConfigs({Act(1, 3402, 20042), Act(2, 3401, 3401)});
+    for (const char* name : {"UINewYearDraw", "UINewYearFight"}) {
+        SCOPED_TRACE(name);
+        mgr->OpenUI(name, nullptr, false);
+        Run(0.2);
+        ASSERT_NE(mgr->Get(name), nullptr);
+        EXPECT_FALSE(mgr->Get(name)->IsShow());
+    }
+}
+
+}  // namespace
+}  // namespace wendle::test
