@@ -7,6 +7,7 @@
 
 #include "activities/ActivityMgr.h"
 #include "activities/ui/events/christmas/UIXmasOther.h"
+#include "activities/ui/events/christmas/UIXmasRank.h"
 #include "activities/ui/events/christmas/UIXmasStore.h"
 #include "activities/ui/events/christmas/UIXmasTask.h"
 #include "activities/ui/events/common/ActTime.h"
@@ -45,6 +46,7 @@ bool IsKind(int32_t type) {
 void UIChristmasDialog::RegisterClass() {
     (void)UIXmasTask::Shipped();
     (void)UIXmasOther::Shipped();
+    (void)UIXmasRank::Shipped();
     (void)UIXmasStore::Shipped();
     using K = eng::WidgetKind;
     // The pages of this build; each is saved inactive and shown by its tab.
@@ -52,6 +54,7 @@ void UIChristmasDialog::RegisterClass() {
         {"UIXmasTask", K::Registered, "UIXmasTask", {}, 0, {}, true},
         {"UIXmasOther", K::Registered, "UIXmasOther", {}, 0, {}, true},
         {"UIXmasStore", K::Registered, "UIXmasStore", {}, 0, {}, true},
+        {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},
         {"goTab", K::Go, {}},
         {"btnTab", K::Btn, {}, {}, 0, {}, true},
         {"btnTab/txtTab", K::Txt, {}},

@@ -283,6 +283,7 @@ TEST_F(ChristmasTest, TheStorePageKeepsItsShopAndBuysWithAConfirmation) {
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.shopPurchase") == 1; }));
     EXPECT_NE(net.Body("game.shopPurchase").find(R"("goodsId":2401)"), std::string::npos);
     EXPECT_NE(net.Body("game.shopPurchase").find(R"("num":1)"), std::string::npos);
+    ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.shopPurchase"); }));
     EXPECT_EQ(Tip(), "T:continue_purchase_buy_success");
 
     // The limited shop is kept across a tab switch and a reopening.

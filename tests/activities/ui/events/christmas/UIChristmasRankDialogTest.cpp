@@ -7,10 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/christmas/UIChristmasDialog.h"
 #include "activities/ui/events/christmas/UIChristmasRankDialog.h"
+#include "activities/ui/events/christmas/UIXmasRank.h"
 #include "activities/ui/events/christmas/UIXmasRankRewardItem.h"
+#include "activities/ui/events/common/UIXmasRankItem.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
@@ -131,6 +139,51 @@ TEST_F(ChristmasRankTest, TheTitleFollowsTheArenaRankTypeOnCreation) {
         dlg->Dispose();
         h.RunFrames(1);
     }
+}
+
+TEST_F(ChristmasRankTest, TheRankPageAsksForTheRankingAndCountsTodaysDrops) {
+    texts.texts = {{"newvip_desc5", "{0}/{1}"}};
+    JCActivityData rank = Config(6, 3301, 600, "rank");
+    rank.function = {0, 20026};
+    SetConfigs({rank});
+    mgr->OpenUI<UIChristmasDialog>(nullptr);
+    h.RunFrames(2);
+    UIChristmasDialog* dlg = mgr->Get<UIChristmasDialog>();
+    ASSERT_NE(dlg, nullptr);
+    eng::SceneObject* pageObject = dlg->Page(EActivityXmas::Rank);
+    ASSERT_NE(pageObject, nullptr);
+    auto* page = pageObject->GetComponent<UIXmasRank>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(pageObject->ActiveSelf());
+    ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getRank"); }));
+    h.RunFrames(1);
+    const std::string body = net.Body("game.getRank");
+    for (const char* member : {R"("type":20)", R"("number":50)", R"("selfRank":true)", R"("isActivity":false)"}) {
+        EXPECT_NE(body.find(member), std::string::npos) << member << " in " << body;
+    }
+    EXPECT_EQ(page->_txtPoint->text(), "777");
+    EXPECT_EQ(page->_txtDropCount->text(), "0/0") << "no drop constants";
+    page->_svfScrollView->CellSize = 0.5F;
+    page->UpdateRank();
+    h.RunFrames(1);
+    size_t rows = 0;
+    for (const ScrollFillView& v : page->_svfScrollView->ActiveItems) {
+        rows += v.As<UIXmasRankItem>() != nullptr;
+    }
+    EXPECT_EQ(rows, 30u);
+
+    // Two drop items with maxima 10 and 5; today's variable holds 3 of the first.
+    JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + std::string(JCNormal::kConfigKey) + ".json",
+        JCManager::EncodeAsset(R"({"normal":{"Christmasdrop":[[501,10],[502,5]]}})")));
+    page->UpdateUI();
+    EXPECT_EQ(page->_txtDropCount->text(), "3/15");
+
+    // The reward button opens the rank reward dialog.
+    page->_btnReward->onClick.Invoke();
+    h.RunFrames(3);
+    ASSERT_NE(mgr->Get<UIChristmasRankDialog>(), nullptr);
+    EXPECT_TRUE(mgr->Get<UIChristmasRankDialog>()->IsShow());
 }
 
 }  // namespace
