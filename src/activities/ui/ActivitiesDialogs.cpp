@@ -7,6 +7,8 @@
 #include "activities/ui/daily/UIActDailySign.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
+#include "activities/ui/events/christmas/UIChristmasDialog.h"
+#include "activities/ui/events/christmas/UIChristmasRankDialog.h"
 #include "activities/ui/events/common/UICommonStore.h"
 #include "activities/ui/events/common/UICommonStoreCoin.h"
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
@@ -21,6 +23,7 @@
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
+#include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
 #include "activities/ui/events/returning/UIReturning.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/events/world_rank/UISlgOnRankRewardList.h"
@@ -141,6 +144,10 @@ void RegisterActivitiesDialogs() {
     // The world-map ranking event: its reward list and score rules.
     UISlgOnRankRewardList::RegisterClass();
     UISlgScoreList::RegisterClass();
+    // The Christmas event and the purple wish event.
+    UIChristmasDialog::RegisterClass();
+    UIChristmasRankDialog::RegisterClass();
+    UIPurpleWishDialog::RegisterClass();
 }
 
 }  // namespace wendle
