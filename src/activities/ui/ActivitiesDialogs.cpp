@@ -8,6 +8,7 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/new_year/UINewYearEntrance.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
@@ -104,6 +105,8 @@ void RegisterActivitiesDialogs() {
     UINianShootDiglog::RegisterClass();
     UINianInvitationDiglog::RegisterClass();
     UINianTaskDiglog::RegisterClass();
+    // The new-year entrance.
+    UINewYearEntrance::RegisterClass();
 }
 
 }  // namespace wendle
