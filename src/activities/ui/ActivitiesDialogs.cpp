@@ -20,6 +20,7 @@
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
+#include "activities/ui/events/new_year/UINewYearEntrance.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
@@ -148,6 +149,8 @@ void RegisterActivitiesDialogs() {
     UIChristmasDialog::RegisterClass();
     UIChristmasRankDialog::RegisterClass();
     UIPurpleWishDialog::RegisterClass();
+    // The new-year entrance.
+    UINewYearEntrance::RegisterClass();
 }
 
 }  // namespace wendle
