@@ -5,6 +5,7 @@
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/daily/UIActDailySign.h"
+#include "activities/ui/daily/UIActivityTempDialog.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
@@ -99,6 +100,8 @@ void RegisterActivitiesDialogs() {
     UIHeroPreviewDialog::RegisterClass();
     // The limited hero lottery.
     UILimitLotteryHeroDialog::RegisterClass();
+    // The activity test panel.
+    UIActivityTempDialog::RegisterClass();
 }
 
 }  // namespace wendle
