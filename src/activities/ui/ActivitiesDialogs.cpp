@@ -5,6 +5,7 @@
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/daily/UIActDailySign.h"
+#include "activities/ui/daily/UIActivityTempDialog.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/christmas/UIChristmasDialog.h"
@@ -151,6 +152,8 @@ void RegisterActivitiesDialogs() {
     UIPurpleWishDialog::RegisterClass();
     // The new-year entrance.
     UINewYearEntrance::RegisterClass();
+    // The activity test panel.
+    UIActivityTempDialog::RegisterClass();
 }
 
 }  // namespace wendle
