@@ -7,6 +7,7 @@
 #include "activities/ui/daily/UIActDailySign.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
+#include "activities/ui/events/collect_symbol/UICollectSymbol.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
@@ -96,6 +97,8 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
+    // The collect-symbol event's dialog.
+    UICollectSymbol::RegisterClass();
 }
 
 }  // namespace wendle
