@@ -8,6 +8,7 @@
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
 #include "activities/ui/events/collect_symbol/UICollectSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbol.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
@@ -97,8 +98,9 @@ void RegisterActivitiesDialogs() {
     UIActHeroPacksStore::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
-    // The collect-symbol event's dialog.
+    // The collect-symbol event's dialog and its receiving dialog.
     UICollectSymbol::RegisterClass();
+    UIGetSymbol::RegisterClass();
 }
 
 }  // namespace wendle
