@@ -5,7 +5,8 @@
 // cell with the state the pass variable gave it (0 to 3, or any other value stored as it came), the store with one row
 // per shop row, buyable and coming ones first, and the gift chain linked from its head, each row at most once, its
 // packs showing only rows of the chain. The collect-symbol dialog is opened over them after each push: its counts are
-// never negative, its senders listed once and its badge 0 to 2, whatever shape the event's variables take.
+// never negative, its senders listed once and its badge 0 to 2, whatever shape the event's variables take; the
+// receiving dialog after it lists known senders only.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -19,6 +20,8 @@
 #include "activities/ui/ActivitiesDialogs.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/events/collect_symbol/UICollectSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbolList.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
 #include "activities/ui/stores/LimitPurchaseRow.h"
@@ -242,6 +245,17 @@ struct Screens {
         if (UICollectSymbol* dlg = UICollectSymbol::Instance()) {
             fuzz::Check(dlg->Alpha() == 1 && symbols->IsActivityOpen(), "a dialog left over shows a running event");
             dlg->Dispose();
+        }
+        engine.Frame(1.0 / 30);
+        mgr->OpenUI("UIGetSymbol", nullptr, false);
+        engine.Frame(1.0 / 30);
+        if (UIGetSymbol* get = UIGetSymbol::Instance()) {
+            for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
+                const UIGetSymbolList* list = get->List(i);
+                fuzz::Check(!list || (list->Cnt() >= 0 && list->Rows().size() <= senders.size()),
+                            "a receive list shows known senders only");
+            }
+            get->Dispose();
         }
         engine.Frame(1.0 / 30);
     }
