@@ -14,6 +14,8 @@
 #include "activities/ui/events/common/UICommonStoreCoin.h"
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
 #include "activities/ui/events/common/UICommonStoreItem.h"
+#include "activities/ui/events/collect_symbol/UICollectSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbol.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
@@ -154,6 +156,9 @@ void RegisterActivitiesDialogs() {
     UINewYearEntrance::RegisterClass();
     // The activity test panel.
     UIActivityTempDialog::RegisterClass();
+    // The collect-symbol event's dialog and its receiving dialog.
+    UICollectSymbol::RegisterClass();
+    UIGetSymbol::RegisterClass();
 }
 
 }  // namespace wendle
