@@ -1,7 +1,6 @@
 // The stage score rules dialog: its layout, the stage header and countdown, the rule rows and the detail.
 #include "activities/ui/onrank/UIStageScoreList.h"
 
-#include <algorithm>
 #include <string>
 
 #include "activities/ActivityMgr.h"
@@ -126,51 +125,28 @@ void UIStageScoreList::UpdateRemainTime(int64_t dataEndTime) {
 }
 
 void UIStageScoreList::UpdateScoreList() {
-    for (auto it = _scoreList.rbegin(); it != _scoreList.rend(); ++it) {
-        if (UIScoreListItem* row = it->get()) {
-            eng::DestroyImmediate(&row->GameObject());
-        }
-    }
-    _scoreList.clear();
-    eng::SceneObject* content = _goContent.get();
-    if (!content) {
-        return;
-    }
-    std::vector<UIScoreListItem*> leftovers;
-    content->GetComponentsInChildren<UIScoreListItem>(leftovers, true);
-    for (UIScoreListItem* row : leftovers) {
-        if (row != _goItem.get()) {
-            eng::DestroyImmediate(&row->GameObject());
+    // Rows a layout left under the content (other than the template) go as well as the last fill's.
+    if (eng::SceneObject* content = _goContent.get()) {
+        std::vector<UIScoreListItem*> leftovers;
+        content->GetComponentsInChildren<UIScoreListItem>(leftovers, true);
+        for (UIScoreListItem* row : leftovers) {
+            if (row != _goItem.get()) {
+                eng::DestroyImmediate(&row->GameObject());
+            }
         }
     }
     const std::shared_ptr<JCTopRank> table = JCManager::Instance()->GetConfig<JCTopRank>();
     const auto* groups = table ? table->toprank.Find(_taskGroupId) : nullptr;
-    // Only a group of exactly one sub-map lists its rows.
-    if (!groups || groups->size() != 1) {
-        return;
-    }
     std::vector<const JCTopRankData*> rows;
-    for (const auto& [sub, entries] : *groups) {
-        for (const auto& [id, entry] : entries) {
-            rows.push_back(&entry);
+    // Only a group of exactly one sub-map lists its rows.
+    if (groups && groups->size() == 1) {
+        for (const auto& [sub, entries] : *groups) {
+            for (const auto& [id, entry] : entries) {
+                rows.push_back(&entry);
+            }
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const JCTopRankData* a, const JCTopRankData* b) { return a->id < b->id; });
-    UIScoreListItem* temp = _goItem.get();
-    if (!temp) {
-        return;
-    }
-    for (const JCTopRankData* entry : rows) {
-        eng::SceneObject* copy = eng::Instantiate(temp->GameObject(), &content->transform());
-        UIScoreListItem* row = copy ? copy->GetComponent<UIScoreListItem>() : nullptr;
-        if (!row) {
-            continue;
-        }
-        copy->SetActive(true);
-        row->InitUI(*entry);
-        _scoreList.emplace_back(row);
-    }
+    score_rules::Fill(std::move(rows), _goItem.get(), _goContent.get(), _scoreList);
 }
 
 void UIStageScoreList::OnShowScoreListItemDetail(bool open, const std::string& title, const std::string& content,

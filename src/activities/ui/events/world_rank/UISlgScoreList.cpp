@@ -1,12 +1,9 @@
 // The world-map ranking's score rules.
 #include "activities/ui/events/world_rank/UISlgScoreList.h"
 
-#include <algorithm>
-
 #include "activities/ui/events/world_rank/UISlgScoreListItem.h"
 #include "config/JCManager.h"
 #include "config/tables/JCShop.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
@@ -71,12 +68,6 @@ void UISlgScoreList::OnUIDisable() {
 }
 
 void UISlgScoreList::UpdateScoreList() {
-    for (auto it = _scoreList.rbegin(); it != _scoreList.rend(); ++it) {
-        if (UISlgScoreListItem* row = it->get()) {
-            eng::DestroyImmediate(&row->GameObject());
-        }
-    }
-    _scoreList.clear();
     const std::shared_ptr<JCSlgTopRank> table = JCManager::Instance()->GetConfig<JCSlgTopRank>();
     const auto* group = table ? table->slg_toprank.Find(TaskGroupId) : nullptr;
     std::vector<const JCSlgTopRankData*> rules;
@@ -87,23 +78,7 @@ void UISlgScoreList::UpdateScoreList() {
             }
         }
     }
-    std::stable_sort(rules.begin(), rules.end(),
-                     [](const JCSlgTopRankData* a, const JCSlgTopRankData* b) { return a->id < b->id; });
-    UISlgScoreListItem* temp = _goItem.get();
-    eng::SceneObject* content = _goContent.get();
-    if (!temp || !content) {
-        return;
-    }
-    for (const JCSlgTopRankData* rule : rules) {
-        eng::SceneObject* copy = eng::Instantiate(temp->GameObject(), &content->transform());
-        UISlgScoreListItem* row = copy ? copy->GetComponent<UISlgScoreListItem>() : nullptr;
-        if (!row) {
-            continue;
-        }
-        copy->SetActive(true);
-        row->InitUI(*rule);
-        _scoreList.emplace_back(row);
-    }
+    score_rules::Fill(std::move(rules), _goItem.get(), _goContent.get(), _scoreList);
 }
 
 }  // namespace wendle
