@@ -55,12 +55,12 @@ const JCActivityData* SubConfig(int32_t sub) {
 void UILaborDayDialog::RegisterClass() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = {{"txtTimer", K::Txt, {}},
-                                      {"UICommonStore", K::Go, {}},
+                                      {"UICommonStore", K::Registered, "UICommonStore"},
                                       {"UICommonFight", K::Go, {}},
-                                      {"UICommonRank", K::Go, {}},
+                                      {"UICommonRank", K::Registered, "UICommonRank"},
                                       {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
                                       {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
-                                      {"UICommonStoreCoin", K::Go, {}},
+                                      {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
                                       {"UILaborDayBomb", K::Go, {}},
                                       {"goTab", K::Go, {}},
                                       {"btnTab", K::Btn, {}, {}, 0, {}, true},
