@@ -22,7 +22,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
+#include "net/messages/ActivityMessages.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "player/TaskMgr.h"
@@ -146,6 +148,40 @@ TEST_F(LaborDayBombTest, ATenDrawThrowsOneBombPerPointAndAReplyWhileTheyFlyThrow
     Run(2.5);
     EXPECT_EQ(page->EffectCount(), 0);
     EXPECT_EQ(Visible(), 0) << "all hidden 2.45 s after the reply";
+}
+
+TEST_F(LaborDayBombTest, TheTimelinesEndAfterTwoPointFourFiveAndTwoPointTwoFiveSeconds) {
+    // Short of every price: the button only records which draw it is; the reply is handed in.
+    FakeBagMgr::Install();
+    auto reply = [] {
+        auto rsp = std::make_shared<MsgRspLottery>();
+        rsp->data = std::make_shared<MsgRspLottery_Data>();
+        JCItemData prize;
+        prize.type = 1;
+        prize.id = 7001;
+        prize.number = 1;
+        rsp->data->rewards = {prize};
+        auto msg = std::make_shared<CSTcpMsg>();
+        msg->Rsp = rsp;
+        return msg;
+    };
+    struct Case {
+        void (UILaborDayBomb::*click)();
+        int bombs;
+        double over;  ///< seconds after the reply when the last bomb hides
+    };
+    for (const Case& c : {Case{&UILaborDayBomb::OnClickTenA, 10, 2.45}, Case{&UILaborDayBomb::OnClickOneA, 1, 2.25}}) {
+        SCOPED_TRACE(c.bombs);
+        (page->*c.click)();
+        page->OnLotteryCallback(reply());
+        EXPECT_EQ(page->EffectCount(), c.bombs);
+        Run(c.over - 0.03);
+        EXPECT_EQ(page->EffectCount(), 1) << "only the last bomb is still shown";
+        Run(0.08);
+        EXPECT_EQ(page->EffectCount(), 0);
+        EXPECT_EQ(Visible(), 0);
+    }
+    EXPECT_EQ(net.Sent("game.lottery"), 0u);
 }
 
 TEST_F(LaborDayBombTest, AMapWithoutTheBombGroupLogsOnce) {
