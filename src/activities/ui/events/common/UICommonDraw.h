@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/ui/events/common/EventPage.h"
+#include "app/ports/CommonEventPagePorts.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 
@@ -25,7 +26,7 @@ struct JCDropData;
 
 /// The host calls `SetConfig(lottery group, task list)`. A single draw runs the halo around the ring for at least
 /// `_drawTime` and stops it on the prize before the reward pop-up; a ten draw shows its rewards at once.
-class UICommonDraw : public EventPage {
+class UICommonDraw : public EventPage, public CommonDrawPage {
 public:
     // ---- layout fields ----
     eng::Ref<eng::Button> _btnDrawOnce;
@@ -50,7 +51,7 @@ public:
     ~UICommonDraw() override;
 
     /// Stores the lottery group and the milestone task list, then clears, builds the milestones and fills the page.
-    void SetConfig(int32_t actType, int32_t taskGroup);
+    void SetConfig(int32_t actType, int32_t taskGroup) override;
     /// Refreshes counts, prizes and milestones.
     void UpdateUI();
     /// A draw button: 1 or 10 draws.

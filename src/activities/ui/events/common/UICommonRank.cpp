@@ -90,6 +90,10 @@ void UICommonRank::SetRankType(ERankType rankType, int32_t battleType) {
     UpdateUI();
 }
 
+void UICommonRank::SetRankType(int32_t rankType, int32_t battleType) {
+    SetRankType(static_cast<ERankType>(rankType), battleType);
+}
+
 void UICommonRank::SetSelfScore(bool selfScore, int32_t scoreId) {
     _selfScore = selfScore;
     _scoreId = scoreId;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "activities/ui/events/common/EventPage.h"
+#include "app/ports/CommonEventPagePorts.h"
 #include "engine/core/Life.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ class UIXmasRankItem;
 enum class ERankType : int32_t;
 
 /// Requests its ranking each time it is shown and refills from the rank manager's cache on any rank reply.
-class UICommonRank : public EventPage {
+class UICommonRank : public EventPage, public CommonRankPage {
 public:
     // ---- layout fields ----
     eng::Ref<ScrollViewFiller> _svfScrollView;
@@ -37,10 +38,12 @@ public:
 
     /// Stores the ranking and the battle group of the own score, then requests the ranking.
     void SetRankType(ERankType rankType, int32_t battleType);
+    /// The same, for hosts that hold the ranking as its number.
+    void SetRankType(int32_t rankType, int32_t battleType) override;
     /// Whether the own score shows and the score item's id; both take effect at the next list update.
-    void SetSelfScore(bool selfScore, int32_t scoreId);
+    void SetSelfScore(bool selfScore, int32_t scoreId) override;
     /// The host's handler of the reward button (may be empty).
-    void SetRewardClick(std::function<void()> onRewardClick);
+    void SetRewardClick(std::function<void()> onRewardClick) override;
     /// Hides the own score and requests the ranking.
     void UpdateUI();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/ui/events/common/EventPage.h"
+#include "app/ports/CommonEventPagePorts.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "player/StoreMgr.h"
@@ -21,7 +22,7 @@ namespace wendle {
 class UICommonStoreCoinItem;
 
 /// Lays out all rows of one shop group as `UICommonStoreCoinItem` cards; the currency is the last row's cost item.
-class UICommonStoreCoin : public EventPage {
+class UICommonStoreCoin : public EventPage, public CommonCoinStorePage {
 public:
     // ---- layout fields ----
     eng::Ref<eng::Button> _btnRes;              ///< the currency icon; its image shows the currency
@@ -35,7 +36,7 @@ public:
     static void RegisterClass();
 
     /// Stores the rows and builds the cards; a null list logs an error and keeps the cards.
-    void SetConfig(std::shared_ptr<StoreMgr::ShopList> configs);
+    void SetConfig(std::shared_ptr<StoreMgr::ShopList> configs) override;
 
     [[nodiscard]] const std::vector<eng::Ref<UICommonStoreCoinItem>>& Cards() const { return _itemList; }
 

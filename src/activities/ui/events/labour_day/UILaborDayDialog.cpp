@@ -50,24 +50,48 @@ const JCActivityData* SubConfig(int32_t sub) {
     return ActivityMgr::Instance()->GetConfigFromServerType(sub, UILaborDayDialog::kLaborDay);
 }
 
+/// The bomb page with its map: ten bombs with pool A's start points, four start points of pool B, and the four
+/// target groups (B and A as many points as the groups that throw there; C and D one each).
+void AddBombPage(std::vector<eng::WidgetSpec>& w) {
+    using K = eng::WidgetKind;
+    const std::string map = "UILaborDayBomb/imgMap";
+    eng::WidgetSpec page{"UILaborDayBomb", K::Registered, "UILaborDayBomb"};
+    page.values = {{"_imgMap", eng::LayoutValue::String(map)}};
+    w.push_back(std::move(page));
+    w.push_back({map, K::Img, {}});
+    struct Group {
+        const char* name;
+        int points;
+    };
+    for (const Group& g : {Group{"goBomb_1", 10}, Group{"goBomb_2", 4}, Group{"goPosA_1", 4}, Group{"goPosB_1", 10},
+                           Group{"goPosC_1", 1}, Group{"goPosD_1", 1}}) {
+        const std::string group = map + "/" + g.name;
+        w.push_back({group, K::Go, {}});
+        const bool bombs = std::string(g.name) == "goBomb_1";
+        for (int i = 0; i < g.points; ++i) {
+            w.push_back({group + "/" + (bombs ? "imgBomb" : "goPos") + std::to_string(i), bombs ? K::Img : K::Go, {}});
+        }
+    }
+}
+
 }  // namespace
 
 void UILaborDayDialog::RegisterClass() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = {{"txtTimer", K::Txt, {}},
-                                      {"UICommonStore", K::Go, {}},
+                                      {"UICommonStore", K::Registered, "UICommonStore"},
                                       {"UICommonFight", K::Go, {}},
-                                      {"UICommonRank", K::Go, {}},
+                                      {"UICommonRank", K::Registered, "UICommonRank"},
                                       {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
                                       {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
-                                      {"UICommonStoreCoin", K::Go, {}},
-                                      {"UILaborDayBomb", K::Go, {}},
+                                      {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
                                       {"goTab", K::Go, {}},
                                       {"btnTab", K::Btn, {}, {}, 0, {}, true},
                                       {"btnTab/txtTab", K::Txt, {}},
                                       {"btnTab/imgTab", K::Img, {}},
                                       {"btnTab/RedDot", K::Registered, "RedDotCom"},
                                       {"btnClose", K::Btn, {}}};
+    AddBombPage(w);
     DialogRegistry::Register<UILaborDayDialog, CGameUI>(kResKey, true, std::move(w));
 }
 

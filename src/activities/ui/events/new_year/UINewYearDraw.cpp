@@ -14,8 +14,12 @@
 namespace wendle {
 
 void UINewYearDraw::RegisterClass() {
-    DialogRegistry::Register<UINewYearDraw, CGameUI>(
-        kResKey, true, eng::WidgetTable({"UICommonDraw", "txtTimer", "btnShop", "btnClose"}));
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UINewYearDraw, CGameUI>(kResKey, true,
+                                                     {{"UICommonDraw", K::Registered, "UICommonDraw"},
+                                                      {"txtTimer", K::Txt, {}},
+                                                      {"btnShop", K::Btn, {}},
+                                                      {"btnClose", K::Btn, {}}});
 }
 
 void UINewYearDraw::Awake() {

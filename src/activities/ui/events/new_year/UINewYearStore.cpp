@@ -19,7 +19,9 @@ std::optional<JCActivityData> FirstOf(int32_t activity) {
 }  // namespace
 
 void UINewYearStore::RegisterClass() {
-    DialogRegistry::Register<UINewYearStore, CGameUI>(kResKey, true, eng::WidgetTable({"UICommonStore", "btnClose"}));
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UINewYearStore, CGameUI>(
+        kResKey, true, {{"UICommonStore", K::Registered, "UICommonStore"}, {"btnClose", K::Btn, {}}});
 }
 
 void UINewYearStore::Awake() {

@@ -1,6 +1,6 @@
-// The labour-day dialog opened by name over recording pages: the seven tabs with labels, badges and colours, the
-// configs each page gets in order on every showing, hiding and showing again, the rank button, and the countdown
-// that asks for the configs again and closes at the event's end.
+// The labour-day dialog opened by name over recording pages (and once over the real rank page): the seven tabs with
+// labels, badges and colours, the configs each page gets in order on every showing, hiding and showing again, the
+// rank button, and the countdown that asks for the configs again and closes at the event's end.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/common/EventPage.h"
 #include "activities/ui/events/common/UICommonDailyTask.h"
+#include "activities/ui/events/common/UICommonRank.h"
 #include "activities/ui/events/common/UICommonRoundTask.h"
 #include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "app/ports/CommonEventPagePorts.h"
 #include "app/ports/CommonStorePort.h"
+#include "app/ports/RankMgrPort.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -23,6 +26,8 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "player/RankMgr.h"
+#include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/RedDotCom.h"
 #include "util/time/UtilityCountdown.h"
@@ -120,6 +125,9 @@ protected:
     template <class P>
     P* Put(UILaborDayDialog* d, const char* node) {
         eng::SceneObject* o = d->GameObject().GetComponent<UILink>()->Get(node);
+        if (EventPage* real = o->GetComponent<EventPage>()) {
+            eng::DestroyImmediate(real);  // the recording page takes the real one's place
+        }
         P* page = o->AddComponent<P>();
         page->log = log;
         return page;
@@ -220,6 +228,22 @@ TEST_F(LaborDayDialogTest, AnEventAlreadyOverAsksForTheConfigsAndClosesOnTheFirs
     EXPECT_EQ(configAsks, 0);
     EXPECT_EQ(*log, (std::vector<std::string>{"rank 22 20044", "self 1 20044", "click", "fight -1 1", "store -1 -1",
                                               "coin null"}));
+}
+
+TEST_F(LaborDayDialogTest, TheRankNodeCarriesTheRealRankPageWhichAsksForTheLabourRanking) {
+    RankMgr::InstallPort();
+    struct PortReset {
+        ~PortReset() { RankMgrPort::Install(nullptr); }
+    } reset;
+    LocalServerLogin net{h};
+    ASSERT_TRUE(net.Start("road-labour-day.json"));
+    ASSERT_TRUE(net.LogIn());
+    SetConfigs(Event());
+    mgr->OpenUI("UILaborDayDialog", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Dialog() && Dialog()->IsShow(); }));
+    EXPECT_NE(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonRank>("UICommonRank"), nullptr);
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getRank") >= 1; }));
+    EXPECT_NE(net.Body("game.getRank").find(R"("type":22)"), std::string::npos) << net.Body("game.getRank");
 }
 
 }  // namespace

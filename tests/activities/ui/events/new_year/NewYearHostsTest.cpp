@@ -1,6 +1,6 @@
 // The new-year draw, fight and store dialogs opened by name over recording pages: the activity each looks up (the
 // last of its type, the first of each store), the page calls, the countdown and its end, the shop button, and the
-// dialogs that close at once without their activities.
+// dialogs that close at once without their activities; the store and draw nodes carry the real pages.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/common/EventPage.h"
+#include "activities/ui/events/common/UICommonDraw.h"
+#include "activities/ui/events/common/UICommonStore.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
@@ -67,6 +70,9 @@ protected:
                 if (d && !page) {
                     UILink* link = d->GameObject().template GetComponent<UILink>();
                     if (eng::SceneObject* node = link ? link->Get(pageNode) : nullptr) {
+                        if (EventPage* real = node->GetComponent<EventPage>()) {
+                            eng::DestroyImmediate(real);  // the recording page takes the real one's place
+                        }
                         page = node->GetComponent<P>() ? node->GetComponent<P>() : node->AddComponent<P>();
                     }
                 }
@@ -166,6 +172,29 @@ TEST_F(NewYearHostsTest, WithoutTheirActivitiesTheDrawAndFightDialogsCloseAtOnce
         ASSERT_NE(mgr->Get(name), nullptr);
         EXPECT_FALSE(mgr->Get(name)->IsShow());
     }
+}
+
+TEST_F(NewYearHostsTest, TheStoreAndDrawNodesCarryTheRealPagesAndTheStoreDrivesIt) {
+    JCActivityData store1 = Act(11, 3405, 3405);
+    store1.extraData->name = "Lantern Stall";
+    JCActivityData store2 = Act(12, 3406, 3406);
+    store2.extraData->name = "Firework Stall";
+    SetConfigs({Act(3, 3401, 20042), store1, store2});
+    mgr->OpenUI("UINewYearDraw", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Get<UINewYearDraw>("UINewYearDraw") != nullptr; }));
+    UILink* drawLink = Get<UINewYearDraw>("UINewYearDraw")->GameObject().GetComponent<UILink>();
+    EXPECT_NE(drawLink->Get<UICommonDraw>("UICommonDraw"), nullptr);
+
+    mgr->OpenUI("UINewYearStore", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Get<UINewYearStore>("UINewYearStore") != nullptr; }));
+    auto* d = Get<UINewYearStore>("UINewYearStore");
+    ASSERT_TRUE(Until([&] { return d->IsShow(); }));
+    UICommonStore* page = d->GameObject().GetComponent<UILink>()->Get<UICommonStore>("UICommonStore");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->_txtStore1.get(), nullptr);
+    EXPECT_EQ(page->_txtStore1->text(), store1.ActName()) << "the host's first store reached the page";
+    EXPECT_EQ(page->_txtStore2->text(), store2.ActName());
+    EXPECT_FALSE(store1.ActName().empty());
 }
 
 }  // namespace
