@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "support/PopupMessages.h"
+#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "util/time/UtilityTime.h"
@@ -70,6 +71,7 @@ protected:
 };
 
 TEST_F(NianMainTest, OpeningAsksForTheTeamUnlessTheAwardIsTakenAndClosesSilentlyWithoutTheEvent) {
+    ASSERT_NE(DialogRegistry::Find("UINianMainDialog"), nullptr) << "the activity entry opens it by name";
     State(150, 3600);
     const size_t before = net.Sent(kTeamList);
     UINianMainDialog* d = OpenMain();
