@@ -25,6 +25,7 @@
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
+#include "activities/ui/events/nian/UINianMainDialog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
@@ -139,6 +140,7 @@ void RegisterActivitiesDialogs() {
     UINianShootDiglog::RegisterClass();
     UINianInvitationDiglog::RegisterClass();
     UINianTaskDiglog::RegisterClass();
+    UINianMainDialog::RegisterClass();
     // The returning player's event dialog and its welcome pop-up.
     UIReturning::RegisterClass();
     UIReturningPopUp::RegisterClass();

@@ -1,0 +1,246 @@
+// The year-beast main dialog: opening and its team request, the two stages with the countdown, the score bar and
+// weapon, the final attack with the award box, and the team cells.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/NianMgr.h"
+#include "activities/ui/events/nian/NianFixture.h"
+#include "activities/ui/events/nian/NianPlayerInfoCell.h"
+#include "activities/ui/events/nian/NianPlayerInfoNode.h"
+#include "activities/ui/events/nian/NianStageTaskCell.h"
+#include "activities/ui/events/nian/UINianInvitationDiglog.h"
+#include "activities/ui/events/nian/UINianMainDialog.h"
+#include "alliance/AllianceMgr.h"
+#include "config/Extends.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "support/PopupMessages.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/images/ImageRefHelper.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test::nian {
+namespace {
+
+using Messages = std::vector<std::pair<std::string, EMessageTipsStyle>>;
+
+constexpr const char* kTeamList = "game.getYearBeastTeamList";
+constexpr const char* kSettle = "game.yearBeastSettlement";
+
+class NianMainTest : public NianTest {
+protected:
+    void SetUp() override {
+        NianTest::SetUp();
+        AllianceMgr::InstallPort();
+        SetConfigs({Config(NianMgr::kActivityId, 0, 600)});
+    }
+    void TearDown() override {
+        AlliancePort::Install(nullptr);
+        NianTest::TearDown();
+    }
+    /// The variable of a score `score`, settled `settleIn` seconds from now, claimed or not.
+    static void State(int32_t score, int64_t settleIn, bool claimed = false) {
+        auto var = std::make_shared<CJsonVar>();
+        var->value = score;
+        var->last_time = Utility::GetServerTime() + settleIn;
+        var->values = std::make_shared<eng::OrderedMap<int32_t, int32_t>>();
+        var->values->InsertOrAssign(1, 0);
+        var->values->InsertOrAssign(2, claimed ? 1 : 0);
+        NianMgr::Instance()->UpdateBaseData(var);
+    }
+    /// Opens the dialog and waits for the requests it sends (their screen locks cover it).
+    UINianMainDialog* OpenMain() {
+        UINianMainDialog* d = Open<UINianMainDialog>();
+        EXPECT_TRUE(Settled(kTeamList));
+        EXPECT_TRUE(Settled("union.GetUnionInfo"));
+        EXPECT_TRUE(Settled("union.GetMemberGift"));
+        Run(0.1);
+        return d;
+    }
+    static std::string Weapon(CGameUI* d) {
+        eng::Image* icon = W<eng::Image>(d, "imgIcon");
+        const ImageRefHelper* helper = icon ? icon->GameObject().GetComponent<ImageRefHelper>() : nullptr;
+        return helper ? helper->ResName() : std::string();
+    }
+};
+
+TEST_F(NianMainTest, OpeningAsksForTheTeamUnlessTheAwardIsTakenAndClosesSilentlyWithoutTheEvent) {
+    ASSERT_NE(DialogRegistry::Find("UINianMainDialog"), nullptr) << "the activity entry opens it by name";
+    State(150, 3600);
+    const size_t before = net.Sent(kTeamList);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(Settled(kTeamList));
+    EXPECT_EQ(net.Sent(kTeamList), before + 1);
+    EXPECT_EQ(Txt(d, "txtTipDes"), "T:nian_beast_01");
+    EXPECT_EQ(Txt(d, "btnTask/txtDes"), "T:nian_beast_04");
+    EXPECT_EQ(Txt(d, "goMyPlayerInfoCell/txtBullect/txtBullect"), "20") << "the bag's count";
+    d->Dispose();
+    Run(0.1);
+
+    State(150, 3600, true);
+    d = OpenMain();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(net.Sent(kTeamList), before + 1) << "the award is taken";
+    EXPECT_TRUE(On(d, "imgAwardBoxOpen"));
+    EXPECT_FALSE(On(d, "btnGetAward"));
+    d->Dispose();
+    Run(0.1);
+
+    SetConfigs({});
+    EXPECT_EQ(OpenMain(), nullptr) << "no row of the event";
+    EXPECT_TRUE(PopupMessages().empty());
+}
+
+TEST_F(NianMainTest, TheCountdownKeepsTheScoringStageAtZeroAndSwitchesBelowItThenStops) {
+    texts.texts = {{"nian_beast_34", "settling"}};
+    State(150, 2);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(On(d, "goStage1"));
+    EXPECT_FALSE(On(d, "goStage2"));
+    EXPECT_TRUE(On(d, "btnUp"));
+    ASSERT_TRUE(Until([d] { return d->RemainTime() == 0; }, 200));
+    EXPECT_TRUE(On(d, "goStage1")) << "0 s left is still the scoring stage";
+    ASSERT_TRUE(Until([d] { return d->RemainTime() < 0; }, 200));
+    EXPECT_EQ(Txt(d, "txtTime"), "settling");
+    EXPECT_FALSE(On(d, "goStage1"));
+    EXPECT_TRUE(On(d, "goStage2"));
+    EXPECT_FALSE(On(d, "btnUp")) << "the shooting is over";
+    const int32_t stopped = d->RemainTime();
+    Run(2.2);
+    EXPECT_EQ(d->RemainTime(), stopped) << "the timer stopped";
+}
+
+TEST_F(NianMainTest, TheScoreDrawsTheStagesTheBarAndTheWeaponAndTheTopScoreHidesShooting) {
+    State(600, 3600);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Weapon(d), "ui_cj_dns_wuqi02") << "600 reaches 500 of [100, 500, 1000]";
+    EXPECT_FALSE(On(d, "btnUp")) << "600 is above the top stage of 300";
+    EXPECT_FLOAT_EQ(W<eng::Slider>(d, "goSlider")->value(), 1.0f);
+    ASSERT_GE(d->TaskScoreCells().size(), 2u);
+    EXPECT_EQ(d->TaskScoreCells()[0]->Task()->id, 2030451);
+    EXPECT_EQ(d->TaskScoreCells()[1]->Task()->id, 2030452);
+    EXPECT_FALSE(d->TaskScoreCells()[2]->Task()) << "a stage cell without a task";
+    EXPECT_EQ(Txt(d, "txtAllScore"), "");
+
+    State(150, 3600);
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastUpdateDataEvent());
+    EXPECT_TRUE(On(d, "btnUp"));
+    EXPECT_FLOAT_EQ(W<eng::Slider>(d, "goSlider")->value(), 0.5f);
+    EXPECT_EQ(Weapon(d), "ui_cj_dns_wuqi01");
+}
+
+TEST_F(NianMainTest, TheFinalAttackFadesTheBeastIntoTheBoxWhichSendsTheSettlement) {
+    State(150, -10);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(On(d, "goStage2"));
+    EXPECT_EQ(Txt(d, "txtTime"), "T:nian_beast_34") << "opened after the settlement time";
+    EXPECT_TRUE(On(d, "goStage2/imgNian"));
+    EXPECT_FALSE(On(d, "imgAwardBox"));
+    ASSERT_TRUE(ui.Click("btnGetAward"));
+    EXPECT_TRUE(d->IsFire());
+    EXPECT_TRUE(On(d, "goBaoZhu"));
+    Run(0.5);
+    EXPECT_TRUE(On(d, "goBaoZhu/ef1"));
+    Run(0.6);
+    EXPECT_FALSE(On(d, "goBaoZhu/ef1")) << "a second after the attack";
+    EXPECT_TRUE(On(d, "goBaoZhu/ef2"));
+    Run(1.0);
+    EXPECT_TRUE(On(d, "goStage2/imgNian")) << "halfway through the fade";
+    const float alpha = W<eng::Image>(d, "goStage2/imgNian")->color().a;
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
+    EXPECT_FALSE(On(d, "imgAwardBox"));
+    ASSERT_TRUE(Until([d] { return On(d, "imgAwardBox"); }, 100));
+    EXPECT_FALSE(On(d, "goStage2/imgNian"));
+    EXPECT_FALSE(On(d, "btnGetAward"));
+
+    ASSERT_TRUE(ui.Click("imgAwardBox"));
+    ASSERT_EQ(audio->played.size(), 1u);
+    EXPECT_EQ(audio->played[0].name, "shootPao");
+    EXPECT_EQ(audio->played[0].group, Extends::ToGroup(EVoiceType::UnitOrder));
+    EXPECT_FLOAT_EQ(audio->played[0].volume, 0.5f);
+    ASSERT_TRUE(Settled(kSettle));
+    EXPECT_EQ(net.Sent(kSettle), 1u);
+
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastRandomOpenFireSeqEvent());
+    EXPECT_FALSE(On(d, "imgAwardBox"));
+    EXPECT_TRUE(On(d, "imgAwardBoxOpen"));
+    EXPECT_TRUE(On(d, "goStage2/ui_fx_ImgAwardBox02_kaixiang"));
+    Run(5.1);
+    EXPECT_FALSE(On(d, "goStage2/ui_fx_ImgAwardBox02_kaixiang"));
+
+    State(150, -10, true);
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastUpdateDataEvent());
+    d->OnClickGetAward();
+    Run(0.1);
+    EXPECT_EQ(PopupMessages(), (Messages{{"T:nian_beast_06", EMessageTipsStyle::IDLE}}));
+    EXPECT_EQ(net.Sent(kSettle), 1u) << "a claimed box sends nothing";
+}
+
+TEST_F(NianMainTest, TeamCellsShowTheMembersThenEmptyPlacesAndTeamUpNeedsMembersBeforeTheSettlement) {
+    texts.texts["nian_beast_28"] = "progress {0}";
+    State(150, 3600);
+    auto a = std::make_shared<YearBeastTeamData>();
+    a->id = 7002;
+    a->name = "<b>Second</b>";
+    a->level = 7;
+    a->points = 120;
+    NianMgr::Instance()->NianBeastLevelupDataInfo()->SetYearBeastTeamDataList({a});
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(Settled(kTeamList));
+    // Showing rebuilds the record with an empty team; the list reply then brings the members.
+    NianMgr::Instance()->NianBeastLevelupDataInfo()->SetYearBeastTeamDataList({a});
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastTeamDataListEvent());
+    NianPlayerInfoNode* node = d->PlayerInfoNode();
+    ASSERT_TRUE(node);
+    ASSERT_EQ(node->cells.size(), 3u);
+    EXPECT_EQ(node->List().size(), 1u);
+    EXPECT_FALSE(node->isMaxScore());
+    EXPECT_TRUE(On(d, "goplayerInfoNode/Member0/goPlayerInfo"));
+    EXPECT_FALSE(On(d, "goplayerInfoNode/Member0/goPlayerInfoNull"));
+    EXPECT_EQ(Txt(d, "goplayerInfoNode/Member0/goPlayerInfo/txtName"), "[b]Second[/b]");
+    EXPECT_EQ(Txt(d, "goplayerInfoNode/Member0/goPlayerInfo/txtLv"), "7");
+    EXPECT_EQ(Txt(d, "goplayerInfoNode/Member0/goPlayerInfo/txtJinDu"), "progress 120/300");
+    for (const char* empty : {"goplayerInfoNode/Member1", "goplayerInfoNode/Member2"}) {
+        EXPECT_FALSE(On(d, std::string(empty) + "/goPlayerInfo")) << empty;
+        EXPECT_TRUE(On(d, std::string(empty) + "/goPlayerInfoNull")) << empty;
+        EXPECT_EQ(Txt(d, std::string(empty) + "/goPlayerInfoNull/txtDes"), "T:nian_beast_35");
+    }
+
+    node->PlayEffect();
+    EXPECT_TRUE(On(d, "goplayerInfoNode/Member0/goPlayerInfo/goBaoZhu"));
+    Run(1.1);
+    EXPECT_TRUE(On(d, "goplayerInfoNode/Member0/goPlayerInfo/goBaoZhu/ef2"));
+    EXPECT_FALSE(On(d, "goplayerInfoNode/Member0/goPlayerInfo/goBaoZhu/ef1"));
+
+    // The dialog loaded the alliance when shown: its members can be invited.
+    NianPlayerInfoCell* place = node->cells[1].get();
+    ASSERT_TRUE(place);
+    ASSERT_NE(AllianceMgr::Instance()->GetMembers(), nullptr);
+    place->onClickTeamUp();
+    ASSERT_TRUE(Until([this] { return mgr->Get<UINianInvitationDiglog>() != nullptr; }, 20));
+    EXPECT_EQ(mgr->Get<UINianInvitationDiglog>()->Type(), 2);
+    mgr->Get<UINianInvitationDiglog>()->Dispose();
+    Run(0.1);
+
+    State(150, -5);
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastUpdateDataEvent());
+    place->onClickTeamUp();
+    Run(0.2);
+    EXPECT_EQ(mgr->Get<UINianInvitationDiglog>(), nullptr) << "team-up does nothing while settling";
+    EXPECT_TRUE(PopupMessages().empty());
+}
+
+}  // namespace
+}  // namespace wendle::test::nian
