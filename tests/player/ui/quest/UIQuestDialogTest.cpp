@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PurpleWishMgr.h"
@@ -250,6 +251,19 @@ TEST_F(UIQuestDialogTest, TheChapterClaimAsksAndTheCardFadesAndReportsTheChapter
     EXPECT_EQ(fired[0].plotType, ETriggerPlotType::Mission);
     ASSERT_NE(fired[0].triggerValue, nullptr);
     EXPECT_EQ(*fired[0].triggerValue, (std::vector<int32_t>{kChapter}));
+}
+
+TEST_F(UIQuestDialogTest, AfterTheLastChapterTheMainTabOpensAndTheCardClosesItself) {
+    UIQuestDialog* dlg = OpenDialog();
+    ASSERT_NE(dlg, nullptr);
+    auto var = std::make_shared<CJsonVar>();
+    var->value = 2;  // a chapter without a row
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetVarValue("chapter_quest", var);
+    CEventManager::FireEvent(EventSender(this), CEvent::ChapterRewardsSuccess());
+    EXPECT_FALSE(Shown(dlg->_btnChapter.get()));
+    EXPECT_EQ(dlg->TouchType(), UIQuestDialog::EQuestTouchType::Main);
+    ASSERT_TRUE(
+        h.RunUntil([&] { return !mgr->Get<UIQuestNextChapter>() || !mgr->Get<UIQuestNextChapter>()->IsShow(); }, 30));
 }
 
 }  // namespace
