@@ -4,6 +4,7 @@
 #include "player/ui/pass/UIEquipPass.h"
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
+#include "player/ui/quest/UIQuestDialog.h"
 #include "player/ui/UIStore.h"
 
 namespace wendle {
@@ -18,6 +19,9 @@ void RegisterStoresDialogs() {
     UIEquipPass::RegisterClass();
     UIHeroBattlePass::RegisterClass();
     UIOperationYRPass::RegisterClass();
+
+    // The quest dialog and its chapter card.
+    UIQuestDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,89 @@
+// The quest dialog: the chapter page with its reward and the main and side quests page.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "player/TaskMgr.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class RedDotCom;
+class UIPropItem;
+class UIQuestItem;
+
+/// Opened by the hall's quest icon with no context; it only shows and asks through the task and quest managers.
+class UIQuestDialog final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "UI/Quest/UIQuestDialog";
+    static constexpr const char* kBannerRoot = "Assets/ArtResources/Textures/Atlas/Quest/";
+    static constexpr const char* kChapterRoot = "Assets/ArtResources/Textures/FullTextures/Quest/";
+
+    enum class EQuestTouchType : int32_t { Chapter = 0, Main = 1 };
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    /// Chooses the tab to open from the quests' states.
+    void CheckTab();
+    void OnClickChapter();
+    void OnClickMain();
+    void UpdateTab();
+    /// Rebuilds the open page.
+    void UpdateScrollView();
+    void ClearList();
+    void CheckTabDot();
+    void OnClickChapterReward();
+    void OnClickClose() { Close(); }
+
+    [[nodiscard]] EQuestTouchType TouchType() const { return _touchType; }
+    [[nodiscard]] const std::vector<eng::Ref<UIQuestItem>>& Items() const { return _itemList; }
+    [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& ChapterRewards() const { return _chapterList; }
+    [[nodiscard]] const std::vector<eng::Ref<eng::Image>>& Banners() const { return _bannerList; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    eng::Ref<UIQuestItem> _taskItem;
+    eng::Ref<eng::SceneObject> _goChapterReward;
+    eng::Ref<UIPropItem> _propItem;
+    eng::Ref<eng::SceneObject> _goChapter;
+    eng::Ref<eng::SceneObject> _goMain;
+    eng::Ref<eng::SceneObject> _goChapterContent;
+    eng::Ref<eng::SceneObject> _goMainContent;
+    eng::Ref<eng::Button> _btnChapterReward;
+    eng::Ref<eng::Button> _btnChapter;
+    eng::Ref<eng::Button> _btnMain;
+    eng::Ref<eng::Image> _imgBanner;
+    eng::Ref<eng::Image> _imgChapter;
+    eng::Ref<eng::Text> _txtChapter;
+    eng::Ref<eng::Text> _txtChapterTitle;
+    eng::Ref<RedDotCom> _goChapterDot;
+    eng::Ref<RedDotCom> _goMainDot;
+
+protected:
+    void Awake() override;
+
+private:
+    void Open(EQuestTouchType type);
+    UIQuestItem* AddRow(eng::SceneObject* parent);
+    void AddBanner(const char* picture, const char* textKey, uint8_t r, uint8_t g, uint8_t b);
+    void OnChapterRewardsSuccess();
+
+    std::vector<eng::Ref<UIQuestItem>> _itemList;
+    std::vector<eng::Ref<UIPropItem>> _chapterList;
+    std::vector<eng::Ref<eng::Image>> _bannerList;
+    EQuestTouchType _touchType = EQuestTouchType::Chapter;
+};
+
+}  // namespace wendle
