@@ -23,6 +23,10 @@
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "activities/ui/events/returning/UIReturning.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
+#include "activities/ui/events/treasure_hunt/UIShovelChoiceDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelInfoDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -135,6 +139,11 @@ void RegisterActivitiesDialogs() {
     UIReturningPopUp::RegisterClass();
     // The limited hero lottery.
     UILimitLotteryHeroDialog::RegisterClass();
+    // The treasure hunt: the wish choice, the rules, the quests and the shovel store.
+    UIShovelChoiceDialog::RegisterClass();
+    UIShovelInfoDialog::RegisterClass();
+    UIShovelQuestDialog::RegisterClass();
+    UIShovelStoreDialog::RegisterClass();
 }
 
 }  // namespace wendle
