@@ -1,6 +1,7 @@
 // A 100-row ranking reply of the staged ranking activity into its result list (the rank manager storing it, the own
 // place and rewards, the list refresh), against mapping that reply from its text in the same run. Goal: under 0.5x;
-// the list fills only its visible rows, so the cost follows them and not the member count.
+// the list fills only its visible rows, so the cost follows them and not the member count. A second case: a
+// Christmas rank reply rebuilding the Christmas rank reward dialog (50 places plus the later tiers).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/ui/ActivitiesDialogs.h"
+#include "activities/ui/events/christmas/UIChristmasRankDialog.h"
 #include "activities/ui/onrank/UIOnRankResultList.h"
 #include "app/AssetsLoader.h"
 #include "app/CCoroutineEngine.h"
@@ -35,7 +37,7 @@ using namespace wendle;
 
 constexpr int kMembers = 100;
 
-std::string ReplyText() {
+std::string ReplyText(int type = 19) {
     std::string members;
     for (int i = 0; i < kMembers; ++i) {
         members +=
@@ -43,7 +45,8 @@ std::string ReplyText() {
             ("{\"playerId\":" + std::to_string(3000 + i) + ",\"serverId\":1,\"name\":\"p" + std::to_string(i + 1) +
              "\",\"score\":" + std::to_string(100000 - i * 100) + ",\"rank\":" + std::to_string(i) + "}");
     }
-    return R"({"code":0,"data":{"type":19,"rank":41,"score":777,"members":[)" + members + "]}}";
+    return R"({"code":0,"data":{"type":)" + std::to_string(type) + R"(,"rank":41,"score":777,"members":[)" + members +
+           "]}}";
 }
 
 struct List {
@@ -97,6 +100,58 @@ void BM_RankReplyIntoResultList(benchmark::State& state) {
     bench::Keep("BM_RankReplyIntoResultList", static_cast<double>(rows->ItemsParams().Count()));
 }
 BENCHMARK(BM_RankReplyIntoResultList);
+
+struct XmasDialog {
+    eng::Engine engine;
+    CObjectManager objs;
+    std::shared_ptr<RankMgr> ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
+    UIChristmasRankDialog* dialog = nullptr;
+
+    XmasDialog() {
+        Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
+        Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
+        std::shared_ptr<CUIManager> mgr = objs.CreateSingleT<CUIManager>();
+        Global::ui_mgr() = mgr;
+        mgr->StartTimer();
+        RankMgrPort::Install(ranks);
+        RegisterActivitiesDialogs();
+        JCManager::Instance()->AddConfig<JCRankReward>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "rank_reward.json",
+            JCManager::EncodeAsset(
+                R"({"rank_reward":{"20022":[)"
+                R"({"groupId":20022,"rank":[1,1],"rewards":[{"type":1,"id":1,"number":3}]},)"
+                R"({"groupId":20022,"rank":[2,50],"rewards":[{"type":1,"id":1,"number":2}]},)"
+                R"({"groupId":20022,"rank":[51,100],"rewards":[{"type":1,"id":1,"number":1}]}]}})")));
+        mgr->OpenUI<UIChristmasRankDialog>(nullptr, false);
+        for (int frame = 0; frame < 30 && !(dialog && dialog->IsShow()); ++frame) {
+            engine.Frame(1.0 / 30);
+            dialog = mgr->Get<UIChristmasRankDialog>();
+        }
+    }
+    ~XmasDialog() { eng::ResetGlobalState(); }
+};
+
+void BM_RankReplyIntoChristmasRankDialog(benchmark::State& state) {
+    XmasDialog d;
+    auto rsp = eng::json::ParseRecord<MsgRspRank>(ReplyText(20));
+    if (!bench::Check(state, d.dialog && d.dialog->IsShow() && rsp, "the dialog is shown and the reply maps")) {
+        return;
+    }
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = *rsp;
+    d.ranks->_OnMessageEvent(msg);
+    if (!bench::Check(state, d.dialog->ListRows() && d.dialog->ListRows()->size() == 51u,
+                      "fifty places and one later tier")) {
+        return;
+    }
+    const auto before = d.dialog->ListRows();
+    for (auto _ : state) {
+        d.ranks->_OnMessageEvent(msg);
+    }
+    bench::Check(state, d.dialog->ListRows() != before, "every reply rebuilds the rows");
+    bench::Keep("BM_RankReplyIntoChristmasRankDialog", static_cast<double>(d.dialog->ListRows()->size()));
+}
+BENCHMARK(BM_RankReplyIntoChristmasRankDialog);
 
 void BM_MapRankReply(benchmark::State& state) {
     eng::Engine engine;

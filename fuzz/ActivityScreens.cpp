@@ -4,17 +4,24 @@
 // the push, a line break, then the shop reply. Any input leaves every feature tab with its function row, every award
 // cell with the state the pass variable gave it (0 to 3, or any other value stored as it came), the store with one row
 // per shop row, buyable and coming ones first, and the gift chain linked from its head, each row at most once, its
-// packs showing only rows of the chain.
+// packs showing only rows of the chain. The collect-symbol dialog is opened over them after each push: its counts are
+// never negative, its senders listed once and its badge 0 to 2, whatever shape the event's variables take; the
+// receiving dialog after it lists known senders only.
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "activities/ActivityMgr.h"
 #include "activities/ActLinkGiftMgr.h"
+#include "activities/CollectSymbolMgr.h"
 #include "activities/ui/ActivitiesDialogs.h"
 #include "activities/ui/center/UIActNewCenter.h"
+#include "activities/ui/events/collect_symbol/UICollectSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbolList.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
 #include "activities/ui/stores/LimitPurchaseRow.h"
@@ -30,6 +37,7 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCFunction.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/PassTables.gen.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
@@ -44,6 +52,7 @@
 #include "net/messages/LoginMessages.gen.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "support/FuzzSupport.h"
@@ -205,6 +214,53 @@ struct Screens {
         engine.Frame(1.0 / 30);
     }
 
+    // ---- the collect-symbol event ----
+    /// The event's dialog over the center while the push's variables apply: whatever shape the four variables
+    /// take, every count is at least 0, each waiting sender is listed once and the badge is 0, 1 or 2; the dialog
+    /// either shows itself or is gone once the configurations are in.
+    void CheckCollectSymbol() {
+        if (!collectSymbolTables_) {
+            collectSymbolTables_ = true;
+            JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
+                std::string(kConfigAssetFolder) + "normal.json",
+                JCManager::EncodeAsset(
+                    R"({"normal":{"newYearCharacterPropIds":[32210,32211,32212,32213],)"
+                    R"("newYearCharacterGiveLimit":[5,3],"newYearCharacterPVPDropDailyLimit":10}})")));
+        }
+        mgr->OpenUI("UICollectSymbol", nullptr, false);
+        engine.Frame(1.0 / 30);
+        CEventManager::FireEvent(EventSender(nullptr), CEvent::ActiveCenter(false));
+        engine.Frame(1.0 / 30);
+        CollectSymbolMgr* symbols = CollectSymbolMgr::Instance();
+        fuzz::Check(symbols->BattleGotRemainCnt() >= 0, "the battle drops left are never negative");
+        for (int32_t i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
+            fuzz::Check(symbols->CanReceiveSymbolCnt(i) >= 0, "waiting gifts are never negative");
+        }
+        const std::vector<int64_t> senders = symbols->AllReceiveSymbolPlayerIdList();
+        fuzz::Check(std::unordered_set<int64_t>(senders.begin(), senders.end()).size() == senders.size(),
+                    "each sender is listed once");
+        symbols->UpdateRedDotCnt();
+        const int32_t badge = RedDotMgr::Instance()->GetCountFromType(CollectSymbolMgr::kRedDotFunc, "new_year_20301");
+        fuzz::Check(badge >= 0 && badge <= 2, "the badge counts two conditions");
+        if (UICollectSymbol* dlg = UICollectSymbol::Instance()) {
+            fuzz::Check(dlg->Alpha() == 1 && symbols->IsActivityOpen(), "a dialog left over shows a running event");
+            dlg->Dispose();
+        }
+        engine.Frame(1.0 / 30);
+        mgr->OpenUI("UIGetSymbol", nullptr, false);
+        engine.Frame(1.0 / 30);
+        if (UIGetSymbol* get = UIGetSymbol::Instance()) {
+            for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
+                const UIGetSymbolList* list = get->List(i);
+                fuzz::Check(!list || (list->Cnt() >= 0 && list->Rows().size() <= senders.size()),
+                            "a receive list shows known senders only");
+            }
+            get->Dispose();
+        }
+        engine.Frame(1.0 / 30);
+    }
+    bool collectSymbolTables_ = false;  ///< the event's constants were entered
+
     [[nodiscard]] UIActNewCenter* Center() const { return mgr->Get<UIActNewCenter>(); }
     [[nodiscard]] UIActLoginBP* Page() const {
         UIActNewCenter* center = Center();
@@ -264,6 +320,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     screens.engine.Frame(1.0 / 30);
     screens.Check();
+    screens.CheckCollectSymbol();
     if (auto rsp = eng::json::ParseRecord<MsgRspGetShopConfig>(shop); rsp && (*rsp)->data && (*rsp)->code == 0) {
         screens.OpenStore();
         auto msg = std::make_shared<CSTcpMsg>();

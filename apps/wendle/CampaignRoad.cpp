@@ -1,27 +1,44 @@
-// The campaign road: the jump of the campaign's function, the dialogs it opens, the map's items made one at a time,
-// the stage request, and the gathering play opened from its map item with every unit dispatched, pressed through
-// the presser on real-time frames.
+// The campaign road: the jump of the campaign's function, the dialogs it opens, the map's items made one at a time
+// with the loading screen's fill, the stage request, the gathering play opened from its map item with every unit
+// dispatched, then the boss play from its map item, its battle won, and the victory screen back in the hall, pressed
+// through the presser on real-time frames.
 #include "CampaignRoad.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/HallState.h"
 #include "battle/campaign/CampaignData.h"
+#include "battle/campaign/ui/attack/UIAttackBoss.h"
+#include "battle/campaign/ui/attack/UIAttackBossInfo.h"
+#include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/gather/UIDispatch.h"
 #include "battle/campaign/ui/gather/UIGatherBattle.h"
 #include "battle/campaign/ui/map/UICampaignMap.h"
 #include "battle/campaign/ui/map/UICampaignMapItem.h"
 #include "battle/campaign/ui/screen/UICampaign.h"
+#include "battle/campaign/ui/transition/UIWarLoading.h"
+#include "battle/campaign/ui/transition/UIWarVictoryOver.h"
+#include "battle/session/BattleMgr.h"
+#include "battle/ui/hud/UIBattleControl.h"
+#include "battle/ui/results/UIBattleEndResult.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "guide/FunctionMgr.h"
 #include "hall/UIHallMain.h"
+#include "net/records/BattleLogRecords.gen.h"
 #include "net/records/CampaignRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
@@ -33,6 +50,9 @@ namespace {
 constexpr int32_t kCampaignFunc = 11001;
 constexpr const char* kStageData = "game.getCampaignStageData";
 constexpr const char* kMuster = "game.musteredCampaignUnits";
+constexpr const char* kEnter = "game.enterBattle";
+constexpr const char* kLeave = "game.leaveBattle";
+constexpr int32_t kBossPlay = 53;
 
 void Print(const std::string& line) { RoadSteps::PrintLine("campaign", line); }
 
@@ -64,6 +84,44 @@ bool Exchange(RoadSteps& steps, const std::string& command, size_t from, size_t 
     return true;
 }
 
+/// The loading screen's fill as it steps, and the ends of the transition it announces.
+class LoadingWatch : public CEventOwner {
+public:
+    LoadingWatch() {
+        CEventManager::RegEventHandler<CEvent::TransitionEnd>(
+            this, [this](const EventSender&, const CEvent::TransitionEnd&) { ++ends; });
+    }
+    ~LoadingWatch() { CEventManager::UnregEventHandler(this); }
+    LoadingWatch(const LoadingWatch&) = delete;
+    LoadingWatch& operator=(const LoadingWatch&) = delete;
+
+    /// Notes the shown loading screen's fill when it differs from the last one noted.
+    void Note() {
+        const UIWarLoading* loading = RoadSteps::Dialog<UIWarLoading>();
+        if (!loading) {
+            return;
+        }
+        const float fill = loading->Fill();
+        if (fills.empty() || fills.back() != fill) {
+            fills.push_back(fill);
+        }
+    }
+    /// "loading fill 0, 0.25, ..." of the fills noted since the last line, then forgets them.
+    std::string FillLine() {
+        std::string line = "loading fill";
+        for (size_t i = 0; i < fills.size(); ++i) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%s %g", i == 0 ? "" : ",", static_cast<double>(fills[i]));
+            line += text;
+        }
+        fills.clear();
+        return line;
+    }
+
+    std::vector<float> fills;
+    int ends = 0;
+};
+
 /// The made map item whose first function is `func`, or null.
 UICampaignMapItem* ItemOf(const UICampaignMap& map, int32_t func) {
     for (const auto& [key, made] : map.MapItems()) {
@@ -75,10 +133,12 @@ UICampaignMapItem* ItemOf(const UICampaignMap& map, int32_t func) {
     return nullptr;
 }
 
-/// Follows the map's loading to its end, printing each item as it is made and the count reached.
-bool FollowMapLoading(RoadSteps& steps, UICampaignMap& map) {
+/// Follows the map's loading to its end, printing each item as it is made and the count reached, noting the
+/// loading screen's fill on the way.
+bool FollowMapLoading(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loading) {
     size_t told = 0;
     const auto tell = [&] {
+        loading.Note();
         for (; told < map.MapItems().size(); ++told) {
             Print("map item " + map.MapItems()[told].first + " made");
         }
@@ -99,6 +159,105 @@ bool FollowMapLoading(RoadSteps& steps, UICampaignMap& map) {
     return true;
 }
 
+/// Waits for the loading screen to end the transition and close, then prints its fill steps and the end.
+bool FollowLoadingEnd(RoadSteps& steps, LoadingWatch& loading, int ends) {
+    if (!steps.Wait(
+            [&] {
+                loading.Note();
+                return loading.ends >= ends && RoadSteps::Dialog<UIWarLoading>() == nullptr;
+            },
+            "end of the transition")) {
+        return false;
+    }
+    Print(loading.FillLine());
+    Print("TransitionEnd");
+    return true;
+}
+
+/// The boss play from its map item, its fight, the battle left from its screen and won, and the result screen's
+/// way home; false (after a line) when a step did not come.
+bool FightTheBoss(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loading) {
+    UICampaignMapItem* boss = ItemOf(map, kBossPlay);
+    if (!boss || !boss->_btnItem) {
+        Print("no boss item on the map");
+        return false;
+    }
+    const std::string item = boss->GameObject().name() + "/" + boss->_btnItem->GameObject().name();
+    Print("press " + item);
+    if (!steps.Press(item) || !steps.Wait([] { return RoadSteps::Dialog<UIAttackBoss>() != nullptr; }, "boss play")) {
+        return false;
+    }
+    const UIAttackBossInfo* panel = RoadSteps::Dialog<UIAttackBoss>()->_goBossInfo.get();
+    const UICampaignBtnFightByEnergy* fight = panel ? panel->_fightBtnItem.get() : nullptr;
+    if (!fight || !fight->_btnDispatch) {
+        Print("the boss play has no fight button");
+        return false;
+    }
+    Print("shown UIAttackBoss: " + RoadSteps::TextOf(panel->_txtBossName.get()) + ", " +
+          RoadSteps::TextOf(panel->_txtAttackCnt.get()));
+    if (!steps.Press(fight->_btnDispatch->GameObject().Path()) || !steps.Request(kEnter)) {
+        return false;
+    }
+    if (!steps.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
+                    "battle screen")) {
+        return false;
+    }
+    Print("battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())));
+    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen.
+    if (!steps.Press("UIBattleControl/btnkBtn") || !steps.Wait([&] { return steps.Sent(kLeave) > 0; }, "leave")) {
+        return false;
+    }
+    Print("leave sent");  // its body carries the battle's input log, which differs from run to run
+    if (!steps.Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); },
+                    "result screen")) {
+        return false;
+    }
+    const CJsonBattleResult* result = UIBattleEndResult::Instance()->Result().get();
+    Print("result: " +
+          std::string(result && SelfPlayerInfo::Instance()->IsSelfWithPlayerID(result->winner) ? "won" : "lost") +
+          ", stars " + (result ? std::to_string(result->star) : std::string("-")));
+    // The hall's showing enters the campaign again at once: its loading screen is watched from here on.
+    const auto inHall = [&] {
+        loading.Note();
+        const HallState* hall = HallState::Instance();
+        return hall && hall->Active();
+    };
+    if (!steps.Press("UIBattleEndResult/btnGoHome") || !steps.Wait(inHall, "hall")) {
+        return false;
+    }
+    Print("back in the hall");
+    return true;
+}
+
+/// Back in the hall after the won battle: the campaign opens again behind its loading screen, and the victory
+/// screen says its sentence once the transition ends, then closes itself.
+bool FollowVictory(RoadSteps& steps, LoadingWatch& loading) {
+    const auto shown = [&] {
+        loading.Note();
+        return RoadSteps::Dialog<UIWarVictoryOver>() != nullptr;
+    };
+    if (!steps.Wait(shown, "victory screen")) {
+        return false;
+    }
+    Print("shown UIWarVictoryOver");
+    if (!FollowLoadingEnd(steps, loading, 2)) {
+        return false;
+    }
+    const auto said = [] {
+        const UIWarVictoryOver* victory = RoadSteps::Dialog<UIWarVictoryOver>();
+        return victory && !RoadSteps::TextOf(victory->_txtDesc.get(), "").empty();
+    };
+    if (!steps.Wait(said, "victory sentence")) {
+        return false;
+    }
+    Print("victory: " + RoadSteps::TextOf(RoadSteps::Dialog<UIWarVictoryOver>()->_txtDesc.get()));
+    if (!steps.Wait([] { return RoadSteps::Dialog<UIWarVictoryOver>() == nullptr; }, "closed victory screen")) {
+        return false;
+    }
+    Print("victory closed");
+    return true;
+}
+
 }  // namespace
 
 int CampaignRoad::Run(eng::Engine& engine) {
@@ -108,6 +267,7 @@ int CampaignRoad::Run(eng::Engine& engine) {
     }
     const ScopedRecordingDialogs dialogs;
     std::vector<std::string> opened;
+    LoadingWatch loading;
 
     // The day's opening text shows once a day on a device: the road forgets the day, so every run shows it.
     eng::LocalSettings::Get().SetString("WarOpening", "0");
@@ -124,7 +284,7 @@ int CampaignRoad::Run(eng::Engine& engine) {
         Print("the campaign screen has no map");
         return 1;
     }
-    if (!FollowMapLoading(steps, *map)) {
+    if (!FollowMapLoading(steps, *map, loading) || !FollowLoadingEnd(steps, loading, 1)) {
         return 1;
     }
     PrintOpened(*dialogs, opened);
@@ -192,6 +352,16 @@ int CampaignRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("units donated to the gathering " + std::to_string(donated()));
+    PrintOpened(*dialogs, opened);
+
+    // The boss play, from the map once the gathering play is closed.
+    if (!steps.Press("UIGatherBattle/btnClose") ||
+        !steps.Wait([] { return RoadSteps::Dialog<UIGatherBattle>() == nullptr; }, "closed gathering play")) {
+        return 1;
+    }
+    if (!FightTheBoss(steps, *map, loading) || !FollowVictory(steps, loading)) {
+        return 1;
+    }
     PrintOpened(*dialogs, opened);
     return 0;
 }

@@ -81,8 +81,9 @@ constexpr Roads::Road kRoads[] = {
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
      "open the battle center through its function, print its tabs and cards, and tap the arena card"},
     {"campaign", "server/road-campaign.json", &CampaignRoad::Run,
-     "enter the campaign through its function, follow its map's items loading and its stage request, open the "
-     "gathering play from its map item and dispatch every unit to it"},
+     "enter the campaign through its function, follow its map's items loading with the loading screen and its stage "
+     "request, open the gathering play from its map item and dispatch every unit to it, then fight the boss play's "
+     "battle from its map item and follow the victory screen back in the hall"},
     {"chat", "server/chat.json", &ChatRoad::Run,
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,

@@ -446,6 +446,11 @@ void TextSeeds(Corpus& c) {
         c.Add("PlayerText", With(16, Of(t)));
     }
 
+    // The title colours of the wish event's config, as its tests give them.
+    for (const char* html : {"#ff0000", "#FFF", "#12345678", "#", "#zz0000", ""}) {
+        c.Add("HtmlColour", html);
+    }
+
     c.Add("DebugKeyValues",
           "// comment = ignored\n\n\r\n\t  key one  = \t value with spaces \t\r\n"
           "multi=line1\\nline2\nserver = ws://127.0.0.1:9001/\ndebug = true\nversion=1.2\n");

@@ -217,15 +217,16 @@ bool CollectSymbolMgr::CheckReceiveRedDot() {
 }
 
 bool CollectSymbolMgr::CheckRewardRedDot() {
+    // The event first: outside it a package without the symbol constants is no fault worth a warning.
+    const JCActivityData* config = ActivityMgr::Instance()->GetConfigFromId(kActivityId);
+    if (!config || !IsActivityOpen()) {
+        return false;
+    }
     if (UsableSymbols() < static_cast<size_t>(kSymbols)) {
         return false;
     }
     const std::vector<int32_t> counts = GetSymbolCnt();
     if (!std::all_of(counts.begin(), counts.begin() + kSymbols, [](int32_t c) { return c >= 1; })) {
-        return false;
-    }
-    const JCActivityData* config = ActivityMgr::Instance()->GetConfigFromId(kActivityId);
-    if (!config || !IsActivityOpen()) {
         return false;
     }
     const DateTime now = Utility::GetServerDateTime(true);

@@ -169,6 +169,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Battle2/ccbpng_all_out1",
                              "Battle2/ccbpng_auto_off1",
                              "Battle2/ccbpng_auto_on1",
+                             "Campaign/boss_160",
                              "Card/card4101",
                              "Card/card4102",
                              "Card/card4103",
@@ -225,11 +226,12 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
     // the payment road's hero-pack portrait, the hero-dev road's portrait, the hall road's limited hero, the hero-ui
-    // road's portrait and break picture, the six-pay offer's tabs, then the map tips and the quest icons
-    for (const char* name :
-         {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01",
-          "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
-          "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s"}) {
+    // road's portrait and break picture, the six-pay offer's tabs, then the map tips, the quest icons and the campaign
+    // road's boss traits
+    for (const char* name : {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001",
+                             "HeroAltar/ui_yxtx_icon01", "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02",
+                             "Map/buildingIcon0_000", "Map/buildingIcon1_000", "Map/ui_slg_sby_icon_a01",
+                             "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s", "Skill/sk_armour", "Skill/sk_rage"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(

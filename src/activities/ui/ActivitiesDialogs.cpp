@@ -5,8 +5,13 @@
 #include "activities/ui/cdk/UIActivationCodeDialog.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/daily/UIActDailySign.h"
+#include "activities/ui/daily/UIActivityTempDialog.h"
 #include "activities/ui/daily/UIActVIPDaily.h"
 #include "activities/ui/daily/UIOnlineBombDialog.h"
+#include "activities/ui/events/christmas/UIChristmasDialog.h"
+#include "activities/ui/events/christmas/UIChristmasRankDialog.h"
+#include "activities/ui/events/collect_symbol/UICollectSymbol.h"
+#include "activities/ui/events/collect_symbol/UIGetSymbol.h"
 #include "activities/ui/events/common/UICommonStore.h"
 #include "activities/ui/events/common/UICommonStoreCoin.h"
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
@@ -15,18 +20,22 @@
 #include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
+#include "activities/ui/events/new_year/UINewYearEntrance.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
+#include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
 #include "activities/ui/events/returning/UIReturning.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/events/treasure_hunt/UIShovelChoiceDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelInfoDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
+#include "activities/ui/events/world_rank/UISlgOnRankRewardList.h"
+#include "activities/ui/events/world_rank/UISlgScoreList.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 #include "activities/ui/heroes/UIHeroPoolShowcase.h"
 #include "activities/ui/heroes/UIHeroPreviewDialog.h"
@@ -139,6 +148,21 @@ void RegisterActivitiesDialogs() {
     UIReturningPopUp::RegisterClass();
     // The limited hero lottery.
     UILimitLotteryHeroDialog::RegisterClass();
+
+    // The world-map ranking event: its reward list and score rules.
+    UISlgOnRankRewardList::RegisterClass();
+    UISlgScoreList::RegisterClass();
+    // The Christmas event and the purple wish event.
+    UIChristmasDialog::RegisterClass();
+    UIChristmasRankDialog::RegisterClass();
+    UIPurpleWishDialog::RegisterClass();
+    // The new-year entrance.
+    UINewYearEntrance::RegisterClass();
+    // The activity test panel.
+    UIActivityTempDialog::RegisterClass();
+    // The collect-symbol event's dialog and its receiving dialog.
+    UICollectSymbol::RegisterClass();
+    UIGetSymbol::RegisterClass();
     // The treasure hunt: the wish choice, the rules, the quests and the shovel store.
     UIShovelChoiceDialog::RegisterClass();
     UIShovelInfoDialog::RegisterClass();

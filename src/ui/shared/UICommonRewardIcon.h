@@ -39,6 +39,8 @@ public:
     /// description, nothing without a description.
     void OnClickTouch();
     [[nodiscard]] const std::shared_ptr<HeroCardModel>& CardData() const { return _cardData; }
+    /// The reward last shown.
+    [[nodiscard]] const JCItemData& Reward() const { return _reward; }
 
     /// A shown copy of `tmpl` under `parent` holding `reward` (as `SetReward`, with the tap area when `touch`),
     /// appended to `made`; null, and nothing added, without a template or parent or when the copy cannot be made.

@@ -2,6 +2,7 @@
 #include "util/text/UtilityText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -355,6 +356,53 @@ eng::Result<eng::Color> StringRGBToColor(std::string_view strColor) {
         return eng::Fail("not a hexadecimal colour");
     }
     return RGBToColor(value);
+}
+
+eng::Result<eng::Color> HtmlStringToColor(std::string_view html) {
+    if (html.empty()) {
+        return eng::Fail("empty colour");
+    }
+    if (html[0] != '#') {
+        struct Named {
+            std::string_view name;
+            uint32_t rgba;
+        };
+        static constexpr Named kNamed[] = {
+            {"red", 0xFF0000FF},       {"cyan", 0x00FFFFFF},   {"blue", 0x0000FFFF},   {"darkblue", 0x0000A0FF},
+            {"lightblue", 0xADD8E6FF}, {"purple", 0x800080FF}, {"yellow", 0xFFFF00FF}, {"lime", 0x00FF00FF},
+            {"fuchsia", 0xFF00FFFF},   {"white", 0xFFFFFFFF},  {"silver", 0xC0C0C0FF}, {"grey", 0x808080FF},
+            {"gray", 0x808080FF},      {"black", 0x000000FF},  {"orange", 0xFFA500FF}, {"brown", 0xA52A2AFF},
+            {"maroon", 0x800000FF},    {"green", 0x008000FF},  {"olive", 0x808000FF},  {"navy", 0x000080FF},
+            {"teal", 0x008080FF},      {"aqua", 0x00FFFFFF},   {"magenta", 0xFF00FFFF}};
+        for (const Named& n : kNamed) {
+            if (n.name.size() == html.size() &&
+                std::equal(html.begin(), html.end(), n.name.begin(),
+                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+                return RGBAToColor(n.rgba);
+            }
+        }
+        return eng::Fail("not an HTML colour");
+    }
+    const std::string_view digits = html.substr(1);
+    const size_t n = digits.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) {
+        return eng::Fail("an HTML colour has 3, 4, 6 or 8 hexadecimal digits");
+    }
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + n, value, 16);
+    if (ec != std::errc() || end != digits.data() + n) {
+        return eng::Fail("not a hexadecimal colour");
+    }
+    if (n <= 4) {
+        // One digit per channel stands for that digit twice ("#f80" is "#ff8800").
+        uint32_t wide = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t d = (value >> (4 * (n - 1 - i))) & 0xF;
+            wide = (wide << 8) | (d << 4) | d;
+        }
+        value = wide;
+    }
+    return n == 3 || n == 6 ? RGBToColor(value) : RGBAToColor(value);
 }
 
 eng::Color RGBToColor(uint32_t color) {

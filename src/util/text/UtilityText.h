@@ -84,6 +84,11 @@ namespace wendle::Utility {
 /// Red, green and blue of the hexadecimal value (optional "0x"); alpha 1. Fails for a text that
 /// is not a 32-bit hexadecimal number.
 [[nodiscard]] eng::Result<eng::Color> StringRGBToColor(std::string_view strColor);
+/// An HTML colour: "#" and 3, 4, 6 or 8 hexadecimal digits (RGB, RGBA, RRGGBB, RRGGBBAA; alpha 1 when not
+/// given) or one of the named colours red, cyan, blue, darkblue, lightblue, purple, yellow, lime, fuchsia,
+/// white, silver, grey, gray, black, orange, brown, maroon, green, olive, navy, teal, aqua and magenta (any
+/// case). Fails for anything else.
+[[nodiscard]] eng::Result<eng::Color> HtmlStringToColor(std::string_view html);
 /// Red bits 16-23, green 8-15, blue 0-7; alpha 1.
 [[nodiscard]] eng::Color RGBToColor(uint32_t color);
 /// Red bits 24-31, green 16-23, blue 8-15, alpha 0-7.

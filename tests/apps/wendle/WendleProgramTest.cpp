@@ -848,11 +848,13 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
 }
 
 // The campaign road: the jump of function 11001 shows campaign 7's screen from the packaged layout its row names, the
-// map makes its third stage's items one at a time (the repeated layout once) and counts all four entries, the screen
-// opens its stage-change and daily dialogs by name and asks for the stage; the gathering item, pressed on the map,
-// opens the gathering play, which asks for the stage again, and its dispatch sends every unit that is home and free
-// after the confirmation, the stage push counting them; the same twice.
-TEST(WendleProgramTest, TheCampaignRoadLoadsTheMapAndDispatchesEveryUnitToTheGathering) {
+// map makes its third stage's four items one at a time while the loading screen's bar follows them to the end of the
+// transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; the gathering
+// item, pressed on the map, opens the gathering play, which asks for the stage again, and its dispatch sends every
+// unit that is home and free after the confirmation, the stage push counting them; the boss item opens the boss
+// play, whose fight enters its battle, won as the server settles it; back in the hall the campaign opens again behind
+// its loading screen, and the victory screen says the boss group's sentence and closes itself; the same twice.
+TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBattle) {
     const std::string stage =
         R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
         R"("gatheringPersonalScore":0,"gatheringUnitsSettlementTime":1767603600}})";
@@ -861,8 +863,11 @@ TEST(WendleProgramTest, TheCampaignRoadLoadsTheMapAndDispatchesEveryUnitToTheGat
         "road campaign: shown UICampaign, campaign 7",
         "road campaign: map item Maps/7/items/Gather.layout made",
         "road campaign: map item Maps/7/items/Multi.layout made",
+        "road campaign: map item Maps/7/items/Boss.layout made",
         "road campaign: map item Maps/7/items/Intel.layout made",
         "road campaign: MapLoadedNum 4/4",
+        "road campaign: loading fill 0, 0.25, 0.5, 0.75",
+        "road campaign: TransitionEnd",
         "road campaign: open UICampaignStageChange",
         "road campaign: open UIWarOpening",
         "road campaign: -> game.getCampaignStageData {}",
@@ -878,7 +883,25 @@ TEST(WendleProgramTest, TheCampaignRoadLoadsTheMapAndDispatchesEveryUnitToTheGat
         R"(road campaign: -> game.musteredCampaignUnits {"unitIds":{"11":true,"12":true,"13":true,"14":true,"15":true,"16":true}})",
         R"(road campaign: <- game.musteredCampaignUnits {"code":0,"expire_time":0})",
         "road campaign: dispatch closed",
-        "road campaign: units donated to the gathering 6"};
+        "road campaign: units donated to the gathering 6",
+        "road campaign: press Boss(Clone)/btnItem",
+        "road campaign: shown UIAttackBoss: Iron Colossus, Attacks left: 3/3",
+        R"(road campaign: -> game.enterBattle {"campaignIntelligenceId":0,"arg":160,"group":53,"revengeId":"","banditCardId":0})",
+        "road campaign: battle: mode 53",
+        "road campaign: leave sent",
+        "road campaign: result: won, stars 3",
+        "road campaign: back in the hall",
+        "road campaign: shown UIWarVictoryOver",
+        "road campaign: loading fill 0, 0.25, 0.5, 0.75",
+        "road campaign: TransitionEnd",
+        "road campaign: victory: You defeated the Iron Colossus: 600 points for the campaign, 120 for you.",
+        "road campaign: victory closed",
+        "road campaign: open MapSceneUI",
+        "road campaign: open UIBattleControl",
+        "road campaign: open UIBattleEndResult",
+        "road campaign: open UIHallMain",
+        "road campaign: open UIHallMainMarquee",
+        "road campaign: open UIWarVictoryOver"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "campaign", "--seconds", kLoginRunSeconds}), transcript, run);
     }

@@ -255,5 +255,20 @@ TEST(UtilityTextTest, ColourConversions) {
     EXPECT_NEAR(U::Rgb2Yiq(eng::Color(1, 1, 1, 1)).r, 1.0f, 1e-6f) << "white has full luma";
 }
 
+TEST(UtilityText, HtmlColoursReadTheFourHexFormsAndTheNamedColours) {
+    const std::pair<const char*, uint32_t> good[] = {
+        {"#ff0000", 0xFF0000FFu},   {"#FFF", 0xFFFFFFFFu},    {"#f80", 0xFF8800FFu}, {"#f808", 0xFF880088u},
+        {"#12345678", 0x12345678u}, {"#A1b2C3", 0xA1B2C3FFu}, {"red", 0xFF0000FFu},  {"Grey", 0x808080FFu},
+    };
+    for (const auto& [html, rgba] : good) {
+        const auto c = U::HtmlStringToColor(html);
+        ASSERT_TRUE(c.ok()) << html;
+        EXPECT_EQ(U::ToUint32(c.value()), rgba) << html;
+    }
+    for (const char* bad : {"", "#", "#zz0000", "#12345", "#123456789", "ff0000", "#+12", "reddish", "# ff"}) {
+        EXPECT_FALSE(U::HtmlStringToColor(bad).ok()) << bad;
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test

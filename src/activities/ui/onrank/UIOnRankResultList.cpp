@@ -1,8 +1,6 @@
 // The ranking activity's result list: its layout, the total and stage forms, the countdown and the rank reply.
 #include "activities/ui/onrank/UIOnRankResultList.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "activities/ActivityMgr.h"
@@ -138,7 +136,7 @@ void UIOnRankResultList::OnUIEnable() {
 void UIOnRankResultList::OnUIDisable() {
     CGameUI::OnUIDisable();
     CEventManager::UnregEventHandler(this);
-    countdown_.Stop();
+    remain_.Stop();
 }
 
 void UIOnRankResultList::RefreshPanel() {
@@ -179,24 +177,9 @@ void UIOnRankResultList::RefreshStagePanel() {
 }
 
 void UIOnRankResultList::UpdateRemainTime(int64_t dataEndTime) {
-    countdown_.Stop();
-    _remainTime = dataEndTime - Utility::GetServerTime();
-    if (_remainTime < 1) {
-        SetText(_txtTime, Localization::GetText("onRankTip_65"));
-        return;
-    }
-    countdown_.Start([this] { OnUpdateRemainTime1(); });
-}
-
-void UIOnRankResultList::OnUpdateRemainTime1() {
-    _remainTime -= 1;
-    if (_remainTime < 1) {
-        SetText(_txtTime, Localization::GetText("onRankTip_65"));
-        return;
-    }
-    const int32_t shown = static_cast<int32_t>(std::min<int64_t>(_remainTime, std::numeric_limits<int32_t>::max()));
-    SetText(_txtTime,
-            Utility::ToDHM(shown) + Localization::GetText("onRankTip_64") + Localization::GetText("onRankTip_70"));
+    remain_.Start(_txtTime.get(), dataEndTime, [](int32_t seconds) {
+        return Utility::ToDHM(seconds) + Localization::GetText("onRankTip_64") + Localization::GetText("onRankTip_70");
+    });
 }
 
 void UIOnRankResultList::OnRankSuccess(int32_t rankType) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "activities/ui/common/ActCountdown.h"
 #include "activities/ui/onrank/OnRankAwardStrip.h"
+#include "activities/ui/onrank/RankRemainTime.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -63,7 +63,6 @@ protected:
 
 private:
     void OnRankSuccess(int32_t rankType);  ///< `_OnRankSuccess`
-    void OnUpdateRemainTime1();
 
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtTime;
@@ -79,9 +78,8 @@ private:
     eng::Ref<eng::SceneObject> _goAwardList;
     eng::Ref<eng::SceneObject> _goAwardItem;
     ERankType _curRankType{};
-    int64_t _remainTime = 0;
     onrank::AwardCells _awardList;
-    ActCountdown countdown_;
+    RankRemainTime remain_;
 };
 
 }  // namespace wendle

@@ -1,41 +1,15 @@
 // One rule row of the stage score list: the rule's text and, with an explanation, a button to its detail.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Life.h"
-#include "engine/scene/Component.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
+#include "activities/ui/onrank/ScoreRuleRow.h"
 
 namespace wendle {
 
 struct JCTopRankData;
 
-/// The row template's component; its references are set in the layout.
-class UIScoreListItem : public eng::Component {
+class UIScoreListItem : public ScoreRuleRow {
 public:
-    // ---- layout fields ----
-    eng::Ref<eng::Button> _btn;
-    eng::Ref<eng::Text> _txtRankNum;
-    eng::Ref<eng::Text> _txtRankScore;
-
     void InitUI(const JCTopRankData& data);
-    /// Asks the list to open the detail at the button's height.
-    void OnBtnClick();
-
-    [[nodiscard]] const std::string& TitleStr() const { return _titleStr; }
-    [[nodiscard]] const std::string& ContentStr() const { return _contentStr; }
-
-protected:
-    void Awake() override;
-
-private:
-    std::string _titleStr;
-    std::string _contentStr;
 };
 
 }  // namespace wendle

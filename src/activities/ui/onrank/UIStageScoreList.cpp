@@ -1,8 +1,6 @@
 // The stage score rules dialog: its layout, the stage header and countdown, the rule rows and the detail.
 #include "activities/ui/onrank/UIStageScoreList.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "activities/ActivityMgr.h"
@@ -17,11 +15,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
-#include "foundation/schedule/Scheduler.h"
 #include "player/RankMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
@@ -34,24 +29,18 @@ namespace wendle {
 namespace {
 
 using K = eng::WidgetKind;
-using V = eng::LayoutValue;
 using Status = UIStageBtnCtr::TabBtnStatus;
 
 std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w = {
-        {"txtStagName", K::Txt, {}},  {"txtTimeType", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"goContent", K::Go, {}},
-        {"goDetailMask", K::Btn, {}}, {"imgPoint", K::Img, {}},    {"btnClose", K::Btn, {}}};
+    std::vector<eng::WidgetSpec> w = {{"txtStagName", K::Txt, {}},
+                                      {"txtTimeType", K::Txt, {}},
+                                      {"txtTime", K::Txt, {}},
+                                      {"goContent", K::Go, {}},
+                                      {"btnClose", K::Btn, {}}};
     eng::WidgetSpec row{"goItem", K::Registered, "UIScoreListItem"};
     row.inactive = true;
     w.push_back(row);
-    eng::WidgetSpec detail{"goDetail", K::Registered, "UIScoreItemDetail"};
-    detail.values = {{"_goDetailList", V::String("goDetail/goDetailList")},
-                     {"_goDetailList_view", V::String("goDetail/goDetailList/goView")},
-                     {"_goDetailList_content", V::String("goDetail/goDetailList/goView/goContent")}};
-    w.push_back(detail);
-    w.push_back({"goDetail/goDetailList", K::Go, {}});
-    w.push_back({"goDetail/goDetailList/goView", K::Go, {}});
-    w.push_back({"goDetail/goDetailList/goView/goContent", K::Go, {}});
+    ScoreDetailBubble::AddWidgets(w);
     return w;
 }
 
@@ -61,23 +50,10 @@ void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
     }
 }
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool on) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(on);
-    }
-}
-
 }  // namespace
 
 void UIStageScoreList::RegisterClass() {
     DialogRegistry::Register<UIStageScoreList, CGameUI>(kResKey, true, Widgets());
-}
-
-UIStageScoreList::~UIStageScoreList() {
-    if (Scheduler::HasInstance()) {
-        Scheduler::Instance()->StopCoroutine(pointerRoutine_);
-    }
 }
 
 void UIStageScoreList::Awake() {
@@ -91,15 +67,8 @@ void UIStageScoreList::Awake() {
     _txtTime = link->Get<eng::Text>("txtTime");
     _goContent = link->Get("goContent");
     _goItem = link->Get<UIScoreListItem>("goItem");
-    _detail = link->Get<UIScoreItemDetail>("goDetail");
-    _mask = link->Get<eng::Button>("goDetailMask");
-    _pointer = link->Get<eng::Image>("imgPoint");
     link->AddClickEvent("btnClose", [this] { Dispose(); });
-    link->AddClickEvent("goDetailMask", [this] { OnDetailMaskClick(); });
-    // The detail opens on a row's button only.
-    SetShown(_detail, false);
-    SetShown(_mask, false);
-    SetShown(_pointer, false);
+    bubble_.Bind(*link);
 }
 
 void UIStageScoreList::OnUIEnable() {
@@ -121,7 +90,7 @@ void UIStageScoreList::OnUIEnable() {
 void UIStageScoreList::OnUIDisable() {
     CGameUI::OnUIDisable();
     CEventManager::UnregEventHandler(this);
-    countdown_.Stop();
+    remain_.Stop();
 }
 
 void UIStageScoreList::RefreshStagePanel() {
@@ -152,99 +121,37 @@ void UIStageScoreList::RefreshStagePanel() {
 }
 
 void UIStageScoreList::UpdateRemainTime(int64_t dataEndTime) {
-    countdown_.Stop();
-    _remainTime = dataEndTime - Utility::GetServerTime();
-    if (_remainTime < 1) {
-        SetText(_txtTime, Localization::GetText("onRankTip_65"));
-        return;
-    }
-    countdown_.Start([this] { OnUpdateRemainTime1(); });
-}
-
-void UIStageScoreList::OnUpdateRemainTime1() {
-    _remainTime -= 1;
-    if (_remainTime < 1) {
-        SetText(_txtTime, Localization::GetText("onRankTip_65"));
-        return;
-    }
-    SetText(_txtTime,
-            Utility::ToDHM(static_cast<int32_t>(std::min<int64_t>(_remainTime, std::numeric_limits<int32_t>::max()))));
+    remain_.Start(_txtTime.get(), dataEndTime, [](int32_t seconds) { return Utility::ToDHM(seconds); });
 }
 
 void UIStageScoreList::UpdateScoreList() {
-    for (auto it = _scoreList.rbegin(); it != _scoreList.rend(); ++it) {
-        if (UIScoreListItem* row = it->get()) {
-            eng::DestroyImmediate(&row->GameObject());
-        }
-    }
-    _scoreList.clear();
-    eng::SceneObject* content = _goContent.get();
-    if (!content) {
-        return;
-    }
-    std::vector<UIScoreListItem*> leftovers;
-    content->GetComponentsInChildren<UIScoreListItem>(leftovers, true);
-    for (UIScoreListItem* row : leftovers) {
-        if (row != _goItem.get()) {
-            eng::DestroyImmediate(&row->GameObject());
+    // Rows a layout left under the content (other than the template) go as well as the last fill's.
+    if (eng::SceneObject* content = _goContent.get()) {
+        std::vector<UIScoreListItem*> leftovers;
+        content->GetComponentsInChildren<UIScoreListItem>(leftovers, true);
+        for (UIScoreListItem* row : leftovers) {
+            if (row != _goItem.get()) {
+                eng::DestroyImmediate(&row->GameObject());
+            }
         }
     }
     const std::shared_ptr<JCTopRank> table = JCManager::Instance()->GetConfig<JCTopRank>();
     const auto* groups = table ? table->toprank.Find(_taskGroupId) : nullptr;
-    // Only a group of exactly one sub-map lists its rows.
-    if (!groups || groups->size() != 1) {
-        return;
-    }
     std::vector<const JCTopRankData*> rows;
-    for (const auto& [sub, entries] : *groups) {
-        for (const auto& [id, entry] : entries) {
-            rows.push_back(&entry);
+    // Only a group of exactly one sub-map lists its rows.
+    if (groups && groups->size() == 1) {
+        for (const auto& [sub, entries] : *groups) {
+            for (const auto& [id, entry] : entries) {
+                rows.push_back(&entry);
+            }
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const JCTopRankData* a, const JCTopRankData* b) { return a->id < b->id; });
-    UIScoreListItem* temp = _goItem.get();
-    if (!temp) {
-        return;
-    }
-    for (const JCTopRankData* entry : rows) {
-        eng::SceneObject* copy = eng::Instantiate(temp->GameObject(), &content->transform());
-        UIScoreListItem* row = copy ? copy->GetComponent<UIScoreListItem>() : nullptr;
-        if (!row) {
-            continue;
-        }
-        copy->SetActive(true);
-        row->InitUI(*entry);
-        _scoreList.emplace_back(row);
-    }
+    score_rules::Fill(std::move(rows), _goItem.get(), _goContent.get(), _scoreList);
 }
 
 void UIStageScoreList::OnShowScoreListItemDetail(bool open, const std::string& title, const std::string& content,
                                                  const eng::Vector3& position) {
-    if (!open) {
-        SetShown(_mask, false);
-        SetShown(_detail, false);
-        SetShown(_pointer, false);
-        return;
-    }
-    SetShown(_detail, true);
-    if (UIScoreItemDetail* detail = _detail.get()) {
-        detail->InitUI(title, content);
-    }
-    if (eng::Image* pointer = _pointer.get()) {
-        eng::Transform& t = pointer->GameObject().transform();
-        const eng::Vector3 at = t.position();
-        t.SetPosition({at.x, position.y, at.z});
-    }
-    if (Scheduler* scheduler = Scheduler::Instance()) {
-        scheduler->StartCoroutine(DelayActivePointer(), pointerRoutine_);
-    }
-}
-
-eng::Routine UIStageScoreList::DelayActivePointer() {
-    co_await eng::WaitSeconds{kPointerDelay};
-    SetShown(_pointer, true);
-    SetShown(_mask, true);
+    bubble_.OnShow(open, title, content, position);
 }
 
 void UIStageScoreList::OnDetailMaskClick() { FireEvent(CEvent::ShowScoreItemDetail(false, "", "", eng::Vector3{})); }

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "activities/ui/common/ActCountdown.h"
+#include "activities/ui/onrank/RankRemainTime.h"
+#include "activities/ui/onrank/ScoreDetailBubble.h"
 #include "activities/ui/onrank/UIStageBtnCtr.h"
 #include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineRunner.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -30,7 +29,6 @@ enum class ERankType : int32_t;
 class UIStageScoreList final : public CGameUI {
 public:
     static constexpr const char* kResKey = "UI/OnRankActivity/UIStageScoreList";  ///< layout
-    static constexpr float kPointerDelay = 0.1f;  ///< the pointer and the mask follow the detail after this
 
     /// The open payload.
     struct StageScoreArguments {
@@ -39,9 +37,6 @@ public:
         int32_t taskGroup = 0;  ///< 20015 to 20018 or 20028 to 20031
         UIStageBtnCtr::TabBtnStatus status = UIStageBtnCtr::TabBtnStatus::finished;
     };
-
-    UIStageScoreList() = default;
-    ~UIStageScoreList() override;
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
@@ -53,11 +48,9 @@ public:
     void OnShowScoreListItemDetail(bool open, const std::string& title, const std::string& content,
                                    const eng::Vector3& position);
     void OnDetailMaskClick();
-    /// Shows the pointer and then the mask, a moment after the detail.
-    eng::Routine DelayActivePointer();
 
     [[nodiscard]] const std::vector<eng::Ref<UIScoreListItem>>& Rows() const { return _scoreList; }
-    [[nodiscard]] UIScoreItemDetail* Detail() const { return _detail.get(); }
+    [[nodiscard]] UIScoreItemDetail* Detail() const { return bubble_.Detail(); }
     [[nodiscard]] int32_t TaskGroupId() const { return _taskGroupId; }
 
     static void RegisterClass();
@@ -66,23 +59,17 @@ protected:
     void Awake() override;
 
 private:
-    void OnUpdateRemainTime1();
-
     eng::Ref<eng::Text> _txtStagName;
     eng::Ref<eng::Text> _txtTimeType;
     eng::Ref<eng::Text> _txtTime;
     eng::Ref<eng::SceneObject> _goContent;
     eng::Ref<UIScoreListItem> _goItem;
-    eng::Ref<UIScoreItemDetail> _detail;
-    eng::Ref<eng::Button> _mask;
-    eng::Ref<eng::Image> _pointer;
     ERankType _curRankType{};
     int32_t _taskGroupId = 0;  ///< `TaskGroupId`
     UIStageBtnCtr::TabBtnStatus _curStatus = UIStageBtnCtr::TabBtnStatus::finished;
-    int64_t _remainTime = 0;
     std::vector<eng::Ref<UIScoreListItem>> _scoreList;
-    ActCountdown countdown_;
-    eng::RoutineHandle pointerRoutine_;
+    RankRemainTime remain_;
+    ScoreDetailBubble bubble_;
     bool stageZeroLogged_ = false;
 };
 

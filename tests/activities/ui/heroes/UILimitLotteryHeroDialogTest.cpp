@@ -331,6 +331,7 @@ TEST_F(UILimitLotteryHeroDialogTest, DrawsRevealTheirRewardsRestTwoSecondsAndThe
     // A refused draw shows its tip and reveals nothing.
     ASSERT_TRUE(ui.Click("btnSingle"));
     ASSERT_TRUE(net.Pump([] { return UIPopupTips::tips() == "T:error_tips_2001"; }));
+    EXPECT_EQ(net.Body("game.lottery", 3), R"({"id":4,"times":1})");
     EXPECT_FALSE(d->showing());
     EXPECT_EQ(TextOf(d->txtSingleConfine), "used 1/999");
     EXPECT_FALSE(d->Stage(0)->Revealing());

@@ -49,9 +49,11 @@ public:
     /// The reward icon copies of the current content (`_listItem`).
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& RewardIcons() const { return _listItem; }
 
-private:
-    void ShowRewards();
+protected:
+    /// Shows the current task's awards: one copy of `_goRewardItem` per award under `_goReward`.
+    virtual void ShowRewards();
 
+private:
     std::vector<eng::Ref<eng::SceneObject>> _listItem;  ///< `_listItem`
     int32_t _index = 0;                                 ///< `_index`
     std::shared_ptr<TaskGroupData> _config;             ///< `_config`

@@ -41,6 +41,46 @@ void TaskPage(std::vector<eng::WidgetSpec>& w) {
     w.push_back({p + "/goTaskRow", K::Registered, "UICommonDailyTaskItem", {}, 0, {}, true});
 }
 
+void ShopPage(std::vector<eng::WidgetSpec>& w) {
+    const std::string p = "UIDiscountShop";
+    const std::string row = p + "/goShopRow";
+    eng::WidgetSpec page{p, K::Registered, "UIRTDiscountShop"};
+    page.values = {{"_storeItem", eng::LayoutValue::String(row)}};
+    w.push_back(std::move(page));
+    eng::WidgetSpec item{row, K::Registered, "UIRTDiscountShopItem", {"GrayGraphics"}, 0, {}, true};
+    item.values = {{"_btnBuy", eng::LayoutValue::String(row + "/btnBuy")}};
+    w.push_back(std::move(item));
+    w.push_back({row + "/btnBuy", K::Btn, {}, {"GrayGraphics"}});
+    w.push_back({row + "/btnBuy/txtName", K::Txt, {}});
+}
+
+void PassPage(std::vector<eng::WidgetSpec>& w) {
+    const std::string p = "UIPass/";
+    w.push_back({"UIPass", K::Registered, "UIRTPass"});
+    for (const char* text : {"txtTitle", "txtLV", "txtDeslv", "txtScore", "txtScore1", "txtScoreDes", "txtFree",
+                             "txtAdvanced", "txtLavish", "txtTip"}) {
+        w.push_back({p + text, K::Txt, {}});
+    }
+    w.push_back({p + "imgScore", K::Img, {}});
+    w.push_back({p + "goScrollview", K::Registered, "ScrollViewFiller"});
+    // The level rows are another library's component, reached only by its registered name.
+    w.push_back({p + "goPassCommonInfoItem", K::Registered, "PassCommonInfoItem", {}, 0, {}, true});
+    w.push_back({p + "goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"});
+    for (const char* button : {"btnBuy1", "btnBuy2", "btnGetAward"}) {
+        w.push_back({p + button, K::Btn, {}, {"GrayGraphics"}});
+    }
+    w.push_back({p + "btnBuy1/txtBuy1", K::Txt, {}});
+    w.push_back({p + "btnBuy2/txtBuy2", K::Txt, {}});
+    w.push_back({p + "btnGetAward/txtGetAward", K::Txt, {}});
+    w.push_back({p + "btnTip", K::Btn, {}});
+    w.push_back({p + "btnBattle", K::Btn, {}});
+    w.push_back({p + "btnBattle/txtBattle", K::Txt, {}});
+    w.push_back({p + "goResItem1", K::Registered, "ResItem"});
+    w.push_back({p + "goResItem2", K::Registered, "ResItem"});
+    w.push_back({p + "goSuo1", K::Go, {}});
+    w.push_back({p + "goSuo2", K::Go, {}});
+}
+
 }  // namespace
 
 std::vector<eng::WidgetSpec> Widgets() {
@@ -54,6 +94,8 @@ std::vector<eng::WidgetSpec> Widgets() {
                                       {"UIBuffAdd", K::Registered, "UIRTBuffAdd"}};
     SignPage(w);
     TaskPage(w);
+    ShopPage(w);
+    PassPage(w);
     return w;
 }
 

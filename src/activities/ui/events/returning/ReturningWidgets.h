@@ -11,8 +11,8 @@ namespace wendle::returning {
 inline constexpr int32_t kSignCells = 7;  ///< the sign-in page's day cells, one per row of its group
 
 /// The dialog's widgets: "goTab" with the hidden tab template "btnTab", "txtRemainTime", "btnClose", and the pages
-/// "UIBuffAdd", "UIDailySign" (its seven cells) and "UIDailyTask" (its tab and row templates) with the children
-/// each binds.
+/// "UIBuffAdd", "UIDailySign" (its seven cells), "UIDailyTask" (its tab and row templates), "UIDiscountShop" (its
+/// row template) and "UIPass" (its level rows) with the children each binds.
 std::vector<eng::WidgetSpec> Widgets();
 
 }  // namespace wendle::returning

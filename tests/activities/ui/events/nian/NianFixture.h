@@ -77,13 +77,13 @@ protected:
         Ammo(20);
         texts.texts = {{"nian_beast_14", "cost {0}"}};
         audio = FakeAudio::Install();
-        UseLayout(UINianShootDiglog::kResKey, "UINianShootDiglog.json");
+        UseLayout(UINianShootDiglog::kResKey, "nian/UINianShootDiglog.json");
     }
     void TearDown() override { AudioPort::Install(nullptr); }
 
-    /// Serves the authored layout `file` for the dialog of layout path `key`.
+    /// Serves the authored layout `file` (under testdata/ui/activities) for the dialog of layout path `key`.
     void UseLayout(const std::string& key, const std::string& file) {
-        const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/activities/nian/" + file);
+        const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/activities/" + file);
         ASSERT_TRUE(bytes) << file;
         if (!package_) {
             auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");

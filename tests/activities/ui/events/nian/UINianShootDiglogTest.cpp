@@ -277,6 +277,23 @@ TEST_F(NianShootTest, AReopenedRoundRestoresItsRingsRateAndTotalButNotAnotherPla
     EXPECT_EQ(Cell(d, 0)[0], "?");
 }
 
+TEST_F(NianShootTest, AStoredRateOutsideTheRatesUsesTheFirstAndClosingEndsTheDelayedSteps) {
+    Round(1, {1, 2, 3, 4, 5, 6});
+    Stored("10001", {4, 0, 0, 0, 0, 0}, 7);
+    eng::test::LogCapture log;
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->IndexBei(), 0);
+    EXPECT_EQ(Txt(d, "txtBeiCount"), "x1");
+    EXPECT_TRUE(log.Contains("rate position 7 is not among the rates"));
+    Shot(0, {1, 2, 3, 4, 5, 6}, 3);
+    ASSERT_TRUE(ui.Click("btnClose"));
+    h.Frame();
+    ASSERT_EQ(mgr->Get<UINianShootDiglog>(), nullptr);
+    Run(3.5);  // the result step 2 s after the last shot would have run here
+    EXPECT_EQ(mgr->Get<UINianShootDiglog>(), nullptr);
+}
+
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
     EXPECT_EQ(NumberAnimator::ValueAt(0, 100, 0.5f), 50);
     EXPECT_EQ(NumberAnimator::ValueAt(0, 5, 0.5f), 2) << "2.5 rounds to 2";

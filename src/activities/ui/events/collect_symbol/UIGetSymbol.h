@@ -1,0 +1,45 @@
+// The collect-symbol receiving dialog: today's receipts against the limit and the four symbols' waiting gifts with
+// their senders.
+#pragma once
+
+#include "engine/core/Life.h"
+#include "ui/framework/SingleInstanceUI.h"
+
+namespace eng {
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class UIGetSymbolList;
+
+/// Opened from the collect-symbol dialog. Each showing asks the senders' profiles again (only when someone sent
+/// a gift) and fills the four lists when they come; a receipt refreshes the whole dialog.
+class UIGetSymbol : public SingleInstanceUI<UIGetSymbol> {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/CollectSymbols/UIGetSymbol";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::SUB_WINDOW; }
+    void OnUIEnable() override;
+    void OnUIDisable() override;
+
+    void UpdateUI();
+    void OnSymbolMemberDataGot();
+    void OnGetSymbolFinish() { UpdateUI(); }
+
+    /// The list of symbol `i` (0 to 3).
+    [[nodiscard]] UIGetSymbolList* List(int i) const { return i >= 0 && i < 4 ? _symbols[i].get() : nullptr; }
+    [[nodiscard]] eng::Text* TodayGotCnt() const { return _txtTodayGotCnt.get(); }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+
+private:
+    eng::Ref<eng::Text> _txtTodayGotCnt;
+    eng::Ref<UIGetSymbolList> _symbols[4];  ///< `_symbol1` to `_symbol4`
+};
+
+}  // namespace wendle

@@ -1,0 +1,309 @@
+// The returning player's pass page.
+#include "activities/ui/events/returning/UIRTPass.h"
+
+#include <algorithm>
+#include <string>
+
+#include "activities/BasePassMgr.h"
+#include "activities/CurPassInfoData.h"
+#include "activities/OperationYRPassDataItemInfo.h"
+#include "app/Global.h"
+#include "app/ports/BagMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/items/CItemData.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/PassTables.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "foundation/design/AnyRef.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/IScrollViewFillItem.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UINoticeTopDialog.h"
+#include "ui/shared/ResItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+void RegisterFields(eng::UiTypeTable& table) { table.Register<UIRTPass>("UIRTPass", {}); }
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+void SetGrey(eng::Button* b, bool grey) {
+    if (!b) {
+        return;
+    }
+    GrayGraphics* g = b->GameObject().GetComponent<GrayGraphics>();
+    if (!g) {
+        g = b->GameObject().AddComponent<GrayGraphics>();
+    }
+    g->SetGray(grey);
+}
+
+bool Greyed(const eng::Ref<eng::Button>& b) {
+    const GrayGraphics* g = b ? b->GameObject().GetComponent<GrayGraphics>() : nullptr;
+    return g && g->IsGray();
+}
+
+/// The sell row of tier `lev` of the current group, and its first price item; none without either.
+const JCItemData* CostOf(int32_t lev) {
+    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(lev);
+    return sell && !sell->cost.empty() ? &sell->cost.front() : nullptr;
+}
+
+}  // namespace
+
+float UIRTPass::Fill(int64_t a, int64_t b) {
+    if (b == 0) {
+        return 0.0F;
+    }
+    return std::clamp(static_cast<float>(a) / static_cast<float>(b), 0.0F, 1.0F);
+}
+
+void UIRTPass::Awake() {
+    // The page binds by name in the dialog's layout: the link sits on the dialog's root above it.
+    for (eng::Transform* t = &transform(); t && !link_; t = t->parent()) {
+        link_ = t->GameObject().GetComponent<UILink>();
+    }
+    UILink* link = link_;
+    if (!link) {
+        return;
+    }
+    _txtTitle = link->Get<eng::Text>("txtTitle");
+    _txtLV = link->Get<eng::Text>("txtLV");
+    _txtScore = link->Get<eng::Text>("txtScore");
+    _txtScore1 = link->Get<eng::Text>("txtScore1");
+    _txtTip = link->Get<eng::Text>("txtTip");
+    _imgScore = link->Get<eng::Image>("imgScore");
+    _goScrollview = link->Get<ScrollViewFiller>("goScrollview");
+    _goPassCommonInfoItem = link->Get("goPassCommonInfoItem");
+    _goPassCommonInfoItemLast = link->Get("goPassCommonInfoItemLast");
+    _goSuo1 = link->Get("goSuo1");
+    _goSuo2 = link->Get("goSuo2");
+    _btnBuy1 = link->Get<eng::Button>("btnBuy1");
+    _btnBuy2 = link->Get<eng::Button>("btnBuy2");
+    _btnGetAward = link->Get<eng::Button>("btnGetAward");
+    _goResItem1 = link->Get<ResItem>("goResItem1");
+    _goResItem2 = link->Get<ResItem>("goResItem2");
+    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
+    link->AddClickEvent("btnGetAward", [this] { OnGetAward(); });
+    link->AddClickEvent("btnBuy1", [this] { OnBuy1(); });
+    link->AddClickEvent("btnBuy2", [this] { OnBuy2(); });
+    link->AddClickEvent("btnTip", [this] { OnInfoBtnClick(); });
+    if (ScrollViewFiller* list = _goScrollview.get()) {
+        list->SetTemplate(_goPassCommonInfoItem.get());
+        list->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));
+    }
+    const char* texts[][2] = {{"txtTitle", "oldbie_pass_1"},    {"txtBattle", "oldbie_pass_2"},
+                              {"txtDeslv", "forge_pass_desc1"}, {"txtScoreDes", "oldbie_pass_4"},
+                              {"txtFree", "str_buy_free"},      {"txtAdvanced", "upgrade_star"},
+                              {"txtLavish", "sspvp_desc_5"},    {"txtBuy1", "sspvp_desc_6"},
+                              {"txtBuy2", "sspvp_desc_7"},      {"txtGetAward", "great_value_gift_8"}};
+    for (const auto& [name, key] : texts) {
+        SetText(link->Get<eng::Text>(name), Localization::GetText(key));
+    }
+}
+
+void UIRTPass::OnShow() {
+    CEventManager::RegEventHandler<CEvent::UpdateUIPass>(this, [this](const EventSender&, const CEvent::UpdateUIPass&) {
+        CEventManager::FireEvent(EventSender(), CEvent::RefreshReturningDot());
+        SetInfo();
+    });
+    CEventManager::RegEventHandler<CEvent::GetJuDianZhanPassAward>(
+        this, [this](const EventSender&, const CEvent::GetJuDianZhanPassAward& e) {
+            BasePassMgr::Instance()->ReqReceivePassRewards(ClaimGroup(), e.passLevevl, e.rewardLevel);
+        });
+    SetInfo();
+    SetUICommonDown();
+}
+
+int32_t UIRTPass::ClaimGroup() const {
+    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(TYPELEV1);
+    return sell ? sell->group : GROUP;
+}
+
+void UIRTPass::SetInfo() {
+    BasePassMgr* mgr = BasePassMgr::Instance();
+    mgr->InitCfgByID(GROUP);
+    const auto& lists = mgr->passDataItemInfoListDic();
+    const auto it = lists.find(GROUP);
+    _operationYRPassDataItemInfos.clear();
+    if (it != lists.end()) {
+        for (const OperationYRPassDataItemInfo& row : it->second) {
+            _operationYRPassDataItemInfos.push_back(std::make_shared<const OperationYRPassDataItemInfo>(row));
+        }
+    }
+    _curPassInfoData = mgr->GetCurPassInfoData();
+    UpdateView();
+}
+
+void UIRTPass::UpdateView() {
+    const CurPassInfoData* info = _curPassInfoData.get();
+    int32_t level = curSkipLv;
+    const bool ready = info && info->HaveCanGetAward(level);
+    if (ready) {
+        curSkipLv = level;
+    }
+    if (ScrollViewFiller* list = _goScrollview.get()) {
+        list->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));
+        list->RefreshItems(false);
+        // Level 0 (or none) would move before the first row: the list stops at the first.
+        movedTo_ = std::max(0, (ready ? curSkipLv : (info ? info->curLV() : 0)) - 1);
+        list->WidthMoveToIndex(movedTo_, kMoveSeconds);
+        list->GameObject().SetActive(true);
+    }
+    if (!_operationYRPassDataItemInfos.empty() && _goPassCommonInfoItemLast) {
+        if (auto* last = _goPassCommonInfoItemLast->GetComponent<IScrollViewFillItem>()) {
+            last->SetFillParam(AnyRef(_operationYRPassDataItemInfos.back()),
+                               static_cast<int32_t>(_operationYRPassDataItemInfos.size()) - 1);
+        }
+    }
+    SetUICommonTopInfo();
+    const std::vector<bool> none;
+    const std::vector<bool>& bought = info ? info->isBuyList() : none;
+    const bool first = bought.size() > 1 && bought[1];
+    SetGrey(_btnBuy1.get(), first);
+    SetShown(_goSuo1.get(), !first);
+    if (bought.size() > 2) {
+        SetShown(_btnBuy2.get(), true);
+        SetGrey(_btnBuy2.get(), bought[2]);
+        SetShown(_goSuo2.get(), !bought[2]);
+    } else {
+        SetShown(_btnBuy2.get(), false);
+    }
+    SetGrey(_btnGetAward.get(), !ready);
+}
+
+void UIRTPass::SetUICommonTopInfo() {
+    const CurPassInfoData* info = _curPassInfoData.get();
+    if (!info) {
+        return;
+    }
+    SetText(_txtLV.get(), std::to_string(info->curLV()));
+    const int64_t b = info->showMaxScore();
+    const int64_t a = std::min<int64_t>(info->curShowScore(), b);
+    SetText(_txtScore.get(), Localization::GetText("sspvp_desc_8", a, b));
+    if (eng::Image* bar = _imgScore.get()) {
+        bar->SetFillAmount(Fill(a, b));
+    }
+    const std::shared_ptr<JCNormal> normal = JCNormal::Instance();
+    SetText(_txtScore1.get(), Localization::GetText("oldbie_pass_5", 1, normal ? normal->normal.return_charge : 0));
+    const auto& top = _operationYRPassDataItemInfos.empty()
+                          ? nullptr
+                          : _operationYRPassDataItemInfos.back()->jCCampaignBattlePassData;
+    if (top && info->curLV() >= top->level) {
+        SetText(_txtScore.get(), Localization::GetText("base_uperr_fully"));
+        if (eng::Image* bar = _imgScore.get()) {
+            bar->SetFillAmount(1.0F);
+        }
+    }
+}
+
+void UIRTPass::SetUICommonDown() {
+    const auto price = [](int32_t lev, const eng::Ref<ResItem>& cell) {
+        const JCItemData* cost = CostOf(lev);
+        if (cost && cell) {
+            JCItemData item = *cost;
+            cell->SetData(item, true);
+        }
+    };
+    price(TYPELEV1, _goResItem1);
+    price(TYPELEV2, _goResItem2);
+    if (const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(TYPELEV1)) {
+        SetText(_txtTip.get(), Localization::GetText("sspvp_desc_1", sell->givepoint));
+    }
+}
+
+void UIRTPass::OnGetAward() {
+    if (Greyed(_btnGetAward)) {
+        return;
+    }
+    std::vector<JCItemData>& expected = BasePassMgr::Instance()->JCItemDatasAward;
+    expected.clear();
+    for (const auto& row : _operationYRPassDataItemInfos) {
+        if (!row || !row->jCCampaignBattlePassData) {
+            continue;
+        }
+        const auto& tracks = row->jCCampaignBattlePassData->pay_award;
+        for (size_t t = 0; t < row->statusList.size() && t < tracks.size(); ++t) {
+            if (row->statusList[t] == OperationYRPassDataItemInfo::AwardStatus::Signed) {
+                expected.insert(expected.end(), tracks[t].begin(), tracks[t].end());
+            }
+        }
+    }
+    BasePassMgr::Instance()->ReqReceivePassRewards(ClaimGroup(), 0, 0);
+}
+
+void UIRTPass::OnBuy1() { Buy(TYPELEV1, _btnBuy1); }
+
+void UIRTPass::OnBuy2() { Buy(TYPELEV2, _btnBuy2); }
+
+void UIRTPass::Buy(int32_t lev, const eng::Ref<eng::Button>& button) {
+    if (Greyed(button)) {
+        return;
+    }
+    const JCItemData* cost = CostOf(lev);
+    if (!cost) {
+        return;
+    }
+    if (BagMgrPort::Current()->CheckResEnough(cost->BigType(), cost->number, 0)) {
+        OnBuyByCredits(lev);
+        return;
+    }
+    // The recommended purchase calls back only when the charge succeeded; closing it ends the flow.
+    eng::Ref<UIRTPass> self(this);
+    const JCItemData need = *cost;
+    Global::ShowPayRec(&need, false, [self, lev] {
+        if (UIRTPass* page = self.get()) {
+            page->OnBuyByCredits(lev);
+        }
+    });
+}
+
+void UIRTPass::OnBuyByCredits(int32_t lev) {
+    const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(lev);
+    if (!sell || sell->cost.empty()) {
+        return;
+    }
+    const JCItemData& cost = sell->cost.front();
+    std::shared_ptr<CItemData> item = CItemData::Create(&cost);
+    const std::string content =
+        Localization::GetText("limit_purchase_tip12", cost.number, item ? item->Name() : std::string(),
+                              _txtTitle ? _txtTitle->text() : std::string());
+    const int32_t id = sell->id;
+    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"), content,
+                                  Localization::GetText("btn_ok"), [id](int32_t button) {
+                                      if (button == DialogsPort::Button1) {
+                                          BasePassMgr::Instance()->BuyMsgSend(id);
+                                      }
+                                  });
+}
+
+void UIRTPass::OnInfoBtnClick() {
+    if (CUIManager* ui = CUIManager::Current()) {
+        ui->OpenUI<UINoticeTopDialog>(std::make_shared<UIContex>(std::any(
+            NoticeDialogTopData(Localization::GetText("pve_info"), Localization::GetText("sspvp_desc_help")))));
+    }
+}
+
+void UIRTPass::OnClickBattle() { CEventManager::FireEvent(EventSender(), CEvent::UpdateReturnPassjump(2)); }
+
+}  // namespace wendle

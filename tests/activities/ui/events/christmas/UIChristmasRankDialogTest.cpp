@@ -1,0 +1,190 @@
+// The Christmas rank reward dialog against the local server: 50 places filled from the rank reply and blank after
+// it, one row per later reward tier, the rebuild on every rank reply and the title by the arena rank type.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/christmas/UIChristmasDialog.h"
+#include "activities/ui/events/christmas/UIChristmasRankDialog.h"
+#include "activities/ui/events/christmas/UIXmasRank.h"
+#include "activities/ui/events/christmas/UIXmasRankRewardItem.h"
+#include "activities/ui/events/common/UIXmasRankItem.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/CMessageEvent.gen.h"
+#include "events/CEventManager.h"
+#include "net/GameConnector.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/TcpNetwork.h"
+#include "player/RankMgr.h"
+#include "player/RankRewardMgr.h"
+#include "support/LocalServerLogin.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+
+namespace wendle::test {
+namespace {
+
+class ChristmasRankTest : public ActivitiesUiTest {
+protected:
+    void SetUp() override {
+        RankMgr::InstallPort();
+        ASSERT_TRUE(net.Start("christmas.json"));
+        ASSERT_TRUE(net.LogIn());
+        auto table = std::make_shared<JCRankReward>();
+        const std::vector<std::vector<int32_t>> tiers = {{1, 1}, {2, 3}, {4, 50}, {51, 100}};
+        std::vector<JCRankRewardData> group;
+        for (size_t i = 0; i < tiers.size(); ++i) {
+            JCRankRewardData row;
+            row.groupId = 20022;
+            row.rank = tiers[i];
+            JCItemData reward;
+            reward.type = 21;
+            reward.number = static_cast<int32_t>(100 - i * 10);
+            row.rewards = {reward, reward};
+            group.push_back(row);
+        }
+        table->rank_reward.InsertOrAssign(20022, group);
+        RankRewardMgr::Instance()->SetTableSource([table] { return RankRewardMgr::Tables{table, nullptr}; });
+        RankMgr* ranks = Ranks();
+        ASSERT_NE(ranks, nullptr);
+        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
+            ranks,
+            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+    }
+    void TearDown() override { RankMgrPort::Install(nullptr); }
+    static RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
+    void RankReply() {
+        Ranks()->_ReqRankData(ERankType::RANK_TYPE_CHRISTMAS, nullptr, false);
+        ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getRank"); }));
+        h.RunFrames(1);
+    }
+    static std::vector<UIXmasRankRewardItem*> Rows(UIChristmasRankDialog* dlg) {
+        auto* list = dlg->GameObject().GetComponent<UILink>()->Get<ScrollViewFiller>("svfScrollView");
+        std::vector<UIXmasRankRewardItem*> rows;
+        for (const ScrollFillView& v : list->ActiveItems) {
+            if (auto* r = v.As<UIXmasRankRewardItem>()) {
+                rows.push_back(r);
+            }
+        }
+        return rows;
+    }
+
+    LocalServerLogin net{h};
+};
+
+TEST_F(ChristmasRankTest, FiftyPlacesThenTheLaterTiersRebuiltOnEveryRankReply) {
+    UIChristmasRankDialog* dlg = Open<UIChristmasRankDialog>();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(dlg->ListRows(), nullptr);
+    EXPECT_EQ(dlg->ListRows()->size(), 51u) << "no ranking yet: 50 blank places and one tier";
+    EXPECT_EQ(net.Sent("game.getRank"), 0u) << "the dialog sends no request of its own";
+
+    RankReply();
+    EXPECT_NE(net.Body("game.getRank").find(R"("type":20)"), std::string::npos);
+    const auto& rows = *dlg->ListRows();
+    ASSERT_EQ(rows.size(), 51u);
+    EXPECT_EQ(rows[0]->name, "Elf1");
+    EXPECT_EQ(rows[29]->name, "Elf30");
+    EXPECT_EQ(rows[30]->name, "") << "blank after the 30 players";
+    EXPECT_EQ(rows[30]->rank, 30);
+    EXPECT_EQ(rows[50]->rank, 50) << "the tier [51, 100] starts at place 51";
+
+    // The rows drawn: a medal for the first places, the tier's places on the last row, rewards by place.
+    auto* list = dlg->GameObject().GetComponent<UILink>()->Get<ScrollViewFiller>("svfScrollView");
+    list->CellSize = 0.5F;  // every row in the view
+    list->RefreshItems(true);
+    h.RunFrames(1);
+    const auto shown = Rows(dlg);
+    ASSERT_EQ(shown.size(), 51u);
+    EXPECT_EQ(shown[0]->_txtRank->text(), "1");
+    EXPECT_EQ(shown[0]->_txtPlayerName->text(), "Elf1");
+    EXPECT_TRUE(shown[0]->_imgTop->GameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(shown[0]->_txtRank->color().g, 0);
+    EXPECT_FALSE(shown[3]->_imgTop->GameObject().ActiveSelf());
+    EXPECT_EQ(shown[2]->RewardsList().size(), 2u);
+    EXPECT_EQ(shown[40]->_txtRank->text(), "41");
+    EXPECT_EQ(shown[40]->_txtPlayerName->text(), "");
+    EXPECT_EQ(shown[40]->RewardsList().size(), 2u) << "a blank place shows its place's rewards";
+    EXPECT_EQ(shown[50]->_txtRank->text(), "51 - 100");
+
+    // Any rank reply rebuilds the list.
+    const auto before = dlg->ListRows();
+    CEventManager::FireEvent(EventSender(), CEvent::RankSuccess(3));
+    EXPECT_NE(dlg->ListRows(), before);
+}
+
+TEST_F(ChristmasRankTest, TheTitleFollowsTheArenaRankTypeOnCreation) {
+    const struct {
+        ERankType type;
+        const char* title;
+    } cases[] = {{ERankType::RANK_TYPE_BATTLE_ZONE_ARENA, "T:pk_t6"}, {ERankType::RANK_TYPE_CHRISTMAS, "T:pk2_t5"}};
+    for (const auto& c : cases) {
+        Ranks()->ArenaRankType(c.type);
+        UIChristmasRankDialog* dlg = Open<UIChristmasRankDialog>();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->GameObject().GetComponent<UILink>()->Get<eng::Text>("txtTitle")->text(), c.title);
+        // Created once per test: the next case starts from a new dialog.
+        dlg->Dispose();
+        h.RunFrames(1);
+    }
+}
+
+TEST_F(ChristmasRankTest, TheRankPageAsksForTheRankingAndCountsTodaysDrops) {
+    texts.texts = {{"newvip_desc5", "{0}/{1}"}};
+    JCActivityData rank = Config(6, 3301, 600, "rank");
+    rank.function = {0, 20026};
+    SetConfigs({rank});
+    mgr->OpenUI<UIChristmasDialog>(nullptr);
+    h.RunFrames(2);
+    UIChristmasDialog* dlg = mgr->Get<UIChristmasDialog>();
+    ASSERT_NE(dlg, nullptr);
+    eng::SceneObject* pageObject = dlg->Page(EActivityXmas::Rank);
+    ASSERT_NE(pageObject, nullptr);
+    auto* page = pageObject->GetComponent<UIXmasRank>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(pageObject->ActiveSelf());
+    ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getRank"); }));
+    h.RunFrames(1);
+    const std::string body = net.Body("game.getRank");
+    for (const char* member : {R"("type":20)", R"("number":50)", R"("selfRank":true)", R"("isActivity":false)"}) {
+        EXPECT_NE(body.find(member), std::string::npos) << member << " in " << body;
+    }
+    EXPECT_EQ(page->_txtPoint->text(), "777");
+    EXPECT_EQ(page->_txtDropCount->text(), "0/0") << "no drop constants";
+    page->_svfScrollView->CellSize = 0.5F;
+    page->UpdateRank();
+    h.RunFrames(1);
+    size_t rows = 0;
+    for (const ScrollFillView& v : page->_svfScrollView->ActiveItems) {
+        rows += v.As<UIXmasRankItem>() != nullptr;
+    }
+    EXPECT_EQ(rows, 30u);
+
+    // Two drop items with maxima 10 and 5; today's variable holds 3 of the first.
+    JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + std::string(JCNormal::kConfigKey) + ".json",
+        JCManager::EncodeAsset(R"({"normal":{"Christmasdrop":[[501,10],[502,5]]}})")));
+    page->UpdateUI();
+    EXPECT_EQ(page->_txtDropCount->text(), "3/15");
+
+    // The reward button opens the rank reward dialog.
+    page->_btnReward->onClick.Invoke();
+    h.RunFrames(3);
+    ASSERT_NE(mgr->Get<UIChristmasRankDialog>(), nullptr);
+    EXPECT_TRUE(mgr->Get<UIChristmasRankDialog>()->IsShow());
+}
+
+}  // namespace
+}  // namespace wendle::test

@@ -1,0 +1,164 @@
+// The new-year entrance: its tiles in `Oder` order with their states, colours and locks, the second's check, the
+// taps, the box claim, the English art rule and the detail overlay with its go button.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "activities/ActivityEventManager.h"
+#include "activities/ActivityMgr.h"
+#include "activities/NewYearMgr.h"
+#include "activities/ui/events/new_year/UINewYearEntrance.h"
+#include "activities/ui/events/new_year/UINewYearEntranceItem.h"
+#include "activities/ui/events/nian/NianFixture.h"
+#include "config/tables/PassTables.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/images/ImageRefHelper.h"
+#include "ui/framework/UIPopupTips.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test::nian {
+namespace {
+
+constexpr const char* kBox = "game.receiveBoxRewards";
+
+/// A new-year configuration of activity type `type`, starting `startIn` seconds from `now`, running `minutes`,
+/// shown `tail` minutes after its end and `pre` minutes before its start.
+JCActivityData Season(int64_t id, int32_t type, int64_t now, int64_t startIn, int32_t minutes, int32_t order,
+                      int32_t tail = 0, int32_t pre = 0, int32_t index = 0) {
+    JCActivityData c;
+    c.id = id;
+    c.open = true;
+    c.timeType = 1;
+    c.startTime = now + startIn;
+    c.durationTime = minutes;
+    c.delayEndTime = tail;
+    c.delayStartTime = pre;
+    c.function = {0, type};
+    c.extraData = std::make_shared<JCActivityDataEx>();
+    c.extraData->type = "3401";
+    c.extraData->order = std::to_string(order);
+    c.extraData->index = std::to_string(index);
+    c.extraData->name = "act_" + std::to_string(type);
+    return c;
+}
+
+class NewYearEntranceTest : public NianTest {
+protected:
+    void SetUp() override {
+        NianTest::SetUp();
+        ASSERT_TRUE(
+            Registered<JCCalendarRewards>(R"({"calendar_rewards":{"41":{"ID":41,"group":7,"function":[0,20040]}}})"));
+        NewYearMgr::Instance()->InitConfig();
+        now = Utility::GetServerTime();
+        UseLayout(UINewYearEntrance::kResKey, "new_year/UINewYearEntrance.json");
+    }
+    UINewYearEntrance* OpenEntrance() {
+        UINewYearEntrance* d = Open<UINewYearEntrance>();
+        Run(0.1);
+        return d;
+    }
+    static UINewYearEntranceItem* Tile(UINewYearEntrance* d, int i) {
+        return W<UINewYearEntranceItem>(d, "goLayout/Tile" + std::to_string(i));
+    }
+    static std::string State(UINewYearEntranceItem* t) { return t && t->_txtState ? t->_txtState->text() : "<none>"; }
+    static eng::Color Colour(UINewYearEntranceItem* t) { return t->_txtState->color(); }
+    static bool Locked(UINewYearEntranceItem* t) { return t->_imgLock->GameObject().ActiveSelf(); }
+    static std::string Art(eng::Image* image) {
+        const auto* helper = image ? image->GameObject().GetComponent<ImageRefHelper>() : nullptr;
+        return helper ? helper->ResName() : "";
+    }
+
+    int64_t now = 0;
+};
+
+TEST_F(NewYearEntranceTest, TilesFollowTheOrderAndTurnFromLockedToRunningToEndedWithinASecond) {
+    SetConfigs({Season(1, 20304, now, 30, 60, 3),           // running from 30 s on
+                Season(2, 20040, now, -60, 1, 1, 10),       // ends in 0 s, then a 10-minute tail
+                Season(3, 20301, now, 90, 60, 2, 0, 60)});  // pre-show for 60 minutes before 90 s
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->Configs().size(), 3u);
+    EXPECT_EQ(d->Configs()[0].id, 2) << "by Oder";
+    EXPECT_EQ(d->Configs()[2].id, 1);
+    EXPECT_FALSE(On(d, "goLayout/Tile3")) << "a tile without a configuration is hidden";
+    UINewYearEntranceItem* pre = Tile(d, 1);
+    ASSERT_TRUE(pre);
+    EXPECT_EQ(pre->_txtName->text(), "T:act_20301");
+    EXPECT_EQ(State(pre).rfind("T:newyear_login_8", 0), 0u) << State(pre);
+    EXPECT_EQ(Colour(pre), UINewYearEntranceItem::kPreColour);
+    EXPECT_TRUE(Locked(pre));
+    UINewYearEntranceItem* running = Tile(d, 0);
+    EXPECT_EQ(State(running), "T:system_tips_45");
+    EXPECT_EQ(Colour(running), UINewYearEntranceItem::kOpenColour);
+    EXPECT_FALSE(Locked(running));
+    EXPECT_TRUE(running->_btnReward->GameObject().ActiveSelf()) << "its box can be claimed";
+
+    Utility::SetServerTime(now + 91);
+    Run(1.05);
+    EXPECT_EQ(State(pre), "T:system_tips_45") << "started while shown";
+    EXPECT_EQ(Colour(pre), UINewYearEntranceItem::kOpenColour);
+    EXPECT_FALSE(Locked(pre));
+    EXPECT_EQ(State(running), "T:system_tips_46") << "its tail began";
+    EXPECT_EQ(Colour(running), UINewYearEntranceItem::kOverColour);
+    EXPECT_FALSE(running->_btnReward->GameObject().ActiveSelf());
+
+    running->OnClickItem();
+    ASSERT_TRUE(Until([] { return !UIPopupTips::tips().empty(); }, 8));
+    EXPECT_EQ(UIPopupTips::tips(), "T:pk2_t3");
+    EXPECT_FALSE(On(d, "btnTrans")) << "no overlay for an ended activity";
+}
+
+TEST_F(NewYearEntranceTest, TheBoxClaimsItsRowAndRefreshesAndTheEnglishArtIsOnlyForItsTypes) {
+    SetConfigs({Season(1, 20040, now, -60, 600, 1), Season(2, 20301, now, -60, 600, 2)});
+    Localization::Instance()->SetCurrentLanguage("English");
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Art(Tile(d, 1)->_btnItem->GameObject().GetComponent<eng::Image>()), "new_year_icon_20301_EN");
+    EXPECT_EQ(Art(Tile(d, 0)->_btnItem->GameObject().GetComponent<eng::Image>()), "new_year_icon_20040");
+    UINewYearEntranceItem* sign = Tile(d, 0);
+    ASSERT_TRUE(sign->_btnReward->GameObject().ActiveSelf());
+    EXPECT_FALSE(Tile(d, 1)->_btnReward->GameObject().ActiveSelf()) << "no calendar row";
+    sign->OnClickReward();
+    ASSERT_TRUE(Settled(kBox));
+    EXPECT_EQ(net.Body(kBox), R"({"id":41})");
+    ASSERT_TRUE(Until([sign] { return !sign->_btnReward->GameObject().ActiveSelf(); })) << "all tiles refreshed";
+    sign->OnClickReward();
+    Run(0.2);
+    EXPECT_EQ(net.Sent(kBox), 1u) << "nothing left to claim";
+}
+
+TEST_F(NewYearEntranceTest, TheOverlayShowsTheActivityAndGoesToItsJump) {
+    SetConfigs({Season(1, 20040, now, -60, 600, 1), Season(2, 20305, now, -60, 600, 2, 0, 0, 1),
+                Season(3, 20042, now, 60, 600, 3, 0, 10)});
+    int jumps = 0;
+    const auto key = ActivityEventManager::Instance()->AddEvent(20040, [&jumps] { ++jumps; });
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(On(d, "btnTrans"));
+    Tile(d, 1)->OnClickItem();
+    EXPECT_TRUE(On(d, "btnTrans"));
+    EXPECT_FALSE(On(d, "btnGo")) << "Index 1 has no go button";
+    EXPECT_EQ(Txt(d, "txtDesc"), "T:newyear_text_20305");
+    Tile(d, 2)->OnClickItem();
+    ASSERT_TRUE(On(d, "btnGo"));
+    EXPECT_FALSE(W<eng::Button>(d, "btnGo")->interactable()) << "not started yet";
+    Tile(d, 0)->OnClickItem();
+    EXPECT_EQ(d->ClickingConfig()->id, 1);
+    EXPECT_TRUE(W<eng::Button>(d, "btnGo")->interactable());
+    ASSERT_TRUE(ui.Click("btnGo"));
+    EXPECT_EQ(jumps, 1);
+    EXPECT_FALSE(On(d, "btnTrans"));
+    Tile(d, 0)->OnClickItem();
+    ASSERT_TRUE(ui.Click("btnTrans"));
+    EXPECT_FALSE(On(d, "btnTrans")) << "a tap on the overlay hides it";
+    ActivityEventManager::Instance()->RemoveEvent(20040, key);
+}
+
+}  // namespace
+}  // namespace wendle::test::nian
