@@ -26,6 +26,7 @@
 #include "player/ShovelMgr.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/shared/UIPopItem.h"
 
 namespace wendle::test {
 namespace {
@@ -118,6 +119,18 @@ TEST_F(ShovelDialogsTest, ASavedWishStartsFramedAndAnotherChoiceIsForgottenWhenC
     d = Open<UIShovelChoiceDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Framed(*d), 3) << "the next opening starts from the saved wish";
+}
+
+TEST_F(ShovelDialogsTest, TheFrameOpensTheTreasuresTipWithItsNameThenItsDescription) {
+    Var(1, 2);
+    UIShovelChoiceDialog* d = Open<UIShovelChoiceDialog>();
+    ASSERT_NE(d, nullptr);
+    JCItemData treasure = d->Items()[1]->Reward();
+    d->Items()[1]->OnClickMask();
+    const std::vector<UIPopItemData>& lines = UIPopItem::ShowData();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].title, treasure.Name());
+    EXPECT_EQ(lines[1].title, treasure.Des());
 }
 
 TEST_F(ShovelDialogsTest, ConfirmingTheSavedWishStillSendsItAndTheSavedEventCloses) {
