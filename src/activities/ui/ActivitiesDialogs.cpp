@@ -31,6 +31,10 @@
 #include "activities/ui/events/purple_wish/UIPurpleWishDialog.h"
 #include "activities/ui/events/returning/UIReturning.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
+#include "activities/ui/events/treasure_hunt/UIShovelChoiceDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelInfoDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
 #include "activities/ui/events/world_rank/UISlgOnRankRewardList.h"
 #include "activities/ui/events/world_rank/UISlgScoreList.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
@@ -161,6 +165,11 @@ void RegisterActivitiesDialogs() {
     // The collect-symbol event's dialog and its receiving dialog.
     UICollectSymbol::RegisterClass();
     UIGetSymbol::RegisterClass();
+    // The treasure hunt: the wish choice, the rules, the quests and the shovel store.
+    UIShovelChoiceDialog::RegisterClass();
+    UIShovelInfoDialog::RegisterClass();
+    UIShovelQuestDialog::RegisterClass();
+    UIShovelStoreDialog::RegisterClass();
 }
 
 }  // namespace wendle

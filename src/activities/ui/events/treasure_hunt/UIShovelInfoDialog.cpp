@@ -1,0 +1,162 @@
+// The treasure-hunt rules: its widgets, the generated preview rows and the two tabs.
+#include "activities/ui/events/treasure_hunt/UIShovelInfoDialog.h"
+
+#include <string>
+#include <utility>
+
+#include "activities/ui/events/treasure_hunt/UIShovelPreviewItem.h"
+#include "config/items/JCDrop.gen.h"
+#include "config/JCManager.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/CEventManager.h"
+#include "player/ShovelMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+std::vector<eng::WidgetSpec> UIShovelInfoDialog::Widgets() {
+    using K = eng::WidgetKind;
+    return {
+        {"btnClose", K::Btn, {}},
+        {"btnInfo", K::Btn, {}},
+        {"btnReward", K::Btn, {}},
+        {"goScrollViewInfo", K::Go, {}},
+        {"goScrollViewReward", K::Go, {}},
+        {"goScrollViewReward/goContent", K::Go, {}},
+        {"goDesc", K::Go, {}, {}, 0, {}, true},
+        {"goDesc/txtDesc", K::Txt, {}},
+        {"goPreviewText", K::Go, {}, {}, 0, {}, true},
+        {"goPreviewReward", K::Registered, "UIShovelPreviewItem", {}, 0, {}, true},
+    };
+}
+
+void UIShovelInfoDialog::RegisterClass() {
+    DialogRegistry::Register<UIShovelInfoDialog, CGameUI>(kResKey, true, Widgets());
+}
+
+void UIShovelInfoDialog::Awake() {
+    CGameUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _goScrollViewInfo = link->Get("goScrollViewInfo");
+    _goScrollViewReward = link->Get("goScrollViewReward");
+    _goContent = link->Get("goContent");
+    _goDesc = link->Get("goDesc");
+    _goPreviewText = link->Get("goPreviewText");
+    _goPreviewReward = link->Get("goPreviewReward");
+    _btnInfo = link->Get<eng::Button>("btnInfo");
+    _btnReward = link->Get<eng::Button>("btnReward");
+    for (const eng::Ref<eng::SceneObject>* tmpl : {&_goDesc, &_goPreviewText, &_goPreviewReward}) {
+        if (eng::SceneObject* o = tmpl->get()) {
+            o->SetActive(false);
+        }
+    }
+    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelInfoDialog::OnClickClose));
+    link->AddClickEvent("btnInfo", UILink::ClickHandler(this, &UIShovelInfoDialog::OnClickInfo));
+    link->AddClickEvent("btnReward", UILink::ClickHandler(this, &UIShovelInfoDialog::OnClickReward));
+}
+
+void UIShovelInfoDialog::OnUIEnable() {
+    InitConfig();
+    InitUI();
+    UpdateTab();
+}
+
+void UIShovelInfoDialog::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    ClearList();
+}
+
+void UIShovelInfoDialog::ClearList() {
+    for (const eng::Ref<eng::SceneObject>& row : _itemList) {
+        if (eng::SceneObject* o = row.get()) {
+            eng::Destroy(o);
+        }
+    }
+    _itemList.clear();
+}
+
+eng::SceneObject* UIShovelInfoDialog::AddRow(const eng::Ref<eng::SceneObject>& tmpl) {
+    eng::SceneObject* original = tmpl.get();
+    eng::SceneObject* content = _goContent.get();
+    eng::SceneObject* copy = original && content ? eng::Instantiate(*original, &content->transform()) : nullptr;
+    if (copy) {
+        copy->SetActive(true);
+        _itemList.emplace_back(copy);
+    }
+    return copy;
+}
+
+void UIShovelInfoDialog::AddLevel(const std::shared_ptr<const JCTreasureHuntData>& row) {
+    if (!row) {
+        return;
+    }
+    if (eng::SceneObject* o = AddRow(_goPreviewReward)) {
+        if (auto* item = o->GetComponent<UIShovelPreviewItem>()) {
+            item->SetWish(row->weight);
+        }
+    }
+    const std::shared_ptr<JCDrop> drops = JCManager::Instance() ? JCManager::Instance()->GetConfig<JCDrop>() : nullptr;
+    const JCDropData* drop = drops ? drops->GetDropData(row->dropId) : nullptr;
+    if (!drop || drop->pool.empty()) {
+        return;
+    }
+    for (const JCItemData& reward : drop->pool.front()) {
+        if (eng::SceneObject* o = AddRow(_goPreviewReward)) {
+            if (auto* item = o->GetComponent<UIShovelPreviewItem>()) {
+                item->SetConfig(&reward);
+            }
+        }
+    }
+}
+
+void UIShovelInfoDialog::InitUI() {
+    ClearList();
+    ShovelMgr* mgr = ShovelMgr::Instance();
+    for (const auto& [desc, rich] : {std::pair{"treasure_hunt_12", 1}, std::pair{"treasure_hunt_13", 0}}) {
+        if (eng::SceneObject* o = AddRow(_goDesc)) {
+            eng::Transform* child = o->transform().Find("txtDesc");
+            if (auto* t = child ? child->GameObject().GetComponent<eng::Text>() : nullptr) {
+                t->SetText(Localization::GetText(desc));
+            }
+        }
+        AddRow(_goPreviewText);
+        AddLevel(mgr->GetConfigFromRich(rich));
+    }
+}
+
+void UIShovelInfoDialog::UpdateTab() {
+    if (eng::Button* b = _btnInfo.get()) {
+        b->SetInteractable(_tabIndex != 0);
+    }
+    if (eng::Button* b = _btnReward.get()) {
+        b->SetInteractable(_tabIndex != 1);
+    }
+    if (eng::SceneObject* o = _goScrollViewInfo.get()) {
+        o->SetActive(_tabIndex == 0);
+    }
+    if (eng::SceneObject* o = _goScrollViewReward.get()) {
+        o->SetActive(_tabIndex == 1);
+    }
+}
+
+void UIShovelInfoDialog::OnClickInfo() {
+    _tabIndex = 0;
+    UpdateTab();
+}
+
+void UIShovelInfoDialog::OnClickReward() {
+    _tabIndex = 1;
+    UpdateTab();
+}
+
+}  // namespace wendle

@@ -1,0 +1,117 @@
+// The treasure-hunt quests: its widgets, the tabs, the ordered list and the refresh after a claim.
+#include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
+
+#include <memory>
+#include <utility>
+
+#include "activities/ui/events/common/TaskStateOrder.h"
+#include "activities/ui/events/treasure_hunt/UIShovelTaskItem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "player/TaskMgr.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+std::vector<eng::WidgetSpec> UIShovelQuestDialog::Widgets() {
+    using K = eng::WidgetKind;
+    return {
+        {"btnClose", K::Btn, {}},
+        {"btnFree", K::Btn, {}},
+        {"btnShovel", K::Btn, {}},
+        {"txtFreeDesc", K::Txt, {}},
+        {"svfScrollView", K::Registered, "ScrollViewFiller"},
+        {"UIShovelTaskItem", K::Registered, "UIShovelTaskItem", {}, 0, {}, true},
+    };
+}
+
+void UIShovelQuestDialog::RegisterClass() {
+    DialogRegistry::Register<UIShovelQuestDialog, CGameUI>(kResKey, true, Widgets());
+}
+
+void UIShovelQuestDialog::Awake() {
+    CGameUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
+    _taskItem = link->Get<UIShovelTaskItem>("UIShovelTaskItem");
+    _txtFreeDesc = link->Get<eng::Text>("txtFreeDesc");
+    _btnFree = link->Get<eng::Button>("btnFree");
+    _btnShovel = link->Get<eng::Button>("btnShovel");
+    if (UIShovelTaskItem* tmpl = _taskItem.get()) {
+        tmpl->GameObject().SetActive(false);
+    }
+    if (ScrollViewFiller* list = _svfScrollView.get()) {
+        list->SetTemplate(_taskItem ? &_taskItem->GameObject() : nullptr);
+        list->SetItemsParams(ScrollItemList());
+    }
+    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelQuestDialog::OnClickClose));
+    link->AddClickEvent("btnFree", UILink::ClickHandler(this, &UIShovelQuestDialog::OnClickFree));
+    link->AddClickEvent("btnShovel", UILink::ClickHandler(this, &UIShovelQuestDialog::OnClickShovel));
+}
+
+void UIShovelQuestDialog::OnUIEnable() {
+    CEventManager::RegEventHandler<CEvent::TaskUpdate>(
+        this, [this](const EventSender&, const CEvent::TaskUpdate&) { OnTaskUpdate(); });
+    InitConfig();
+    InitUI();
+}
+
+void UIShovelQuestDialog::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    CEventManager::FireEvent(EventSender(this), CEvent::ShovelUpdateRes());
+}
+
+void UIShovelQuestDialog::UpdateTab() {
+    if (eng::Button* b = _btnFree.get()) {
+        b->SetInteractable(_tabIndex != 0);
+    }
+    if (eng::Button* b = _btnShovel.get()) {
+        b->SetInteractable(_tabIndex != 1);
+    }
+    if (eng::Text* t = _txtFreeDesc.get()) {
+        t->GameObject().SetActive(_tabIndex == 0);
+    }
+    UpdateView();
+}
+
+void UIShovelQuestDialog::UpdateView() {
+    TaskGroupList groups = TaskMgr::Instance()->GetShovelConfigFrom(_tabIndex);
+    TaskStateOrder::Sort(groups);
+    ScrollViewFiller* list = _svfScrollView.get();
+    if (!list) {
+        return;
+    }
+    list->SetItemsParams(ScrollItemList(std::make_shared<TaskGroupList>(std::move(groups))));
+    list->RefreshItems(false);
+    for (const ScrollFillView& view : list->ActiveItems) {
+        if (auto* row = view.As<UIShovelTaskItem>()) {
+            row->RefreshContent();
+        }
+    }
+}
+
+void UIShovelQuestDialog::OnClickFree() {
+    _tabIndex = 0;
+    UpdateTab();
+}
+
+void UIShovelQuestDialog::OnClickShovel() {
+    _tabIndex = 1;
+    UpdateTab();
+}
+
+void UIShovelQuestDialog::OnTaskUpdate() {
+    UpdateView();
+    CEventManager::FireEvent(EventSender(this), CEvent::ShovelUpdateRes());
+}
+
+}  // namespace wendle

@@ -1,0 +1,82 @@
+// The treasure-hunt shovel store: its widgets, the rows and the redraw after a purchase.
+#include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
+
+#include "activities/ui/events/common/UICommonStoreItem.h"
+#include "engine/scene/SceneObject.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "player/StoreMgr.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+
+namespace wendle {
+
+std::vector<eng::WidgetSpec> UIShovelStoreDialog::Widgets() {
+    using K = eng::WidgetKind;
+    return {
+        {"btnClose", K::Btn, {}},
+        {"svfScrollView", K::Registered, "ScrollViewFiller"},
+        {"UICommonStoreItem", K::Registered, "UICommonStoreItem", {}, 0, {}, true},
+    };
+}
+
+void UIShovelStoreDialog::RegisterClass() {
+    DialogRegistry::Register<UIShovelStoreDialog, CGameUI>(kResKey, true, Widgets());
+}
+
+void UIShovelStoreDialog::Awake() {
+    CGameUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
+    _storeItem = link->Get<UICommonStoreItem>("UICommonStoreItem");
+    if (UICommonStoreItem* tmpl = _storeItem.get()) {
+        tmpl->GameObject().SetActive(false);
+    }
+    if (ScrollViewFiller* list = _svfScrollView.get()) {
+        list->SetTemplate(_storeItem ? &_storeItem->GameObject() : nullptr);
+        list->SetItemsParams(ScrollItemList());
+    }
+    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelStoreDialog::OnClickClose));
+}
+
+void UIShovelStoreDialog::OnUIEnable() {
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventShopPurchaseSuccess>(
+        this,
+        [this](const EventSender&, const CMessageEvent::MsgEventShopPurchaseSuccess&) { OnShopPurchaseSuccess(); });
+    InitConfig();
+    InitUI();
+}
+
+void UIShovelStoreDialog::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    CEventManager::FireEvent(EventSender(this), CEvent::ShovelUpdateRes());
+}
+
+void UIShovelStoreDialog::UpdateView() {
+    if (ScrollViewFiller* list = _svfScrollView.get()) {
+        list->SetItemsParams(ScrollItemList(StoreMgr::Instance()->GetAutoShopDataByGroup(kShopGroup)));
+        list->RefreshItems(false);
+    }
+}
+
+void UIShovelStoreDialog::OnShopPurchaseSuccess() {
+    UIPopupTips::ShowLocalized("continue_purchase_buy_success");
+    UpdateView();
+    if (ScrollViewFiller* list = _svfScrollView.get()) {
+        for (const ScrollFillView& view : list->ActiveItems) {
+            if (auto* row = view.As<UICommonStoreItem>()) {
+                row->UpdateUI();
+            }
+        }
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::ShovelUpdateRes());
+}
+
+}  // namespace wendle
