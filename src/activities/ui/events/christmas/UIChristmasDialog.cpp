@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ui/events/christmas/UIXmasDraw.h"
+#include "activities/ui/events/christmas/UIXmasFight.h"
 #include "activities/ui/events/christmas/UIXmasOther.h"
 #include "activities/ui/events/christmas/UIXmasRank.h"
 #include "activities/ui/events/christmas/UIXmasStore.h"
@@ -44,6 +46,8 @@ bool IsKind(int32_t type) {
 }  // namespace
 
 void UIChristmasDialog::RegisterClass() {
+    (void)UIXmasDraw::Shipped();
+    (void)UIXmasFight::Shipped();
     (void)UIXmasTask::Shipped();
     (void)UIXmasOther::Shipped();
     (void)UIXmasRank::Shipped();
@@ -51,7 +55,9 @@ void UIChristmasDialog::RegisterClass() {
     using K = eng::WidgetKind;
     // The pages of this build; each is saved inactive and shown by its tab.
     std::vector<eng::WidgetSpec> widgets = {
+        {"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true},
         {"UIXmasTask", K::Registered, "UIXmasTask", {}, 0, {}, true},
+        {"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true},
         {"UIXmasOther", K::Registered, "UIXmasOther", {}, 0, {}, true},
         {"UIXmasStore", K::Registered, "UIXmasStore", {}, 0, {}, true},
         {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},

@@ -130,11 +130,36 @@ void UICommonDraw::Awake() {
         b->onClick.AddListener([this] { OnClickDraw(10); });
     }
     _imgArr.clear();
+    BuildRing();
+}
+
+void UICommonDraw::BuildRing() {
     if (eng::SceneObject* ring = _goLayout.get()) {
         for (size_t i = 0; i < ring->ChildCount(); ++i) {
             eng::SceneObject* child = ring->GetChild(i);
             _imgArr.emplace_back(child ? child->GetComponent<UICommonDrawItem>() : nullptr);
         }
+    }
+}
+
+const JCLotteryData* UICommonDraw::DrawRow(int32_t count) const {
+    return LotteryMgr::Instance()->GetDrawConfigFromCount(count, actType_);
+}
+
+float UICommonDraw::MilestoneY(size_t i, size_t n) const {
+    return kTrackHeight / static_cast<float>(n) * static_cast<float>(i + 1);
+}
+
+void UICommonDraw::ShowOwned(const JCLotteryData* row, bool withIcons) {
+    if (!row) {
+        return;
+    }
+    SetText(_txtItemCount.get(), std::to_string(PropMgr::Instance()->GetPropsCountById(row->cost.id)));
+    if (!withIcons) {
+        return;
+    }
+    for (eng::Image* image : {_imgItem.get(), _imgItemOnce.get(), _imgItemTen.get()}) {
+        ImageRefHelperExt::SetSpriteFromReward(image, row->cost, false, 1);
     }
 }
 
@@ -164,7 +189,9 @@ void UICommonDraw::Clear() {
 void UICommonDraw::InitTask() {
     TaskGroupList* list = SortedGroups(taskGroup_);
     if (!list) {
-        eng::Logger::Write(eng::LogType::Error, "TaskGroupData is null");
+        if (LogsMissingTasks()) {
+            eng::Logger::Write(eng::LogType::Error, "TaskGroupData is null");
+        }
         return;
     }
     const size_t n = list->size();
@@ -183,7 +210,7 @@ void UICommonDraw::InitTask() {
         _pointList.emplace_back(item);
         eng::Transform& t = item->transform();
         const eng::Vector3 at = t.LocalPosition();
-        t.SetLocalPosition({at.x, kTrackHeight / static_cast<float>(n) * static_cast<float>(i + 1), at.z});
+        t.SetLocalPosition({at.x, MilestoneY(i, n), at.z});
     }
     const std::vector<MilestoneStep> steps = Steps(*list);
     if (eng::SceneObject* view = _scrollView.get()) {
@@ -196,23 +223,19 @@ void UICommonDraw::InitTask() {
 }
 
 void UICommonDraw::InitUI() {
-    LotteryMgr& lottery = *LotteryMgr::Instance();
-    if (const JCLotteryData* once = lottery.GetDrawConfigFromCount(1, actType_)) {
+    if (const JCLotteryData* once = DrawRow(1)) {
         SetText(_txtOnceCost.get(), std::to_string(once->cost.number));
     }
-    const JCLotteryData* ten = lottery.GetDrawConfigFromCount(10, actType_);
-    if (!ten) {
-        return;
+    const JCLotteryData* ten = DrawRow(10);
+    if (ten) {
+        SetText(_txtOnceTen.get(), std::to_string(ten->cost.number));
     }
-    SetText(_txtOnceTen.get(), std::to_string(ten->cost.number));
-    SetText(_txtItemCount.get(), std::to_string(PropMgr::Instance()->GetPropsCountById(ten->cost.id)));
-    for (eng::Image* image : {_imgItem.get(), _imgItemOnce.get(), _imgItemTen.get()}) {
-        ImageRefHelperExt::SetSpriteFromReward(image, ten->cost, false, 1);
-    }
+    ShowOwned(ten, true);
 }
 
 void UICommonDraw::UpdateUI() {
-    if (const JCLotteryData* once = LotteryMgr::Instance()->GetDrawConfigFromCount(1, actType_)) {
+    const JCLotteryData* once = DrawRow(1);
+    if (once) {
         const int32_t draws =
             SelfPlayerInfo::Instance()->GetPlayerInfo().GetVarValue("lot_g_" + std::to_string(once->group), 0);
         SetText(_txtCount.get(), Localization::GetText("deployed_label", draws, once->guaranteeSteps));
@@ -227,8 +250,8 @@ void UICommonDraw::UpdateUI() {
             }
         }
         _dropConfig = nullptr;  // the table may be reloaded: the entry is not kept past this refresh
-        SetText(_txtItemCount.get(), std::to_string(PropMgr::Instance()->GetPropsCountById(once->cost.id)));
     }
+    ShowOwned(once, false);
     TaskGroupList* list = SortedGroups(taskGroup_);
     if (!list) {
         return;
@@ -250,7 +273,7 @@ void UICommonDraw::OnClickDraw(int32_t count) {
         return;
     }
     _clickCount = count;
-    const JCLotteryData* row = LotteryMgr::Instance()->GetDrawConfigFromCount(count, actType_);
+    const JCLotteryData* row = DrawRow(count);
     if (!row) {
         eng::Logger::Write(eng::LogType::Error, "CONFIG NULL.");
         return;

@@ -23,6 +23,7 @@ class CSTcpMsg;
 class UICommonDrawItem;
 class UISevenPointItem;
 struct JCDropData;
+struct JCLotteryData;
 
 /// The host calls `SetConfig(lottery group, task list)`. A single draw runs the halo around the ring for at least
 /// `_drawTime` and stops it on the prize before the reward pop-up; a ten draw shows its rewards at once.
@@ -71,14 +72,31 @@ protected:
     void OnShow() override;
     void Update() override;
 
-private:
+    /// Destroys the milestones.
     void Clear();
+    /// Builds the milestones up the track, then sets the bar and the scroll.
     void InitTask();
+    /// The cost texts and the owned count.
     void InitUI();
+
+    // ---- what a fixed configuration of the page changes ----
+    /// Fills `_imgArr` on creation: here one slot per child of `_goLayout`, in child order.
+    virtual void BuildRing();
+    /// The lottery row of `count` draws.
+    [[nodiscard]] virtual const JCLotteryData* DrawRow(int32_t count) const;
+    /// The height of milestone `i` of `n` up the track: here evenly up `kTrackHeight`.
+    [[nodiscard]] virtual float MilestoneY(size_t i, size_t n) const;
+    /// The owned count beside the draws (and the cost icons when `withIcons`), from `row`; null: left as it is.
+    virtual void ShowOwned(const JCLotteryData* row, bool withIcons);
+    /// Whether a missing milestone task list is logged.
+    [[nodiscard]] virtual bool LogsMissingTasks() const { return true; }
+
+    std::vector<eng::Ref<UICommonDrawItem>> _imgArr;  ///< the ring, in halo order
+
+private:
     void StepHalo();
     void ShowRewards();
 
-    std::vector<eng::Ref<UICommonDrawItem>> _imgArr;  ///< the ring, in child order of `_goLayout`
     float _speedMax = 0.75f;
     float _speedMin = 0.1f;
     float _speedTime = 0.75f;

@@ -163,15 +163,19 @@ void UICommonFight::UpdateUI() {
             true);
     }
     widget_show::SetText(_txtLevel.get(), Localization::GetText("christmas_des_27") + battles.GetPVELevel(group));
+    const bool passed = battles.CheckRevengePass(group);
+    ShowFightButton(passed, !passed && LimitReached());
+}
 
+void UICommonFight::ShowFightButton(bool passed, bool limited) {
     const char* sprite = kYellowButton;
     const char* atlas = kBaseAtlas;
     const char* label = "christmas_des_22";
-    if (battles.CheckRevengePass(group)) {
+    if (passed) {
         sprite = kBlackButton;
         atlas = kBattleAtlas;
         label = "finish_all_label";
-    } else if (LimitReached()) {
+    } else if (limited) {
         sprite = kBlackButton;
         atlas = kBattleAtlas;
         label = "stage_tips";
@@ -190,18 +194,17 @@ void UICommonFight::OnDefender(int64_t playerId) {
         eng::Logger::Write(eng::LogType::Error, "playerData == null.");
         return;
     }
-    std::map<int32_t, int64_t> byModel;  // ascending model id
+    std::map<int32_t, int64_t> byModel;  // ascending icon id
     for (const auto& [id, unit] : data->units) {
         (void)id;
-        if (const std::shared_ptr<JCUnitData> row = unit ? UnitMgr::Instance()->GetUnitConfig(unit->type) : nullptr) {
-            ++byModel[row->model];
+        if (const std::optional<int32_t> key = unit ? UnitKey(unit->type) : std::nullopt) {
+            ++byModel[*key];
         }
     }
     for (const auto& [id, hero] : data->hero) {
         (void)id;
-        if (const std::shared_ptr<JCHeroData> row =
-                hero ? HeroMgr::Instance()->GetHeroConfig(hero->hero_type) : nullptr) {
-            ++byModel[row->model];
+        if (const std::optional<int32_t> key = hero ? HeroKey(hero->hero_type) : std::nullopt) {
+            ++byModel[*key];
         }
     }
     for (const auto& [model, count] : byModel) {
@@ -216,6 +219,16 @@ void UICommonFight::OnDefender(int64_t playerId) {
         icon->SetReward(shown, false, false);
         _unitList.emplace_back(icon);
     }
+}
+
+std::optional<int32_t> UICommonFight::UnitKey(int32_t unitType) const {
+    const std::shared_ptr<JCUnitData> row = UnitMgr::Instance()->GetUnitConfig(unitType);
+    return row ? std::optional<int32_t>(row->model) : std::nullopt;
+}
+
+std::optional<int32_t> UICommonFight::HeroKey(int32_t heroType) const {
+    const std::shared_ptr<JCHeroData> row = HeroMgr::Instance()->GetHeroConfig(heroType);
+    return row ? std::optional<int32_t>(row->model) : std::nullopt;
 }
 
 void UICommonFight::OnClickFight() {

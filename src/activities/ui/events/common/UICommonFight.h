@@ -62,10 +62,21 @@ protected:
     void Awake() override;
     void OnShow() override;
 
-private:
-    [[nodiscard]] int32_t Group() const;
-    [[nodiscard]] bool LimitReached() const;
+    /// Takes the current stage of the battle line.
     void LookUpStage();
+
+    // ---- what a fixed configuration of the page changes ----
+    /// The battle group of the stage line: here the row's `ActivityType`.
+    [[nodiscard]] virtual int32_t Group() const;
+    /// The army icon a defending unit of `unitType` counts under: here its model; none without its config.
+    [[nodiscard]] virtual std::optional<int32_t> UnitKey(int32_t unitType) const;
+    /// The same for a defending hero of `heroType`.
+    [[nodiscard]] virtual std::optional<int32_t> HeroKey(int32_t heroType) const;
+    /// The fight button by the stage line: `passed` when every stage is passed, `limited` when the day's are used.
+    virtual void ShowFightButton(bool passed, bool limited);
+
+private:
+    [[nodiscard]] bool LimitReached() const;
     void ClearIcons();
     void OnDefender(int64_t playerId);
 
