@@ -1,40 +1,31 @@
-// The Christmas store page: the daily and the limited shop behind two switch buttons.
+// The Christmas store page: the event store page on the fixed daily and limited shops.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "activities/ui/events/common/EventPage.h"
+#include "activities/ui/events/common/UICommonStore.h"
 #include "engine/core/Life.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
 
 namespace wendle {
 
-class ScrollViewFiller;
 class UIXmasStoreItem;
 
-/// Lists the goods of shop group 20024 (daily) or 20027 (limited); the shop last shown is kept while the dialog is
-/// cached. A purchase of any goods shows the success tip and refreshes every row shown.
-class UIXmasStore : public EventPage {
+/// Lists the goods of shop group 20024 (daily) or 20027 (limited) with `UIXmasStoreItem` rows; the shop last shown
+/// is kept while the dialog is cached, and the switch texts keep what the layout gives them. A purchase of any goods
+/// shows the success tip and refreshes every row shown.
+class UIXmasStore : public UICommonStore {
 public:
-    // ---- layout fields ----
-    eng::Ref<ScrollViewFiller> _svfScrollView;  ///< the recycling goods list
-    eng::Ref<UIXmasStoreItem> _storeItem;       ///< the row template
-    eng::Ref<eng::Button> _btnStore1;           ///< the daily shop
-    eng::Ref<eng::Button> _btnStore2;           ///< the limited shop
-    eng::Ref<eng::Text> _txtStore1;             ///< the layout's label, never written
-    eng::Ref<eng::Text> _txtStore2;             ///< the layout's label, never written
-    eng::Ref<eng::Text> _txtTip;                ///< the layout's tip, never written
+    // ---- layout fields (beside the store page's list, buttons and texts) ----
+    /// The row template; it hides the store page's own `_storeItem`, whose rows are of another kind.
+    eng::Ref<UIXmasStoreItem> _storeItem;
 
     /// Selects the shop `index` (0 daily, 1 limited) as its button would, then lists it.
-    void OnClickStore(int32_t index);
+    void OnClickStore(int32_t index) { SelectTab(index); }
     /// Lists the goods of the selected shop.
-    void UpdateView();
+    void UpdateView() { FillView(); }
 
-    [[nodiscard]] int32_t IndexClicking() const { return _indexClicking; }
+    [[nodiscard]] int32_t IndexClicking() const { return SelectedTab(); }
 
     /// True once the page types are known to layouts.
     static bool Shipped();
@@ -43,10 +34,11 @@ protected:
     void Awake() override;
     void OnShow() override;
 
-private:
-    void OnPurchased();
-
-    int32_t _indexClicking = 0;  ///< `_indexClicking`
+    [[nodiscard]] std::optional<int32_t> ShopGroup(int32_t index) const override;
+    [[nodiscard]] eng::SceneObject* RowTemplate() const override;
+    void ShowTitleNames() override {}
+    void ShowTitleColours() override {}
+    void RefreshRow(const ScrollFillView& view) override;
 };
 
 }  // namespace wendle

@@ -64,15 +64,38 @@ void UICommonStore::Awake() {
         b->onClick.AddListener([this] { SelectTab(1); });
     }
     if (ScrollViewFiller* list = _svfScrollView.get()) {
-        list->SetTemplate(_storeItem ? &_storeItem->GameObject() : nullptr);
+        list->SetTemplate(RowTemplate());
         list->SetItemsParams(ScrollItemList());
+    }
+}
+
+std::optional<int32_t> UICommonStore::ShopGroup(int32_t index) const {
+    const std::shared_ptr<JCActivityData>& config = index == 0 ? _config1 : _config2;
+    return config ? std::optional<int32_t>(config->ActivityType()) : std::nullopt;
+}
+
+eng::SceneObject* UICommonStore::RowTemplate() const { return _storeItem ? &_storeItem->GameObject() : nullptr; }
+
+void UICommonStore::ShowTitleNames() {
+    widget_show::SetText(_txtStore1.get(), _config1 ? _config1->ActName() : std::string());
+    widget_show::SetText(_txtStore2.get(), _config2 ? _config2->ActName() : std::string());
+}
+
+void UICommonStore::ShowTitleColours() {
+    SetColour(_txtStore1.get(), _indexClicking == 0 ? kSelectedTitle : kOtherTitle);
+    SetColour(_txtStore2.get(), _indexClicking == 1 ? kSelectedTitle : kOtherTitle);
+}
+
+void UICommonStore::RefreshRow(const ScrollFillView& view) {
+    if (auto* row = view.As<UICommonStoreItem>()) {
+        row->UpdateUI();
     }
 }
 
 void UICommonStore::OnShow() {
     CEventManager::RegEventHandler<CMessageEvent::MsgEventShopPurchaseSuccess>(
         this, [this](const EventSender&, const CMessageEvent::MsgEventShopPurchaseSuccess&) { OnPurchased(); });
-    if (_config1 && _config2) {
+    if (Ready()) {
         UpdateUI();
     }
 }
@@ -87,11 +110,10 @@ void UICommonStore::SetConfig(const JCActivityData* config1, const JCActivityDat
 }
 
 void UICommonStore::UpdateUI() {
-    if (!_config1 || !_config2) {
+    if (!Ready()) {
         return;
     }
-    widget_show::SetText(_txtStore1.get(), _config1->ActName());
-    widget_show::SetText(_txtStore2.get(), _config2->ActName());
+    ShowTitleNames();
     SelectTab(_indexClicking);
 }
 
@@ -107,14 +129,13 @@ void UICommonStore::SelectTab(int32_t index) {
 }
 
 void UICommonStore::FillView() {
-    const std::shared_ptr<JCActivityData>& selected = _indexClicking == 0 ? _config1 : _config2;
-    if (!selected) {
+    const std::optional<int32_t> group = ShopGroup(_indexClicking);
+    if (!group) {
         return;
     }
-    SetColour(_txtStore1.get(), _indexClicking == 0 ? kSelectedTitle : kOtherTitle);
-    SetColour(_txtStore2.get(), _indexClicking == 1 ? kSelectedTitle : kOtherTitle);
+    ShowTitleColours();
     if (ScrollViewFiller* list = _svfScrollView.get()) {
-        list->SetItemsParams(ScrollItemList(StoreMgr::Instance()->GetAutoShopDataByGroup(selected->ActivityType())));
+        list->SetItemsParams(ScrollItemList(StoreMgr::Instance()->GetAutoShopDataByGroup(*group)));
         list->RefreshItems(false);
     }
 }
@@ -124,9 +145,7 @@ void UICommonStore::OnPurchased() {
     FillView();
     if (ScrollViewFiller* list = _svfScrollView.get()) {
         for (const ScrollFillView& view : list->ActiveItems) {
-            if (auto* row = view.As<UICommonStoreItem>()) {
-                row->UpdateUI();
-            }
+            RefreshRow(view);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "activities/ui/events/common/EventPage.h"
 #include "app/ports/CommonStorePort.h"
@@ -10,12 +11,14 @@
 
 namespace eng {
 class Button;
+class SceneObject;
 class Text;
 }  // namespace eng
 
 namespace wendle {
 
 class ScrollViewFiller;
+struct ScrollFillView;
 class UICommonStoreItem;
 struct JCActivityData;
 
@@ -50,9 +53,23 @@ protected:
     void Awake() override;
     void OnShow() override;
 
-private:
     /// Fills the list from the selected store's shop group.
     void FillView();
+
+    // ---- what a fixed configuration of the page changes ----
+    /// The shop group of store `index` (0 or 1): here its row's server type; none while that row is missing.
+    [[nodiscard]] virtual std::optional<int32_t> ShopGroup(int32_t index) const;
+    /// The object the list copies its rows from: here `_storeItem`'s.
+    [[nodiscard]] virtual eng::SceneObject* RowTemplate() const;
+    /// Shows the two store titles: here the rows' names.
+    virtual void ShowTitleNames();
+    /// Colours the two store titles by the selection.
+    virtual void ShowTitleColours();
+    /// Redraws one shown row after a purchase.
+    virtual void RefreshRow(const ScrollFillView& view);
+
+private:
+    [[nodiscard]] bool Ready() const { return ShopGroup(0) && ShopGroup(1); }
     void OnPurchased();
 
     int32_t _indexClicking = 0;
