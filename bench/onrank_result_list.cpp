@@ -1,7 +1,8 @@
 // A 100-row ranking reply of the staged ranking activity into its result list (the rank manager storing it, the own
 // place and rewards, the list refresh), against mapping that reply from its text in the same run. Goal: under 0.5x;
-// the list fills only its visible rows, so the cost follows them and not the member count. A second case: a
-// Christmas rank reply rebuilding the Christmas rank reward dialog (50 places plus the later tiers).
+// the list fills only its visible rows, so the cost follows them and not the member count. A second case, reported
+// against the same mapping: a Christmas rank reply rebuilding the Christmas rank reward dialog (50 places plus the
+// later tiers).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -169,6 +170,8 @@ BENCHMARK(BM_MapRankReply);
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
     reporter.RatioGoal("BM_RankReplyIntoResultList", "BM_MapRankReply", 0.5);
-    return bench::RunBenchmarks(argc, argv, reporter,
-                                [&] { bench::PrintRatio(reporter, "BM_RankReplyIntoResultList", "BM_MapRankReply"); });
+    return bench::RunBenchmarks(argc, argv, reporter, [&] {
+        bench::PrintRatio(reporter, "BM_RankReplyIntoResultList", "BM_MapRankReply");
+        bench::PrintRatio(reporter, "BM_RankReplyIntoChristmasRankDialog", "BM_MapRankReply");
+    });
 }
