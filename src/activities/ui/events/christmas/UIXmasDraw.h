@@ -25,8 +25,8 @@ public:
     eng::Ref<UIXmasDrawItem> _drawItem;  ///< the ring item template; hidden on creation
     eng::Ref<eng::Text> _txtSockCount;   ///< how many of item 32101 the player owns
 
-    static constexpr int32_t MAX_COUNT = 14;        ///< ring size
-    static constexpr int32_t kSock = 32101;         ///< the draw item
+    static constexpr int32_t MAX_COUNT = 14;             ///< ring size
+    static constexpr int32_t kSock = 32101;              ///< the draw item
     static constexpr float kMilestoneStep = 90.181816f;  ///< height between milestones, whatever their number
 
     /// The step from ring copy `i - 1` (the template for 0) to copy `i`: the ring runs clockwise around a rectangle

@@ -28,6 +28,8 @@ const bool kShipped = [] {
 
 bool UIXmasDrawItem::Shipped() { return kShipped; }
 
-void UIXmasDrawItem::SetConfig(const JCItemData& reward) { UICommonDrawItem::SetConfig(reward, LotteryMgr::kXmasGroup); }
+void UIXmasDrawItem::SetConfig(const JCItemData& reward) {
+    UICommonDrawItem::SetConfig(reward, LotteryMgr::kXmasGroup);
+}
 
 }  // namespace wendle

@@ -96,7 +96,7 @@ protected:
     void SetUp() override {
         texts.texts = {{"deployed_label", "{0}/{1}"}};
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        AddTable<JCQuest>(Quests());
+        AddTable<JCQuest>(quests);
         AddTable<JCProp>(R"({"prop": {"32101": {"id": 32101, "type": 1}}})");
         AddTable<JCLottery>(kLotteries);
         AddTable<JCDrop>(Drops());
@@ -138,8 +138,15 @@ protected:
         return net.Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
     }
 
+    std::string quests = Quests();  ///< the quest table of the test
     eng::test::ScopedTimeZone tz{"UTC"};
     LocalServerLogin net{h};
+};
+
+/// The same without any draw task.
+class XmasDrawNoTasksTest : public XmasDrawFightTest {
+protected:
+    XmasDrawNoTasksTest() { quests = R"({"quest": {}})"; }
 };
 
 TEST_F(XmasDrawFightTest, TheRingIsFourteenCopiesByTheStepTableFilledFromThePoolsFirstFourteen) {
@@ -202,6 +209,19 @@ TEST_F(XmasDrawFightTest, MilestonesStandAtAFixedStepAndAreRebuiltOnEveryActivat
     EXPECT_NE(page->Points()[0].get(), nullptr);
     EXPECT_EQ(page->_txtSockCount->text(), "0");
     EXPECT_EQ(page->_txtOnceTen->text(), "10");
+}
+
+TEST_F(XmasDrawNoTasksTest, WithoutTheDrawTaskListThereAreNoMilestonesAndNothingIsLogged) {
+    SetConfigs({Xmas(4, 20025, 1, "draw")});
+    eng::test::LogCapture logs;
+    UIChristmasDialog* dlg = Show();
+    ASSERT_NE(dlg, nullptr);
+    auto* page = PageOf<UIXmasDraw>(dlg, EActivityXmas::Draw);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->Points().empty());
+    EXPECT_FALSE(logs.Contains("TaskGroupData is null"));
+    EXPECT_EQ(page->_txtSockCount->text(), "0") << "the rest of the page is still filled";
+    EXPECT_EQ(page->Ring()[0]->Config()->id, 7000);
 }
 
 TEST_F(XmasDrawFightTest, AHaloRunKeepsItsStateWhileThePageIsHiddenAndEndsOnItsPrize) {
