@@ -5,6 +5,8 @@
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
 #include "player/ui/quest/UIQuestDialog.h"
+#include "player/ui/UIHeroPacksStoreDialog.h"
+#include "player/ui/UIMultiPayDialog.h"
 #include "player/ui/UIStore.h"
 
 namespace wendle {
@@ -14,6 +16,10 @@ void RegisterStoresDialogs() {
 
     // The base store.
     UIStore::RegisterClass();
+
+    // The exchange stores' quantity purchase.
+    UIMultiPayDialog::RegisterClass();
+    UIHeroPacksStoreDialog::RegisterClass();
 
     // The pass dialogs.
     UIEquipPass::RegisterClass();
