@@ -5,6 +5,9 @@
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
 #include "player/ui/quest/UIQuestDialog.h"
+#include "player/ui/trigger/UIPopTriggerGift.h"
+#include "player/ui/trigger/UITriggerGift.h"
+#include "player/ui/trigger/UITriggerPlot.h"
 #include "player/ui/UIStore.h"
 
 namespace wendle {
@@ -22,6 +25,11 @@ void RegisterStoresDialogs() {
 
     // The quest dialog and its chapter card.
     UIQuestDialog::RegisterClass();
+
+    // The trigger gifts and the story plots.
+    UIPopTriggerGift::RegisterClass();
+    UITriggerGift::RegisterClass();
+    UITriggerPlot::RegisterClass();
 }
 
 }  // namespace wendle
