@@ -2,7 +2,6 @@
 #include "player/TriggerGiftMgr.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -72,12 +71,14 @@ std::string TriggerGiftData::SaleInfo() const {
     if (_svrData && _svrData->cost > 0) {
         return "-60%";
     }
+    // Whole percent in 64-bit integers, as the store cards reckon it: a single-precision (1 - price / cost) floored
+    // reads 60 on 100 as "-39%". A shop row without a full price has no discount to show.
     if (!_shopCfg || _shopCfg->cost.number <= 0) {
-        return "-0%";
+        return {};
     }
-    const float ratio = static_cast<float>(_shopCfg->discount_price) / static_cast<float>(_shopCfg->cost.number);
-    const float off = std::floor((1.0f - ratio) * 100.0f);
-    return "-" + std::to_string(static_cast<int64_t>(off)) + "%";
+    const int64_t cost = _shopCfg->cost.number;
+    const int64_t off = (cost - static_cast<int64_t>(_shopCfg->discount_price)) * 100 / cost;
+    return "-" + std::to_string(off) + "%";
 }
 
 bool TriggerGiftData::IsActive() const {

@@ -31,7 +31,7 @@ public:
 
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] std::string Icon() const;
-    /// The discount text; a shop row without a full price reads as no discount.
+    /// The discount text, "-40%"; empty for a shop row without a full price.
     [[nodiscard]] std::string SaleInfo() const;
     [[nodiscard]] bool IsActive() const;
     [[nodiscard]] bool IsNewHero() const { return _localCfg.eventtype == 5; }

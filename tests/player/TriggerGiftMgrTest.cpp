@@ -185,6 +185,28 @@ TEST_F(TriggerGiftMgrTest, AShownMarkOlderThanTheOfferTimeIsDroppedWhenTheOfferR
     EXPECT_FALSE(a->IsShowed());
 }
 
+TEST_F(TriggerGiftMgrTest, TheTablePricedDiscountIsWholePercentInIntegers) {
+    struct Case {
+        int32_t price;
+        int64_t full;
+        const char* sale;
+    };
+    // A single-precision (1 - price / cost) floored would read 60 on 100 as "-39%" and 80 on 100 as "-19%".
+    for (const Case& c : std::vector<Case>{{30, 100, "-70%"},
+                                           {60, 100, "-40%"},
+                                           {80, 100, "-20%"},
+                                           {1, 3, "-66%"},
+                                           {2'000'000'000, 4'000'000'000, "-50%"},
+                                           {5, 0, ""}}) {
+        SCOPED_TRACE(c.sale);
+        auto row = std::make_shared<JCShopData>();
+        row->discount_price = c.price;
+        row->cost.number = c.full;
+        const TriggerGiftData gift(JCTriggerGiftData{}, row, nullptr);
+        EXPECT_EQ(gift.SaleInfo(), c.sale);
+    }
+}
+
 TEST_F(TriggerGiftMgrTest, TheDiscountPriceAndRewardsComeFromTheServerRecordBeforeTheShopRow) {
     Push(Group({Record(kA, 100), Record(kB, 100)}));
     TriggerGiftData* a = mgr->GetGiftData(kA);
@@ -194,7 +216,7 @@ TEST_F(TriggerGiftMgrTest, TheDiscountPriceAndRewardsComeFromTheServerRecordBefo
     EXPECT_EQ(a->CreditReward()->id, 1);
     ASSERT_EQ(a->Reward().size(), 1u);
     EXPECT_EQ(a->Reward()[0].id, 2);
-    EXPECT_EQ(mgr->GetGiftData(kB)->SaleInfo(), "-0%") << "a shop row without a full price";
+    EXPECT_EQ(mgr->GetGiftData(kB)->SaleInfo(), "") << "a shop row without a full price shows no discount";
 
     auto own = Record(kA, 100, 1);
     own->rewards = {{9, 7001, 3, 2}, {9, 7002}};

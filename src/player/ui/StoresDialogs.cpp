@@ -7,6 +7,9 @@
 #include "player/ui/quest/UIQuestDialog.h"
 #include "player/ui/UIHeroPacksStoreDialog.h"
 #include "player/ui/UIMultiPayDialog.h"
+#include "player/ui/trigger/UIPopTriggerGift.h"
+#include "player/ui/trigger/UITriggerGift.h"
+#include "player/ui/trigger/UITriggerPlot.h"
 #include "player/ui/UIStore.h"
 
 namespace wendle {
@@ -28,6 +31,11 @@ void RegisterStoresDialogs() {
 
     // The quest dialog and its chapter card.
     UIQuestDialog::RegisterClass();
+
+    // The trigger gifts and the story plots.
+    UIPopTriggerGift::RegisterClass();
+    UITriggerGift::RegisterClass();
+    UITriggerPlot::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // A recording sound manager that can be made to fail.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,10 @@ public:
         played.push_back({name, group, node, volume});
     }
     [[nodiscard]] eng::SceneObject* ListenerNode() override { return listener; }
+    [[nodiscard]] uint32_t PlayOnce(AudioGroupType group, const std::string& name, float volume) override {
+        onces.push_back({name, group, nullptr, volume});
+        return 0;
+    }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakeAudio> Install() {
@@ -34,6 +39,7 @@ public:
     };
     std::vector<std::string> calls;        ///< "bgm:1", "audio:0", ... oldest first
     std::vector<Played> played;            ///< every PlaySound, oldest first
+    std::vector<Played> onces;             ///< every PlayOnce (at the listener), oldest first
     eng::SceneObject* listener = nullptr;  ///< what ListenerNode answers
     bool fail = false;                     ///< every switch throws
 

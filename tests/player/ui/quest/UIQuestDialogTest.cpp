@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/tables/GuideTables.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "net/messages/LoginMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PurpleWishMgr.h"
@@ -30,6 +32,7 @@
 #include "support/LocalServerLogin.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/framework/UIPopupTips.h"
 #include "ui/shared/RedDotCom.h"
 
 namespace wendle::test {
@@ -62,6 +65,7 @@ protected:
         chapters->quest_chapter.InsertOrAssign(kChapter, row);
         TaskMgr::Instance()->SetTableSource([this] { return TaskMgr::Tables{quest, normal}; });
         QuestMgr::Instance()->SetTableSource([this] { return QuestMgr::Tables{chapters, normal}; });
+        net.host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE5"));  // reports the chapter
         ASSERT_TRUE(net.Start("hall-parts.json"));
         ASSERT_TRUE(net.LogIn());
         // The scenario's states: 3001 and 3002 claimed, 3003 claimable, 3004 and 3005 running.
@@ -101,6 +105,16 @@ protected:
             out.emplace_back(task ? task->id : 0, task ? task->CurState() : -9);
         }
         return out;
+    }
+    /// The analytics events the host was told, by name.
+    size_t Reported(const std::string& event) const {
+        size_t n = 0;
+        for (const auto& c : net.host->Calls()) {
+            const auto* name =
+                c.method == "addCustomEvent" && !c.args.empty() ? std::get_if<std::string>(&c.args[0]) : nullptr;
+            n += name && *name == event ? 1 : 0;
+        }
+        return n;
     }
     static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     static bool Shown(const eng::SceneObject* o) { return o && o->ActiveSelf(); }
@@ -264,6 +278,64 @@ TEST_F(UIQuestDialogTest, AfterTheLastChapterTheMainTabOpensAndTheCardClosesItse
     EXPECT_EQ(dlg->TouchType(), UIQuestDialog::EQuestTouchType::Main);
     ASSERT_TRUE(
         h.RunUntil([&] { return !mgr->Get<UIQuestNextChapter>() || !mgr->Get<UIQuestNextChapter>()->IsShow(); }, 30));
+}
+
+}  // namespace
+}  // namespace wendle::test
+
+namespace wendle::test {
+namespace {
+
+TEST_F(UIQuestDialogTest, TheChapterClaimReportsTheFinishedChapterOncePerDevice) {
+    UIQuestDialog* dlg = OpenDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(Reported("KE5"), 0u);
+    dlg->OnClickChapterReward();
+    EXPECT_EQ(Reported("KE5"), 1u) << "at the click, before any reply";
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 1; }));
+    h.RunFor(0.5);
+    dlg->OnClickChapterReward();
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveChapterAwards") == 2; }));
+    EXPECT_EQ(Reported("KE5"), 1u) << "once per device";
+}
+
+TEST_F(UIQuestDialogTest, ARunningRowWithoutANumericTargetShowsTheTipInsteadOfAJump) {
+    quest->quest.Find("3004")->extraData->gotoFunc = "not a function";
+    Reload();
+    UIQuestDialog* dlg = OpenDialog();
+    ASSERT_NE(dlg, nullptr);
+    EventTap<CEvent::GotoEvent> tap;
+    ASSERT_NE(RowOf(dlg, 3004), nullptr);
+    EXPECT_EQ(RowOf(dlg, 3004)->_txtButton->text(), "T:newbie_goal_go_0");
+    RowOf(dlg, 3004)->OnClickTake();
+    EXPECT_TRUE(tap.Of<CEvent::GotoEvent>().empty());
+    EXPECT_EQ(UIPopupTips::tips(), "T:newbie_goal_go_1");
+}
+
+TEST_F(UIQuestDialogTest, TheCardsCloseStartsTheChaptersPlotOncePerPlayer) {
+    auto plots = std::make_shared<JCTriggerPlot>();
+    JCTriggerPlotData plot;
+    plot.id = 1;
+    plot.type = static_cast<int32_t>(ETriggerPlotType::Mission);
+    plot.value = {kChapter};
+    plot.dialogue_id = 501;
+    plots->dialogue_trigger.InsertOrAssign(1, plot);
+    TriggerPlotMgr* mgr = TriggerPlotMgr::Instance();
+    mgr->SetTableSource([plots] { return TriggerPlotMgr::Tables{plots, std::make_shared<JCTriggerPlotGuide>()}; });
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin_Data>();
+    login->data->player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData;
+    mgr->InitByLogin(login);
+    std::vector<int32_t> opened;
+    mgr->SetOpener([&opened](int32_t guide) { opened.push_back(guide); });
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto* card = Open<UIQuestNextChapter>();
+        ASSERT_NE(card, nullptr);
+        card->OnClickClose();
+        ASSERT_TRUE(h.RunUntil([&] { return !card->IsShow(); }, 60));
+    }
+    EXPECT_EQ(opened, std::vector<int32_t>{501}) << "the second close finds the plot shown";
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// The trigger-gift list.
+#include "player/ui/trigger/UITriggerGift.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "player/TriggerGiftMgr.h"
+#include "player/ui/trigger/UITriggerGiftCom.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+
+void UITriggerGift::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> widgets{{"goContent", K::Go, {}}};
+    for (eng::WidgetSpec& spec : UITriggerGiftCom::CardSpecs("goGiftTemp", true)) {
+        widgets.push_back(std::move(spec));
+    }
+    widgets.push_back({"imgMask", K::Img, {}});
+    DialogRegistry::Register<UITriggerGift, CGameUI>(kResKey, true, std::move(widgets));
+}
+
+void UITriggerGift::Awake() {
+    SingleInstanceUI::Awake();
+    _uiLink = GameObject().GetComponent<UILink>();
+    if (!_uiLink) {
+        return;
+    }
+    _content = _uiLink->Get("goContent");
+    _temp = _uiLink->Get<UITriggerGiftCom>("goGiftTemp");
+    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
+}
+
+void UITriggerGift::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::UpdateTriggerGift>(
+        [this](const EventSender&, const CEvent::UpdateTriggerGift&) { ShowContent(); });
+    RegEventHandler<CMessageEvent::MsgEventShopPurchaseSuccess>(
+        [this](const EventSender&, const CMessageEvent::MsgEventShopPurchaseSuccess&) {
+            DialogsPort::Current()->ShowTips(Localization::GetText("continue_purchase_buy_success"));
+            ShowContent();
+        });
+    ShowContent();
+}
+
+void UITriggerGift::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    CEventManager::UnregEventHandler(this);
+}
+
+void UITriggerGift::ShowContent() {
+    TriggerGiftMgr* gifts = TriggerGiftMgr::Instance();
+    _triggerGifts = gifts->GetAllActiveGift();
+    if (_triggerGifts.empty()) {
+        Dispose();
+        return;
+    }
+    std::stable_sort(_triggerGifts.begin(), _triggerGifts.end(), [gifts](int32_t a, int32_t b) {
+        const TriggerGiftData* ga = gifts->GetGiftData(a);
+        const TriggerGiftData* gb = gifts->GetGiftData(b);
+        return (ga ? ga->GetEndTime() : 0) < (gb ? gb->GetEndTime() : 0);
+    });
+    InitRewardView();
+}
+
+void UITriggerGift::InitRewardView() {
+    for (const eng::Ref<UITriggerGiftCom>& card : _listItem) {
+        widget_show::SetShown(card.get(), false);
+    }
+    _listData = _triggerGifts;
+    for (size_t i = 0; i < _listData.size(); ++i) {
+        if (i >= _listItem.size() || !_listItem[i]) {
+            if (!_temp || !_content) {
+                break;
+            }
+            eng::SceneObject* copy = eng::Instantiate(_temp->GameObject(), &_content->transform());
+            auto* card = copy ? copy->GetComponent<UITriggerGiftCom>() : nullptr;
+            if (!card) {
+                break;
+            }
+            card->InitBase();
+            if (i >= _listItem.size()) {
+                _listItem.emplace_back(card);
+            } else {
+                _listItem[i] = card;
+            }
+        }
+        UITriggerGiftCom* card = _listItem[i].get();
+        card->GameObject().SetActive(true);
+        card->Show(_listData[i]);
+    }
+    if (eng::RectTransform* rt = widget_show::Rect(_content.get())) {
+        rt->SetPivot(_listData.size() < kCentredBelow ? eng::Vector2{0.5f, 0.5f} : eng::Vector2{0, 0.5f});
+    }
+}
+
+}  // namespace wendle
