@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/ui/events/common/EventPage.h"
+#include "app/ports/CommonEventPagePorts.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/core/Life.h"
@@ -25,7 +26,7 @@ struct CJsonPlayer;
 
 /// The row's `ActivityType` is the battle group of the stage line; its `args` hold, per event day, the stage number
 /// at which that day's fighting ends.
-class UICommonFight : public EventPage {
+class UICommonFight : public EventPage, public CommonFightPage {
 public:
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtLevel;
@@ -44,7 +45,7 @@ public:
     ~UICommonFight() override;
 
     /// Stores the limit flag and the row, looks up the current stage and refreshes; a null row only logs.
-    void SetConfig(const JCActivityData* config, bool limit);
+    void SetConfig(const JCActivityData* config, bool limit) override;
     /// Rewards, the defender's request, the stage text and the button.
     void UpdateUI();
     /// The fight button.

@@ -80,7 +80,7 @@ void UILaborDayDialog::RegisterClass() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = {{"txtTimer", K::Txt, {}},
                                       {"UICommonStore", K::Registered, "UICommonStore"},
-                                      {"UICommonFight", K::Go, {}},
+                                      {"UICommonFight", K::Registered, "UICommonFight"},
                                       {"UICommonRank", K::Registered, "UICommonRank"},
                                       {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
                                       {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},

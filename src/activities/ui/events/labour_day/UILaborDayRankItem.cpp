@@ -76,10 +76,24 @@ void UILaborDayRankItem::SetPlayer(std::shared_ptr<CJsonPlayerBase> player) {
 void UILaborDayRankItem::ClearRewards() {
     for (const eng::Ref<UIPropItem>& icon : _rewardsList) {
         if (UIPropItem* p = icon.get()) {
-            eng::Destroy(&p->GameObject());
+            p->GameObject().SetActive(false);
+            spareIcons_.push_back(icon);
         }
     }
     _rewardsList.clear();
+}
+
+UIPropItem* UILaborDayRankItem::TakeIcon(UIPropItem* tmpl, eng::SceneObject* parent) {
+    // Oldest first, so the icons keep their order among the layout's children.
+    while (!spareIcons_.empty()) {
+        UIPropItem* icon = spareIcons_.front().get();
+        spareIcons_.erase(spareIcons_.begin());
+        if (icon) {
+            return icon;
+        }
+    }
+    eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), &parent->transform());
+    return copy ? copy->GetComponent<UIPropItem>() : nullptr;
 }
 
 void UILaborDayRankItem::RefreshContent() {
@@ -109,12 +123,11 @@ void UILaborDayRankItem::RefreshContent() {
     eng::SceneObject* parent = _goRewardLayout.get();
     if (row && tmpl && parent) {
         for (const JCItemData& reward : row->rewards) {
-            eng::SceneObject* copy = eng::Instantiate(tmpl->GameObject(), &parent->transform());
-            UIPropItem* icon = copy ? copy->GetComponent<UIPropItem>() : nullptr;
+            UIPropItem* icon = TakeIcon(tmpl, parent);
             if (!icon) {
                 continue;
             }
-            copy->SetActive(true);
+            icon->GameObject().SetActive(true);
             JCItemData item = reward.Clone();
             icon->Show(item);
             _rewardsList.emplace_back(icon);

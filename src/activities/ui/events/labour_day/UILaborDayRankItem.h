@@ -61,10 +61,15 @@ protected:
 private:
     void RefreshContent();  ///< `_RefreshContent`
     void ClearRewards();
+    /// A hidden copy of the icon template to show again, else a new copy under the reward layout; null without them.
+    UIPropItem* TakeIcon(UIPropItem* tmpl, eng::SceneObject* parent);
 
     int32_t _idx = 0;                                ///< `_idx`
     std::shared_ptr<CJsonPlayerBase> _player;        ///< `_player`
     std::vector<eng::Ref<UIPropItem>> _rewardsList;  ///< `_rewardsList`
+    /// Icon copies of earlier content, hidden: a list redraws its rows on every rank reply, and making the same
+    /// few icons again each time is what would cost.
+    std::vector<eng::Ref<UIPropItem>> spareIcons_;
 };
 
 }  // namespace wendle

@@ -13,8 +13,10 @@
 namespace wendle {
 
 void UINewYearFight::RegisterClass() {
-    DialogRegistry::Register<UINewYearFight, CGameUI>(kResKey, true,
-                                                      eng::WidgetTable({"UICommonFight", "txtTimer", "btnClose"}));
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UINewYearFight, CGameUI>(
+        kResKey, true,
+        {{"UICommonFight", K::Registered, "UICommonFight"}, {"txtTimer", K::Txt, {}}, {"btnClose", K::Btn, {}}});
 }
 
 void UINewYearFight::Awake() {

@@ -1,6 +1,6 @@
-// The labour-day dialog opened by name over recording pages (and once over the real rank page): the seven tabs with
-// labels, badges and colours, the configs each page gets in order on every showing, hiding and showing again, the
-// rank button, and the countdown that asks for the configs again and closes at the event's end.
+// The labour-day dialog opened by name over recording pages (and over the real rank and fight pages): the seven tabs
+// with labels, badges and colours, the configs each page gets in order on every showing, hiding and showing again,
+// the rank button, and the countdown that asks for the configs again and closes at the event's end.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "activities/ui/ActivitiesUiFixture.h"
 #include "activities/ui/events/common/EventPage.h"
 #include "activities/ui/events/common/UICommonDailyTask.h"
+#include "activities/ui/events/common/UICommonFight.h"
 #include "activities/ui/events/common/UICommonRank.h"
 #include "activities/ui/events/common/UICommonRoundTask.h"
 #include "activities/ui/events/labour_day/UILaborDayDialog.h"
@@ -244,6 +245,19 @@ TEST_F(LaborDayDialogTest, TheRankNodeCarriesTheRealRankPageWhichAsksForTheLabou
     EXPECT_NE(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonRank>("UICommonRank"), nullptr);
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getRank") >= 1; }));
     EXPECT_NE(net.Body("game.getRank").find(R"("type":22)"), std::string::npos) << net.Body("game.getRank");
+}
+
+// The fight node carries the real fight page, given the fight's sub-activity with the day limit: its stage line reads.
+TEST_F(LaborDayDialogTest, TheFightNodeCarriesTheRealFightPageWhichGetsTheFightActivity) {
+    SetConfigs(Event());
+    mgr->OpenUI("UILaborDayDialog", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Dialog() && Dialog()->IsShow(); }));
+    UICommonFight* fight = Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonFight>("UICommonFight");
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(Dialog()->Pages()[3].get(), &fight->GameObject()) << "the fight is the fourth tab's page";
+    ASSERT_NE(fight->_txtLevel.get(), nullptr);
+    EXPECT_EQ(fight->_txtLevel->text().rfind("T:christmas_des_27", 0), 0u)
+        << "a page without a config keeps its stage text empty: " << fight->_txtLevel->text();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The new-year draw, fight and store dialogs opened by name over recording pages: the activity each looks up (the
 // last of its type, the first of each store), the page calls, the countdown and its end, the shop button, and the
-// dialogs that close at once without their activities; the store and draw nodes carry the real pages.
+// dialogs that close at once without their activities; the store, draw and fight nodes carry the real pages.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@
 #include "activities/ui/ActivitiesUiFixture.h"
 #include "activities/ui/events/common/EventPage.h"
 #include "activities/ui/events/common/UICommonDraw.h"
+#include "activities/ui/events/common/UICommonFight.h"
 #include "activities/ui/events/common/UICommonStore.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
 #include "activities/ui/events/new_year/UINewYearFight.h"
@@ -195,6 +196,20 @@ TEST_F(NewYearHostsTest, TheStoreAndDrawNodesCarryTheRealPagesAndTheStoreDrivesI
     EXPECT_EQ(page->_txtStore1->text(), store1.ActName()) << "the host's first store reached the page";
     EXPECT_EQ(page->_txtStore2->text(), store2.ActName());
     EXPECT_FALSE(store1.ActName().empty());
+}
+
+// The fight node carries the real fight page, which the dialog hands its activity: the page's stage line reads.
+TEST_F(NewYearHostsTest, TheFightNodeCarriesTheRealFightPageWhichGetsItsActivity) {
+    SetConfigs({Act(9, 3401, 20041, 600)});
+    mgr->OpenUI("UINewYearFight", nullptr, false);
+    ASSERT_TRUE(Until([this] { return Get<UINewYearFight>("UINewYearFight") != nullptr; }));
+    auto* d = Get<UINewYearFight>("UINewYearFight");
+    ASSERT_TRUE(Until([&] { return d->IsShow(); }));
+    UICommonFight* page = d->GameObject().GetComponent<UILink>()->Get<UICommonFight>("UICommonFight");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->_txtLevel.get(), nullptr);
+    EXPECT_EQ(page->_txtLevel->text().rfind("T:christmas_des_27", 0), 0u)
+        << "a page without a config keeps its stage text empty: " << page->_txtLevel->text();
 }
 
 }  // namespace

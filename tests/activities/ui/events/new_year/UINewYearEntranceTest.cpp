@@ -1,5 +1,5 @@
 // The new-year entrance: its tiles in `Oder` order with their states, colours and locks, the second's check, the
-// taps, the box claim, the English art rule and the detail overlay with its go button.
+// taps, the box claim, the English art rule and the detail overlay with its go button, onto the season's own jumps.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/ports/FakeDialogs.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
@@ -158,6 +161,34 @@ TEST_F(NewYearEntranceTest, TheOverlayShowsTheActivityAndGoesToItsJump) {
     ASSERT_TRUE(ui.Click("btnTrans"));
     EXPECT_FALSE(On(d, "btnTrans")) << "a tap on the overlay hides it";
     ActivityEventManager::Instance()->RemoveEvent(20040, key);
+}
+
+// Go dispatches to the activities' own jumps: the sign-in opens its calendar by name, and the bandits without an
+// alliance ask to join one.
+TEST_F(NewYearEntranceTest, GoOnTheSignInOpensItsCalendarAndTheBanditsWithoutAnAllianceAskForOne) {
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    struct PortReset {
+        ~PortReset() { DialogsPort::Install(nullptr); }
+    } reset;
+    ActivityMgr::Instance()->InitEvent();
+    SetConfigs({Season(1, 20040, now, -60, 600, 1), Season(2, 20305, now, -60, 600, 2)});
+    SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->union_id = 0;
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+
+    Tile(d, 0)->OnClickItem();
+    ASSERT_TRUE(ui.Click("btnGo"));
+    ASSERT_FALSE(dialogs->calls.empty());
+    EXPECT_EQ(dialogs->calls.back().kind, "open");
+    EXPECT_EQ(dialogs->calls.back().texts, (std::vector<std::string>{"UINewYearSign"}));
+
+    Tile(d, 1)->OnClickItem();
+    ASSERT_TRUE(On(d, "btnGo"));
+    ASSERT_TRUE(ui.Click("btnGo"));
+    EXPECT_EQ(dialogs->calls.back().kind, "open1");
+    ASSERT_EQ(dialogs->calls.back().texts.size(), 3u);
+    EXPECT_EQ(dialogs->calls.back().texts[1], "T:oreswar_no_union");
 }
 
 }  // namespace
