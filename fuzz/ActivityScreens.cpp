@@ -6,7 +6,7 @@
 // per shop row, buyable and coming ones first, and the gift chain linked from its head, each row at most once, its
 // packs showing only rows of the chain. The collect-symbol dialog is opened over them after each push: its counts are
 // never negative, its senders listed once and its badge 0 to 2, whatever shape the event's variables take; the
-// receiving dialog after it lists known senders only.
+// receiving dialog after it lists known senders only, and the sending dialog shows one panel at a time.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -22,6 +22,11 @@
 #include "activities/ui/events/collect_symbol/UICollectSymbol.h"
 #include "activities/ui/events/collect_symbol/UIGetSymbol.h"
 #include "activities/ui/events/collect_symbol/UIGetSymbolList.h"
+#include "activities/ui/events/collect_symbol/UISendSymbol.h"
+#include "activities/ui/events/collect_symbol/UISendSymbolConfirm.h"
+#include "activities/ui/events/collect_symbol/UISendSymbolDetail.h"
+#include "activities/ui/events/collect_symbol/UISendSymbolDisplayItem.h"
+#include "activities/ui/events/collect_symbol/UISendSymbolList.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
 #include "activities/ui/stores/LimitPurchaseRow.h"
@@ -51,11 +56,13 @@
 #include "net/messages/ActivityMessages.gen.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/messages/SocialMessages.gen.h"
+#include "net/records/AllianceRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "support/FuzzSupport.h"
+#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "util/time/UtilityTime.h"
@@ -257,6 +264,35 @@ struct Screens {
             }
             get->Dispose();
         }
+        engine.Frame(1.0 / 30);
+        CheckSendSymbol();
+    }
+    /// The sending dialog after them: it starts on its member list, and a member's panel shows the player's own
+    /// counts, each symbol grey exactly when none is held; one panel shows at a time.
+    void CheckSendSymbol() {
+        mgr->OpenUI("UISendSymbol", nullptr, false);
+        engine.Frame(1.0 / 30);
+        UISendSymbol* send = UISendSymbol::Instance();
+        if (!send || !send->List() || !send->Detail() || !send->Confirm()) {
+            return;
+        }
+        const auto shown = [send] {
+            return static_cast<int>(send->List()->GameObject().ActiveSelf()) +
+                   static_cast<int>(send->Detail()->GameObject().ActiveSelf()) +
+                   static_cast<int>(send->Confirm()->GameObject().ActiveSelf());
+        };
+        fuzz::Check(send->List()->GameObject().ActiveSelf() && shown() == 1, "the dialog starts on its list");
+        auto member = std::make_shared<CJsonAllianceMember>();
+        member->player_id = 7001;
+        member->name = "Ash";
+        CEventManager::FireEvent(EventSender(nullptr), CEvent::SelectedSendPlayer(member));
+        fuzz::Check(send->Detail()->GameObject().ActiveSelf() && shown() == 1, "a member shows its panel alone");
+        for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
+            const UISendSymbolDisplayItem* symbol = send->Detail()->Symbol(i);
+            fuzz::Check(!symbol || !symbol->_grayGraphics || symbol->_grayGraphics->IsGray() == (symbol->Cnt() < 1),
+                        "a symbol is grey exactly when none is held");
+        }
+        send->Dispose();
         engine.Frame(1.0 / 30);
     }
     bool collectSymbolTables_ = false;  ///< the event's constants were entered

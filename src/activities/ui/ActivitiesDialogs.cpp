@@ -12,6 +12,7 @@
 #include "activities/ui/events/christmas/UIChristmasRankDialog.h"
 #include "activities/ui/events/collect_symbol/UICollectSymbol.h"
 #include "activities/ui/events/collect_symbol/UIGetSymbol.h"
+#include "activities/ui/events/collect_symbol/UISendSymbol.h"
 #include "activities/ui/events/common/UICommonStore.h"
 #include "activities/ui/events/common/UICommonStoreCoin.h"
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
@@ -162,9 +163,10 @@ void RegisterActivitiesDialogs() {
     UINewYearEntrance::RegisterClass();
     // The activity test panel.
     UIActivityTempDialog::RegisterClass();
-    // The collect-symbol event's dialog and its receiving dialog.
+    // The collect-symbol event's dialog and its receiving and sending dialogs.
     UICollectSymbol::RegisterClass();
     UIGetSymbol::RegisterClass();
+    UISendSymbol::RegisterClass();
     // The treasure hunt: the wish choice, the rules, the quests and the shovel store.
     UIShovelChoiceDialog::RegisterClass();
     UIShovelInfoDialog::RegisterClass();

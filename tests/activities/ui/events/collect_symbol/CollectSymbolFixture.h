@@ -1,5 +1,6 @@
 // Test support for the collect-symbol dialogs: the local server on the event's scenario, the symbol items and
-// constants, the bag set by a props push, the ranking manager, recorded dialogs and texts that name their keys.
+// constants, the bag set by a props push, the daily limits' variable, the ranking manager, recorded dialogs and texts
+// that name their keys.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +25,12 @@
 #include "events/CEventManager.h"
 #include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
+#include "player/PlayerInfo.h"
 #include "player/RankMgr.h"
+#include "player/SelfPlayerInfo.h"
 #include "support/LocalServerLogin.h"
 #include "support/PopupMessages.h"
 #include "support/ports/FakeDialogs.h"
@@ -80,6 +84,15 @@ protected:
             ++i;
         }
         CEventManager::FireEvent(EventSender(), CEvent::PropsUpdate(props, nullptr));
+    }
+    /// Today's sends and receipts, as the limit variable holds them.
+    static void SetLimit(int32_t sent, int32_t got) {
+        auto var = std::make_shared<CJsonVar>();
+        var->values = std::make_shared<eng::OrderedMap<int32_t, int32_t>>();
+        var->values->InsertOrAssign(0, sent);
+        var->values->InsertOrAssign(1, got);
+        SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->time_vars.InsertOrAssign(CollectSymbolMgr::kLimitVar,
+                                                                                         var);
     }
     bool Settled(const char* command) {
         return net.Pump([command] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });

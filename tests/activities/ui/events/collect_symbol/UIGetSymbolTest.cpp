@@ -36,14 +36,6 @@ protected:
         }
         return out;
     }
-    static void SetLimit(int32_t sent, int32_t got) {
-        auto var = std::make_shared<CJsonVar>();
-        var->values = std::make_shared<eng::OrderedMap<int32_t, int32_t>>();
-        var->values->InsertOrAssign(0, sent);
-        var->values->InsertOrAssign(1, got);
-        SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->time_vars.InsertOrAssign(CollectSymbolMgr::kLimitVar,
-                                                                                         var);
-    }
 };
 
 TEST_F(UIGetSymbolTest, WithoutGiftsNoMembersRequestGoesAndTheFourListsAreGreyAtZero) {
