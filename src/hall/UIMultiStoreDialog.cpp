@@ -1,28 +1,55 @@
-// The multi-tab exchange store: its widgets, the store features as tabs and the tab choice.
+// The multi-tab exchange store: its widgets, the store features as tabs, the pages of goods cards, the countdowns,
+// the counters and the paid refresh.
 #include "hall/UIMultiStoreDialog.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
+#include <limits>
 #include <string>
 
+#include "app/Global.h"
+#include "app/ports/BagMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/ConfigHelper.h"
+#include "config/items/CItemData.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCFunction.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.gen.h"
+#include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
 #include "hall/UIMultiStoreItem.h"
+#include "heroes/HeroBattleMgr.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/StoreMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIResItem.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
 
 constexpr eng::Color kTabSelected{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr eng::Color kTabIdle{84.0f / 255.0f, 190.0f / 255.0f, 244.0f / 255.0f, 1.0f};
@@ -40,11 +67,32 @@ eng::Text* Label(eng::SceneObject& tab) {
     return t ? t->GetComponent<eng::Text>() : nullptr;
 }
 
+/// The daily page's paid refresh costs, in order.
+std::vector<JCItemData> RefreshCosts() {
+    const std::shared_ptr<JCNormalData> normal = ConfigHelper::CfgNormalData();
+    return normal ? normal->dailystorerefreshcost : std::vector<JCItemData>{};
+}
+
+/// The current hero-arena season, as a copy the dialog may keep across a config reload.
+std::shared_ptr<JCAreaSeasonData> CurrentSeason() {
+    const JCAreaSeasonData* row = HeroBattleMgr::Instance()->GetDataFromTime();
+    return row ? std::make_shared<JCAreaSeasonData>(*row) : nullptr;
+}
+
+/// The regular-store row's sort key of a slot; 0 without one.
+int32_t SlotOrder(const CJsonStores* slot) {
+    if (!slot) {
+        return 0;
+    }
+    const std::shared_ptr<JCRegularstoreData> row = StoreMgr::Instance()->GetRegularstoreData(slot->configId);
+    return row ? row->Order() : 0;
+}
+
 }  // namespace
 
 void UIMultiStoreDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec card{"UIMultiStoreItem", K::Registered, "UIMultiStoreItem"};
+    eng::WidgetSpec card{"UIMultiStoreItem", K::Registered, "UIMultiStoreItem", {"GrayGraphics"}};
     card.inactive = true;
     eng::WidgetSpec tab{"goTab/btnTab", K::Btn, {}};
     tab.inactive = true;
@@ -58,7 +106,7 @@ void UIMultiStoreDialog::RegisterClass() {
                                                            card,
                                                            {"txtTime", K::Txt, {}},
                                                            {"txtTip2", K::Txt, {}},
-                                                           {"btnUpdate", K::Btn, {}},
+                                                           {"btnUpdate", K::Btn, {}, {"GrayGraphics"}},
                                                            {"btnHeroStore", K::Btn, {}},
                                                            {"goGoldRes", K::Registered, "UIResItem"},
                                                            {"goMoneyRes", K::Registered, "UIResItem"},
@@ -87,30 +135,52 @@ void UIMultiStoreDialog::Awake() {
     _imgMoney = link->Get<eng::Image>("imgMoney");
     _txtUpdateCost = link->Get<eng::Text>("txtUpdateCost");
     link->AddClickEvent("btnClose", UILink::ClickHandler([this] { Close(); }));
+    link->AddClickEvent("btnUpdate", UILink::ClickHandler([this] { OnClickUpdate(); }));
+    link->AddClickEvent("btnHeroStore", UILink::ClickHandler([this] { OnClickHeroStore(); }));
 }
 
 void UIMultiStoreDialog::OnUIEnable() {
+    RegEventHandler<CEvent::RefreshStoreSuccess>(
+        [this](const EventSender&, const CEvent::RefreshStoreSuccess&) { UpdateView(); });
+    RegEventHandler<CEvent::MultiStoreUpdate>(
+        [this](const EventSender&, const CEvent::MultiStoreUpdate&) { UpdateView(); });
+    RegEventHandler<CEvent::UserDataUpdate>([this](const EventSender&, const CEvent::UserDataUpdate&) { UpdateRes(); });
+    RegEventHandler<CMessageEvent::MsgEventShopPurchaseSuccess>(
+        [this](const EventSender&, const CMessageEvent::MsgEventShopPurchaseSuccess&) { UpdateView(); });
     InitConfig();
     if (_listFuncID.empty()) {
         return;
     }
     InitTab();
+    CancelInvoke(&UIMultiStoreDialog::OnTimer);
+    InvokeRepeating(&UIMultiStoreDialog::OnTimer, 0, 1);
+}
+
+void UIMultiStoreDialog::OnUIDisable() {
+    Clear();
+    CEventManager::UnregEventHandler(this);
+    CancelInvoke(&UIMultiStoreDialog::OnTimer);
+}
+
+void UIMultiStoreDialog::Clear() {
+    for (const auto& tab : _btnTabList) {
+        if (tab) {
+            eng::Destroy(&tab->GameObject());
+        }
+    }
+    _btnTabList.clear();
 }
 
 void UIMultiStoreDialog::InitConfig() {
     _listFuncID = FunctionMgr::Instance()->GetAllChildFunc(kMultiStore, true);
+    _areaConfig = CurrentSeason();
     if (_listFuncID.empty()) {
         Close();
     }
 }
 
 void UIMultiStoreDialog::InitTab() {
-    for (const auto& old : _btnTabList) {
-        if (old) {
-            eng::Destroy(&old->GameObject());
-        }
-    }
-    _btnTabList.clear();
+    Clear();
     int32_t wanted = 0;
     if (uicontext) {
         if (const auto* text = std::any_cast<std::string>(&uicontext->customContex)) {
@@ -152,20 +222,242 @@ void UIMultiStoreDialog::InitTab() {
 void UIMultiStoreDialog::OnClickTab(int32_t index) {
     _indexClicking = index;
     UpdateTab();
+    UpdateView();
 }
 
 void UIMultiStoreDialog::UpdateTab() {
     for (size_t i = 0; i < _btnTabList.size(); ++i) {
-        eng::Button* tab = _btnTabList[i].get();
-        if (!tab) {
-            continue;
-        }
-        const bool selected = static_cast<int32_t>(i) == _indexClicking;
-        tab->SetInteractable(!selected);
-        if (eng::Text* label = Label(tab->GameObject())) {
-            label->SetColor(selected ? kTabSelected : kTabIdle);
-        }
+        SetTabImg(_btnTabList[i].get(), static_cast<int32_t>(i) == _indexClicking);
     }
 }
+
+void UIMultiStoreDialog::SetTabImg(eng::Button* button, bool isActive) {
+    if (!button) {
+        return;
+    }
+    button->SetInteractable(!isActive);
+    if (eng::Text* label = Label(button->GameObject())) {
+        label->SetColor(isActive ? kTabSelected : kTabIdle);
+    }
+}
+
+JCFunctionData* UIMultiStoreDialog::SelectedFunc() {
+    if (_indexClicking < 0 || _indexClicking >= static_cast<int32_t>(_listFuncID.size())) {
+        return nullptr;
+    }
+    return FunctionMgr::Instance()->GetFunctionCfg(_listFuncID[static_cast<size_t>(_indexClicking)]);
+}
+
+int32_t UIMultiStoreDialog::SelectedGroup() {
+    const JCFunctionData* row = SelectedFunc();
+    return row ? Group(row->uiOpenParam()) : 0;
+}
+
+int32_t UIMultiStoreDialog::GetUpdateNumber(int32_t group) const {
+    const std::shared_ptr<CJsonVar> var = StoreMgr::Instance()->GetRefreshVar(group);
+    return var ? var->value : 0;
+}
+
+void UIMultiStoreDialog::UpdateView() {
+    const JCFunctionData* fun = SelectedFunc();
+    if (!fun) {
+        DebugLogger::LogError("funConfig is null.");
+        return;
+    }
+    const int32_t g = Group(fun->uiOpenParam());
+    SetShown(_btnUpdate.get(), g == DAILY_ID);
+    SetShown(_btnHeroStore.get(), g == HERO_ID);
+
+    StoreMgr* store = StoreMgr::Instance();
+    std::vector<std::shared_ptr<CJsonStores>> slots = store->GetStoresFromGroup(g);
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const auto& a, const auto& b) { return SlotOrder(a.get()) > SlotOrder(b.get()); });
+
+    const bool seasonStyle = g >= AREA_ID && g <= kSeasonGroupEnd;
+    std::shared_ptr<StoreMgr::ShopList> local;
+    if (seasonStyle) {
+        local = g == AREA_ID ? HeroBattleMgr::Instance()->GetStoreGroup() : store->GetAutoShopDataByGroup(g);
+        if (local) {
+            for (size_t i = 0; i < local->size(); ++i) {
+                slots.push_back(std::make_shared<CJsonStores>());  // an empty slot per local goods (config id 0)
+            }
+        }
+    }
+
+    size_t nextLocal = 0;
+    const size_t count = std::max(slots.size(), _storeList.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (i >= slots.size()) {
+            if (UIMultiStoreItem* card = _storeList[i].get()) {
+                card->GameObject().SetActive(false);
+            }
+            continue;
+        }
+        const std::shared_ptr<CJsonStores>& slot = slots[i];
+        std::shared_ptr<JCShopData> config;
+        std::shared_ptr<CJsonStores> server = slot;
+        if (seasonStyle && slot && slot->configId < 1) {
+            config = local && nextLocal < local->size() ? (*local)[nextLocal] : nullptr;
+            ++nextLocal;
+            server = nullptr;
+        } else if (slot) {
+            config = store->GetLocalShopDataById(slot->id);
+        }
+        if (i < _storeList.size()) {
+            UIMultiStoreItem* card = _storeList[i].get();
+            if (!card) {
+                continue;
+            }
+            const bool wasInactive = !card->GameObject().ActiveSelf();
+            card->GameObject().SetActive(true);
+            card->SetConfig(std::move(config), std::move(server), wasInactive);
+            continue;
+        }
+        UIMultiStoreItem* temp = _storeItem.get();
+        eng::SceneObject* parent = _goContent.get();
+        if (!temp || !parent) {
+            break;
+        }
+        eng::SceneObject* copy = eng::Instantiate(temp->GameObject(), &parent->transform());
+        UIMultiStoreItem* card = copy ? copy->GetComponent<UIMultiStoreItem>() : nullptr;
+        if (!card) {
+            break;
+        }
+        copy->SetActive(true);
+        card->SetConfig(std::move(config), std::move(server), true);
+        _storeList.emplace_back(card);
+    }
+
+    const std::vector<JCItemData> costs = RefreshCosts();
+    const auto n = static_cast<size_t>(std::max(0, GetUpdateNumber(DAILY_ID)));
+    eng::Button* refresh = _btnUpdate.get();
+    GrayGraphics* gray = refresh ? refresh->GameObject().GetComponent<GrayGraphics>() : nullptr;
+    if (n < costs.size()) {
+        if (refresh) {
+            refresh->SetInteractable(true);
+        }
+        if (gray) {
+            gray->SetGray(false);
+        }
+        ImageRefHelperExt::SetSpriteFromReward(_imgMoney.get(), costs[n]);
+        SetText(_txtUpdateCost.get(), std::to_string(costs[n].number));
+    } else {
+        if (refresh) {
+            refresh->SetInteractable(false);
+        }
+        if (gray) {
+            gray->SetGray(true);
+        }
+        if (!costs.empty()) {
+            SetText(_txtUpdateCost.get(), std::to_string(costs.back().number));
+        }
+    }
+
+    OnTimer();
+    UpdateRes();
+
+    std::string tip = Localization::GetText("store_text_11");
+    if (g == WORLD_ID) {
+        tip += Localization::GetText("slg_world_battle_text_61");
+    }
+    SetText(_txtTip2.get(), tip);
+}
+
+void UIMultiStoreDialog::UpdateRes() {
+    if (UIResItem* gold = _goGoldRes.get()) {
+        gold->SetConfig(static_cast<int32_t>(EType::TYPE_TICKET), 0, false);
+    }
+    if (UIResItem* money = _goMoneyRes.get()) {
+        money->SetConfig(static_cast<int32_t>(EType::TYPE_CHANGE_CREDIT), 0, true);
+    }
+    UIResItem* other = _goOtherRes.get();
+    if (!other) {
+        return;
+    }
+    const int32_t g = SelectedGroup();
+    int32_t item = 0;
+    if (g == HERO_ID) {
+        item = 17200;
+    } else if (g == MEDAL_ID) {
+        item = 16003;
+    } else if (g == AREA_ID) {
+        item = 32217;
+    } else {
+        const JCFunctionData* fun = SelectedFunc();
+        item = fun ? fun->param() : 0;
+        other->GameObject().SetActive(item >= 1);
+        if (item < 1) {
+            return;
+        }
+    }
+    other->SetConfig(static_cast<int32_t>(EType::TYPE_ITEM), item, false);
+}
+
+void UIMultiStoreDialog::OnTimer() {
+    const JCFunctionData* fun = SelectedFunc();
+    if (!fun) {
+        DebugLogger::LogError("funConfig is null.");
+        return;
+    }
+    const int32_t g = Group(fun->uiOpenParam());
+    eng::Text* time = _txtTime.get();
+    if (g == DAILY_ID || g == WORLD_ID) {
+        SetText(time, Utility::ToDHM(Utility::ToNextDay()));
+        return;
+    }
+    if (g == AREA_ID) {
+        if (!_areaConfig) {
+            _areaConfig = CurrentSeason();
+            if (_areaConfig) {
+                UpdateView();
+                return;
+            }
+            SetText(time, "--:--:--");
+            return;
+        }
+        const int64_t r = _areaConfig->GetEndTime() - Utility::GetServerTime();
+        if (r < 1) {
+            _areaConfig = CurrentSeason();
+            if (_areaConfig) {
+                UpdateView();
+            }
+        }
+        SetText(time,
+                Utility::ToDHM(static_cast<int32_t>(std::clamp<int64_t>(r, 0, std::numeric_limits<int32_t>::max()))));
+        return;
+    }
+    SetText(time, Utility::ToDHM(Utility::ToNextWeekTime()));
+}
+
+void UIMultiStoreDialog::OnClickUpdate() {
+    const int32_t g = SelectedGroup();
+    const std::vector<JCItemData> costs = RefreshCosts();
+    const int32_t n = std::max(0, GetUpdateNumber(g));
+    if (static_cast<size_t>(n) >= costs.size()) {
+        DialogsPort::Current()->ShowTips(Localization::GetText("system_tips_49"));
+        return;
+    }
+    JCItemData cost = costs[static_cast<size_t>(n)];
+    if (!BagMgrPort::Current()->CheckResEnough(&cost)) {
+        Global::ShowPayRec(&cost, false, nullptr);
+        return;
+    }
+    std::string name;
+    if (cost.BigType() == EType::TYPE_CREDIT) {
+        name = Localization::GetText("resource_type60");
+    } else if (const std::shared_ptr<CItemData> data = cost.GetItemData()) {
+        name = data->Name();
+    }
+    const int32_t left = static_cast<int32_t>(costs.size()) - n;
+    DialogsPort::Current()->Open1(Localization::GetText("store_text_7"),
+                                  Localization::GetText("store_text_8", name, left), Localization::GetText("btn_ok"),
+                                  [g](int32_t button) {
+                                      if (button == DialogsPort::Button1) {
+                                          StoreMgr::Instance()->ReqRefreshStore(g);
+                                      }
+                                  });
+}
+
+void UIMultiStoreDialog::OnClickHeroStore() { DialogsPort::Current()->OpenUI(kHeroPacksDialog, nullptr, false); }
 
 }  // namespace wendle

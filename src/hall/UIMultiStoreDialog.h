@@ -18,19 +18,24 @@ class Text;
 namespace wendle {
 
 struct JCAreaSeasonData;
+struct JCFunctionData;
 class UIMultiStoreItem;
 class UIResItem;
 
 /// Opened by class name, through a feature jump with the tab feature's store group as the context's text. The
-/// alliance-war store derives from it and changes only its layer and layout. Built so far: the tab frame (the
-/// pages, cards and refresh come with the store's own screens).
+/// alliance-war store derives from it and changes only its layer and layout. Each page shows the server's slots of
+/// its store group as cards (reused between pages), a countdown, the currency counters and, on the daily page, the
+/// paid manual refresh.
 class UIMultiStoreDialog : public CGameUI {
 public:
     static constexpr const char* kResKey = "UI/Store/UIMultiStoreDialog";  ///< layout
     static constexpr int32_t kMultiStore = 10019;                          ///< the store feature, parent of the tabs
+    static constexpr const char* kHeroPacksDialog = "UIHeroPacksStoreDialog";  ///< the hero packs, by name
+    static constexpr int32_t kSeasonGroupEnd = 9999;  ///< the last store group of the season-style pages
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
+    void OnUIDisable() override;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -42,10 +47,29 @@ public:
     void OnClickTab(int32_t index);
     /// The selected tab non-interactable with a white label, the others interactable.
     void UpdateTab();
+    /// Tab button `button` shown as the selected one or not.
+    void SetTabImg(eng::Button* button, bool isActive);
+    /// The selected tab's page: its buttons, cards, refresh cost, countdown, counters and tip line.
+    void UpdateView();
+    /// The three currency counters of the selected page.
+    void UpdateRes();
+    /// The selected page's countdown (every second while shown).
+    void OnTimer();
+    /// The paid refreshes of `group` so far: its refresh variable, 0 without one.
+    [[nodiscard]] int32_t GetUpdateNumber(int32_t group) const;
+    /// Destroys the tab buttons of this showing.
+    void Clear();
+    /// The paid manual refresh of the selected page, after a confirmation.
+    void OnClickUpdate();
+    /// The hero packs store.
+    void OnClickHeroStore();
 
     [[nodiscard]] const std::vector<int32_t>& TabFuncs() const { return _listFuncID; }
     [[nodiscard]] const std::vector<eng::Ref<eng::Button>>& TabButtons() const { return _btnTabList; }
     [[nodiscard]] int32_t SelectedTab() const { return _indexClicking; }
+    [[nodiscard]] const std::vector<eng::Ref<UIMultiStoreItem>>& StoreList() const { return _storeList; }
+    /// The store group of the selected tab; 0 without one.
+    [[nodiscard]] int32_t SelectedGroup();
 
     // The store groups the pages are told apart by.
     int32_t DAILY_ID = 100;
@@ -59,6 +83,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The feature row of the selected tab; null without one.
+    [[nodiscard]] JCFunctionData* SelectedFunc();
+
     eng::Ref<eng::SceneObject> _goContent;  ///< parent of the goods cards
     eng::Ref<UIMultiStoreItem> _storeItem;  ///< the card template
     eng::Ref<eng::Text> _txtTime;           ///< the page's countdown

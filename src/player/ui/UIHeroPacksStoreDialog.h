@@ -29,7 +29,7 @@ class UIHeroPacksStoreItem;
 /// reads them again.
 class UIHeroPacksStoreDialog : public CGameUI {
 public:
-    static constexpr const char* kResKey = "UI/Store/UIHeroPacksStoreDialog";  ///< layout
+    static constexpr const char* kResKey = "UI/Store/UIHeroPacksStoreDialog";             ///< layout
     static constexpr const char* kHeroRoot = "Assets/ArtResources/Textures/Atlas/Hero/";  ///< the portraits
     static constexpr const char* kChoiceDialog = "UIHeroChoiceDialog";
     static constexpr int32_t kPackChoice = 1;  ///< the choice dialog's mode: the pack heroes

@@ -222,9 +222,8 @@ void UIMultiPayDialog::OnSliderChanged(float value) {
     const float step = 1.0f / static_cast<float>(_remainNumber);
     const float count = value / step;
     // A slider value outside 0..1 (or not a number) must not become an out-of-range integer.
-    _payCount = std::isfinite(count)
-                    ? static_cast<int32_t>(std::clamp(count, 0.0f, static_cast<float>(_remainNumber)))
-                    : 0;
+    _payCount =
+        std::isfinite(count) ? static_cast<int32_t>(std::clamp(count, 0.0f, static_cast<float>(_remainNumber))) : 0;
     if (_payCount <= 0) {
         _payCount = 1;
         UpdateSlider();

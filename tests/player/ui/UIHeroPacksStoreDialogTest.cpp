@@ -55,8 +55,8 @@ std::string Row(int32_t id, int32_t group, int32_t hero, int32_t cost) {
     const std::string i = std::to_string(id);
     return "\"" + i + "\":{\"id\":" + i + ",\"group\":" + std::to_string(group) +
            R"(,"quota_rule":[0,1],"group_quota_rule":[0,1],"cost":{"type":61,"number":)" + std::to_string(cost) +
-           "},\"hero_id\":" + std::to_string(hero) + R"(,"rewards":[{"type":21,"number":5}],"extraData":{"title":"pack_)" +
-           i + "\"}}";
+           "},\"hero_id\":" + std::to_string(hero) +
+           R"(,"rewards":[{"type":21,"number":5}],"extraData":{"title":"pack_)" + i + "\"}}";
 }
 
 void SetVar(const std::string& key, int32_t value) {

@@ -39,8 +39,7 @@ protected:
     /// Opens the dialog by its registered name with `goods` as the payload, as the stores do.
     UIMultiPayDialog* OpenPay(const std::shared_ptr<JCShopData>& goods) {
         mgr->OpenUI("UIMultiPayDialog", std::make_shared<UIContex>(std::any(goods)), false);
-        h.RunUntil([this] { return mgr->Get<UIMultiPayDialog>() && mgr->Get<UIMultiPayDialog>()->IsShow(); }, 60,
-                   kDt);
+        h.RunUntil([this] { return mgr->Get<UIMultiPayDialog>() && mgr->Get<UIMultiPayDialog>()->IsShow(); }, 60, kDt);
         return mgr->Get<UIMultiPayDialog>();
     }
     static std::string Number(UIMultiPayDialog* d) { return TextOf(d->_txtNumber); }
