@@ -33,6 +33,7 @@
 #include "MiniGameRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
+#include "ReturningRoad.h"
 #include "SeaBattleRoad.h"
 #include "SeaMapRoad.h"
 #include "UiTourRoad.h"
@@ -126,6 +127,9 @@ constexpr Roads::Road kRoads[] = {
      "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"returning", "server/road-returning.json", &ReturningRoad::Run,
+     "follow the returning player's pop-up into its event dialog, print its tabs, sign the next day on its sign-in "
+     "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},
     {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
      "attack the first listed player from the sea map, place units by taps, leave the battle, read its result "
      "screen, go home and play the battle's replay to its end screen"},

@@ -841,8 +841,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
              "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, "
              "daily-sign, defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
-             "limited-store, march, mini-game, ore-war, payment, sea-battle, sea-map, ui-tour, weapons, worldmap, "
-             "worldmap-gather, worldmap-hud, worldmap-syscity)"),
+             "limited-store, march, mini-game, ore-war, payment, returning, sea-battle, sea-map, ui-tour, weapons, "
+             "worldmap, worldmap-gather, worldmap-hud, worldmap-syscity)"),
         std::string::npos)
         << unknown.output;
 }
@@ -1517,6 +1517,38 @@ TEST(WendleProgramTest, TheDailySignRoadSignsTodayOnTheHallsCalendarAndClaimsAnE
         "road daily-sign: game.receiveQuestReward task 2003801 -> code 0",
         R"(road daily-sign: tasks of 20038: 2003802 state 0 "Go", 2003801 state 2 done)"};
     const auto runRoad = [] { return RunWendle({"--road", "daily-sign", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The returning road: the event's configs unlock function 10067 after the login, whose manager opens the welcome
+// pop-up with the rewards of "return_show"; its go button opens the event dialog with its five tabs, badges on the
+// sign-in and pass tabs. Three days signed, the last yesterday: day 4's cell is ready with its button, which signs
+// it, and the sign variable's push before the reply shows it taken; the final button stays grey. The pass at level
+// 3 with level 3's free reward ready claims all, and the pass variable's push greys the claim-all button; the
+// battle button sends the dialog to the task tab. The same transcript on a second run.
+TEST(WendleProgramTest, TheReturningRoadFollowsThePopUpIntoTheEventSignsADayAndClaimsThePass) {
+    const std::vector<std::string> transcript = {
+        "road returning: pop-up rewards: 21:0 x1000, 61:0 x50",
+        "road returning: pop-up gone, UIReturning shown",
+        "road returning: tabs: Welcome buff, Sign-in (dot), Tasks, Discount shop, Pass (dot); selected 0",
+        "road returning: day cells: Day 1 taken, Day 2 taken, Day 3 taken, Day 4 ready (button), Day 5 plain, Day 6 "
+        "plain, Day 7 plain; final button grey",
+        R"(road returning: -> game.normalLoginSign {"groupId":20402,"day":0,"type":1})",
+        "road returning: game.normalLoginSign -> code 0",
+        "road returning: day cells: Day 1 taken, Day 2 taken, Day 3 taken, Day 4 taken, Day 5 plain, Day 6 plain, Day "
+        "7 plain; final button grey",
+        "road returning: pass: level 3, score 300/500, claim all live",
+        R"(road returning: -> game.receiveBattlePassRewards {"rewardLevel":0,"passType":20405,"passLevel":0})",
+        "road returning: game.receiveBattlePassRewards -> code 0",
+        "road returning: rewards shown: 1",
+        "road returning: pass: level 3, score 300/500, claim all grey",
+        "road returning: tabs: Welcome buff, Sign-in, Tasks, Discount shop, Pass; selected 2",
+        "road returning: UIReturning closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "returning", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {

@@ -1,0 +1,268 @@
+// The returning-player road: the pop-up that function 10067's unlock opens once the event's configs are in, its go
+// button into the event dialog, the tabs, a day signed on the sign-in page with the sign variable's push, and the
+// pass page's claim-all with the pass variable's push; every fixed widget is pressed through the presser.
+#include "ReturningRoad.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/ui/events/returning/UIReturning.h"
+#include "activities/ui/events/returning/UIReturningPopUp.h"
+#include "activities/ui/events/returning/UIRTDailySign.h"
+#include "activities/ui/events/returning/UISignItemNew.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/app/LocalSettings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/EActivityReturningType.h"
+#include "player/ReturnMgr.h"
+#include "RoadFrames.h"
+#include "RoadSteps.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/shared/UIBPAwardItem.h"
+#include "ui/shared/UIPopupReward.h"
+#include "ui/shared/UIPropItem.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr const char* kSign = "game.normalLoginSign";
+constexpr const char* kClaim = "game.receiveBattlePassRewards";
+constexpr const char* kDialog = "UIReturning";
+
+using Tab = EActivityReturningType;
+using Status = BPAwardCellView::AwardStatus;
+
+void Print(const std::string& line) { RoadSteps::PrintLine("returning", line); }
+
+bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
+
+/// The pop-up shows at most once every thirty days on a device; the road forgets each showing when it ends, so
+/// every run on the same sandbox sees it again.
+class ForgetPopUpShowing {
+public:
+    ForgetPopUpShowing() = default;
+    ~ForgetPopUpShowing() {
+        eng::LocalSettings& settings = eng::LocalSettings::Get();
+        settings.DeleteKey(ReturnMgr::Instance()->_prefStr());
+        settings.Save();
+    }
+    ForgetPopUpShowing(const ForgetPopUpShowing&) = delete;
+    ForgetPopUpShowing& operator=(const ForgetPopUpShowing&) = delete;
+};
+
+/// The reply code of the last answer to `command`, "?" without one.
+std::string LastCode(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
+}
+
+/// Whether every request of `command` sent so far was answered.
+bool Answered(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
+}
+
+/// "pop-up rewards: 1:10001 x1, 61:0 x50": the rewards the pop-up's items show, in order.
+std::string RewardsLine(const UIReturningPopUp& popUp) {
+    std::string out;
+    const std::vector<JCItemData>& rewards = popUp.PreviewReward();
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const bool shown = i < popUp.Items().size() && Shown(popUp.Items()[i].get());
+        out += (out.empty() ? "" : ", ") + std::to_string(rewards[i].type) + ":" + std::to_string(rewards[i].id) +
+               " x" + std::to_string(rewards[i].number) + (shown ? "" : " (not shown)");
+    }
+    return "pop-up rewards: " + (out.empty() ? std::string("none") : out);
+}
+
+/// "tabs: Buff, Sign (dot), ...; selected 0": the tab labels, their badges and the selected tab.
+std::string TabsLine(const UIReturning& dialog) {
+    const EventTabStrip& strip = dialog.TabStrip();
+    std::string out;
+    for (size_t i = 0; i < strip.Tabs().size(); ++i) {
+        const eng::SceneObject* label = strip.Part(i, "txtTab");
+        const eng::SceneObject* dot = strip.Part(i, "imgDot");
+        out += (out.empty() ? "" : ", ") + RoadSteps::TextOf(label ? label->GetComponent<eng::Text>() : nullptr) +
+               (dot && dot->ActiveSelf() ? " (dot)" : "");
+    }
+    return "tabs: " + out + "; selected " + std::to_string(dialog.IndexClicking());
+}
+
+const char* StatusName(Status s) {
+    switch (s) {
+        case Status::Unsigned:
+            return "plain";
+        case Status::Signed:
+            return "ready";
+        case Status::Rewarded:
+            return "taken";
+        case Status::Locked:
+            return "locked";
+    }
+    return "?";
+}
+
+/// The sign-in page of the shown dialog, while it is the page shown.
+UIRTDailySign* SignPage() {
+    UIReturning* dialog = RoadSteps::Dialog<UIReturning>();
+    eng::SceneObject* page = dialog ? dialog->Page(Tab::DailySign) : nullptr;
+    return page && page->ActiveInHierarchy() ? page->GetComponent<UIRTDailySign>() : nullptr;
+}
+
+/// "day cells: Day 1 taken, ..., Day 4 ready (button), ...; final button grey".
+std::string CellsLine(const UIRTDailySign& page) {
+    std::string out;
+    for (const eng::Ref<UISignItemNew>& ref : page._signItems) {
+        const UISignItemNew* cell = ref.get();
+        if (!cell) {
+            continue;
+        }
+        const UIBPAwardItem* award = cell->_awardItem.get();
+        out += (out.empty() ? "" : ", ") + RoadSteps::TextOf(cell->_txtDayCnt.get()) + " " +
+               (award ? StatusName(award->Status()) : "?") + (Shown(cell->_btnGot.get()) ? " (button)" : "");
+    }
+    return "day cells: " + out + "; final button " + (page.FinalGreyed() ? "grey" : "live");
+}
+
+/// Day `day`'s cell state, or Locked without the cell.
+Status CellStatus(const UIRTDailySign& page, size_t day) {
+    const UISignItemNew* cell = day >= 1 && day <= page._signItems.size() ? page._signItems[day - 1].get() : nullptr;
+    const UIBPAwardItem* award = cell ? cell->_awardItem.get() : nullptr;
+    return award ? award->Status() : Status::Locked;
+}
+
+template <class C>
+C* Widget(const char* name) {
+    UIReturning* dialog = RoadSteps::Dialog<UIReturning>();
+    UILink* link = dialog ? dialog->GameObject().GetComponent<UILink>() : nullptr;
+    return link ? link->Get<C>(name) : nullptr;
+}
+
+bool Grey(const char* name) {
+    const eng::Button* b = Widget<eng::Button>(name);
+    const GrayGraphics* g = b ? b->GameObject().GetComponent<GrayGraphics>() : nullptr;
+    return g && g->IsGray();
+}
+
+/// "pass: level 3, score 300/500, claim all live".
+std::string PassLine() {
+    return "pass: level " + RoadSteps::TextOf(Widget<eng::Text>("UIPass/txtLV")) + ", score " +
+           RoadSteps::TextOf(Widget<eng::Text>("UIPass/txtScore")) + ", claim all " +
+           (Grey("UIPass/btnGetAward") ? "grey" : "live");
+}
+
+/// Selects tab `index` of the shown dialog. The tab buttons are copies of one template without a path of their
+/// own: the copy is tapped as its click taps it.
+bool SelectTab(RoadSteps& steps, int32_t index) {
+    UIReturning* dialog = RoadSteps::Dialog<UIReturning>();
+    const auto& tabs = dialog ? dialog->TabStrip().Tabs() : std::vector<eng::Ref<eng::Button>>{};
+    eng::Button* tab = index >= 0 && static_cast<size_t>(index) < tabs.size() ? tabs[index].get() : nullptr;
+    if (!tab) {
+        Print("no tab " + std::to_string(index));
+        return false;
+    }
+    tab->onClick.Invoke();
+    return steps.Wait(
+        [index] {
+            UIReturning* d = RoadSteps::Dialog<UIReturning>();
+            return d && d->IndexClicking() == index;
+        },
+        "tab " + std::to_string(index));
+}
+
+/// Waits for the reward pop-up of a claim, prints its item count and closes it as its mask closes it: the first tap
+/// skips the reveal, the second closes it.
+bool CloseRewards(RoadSteps& steps) {
+    const auto popup = [] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); };
+    const auto revealed = [&] { return popup() && UIPopupReward::Instance()->IsEnd(); };
+    if (!steps.Wait(popup, "reward pop-up")) {
+        return false;
+    }
+    if (!revealed() && !steps.Press("UIPopupReward/imgMask")) {
+        return false;
+    }
+    if (!steps.Wait(revealed, "rewards revealed")) {
+        return false;
+    }
+    Print("rewards shown: " + std::to_string(UIPopupReward::Instance()->Items().size()));
+    return steps.Press("UIPopupReward/imgMask") && steps.Wait([&] { return !popup(); }, "rewards closed");
+}
+
+}  // namespace
+
+int ReturningRoad::Run(eng::Engine& engine) {
+    const ForgetPopUpShowing forget;
+    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadFrames& frames = steps.frames;
+
+    // The event's configs unlock function 10067, whose manager opens the welcome pop-up.
+    if (!steps.Wait([] { return RoadSteps::Dialog<UIReturningPopUp>() != nullptr; }, "returning pop-up")) {
+        return 1;
+    }
+    Print(RewardsLine(*RoadSteps::Dialog<UIReturningPopUp>()));
+    if (!steps.Press("UIReturningPopUp/btnGo") ||
+        !steps.Wait([] { return RoadSteps::Dialog<UIReturning>() != nullptr; }, "returning dialog")) {
+        return 1;
+    }
+    if (!steps.Wait([] { return UIReturningPopUp::Instance() == nullptr; }, "pop-up gone")) {
+        return 1;
+    }
+    Print("pop-up gone, " + std::string(kDialog) + " shown");
+    Print(TabsLine(*RoadSteps::Dialog<UIReturning>()));
+
+    // The sign-in page: day 4 comes on the date after the third sign.
+    if (!SelectTab(steps, static_cast<int32_t>(Tab::DailySign)) ||
+        !steps.Wait([] { return SignPage() != nullptr; }, "sign-in page")) {
+        return 1;
+    }
+    Print(CellsLine(*SignPage()));
+    if (!steps.Press(std::string(kDialog) + "/UIDailySign/goCell4/_btnGot") || !steps.Request(kSign) ||
+        !steps.Wait([&] { return Answered(frames, kSign); }, kSign + std::string(" reply"))) {
+        return 1;
+    }
+    Print(std::string(kSign) + " -> code " + LastCode(frames, kSign));
+    // The sign variable's push came before the reply: the page redraws with it.
+    if (!steps.Wait([] { return SignPage() && CellStatus(*SignPage(), 4) == Status::Rewarded; }, "sign push")) {
+        return 1;
+    }
+    Print(CellsLine(*SignPage()));
+
+    // The pass page: level 3's free reward waits.
+    if (!SelectTab(steps, static_cast<int32_t>(Tab::Pass))) {
+        return 1;
+    }
+    Print(PassLine());
+    if (!steps.Press(std::string(kDialog) + "/UIPass/btnGetAward") || !steps.Request(kClaim) ||
+        !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+        return 1;
+    }
+    Print(std::string(kClaim) + " -> code " + LastCode(frames, kClaim));
+    if (!CloseRewards(steps) || !steps.Wait([] { return Grey("UIPass/btnGetAward"); }, "pass push")) {
+        return 1;
+    }
+    Print(PassLine());
+
+    // The pass page's battle button sends the dialog to the task page.
+    if (!steps.Press(std::string(kDialog) + "/UIPass/btnBattle") ||
+        !steps.Wait(
+            [] {
+                UIReturning* d = RoadSteps::Dialog<UIReturning>();
+                eng::SceneObject* page = d ? d->Page(Tab::DailyTask) : nullptr;
+                return page && page->ActiveInHierarchy();
+            },
+            "task page")) {
+        return 1;
+    }
+    Print(TabsLine(*RoadSteps::Dialog<UIReturning>()));
+    if (!steps.Press(std::string(kDialog) + "/btnClose") ||
+        !steps.Wait([] { return RoadSteps::Dialog<UIReturning>() == nullptr; }, "closed dialog")) {
+        return 1;
+    }
+    Print(std::string(kDialog) + " closed");
+    return 0;
+}
+
+}  // namespace wendle::app
