@@ -33,6 +33,7 @@
 #include "activities/ui/events/returning/UIReturning.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/events/treasure_hunt/UIShovelChoiceDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelInfoDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
@@ -169,6 +170,7 @@ void RegisterActivitiesDialogs() {
     UISendSymbol::RegisterClass();
     // The treasure hunt: the wish choice, the rules, the quests and the shovel store.
     UIShovelChoiceDialog::RegisterClass();
+    UIShovelDialog::RegisterClass();
     UIShovelInfoDialog::RegisterClass();
     UIShovelQuestDialog::RegisterClass();
     UIShovelStoreDialog::RegisterClass();
