@@ -40,6 +40,7 @@
 #include "WeaponsRoad.h"
 #include "WorldMapGatherRoad.h"
 #include "WorldMapHudRoad.h"
+#include "WorldmapRankRoad.h"
 #include "WorldMapRoad.h"
 #include "WorldMapSysCityRoad.h"
 
@@ -147,6 +148,9 @@ constexpr Roads::Road kRoads[] = {
      "teams on its details and recall them"},
     {"worldmap-hud", "server/road-worldmap-hud.json", &WorldMapHudRoad::Run,
      "enter the world map, read its face, search the first kind and step through the answer, then press home"},
+    {"worldmap-rank", "server/road-worldmap-rank.json", &WorldmapRankRoad::Run,
+     "press the hall's world-map ranking button, print the rank rows with the reserved places and the own place, "
+     "claim the waiting score task, buy a row of the second gift sub-tab and close the dialog"},
     {"worldmap-syscity", "server/road-worldmap-syscity.json", &WorldMapSysCityRoad::Run,
      "on the map during the declaration phase, tap a system city as the alliance's leader, declare war on it through "
      "its pop-up and the confirmation, then read its defender list and its capture history"},

@@ -37,6 +37,7 @@
 #include "activities/ui/events/treasure_hunt/UIShovelInfoDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
+#include "activities/ui/events/world_rank/UISlgOnRank.h"
 #include "activities/ui/events/world_rank/UISlgOnRankRewardList.h"
 #include "activities/ui/events/world_rank/UISlgScoreList.h"
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
@@ -153,7 +154,8 @@ void RegisterActivitiesDialogs() {
     // The limited hero lottery.
     UILimitLotteryHeroDialog::RegisterClass();
 
-    // The world-map ranking event: its reward list and score rules.
+    // The world-map ranking event: its dialog, its reward list and score rules.
+    UISlgOnRank::RegisterClass();
     UISlgOnRankRewardList::RegisterClass();
     UISlgScoreList::RegisterClass();
     // The Christmas event and the purple wish event.

@@ -838,11 +838,11 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(
         Find(unknown.output,
-             "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, "
-             "arena-entry, backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, "
-             "daily-sign, defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
-             "limited-store, march, mini-game, ore-war, payment, returning, sea-battle, sea-map, ui-tour, weapons, "
-             "worldmap, worldmap-gather, worldmap-hud, worldmap-syscity)"),
+             "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
+             "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
+             "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, limited-store, "
+             "march, mini-game, ore-war, payment, returning, sea-battle, sea-map, ui-tour, weapons, worldmap, "
+             "worldmap-gather, worldmap-hud, worldmap-rank, worldmap-syscity)"),
         std::string::npos)
         << unknown.output;
 }
@@ -1553,6 +1553,35 @@ TEST(WendleProgramTest, TheReturningRoadFollowsThePopUpIntoTheEventSignsADayAndC
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The worldmap-rank road: the hall's ranking button opens the event dialog; the rank page shows the leader, the two
+// reserved places nobody reached and the others, and the own place moved past them; the completed score task is
+// claimed and sorts with the claimed ones after the server's push; the second gift sub-tab's row is bought with its
+// two messages, and the dialog closes. The same transcript on a second run.
+TEST(WendleProgramTest, TheWorldmapRankRoadShowsTheReservedPlacesClaimsATaskAndBuysAGift) {
+    const std::vector<std::string> transcript = {
+        R"(road worldmap-rank: -> game.getRank {"isActivity":false,"type":48,"number":50,"selfRank":true,)"
+        R"("suffixStr":null,"arg":0})",
+        "road worldmap-rank: rank rows: 1 <\xE2\x80\x8B"
+        "b>Scout<\xE2\x80\x8B/b> 5000, 2 - -, 3 - -, 4 Warden 800, 5 "
+        "Pathfinder 600 (reserved places left empty: 2)",
+        R"(road worldmap-rank: own place 7, score 700 (":7"), 2 reward cells)",
+        "road worldmap-rank: tasks: 2100202 state 1, 2100201 state 0, 2100203 state 2",
+        R"(road worldmap-rank: -> game.receiveQuestReward {"questId":2100202})",
+        "road worldmap-rank: game.receiveQuestReward -> code 0; tasks: 2100201 state 0, 2100202 state 2, 2100203 "
+        "state 2",
+        "road worldmap-rank: gift sub-tab 0: 2100101",
+        "road worldmap-rank: gift sub-tab 1: 2100102",
+        R"(road worldmap-rank: -> game.shopPurchase {"num":1,"goodsId":2100102})",
+        "road worldmap-rank: game.shopPurchase -> code 0",
+        "road worldmap-rank: message 1001: Purchase complete",
+        "road worldmap-rank: message 1001:  x5",
+        "road worldmap-rank: dialog closed; hall ranking button shown"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "worldmap-rank", "--seconds", kLoginRunSeconds}, 120), transcript,
+                             run);
     }
 }
 

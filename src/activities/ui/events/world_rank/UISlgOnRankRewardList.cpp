@@ -3,9 +3,8 @@
 
 #include <string>
 
+#include "activities/ui/events/world_rank/SlgOnRankPlace.h"
 #include "activities/ui/events/world_rank/UISlgOnRankRewardItem.h"
-#include "app/ports/RankMgrPort.h"
-#include "config/tables/JCNormal.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "player/RankMgr.h"
@@ -50,8 +49,6 @@ std::vector<eng::WidgetSpec> Widgets() {
     w.push_back({"goItem/goAwardList", K::Go, {}});
     return w;
 }
-
-RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
 }  // namespace
 
@@ -116,22 +113,10 @@ void UISlgOnRankRewardList::RefreshPanel() {
 }
 
 void UISlgOnRankRewardList::RefreshOwn() {
-    RankMgr* ranks = Ranks();
-    int32_t place = (ranks ? ranks->GetOwnRank(_curRankType) : -1) + 1;
-    const int64_t score = ranks ? ranks->GetOwnScore(_curRankType) : 0;
-    int32_t rewardPlace = place;
-    if (place < 1) {
-        place = 0;
-        rewardPlace = kUnrankedPlace;
-    } else {
-        // Below the minimum score the reserved top places stay empty, so the player's place moves down past them.
-        const std::shared_ptr<JCNormal> normal = JCNormal::Instance();
-        const std::vector<int32_t>* limit = normal ? &normal->normal.slgtopranklimit : nullptr;
-        if (limit && limit->size() > 1 && score < (*limit)[1]) {
-            place += _addEmpty;
-        }
-        rewardPlace = place;
-    }
+    const SlgOnRankPlace own = SlgOnRankPlace::Own(_curRankType, _addEmpty);
+    const int32_t place = own.shown;
+    const int32_t rewardPlace = own.rewardPlace;
+    const int64_t score = own.score;
     SetText(_txtRankNum.get(), Localization::GetText("slg_toprank_2") + ":" + std::to_string(place));
     SetText(_txtScore.get(), Localization::GetText("slg_toprank_3") + ":" + std::to_string(score));
     SetShown(_txtTip.get(), false);
