@@ -28,6 +28,7 @@
 #include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "HospitalRoad.h"
+#include "LabourDayRoad.h"
 #include "LimitStoreRoad.h"
 #include "MarchRoad.h"
 #include "MiniGameRoad.h"
@@ -113,6 +114,9 @@ constexpr Roads::Road kRoads[] = {
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
      "open the hospital through its building function, print its rows and price, start a cure of every wounded "
      "soldier and finish it at once"},
+    {"labour-day", "server/road-labour-day.json", &LabourDayRoad::Run,
+     "open the labour-day dialog, print its tabs and its ranking, claim a daily task, draw ten bombs and buy a row "
+     "of its store"},
     {"limited-store", "server/road-limited-store.json", &LimitStoreRoad::Run,
      "open the limited store through its activity id, print its tabs and the first tab's rows, buy the first row "
      "after its confirmation and print the row after the purchase"},

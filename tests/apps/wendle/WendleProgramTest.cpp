@@ -840,9 +840,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
              "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
-             "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, limited-store, "
-             "march, mini-game, ore-war, payment, returning, sea-battle, sea-map, ui-tour, weapons, worldmap, "
-             "worldmap-gather, worldmap-hud, worldmap-rank, worldmap-syscity)"),
+             "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, labour-day, "
+             "limited-store, march, mini-game, ore-war, payment, returning, sea-battle, sea-map, ui-tour, weapons, "
+             "worldmap, worldmap-gather, worldmap-hud, worldmap-rank, worldmap-syscity)"),
         std::string::npos)
         << unknown.output;
 }
@@ -1551,6 +1551,38 @@ TEST(WendleProgramTest, TheReturningRoadFollowsThePopUpIntoTheEventSignsADayAndC
     const auto runRoad = [] { return RunWendle({"--road", "returning", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The labour-day road: the dialog opened by name shows its seven tabs with the rank page first, which asks for the
+// labour ranking; its reward button opens the full ranking of twenty rows (three players, then placeholders with
+// their rank's reward) with the unranked own row; a daily task is claimed, a ten draw of the first pool throws one
+// bomb per target point until all have landed, and the store's first row is bought after its confirmation. The
+// same transcript on a second run.
+TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore) {
+    const std::vector<std::string> transcript = {
+        "road labour-day: open UILaborDayDialog",
+        "road labour-day: tabs: Ranking, Daily tasks, Round tasks, Fight, Bombs, Store, Coin store; selected 0",
+        "road labour-day: timer shown: yes",
+        R"(road labour-day: -> game.getRank {"isActivity":false,"type":22,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        "road labour-day: ranking: Labour-day ranking, 20 rows",
+        R"(road labour-day: rank 1 "Ann" 600, 1 reward)",
+        R"(road labour-day: rank 2 "Bo" 450, 1 reward)",
+        R"(road labour-day: rank 3 "Cy" 300, 1 reward)",
+        R"(road labour-day: rank 4 "" 0, 1 reward)",
+        R"(road labour-day: own row: rank  "Home" 120, 0 rewards, unranked)",
+        "road labour-day: game.receiveQuestReward task 2003801 of 20038 -> code 0",
+        R"(road labour-day: -> game.lottery {"times":1,"id":1104})",
+        "road labour-day: game.lottery 1104 -> 2 rewards, 10 bombs",
+        "road labour-day: bombs landed; milestone progress 200",
+        "road labour-day: store:  rows 20481 100",
+        R"(road labour-day: -> game.shopPurchase {"num":1,"goodsId":20481})",
+        "road labour-day: game.shopPurchase -> code 0",
+        "road labour-day: labour-day dialog closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "labour-day", "--seconds", kLoginRunSeconds}, 120); };
+    const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);
     }
