@@ -33,6 +33,7 @@
 #include "MiniGameRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
+#include "QuestsRoad.h"
 #include "SeaBattleRoad.h"
 #include "SeaMapRoad.h"
 #include "UiTourRoad.h"
@@ -126,6 +127,9 @@ constexpr Roads::Road kRoads[] = {
      "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"quests", "server/road-quests.json", &QuestsRoad::Run,
+     "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
+     "and then the chapter reward, and print the next chapter's page and its refused claim"},
     {"sea-battle", "server/sea-battle.json", &SeaBattleRoad::Run,
      "attack the first listed player from the sea map, place units by taps, leave the battle, read its result "
      "screen, go home and play the battle's replay to its end screen"},

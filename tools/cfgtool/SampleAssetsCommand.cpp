@@ -178,7 +178,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Alliance/union_rank_05",
     // the campaign road's boss play: the boss's two trait icons, and the victory screen's portrait
     "Assets/ArtResources/Textures/Atlas/Skill/sk_armour", "Assets/ArtResources/Textures/Atlas/Skill/sk_rage",
-    "Assets/ArtResources/Textures/Atlas/Campaign/boss_160"};
+    "Assets/ArtResources/Textures/Atlas/Campaign/boss_160",
+    // the quests road's quest dialog: the rows' background and button pictures and the first chapter's picture
+    "Assets/ArtResources/Textures/Atlas/Quest/ui_rw_zjbg_lashen00", "Assets/ArtResources/Textures/Atlas/Common/btn_02",
+    "Assets/ArtResources/Textures/Atlas/Common/btn_06", "Assets/ArtResources/Textures/FullTextures/Quest/chapter_1"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
