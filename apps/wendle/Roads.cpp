@@ -34,6 +34,7 @@
 #include "MiniGameRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
+#include "QuestsRoad.h"
 #include "ReturningRoad.h"
 #include "SeaBattleRoad.h"
 #include "SeaMapRoad.h"
@@ -132,6 +133,9 @@ constexpr Roads::Road kRoads[] = {
      "ranking"},
     {"payment", "server/payment.json", &PaymentRoad::Run,
      "buy a pack: the order, the host's store, the credit notice and the payment report"},
+    {"quests", "server/road-quests.json", &QuestsRoad::Run,
+     "open the quest dialog from the hall's quest icon, print its chapter page, claim the claimable chapter quest "
+     "and then the chapter reward, and print the next chapter's page and its refused claim"},
     {"returning", "server/road-returning.json", &ReturningRoad::Run,
      "follow the returning player's pop-up into its event dialog, print its tabs, sign the next day on its sign-in "
      "page, claim every ready reward of its pass page and go to its task page from the pass page's battle button"},

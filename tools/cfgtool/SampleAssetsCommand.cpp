@@ -182,7 +182,10 @@ constexpr const char* kSpritePictures[] = {
     // the labour-day road's bomb page: its two draw items, the item of its tip and the bomb's two frames
     "Assets/ArtResources/Textures/Atlas/Card/card5101", "Assets/ArtResources/Textures/Atlas/Card/card5102",
     "Assets/ArtResources/Textures/Icons/Item/item_32225", "Assets/ArtResources/Textures/Atlas/Ani/bomb_ani_0",
-    "Assets/ArtResources/Textures/Atlas/Ani/bomb_ani_1"};
+    "Assets/ArtResources/Textures/Atlas/Ani/bomb_ani_1",
+    // the quests road's quest dialog: the rows' background and button pictures and the first chapter's picture
+    "Assets/ArtResources/Textures/Atlas/Quest/ui_rw_zjbg_lashen00", "Assets/ArtResources/Textures/Atlas/Common/btn_02",
+    "Assets/ArtResources/Textures/Atlas/Common/btn_06", "Assets/ArtResources/Textures/FullTextures/Quest/chapter_1"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

@@ -841,8 +841,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
              "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
              "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, labour-day, "
-             "limited-store, march, mini-game, ore-war, payment, returning, sea-battle, sea-map, ui-tour, weapons, "
-             "worldmap, worldmap-gather, worldmap-hud, worldmap-rank, worldmap-syscity)"),
+             "limited-store, march, mini-game, ore-war, payment, quests, returning, sea-battle, sea-map, ui-tour, "
+             "weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-rank, worldmap-syscity)"),
         std::string::npos)
         << unknown.output;
 }
@@ -1549,6 +1549,31 @@ TEST(WendleProgramTest, TheReturningRoadFollowsThePopUpIntoTheEventSignsADayAndC
         "road returning: tabs: Welcome buff, Sign-in, Tasks, Discount shop, Pass; selected 2",
         "road returning: UIReturning closed"};
     const auto runRoad = [] { return RunWendle({"--road", "returning", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The quests road: the hall's quest icon opens the quest dialog on the chapter page with the main tab hidden (the
+// main quests open from chapter 2); the claimable chapter quest is claimed with its rewards and shows claimed after
+// the server's push; the chapter reward's reply brings chapter 2, whose card is closed, and the next chapter's quest
+// is refused with the server's code and stays claimable. The same transcript on a second run.
+TEST(WendleProgramTest, TheQuestsRoadClaimsAChapterQuestAndTheChapterReward) {
+    const std::vector<std::string> transcript = {
+        "road quests: chapter 1 tab, main tab hidden: 4001 state 1, 4002 state 2; reward button on",
+        R"(road quests: -> game.receiveQuestReward {"questId":4001})",
+        "road quests: game.receiveQuestReward 4001 -> code 0, rewards 61 x20",
+        "road quests: chapter 1 tab, main tab hidden: 4001 state 2, 4002 state 2; reward button on",
+        "road quests: -> game.receiveChapterAwards {}",
+        "road quests: game.receiveChapterAwards -> code 0, reward 61 x50",
+        "road quests: chapter card: Chapter 2",
+        "road quests: chapter 2 tab, main tab shown: 4003 state 1; reward button on",
+        R"(road quests: -> game.receiveQuestReward {"questId":4003})",
+        "road quests: game.receiveQuestReward 4003 -> code 1501",
+        "road quests: chapter 2 tab, main tab shown: 4003 state 1; reward button on"};
+    const auto runRoad = [] { return RunWendle({"--road", "quests", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {

@@ -1,0 +1,202 @@
+// The quests road: the quest dialog opened from the hall's quest icon shows the chapter page (the main quests are
+// not open yet), the claimable chapter quest is claimed with its rewards and push, the chapter reward is claimed and
+// the page shows the next chapter's quests, whose claim the server refuses.
+#include "QuestsRoad.h"
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "player/PurpleWishMgr.h"
+#include "player/TaskItemData.h"
+#include "player/TaskMgr.h"
+#include "player/ui/quest/UIQuestDialog.h"
+#include "player/ui/quest/UIQuestItem.h"
+#include "player/ui/quest/UIQuestNextChapter.h"
+#include "RoadFrames.h"
+#include "RoadSteps.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr const char* kClaim = "game.receiveQuestReward";
+constexpr const char* kChapter = "game.receiveChapterAwards";
+
+void Print(const std::string& line) { RoadSteps::PrintLine("quests", line); }
+
+bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
+
+UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
+
+/// The reply code of the last answer to `command`, "?" without one.
+std::string LastCode(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
+}
+
+/// Whether every request of `command` sent so far was answered.
+bool Answered(const RoadFrames& frames, const std::string& command) {
+    const auto it = frames.replies.find(command);
+    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
+}
+
+/// "61 x20, 1 x3": the kinds and amounts of the reward list `member` of the last reply to `command`.
+std::string Rewards(const RoadFrames& frames, const std::string& command, const std::string& member) {
+    const auto it = frames.replies.find(command);
+    if (it == frames.replies.end() || it->second.empty()) {
+        return "none";
+    }
+    const std::string& reply = it->second.back();
+    std::smatch list;
+    if (!std::regex_search(reply, list, std::regex("\"" + member + "\":\\[([^\\]]*)\\]"))) {
+        return "none";
+    }
+    std::string out;
+    const std::string items = list[1];
+    const std::regex item(R"(\{[^}]*\})");
+    for (auto i = std::sregex_iterator(items.begin(), items.end(), item); i != std::sregex_iterator(); ++i) {
+        const std::string one = i->str();
+        std::smatch type;
+        std::smatch number;
+        if (std::regex_search(one, type, std::regex(R"("type":(-?[0-9]+))")) &&
+            std::regex_search(one, number, std::regex(R"("number":(-?[0-9]+))"))) {
+            out += (out.empty() ? "" : ", ") + type[1].str() + " x" + number[1].str();
+        }
+    }
+    return out.empty() ? "none" : out;
+}
+
+/// The task each row shows, in page order; null for a locked row.
+std::vector<TaskItemPtr> Tasks(UIQuestDialog& dialog) {
+    std::vector<TaskItemPtr> out;
+    for (const auto& row : dialog.Items()) {
+        out.push_back(row && row->Task() ? row->Task()->CurShowTask() : nullptr);
+    }
+    return out;
+}
+
+/// "chapter 1 tab, main tab hidden: 4001 state 1, 4002 state 2; reward button off".
+std::string PageLine(UIQuestDialog& dialog) {
+    const bool chapter = dialog.TouchType() == UIQuestDialog::EQuestTouchType::Chapter;
+    const JCQuestChapterData* row = QuestMgr::Instance()->GetChapterConfig();
+    std::string out = chapter ? "chapter " + std::to_string(row ? row->id : 0) + " tab" : "main tab";
+    out += Shown(dialog._btnMain.get()) ? ", main tab shown: " : ", main tab hidden: ";
+    std::string rows;
+    for (const TaskItemPtr& task : Tasks(dialog)) {
+        rows += (rows.empty() ? "" : ", ") +
+                (task ? std::to_string(task->id) + " state " + std::to_string(task->CurState()) : "locked");
+    }
+    out += rows.empty() ? "no rows" : rows;
+    if (chapter) {
+        const eng::Button* reward = dialog._btnChapterReward.get();
+        out += std::string("; reward button ") + (reward && reward->interactable() ? "on" : "off");
+    }
+    return out;
+}
+
+/// The row of the first claimable quest, or null.
+UIQuestItem* Claimable(UIQuestDialog& dialog) {
+    for (const auto& row : dialog.Items()) {
+        const TaskItemPtr task = row && row->Task() ? row->Task()->CurShowTask() : nullptr;
+        if (task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED)) {
+            return row.get();
+        }
+    }
+    return nullptr;
+}
+
+/// Claims the first claimable quest by its row's button and prints the answer; false when a step did not come.
+bool ClaimFirst(RoadSteps& steps, int32_t& claimed) {
+    UIQuestDialog* dialog = Dialog();
+    UIQuestItem* row = dialog ? Claimable(*dialog) : nullptr;
+    if (!row) {
+        Print("no claimable quest");
+        return false;
+    }
+    claimed = row->Task()->CurShowTask()->id;
+    const size_t before = steps.Sent(kClaim);
+    // The rows are copies without a path of their own: the row's button is tapped as its click taps it.
+    row->_btnTask->onClick.Invoke();
+    if (!steps.Wait([&] { return steps.Sent(kClaim) > before; }, kClaim + std::string(" request"))) {
+        return false;
+    }
+    steps.PrintSent(kClaim);
+    if (!steps.Wait([&] { return Answered(steps.frames, kClaim); }, kClaim + std::string(" reply"))) {
+        return false;
+    }
+    const std::string code = LastCode(steps.frames, kClaim);
+    Print(std::string(kClaim) + " " + std::to_string(claimed) + " -> code " + code +
+          (code == "0" ? ", rewards " + Rewards(steps.frames, kClaim, "rewards") : ""));
+    return true;
+}
+
+}  // namespace
+
+int QuestsRoad::Run(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadFrames& frames = steps.frames;
+
+    if (!steps.Wait([] { return QuestMgr::Instance()->GetChapterList() != nullptr; }, "chapter quests") ||
+        !steps.Press("UIHallMain/goQuest/_btnQuest") ||
+        !steps.Wait([] { return Dialog() != nullptr && !Dialog()->Items().empty(); }, "quest dialog")) {
+        return 1;
+    }
+    Print(PageLine(*Dialog()));
+
+    // The claimable chapter quest: its reply, then the push that marks it claimed.
+    int32_t claimed = 0;
+    if (!ClaimFirst(steps, claimed)) {
+        return 1;
+    }
+    const auto stateOf = [](int32_t id) {
+        const std::vector<TaskItemPtr> tasks = Dialog() ? Tasks(*Dialog()) : std::vector<TaskItemPtr>{};
+        for (const TaskItemPtr& task : tasks) {
+            if (task && task->id == id) {
+                return task->CurState();
+            }
+        }
+        return -9;
+    };
+    if (!steps.Wait([&] { return stateOf(claimed) == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED_REWARD); },
+                    "quest push")) {
+        return 1;
+    }
+    Print(PageLine(*Dialog()));
+
+    // The chapter reward: the request at the click, the next chapter's variable and quests, the chapter card.
+    const JCQuestChapterData* before = QuestMgr::Instance()->GetChapterConfig();
+    const int32_t chapter = before ? before->id : 0;
+    if (!steps.Press("UIQuestDialog/btnChapterReward") || !steps.Request(kChapter) ||
+        !steps.Wait([&] { return Answered(frames, kChapter); }, kChapter + std::string(" reply"))) {
+        return 1;
+    }
+    Print(std::string(kChapter) + " -> code " + LastCode(frames, kChapter) + ", reward " +
+          Rewards(frames, kChapter, "reward"));
+    if (!steps.Wait(
+            [&] {
+                const JCQuestChapterData* now = QuestMgr::Instance()->GetChapterConfig();
+                return now && now->id != chapter && RoadSteps::Dialog<UIQuestNextChapter>() != nullptr;
+            },
+            "next chapter card")) {
+        return 1;
+    }
+    Print("chapter card: " + RoadSteps::TextOf(RoadSteps::Dialog<UIQuestNextChapter>()->_txtTip1.get()));
+    if (!steps.Press("UIQuestNextChapter/btnClose") ||
+        !steps.Wait([] { return RoadSteps::Dialog<UIQuestNextChapter>() == nullptr; }, "closed chapter card") ||
+        !steps.Wait([] { return Dialog() != nullptr && Claimable(*Dialog()) != nullptr; }, "next chapter's quests")) {
+        return 1;
+    }
+    Print(PageLine(*Dialog()));
+
+    // The next chapter's quest: the server refuses this claim, and the page stays as it was.
+    if (!ClaimFirst(steps, claimed)) {
+        return 1;
+    }
+    Print(PageLine(*Dialog()));
+    return 0;
+}
+
+}  // namespace wendle::app
