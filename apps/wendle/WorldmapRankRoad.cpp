@@ -160,7 +160,8 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
     // The rows are copies of one template without a path of their own: the claim is tapped as its click taps it.
     const std::string before = TasksLine(*tasks);
     take->onClick.Invoke();
-    if (!steps.Request(kClaim) || !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply")) ||
+    if (!steps.Request(kClaim) ||
+        !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply")) ||
         !steps.Wait([&] { return TasksLine(*Event()->Task()) != before; }, "task list rebuilt")) {
         return 1;
     }

@@ -57,17 +57,16 @@ void AddTable(const std::string& json) {
 std::string Func(int id, int base, const std::string& group, int order, const std::string& param = "") {
     return "\"" + std::to_string(id) + R"(": {"id": )" + std::to_string(id) + R"(, "extraData": {"funcID": ")" +
            std::to_string(id) + R"(", "baseFuncID": ")" + std::to_string(base) + R"(", "name": "func_)" +
-           std::to_string(id) + R"(", "uiName": "UIMultiStoreDialog", "uiOpenParam": ")" + group +
-           R"(", "param": ")" + param + R"(", "order": ")" + std::to_string(order) + "\"}}";
+           std::to_string(id) + R"(", "uiName": "UIMultiStoreDialog", "uiOpenParam": ")" + group + R"(", "param": ")" +
+           param + R"(", "order": ")" + std::to_string(order) + "\"}}";
 }
 
 /// A goods row of `group` priced `cost` credits with a quota of `quota`.
 std::string Shop(int id, int group, int cost, int quota, const std::string& more = "") {
     const std::string i = std::to_string(id);
-    return "\"" + i + R"(": {"id": )" + i + R"(, "group": )" + std::to_string(group) +
-           R"(, "quota_rule": [1, )" + std::to_string(quota) + R"(], "cost": {"type": 61, "number": )" +
-           std::to_string(cost) + R"(}, "rewards": [{"type": 21, "number": 5, "quality": 2}], "extraData": {"title": "t"})" +
-           more + "}";
+    return "\"" + i + R"(": {"id": )" + i + R"(, "group": )" + std::to_string(group) + R"(, "quota_rule": [1, )" +
+           std::to_string(quota) + R"(], "cost": {"type": 61, "number": )" + std::to_string(cost) +
+           R"(}, "rewards": [{"type": 21, "number": 5, "quality": 2}], "extraData": {"title": "t"})" + more + "}";
 }
 
 /// A regular-store row: its sort key and the military rank it needs.
@@ -89,12 +88,9 @@ class UIMultiStoreDialogTest : public PopupTest {
 protected:
     UIMultiStoreDialogTest() {
         RegisterHallDialogs();
-        texts.texts = {{"store_text_6", "{0}/{1}"},
-                       {"store_text_8", "refresh for {0}, {1} left"},
-                       {"store_text_12", "needs {0}"},
-                       {"store_text_13", "rank {0} first"},
-                       {"newvip_level3", "Rank3"},
-                       {"resource_type60", "Credits"}};
+        texts.texts = {{"store_text_6", "{0}/{1}"},    {"store_text_8", "refresh for {0}, {1} left"},
+                       {"store_text_12", "needs {0}"}, {"store_text_13", "rank {0} first"},
+                       {"newvip_level3", "Rank3"},     {"resource_type60", "Credits"}};
     }
     ~UIMultiStoreDialogTest() override {
         FunctionMgr::Instance()->SetTableSource({});

@@ -5,11 +5,11 @@
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
 #include "player/ui/quest/UIQuestDialog.h"
-#include "player/ui/UIHeroPacksStoreDialog.h"
-#include "player/ui/UIMultiPayDialog.h"
 #include "player/ui/trigger/UIPopTriggerGift.h"
 #include "player/ui/trigger/UITriggerGift.h"
 #include "player/ui/trigger/UITriggerPlot.h"
+#include "player/ui/UIHeroPacksStoreDialog.h"
+#include "player/ui/UIMultiPayDialog.h"
 #include "player/ui/UIStore.h"
 
 namespace wendle {

@@ -43,8 +43,8 @@ eng::WidgetSpec AwardCell(const std::string& path) {
 std::vector<eng::WidgetSpec> Widgets() {
     eng::WidgetSpec row{"goRank/goRankItem", K::Registered, "UISlgOnRankItem"};
     row.inactive = true;
-    row.values = {{"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75),
-                                         Colour(0.8, 0.5, 0.2)})}};
+    row.values = {
+        {"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75), Colour(0.8, 0.5, 0.2)})}};
     eng::WidgetSpec storeRow{"goShop/UICommonStoreItem", K::Registered, "UICommonStoreItem"};
     storeRow.inactive = true;
     return {
@@ -147,8 +147,8 @@ bool UISlgOnRank::HasConfig(const std::optional<JCActivityData>& config, int64_t
     }
     if (!missingLogged_) {
         missingLogged_ = true;
-        eng::Logger::Write(eng::LogType::Error,
-                           "UISlgOnRank: the event is open without config " + std::to_string(id) + "; its page stays empty");
+        eng::Logger::Write(eng::LogType::Error, "UISlgOnRank: the event is open without config " + std::to_string(id) +
+                                                    "; its page stays empty");
     }
     return false;
 }

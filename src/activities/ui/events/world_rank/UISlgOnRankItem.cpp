@@ -90,8 +90,8 @@ void T::Refresh() {
     const int32_t place = _idx + 1;
     eng::Color colour{1, 1, 1, 1};  // a layout without colours keeps the text white
     if (!colorsTxt.empty()) {
-        colour = colorsTxt.size() == 4 && place >= 1 && place <= 3 ? colorsTxt[static_cast<size_t>(place)]
-                                                                    : colorsTxt[0];
+        colour =
+            colorsTxt.size() == 4 && place >= 1 && place <= 3 ? colorsTxt[static_cast<size_t>(place)] : colorsTxt[0];
     }
     widget_show::SetShown(imgRank1.get(), place == 1);
     widget_show::SetShown(imgRank2.get(), place == 2);

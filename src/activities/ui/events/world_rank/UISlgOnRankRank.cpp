@@ -160,8 +160,8 @@ void UISlgOnRankRank::RefreshOwn() {
 
 void UISlgOnRankRank::OnRewardClick() {
     if (CUIManager* mgr = CUIManager::Current()) {
-        mgr->OpenUI<UISlgOnRankRewardList>(std::make_shared<UIContex>(
-            UISlgOnRankRewardList::InputData{_curRankType, _activityData, _addEmpty}));
+        mgr->OpenUI<UISlgOnRankRewardList>(
+            std::make_shared<UIContex>(UISlgOnRankRewardList::InputData{_curRankType, _activityData, _addEmpty}));
     }
 }
 

@@ -79,10 +79,10 @@ private:
     onrank::AwardCells _awardList;
     JCActivityData _activityData;
     int32_t _addEmpty = 0;
-    SlgOnRankTime remain_;                               ///< `_remainTime` and its task
+    SlgOnRankTime remain_;                                 ///< `_remainTime` and its task
     std::vector<std::shared_ptr<CJsonPlayerBase>> shown_;  ///< the rows of the last list built
-    int32_t builds_ = 0;                                 ///< lists built
-    bool refreshed_ = false;                             ///< `Refresh` ran: the own place has a config
+    int32_t builds_ = 0;                                   ///< lists built
+    bool refreshed_ = false;                               ///< `Refresh` ran: the own place has a config
 };
 
 }  // namespace wendle

@@ -27,10 +27,10 @@ enum class ERankType : int32_t;
 class UISlgOnRankTask : public EventPage {
 public:
     // ---- layout fields ----
-    eng::Ref<eng::Text> _txtTime;                ///< time left
-    eng::Ref<eng::Text> _selfScore;              ///< own score
-    eng::Ref<ScrollViewFiller> _svf;             ///< the task list
-    eng::Ref<UISlgOnRankTaskItem> _goItem;       ///< row template
+    eng::Ref<eng::Text> _txtTime;           ///< time left
+    eng::Ref<eng::Text> _selfScore;         ///< own score
+    eng::Ref<ScrollViewFiller> _svf;        ///< the task list
+    eng::Ref<UISlgOnRankTaskItem> _goItem;  ///< row template
 
     ~UISlgOnRankTask() override;
 

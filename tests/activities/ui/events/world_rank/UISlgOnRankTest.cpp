@@ -105,7 +105,10 @@ protected:
         const struct {
             int32_t id, group;
             const char* sub;
-        } rows[] = {{2100101, 21001, "1"}, {2100102, 21001, "2"}, {2100103, 21001, nullptr}, {2100104, 21001, "x2"},
+        } rows[] = {{2100101, 21001, "1"},
+                    {2100102, 21001, "2"},
+                    {2100103, 21001, nullptr},
+                    {2100104, 21001, "x2"},
                     {9001, 900, "1"}};
         for (const auto& r : rows) {
             JCShopData row;
@@ -149,8 +152,8 @@ protected:
         if (!d) {
             return nullptr;
         }
-        for (ScrollViewFiller* list : {Widget<ScrollViewFiller>(d, "goRank/goRank"),
-                                       Widget<ScrollViewFiller>(d, "goShop/goScrollView")}) {
+        for (ScrollViewFiller* list :
+             {Widget<ScrollViewFiller>(d, "goRank/goRank"), Widget<ScrollViewFiller>(d, "goShop/goScrollView")}) {
             if (list) {
                 list->CellSize = 5;
             }
@@ -159,7 +162,8 @@ protected:
             task->_svf->CellSize = 5;
         }
         EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") > asked; }));
-        EXPECT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig"); }));
+        EXPECT_TRUE(
+            net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig"); }));
         h.RunFrames(2);
         return mgr->Get<UISlgOnRank>();
     }
@@ -267,8 +271,14 @@ TEST_F(UISlgOnRankTest, TheListKeepsTheReservedPlacesEmptyBelowTheMinimumScore) 
     ASSERT_EQ(rows.size(), 5u);
     const struct {
         std::string place, name, score;
-    } expected[] = {{"1", "<\xE2\x80\x8B" "b>Scout<\xE2\x80\x8B/b>", "5000"}, {"2", "", ""}, {"3", "", ""},
-                    {"4", "Warden", "800"}, {"5", "Pathfinder", "600"}};
+    } expected[] = {{"1",
+                     "<\xE2\x80\x8B"
+                     "b>Scout<\xE2\x80\x8B/b>",
+                     "5000"},
+                    {"2", "", ""},
+                    {"3", "", ""},
+                    {"4", "Warden", "800"},
+                    {"5", "Pathfinder", "600"}};
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]->txtRank->text(), expected[i].place);
