@@ -31,15 +31,15 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     for (const char* line :
-         {"prop Halvane.JCProp 25 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
+         {"prop Halvane.JCProp 30 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
           "building Halvane.JCBuilding 12 ok\n", "non_combat_buff Halvane.JCNonCombatBuff 3 ok\n",
           "slg_soldier Halvane.JCSlgSoldier 16 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
-          "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 34 ok\n",
+          "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 35 ok\n",
           "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 3 ok\n",
           "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n",
           "mine Halvane.JCMine 2 ok\n", "map_available Halvane.JCMapAvailable 2 ok\n",
           "activity Halvane.JCActivity 2 ok\n", "area_season Halvane.JCAreaSeason 2 ok\n",
-          "lottery Halvane.JCLottery 19 ok\n", "group Halvane.JCGroup 2 ok\n",
+          "lottery Halvane.JCLottery 23 ok\n", "group Halvane.JCGroup 2 ok\n",
           "treasure_hunt Halvane.JCTreasureHunt 2 ok\n", "boom_action Halvane.JCBoomAction 1 ok\n",
           "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n", "game (the game property file) 17 item records ok\n",
           // a picture named like a table is no table

@@ -153,6 +153,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Alliance/union_rank_03",
                              "Alliance/union_rank_04",
                              "Alliance/union_rank_05",
+                             "Ani/bomb_ani_0",
+                             "Ani/bomb_ani_1",
                              "Backpack/ui_beibao_pinzhi_bg_blue",
                              "Backpack/ui_beibao_pinzhi_bg_green",
                              "Backpack/ui_beibao_pinzhi_bg_grey",
@@ -184,6 +186,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Card/card5005",
                              "Card/card5006",
                              "Card/card5007",
+                             "Card/card5101",
+                             "Card/card5102",
                              "Common/10000",
                              "Common/12001",
                              "Common/12002",
@@ -193,6 +197,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/btn_02",
                              "Common/btn_03",
                              "Common/btn_05",
+                             "Common/btn_06",
                              "Common/coin",
                              "Common/credits",
                              "Common/icon_uranium",
@@ -228,10 +233,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     // the payment road's hero-pack portrait, the hero-dev road's portrait, the hall road's limited hero, the hero-ui
     // road's portrait and break picture, the six-pay offer's tabs, then the map tips, the quest icons and the campaign
     // road's boss traits
-    for (const char* name : {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001",
-                             "HeroAltar/ui_yxtx_icon01", "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02",
-                             "Map/buildingIcon0_000", "Map/buildingIcon1_000", "Map/ui_slg_sby_icon_a01",
-                             "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s", "Skill/sk_armour", "Skill/sk_rage"}) {
+    for (const char* name :
+         {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01",
+          "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
+          "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s", "Quest/ui_rw_zjbg_lashen00",
+          "Skill/sk_armour", "Skill/sk_rage"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(
@@ -266,6 +272,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     // the hero-recruit road's recruitment frame background
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg");
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
+    // the quests road's first chapter picture
+    listed.push_back("Assets/ArtResources/Textures/FullTextures/Quest/chapter_1");
     // the march road's battle report banner
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Slg/ui_slg_tc_banner_03");
     // the base-ui and defence-edit roads' building and unit icons
@@ -286,7 +294,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/HeroEquip/equip_80001",
          "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001",
          // the march road's battle report: a reward item and the creep's soldier icon
-         "Assets/ArtResources/Textures/Icons/Item/item_2", "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
+         "Assets/ArtResources/Textures/Icons/Item/item_2",
+         // the labour-day road's bomb page tip item
+         "Assets/ArtResources/Textures/Icons/Item/item_32225",
+         "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the world-map gathering road's soldier cell icon
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",
          // the march road's soldier icons and backgrounds
