@@ -1592,7 +1592,7 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         "road labour-day: tabs: Ranking, Daily tasks, Round tasks, Fight, Bombs, Store, Coin store; selected 0",
         "road labour-day: timer shown: yes",
         R"(road labour-day: -> game.getRank {"isActivity":false,"type":22,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        "road labour-day: ranking: Labour-day ranking, 20 rows",
+        "road labour-day: ranking: Arena ranking, 20 rows",
         R"(road labour-day: rank 1 "Ann" 600, 1 reward)",
         R"(road labour-day: rank 2 "Bo" 450, 1 reward)",
         R"(road labour-day: rank 3 "Cy" 300, 1 reward)",
