@@ -72,6 +72,18 @@ std::string Picture(const eng::Component* c) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
+/// Whether every covered cell shows its soil picture (each sizes its cell to the picture once it arrives).
+bool SoilPicturesIn() {
+    for (const auto& ref : Board()->SoilList()) {
+        const eng::Button* soil = ref ? ref->_btnSoil.get() : nullptr;
+        const eng::Image* img = soil ? soil->GameObject().GetComponent<eng::Image>() : nullptr;
+        if (img && soil->GameObject().ActiveInHierarchy() && !img->sprite()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// "board: "Depth 1", "Rich layer in 1"; cells: 1 soil, 2 item 10002, ...; wish 1 item 10001; shovels 3; auto
 /// ui_kd_bt_zdwk_s".
 std::string BoardLine(UIShovelDialog& board) {
@@ -156,6 +168,10 @@ int TreasureHuntRoad::Run(eng::Engine& engine) {
     }
     Print(BoardLine(*Board()));
 
+    // The soil pictures size their cells when they arrive: a press before that would be released beside the cell.
+    if (!steps.Wait(SoilPicturesIn, "soil pictures")) {
+        return 1;
+    }
     // No wish yet: the cell opens the wish choice instead of digging; its first treasure is preselected.
     if (!steps.Press("UIShovelDialog/goBoardLayout/Soil1/_btnSoil") ||
         !steps.Wait([] { return Choice() != nullptr; }, "wish choice")) {
@@ -175,8 +191,8 @@ int TreasureHuntRoad::Run(eng::Engine& engine) {
     Print(BoardLine(*Board()));
 
     // With the wish saved and shovels in the bag, the second cell is dug; the push redraws it with its reward.
-    if (!steps.Press("UIShovelDialog/goBoardLayout/Soil2/_btnSoil") || !steps.Request(kHunt) ||
-        !steps.Wait([&] { return Answered(frames, kHunt); }, kHunt + std::string(" reply"))) {
+    if (!steps.Wait(SoilPicturesIn, "soil pictures") || !steps.Press("UIShovelDialog/goBoardLayout/Soil2/_btnSoil") ||
+        !steps.Request(kHunt) || !steps.Wait([&] { return Answered(frames, kHunt); }, kHunt + std::string(" reply"))) {
         return 1;
     }
     Print(std::string(kHunt) + " 2 -> " + std::to_string(RewardsOf(frames, kHunt)) + " rewards");
