@@ -231,13 +231,13 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
     // the payment road's hero-pack portrait, the hero-dev road's portrait, the hall road's limited hero, the hero-ui
-    // road's portrait and break picture, the six-pay offer's tabs, then the map tips, the quest icons and the campaign
-    // road's boss traits
+    // road's portrait and break picture, the six-pay offer's tabs, then the map tips, the quest icons, the treasure
+    // hunt's soil and dig button and the campaign road's boss traits
     for (const char* name :
          {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01",
           "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
           "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s", "Quest/ui_rw_zjbg_lashen00",
-          "Skill/sk_armour", "Skill/sk_rage"}) {
+          "Shovel/ui_kd_bg_pz01", "Shovel/ui_kd_bt_zdwk_s", "Skill/sk_armour", "Skill/sk_rage"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(
@@ -294,9 +294,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/HeroEquip/equip_80001",
          "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001",
          // the march road's battle report: a reward item and the creep's soldier icon
+         // (and the treasure-hunt road's treasures)
+         "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002",
          "Assets/ArtResources/Textures/Icons/Item/item_2",
-         // the labour-day road's bomb page tip item
-         "Assets/ArtResources/Textures/Icons/Item/item_32225",
+         // the treasure-hunt road's shovel and the labour-day road's bomb page tip item
+         "Assets/ArtResources/Textures/Icons/Item/item_32103", "Assets/ArtResources/Textures/Icons/Item/item_32225",
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the world-map gathering road's soldier cell icon
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",

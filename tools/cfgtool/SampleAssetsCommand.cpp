@@ -185,7 +185,11 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Ani/bomb_ani_1",
     // the quests road's quest dialog: the rows' background and button pictures and the first chapter's picture
     "Assets/ArtResources/Textures/Atlas/Quest/ui_rw_zjbg_lashen00", "Assets/ArtResources/Textures/Atlas/Common/btn_02",
-    "Assets/ArtResources/Textures/Atlas/Common/btn_06", "Assets/ArtResources/Textures/FullTextures/Quest/chapter_1"};
+    "Assets/ArtResources/Textures/Atlas/Common/btn_06", "Assets/ArtResources/Textures/FullTextures/Quest/chapter_1",
+    // the treasure-hunt road's board: the soil and the automatic dig's button, the shovel and the treasures
+    "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bg_pz01",
+    "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bt_zdwk_s", "Assets/ArtResources/Textures/Icons/Item/item_32103",
+    "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

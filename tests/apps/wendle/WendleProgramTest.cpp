@@ -841,8 +841,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
              "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
              "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, labour-day, "
-             "limited-store, march, mini-game, ore-war, payment, quests, returning, sea-battle, sea-map, ui-tour, "
-             "weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-rank, worldmap-syscity)"),
+             "limited-store, march, mini-game, ore-war, payment, quests, returning, sea-battle, sea-map, "
+             "treasure-hunt, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-rank, "
+             "worldmap-syscity)"),
         std::string::npos)
         << unknown.output;
 }
@@ -1227,6 +1228,25 @@ TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow
         "road limited-store: row 101: state 2, Bought 1/1, Come back tomorrow"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "limited-store", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The treasure-hunt road opens the board from the hall's dig button: a cell pressed before any wish opens the wish
+// choice with its first treasure framed, the save goes out with it and the push redraws the board with the wish, then
+// the second cell is dug and redrawn with its reward. The same lines on a second run.
+TEST(WendleProgramTest, TheTreasureHuntRoadChoosesTheWishThenDigsACell) {
+    const std::vector<std::string> transcript = {
+        R"(road treasure-hunt: hall: dig shown, dot on)",
+        R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 ui_kd_bg_pz01, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish none; shovels 3; auto ui_kd_bt_zdwk_s)",
+        R"(road treasure-hunt: wish -> choice: "Choose a wish", 2 treasures, framed 1)",
+        R"(road treasure-hunt: -> game.saveWishTreasure {"index":1})",
+        R"(road treasure-hunt: game.saveWishTreasure 1 -> code 0)",
+        R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 ui_kd_bg_pz01, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish 1 item 10001; shovels 3; auto ui_kd_bt_zdwk_s)",
+        R"(road treasure-hunt: -> game.huntTreasure {"index":2})",
+        R"(road treasure-hunt: game.huntTreasure 2 -> 1 rewards)",
+        R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 item 10002, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish 1 item 10001; shovels 3; auto ui_kd_bt_zdwk_s)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "treasure-hunt", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 
