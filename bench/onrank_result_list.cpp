@@ -3,14 +3,21 @@
 // the list fills only its visible rows, so the cost follows them and not the member count. A second case: a
 // Christmas rank reply rebuilding the Christmas rank reward dialog (50 places plus the later tiers). A third: a
 // world-map ranking reply into the event dialog's rank page (the reserved top places, the own place and its rewards).
+// A fourth and a fifth: a 50-row labour-day ranking reply with the labour-day dialog's rank page shown, and with the
+// 20-row ranking its reward button opens in the dialog's place, each against mapping that reply alone: at most 1x,
+// only the visible rows drawn, no scene object after the first fill.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "activities/ActivityMgr.h"
 #include "activities/ui/ActivitiesDialogs.h"
 #include "activities/ui/events/christmas/UIChristmasRankDialog.h"
+#include "activities/ui/events/common/UICommonRank.h"
+#include "activities/ui/events/labour_day/UILaborDayDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/world_rank/UISlgOnRank.h"
 #include "activities/ui/events/world_rank/UISlgOnRankRank.h"
 #include "activities/ui/onrank/UIOnRankResultList.h"
@@ -28,24 +35,28 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "net/CSTcpMsg.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "player/RankMgr.h"
 #include "support/BenchSupport.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
+#include "util/time/UtilityTime.h"
 
 namespace {
 
 using namespace wendle;
 
 constexpr int kMembers = 100;
+constexpr int kLabourMembers = 50;
 
-std::string ReplyText(int type = 19) {
+std::string ReplyText(int type = 19, int count = kMembers) {
     std::string members;
-    for (int i = 0; i < kMembers; ++i) {
+    for (int i = 0; i < count; ++i) {
         members +=
             (members.empty() ? "" : ",") +
             ("{\"playerId\":" + std::to_string(3000 + i) + ",\"serverId\":1,\"name\":\"p" + std::to_string(i + 1) +
@@ -224,6 +235,162 @@ void BM_RankReplyIntoWorldRankPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RankReplyIntoWorldRankPage);
 
+struct LabourDay {
+    static constexpr int64_t kNow = 1'800'000'000;  ///< the bench's server clock
+    static constexpr float kCell = 6;               ///< row height: several rows show in a synthesised list
+
+    eng::Engine engine;
+    CObjectManager objs;
+    std::shared_ptr<RankMgr> ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
+    UILaborDayDialog* event = nullptr;
+    UICommonRank* page = nullptr;
+    ScrollViewFiller* pageRows = nullptr;
+    UILaborDayRankDialog* dialog = nullptr;
+    ScrollViewFiller* dialogRows = nullptr;
+
+    /// A sub-activity of the event whose window holds the bench clock: an event past its end (or one without its
+    /// config) closes the dialog at its first tick.
+    static JCActivityData Sub(int32_t id, int32_t type) {
+        JCActivityData c;
+        c.id = id;
+        c.open = true;
+        c.timeType = 1;
+        c.startTime = kNow - 60;
+        c.durationTime = 24 * 60;
+        c.function = {0, type};
+        c.extraData = std::make_shared<JCActivityDataEx>();
+        c.extraData->type = "3310";
+        return c;
+    }
+
+    /// The event dialog with its rank page, the first tab; with `ranking`, also the page's reward button pressed:
+    /// the ranking then stands in the event dialog's place, which the manager hides below it until the ranking goes.
+    explicit LabourDay(bool ranking) {
+        Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
+        Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
+        std::shared_ptr<CUIManager> mgr = objs.CreateSingleT<CUIManager>();
+        Global::ui_mgr() = mgr;
+        mgr->StartTimer();
+        RankMgrPort::Install(ranks);
+        RegisterActivitiesDialogs();
+        Utility::SetServerTime(kNow);
+        JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "normal.json",
+            JCManager::EncodeAsset(
+                R"({"normal":{"labourRankMax":1000000,"labourRankMaxRewards":[{"type":1,"id":1,"number":1}]}})")));
+        JCManager::Instance()->AddConfig<JCRankReward>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "rank_reward.json",
+            JCManager::EncodeAsset(
+                R"({"rank_reward":{"20044":[)"
+                R"({"groupId":20044,"rank":[1,3],"rewards":[{"type":1,"id":1,"number":3},{"type":1,"id":2,"number":1}]},)"
+                R"({"groupId":20044,"rank":[4,50],"rewards":[{"type":1,"id":1,"number":2}]},)"
+                R"({"groupId":20044,"rank":[51,100],"rewards":[{"type":1,"id":1,"number":1}]}]}})")));
+        (void)ActivityMgr::Instance()->InitConfigFromServer({Sub(3311, 20038), Sub(3312, 20039), Sub(3313, 20044),
+                                                             Sub(3314, 20047), Sub(3315, 20048), Sub(3316, 20049)});
+        mgr->OpenUI("UILaborDayDialog", nullptr, false);
+        for (int frame = 0; frame < 30 && !(event && event->IsShow()); ++frame) {
+            engine.Frame(1.0 / 30);
+            event = dynamic_cast<UILaborDayDialog*>(mgr->Get("UILaborDayDialog"));
+        }
+        if (!event || !event->IsShow()) {
+            return;
+        }
+        if (UILink* link = event->GameObject().GetComponent<UILink>()) {
+            page = link->Get<UICommonRank>("UICommonRank");
+        }
+        pageRows = page ? page->_svfScrollView.get() : nullptr;
+        if (pageRows) {
+            pageRows->CellSize = kCell;
+        }
+        if (!ranking) {
+            return;
+        }
+        event->OnRankRewardClick();
+        for (int frame = 0; frame < 30 && !(dialog && dialog->IsShow()); ++frame) {
+            engine.Frame(1.0 / 30);
+            dialog = mgr->Get<UILaborDayRankDialog>();
+        }
+        if (UILink* link = dialog ? dialog->GameObject().GetComponent<UILink>() : nullptr) {
+            dialogRows = link->Get<ScrollViewFiller>("svfScrollView");
+        }
+        if (dialogRows) {
+            dialogRows->CellSize = kCell;
+        }
+    }
+    ~LabourDay() { eng::ResetGlobalState(); }
+
+    [[nodiscard]] bool PageShown() const { return event && event->IsShow() && page && page->IsActiveAndEnabled(); }
+};
+
+/// The 50-row reply, mapped anew: each mapping gives rows of their own, as every reply from the server does, so a
+/// list given the other of two replies draws its visible rows again.
+std::shared_ptr<CSTcpMsg> LabourReply() {
+    auto rsp = eng::json::ParseRecord<MsgRspRank>(ReplyText(22, kLabourMembers));
+    if (!rsp) {
+        return nullptr;
+    }
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = *rsp;
+    return msg;
+}
+
+// The reply with the event dialog's rank page shown: fifty rows, of which only the visible ones are drawn.
+void BM_RankReplyIntoLabourDayRankPage(benchmark::State& state) {
+    LabourDay l(false);
+    const std::shared_ptr<CSTcpMsg> msg = LabourReply();
+    const std::shared_ptr<CSTcpMsg> other = LabourReply();
+    if (!bench::Check(state, l.PageShown() && l.pageRows && msg && other,
+                      "the rank page is shown and the reply maps")) {
+        return;
+    }
+    l.ranks->_OnMessageEvent(msg);  // the first fill
+    if (!bench::Check(state, l.pageRows->ItemsParams().Count() == kLabourMembers, "fifty rows on the page")) {
+        return;
+    }
+    const uint64_t attached = eng::Scene::Current()->AttachCount();
+    bool second = false;
+    for (auto _ : state) {
+        l.ranks->_OnMessageEvent(second ? other : msg);
+        second = !second;
+    }
+    bench::Check(state, eng::Scene::Current()->AttachCount() == attached, "no scene object after the first fill");
+    bench::Check(state, l.pageRows->ActiveItems.size() < static_cast<size_t>(kLabourMembers),
+                 "only the visible rows have views");
+    bench::Keep("BM_RankReplyIntoLabourDayRankPage", static_cast<double>(l.pageRows->ItemsParams().Count()));
+}
+BENCHMARK(BM_RankReplyIntoLabourDayRankPage);
+
+// The reply with the twenty-row ranking shown over the hidden event dialog, as its reward button opens it: the
+// ranking rebuilds its rows, own row and grand-prize line; the hidden page no longer listens.
+void BM_RankReplyIntoLabourDayRanking(benchmark::State& state) {
+    LabourDay l(true);
+    const std::shared_ptr<CSTcpMsg> msg = LabourReply();
+    const std::shared_ptr<CSTcpMsg> other = LabourReply();
+    if (!bench::Check(state, l.dialog && l.dialog->IsShow() && l.dialogRows && l.pageRows && msg && other,
+                      "the ranking is shown and the reply maps")) {
+        return;
+    }
+    l.ranks->_OnMessageEvent(msg);  // the first fill
+    if (!bench::Check(state,
+                      l.dialog->Rows().size() == static_cast<size_t>(UILaborDayRankDialog::kRows) &&
+                          l.dialogRows->ItemsParams().Count() == UILaborDayRankDialog::kRows &&
+                          l.pageRows->ItemsParams().Count() == 0,
+                      "twenty rows in the ranking, none refilled on the hidden page")) {
+        return;
+    }
+    const uint64_t attached = eng::Scene::Current()->AttachCount();
+    bool second = false;
+    for (auto _ : state) {
+        l.ranks->_OnMessageEvent(second ? other : msg);
+        second = !second;
+    }
+    bench::Check(state, eng::Scene::Current()->AttachCount() == attached, "no scene object after the first fill");
+    bench::Check(state, l.dialogRows->ActiveItems.size() < static_cast<size_t>(UILaborDayRankDialog::kRows),
+                 "only the visible rows have views");
+    bench::Keep("BM_RankReplyIntoLabourDayRanking", static_cast<double>(l.dialog->Rows().size()));
+}
+BENCHMARK(BM_RankReplyIntoLabourDayRanking);
+
 void BM_MapRankReply(benchmark::State& state) {
     eng::Engine engine;
     const std::string text = ReplyText();
@@ -235,14 +402,29 @@ void BM_MapRankReply(benchmark::State& state) {
 }
 BENCHMARK(BM_MapRankReply);
 
+void BM_MapFiftyRowRankReply(benchmark::State& state) {
+    eng::Engine engine;
+    const std::string text = ReplyText(22, kLabourMembers);
+    for (auto _ : state) {
+        auto rsp = eng::json::ParseRecord<MsgRspRank>(text);
+        benchmark::DoNotOptimize(rsp);
+    }
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_MapFiftyRowRankReply);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
     reporter.RatioGoal("BM_RankReplyIntoResultList", "BM_MapRankReply", 0.5);
+    reporter.RatioGoal("BM_RankReplyIntoLabourDayRankPage", "BM_MapFiftyRowRankReply", 1.0);
+    reporter.RatioGoal("BM_RankReplyIntoLabourDayRanking", "BM_MapFiftyRowRankReply", 1.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         bench::PrintRatio(reporter, "BM_RankReplyIntoResultList", "BM_MapRankReply");
         bench::PrintRatio(reporter, "BM_RankReplyIntoChristmasRankDialog", "BM_MapRankReply");
         bench::PrintRatio(reporter, "BM_RankReplyIntoWorldRankPage", "BM_MapRankReply");
+        bench::PrintRatio(reporter, "BM_RankReplyIntoLabourDayRankPage", "BM_MapFiftyRowRankReply");
+        bench::PrintRatio(reporter, "BM_RankReplyIntoLabourDayRanking", "BM_MapFiftyRowRankReply");
     });
 }

@@ -81,6 +81,46 @@ void UILaborDayRankItem::ClearRewards() {
         }
     }
     _rewardsList.clear();
+    shownRewards_.clear();
+}
+
+bool UILaborDayRankItem::ShowsRewards(const std::vector<JCItemData>& rewards) const {
+    if (rewards.size() != shownRewards_.size() || rewards.size() != _rewardsList.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const JCItemData& r = rewards[i];
+        const ShownReward& s = shownRewards_[i];
+        UIPropItem* icon = _rewardsList[i].get();
+        if (!icon || !icon->GameObject().ActiveSelf() || r.type != s.type || r.id != s.id || r.number != s.number ||
+            r.quality != s.quality || r.lev != s.lev) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UILaborDayRankItem::ShowRewards(const std::vector<JCItemData>& rewards) {
+    if (ShowsRewards(rewards)) {
+        return;
+    }
+    ClearRewards();
+    UIPropItem* tmpl = _rewardIcon.get();
+    eng::SceneObject* parent = _goRewardLayout.get();
+    if (!tmpl || !parent) {
+        return;
+    }
+    for (const JCItemData& reward : rewards) {
+        UIPropItem* icon = TakeIcon(tmpl, parent);
+        if (!icon) {
+            continue;
+        }
+        icon->GameObject().SetActive(true);
+        JCItemData item = reward.Clone();
+        icon->Show(item);
+        _rewardsList.emplace_back(icon);
+        shownRewards_.push_back({reward.type, reward.id, reward.number, reward.quality, reward.lev});
+    }
 }
 
 UIPropItem* UILaborDayRankItem::TakeIcon(UIPropItem* tmpl, eng::SceneObject* parent) {
@@ -97,8 +137,8 @@ UIPropItem* UILaborDayRankItem::TakeIcon(UIPropItem* tmpl, eng::SceneObject* par
 }
 
 void UILaborDayRankItem::RefreshContent() {
-    ClearRewards();
     if (!_player) {
+        ClearRewards();
         return;
     }
     const int32_t shown = _player->rank + 1;
@@ -108,7 +148,11 @@ void UILaborDayRankItem::RefreshContent() {
     eng::Text* rank = _txtRank.get();
     if (shown >= 1 && shown <= 3) {
         SetShown(_imgTop.get(), true);
-        ImageRefHelperExt::SetSpriteDynamic(_imgTop.get(), "rank_" + std::to_string(shown), kMedalRoot, false, 1);
+        // The medal it holds stays: setting a sprite hides the image until it has loaded anew.
+        if (shownMedal_ != shown) {
+            shownMedal_ = shown;
+            ImageRefHelperExt::SetSpriteDynamic(_imgTop.get(), "rank_" + std::to_string(shown), kMedalRoot, false, 1);
+        }
         if (rank) {
             rank->SetColor(kTopColours[shown - 1]);
         }
@@ -119,19 +163,10 @@ void UILaborDayRankItem::RefreshContent() {
         SetShown(_imgTop.get(), false);
     }
     const JCRankRewardData* row = RankRewardMgr::Instance()->GetGroupConfig(kRewardGroup, shown);
-    UIPropItem* tmpl = _rewardIcon.get();
-    eng::SceneObject* parent = _goRewardLayout.get();
-    if (row && tmpl && parent) {
-        for (const JCItemData& reward : row->rewards) {
-            UIPropItem* icon = TakeIcon(tmpl, parent);
-            if (!icon) {
-                continue;
-            }
-            icon->GameObject().SetActive(true);
-            JCItemData item = reward.Clone();
-            icon->Show(item);
-            _rewardsList.emplace_back(icon);
-        }
+    if (row) {
+        ShowRewards(row->rewards);
+    } else {
+        ClearRewards();
     }
     // A rank without a reward row keeps its number.
     if (shown >= kRangedFrom && row && row->rank.size() >= 2) {

@@ -20,6 +20,7 @@ namespace wendle {
 
 class UIPropItem;
 struct CJsonPlayerBase;
+struct JCItemData;
 
 /// A list cell of the ranking, or the dialog's own row; its widgets are set in the layout. The rewards are those of
 /// the shown rank in reward group 20044.
@@ -61,6 +62,10 @@ protected:
 private:
     void RefreshContent();  ///< `_RefreshContent`
     void ClearRewards();
+    /// The icons of `rewards`; the icons already showing the same rewards are kept as they are.
+    void ShowRewards(const std::vector<JCItemData>& rewards);
+    /// Whether the icons show `rewards` now, each one alive.
+    [[nodiscard]] bool ShowsRewards(const std::vector<JCItemData>& rewards) const;
     /// A hidden copy of the icon template to show again, else a new copy under the reward layout; null without them.
     UIPropItem* TakeIcon(UIPropItem* tmpl, eng::SceneObject* parent);
 
@@ -70,6 +75,17 @@ private:
     /// Icon copies of earlier content, hidden: a list redraws its rows on every rank reply, and making the same
     /// few icons again each time is what would cost.
     std::vector<eng::Ref<UIPropItem>> spareIcons_;
+    /// What the icons of `_rewardsList` show, in order: the next rank reply mostly brings the same rewards to the
+    /// same row, and setting an icon's picture again hides it until the picture has loaded anew.
+    struct ShownReward {
+        int32_t type;
+        int32_t id;
+        int64_t number;
+        int32_t quality;
+        int32_t lev;
+    };
+    std::vector<ShownReward> shownRewards_;
+    int32_t shownMedal_ = 0;  ///< the medal "rank_N" the medal image holds; 0: none set yet
 };
 
 }  // namespace wendle

@@ -13,6 +13,7 @@
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankItem.h"
 #include "app/ports/RankMgrPort.h"
+#include "config/items/CItemData.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
@@ -218,6 +219,54 @@ TEST_F(LaborDayRankTest, TheTopPlayerFillsOnlyAtTheGrandPrizeScore) {
     ASSERT_TRUE(ui.Click("UILaborDayRankDialog/btnClose"));
     h.Frame();
     EXPECT_FALSE(Dialog()->IsShow());
+}
+
+// Every rank reply brings new entries, so the shown rows redraw; a row whose rank keeps its rewards keeps its icons
+// (their pictures are not set again), and a row whose rank moves to another reward tier shows that tier's rewards.
+TEST_F(LaborDayRankTest, ARedrawWithTheSameRewardsKeepsTheIconsAndAnotherTierReplacesThem) {
+    Request();
+    ASSERT_NE(Open(), nullptr);
+    auto shown = Shown();
+    ASSERT_TRUE(shown.count(0) && shown.count(1));
+    UILaborDayRankItem* first = shown.at(0);
+    const std::shared_ptr<CJsonPlayerBase> before = first->Player();
+    const std::vector<eng::Ref<UIPropItem>> icons = first->RewardsList();
+    ASSERT_EQ(icons.size(), 2u);
+    const std::shared_ptr<CItemData> shownItem = icons[0]->ItemData();
+
+    Request();
+    shown = Shown();
+    ASSERT_TRUE(shown.count(0));
+    EXPECT_NE(shown.at(0)->Player(), before) << "the reply's own entry";
+    ASSERT_EQ(shown.at(0)->RewardsList().size(), 2u);
+    EXPECT_EQ(shown.at(0)->RewardsList()[0].get(), icons[0].get());
+    EXPECT_EQ(shown.at(0)->RewardsList()[1].get(), icons[1].get());
+    EXPECT_EQ(shown.at(0)->RewardsList()[0]->ItemData(), shownItem) << "the same reward is not shown again";
+
+    // Rank 1 drops to rank 5: one reward of the tier [4, 50], no medal, and back up to rank 2: its medal.
+    const struct {
+        int32_t rank;
+        int64_t number;
+        bool medal;
+    } moves[] = {{4, 100, false}, {1, 500, true}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.rank);
+        auto moved = std::make_shared<CJsonPlayerBase>(*first->Player());
+        moved->rank = m.rank;
+        first->SetPlayer(moved);
+        ASSERT_EQ(first->RewardsList().size(), 1u);
+        ASSERT_NE(first->RewardsList()[0]->ItemData(), nullptr);
+        EXPECT_EQ(first->RewardsList()[0]->ItemData()->Number, m.number);
+        EXPECT_TRUE(On(first->RewardsList()[0].get()));
+        EXPECT_EQ(On(first->_imgTop.get()), m.medal);
+        EXPECT_EQ(first->_txtRank->text(), std::to_string(m.rank + 1));
+    }
+    EXPECT_NE(Sprite(first->_imgTop.get()).find("rank_2"), std::string::npos) << Sprite(first->_imgTop.get());
+    int active = 0;
+    for (size_t i = 0; i < first->_goRewardLayout->transform().ChildCount(); ++i) {
+        active += first->_goRewardLayout->transform().GetChild(i)->GameObject().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(active, 1) << "the second icon of the first tier is hidden";
 }
 
 TEST_F(LaborDayRankTest, WithoutAListEveryRowIsAPlaceholderAndTheReturnButtonCloses) {
