@@ -17,8 +17,11 @@
 #include "alliance/AllianceMgr.h"
 #include "config/Extends.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "support/PopupMessages.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -240,6 +243,50 @@ TEST_F(NianMainTest, TeamCellsShowTheMembersThenEmptyPlacesAndTeamUpNeedsMembers
     Run(0.2);
     EXPECT_EQ(mgr->Get<UINianInvitationDiglog>(), nullptr) << "team-up does nothing while settling";
     EXPECT_TRUE(PopupMessages().empty());
+}
+
+TEST_F(NianMainTest, WithoutTheYearBeastVariableTheDialogClosesSilentlyAndAsksForNoTeam) {
+    SelfPlayerInfo::Instance()->PlayerInfoCache().RemoveVar(NianMgr::VAR_YEAR_BEAST);
+    NianMgr::DestroyInstance();  // a manager that never saw the variable
+    ASSERT_EQ(NianMgr::Instance()->m_timeVar(), nullptr);
+    const size_t before = net.Sent(kTeamList);
+    EXPECT_EQ(Open<UINianMainDialog>(), nullptr);
+    Run(0.2);
+    EXPECT_EQ(mgr->Get<UINianMainDialog>(), nullptr);
+    EXPECT_EQ(net.Sent(kTeamList), before) << "no team request";
+    EXPECT_TRUE(PopupMessages().empty()) << "silently";
+}
+
+TEST_F(NianMainTest, TeamUpWithoutAllianceMembersAsksToJoinOne) {
+    SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->union_id = 0;
+    State(150, 3600);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(AllianceMgr::Instance()->GetMembers(), nullptr) << "not in an alliance: no member table";
+    NianPlayerInfoNode* node = d->PlayerInfoNode();
+    ASSERT_TRUE(node);
+    ASSERT_FALSE(node->cells.empty());
+    ASSERT_TRUE(ui.Click("goplayerInfoNode/Member0/goPlayerInfoNull/btnTeamUp"));
+    Run(0.2);
+    EXPECT_EQ(mgr->Get<UINianInvitationDiglog>(), nullptr);
+    EXPECT_EQ(PopupMessages(), (Messages{{"T:nian_beast_29", EMessageTipsStyle::IDLE}}));
+}
+
+TEST_F(NianMainTest, ClosingDuringTheFinalAttackEndsItsDelayedStepsAndItsFade) {
+    State(150, -10);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    const size_t idle = eng::TweenManager::Get().ActiveCount();
+    ASSERT_TRUE(ui.Click("btnGetAward"));
+    Run(1.5);  // the fade began half a second ago
+    EXPECT_GT(eng::TweenManager::Get().ActiveCount(), idle);
+    ASSERT_TRUE(ui.Click("btnClose"));
+    Run(0.1);
+    ASSERT_EQ(mgr->Get<UINianMainDialog>(), nullptr);
+    EXPECT_EQ(eng::TweenManager::Get().ActiveCount(), idle) << "the fade ended with the dialog";
+    Run(3.0);  // the fade's end would have shown the box here
+    EXPECT_EQ(mgr->Get<UINianMainDialog>(), nullptr);
+    EXPECT_EQ(net.Sent(kSettle), 0u);
 }
 
 }  // namespace
