@@ -1,5 +1,6 @@
 // The new-year entrance: its tiles in `Oder` order with their states, colours and locks, the second's check, the
 // taps, the box claim, the English art rule and the detail overlay with its go button, onto the season's own jumps.
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,109 @@ TEST_F(NewYearEntranceTest, TheOverlayShowsTheActivityAndGoesToItsJump) {
     ASSERT_TRUE(ui.Click("btnTrans"));
     EXPECT_FALSE(On(d, "btnTrans")) << "a tap on the overlay hides it";
     ActivityEventManager::Instance()->RemoveEvent(20040, key);
+}
+
+TEST_F(NewYearEntranceTest, OneTileGoesFromLockedToRunningToEndedInTheStatesColours) {
+    texts.texts["newyear_login_8"] = "opens {0}/{1}";
+    // A start at 20:00 UTC is 04:00 of the next day here: the date shown is the local one.
+    int64_t start = now + 120;
+    start += ((20 * 3600 - start % 86400) % 86400 + 86400) % 86400;
+    const std::time_t local = static_cast<std::time_t>(start + 8 * 3600);
+    std::tm day{};
+    gmtime_r(&local, &day);
+    const std::string opens = "opens " + std::to_string(day.tm_mon + 1) + "/" + std::to_string(day.tm_mday);
+    const auto pre = static_cast<int32_t>((start - now) / 60 + 5);
+    SetConfigs({Season(1, 20040, now, start - now, 1, 1, 10, pre)});
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    UINewYearEntranceItem* tile = Tile(d, 0);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(State(tile), opens);
+    EXPECT_EQ(Colour(tile), (eng::Color{221 / 255.0f, 164 / 255.0f, 91 / 255.0f, 1}));
+    EXPECT_TRUE(Locked(tile));
+    EXPECT_FALSE(tile->Open());
+
+    Utility::SetServerTime(start);
+    Run(1.05);
+    EXPECT_EQ(State(tile), "T:system_tips_45") << "within a second of the start";
+    EXPECT_EQ(Colour(tile), (eng::Color{65 / 255.0f, 219 / 255.0f, 53 / 255.0f, 1}));
+    EXPECT_FALSE(Locked(tile));
+    EXPECT_TRUE(tile->_btnReward->GameObject().ActiveSelf()) << "the box is looked at again";
+
+    Utility::SetServerTime(start + 61);
+    Run(1.05);
+    EXPECT_EQ(State(tile), "T:system_tips_46") << "within a second of the tail";
+    EXPECT_EQ(Colour(tile), (eng::Color{181 / 255.0f, 163 / 255.0f, 163 / 255.0f, 1}));
+    EXPECT_FALSE(Locked(tile));
+    EXPECT_FALSE(tile->_btnReward->GameObject().ActiveSelf());
+    EXPECT_TRUE(tile->Over());
+}
+
+TEST_F(NewYearEntranceTest, AnEndWithoutATailKeepsTheRunningLookUntilABoxClaimRefreshesEveryTile) {
+    SetConfigs({Season(1, 20040, now, -60, 600, 1), Season(2, 20042, now, -30, 1, 2)});
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    UINewYearEntranceItem* sign = Tile(d, 0);
+    UINewYearEntranceItem* draw = Tile(d, 1);
+    ASSERT_TRUE(sign && draw);
+    EXPECT_EQ(State(draw), "T:system_tips_45");
+    Utility::SetServerTime(now + 31);
+    Run(2.1);
+    EXPECT_EQ(State(draw), "T:system_tips_45") << "no tail: the second's check leaves it";
+
+    ASSERT_TRUE(sign->_btnReward->GameObject().ActiveSelf());
+    ASSERT_TRUE(ui.Click("goLayout/Tile0/btnReward"));
+    ASSERT_TRUE(Settled(kBox));
+    ASSERT_TRUE(Until([draw] { return State(draw) == "T:system_tips_46"; })) << "the claim refreshed every tile";
+    EXPECT_EQ(Colour(draw), UINewYearEntranceItem::kOverColour);
+    EXPECT_FALSE(sign->_btnReward->GameObject().ActiveSelf());
+}
+
+TEST_F(NewYearEntranceTest, MoreSeasonsThanTilesLeaveTheLastWithoutATile) {
+    std::vector<JCActivityData> configs;
+    for (int i = 0; i < 9; ++i) {
+        configs.push_back(Season(i + 1, 20040 + i, now, -60, 600, 9 - i));  // listed against their order
+    }
+    SetConfigs(configs);
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->Configs().size(), 9u);
+    for (int i = 0; i < 8; ++i) {
+        UINewYearEntranceItem* tile = Tile(d, i);
+        ASSERT_TRUE(tile) << i;
+        EXPECT_TRUE(tile->GameObject().ActiveSelf()) << i;
+        ASSERT_TRUE(tile->Config()) << i;
+        EXPECT_EQ(tile->Config()->id, 9 - i) << "tile " << i << " by Oder";
+    }
+    Run(1.1);  // the second's check walks the tiles only
+    EXPECT_EQ(State(Tile(d, 7)), "T:system_tips_45");
+}
+
+TEST_F(NewYearEntranceTest, OnlyTheCollectSymbolBanditsAndTextTilesTakeTheEnglishArtOutsideChinese) {
+    struct Case {
+        const char* language;
+        int32_t type;
+        const char* art;
+    };
+    const std::vector<Case> cases = {
+        {"Chinese", 20301, "new_year_icon_20301"},    {"Chinese", 20305, "new_year_icon_20305"},
+        {"Chinese", 20040, "new_year_icon_20040"},    {"English", 20301, "new_year_icon_20301_EN"},
+        {"English", 20305, "new_year_icon_20305_EN"}, {"English", 20308, "new_year_icon_20308_EN"},
+        {"English", 20040, "new_year_icon_20040"},    {"English", 20304, "new_year_icon_20304"},
+        {"French", 20308, "new_year_icon_20308_EN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.type));
+        Localization::Instance()->SetCurrentLanguage(c.language);
+        SetConfigs({Season(1, c.type, now, -60, 600, 1)});
+        UINewYearEntrance* d = OpenEntrance();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(Art(Tile(d, 0)->_btnItem->GameObject().GetComponent<eng::Image>()), c.art) << "the tile";
+        Tile(d, 0)->OnClickItem();
+        EXPECT_EQ(Art(W<eng::Image>(d, "imgIcon")), c.art) << "the overlay";
+        d->Dispose();
+        Run(0.1);
+    }
 }
 
 // Go dispatches to the activities' own jumps: the sign-in opens its calendar by name, and the bandits without an

@@ -25,6 +25,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/UIPopupReward.h"
 
 namespace wendle::test::nian {
 namespace {
@@ -232,6 +233,36 @@ TEST_F(NianTaskDialogTest, ClaimAllAsksForTheFirstTasksGroupAndShowsOnlyItsOwnTa
     ASSERT_TRUE(Until([d] { return d->Cells().size() == 2 && d->Cells()[1]->Task()->CurState() == 2; }));
     ASSERT_TRUE(Until([d] { return CellShows(*d, 1, "txtState3"); }));
     EXPECT_TRUE(Gray(d)) << "nothing is left to claim";
+}
+
+TEST_F(NianTaskDialogTest, TwoClaimAllsInOneDialogEachShowOnlyTheirOwnTasksRewards) {
+    UINianTaskDiglog* d = OpenTasks();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(ui.Click("btnGetAllAward"));
+    ASSERT_TRUE(Settled(kClaimAll));
+    ASSERT_TRUE(Until([] { return UIPopupReward::ShownData() != nullptr; }));
+    const UIPopupRewardData* first = UIPopupReward::ShownData();
+    ASSERT_EQ(first->rewards.size(), 1u);
+    EXPECT_EQ(first->rewards[0].number, 2) << "task 2030402's reward";
+    EXPECT_EQ(first->bgType, EUIPopupRewardBgType::Blue);
+    EXPECT_EQ(first->titleType, EUIPopupRewardType::None);
+    ASSERT_TRUE(Until([d] { return Gray(d); }));
+    if (UIPopupReward* popup = UIPopupReward::Instance()) {
+        popup->Dispose();  // out of the way of the second press
+    }
+    Run(0.1);
+
+    // The first task is done later, while the dialog is still open.
+    State(0, ETaskState::QUEST_STAT_COMPLETED);
+    CEventManager::FireEvent(EventSender(), CEvent::TaskUpdate());
+    ASSERT_FALSE(Gray(d));
+    ASSERT_TRUE(ui.Click("btnGetAllAward"));
+    ASSERT_TRUE(Settled(kClaimAll));
+    EXPECT_EQ(net.Sent(kClaimAll), 2u);
+    ASSERT_TRUE(Until([first] { return UIPopupReward::ShownData() && UIPopupReward::ShownData() != first; }));
+    ASSERT_EQ(UIPopupReward::ShownData()->rewards.size(), 1u) << "not the first claim's reward again";
+    EXPECT_EQ(UIPopupReward::ShownData()->rewards[0].number, 1) << "task 2030401's reward";
+    ASSERT_EQ(d->Awards().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The year-beast main dialog: opening and its team request, the two stages with the countdown, the score bar and
 // weapon, the final attack with the award box, and the team cells.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,11 +15,17 @@
 #include "activities/ui/events/nian/NianStageTaskCell.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianMainDialog.h"
+#include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "alliance/AllianceMgr.h"
 #include "config/Extends.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/TaskMgr.h"
 #include "support/PopupMessages.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -62,6 +69,33 @@ protected:
         EXPECT_TRUE(Settled("union.GetMemberGift"));
         Run(0.1);
         return d;
+    }
+    /// A fresh manager that sees the event's tasks with `extra` more score stages (above the top one), or, with
+    /// `none`, an event without tasks.
+    static void Stages(int extra, bool none = false) {
+        TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(NianMgr::kTaskGroup);
+        ASSERT_TRUE(groups && !groups->empty());
+        if (none) {
+            groups->clear();
+        }
+        const TaskItemPtr top = none ? nullptr : NianMgr::Instance()->taskGroupDatasScore().back();
+        for (int i = 0; i < extra && top; ++i) {
+            auto row = std::make_shared<JCQuestData>(*top->CfgData());
+            row->id = top->id + 1 + i;
+            row->progress = top->CfgData()->progress + 100 * (i + 1);
+            auto task = std::make_shared<TaskItemData>();
+            task->id = row->id;
+            task->CfgData(std::move(row));
+            groups->front()->tasks.push_back(std::move(task));
+        }
+        NianMgr::DestroyInstance();
+        NianMgr::Instance()->SetTaskDataList();
+    }
+    static size_t Lines(const eng::test::LogCapture& log, const std::string& text) {
+        const auto lines = log.Messages();
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&text](const auto& line) {
+            return line.second.find(text) != std::string::npos;
+        }));
     }
     static std::string Weapon(CGameUI* d) {
         eng::Image* icon = W<eng::Image>(d, "imgIcon");
@@ -240,6 +274,83 @@ TEST_F(NianMainTest, TeamCellsShowTheMembersThenEmptyPlacesAndTeamUpNeedsMembers
     Run(0.2);
     EXPECT_EQ(mgr->Get<UINianInvitationDiglog>(), nullptr) << "team-up does nothing while settling";
     EXPECT_TRUE(PopupMessages().empty());
+}
+
+TEST_F(NianMainTest, WithoutTheYearBeastVariableTheDialogClosesSilentlyAndAsksForNoTeam) {
+    SelfPlayerInfo::Instance()->PlayerInfoCache().RemoveVar(NianMgr::VAR_YEAR_BEAST);
+    NianMgr::DestroyInstance();  // a manager that never saw the variable
+    ASSERT_EQ(NianMgr::Instance()->m_timeVar(), nullptr);
+    const size_t before = net.Sent(kTeamList);
+    EXPECT_EQ(Open<UINianMainDialog>(), nullptr);
+    Run(0.2);
+    EXPECT_EQ(mgr->Get<UINianMainDialog>(), nullptr);
+    EXPECT_EQ(net.Sent(kTeamList), before) << "no team request";
+    EXPECT_TRUE(PopupMessages().empty()) << "silently";
+}
+
+TEST_F(NianMainTest, TeamUpWithoutAllianceMembersAsksToJoinOne) {
+    SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->union_id = 0;
+    State(150, 3600);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(AllianceMgr::Instance()->GetMembers(), nullptr) << "not in an alliance: no member table";
+    NianPlayerInfoNode* node = d->PlayerInfoNode();
+    ASSERT_TRUE(node);
+    ASSERT_FALSE(node->cells.empty());
+    ASSERT_TRUE(ui.Click("goplayerInfoNode/Member0/goPlayerInfoNull/btnTeamUp"));
+    Run(0.2);
+    EXPECT_EQ(mgr->Get<UINianInvitationDiglog>(), nullptr);
+    EXPECT_EQ(PopupMessages(), (Messages{{"T:nian_beast_29", EMessageTipsStyle::IDLE}}));
+}
+
+TEST_F(NianMainTest, ClosingDuringTheFinalAttackEndsItsDelayedStepsAndItsFade) {
+    State(150, -10);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    const size_t idle = eng::TweenManager::Get().ActiveCount();
+    ASSERT_TRUE(ui.Click("btnGetAward"));
+    Run(1.5);  // the fade began half a second ago
+    EXPECT_GT(eng::TweenManager::Get().ActiveCount(), idle);
+    ASSERT_TRUE(ui.Click("btnClose"));
+    Run(0.1);
+    ASSERT_EQ(mgr->Get<UINianMainDialog>(), nullptr);
+    EXPECT_EQ(eng::TweenManager::Get().ActiveCount(), idle) << "the fade ended with the dialog";
+    Run(3.0);  // the fade's end would have shown the box here
+    EXPECT_EQ(mgr->Get<UINianMainDialog>(), nullptr);
+    EXPECT_EQ(net.Sent(kSettle), 0u);
+}
+
+TEST_F(NianMainTest, MoreScoreStagesThanStageCellsAreSaidOnceAndTheRestLeftOut) {
+    Stages(5);
+    ASSERT_EQ(NianMgr::Instance()->taskGroupDatasScore().size(), 7u);
+    State(150, 3600);
+    eng::test::LogCapture log;
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->TaskScoreCells().size(), static_cast<size_t>(UINianMainDialog::kStageCells));
+    EXPECT_EQ(d->TaskScoreCells().back()->Task()->id, NianMgr::Instance()->taskGroupDatasScore()[4]->id);
+    CEventManager::FireEvent(EventSender(), CEvent::TaskUpdate());
+    EXPECT_EQ(Lines(log, "UINianMainDialog: 7 score tasks but 5 stage cells; the rest are not shown"), 1u);
+    EXPECT_FLOAT_EQ(W<eng::Slider>(d, "goSlider")->value(), 150.0f / 800.0f) << "the top stage is the 7th";
+
+    UINianShootDiglog* shoot = Open<UINianShootDiglog>();
+    ASSERT_TRUE(shoot);
+    Run(0.1);
+    shoot->SetBaseInfo();
+    EXPECT_EQ(Lines(log, "UINianShootDiglog: 7 score tasks but 5 stage cells; the rest are not shown"), 1u);
+}
+
+TEST_F(NianMainTest, WithoutScoreStagesBothBarsStayEmpty) {
+    Stages(0, true);
+    ASSERT_EQ(NianMgr::Instance()->MaxTaskScore(), 0);
+    State(150, 3600);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(W<eng::Slider>(d, "goSlider")->value(), 0.0f);
+    UINianShootDiglog* shoot = Open<UINianShootDiglog>();
+    ASSERT_TRUE(shoot);
+    Run(0.1);
+    EXPECT_FLOAT_EQ(W<eng::Slider>(shoot, "goSlider")->value(), 0.0f);
 }
 
 }  // namespace

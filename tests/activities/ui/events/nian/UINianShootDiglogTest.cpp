@@ -1,7 +1,9 @@
 // The year-beast shooting game: starting a round by the charge gauge, the rate and the fire button, the shot
 // results and their markers, the round's end with its result views and weapon tip, a reopened round, and the
 // count-up of the result.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "activities/ui/events/nian/NumberAnimator.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
 #include "config/Extends.h"
+#include "config/tables/JCActivity.gen.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -53,6 +56,20 @@ protected:
         CEventManager::FireEvent(EventSender(), CEvent::YearBeastOpenFireEvent(ring));
     }
     static eng::LocalSettings& Settings() { return eng::LocalSettings::Get(); }
+    /// Gives the event's current state record a row of its own (the record keeps it until it is rebuilt).
+    static void Row(std::vector<int32_t> multiples, std::vector<int32_t> rates) {
+        auto row = std::make_shared<JCNianBeastLevelupData>(*NianMgr::Instance()->NianBeastLevelupDataInfo()->_config);
+        row->bulletMultiple = std::move(multiples);
+        row->rate = std::move(rates);
+        NianMgr::Instance()->NianBeastLevelupDataInfo()->_config = std::move(row);
+    }
+    /// How many logged lines contain `text`.
+    static size_t Lines(const eng::test::LogCapture& log, const std::string& text) {
+        const auto lines = log.Messages();
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&text](const auto& line) {
+            return line.second.find(text) != std::string::npos;
+        }));
+    }
     /// Stores a round in progress under `owner`.
     static void Stored(const std::string& owner, std::vector<int> rings, int bei) {
         Settings().SetString(UINianShootDiglog::kOwnerKey, owner);
@@ -292,6 +309,52 @@ TEST_F(NianShootTest, AStoredRateOutsideTheRatesUsesTheFirstAndClosingEndsTheDel
     ASSERT_EQ(mgr->Get<UINianShootDiglog>(), nullptr);
     Run(3.5);  // the result step 2 s after the last shot would have run here
     EXPECT_EQ(mgr->Get<UINianShootDiglog>(), nullptr);
+}
+
+TEST_F(NianShootTest, AnEventWithoutRatesGreysFireAndSaysSoOnce) {
+    Round(6, {3, 1, 2, 6, 5, 4});
+    Row({1, 2, 3, 4, 5, 6}, {});
+    eng::test::LogCapture log;
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->ShootType(), UINianShootDiglog::EShootType::ShootType2);
+    EXPECT_TRUE(Gray(d, "btnFire"));
+    ASSERT_TRUE(ui.Click("btnChoseBei"));
+    EXPECT_EQ(d->IndexBei(), 0) << "nothing to cycle through";
+    Run(0.6);
+    ASSERT_TRUE(ui.Click("btnFire"));
+    Run(0.3);
+    EXPECT_EQ(net.Sent(kFire), 0u);
+    EXPECT_EQ(Lines(log, "the event has no rates; firing is off"), 1u) << "logged once, however often it is read";
+}
+
+TEST_F(NianShootTest, FewerMultiplesThanBulletCellsLeaveTheRestAndAShotOutsideTheRoundIsNotCounted) {
+    Round(0, {});
+    Row({1, 2, 3, 4}, {1, 2, 5});
+    eng::test::LogCapture log;
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->ShootType(), UINianShootDiglog::EShootType::ShootType1);
+    EXPECT_EQ(Cell(d, 3)[1], "x4");
+    const std::vector<std::string> untouched = Cell(d, 4);
+    EXPECT_NE(untouched[1], "x5");
+    ASSERT_TRUE(ui.Press("imgShowLi"));
+    EXPECT_TRUE(d->IsCharging());
+    EXPECT_EQ(Cell(d, 3)[2], "?");
+    EXPECT_EQ(Cell(d, 4), untouched) << "a cell without a multiple is left alone";
+    ui.Release();
+    ASSERT_TRUE(Settled(kSeq));
+    EXPECT_EQ(Lines(log, "the event has 4 bullet multiples; cells without one are left"), 1u);
+    ASSERT_TRUE(Until([d] { return d->ShootType() == UINianShootDiglog::EShootType::ShootType2; }));
+
+    // A shot reply whose record counts more shots left than the round has bullets.
+    Round(7, {1, 2, 3, 4, 5, 6});
+    const int32_t total = d->AllHuanNum();
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastOpenFireEvent(5));
+    EXPECT_EQ(d->AllHuanNum(), total);
+    EXPECT_EQ(d->HuanList(), std::vector<int32_t>(6, 0));
+    EXPECT_TRUE(log.Contains("shot position -2 is outside the round; the shot is not recorded"));
+    EXPECT_EQ(d->TargetingCells().size(), 1u) << "the ring is still marked";
 }
 
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
