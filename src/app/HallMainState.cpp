@@ -78,9 +78,9 @@ void HallMainState::_UpdatePlayerExp() {
     }
 }
 
-eng::Routine HallMainState::ShowFace(std::string name, const DialogContext* context) {
+eng::Routine HallMainState::ShowFace(std::string name, const DialogContext* context, bool needwait) {
     std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
-    dialogs->OpenUI(name, context, false);
+    dialogs->OpenUI(name, context, needwait);
     // The open ends with an instance, or without one when it failed or the dialog disposed itself at once; a
     // step waiting for an instance that never comes would hold back every later face for good.
     eng::Until settled{[dialogs, name] { return dialogs->IsUIOpen(name) || !dialogs->IsLoading(name); }};
@@ -153,7 +153,10 @@ eng::Routine HallMainState::ShowHallMainTips() {
         co_await ShowFace("UIFaceQuib", nullptr);
     }
     if (TaskMgrPort::Current()->CanShowDefendTargetFace()) {
-        co_await ShowFace("UIOperationDefendTarget", nullptr);
+        // The operation's own face: its first tab (the tasks and the result), behind the waiting screen.
+        DialogContext context;
+        context.tabIndex = 0;
+        co_await ShowFace("UIOperationDefendTarget", &context, true);
     }
     havePopupShow() = false;
     co_await eng::NextFrame{};

@@ -43,8 +43,8 @@ private:
     void _OnStopHallFace();
     static void _UpdatePlayerExp();
     /// Opens the dialog `name` and waits until it has appeared and gone again; an open that ends without an instance
-    /// (it failed, or the dialog went at once) ends the step.
-    [[nodiscard]] static eng::Routine ShowFace(std::string name, const DialogContext* context);
+    /// (it failed, or the dialog went at once) ends the step. `needwait` opens it behind the waiting screen.
+    [[nodiscard]] static eng::Routine ShowFace(std::string name, const DialogContext* context, bool needwait = false);
     /// The first-pay or six-pay offer, when one may show; `count` also counts a chance on the "ZR" channel.
     [[nodiscard]] static eng::Routine ShowPayFace(bool count);
 

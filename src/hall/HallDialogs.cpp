@@ -20,7 +20,6 @@
 #include "hall/UIHallMainMarquee.h"
 #include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UIMultiStoreDialog.h"
-#include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "hall/vip/UIVIPDailyDialog.h"
 #include "hall/vip/UIVIPNewDialog.h"
@@ -32,7 +31,6 @@ void RegisterHallDialogs() {
     UIHallMain::RegisterClass();
     MapSceneUI::RegisterClass();
     UIPopupLevelUp::RegisterClass();
-    UIOperationDefendTarget::RegisterClass();
     UIHallAchievement::RegisterClass();
     UIVIPNewDialog::RegisterClass();
     UIVIPNewDialogActive::RegisterClass();

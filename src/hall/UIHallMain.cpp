@@ -322,6 +322,9 @@ void UIHallMain::RegisterClass() {
         {"btnDefendTarget", K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
         {"btnCharge", K::Btn, {}},
         {"btnCharge2", K::Btn, {}},
+        // the defend-target button's countdown or result and its red dot
+        {"btnDefendTarget/txtTimer", K::Txt, {}},
+        {"btnDefendTarget/imgRed", K::Img, {}},
         {"btnBag", K::Btn, {}},
         {"btnNotice", K::Btn, {}},
         {"btnSlgBattle", K::Btn, {}},

@@ -235,6 +235,11 @@ TEST_F(HallMainStateTest, ThePopUpsWaitForTheScreenAndEachForThePreviousToCloseA
     ASSERT_TRUE(sixPay.context);
     EXPECT_EQ(sixPay.context->tabIndex, 2) << "the six-pay offer on its product";
     EXPECT_EQ(std::any_cast<int32_t>(dialogs->Of("open")[5].context->customContex), 5);
+    const auto defend = dialogs->Of("open")[7];
+    EXPECT_EQ(defend.texts[0], "UIOperationDefendTarget");
+    EXPECT_TRUE(defend.needwait) << "the defend target opens behind the waiting screen";
+    ASSERT_TRUE(defend.context);
+    EXPECT_EQ(defend.context->tabIndex, 0);
     EXPECT_EQ(std::count(log->begin(), log->end(), "today done 2"), 1);
     EXPECT_EQ(std::count(log->begin(), log->end(), "today done 4"), 1);
 

@@ -3,7 +3,6 @@
 
 #include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
-#include "hall/UIOperationDefendTarget.h"
 #include "hall/UIPopupLevelUp.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/FrameworkFixture.h"
@@ -32,7 +31,6 @@ protected:
 TEST_F(HallDialogsTest, EachDialogIsRegisteredAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<MapSceneUI>("MapSceneUI");
     OpensAndGoes<UIPopupLevelUp>("UIPopupLevelUp");
-    OpensAndGoes<UIOperationDefendTarget>("UIOperationDefendTarget");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
+#include "activities/ui/events/newbie_operation/UIOperationDefendTarget.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianMainDialog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
@@ -142,6 +143,8 @@ void RegisterActivitiesDialogs() {
     UINewYearDraw::RegisterClass();
     UINewYearFight::RegisterClass();
     UINewYearStore::RegisterClass();
+    // The newbie defend-target operation, opened by the hall, its pop-up sequence and its story.
+    UIOperationDefendTarget::RegisterClass();
 
     // The year beast: the shooting game, the team invitations and the tasks.
     UINianShootDiglog::RegisterClass();

@@ -1,0 +1,428 @@
+// The newbie defend-target operation's dialog: its widgets, the situation table, the countdown, the task rows, the
+// final rewards, the claim and the hand-over from the raid.
+#include "activities/ui/events/newbie_operation/UIOperationDefendTarget.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "activities/ui/events/newbie_operation/UIOperationDefendTargetAni.h"
+#include "app/ports/DialogsPort.h"
+#include "config/JCManager.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/core/GlobalState.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "foundation/schedule/Scheduler.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/TaskItemData.h"
+#include "player/TaskMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/common/widgets/UIUtils.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/UIBPAwardItem.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+struct UIOperationDefendTargetSlot {
+    eng::Ref<UIOperationDefendTarget> _instance;  ///< the dialog while it exists
+};
+
+constexpr const char* kName = "UIOperationDefendTarget";
+
+constexpr eng::Color Rgb(int r, int g, int b, int a = 255) {
+    return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F,
+            static_cast<float>(a) / 255.0F};
+}
+constexpr eng::Color kRunningText = Rgb(255, 227, 187);  ///< a task still to do
+constexpr eng::Color kDoneText = Rgb(139, 132, 132);     ///< a task done
+constexpr eng::Color kMaskDuringRaid = Rgb(0, 0, 0, 0);  ///< the raid shows the screen behind
+constexpr eng::Color kMaskAfterRaid = Rgb(0, 0, 0, 140);
+
+/// Element 2 of row 0 of `newbieplayertarget`: the operation's duration; 0 (time over at once) without it.
+int32_t Duration() {
+    JCManager* configs = JCManager::Instance();
+    const std::shared_ptr<JCNormal> normal = configs ? configs->GetConfig<JCNormal>() : nullptr;
+    if (!normal || normal->normal.newbieplayertarget.empty() || normal->normal.newbieplayertarget[0].size() < 3) {
+        return 0;
+    }
+    return normal->normal.newbieplayertarget[0][2];
+}
+
+/// The child `name` of `row` as a `C`, or null.
+template <class C>
+C* Child(eng::SceneObject* row, const char* name) {
+    eng::SceneObject* o = row ? row->FindChild(name) : nullptr;
+    return o ? o->GetComponent<C>() : nullptr;
+}
+
+void ShowChild(eng::SceneObject* row, const char* name, bool on) {
+    SetShown(row ? row->FindChild(name) : nullptr, on);
+}
+
+}  // namespace
+
+std::vector<eng::WidgetSpec> UIOperationDefendTarget::Widgets() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    std::vector<eng::WidgetSpec> w = {
+        {"imgMask", K::Img, {}},
+        {"imgBg", K::Img, {}},
+        {"btnClose", K::Btn, {}},
+        {"goMainUI", K::Go, {}},
+        {"goMainUI/goTitle", K::Go, {}},
+        {"goMainUI/goTitle/txtRemainTime", K::Txt, {}},
+        {"goMainUI/btnUnComplete", K::Btn, {}},
+        {"goMainUI/btnReward", K::Btn, {}},
+        {"goMainUI/btnContinue", K::Btn, {}},
+        {"goMainUI/goTip", K::Go, {}},
+        {"goMainUI/goTip/txtTip", K::Txt, {}},
+        {"goMainUI/goTaskList", K::Go, {}},
+        {"goMainUI/goAwardList", K::Go, {}},
+        {"goMainUI/goAwardList/goContent", K::Go, {}},
+    };
+    // The task row template with the children each row looks up by name.
+    eng::WidgetSpec row{"goTaskItem", K::Go, {}};
+    row.inactive = true;
+    w.push_back(std::move(row));
+    for (const char* child : {"txtDesc", "btnGo", "imgComplete", "imgBgUncomplete", "imgBgComplete"}) {
+        const std::string name = std::string("goTaskItem/") + child;
+        w.push_back({name, eng::WidgetKindOf(child), {}});
+    }
+    eng::WidgetSpec cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
+    cell.inactive = true;
+    w.push_back(std::move(cell));
+    // The raid panel: four planes and three bombs, its own group for the fade.
+    eng::WidgetSpec raid{"goAnimation", K::Registered, "UIOperationDefendTargetAni", {"CanvasGroup"}};
+    raid.values = {{"_canvasGroup", V::String("goAnimation")}};
+    std::vector<std::string> planes;
+    std::vector<std::string> bombs;
+    for (int i = 0; i < 4; ++i) {
+        planes.push_back("goAnimation/imgAirplane" + std::to_string(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        bombs.push_back("goAnimation/imgBomb" + std::to_string(i));
+    }
+    raid.refLists = {{"_airPlaneList", planes}, {"_imgBombAnimation", bombs}};
+    w.push_back(std::move(raid));
+    for (const std::vector<std::string>* list : {&planes, &bombs}) {
+        for (const std::string& path : *list) {
+            w.push_back({path, K::Img, {}});
+        }
+    }
+    return w;
+}
+
+void UIOperationDefendTarget::RegisterClass() {
+    DialogRegistry::Register<UIOperationDefendTarget, CGameUI>(kResKey, true, Widgets());
+}
+
+UIOperationDefendTarget* UIOperationDefendTarget::Instance() {
+    UIOperationDefendTarget* ui = eng::Global<UIOperationDefendTargetSlot>()._instance.get();
+    return ui && !ui->disposed() ? ui : nullptr;
+}
+
+eng::Routine UIOperationDefendTarget::ShowFace() {
+    std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
+    DialogContext context;
+    context.tabIndex = 0;
+    dialogs->OpenUI(kName, &context, true);
+    // An open that fails (or a dialog that goes at once) ends the wait too, so the caller is never held for good.
+    eng::Until made{[dialogs] { return Instance() != nullptr || (!dialogs->IsUIOpen(kName) && !dialogs->IsLoading(kName)); }};
+    co_await std::move(made);
+    co_await eng::NextFrame{};
+}
+
+void UIOperationDefendTarget::Awake() {
+    CGameUI::Awake();
+    eng::Global<UIOperationDefendTargetSlot>()._instance = this;
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    _imgMask = link->Get<eng::Image>("imgMask");
+    _imgBg = link->Get<eng::Image>("imgBg");
+    _goMainUI = link->Get("goMainUI");
+    _goAnimation = link->Get("goAnimation");
+    _goTitle = link->Get("goTitle");
+    _txtRemainTime = link->Get<eng::Text>("txtRemainTime");
+    _btnIncomplete = link->Get<eng::Button>("btnUnComplete");
+    _btnReward = link->Get<eng::Button>("btnReward");
+    _btnContinue = link->Get<eng::Button>("btnContinue");
+    _goTip = link->Get("goTip");
+    _txtTip = link->Get<eng::Text>("txtTip");
+    _goTaskList = link->Get("goTaskList");
+    _goTaskItem = link->Get("goTaskItem");
+    _goAwardList = link->Get("goAwardList");
+    _goContent = link->Get("goContent");
+    _goAwardItem = link->Get("goAwardItem");
+    SetShown(_goTaskItem.get(), false);
+    SetShown(_goAwardItem.get(), false);
+    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIOperationDefendTarget::OnClickClose));
+}
+
+void UIOperationDefendTarget::OnDestroy() {
+    StopCountdown();
+    CGameUI::OnDestroy();
+    if (eng::Global<UIOperationDefendTargetSlot>()._instance.get() == this) {
+        eng::Global<UIOperationDefendTargetSlot>()._instance = nullptr;
+    }
+}
+
+void UIOperationDefendTarget::OnUIEnable() {
+    RegEventHandler<CEvent::OperationDefendTargetAniDone>(
+        [this](const EventSender&, const CEvent::OperationDefendTargetAniDone&) { OnAnimationDone(); });
+    _tabIndex = uicontext ? uicontext->tabIndex : 0;
+    if (_tabIndex != 0) {
+        SetShown(_goMainUI.get(), false);
+        SetShown(_goAnimation.get(), true);
+        if (eng::Image* mask = _imgMask.get()) {
+            mask->SetColor(kMaskDuringRaid);
+        }
+        eng::SceneObject* panel = _goAnimation.get();
+        if (auto* raid = panel ? panel->GetComponent<UIOperationDefendTargetAni>() : nullptr) {
+            raid->PlayAnimation(_tabIndex == 1);
+        } else {
+            OnAnimationDone();  // a panel without its raid goes straight to the result
+        }
+    } else {
+        SetShown(_goMainUI.get(), true);
+        SetShown(_goAnimation.get(), false);
+    }
+    RefreshUI();
+}
+
+void UIOperationDefendTarget::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    StopCountdown();
+}
+
+void UIOperationDefendTarget::RefreshUI() {
+    PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    if (player.PlayerData) {
+        _cJsonVar = player.GetVar(_taskRefreshCntKey);
+    }
+    _lastTime = Duration();
+    TaskMgr* tasks = TaskMgr::Instance();
+    TaskGroupList* groups = tasks->GetTaskListGroupData(kTaskList);
+    if (!groups || groups->empty()) {
+        return;
+    }
+    _tasks.clear();
+    for (const TaskGroupPtr& group : *groups) {
+        for (const TaskItemPtr& task : group ? group->tasks : std::vector<TaskItemPtr>{}) {
+            if (task) {
+                _tasks.push_back(task);
+            }
+        }
+    }
+    std::stable_sort(_tasks.begin(), _tasks.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    RefreshStateInfo();
+    RefreshTaskList();
+    RefreshRewardList(tasks->GetTaskConfigData(UltimateTaskID).get());
+}
+
+int64_t UIOperationDefendTarget::RemainSeconds() const {
+    const int64_t start = _cJsonVar ? _cJsonVar->last_time : 0;
+    return int64_t{_lastTime} + start - Utility::GetServerTime();
+}
+
+bool UIOperationDefendTarget::IsTimeOver() const { return RemainSeconds() < 1; }
+
+void UIOperationDefendTarget::RefreshStateInfo() {
+    eng::SceneObject* bg = _imgBg ? &_imgBg->GameObject() : nullptr;
+    UIUtils::SetUIGray(bg, false);
+    _isCanGetAward = !_tasks.empty() && _tasks.back()->id == UltimateTaskID &&
+                     _tasks.back()->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
+    _isTimeOver = IsTimeOver();
+    SetShown(_goTitle.get(), !_isTimeOver);
+    SetShown(_goTip.get(), true);
+    if (!_isTimeOver) {
+        StartCountdown();
+        SetShown(_btnReward.get(), false);
+        SetShown(_btnContinue.get(), false);
+        SetText(_txtTip.get(), Localization::GetText("target_task_text_8"));
+        SetShown(_goAwardList.get(), true);
+        return;
+    }
+    StopCountdown();
+    SetText(_txtRemainTime.get(), "");
+    SetShown(_btnIncomplete.get(), false);
+    if (_isCanGetAward) {
+        SetShown(_btnReward.get(), true);
+        BindClaim(_btnReward.get());
+        SetShown(_btnContinue.get(), false);
+        SetText(_txtTip.get(), Localization::GetText("target_task_text_12"));
+        SetShown(_goAwardList.get(), true);
+    } else {
+        SetShown(_btnReward.get(), false);
+        SetShown(_btnContinue.get(), true);
+        BindClaim(_btnContinue.get());
+        SetText(_txtTip.get(), Localization::GetText("target_task_text_13"));
+        SetShown(_goAwardList.get(), false);
+        UIUtils::SetUIGray(bg, true);
+    }
+}
+
+void UIOperationDefendTarget::BindClaim(eng::Button* button) {
+    if (!button) {
+        return;
+    }
+    button->onClick.RemoveAllListeners();
+    // The button is part of the dialog, so it never outlives it.
+    button->onClick.AddListener([this] { OnRewardClick(UltimateTaskID); });
+}
+
+void UIOperationDefendTarget::StartCountdown() {
+    Scheduler* scheduler = Scheduler::Instance();
+    if (!scheduler) {
+        return;
+    }
+    const Action tick(this, &UIOperationDefendTarget::OnUpdateEndTime);
+    scheduler->RemoveTask(tick);
+    scheduler->AddLoopTask(tick, 0, 1, 0);
+    countdown_ = true;
+}
+
+void UIOperationDefendTarget::StopCountdown() {
+    if (!countdown_) {
+        return;
+    }
+    countdown_ = false;
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->RemoveTask(Action(this, &UIOperationDefendTarget::OnUpdateEndTime));
+    }
+}
+
+void UIOperationDefendTarget::OnUpdateEndTime() {
+    const int64_t remain = RemainSeconds();
+    if (remain > 0) {
+        const auto shown = static_cast<int32_t>(std::min<int64_t>(remain, std::numeric_limits<int32_t>::max()));
+        SetText(_txtRemainTime.get(), Utility::ToSymbolTime(shown));
+        return;
+    }
+    SetText(_txtRemainTime.get(), "");
+    _isTimeOver = true;
+    StopCountdown();
+}
+
+void UIOperationDefendTarget::RefreshTaskList() {
+    for (const eng::Ref<eng::SceneObject>& row : _uiTaskItemList) {
+        if (eng::SceneObject* o = row.get()) {
+            eng::Destroy(o);
+        }
+    }
+    _uiTaskItemList.clear();
+    eng::SceneObject* tmpl = _goTaskItem.get();
+    eng::SceneObject* parent = _goTaskList.get();
+    if (!tmpl || !parent) {
+        return;
+    }
+    for (size_t index = 0; index < _tasks.size(); ++index) {
+        const std::shared_ptr<TaskItemData>& task = _tasks[index];
+        if (task->id == UltimateTaskID) {
+            continue;
+        }
+        eng::SceneObject* row = eng::Instantiate(*tmpl, &parent->transform());
+        if (!row) {
+            continue;
+        }
+        row->SetActive(true);
+        _uiTaskItemList.emplace_back(row);
+        eng::Text* desc = Child<eng::Text>(row, "txtDesc");
+        SetText(desc, task->Content() + "(" + task->CurProgressTxt() + ")");
+        const bool running = task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
+        ShowChild(row, "btnGo", running);
+        ShowChild(row, "imgComplete", !running);
+        ShowChild(row, "imgBgUncomplete", running);
+        ShowChild(row, "imgBgComplete", !running);
+        if (desc) {
+            desc->SetColor(running ? kRunningText : kDoneText);
+        }
+        if (auto* go = Child<eng::Button>(row, "btnGo")) {
+            go->onClick.RemoveAllListeners();
+            // By index: the rows are made anew whenever the task list is.
+            go->onClick.AddListener([this, index] {
+                if (index < _tasks.size()) {
+                    OnBtnGoClick(*_tasks[index]);
+                }
+            });
+        }
+    }
+}
+
+void UIOperationDefendTarget::ClearList() {
+    for (const eng::Ref<eng::SceneObject>& cell : _uiAwardItemList) {
+        if (eng::SceneObject* o = cell.get()) {
+            eng::Destroy(o);
+        }
+    }
+    _uiAwardItemList.clear();
+}
+
+void UIOperationDefendTarget::RefreshRewardList(const JCQuestData* taskCfg) {
+    ClearList();
+    eng::SceneObject* tmpl = _goAwardItem.get();
+    eng::SceneObject* parent = _goContent.get();
+    if (!taskCfg || !tmpl || !parent) {
+        return;
+    }
+    for (const JCItemData& award : taskCfg->awards) {
+        eng::SceneObject* cell = eng::Instantiate(*tmpl, &parent->transform());
+        if (!cell) {
+            continue;
+        }
+        cell->SetActive(true);
+        _uiAwardItemList.emplace_back(cell);
+        if (auto* item = cell->GetComponent<UIBPAwardItem>()) {
+            item->InitItem(award);
+            item->SetStatus(UIBPAwardItem::AwardStatus::Unsigned);
+        }
+    }
+}
+
+void UIOperationDefendTarget::OnClickClose() {
+    if (!_isTimeOver || _isCanGetAward) {
+        Dispose();
+        return;
+    }
+    // A lost operation cannot just be put away: closing it is giving it up, as "btnContinue" does.
+    OnRewardClick(UltimateTaskID);
+}
+
+void UIOperationDefendTarget::OnRewardClick(int32_t taskId) {
+    FireEvent(CEvent::OperationDefendTargetDone());
+    TaskMgr* tasks = TaskMgr::Instance();
+    tasks->DefendTargetFinish(_isCanGetAward);
+    tasks->ReqReceiveQuestReward(taskId, nullptr, false);
+    Dispose();
+}
+
+void UIOperationDefendTarget::OnBtnGoClick(TaskItemData& task) { TaskMgr::Instance()->GotoFunction(task.GotoFunc()); }
+
+void UIOperationDefendTarget::OnAnimationDone() {
+    SetShown(_goAnimation.get(), false);
+    SetShown(_goMainUI.get(), true);
+    if (eng::Image* mask = _imgMask.get()) {
+        mask->SetColor(kMaskAfterRaid);
+    }
+}
+
+}  // namespace wendle
