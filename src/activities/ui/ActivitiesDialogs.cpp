@@ -25,6 +25,7 @@
 #include "activities/ui/events/new_year/UINewYearFight.h"
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
+#include "activities/ui/events/newbie_operation/UIOperationRescueBeauty.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianMainDialog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
@@ -176,6 +177,8 @@ void RegisterActivitiesDialogs() {
     UIShovelInfoDialog::RegisterClass();
     UIShovelQuestDialog::RegisterClass();
     UIShovelStoreDialog::RegisterClass();
+    // The newbie operations: the rescue.
+    UIOperationRescueBeauty::RegisterClass();
 }
 
 }  // namespace wendle
