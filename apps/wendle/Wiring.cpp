@@ -13,6 +13,7 @@
 #include "activities/OnRankMgr.h"
 #include "activities/OresWarMgr.h"
 #include "activities/PayEventMgr.h"
+#include "activities/ui/events/newbie_operation/OperationBtnInfoFill.h"
 #include "activities/ui/events/returning/UIReturningPopUp.h"
 #include "activities/ui/offers/UIFirstPayDialog.h"
 #include "activities/UIBaseBattlePassMgr.h"
@@ -199,6 +200,8 @@ constexpr Wiring::Row kRows[] = {
     {"UIHallMain", &UIHallMain::InstallPort, nullptr},
     // The hall's function button the common function-jump button drives.
     {"UIHallMainBtn", &UIHallMainBtn::InstallPort, nullptr},
+    // The hall's operation buttons, filled by their events.
+    {"OperationBtnInfo", &OperationBtnInfoFill::InstallPort, nullptr},
 };
 
 }  // namespace

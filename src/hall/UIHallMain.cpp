@@ -319,6 +319,8 @@ void UIHallMain::RegisterClass() {
         {"btnSlgOnRank/imgSlgOnRankDot", K::Img, {}},
         {"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}},
         {"btnOperationRescueBeauty", K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
+        {"btnOperationRescueBeauty/txtTimer", K::Txt, {}},
+        {"btnOperationRescueBeauty/imgRed", K::Img, {}},
         {"btnDefendTarget", K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
         {"btnCharge", K::Btn, {}},
         {"btnCharge2", K::Btn, {}},

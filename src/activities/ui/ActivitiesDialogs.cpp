@@ -26,6 +26,7 @@
 #include "activities/ui/events/new_year/UINewYearSign.h"
 #include "activities/ui/events/new_year/UINewYearStore.h"
 #include "activities/ui/events/newbie_operation/UIOperationDefendTarget.h"
+#include "activities/ui/events/newbie_operation/UIOperationRescueBeauty.h"
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianMainDialog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
@@ -179,6 +180,8 @@ void RegisterActivitiesDialogs() {
     UIShovelInfoDialog::RegisterClass();
     UIShovelQuestDialog::RegisterClass();
     UIShovelStoreDialog::RegisterClass();
+    // The newbie operations: the rescue.
+    UIOperationRescueBeauty::RegisterClass();
 }
 
 }  // namespace wendle

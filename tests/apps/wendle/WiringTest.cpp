@@ -33,6 +33,7 @@
 #include "base/ports/HeroQueries.h"
 #include "battle/world/ports/GatherBattleMgrPort.h"
 #include "battle/world/ports/UIBattleDamagePort.h"
+#include "hall/ports/OperationBtnInfos.h"
 #include "heroes/ports/SlgEffectRows.h"
 #include "net/LoginFanOut.h"
 #include "player/PlayerPorts.h"
@@ -139,6 +140,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
         {"UIHallMainBtn", &Filled<UIHallMainBtnPort>},
+        {"OperationBtnInfo", &Filled<OperationBtnInfoPort>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);

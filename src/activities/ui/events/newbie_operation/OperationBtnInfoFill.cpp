@@ -1,0 +1,30 @@
+// Fills the hall's two operation buttons from their events.
+#include "activities/ui/events/newbie_operation/OperationBtnInfoFill.h"
+
+#include <memory>
+
+#include "activities/ui/events/newbie_operation/OperationRescueBeautyBtn.h"
+#include "engine/scene/SceneObject.h"
+
+namespace wendle {
+
+void OperationBtnInfoFill::SetInfo(EOperationBtn which, eng::SceneObject& button) {
+    switch (which) {
+        case EOperationBtn::RescueBeauty: {
+            // The button's logic stays on the button, so its countdown and the claimable flag live as long as it.
+            auto* info = button.GetComponent<OperationRescueBeautyBtn>();
+            if (!info) {
+                info = button.AddComponent<OperationRescueBeautyBtn>();
+            }
+            info->SetInfo();
+            break;
+        }
+        case EOperationBtn::DefendTarget:
+            // filled by the defend-target button
+            break;
+    }
+}
+
+void OperationBtnInfoFill::InstallPort() { OperationBtnInfoPort::Install(std::make_shared<OperationBtnInfoFill>()); }
+
+}  // namespace wendle
