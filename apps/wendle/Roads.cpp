@@ -32,6 +32,7 @@
 #include "LimitStoreRoad.h"
 #include "MarchRoad.h"
 #include "MiniGameRoad.h"
+#include "NewYearRoad.h"
 #include "OresWarRoad.h"
 #include "PaymentRoad.h"
 #include "QuestsRoad.h"
@@ -129,6 +130,9 @@ constexpr Roads::Road kRoads[] = {
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
      "countdown, hits, gates, buffs, hit points and the end, then leave the map and print the hall"},
+    {"new-year", "server/road-new-year.json", &NewYearRoad::Run,
+     "open the new-year entrance, print its tiles, claim a tile's box, sign today on the sign-in calendar, print "
+     "the collect-symbol counts, and deal a year-beast round and fire one shot"},
     {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
      "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "
      "ranking"},

@@ -134,6 +134,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                  "oil_click",
                                  "recyclestation_click",
                                  "rifle",
+                                 "shootGun",
                                  "soldier_air_alarm",
                                  "victory"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
@@ -231,13 +232,40 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     std::sort(icons.begin(), icons.end());
     listed.insert(listed.end(), icons.begin(), icons.end());
     // the payment road's hero-pack portrait, the hero-dev road's portrait, the hall road's limited hero, the hero-ui
-    // road's portrait and break picture, the six-pay offer's tabs, then the map tips, the quest icons, the treasure
-    // hunt's soil and dig button and the campaign road's boss traits
-    for (const char* name :
-         {"Hero/hero0", "Hero/hero6001", "Hero/hero6003", "Hero/hero_icon_6001", "HeroAltar/ui_yxtx_icon01",
-          "HeroAltar/zm_xz_bt_01", "HeroAltar/zm_xz_bt_02", "Map/buildingIcon0_000", "Map/buildingIcon1_000",
-          "Map/ui_slg_sby_icon_a01", "Quest/ui_da_rw_bg03", "Quest/ui_da_rw_bg03s", "Quest/ui_rw_zjbg_lashen00",
-          "Shovel/ui_kd_bg_pz01", "Shovel/ui_kd_bt_zdwk_s", "Skill/sk_armour", "Skill/sk_rage"}) {
+    // road's portrait and break picture, the six-pay offer's tabs, then the map tips, the new-year road's tiles,
+    // calendar days and weapon, the quest icons, the treasure hunt's soil and dig button and the campaign road's boss
+    // traits
+    for (const char* name : {"Hero/hero0",
+                             "Hero/hero6001",
+                             "Hero/hero6003",
+                             "Hero/hero_icon_6001",
+                             "HeroAltar/ui_yxtx_icon01",
+                             "HeroAltar/zm_xz_bt_01",
+                             "HeroAltar/zm_xz_bt_02",
+                             "Map/buildingIcon0_000",
+                             "Map/buildingIcon1_000",
+                             "Map/ui_slg_sby_icon_a01",
+                             "NewYear/new_year_icon_20040",
+                             "NewYear/new_year_icon_20041",
+                             "NewYear/new_year_icon_20042",
+                             "NewYear/new_year_icon_20301",
+                             "NewYear/new_year_icon_20301_EN",
+                             "NewYear/new_year_icon_20303",
+                             "NewYear/new_year_icon_20304",
+                             "NewYear/new_year_icon_20305",
+                             "NewYear/new_year_icon_20305_EN",
+                             "NewYear/new_year_icon_20308",
+                             "NewYear/new_year_icon_20308_EN",
+                             "NewYear/ui_cjhd_qd_bg_03",
+                             "NewYear/ui_cjhd_qd_bg_07",
+                             "Nian/ui_cj_dns_wuqi01",
+                             "Quest/ui_da_rw_bg03",
+                             "Quest/ui_da_rw_bg03s",
+                             "Quest/ui_rw_zjbg_lashen00",
+                             "Shovel/ui_kd_bg_pz01",
+                             "Shovel/ui_kd_bt_zdwk_s",
+                             "Skill/sk_armour",
+                             "Skill/sk_rage"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     listed.insert(

@@ -189,7 +189,23 @@ constexpr const char* kSpritePictures[] = {
     // the treasure-hunt road's board: the soil and the automatic dig's button, the shovel and the treasures
     "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bg_pz01",
     "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bt_zdwk_s", "Assets/ArtResources/Textures/Icons/Item/item_32103",
-    "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002"};
+    "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002",
+    // the new-year road's entrance tiles (with the English art of three of them), its calendar's day backgrounds and
+    // the year beast's first weapon
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20040",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20041",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20042",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20301",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20303",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20304",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20305",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20308",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20301_EN",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20305_EN",
+    "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20308_EN",
+    "Assets/ArtResources/Textures/Atlas/NewYear/ui_cjhd_qd_bg_03",
+    "Assets/ArtResources/Textures/Atlas/NewYear/ui_cjhd_qd_bg_07",
+    "Assets/ArtResources/Textures/Atlas/Nian/ui_cj_dns_wuqi01"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
@@ -214,7 +230,9 @@ constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/victory", "Assets/ArtResources/Sounds/failure", "Assets/ArtResources/Sounds/rifle",
     "Assets/ArtResources/Sounds/hero_dead",
     // the campaign screen's music
-    "Assets/ArtResources/Sounds/campaign_bgm"};
+    "Assets/ArtResources/Sounds/campaign_bgm",
+    // the year beast's shot
+    "Assets/ArtResources/Sounds/shootGun"};
 
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));

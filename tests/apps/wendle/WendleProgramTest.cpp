@@ -841,7 +841,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
              "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
              "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, labour-day, "
-             "limited-store, march, mini-game, ore-war, payment, quests, returning, sea-battle, sea-map, "
+             "limited-store, march, mini-game, new-year, ore-war, payment, quests, returning, sea-battle, sea-map, "
              "treasure-hunt, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, worldmap-rank, "
              "worldmap-syscity)"),
         std::string::npos)
@@ -1627,6 +1627,51 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         "road labour-day: game.shopPurchase -> code 0",
         "road labour-day: labour-day dialog closed"};
     const auto runRoad = [] { return RunWendle({"--road", "labour-day", "--seconds", kLoginRunSeconds}, 120); };
+    const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The new-year road: the entrance opened by name shows the season's eight tiles in their order, four running with a
+// box to claim, the pre-show one locked with its start date and the one in its tail ended; the sign-in tile's box is
+// claimed and the tiles refresh without it; the sign-in tile's go button opens the calendar, where today is signed and
+// its push marks the day; the collect-symbol tile's dialog counts the four symbols; the year-beast tile opens the main
+// dialog, whose shooting button opens the shooting dialog: a held and released charge deals the round's multiples,
+// and the first shot at rate 1 hits ring 7 of the x3 bullet for a round total of 21. The same transcript on a second
+// run.
+TEST(WendleProgramTest, TheNewYearRoadClaimsABoxSignsCountsSymbolsAndShootsTheYearBeast) {
+    const std::vector<std::string> transcript = {
+        "road new-year: open UINewYearEntrance",
+        R"(road new-year: tile 20040 "Sign-in": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20301 "Symbols": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20304 "Year beast": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20305 "Bandits": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20041 "Fight": "Opens 5/14" (221, 164, 91), locked, box off)",
+        R"(road new-year: tile 20042 "Draw": "Ended" (181, 163, 163), unlocked, box off)",
+        R"(road new-year: tile 20303 "Commander store": "Running" (65, 219, 53), unlocked, box off)",
+        R"(road new-year: tile 20308 "Season notes": "Running" (65, 219, 53), unlocked, box off)",
+        R"(road new-year: -> game.receiveBoxRewards {"id":41})",
+        "road new-year: game.receiveBoxRewards -> code 0",
+        R"(road new-year: after the claim: tile 20040 "Sign-in": "Running" (65, 219, 53), unlocked, box off)",
+        R"(road new-year: details 20040: "Sign-in", "From 2026-5-11", "Sign in each day"; go on)",
+        R"(road new-year: calendar: day 3 "Sign")",
+        R"(road new-year: -> game.normalLoginSign {"groupId":20040,"day":0,"type":1})",
+        "road new-year: game.normalLoginSign type 1 -> code 0",
+        R"(road new-year: calendar: day 3 "Signed")",
+        R"(road new-year: details 20301: "Symbols", "From 2026-5-11", "Collect four symbols"; go on)",
+        "road new-year: symbols: x2, x1, x1, x0; draw shown",
+        R"(road new-year: details 20304: "Year beast", "From 2026-5-11", "Shoot the year beast"; go on)",
+        "road new-year: year beast: stage 1, score 150 of 300, ammunition 20",
+        "road new-year: charging: x1 ? ?, x2 ? ?, x3 ? ?, x4 ? ?, x5 ? ?, x6 ? ?",
+        "road new-year: -> game.yearBeastRandomOpenFireSeq {}",
+        R"(road new-year: round dealt: x3 ? 0pts, x1 ? 0pts, x2 ? 0pts, x6 ? 0pts, x5 ? 0pts, x4 ? 0pts; rate x1, "Costs 6")",
+        R"(road new-year: -> game.yearBeastOpenFire {"mult":1})",
+        "road new-year: game.yearBeastOpenFire mult 1 -> ring 7",
+        "road new-year: after the shot: x3 7 21pts, x1 ? 0pts, x2 ? 0pts, x6 ? 0pts, x5 ? 0pts, x4 ? 0pts; markers 1; "
+        "round total 21; ammunition 20",
+        "road new-year: entrance closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "new-year", "--seconds", kLoginRunSeconds}, 120); };
     const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);
