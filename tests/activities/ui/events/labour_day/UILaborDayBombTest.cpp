@@ -360,6 +360,40 @@ TEST_F(LaborDayBombTest, AShortBombGroupThrowsWhatItHasAndMissingStartsUseTheFir
     }
 }
 
+// The four prices read "{item}x{number}", the counts are the owned items (pool A's 5101, pool B's 5102 and 32225),
+// the two price pictures' tips name their items, and the server's item push after a draw updates the count.
+TEST_F(LaborDayBombTest, ThePricesCountsAndPriceTipsShowAndTheCountsFollowTheItemPush) {
+    const auto price = [](int32_t id, int64_t number) {
+        JCItemData item;
+        item.type = 1;
+        item.id = id;
+        return item.Name() + "x" + std::to_string(number);
+    };
+    EXPECT_EQ(page->_txtOneA->text(), price(5101, 1));
+    EXPECT_EQ(page->_txtTenA->text(), price(5101, 10));
+    EXPECT_EQ(page->_txtOneB->text(), price(5102, 1));
+    EXPECT_EQ(page->_txtTenB->text(), price(5102, 100));
+    EXPECT_EQ(page->_txtResCountA->text(), "50");
+    EXPECT_EQ(page->_txtResCountB->text(), "5");
+    EXPECT_EQ(page->_txtCount->text(), "7");
+
+    for (const auto& [button, id] : {std::pair{page->_btnResA.get(), 5101}, std::pair{page->_btnResB.get(), 5102}}) {
+        SCOPED_TRACE(id);
+        JCItemData item;
+        item.type = 1;
+        item.id = id;
+        button->onClick.Invoke();
+        const PopItemSeen seen = TakePopItem(h);
+        ASSERT_EQ(seen.rows.size(), 1u);
+        EXPECT_EQ(seen.rows[0], item.Name() + "\n" + item.Des());
+    }
+
+    FakeBagMgr::Install()->owned[EType::TYPE_ITEM] = 50;
+    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(net.Pump([this] { return page->_txtResCountA->text() == "40"; })) << page->_txtResCountA->text();
+    EXPECT_EQ(page->_txtCount->text(), "7");
+}
+
 TEST_F(LaborDayBombTest, AMapWithoutTheBombGroupLogsOnce) {
     eng::SceneObject* map = &page->_imgMap->GameObject();
     eng::DestroyImmediate(map->FindChild("goBomb_1"));
