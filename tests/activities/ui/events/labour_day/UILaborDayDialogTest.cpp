@@ -28,6 +28,7 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "player/RankMgr.h"
+#include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/RedDotCom.h"
@@ -213,9 +214,12 @@ TEST_F(LaborDayDialogTest, TheRankPagesRewardButtonOpensTheRanking) {
 
 TEST_F(LaborDayDialogTest, AnEventAlreadyOverAsksForTheConfigsAndClosesOnTheFirstTick) {
     SetConfigs(Event(0));
+    EventTap<CEvent::ReqActivityConfig> tap;
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Dialog()->IsShow());
     EXPECT_EQ(configAsks, 1);
+    ASSERT_EQ(tap.All().size(), 1u);
+    EXPECT_EQ(tap.All()[0].sender.Address(), static_cast<const void*>(Dialog())) << "the dialog asks";
 
     // Without the event's config the dialog closes at its first tick without asking; the pages get null configs.
     configAsks = 0;
