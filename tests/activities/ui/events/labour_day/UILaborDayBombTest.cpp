@@ -22,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
@@ -392,6 +393,24 @@ TEST_F(LaborDayBombTest, ThePricesCountsAndPriceTipsShowAndTheCountsFollowTheIte
     page->_btnTenA->onClick.Invoke();
     ASSERT_TRUE(net.Pump([this] { return page->_txtResCountA->text() == "40"; })) << page->_txtResCountA->text();
     EXPECT_EQ(page->_txtCount->text(), "7");
+}
+
+// With every milestone reached the bar is full and the track scrolls to 0; half way (progress 200) it stands at 0.5.
+TEST_F(LaborDayBombTest, AllMilestonesReachedFillTheBarAndScrollTheTrackToItsStart) {
+    auto* scroll = page->_scrollView->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f);
+    for (const auto& group : *TaskMgr::Instance()->GetTaskListGroupData(UILaborDayBomb::kTasks)) {
+        group->CurShowTask()->progress = 600;
+    }
+    page->UpdateUI();
+    EXPECT_NEAR(page->_imgProgress->fillAmount(), 1.0f, 1e-6f);
+    EXPECT_EQ(page->_txtPoint->text(), "600");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f) << "a redraw leaves the track where it is";
+    page->InitTask();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_NEAR(page->_imgProgress->fillAmount(), 1.0f, 1e-6f);
+    EXPECT_EQ(page->Points().size(), 3u);
 }
 
 TEST_F(LaborDayBombTest, AMapWithoutTheBombGroupLogsOnce) {
