@@ -186,7 +186,7 @@ TEST_F(LaborDayBombTest, ATenDrawThrowsOneBombPerPointAndAReplyWhileTheyFlyThrow
     EXPECT_EQ(Visible(), 0) << "all hidden 2.45 s after the reply";
 }
 
-TEST_F(LaborDayBombTest, TheTimelinesEndAfterTwoPointFourFiveAndTwoPointTwoFiveSeconds) {
+TEST_F(LaborDayBombTest, EachDrawsTimelinesEndWithItsLastBombHidden) {
     // Short of every price: the button only records which draw it is; the reply is handed in.
     FakeBagMgr::Install();
     auto reply = [] { return Reply(); };
@@ -195,8 +195,11 @@ TEST_F(LaborDayBombTest, TheTimelinesEndAfterTwoPointFourFiveAndTwoPointTwoFiveS
         int bombs;
         double over;  ///< seconds after the reply when the last bomb hides
     };
-    for (const Case& c : {Case{&UILaborDayBomb::OnClickTenA, 10, 2.45}, Case{&UILaborDayBomb::OnClickOneA, 1, 2.25}}) {
-        SCOPED_TRACE(c.bombs);
+    // Ten A: 0.05 s x 9 + 1.0 + 1; one A and one B: 1.25 + 1; ten B onto the four points of "goPosA_1":
+    // 0.05 s x 3 + 0.55 + 1.
+    for (const Case& c : {Case{&UILaborDayBomb::OnClickTenA, 10, 2.45}, Case{&UILaborDayBomb::OnClickOneA, 1, 2.25},
+                          Case{&UILaborDayBomb::OnClickTenB, 4, 1.70}, Case{&UILaborDayBomb::OnClickOneB, 1, 2.25}}) {
+        SCOPED_TRACE(c.over);
         (page->*c.click)();
         page->OnLotteryCallback(reply());
         EXPECT_EQ(page->EffectCount(), c.bombs);
