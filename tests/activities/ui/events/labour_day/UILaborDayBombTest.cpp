@@ -1,5 +1,6 @@
 // The labour-day bomb page on its authored map against the local server: the milestones, the item tip, the price
 // check, the ten-draw request, one bomb per target point with its timeline, and a reply while bombs still fly.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
@@ -31,6 +33,7 @@
 #include "support/EventPageHost.h"
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeBagMgr.h"
+#include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/PopItemSeen.h"
 
@@ -94,6 +97,39 @@ protected:
         return UIPopupTips::tips();
     }
 
+    /// A draw's reply with `prizes` rewards.
+    static std::shared_ptr<CSTcpMsg> Reply(int prizes = 1) {
+        auto rsp = std::make_shared<MsgRspLottery>();
+        rsp->data = std::make_shared<MsgRspLottery_Data>();
+        for (int i = 0; i < prizes; ++i) {
+            JCItemData prize;
+            prize.type = 1;
+            prize.id = 7001;
+            prize.number = 1;
+            rsp->data->rewards.push_back(prize);
+        }
+        auto msg = std::make_shared<CSTcpMsg>();
+        msg->Rsp = rsp;
+        return msg;
+    }
+    static std::string Picture(const eng::SceneObject* bomb) {
+        const eng::Image* img = bomb ? bomb->GetComponent<eng::Image>() : nullptr;
+        const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
+        return helper ? helper->ResName() : "";
+    }
+    /// The local positions of the children of map group `group`.
+    std::vector<eng::Vector3> Points(const char* group) const {
+        std::vector<eng::Vector3> out;
+        const eng::SceneObject* g = page->_imgMap->GameObject().FindChild(group);
+        for (size_t i = 0; g && i < g->transform().ChildCount(); ++i) {
+            out.push_back(g->transform().GetChild(i)->LocalPosition());
+        }
+        return out;
+    }
+    static bool Near(const eng::Vector3& a, const eng::Vector3& b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
+    }
+
     LocalServerLogin net{h};
     EventPageHost host{{}};
     eng::SceneObject* root = nullptr;
@@ -150,28 +186,20 @@ TEST_F(LaborDayBombTest, ATenDrawThrowsOneBombPerPointAndAReplyWhileTheyFlyThrow
     EXPECT_EQ(Visible(), 0) << "all hidden 2.45 s after the reply";
 }
 
-TEST_F(LaborDayBombTest, TheTimelinesEndAfterTwoPointFourFiveAndTwoPointTwoFiveSeconds) {
+TEST_F(LaborDayBombTest, EachDrawsTimelinesEndWithItsLastBombHidden) {
     // Short of every price: the button only records which draw it is; the reply is handed in.
     FakeBagMgr::Install();
-    auto reply = [] {
-        auto rsp = std::make_shared<MsgRspLottery>();
-        rsp->data = std::make_shared<MsgRspLottery_Data>();
-        JCItemData prize;
-        prize.type = 1;
-        prize.id = 7001;
-        prize.number = 1;
-        rsp->data->rewards = {prize};
-        auto msg = std::make_shared<CSTcpMsg>();
-        msg->Rsp = rsp;
-        return msg;
-    };
+    auto reply = [] { return Reply(); };
     struct Case {
         void (UILaborDayBomb::*click)();
         int bombs;
         double over;  ///< seconds after the reply when the last bomb hides
     };
-    for (const Case& c : {Case{&UILaborDayBomb::OnClickTenA, 10, 2.45}, Case{&UILaborDayBomb::OnClickOneA, 1, 2.25}}) {
-        SCOPED_TRACE(c.bombs);
+    // Ten A: 0.05 s x 9 + 1.0 + 1; one A and one B: 1.25 + 1; ten B onto the four points of "goPosA_1":
+    // 0.05 s x 3 + 0.55 + 1.
+    for (const Case& c : {Case{&UILaborDayBomb::OnClickTenA, 10, 2.45}, Case{&UILaborDayBomb::OnClickOneA, 1, 2.25},
+                          Case{&UILaborDayBomb::OnClickTenB, 4, 1.70}, Case{&UILaborDayBomb::OnClickOneB, 1, 2.25}}) {
+        SCOPED_TRACE(c.over);
         (page->*c.click)();
         page->OnLotteryCallback(reply());
         EXPECT_EQ(page->EffectCount(), c.bombs);
@@ -182,6 +210,210 @@ TEST_F(LaborDayBombTest, TheTimelinesEndAfterTwoPointFourFiveAndTwoPointTwoFiveS
         EXPECT_EQ(Visible(), 0);
     }
     EXPECT_EQ(net.Sent("game.lottery"), 0u);
+}
+
+// A ten draw of pool A: bomb i leaves start point i of "goBomb_1" 0.05 s x i after the reply, lands on point i of
+// "goPosB_1" a 1.0 s jump later and shows its landing picture; a one draw of pool B throws one bomb from the first
+// start point of "goBomb_2" to the single point of "goPosC_1" in 1.25 s.
+TEST_F(LaborDayBombTest, EachBombLandsOnItsOwnPointOnItsTurnWithItsLandingPicture) {
+    FakeBagMgr::Install();  // short of every price: the buttons only note which draw they are
+    const std::vector<eng::Vector3> starts = Points("goBomb_1");
+    const std::vector<eng::Vector3> targets = Points("goPosB_1");
+    ASSERT_EQ(targets.size(), 10u);
+    page->OnClickTenA();
+    page->OnLotteryCallback(Reply());
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_TRUE(Near(page->Bombs()[i]->transform().LocalPosition(), starts[i])) << i;
+        EXPECT_NE(Picture(page->Bombs()[i].get()).find("bomb_ani_0"), std::string::npos) << i;
+    }
+    int frames = 0;  // frames since the reply
+    const auto runTo = [&](double t) {
+        for (; frames * kDt < t; ++frames) {
+            h.Frame(kDt);
+        }
+    };
+    for (size_t landed = 0; landed < 10; ++landed) {
+        SCOPED_TRACE(landed);
+        runTo(1.0 + 0.05 * static_cast<double>(landed) + 0.025);  // between two landings
+        for (size_t i = 0; i < 10; ++i) {
+            const bool down = i <= landed;
+            EXPECT_EQ(Picture(page->Bombs()[i].get()).find("bomb_ani_1") != std::string::npos, down) << i;
+            EXPECT_EQ(Near(page->Bombs()[i]->transform().LocalPosition(), targets[i]), down) << i;
+            EXPECT_TRUE(page->Bombs()[i]->ActiveSelf()) << i;
+        }
+    }
+    runTo(2.5);
+    ASSERT_EQ(page->EffectCount(), 0);
+
+    const std::vector<eng::Vector3> startsB = Points("goBomb_2");
+    const std::vector<eng::Vector3> targetsC = Points("goPosC_1");
+    ASSERT_FALSE(startsB.empty());
+    ASSERT_EQ(targetsC.size(), 1u);
+    page->OnClickOneB();
+    page->OnLotteryCallback(Reply());
+    ASSERT_EQ(page->EffectCount(), 1);
+    eng::SceneObject* bomb = page->Bombs()[0].get();
+    EXPECT_TRUE(Near(bomb->transform().LocalPosition(), startsB[0]));
+    Run(1.2);
+    EXPECT_FALSE(Near(bomb->transform().LocalPosition(), targetsC[0])) << "a 1.25 s jump";
+    EXPECT_EQ(Picture(bomb).find("bomb_ani_1"), std::string::npos);
+    Run(0.1);
+    EXPECT_TRUE(Near(bomb->transform().LocalPosition(), targetsC[0]));
+    EXPECT_NE(Picture(bomb).find("bomb_ani_1"), std::string::npos);
+    EXPECT_EQ(Visible(), 1);
+}
+
+// The reply's four cases, handed in: nothing without a reply, the code's tip for a refusal, nothing without prizes,
+// and bombs with the prizes' text otherwise. A reply while bombs are still shown throws none, but shows its prizes
+// and redraws the milestones.
+TEST_F(LaborDayBombTest, TheReplyInItsFourCasesAndAReplyWhileBombsAreShown) {
+    FakeBagMgr::Install();
+    page->OnClickTenA();
+    auto refused = std::make_shared<CSTcpMsg>();
+    refused->Rsp = std::make_shared<MsgRspLottery>();
+    refused->Rsp->code = 7;
+    auto bare = std::make_shared<CSTcpMsg>();
+    bare->Rsp = std::make_shared<MsgRspLottery>();
+    const struct {
+        const char* name;
+        std::shared_ptr<CSTcpMsg> msg;
+        const char* tip;  ///< null: no tip
+        int bombs;
+    } cases[] = {
+        {"no exchange", nullptr, nullptr, 0},     {"no reply record", std::make_shared<CSTcpMsg>(), nullptr, 0},
+        {"code 7", refused, "T:error_tips_7", 0}, {"no data", bare, nullptr, 0},
+        {"no prizes", Reply(0), nullptr, 0},      {"two prizes", Reply(2), "", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIPopupTips::Show("none");
+        page->OnLotteryCallback(c.msg);
+        EXPECT_EQ(page->EffectCount(), c.bombs);
+        if (!c.tip) {
+            EXPECT_EQ(UIPopupTips::tips(), "none");
+        } else if (*c.tip) {
+            EXPECT_EQ(UIPopupTips::tips(), c.tip);
+        } else {
+            EXPECT_NE(UIPopupTips::tips(), "none");
+            EXPECT_EQ(UIPopupTips::color(), UIPopupTips::kRewardColor) << "the prizes' text";
+        }
+    }
+
+    // While the ten bombs fly the milestones' tasks move on to 400: the next reply throws nothing but shows its
+    // prizes and the new progress (first two complete: 2/3 + (400 - 300) / (600 - 300) / 3).
+    for (const auto& group : *TaskMgr::Instance()->GetTaskListGroupData(UILaborDayBomb::kTasks)) {
+        group->CurShowTask()->progress = 400;
+    }
+    UIPopupTips::Show("none");
+    page->OnLotteryCallback(Reply());
+    EXPECT_EQ(page->EffectCount(), 10) << "none thrown";
+    EXPECT_EQ(UIPopupTips::color(), UIPopupTips::kRewardColor);
+    EXPECT_NE(UIPopupTips::tips(), "none");
+    EXPECT_NEAR(page->_imgProgress->fillAmount(), 2.0f / 3 + 1.0f / 9, 1e-5f);
+    EXPECT_EQ(page->_txtPoint->text(), "400");
+}
+
+// Two taps on the ten draw before the reply: the second request is dropped while the first waits.
+TEST_F(LaborDayBombTest, ASecondTapWhileTheFirstDrawWaitsSendsNothing) {
+    FakeBagMgr::Install()->owned[EType::TYPE_ITEM] = 50;
+    page->_btnTenA->onClick.Invoke();
+    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(net.Pump([this] { return page->EffectCount() > 0; }));
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(net.Sent("game.lottery"), 1u);
+    EXPECT_EQ(page->EffectCount(), 10);
+}
+
+// A map with fewer bombs than target points throws the bombs it has and says so once; a start group with fewer
+// points than the targets starts the rest from its first point.
+TEST_F(LaborDayBombTest, AShortBombGroupThrowsWhatItHasAndMissingStartsUseTheFirst) {
+    FakeBagMgr::Install();
+    eng::SceneObject* map = &page->_imgMap->GameObject();
+    eng::SceneObject* bombs = map->FindChild("goBomb_1");
+    while (bombs->transform().ChildCount() > 3) {
+        eng::DestroyImmediate(&bombs->transform().GetChild(bombs->transform().ChildCount() - 1)->GameObject());
+    }
+    eng::SceneObject* startsB = map->FindChild("goBomb_2");
+    while (startsB->transform().ChildCount() > 1) {
+        eng::DestroyImmediate(&startsB->transform().GetChild(startsB->transform().ChildCount() - 1)->GameObject());
+    }
+    ASSERT_TRUE(page->InitArr());
+    ASSERT_EQ(page->Bombs().size(), 3u);
+    eng::test::LogCapture logs;
+    int told = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        page->OnClickTenA();
+        page->OnLotteryCallback(Reply());
+        EXPECT_EQ(page->EffectCount(), 3) << "ten target points, three bombs";
+        Run(2.5);
+        EXPECT_EQ(page->EffectCount(), 0);
+    }
+    for (const auto& [type, text] : logs.Messages()) {
+        told += text.find("only as many as there are bombs") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1) << "said once";
+
+    // Pool B's ten draw aims at the four points of "goPosA_1" from one start point.
+    const eng::Vector3 first = Points("goBomb_2")[0];
+    page->OnClickTenB();
+    page->OnLotteryCallback(Reply());
+    ASSERT_EQ(page->EffectCount(), 3);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Near(page->Bombs()[i]->transform().LocalPosition(), first)) << i;
+    }
+}
+
+// The four prices read "{item}x{number}", the counts are the owned items (pool A's 5101, pool B's 5102 and 32225),
+// the two price pictures' tips name their items, and the server's item push after a draw updates the count.
+TEST_F(LaborDayBombTest, ThePricesCountsAndPriceTipsShowAndTheCountsFollowTheItemPush) {
+    const auto price = [](int32_t id, int64_t number) {
+        JCItemData item;
+        item.type = 1;
+        item.id = id;
+        return item.Name() + "x" + std::to_string(number);
+    };
+    EXPECT_EQ(page->_txtOneA->text(), price(5101, 1));
+    EXPECT_EQ(page->_txtTenA->text(), price(5101, 10));
+    EXPECT_EQ(page->_txtOneB->text(), price(5102, 1));
+    EXPECT_EQ(page->_txtTenB->text(), price(5102, 100));
+    EXPECT_EQ(page->_txtResCountA->text(), "50");
+    EXPECT_EQ(page->_txtResCountB->text(), "5");
+    EXPECT_EQ(page->_txtCount->text(), "7");
+
+    for (const auto& [button, id] : {std::pair{page->_btnResA.get(), 5101}, std::pair{page->_btnResB.get(), 5102}}) {
+        SCOPED_TRACE(id);
+        JCItemData item;
+        item.type = 1;
+        item.id = id;
+        button->onClick.Invoke();
+        const PopItemSeen seen = TakePopItem(h);
+        ASSERT_EQ(seen.rows.size(), 1u);
+        EXPECT_EQ(seen.rows[0], item.Name() + "\n" + item.Des());
+    }
+
+    FakeBagMgr::Install()->owned[EType::TYPE_ITEM] = 50;
+    page->_btnTenA->onClick.Invoke();
+    ASSERT_TRUE(net.Pump([this] { return page->_txtResCountA->text() == "40"; })) << page->_txtResCountA->text();
+    EXPECT_EQ(page->_txtCount->text(), "7");
+}
+
+// With every milestone reached the bar is full and the track scrolls to 0; half way (progress 200) it stands at 0.5.
+TEST_F(LaborDayBombTest, AllMilestonesReachedFillTheBarAndScrollTheTrackToItsStart) {
+    auto* scroll = page->_scrollView->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f);
+    for (const auto& group : *TaskMgr::Instance()->GetTaskListGroupData(UILaborDayBomb::kTasks)) {
+        group->CurShowTask()->progress = 600;
+    }
+    page->UpdateUI();
+    EXPECT_NEAR(page->_imgProgress->fillAmount(), 1.0f, 1e-6f);
+    EXPECT_EQ(page->_txtPoint->text(), "600");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f) << "a redraw leaves the track where it is";
+    page->InitTask();
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_NEAR(page->_imgProgress->fillAmount(), 1.0f, 1e-6f);
+    EXPECT_EQ(page->Points().size(), 3u);
 }
 
 TEST_F(LaborDayBombTest, AMapWithoutTheBombGroupLogsOnce) {

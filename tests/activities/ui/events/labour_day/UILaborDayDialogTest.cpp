@@ -1,6 +1,7 @@
 // The labour-day dialog opened by name over recording pages (and over the real rank and fight pages): the seven tabs
 // with labels, badges and colours, the configs each page gets in order on every showing, hiding and showing again,
 // the rank button, and the countdown that asks for the configs again and closes at the event's end.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "player/RankMgr.h"
+#include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/RedDotCom.h"
@@ -213,9 +215,12 @@ TEST_F(LaborDayDialogTest, TheRankPagesRewardButtonOpensTheRanking) {
 
 TEST_F(LaborDayDialogTest, AnEventAlreadyOverAsksForTheConfigsAndClosesOnTheFirstTick) {
     SetConfigs(Event(0));
+    EventTap<CEvent::ReqActivityConfig> tap;
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Dialog()->IsShow());
     EXPECT_EQ(configAsks, 1);
+    ASSERT_EQ(tap.All().size(), 1u);
+    EXPECT_EQ(tap.All()[0].sender.Address(), static_cast<const void*>(Dialog())) << "the dialog asks";
 
     // Without the event's config the dialog closes at its first tick without asking; the pages get null configs.
     configAsks = 0;
@@ -229,6 +234,21 @@ TEST_F(LaborDayDialogTest, AnEventAlreadyOverAsksForTheConfigsAndClosesOnTheFirs
     EXPECT_EQ(configAsks, 0);
     EXPECT_EQ(*log, (std::vector<std::string>{"rank 22 20044", "self 1 20044", "click", "fight -1 1", "store -1 -1",
                                               "coin null"}));
+}
+
+// An event whose end lies past the 32-bit range of seconds (a long run started now) still counts down: the end is
+// reckoned in 64 bits.
+TEST_F(LaborDayDialogTest, AnEndPastThe32BitRangeStillCountsDown) {
+    std::vector<JCActivityData> configs = Event();
+    configs[0].startTime = kNow - 60;
+    configs[0].durationTime = 6'000'000;  // 360 million seconds: the end passes 2^31 s
+    ASSERT_GT(configs[0].startTime + int64_t{configs[0].durationTime} * 60, int64_t{INT32_MAX});
+    SetConfigs(configs);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Dialog()->IsShow());
+    EXPECT_EQ(configAsks, 0);
+    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<eng::Text>("txtTimer")->text(),
+              "T:remain_time" + Utility::ToDHM(6'000'000 * 60 - 60));
 }
 
 TEST_F(LaborDayDialogTest, TheRankNodeCarriesTheRealRankPageWhichAsksForTheLabourRanking) {

@@ -160,6 +160,17 @@ TEST_F(LaborDayRankTest, ThreeEntriesGiveTwentyRowsWithPlaceholdersAndEachRanksR
         EXPECT_FALSE(On(row->_txtCond.get()));
         EXPECT_FALSE(On(row->_txtEmptyRank.get()));
     }
+    // Every placeholder, also those scrolled out of view, draws as its rank with that rank's reward.
+    UILaborDayRankItem* probe = Dialog()->SelfRank();
+    for (size_t i = 3; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        probe->SetPlayer(rows[i]);
+        EXPECT_EQ(probe->_txtRank->text(), std::to_string(i + 1));
+        EXPECT_EQ(probe->_txtPlayerName->text(), "");
+        EXPECT_EQ(probe->_txtPoint->text(), "0");
+        ASSERT_EQ(probe->RewardsList().size(), 1u);
+        EXPECT_EQ(probe->RewardsList()[0]->ItemData()->Number, 100) << "the tier [4, 50]";
+    }
 }
 
 TEST_F(LaborDayRankTest, AnAbsentOwnEntryGivesAnEmptyRankWithTheOwnNameAndScore) {

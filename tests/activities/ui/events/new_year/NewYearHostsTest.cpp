@@ -1,6 +1,7 @@
 // The new-year draw, fight and store dialogs opened by name over recording pages: the activity each looks up (the
 // last of its type, the first of each store), the page calls, the countdown and its end, the shop button, and the
 // dialogs that close at once without their activities; the store, draw and fight nodes carry the real pages.
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -126,6 +127,26 @@ TEST_F(NewYearHostsTest, OneSecondLeftClosesOnTheNextTick) {
         Utility::SetServerTime(kNow + 1);
         Run(1.05);
         EXPECT_FALSE(d->IsShow());
+    }
+}
+
+// An end past the 32-bit range of seconds still counts down in both timed dialogs: the end is reckoned in 64 bits.
+TEST_F(NewYearHostsTest, AnEndPastThe32BitRangeStillCountsDown) {
+    JCActivityData draw = Act(1, 3401, 20042);
+    JCActivityData fight = Act(2, 3401, 20041);
+    for (JCActivityData* c : {&draw, &fight}) {
+        c->startTime = kNow - 60;
+        c->durationTime = 6'000'000;  // 360 million seconds: the end passes 2^31 s
+        ASSERT_GT(c->startTime + int64_t{c->durationTime} * 60, int64_t{INT32_MAX});
+    }
+    SetConfigs({draw, fight});
+    for (const char* name : {"UINewYearDraw", "UINewYearFight"}) {
+        SCOPED_TRACE(name);
+        mgr->OpenUI(name, nullptr, false);
+        ASSERT_TRUE(h.RunUntil([&] { return mgr->Get(name) && mgr->Get(name)->IsShow(); }, 10, kDt));
+        Run(0.1);
+        EXPECT_TRUE(mgr->Get(name)->IsShow());
+        EXPECT_EQ(Timer(mgr->Get(name)), Utility::ToDHM(6'000'000 * 60 - 60));
     }
 }
 
