@@ -27,6 +27,7 @@
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/shared/UIPopupReward.h"
 
 namespace wendle::test::nian {
 namespace {
@@ -355,6 +356,25 @@ TEST_F(NianShootTest, FewerMultiplesThanBulletCellsLeaveTheRestAndAShotOutsideTh
     EXPECT_EQ(d->HuanList(), std::vector<int32_t>(6, 0));
     EXPECT_TRUE(log.Contains("shot position -2 is outside the round; the shot is not recorded"));
     EXPECT_EQ(d->TargetingCells().size(), 1u) << "the ring is still marked";
+}
+
+TEST_F(NianShootTest, AStageCellShowsItsTargetAndClaimsItsOwnReward) {
+    NianMgr::Instance()->taskGroupDatasScore().at(0)->CurState(static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED));
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage0/txtDes"), "T:s_a");
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage0/txtScore"), "150T:activity_20009_12");
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage1/txtScore"), "300T:activity_20009_12");
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage0/btnGetAward/txtGetAward"), "T:newvip_desc12");
+    EXPECT_TRUE(On(d, "goTopScoreNode/Stage0/btnGetAward")) << "its reward waits";
+    EXPECT_FALSE(On(d, "goTopScoreNode/Stage1/btnGetAward")) << "still running";
+    ASSERT_TRUE(ui.Click("goTopScoreNode/Stage0/btnGetAward"));
+    ASSERT_TRUE(Settled("game.receiveQuestReward"));
+    EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":2030451})");
+    ASSERT_TRUE(Until([] { return UIPopupReward::ShownData() != nullptr; }));
+    ASSERT_EQ(UIPopupReward::ShownData()->rewards.size(), 1u);
+    EXPECT_EQ(UIPopupReward::ShownData()->rewards[0].number, 3) << "the stage's own reward";
+    EXPECT_FALSE(On(d, "goTopScoreNode/Stage0/btnGetAward"));
 }
 
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
