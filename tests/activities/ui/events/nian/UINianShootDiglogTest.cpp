@@ -21,11 +21,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/EventTap.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/shared/UIPopupReward.h"
 
@@ -63,6 +65,17 @@ protected:
         row->bulletMultiple = std::move(multiples);
         row->rate = std::move(rates);
         NianMgr::Instance()->NianBeastLevelupDataInfo()->_config = std::move(row);
+    }
+    /// The text the player sees on the widget whose path ends with `suffix`; "<hidden>" when none is on screen.
+    static std::string OnScreen(const std::string& suffix) {
+        for (const eng::UiSnapshotCanvas& c : eng::UiSnapshot::Capture().canvases) {
+            for (const eng::UiSnapshotWidget& w : c.widgets) {
+                if (w.path.ends_with(suffix)) {
+                    return w.text;
+                }
+            }
+        }
+        return "<hidden>";
     }
     /// How many logged lines contain `text`.
     static size_t Lines(const eng::test::LogCapture& log, const std::string& text) {
@@ -375,6 +388,33 @@ TEST_F(NianShootTest, AStageCellShowsItsTargetAndClaimsItsOwnReward) {
     ASSERT_EQ(UIPopupReward::ShownData()->rewards.size(), 1u);
     EXPECT_EQ(UIPopupReward::ShownData()->rewards[0].number, 3) << "the stage's own reward";
     EXPECT_FALSE(On(d, "goTopScoreNode/Stage0/btnGetAward"));
+}
+
+// The whole path through the server: the push that deals or counts comes before the reply's event, so the
+// dialog reads the new record, and the player sees the dealt multiples and the hit.
+TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScreen) {
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtOrder"), "x1");
+    EventTap<CEvent::YearBeastUpdateDataEvent, CEvent::YearBeastRandomOpenFireSeqEvent, CEvent::YearBeastOpenFireEvent>
+        tap;
+    ASSERT_TRUE(ui.Press("imgShowLi"));
+    Run(0.5);
+    ui.Release();
+    ASSERT_TRUE(Until([d] { return d->ShootType() == UINianShootDiglog::EShootType::ShootType2; }));
+    EXPECT_EQ((tap.Names()), (std::vector<std::string>{"YearBeastUpdateDataEvent", "YearBeastRandomOpenFireSeqEvent"}));
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtOrder"), "x3") << "the dealt order";
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtWen"), "?");
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goStateNode1"), "<hidden>");
+
+    Run(0.6);
+    ASSERT_TRUE(ui.Click("btnFire"));
+    ASSERT_TRUE(Until([&tap] { return tap.Count<CEvent::YearBeastOpenFireEvent>() == 1; }));
+    EXPECT_EQ(tap.Names().at(2), "YearBeastUpdateDataEvent") << "the shot's push first";
+    EXPECT_EQ(tap.Of<CEvent::YearBeastOpenFireEvent>().at(0).numberOfRings, 7);
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtWen"), "7");
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtScore"), "21T:nian_beast_17");
+    EXPECT_EQ(d->AllHuanNum(), 21) << "ring 7 on x3 at rate 1";
 }
 
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
