@@ -24,6 +24,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/RedDotCom.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test::nian {
@@ -183,6 +184,18 @@ TEST_F(NewYearEntranceTest, OneTileGoesFromLockedToRunningToEndedInTheStatesColo
     EXPECT_EQ(Colour(tile), (eng::Color{221 / 255.0f, 164 / 255.0f, 91 / 255.0f, 1}));
     EXPECT_TRUE(Locked(tile));
     EXPECT_FALSE(tile->Open());
+    const auto* badge = W<RedDotCom>(d, "goLayout/Tile0/RedDot");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->ID, 10055);
+    EXPECT_EQ(badge->RedDotKey, "new_year_20040");
+
+    texts.texts["spring_activity_time01"] = "{0}-{1}-{2}";
+    ASSERT_TRUE(ui.Click("goLayout/Tile0/btnItem"));
+    ASSERT_TRUE(On(d, "btnTrans")) << "a tile not yet started opens its details";
+    EXPECT_EQ(Txt(d, "txtData"), std::to_string(day.tm_year + 1900) + "-" + std::to_string(day.tm_mon + 1) + "-" +
+                                     std::to_string(day.tm_mday));
+    EXPECT_FALSE(W<eng::Button>(d, "btnGo")->interactable());
+    ASSERT_TRUE(ui.Click("btnTrans"));
 
     Utility::SetServerTime(start);
     Run(1.05);
