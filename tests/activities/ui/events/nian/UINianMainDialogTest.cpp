@@ -28,6 +28,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
 #include "support/PopupMessages.h"
+#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -398,6 +399,37 @@ TEST_F(NianMainTest, TheButtonsOpenTheRulesTheTasksTheReceivedInvitationsAndTheS
 
     ASSERT_TRUE(ui.Click("btnUp"));
     ASSERT_TRUE(Until([this] { return mgr->Get<UINianShootDiglog>() != nullptr; }, 20));
+}
+
+TEST_F(NianMainTest, AClaimedRewardShowsEmptyPlacesAndAGreyedAttackLeavesTheBoxShut) {
+    State(150, -10, true);
+    auto member = std::make_shared<YearBeastTeamData>();
+    member->id = 7002;
+    member->points = 120;
+    NianMgr::Instance()->NianBeastLevelupDataInfo()->SetYearBeastTeamDataList({member});
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->PlayerInfoNode());
+    EXPECT_TRUE(d->PlayerInfoNode()->List().empty()) << "showing rebuilt the record without its team";
+    for (const char* cell : {"goplayerInfoNode/Member0", "goplayerInfoNode/Member1", "goplayerInfoNode/Member2"}) {
+        EXPECT_TRUE(On(d, std::string(cell) + "/goPlayerInfoNull")) << cell;
+    }
+    EXPECT_TRUE(On(d, "imgAwardBoxOpen"));
+    EXPECT_FALSE(On(d, "goStage2/imgNian"));
+    d->Dispose();
+    Run(0.1);
+
+    State(150, -10);
+    d = OpenMain();
+    ASSERT_TRUE(d);
+    auto* gray = W<GrayGraphics>(d, "btnGetAward");
+    ASSERT_TRUE(gray);
+    gray->SetGray(true);
+    d->OnClickGetAward();
+    Run(0.2);
+    EXPECT_TRUE(audio->played.empty()) << "no shot for a greyed attack";
+    EXPECT_EQ(net.Sent(kSettle), 0u);
+    EXPECT_TRUE(PopupMessages().empty());
 }
 
 }  // namespace
