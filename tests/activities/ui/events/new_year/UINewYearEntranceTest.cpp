@@ -280,6 +280,30 @@ TEST_F(NewYearEntranceTest, OnlyTheCollectSymbolBanditsAndTextTilesTakeTheEnglis
     }
 }
 
+TEST_F(NewYearEntranceTest, EachShowingRereadsTheSeasonAndAnEmptySeasonClosesAtOnce) {
+    SetConfigs({Season(1, 20040, now, -60, 600, 1)});
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(On(d, "goLayout/Tile1"));
+    ASSERT_TRUE(ui.Click("btnClose"));
+    Run(0.1);
+    ASSERT_EQ(mgr->Get<UINewYearEntrance>(), d) << "closing keeps the entrance";
+    EXPECT_FALSE(d->IsShow());
+
+    SetConfigs({Season(1, 20040, now, -60, 600, 2), Season(2, 20301, now, -60, 600, 1)});
+    ASSERT_EQ(OpenEntrance(), d);
+    ASSERT_EQ(d->Configs().size(), 2u);
+    EXPECT_EQ(Tile(d, 0)->Config()->id, 2) << "re-sorted";
+    EXPECT_TRUE(On(d, "goLayout/Tile1"));
+    ASSERT_TRUE(ui.Click("btnClose"));
+    Run(0.1);
+
+    SetConfigs({});
+    Open<UINewYearEntrance>();
+    Run(0.1);
+    EXPECT_FALSE(d->IsShow()) << "no new-year activity: it closes at once";
+}
+
 // Go dispatches to the activities' own jumps: the sign-in opens its calendar by name, and the bandits without an
 // alliance ask to join one.
 TEST_F(NewYearEntranceTest, GoOnTheSignInOpensItsCalendarAndTheBanditsWithoutAnAllianceAskForOne) {
