@@ -24,6 +24,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/RedDotCom.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test::nian {
@@ -183,6 +184,18 @@ TEST_F(NewYearEntranceTest, OneTileGoesFromLockedToRunningToEndedInTheStatesColo
     EXPECT_EQ(Colour(tile), (eng::Color{221 / 255.0f, 164 / 255.0f, 91 / 255.0f, 1}));
     EXPECT_TRUE(Locked(tile));
     EXPECT_FALSE(tile->Open());
+    const auto* badge = W<RedDotCom>(d, "goLayout/Tile0/RedDot");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->ID, 10055);
+    EXPECT_EQ(badge->RedDotKey, "new_year_20040");
+
+    texts.texts["spring_activity_time01"] = "{0}-{1}-{2}";
+    ASSERT_TRUE(ui.Click("goLayout/Tile0/btnItem"));
+    ASSERT_TRUE(On(d, "btnTrans")) << "a tile not yet started opens its details";
+    EXPECT_EQ(Txt(d, "txtData"), std::to_string(day.tm_year + 1900) + "-" + std::to_string(day.tm_mon + 1) + "-" +
+                                     std::to_string(day.tm_mday));
+    EXPECT_FALSE(W<eng::Button>(d, "btnGo")->interactable());
+    ASSERT_TRUE(ui.Click("btnTrans"));
 
     Utility::SetServerTime(start);
     Run(1.05);
@@ -265,6 +278,30 @@ TEST_F(NewYearEntranceTest, OnlyTheCollectSymbolBanditsAndTextTilesTakeTheEnglis
         d->Dispose();
         Run(0.1);
     }
+}
+
+TEST_F(NewYearEntranceTest, EachShowingRereadsTheSeasonAndAnEmptySeasonClosesAtOnce) {
+    SetConfigs({Season(1, 20040, now, -60, 600, 1)});
+    UINewYearEntrance* d = OpenEntrance();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(On(d, "goLayout/Tile1"));
+    ASSERT_TRUE(ui.Click("btnClose"));
+    Run(0.1);
+    ASSERT_EQ(mgr->Get<UINewYearEntrance>(), d) << "closing keeps the entrance";
+    EXPECT_FALSE(d->IsShow());
+
+    SetConfigs({Season(1, 20040, now, -60, 600, 2), Season(2, 20301, now, -60, 600, 1)});
+    ASSERT_EQ(OpenEntrance(), d);
+    ASSERT_EQ(d->Configs().size(), 2u);
+    EXPECT_EQ(Tile(d, 0)->Config()->id, 2) << "re-sorted";
+    EXPECT_TRUE(On(d, "goLayout/Tile1"));
+    ASSERT_TRUE(ui.Click("btnClose"));
+    Run(0.1);
+
+    SetConfigs({});
+    Open<UINewYearEntrance>();
+    Run(0.1);
+    EXPECT_FALSE(d->IsShow()) << "no new-year activity: it closes at once";
 }
 
 // Go dispatches to the activities' own jumps: the sign-in opens its calendar by name, and the bandits without an

@@ -52,7 +52,8 @@ inline constexpr const char* kQuests =
     R"("extraData":{"index":"1","titleKey":"t_a","contentKey":"c_a","iconName":"i_a"}},)"
     R"("2030402":{"id":2030402,"groupId":20304,"progress":5,"awards":[{"type":60,"id":0,"number":2}],)"
     R"("extraData":{"index":"2","titleKey":"t_b","contentKey":"c_b","iconName":"i_b"}},)"
-    R"("2030451":{"id":2030451,"groupId":20304,"progress":150,"extraData":{"index":"101","titleKey":"s_a"}},)"
+    R"("2030451":{"id":2030451,"groupId":20304,"progress":150,"awards":[{"type":60,"id":0,"number":3}],)"
+    R"("extraData":{"index":"101","titleKey":"s_a"}},)"
     R"("2030452":{"id":2030452,"groupId":20304,"progress":300,"extraData":{"index":"102","titleKey":"s_b"}}}})";
 
 /// The year-beast tests run against "nian-event.json": player 10001 with 20 ammunition items, score 150, no round.

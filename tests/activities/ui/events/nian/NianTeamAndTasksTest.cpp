@@ -265,5 +265,42 @@ TEST_F(NianTaskDialogTest, TwoClaimAllsInOneDialogEachShowOnlyTheirOwnTasksRewar
     ASSERT_EQ(d->Awards().size(), 1u);
 }
 
+TEST_F(NianTaskDialogTest, ATaskCellShowsItsProgressAndClaimsItsOwnReward) {
+    texts.texts["c_a"] = "reach {0}";
+    UINianTaskDiglog* d = OpenTasks();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->Cells().size(), 2u);
+    const auto text = [d](size_t i, const char* name) {
+        UILink* link = d->Cells().at(i)->GameObject().GetComponent<UILink>();
+        eng::Text* t = link ? link->Get<eng::Text>(name) : nullptr;
+        return t ? t->text() : std::string("<none>");
+    };
+    const auto bar = [d](size_t i) {
+        UILink* link = d->Cells().at(i)->GameObject().GetComponent<UILink>();
+        eng::Image* img = link ? link->Get<eng::Image>("imgJinDu") : nullptr;
+        return img ? img->fillAmount() : -1.0f;
+    };
+    EXPECT_EQ(text(0, "txtTaskDes"), "reach 5") << "the target in the task's text";
+    EXPECT_EQ(text(0, "txtJinDu"), "3/5");
+    EXPECT_FLOAT_EQ(bar(0), 0.6f);
+    EXPECT_EQ(text(0, "txtState1"), "T:campaign_text_92");
+    EXPECT_EQ(text(1, "txtJinDu"), "5/5");
+    EXPECT_FLOAT_EQ(bar(1), 1.0f);
+    eng::Transform* label = d->Cells()[1]->transform().Find("btnGetAward/txtDes");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GameObject().GetComponent<eng::Text>()->text(), "T:newvip_desc12") << "the claim button's label";
+
+    d->Cells()[1]->OnClickGetAward();
+    ASSERT_TRUE(Settled("game.receiveQuestReward"));
+    EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":2030402})");
+    ASSERT_TRUE(Until([] { return UIPopupReward::ShownData() != nullptr; }));
+    ASSERT_EQ(UIPopupReward::ShownData()->rewards.size(), 1u);
+    EXPECT_EQ(UIPopupReward::ShownData()->rewards[0].number, 2) << "the task's own reward";
+    EXPECT_TRUE(CellShows(*d, 1, "txtState3"));
+    EXPECT_FALSE(CellShows(*d, 1, "btnGetAward"));
+    EXPECT_FALSE(CellShows(*d, 1, "txtState1"));
+    ASSERT_TRUE(Until([d] { return Gray(d); })) << "nothing is left to claim after the redraw";
+}
+
 }  // namespace
 }  // namespace wendle::test::nian

@@ -16,6 +16,7 @@
 #include "activities/ui/events/nian/UINianInvitationDiglog.h"
 #include "activities/ui/events/nian/UINianMainDialog.h"
 #include "activities/ui/events/nian/UINianShootDiglog.h"
+#include "activities/ui/events/nian/UINianTaskDiglog.h"
 #include "alliance/AllianceMgr.h"
 #include "config/Extends.h"
 #include "config/tables/JCShop.gen.h"
@@ -27,9 +28,11 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
 #include "support/PopupMessages.h"
+#include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/framework/UINoticeTopDialog.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test::nian {
@@ -351,6 +354,82 @@ TEST_F(NianMainTest, WithoutScoreStagesBothBarsStayEmpty) {
     ASSERT_TRUE(shoot);
     Run(0.1);
     EXPECT_FLOAT_EQ(W<eng::Slider>(shoot, "goSlider")->value(), 0.0f);
+}
+
+TEST_F(NianMainTest, TheButtonsOpenTheRulesTheTasksTheReceivedInvitationsAndTheShooting) {
+    State(150, 3600);
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_NE(AllianceMgr::Instance()->GetMembers(), nullptr);
+    EXPECT_FALSE(On(d, "btnInvitation")) << "no invitation waits";
+    // Member 6001 invites the player.
+    auto var = std::make_shared<CJsonVar>(*NianMgr::Instance()->m_timeVar());
+    var->I64MapValues = std::make_shared<eng::OrderedMap<int64_t, int64_t>>();
+    var->I64MapValues->InsertOrAssign(6001, 0);
+    NianMgr::Instance()->UpdateBaseData(var);
+    CEventManager::FireEvent(EventSender(), CEvent::YearBeastUpdateDataEvent());
+    ASSERT_TRUE(On(d, "btnInvitation"));
+    // Shown again after each dialog on top of it, the dialog asks again; its screen locks cover it meanwhile.
+    const auto idle = [this] {
+        return Settled(kTeamList) && Settled("union.GetUnionInfo") && Settled("union.GetMemberGift");
+    };
+
+    ASSERT_TRUE(ui.Click("btnDes"));
+    ASSERT_TRUE(Until([this] { return mgr->Get<UINoticeTopDialog>() != nullptr; }, 20));
+    EXPECT_EQ(Txt(mgr->Get<UINoticeTopDialog>(), "txtTitle"), "T:nian_beast_30");
+    EXPECT_EQ(Txt(mgr->Get<UINoticeTopDialog>(), "txtDesc"), "T:nian_beast_31");
+    mgr->Get<UINoticeTopDialog>()->Dispose();
+    Run(0.1);
+    ASSERT_TRUE(idle());
+
+    ASSERT_TRUE(ui.Click("btnTask"));
+    ASSERT_TRUE(Until([this] { return mgr->Get<UINianTaskDiglog>() != nullptr; }, 20));
+    mgr->Get<UINianTaskDiglog>()->Dispose();
+    Run(0.1);
+    ASSERT_TRUE(idle());
+
+    ASSERT_TRUE(ui.Click("btnInvitation"));
+    ASSERT_TRUE(Until([this] { return mgr->Get<UINianInvitationDiglog>() != nullptr; }, 20));
+    EXPECT_EQ(mgr->Get<UINianInvitationDiglog>()->Type(), 1) << "the received invitations";
+    ASSERT_EQ(mgr->Get<UINianInvitationDiglog>()->List().size(), 1u);
+    EXPECT_EQ(mgr->Get<UINianInvitationDiglog>()->List()[0]->player_id, 6001);
+    mgr->Get<UINianInvitationDiglog>()->Dispose();
+    Run(0.1);
+    ASSERT_TRUE(idle());
+
+    ASSERT_TRUE(ui.Click("btnUp"));
+    ASSERT_TRUE(Until([this] { return mgr->Get<UINianShootDiglog>() != nullptr; }, 20));
+}
+
+TEST_F(NianMainTest, AClaimedRewardShowsEmptyPlacesAndAGreyedAttackLeavesTheBoxShut) {
+    State(150, -10, true);
+    auto member = std::make_shared<YearBeastTeamData>();
+    member->id = 7002;
+    member->points = 120;
+    NianMgr::Instance()->NianBeastLevelupDataInfo()->SetYearBeastTeamDataList({member});
+    UINianMainDialog* d = OpenMain();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->PlayerInfoNode());
+    EXPECT_TRUE(d->PlayerInfoNode()->List().empty()) << "showing rebuilt the record without its team";
+    for (const char* cell : {"goplayerInfoNode/Member0", "goplayerInfoNode/Member1", "goplayerInfoNode/Member2"}) {
+        EXPECT_TRUE(On(d, std::string(cell) + "/goPlayerInfoNull")) << cell;
+    }
+    EXPECT_TRUE(On(d, "imgAwardBoxOpen"));
+    EXPECT_FALSE(On(d, "goStage2/imgNian"));
+    d->Dispose();
+    Run(0.1);
+
+    State(150, -10);
+    d = OpenMain();
+    ASSERT_TRUE(d);
+    auto* gray = W<GrayGraphics>(d, "btnGetAward");
+    ASSERT_TRUE(gray);
+    gray->SetGray(true);
+    d->OnClickGetAward();
+    Run(0.2);
+    EXPECT_TRUE(audio->played.empty()) << "no shot for a greyed attack";
+    EXPECT_EQ(net.Sent(kSettle), 0u);
+    EXPECT_TRUE(PopupMessages().empty());
 }
 
 }  // namespace

@@ -21,12 +21,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
+#include "support/EventTap.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/shared/UIPopupReward.h"
 
 namespace wendle::test::nian {
 namespace {
@@ -62,6 +65,17 @@ protected:
         row->bulletMultiple = std::move(multiples);
         row->rate = std::move(rates);
         NianMgr::Instance()->NianBeastLevelupDataInfo()->_config = std::move(row);
+    }
+    /// The text the player sees on the widget whose path ends with `suffix`; "<hidden>" when none is on screen.
+    static std::string OnScreen(const std::string& suffix) {
+        for (const eng::UiSnapshotCanvas& c : eng::UiSnapshot::Capture().canvases) {
+            for (const eng::UiSnapshotWidget& w : c.widgets) {
+                if (w.path.ends_with(suffix)) {
+                    return w.text;
+                }
+            }
+        }
+        return "<hidden>";
     }
     /// How many logged lines contain `text`.
     static size_t Lines(const eng::test::LogCapture& log, const std::string& text) {
@@ -355,6 +369,52 @@ TEST_F(NianShootTest, FewerMultiplesThanBulletCellsLeaveTheRestAndAShotOutsideTh
     EXPECT_EQ(d->HuanList(), std::vector<int32_t>(6, 0));
     EXPECT_TRUE(log.Contains("shot position -2 is outside the round; the shot is not recorded"));
     EXPECT_EQ(d->TargetingCells().size(), 1u) << "the ring is still marked";
+}
+
+TEST_F(NianShootTest, AStageCellShowsItsTargetAndClaimsItsOwnReward) {
+    NianMgr::Instance()->taskGroupDatasScore().at(0)->CurState(static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED));
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage0/txtDes"), "T:s_a");
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage0/txtScore"), "150T:activity_20009_12");
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage1/txtScore"), "300T:activity_20009_12");
+    EXPECT_EQ(Txt(d, "goTopScoreNode/Stage0/btnGetAward/txtGetAward"), "T:newvip_desc12");
+    EXPECT_TRUE(On(d, "goTopScoreNode/Stage0/btnGetAward")) << "its reward waits";
+    EXPECT_FALSE(On(d, "goTopScoreNode/Stage1/btnGetAward")) << "still running";
+    ASSERT_TRUE(ui.Click("goTopScoreNode/Stage0/btnGetAward"));
+    ASSERT_TRUE(Settled("game.receiveQuestReward"));
+    EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":2030451})");
+    ASSERT_TRUE(Until([] { return UIPopupReward::ShownData() != nullptr; }));
+    ASSERT_EQ(UIPopupReward::ShownData()->rewards.size(), 1u);
+    EXPECT_EQ(UIPopupReward::ShownData()->rewards[0].number, 3) << "the stage's own reward";
+    EXPECT_FALSE(On(d, "goTopScoreNode/Stage0/btnGetAward"));
+}
+
+// The whole path through the server: the push that deals or counts comes before the reply's event, so the
+// dialog reads the new record, and the player sees the dealt multiples and the hit.
+TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScreen) {
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtOrder"), "x1");
+    EventTap<CEvent::YearBeastUpdateDataEvent, CEvent::YearBeastRandomOpenFireSeqEvent, CEvent::YearBeastOpenFireEvent>
+        tap;
+    ASSERT_TRUE(ui.Press("imgShowLi"));
+    Run(0.5);
+    ui.Release();
+    ASSERT_TRUE(Until([d] { return d->ShootType() == UINianShootDiglog::EShootType::ShootType2; }));
+    EXPECT_EQ((tap.Names()), (std::vector<std::string>{"YearBeastUpdateDataEvent", "YearBeastRandomOpenFireSeqEvent"}));
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtOrder"), "x3") << "the dealt order";
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtWen"), "?");
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goStateNode1"), "<hidden>");
+
+    Run(0.6);
+    ASSERT_TRUE(ui.Click("btnFire"));
+    ASSERT_TRUE(Until([&tap] { return tap.Count<CEvent::YearBeastOpenFireEvent>() == 1; }));
+    EXPECT_EQ(tap.Names().at(2), "YearBeastUpdateDataEvent") << "the shot's push first";
+    EXPECT_EQ(tap.Of<CEvent::YearBeastOpenFireEvent>().at(0).numberOfRings, 7);
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtWen"), "7");
+    EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtScore"), "21T:nian_beast_17");
+    EXPECT_EQ(d->AllHuanNum(), 21) << "ring 7 on x3 at rate 1";
 }
 
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
