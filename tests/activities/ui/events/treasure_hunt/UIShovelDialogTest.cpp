@@ -1,5 +1,6 @@
 // The treasure-hunt board: the pooled cells, the wish, the dig checks of a cell and of the automatic dig, the looks
 // of a rich layer, the light refresh, the countdown and the hall's signal on hiding.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -404,6 +405,16 @@ TEST_F(ShovelBoardTest, TheCountdownShowsTheTimeLeftAndAtZeroClosesAbsolutelyAnd
     ASSERT_TRUE(Until([d] { return !d->IsShow(); }, 200));
     EXPECT_TRUE(d->CloseWithoutBack);
     EXPECT_EQ(tap.Count<CEvent::RefershShovelIcon>(), 1u);
+}
+
+TEST_F(ShovelBoardTest, AnEventLongerThan32BitSecondsKeepsCounting) {
+    SetConfigs({Config(7001, UIShovelDialog::kActivityType, 40'000'000)});  // 2.4e9 s: past 2^31
+    Var(1, {0}, 1);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    Run(1.5);
+    EXPECT_TRUE(d->IsShow()) << "a wrapped remaining time would read as ended";
+    EXPECT_EQ(Txt(*d, "txtTimer"), Utility::ToDHM(std::numeric_limits<int32_t>::max()));
 }
 
 TEST_F(ShovelBoardTest, WithoutTheEventsRowTheBoardClosesOnItsFirstTick) {
