@@ -22,9 +22,13 @@ namespace wendle {
 std::vector<eng::WidgetSpec> UIShovelChoiceDialog::Widgets() {
     using K = eng::WidgetKind;
     return {
-        {"btnClose", K::Btn, {}}, {"btnConfirm", K::Btn, {}},
-        {"txtTitle", K::Txt, {}}, {"txtTip1", K::Txt, {}},
-        {"goContent", K::Go, {}}, {"UIShovelChoiceItem", K::Registered, "UIShovelChoiceItem", {}, 0, {}, true},
+        {"btnClose", K::Btn, {}},
+        {"btnConfirm", K::Btn, {}},
+        {"txtTitle", K::Txt, {}},
+        {"txtTip1", K::Txt, {}},
+        // The treasures in a row, so each stands apart to be picked.
+        {"goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
+        {"UIShovelChoiceItem", K::Registered, "UIShovelChoiceItem", {}, 0, {}, true},
     };
 }
 

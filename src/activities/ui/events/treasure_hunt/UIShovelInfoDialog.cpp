@@ -29,7 +29,7 @@ std::vector<eng::WidgetSpec> UIShovelInfoDialog::Widgets() {
         {"btnReward", K::Btn, {}},
         {"goScrollViewInfo", K::Go, {}},
         {"goScrollViewReward", K::Go, {}},
-        {"goScrollViewReward/goContent", K::Go, {}},
+        {"goScrollViewReward/goContent", K::Go, {}, {"VerticalLayoutGroup"}},  // the rows one under another
         {"goDesc", K::Go, {}, {}, 0, {}, true},
         {"goDesc/txtDesc", K::Txt, {}},
         {"goPreviewText", K::Go, {}, {}, 0, {}, true},

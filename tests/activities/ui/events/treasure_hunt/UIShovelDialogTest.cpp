@@ -1,5 +1,6 @@
 // The treasure-hunt board: the pooled cells, the wish, the dig checks of a cell and of the automatic dig, the looks
 // of a rich layer, the light refresh, the countdown and the hall's signal on hiding.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelSoilItem.h"
 #include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
+#include "activities/ui/events/treasure_hunt/UIShovelTaskItem.h"
+#include "app/ports/BagMgrPort.h"
+#include "config/items/CItemData.h"
 #include "config/items/JCDrop.gen.h"
 #include "config/items/JCProp.gen.h"
 #include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +30,8 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
+#include "foundation/design/LocalizationBridge.h"
+#include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -33,12 +40,16 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ShovelMgr.h"
+#include "player/TaskMgr.h"
 #include "support/DebugSwitch.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
+#include "support/ports/FakeBagMgr.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/UIResItem.h"
 #include "util/time/UtilityCountdown.h"
@@ -88,6 +99,7 @@ protected:
         Shovels(5);
     }
     void TearDown() override {
+        BagMgrPort::Install(nullptr);
         ShovelMgr::Instance()->SetTableSource({});
         UIShovelDialog::SetMaxCells(UIShovelDialog::kDefaultMaxCells);
         Utility::SetServerTime(kNow);
@@ -104,8 +116,9 @@ protected:
             var->I64MapValues->InsertOrAssign(0, wish);
         }
     }
-    /// The bag holds `count` shovels.
-    static void Shovels(int32_t count) {
+    /// The bag holds `count` shovels, for the counter and for the cell's price check alike.
+    void Shovels(int32_t count) {
+        bag->owned[EType::TYPE_ITEM] = count;
         auto login = std::make_shared<MsgRspLogin>();
         login->data = std::make_shared<MsgRspLogin::Data>();
         login->data->player = std::make_shared<CJsonPlayer>();
@@ -158,6 +171,7 @@ protected:
     }
 
     LocalServerLogin net{h};
+    std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
 };
 
 TEST_F(ShovelBoardTest, ASmallerBoardHidesTheSurplusCopiesAndALargerOneShowsThemAgain) {
@@ -393,6 +407,16 @@ TEST_F(ShovelBoardTest, TheCountdownShowsTheTimeLeftAndAtZeroClosesAbsolutelyAnd
     EXPECT_EQ(tap.Count<CEvent::RefershShovelIcon>(), 1u);
 }
 
+TEST_F(ShovelBoardTest, AnEventLongerThan32BitSecondsKeepsCounting) {
+    SetConfigs({Config(7001, UIShovelDialog::kActivityType, 40'000'000)});  // 2.4e9 s: past 2^31
+    Var(1, {0}, 1);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    Run(1.5);
+    EXPECT_TRUE(d->IsShow()) << "a wrapped remaining time would read as ended";
+    EXPECT_EQ(Txt(*d, "txtTimer"), Utility::ToDHM(std::numeric_limits<int32_t>::max()));
+}
+
 TEST_F(ShovelBoardTest, WithoutTheEventsRowTheBoardClosesOnItsFirstTick) {
     SetConfigs({});
     Var(1, {0, 0}, 1);
@@ -402,6 +426,137 @@ TEST_F(ShovelBoardTest, WithoutTheEventsRowTheBoardClosesOnItsFirstTick) {
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->IsShow());
     EXPECT_EQ(d->SoilList().size(), 2u) << "the board was drawn before the close";
+}
+
+TEST_F(ShovelBoardTest, ACellWithEnoughShovelsDigsAtItsOwnPlace) {
+    Var(1, {0, 0, 0, 0}, 2);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(ui.Click("UIShovelDialog/goBoardLayout/Soil3/_btnSoil"));
+    ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg(kHunt); }));
+    ASSERT_EQ(net.Sent(kHunt), 1u);
+    EXPECT_EQ(net.Body(kHunt), R"({"index":3})") << "the 1-based place, not the automatic 0";
+    ASSERT_FALSE(bag->checks.empty());
+    EXPECT_EQ(bag->checks.back().needV, 2) << "the cell checks the whole price";
+    EXPECT_EQ(bag->checks.back().id, UIShovelDialog::kShovelItem);
+}
+
+TEST_F(ShovelBoardTest, WithoutALayerRowACellAndTheAutomaticDigTipAndSendNothing) {
+    Var(99, {0, 0}, 1);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->SoilList().size(), 2u);
+    for (const char* what : {"cell", "auto"}) {
+        SCOPED_TRACE(what);
+        UIPopupTips::Show("-");
+        if (std::string(what) == "cell") {
+            d->SoilList()[0]->OnClick();
+        } else {
+            ASSERT_TRUE(ui.Click("UIShovelDialog/btnAuto"));
+        }
+        EXPECT_TRUE(Until([] { return UIPopupTips::tips() == "T:treasure_hunt_28"; }));
+        EXPECT_FALSE(mgr->Get<UIShovelChoiceDialog>() && mgr->Get<UIShovelChoiceDialog>()->IsShow());
+    }
+    EXPECT_EQ(net.Sent(kHunt), 0u);
+}
+
+TEST_F(ShovelBoardTest, TheConfirmationOfACellAndOfTheAutomaticDigEachLeadToTheStore) {
+    Var(1, {0, 0, 0, 0}, 2);
+    Shovels(0);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    for (const char* what : {"cell", "auto"}) {
+        SCOPED_TRACE(what);
+        if (std::string(what) == "cell") {
+            d->SoilList()[2]->OnClick();
+        } else {
+            ASSERT_TRUE(ui.Click("UIShovelDialog/btnAuto"));
+        }
+        ASSERT_TRUE(StorePrompt());
+        EXPECT_EQ(UIPopupDialog::Instance()->txt0->text(), "T:btn_open");
+        ASSERT_TRUE(ui.Click("UIPopupDialog/btn0"));
+        ASSERT_TRUE(Opened<UIShovelStoreDialog>());
+        mgr->Get<UIShovelStoreDialog>()->Close();
+        Run(0.1);
+    }
+    EXPECT_EQ(net.Sent(kHunt), 0u);
+}
+
+TEST_F(ShovelBoardTest, TheAutomaticDigPictureFollowsTheLanguageAndTheShovels) {
+    struct Case {
+        const char* language;
+        int32_t shovels;
+        const char* picture;
+    } cases[] = {
+        {"Chinese", 0, "ui_kd_bt_zdwk"},
+        {"Chinese", 1, "ui_kd_bt_zdwk_zw"},
+        {"English", 0, "ui_kd_bt_zdwk_s0"},
+        {"English", 3, "ui_kd_bt_zdwk_s"},
+    };
+    Var(1, {0}, 1);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.shovels));
+        const std::string language = c.language;
+        LocalizationBridge::Install([this](std::string_view key, bool) { return texts.Text(key); },
+                                    [language] { return language; });
+        Shovels(c.shovels);
+        CEventManager::FireEvent(EventSender(), CEvent::ShovelUpdateRes());
+        Run(0.1);
+        EXPECT_EQ(Sprite(W<eng::Button>(*d, "btnAuto")), c.picture);
+    }
+}
+
+TEST_F(ShovelBoardTest, ASavedWishRedrawsTheBoardWithItsTreasure) {
+    Var(1, {0, 0, 0, 0}, 0);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(ui.Click("UIShovelDialog/btnWish"));
+    ASSERT_TRUE(Opened<UIShovelChoiceDialog>());
+    EventTap<CEvent::SaveWishTreasureSuccess> tap;
+    ASSERT_TRUE(ui.Click("UIShovelChoiceDialog/btnConfirm"));
+    ASSERT_TRUE(net.Pump([&] { return tap.Count<CEvent::SaveWishTreasureSuccess>() == 1; }));
+    EXPECT_EQ(net.Body("game.saveWishTreasure"), R"({"index":1})") << "the preselected first treasure";
+    ASSERT_TRUE(Until([this] { return !mgr->Get<UIShovelChoiceDialog>()->IsShow(); }));
+    EXPECT_FALSE(Shown(W<eng::Image>(*d, "imgPlus")));
+    EXPECT_TRUE(Shown(W<eng::Image>(*d, "imgChange")));
+    auto* wish = W<UIPropItem>(*d, "goWishItem");
+    ASSERT_TRUE(Shown(wish));
+    ASSERT_TRUE(wish->ItemData());
+    EXPECT_EQ(wish->ItemData()->ID, 13) << "the pushed wish 3 is the layer's third treasure";
+}
+
+TEST_F(ShovelBoardTest, AQuestClaimedThroughTheServerMovesTheCounterAndTheQuestDot) {
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
+    ASSERT_TRUE(Registered<JCQuest>(
+        R"({"quest":{)"
+        R"("2003502":{"id":2003502,"groupId":20035,"progress":5,"awards":[{"type":3,"id":32103,"number":2}],)"
+        R"("extraData":{"index":"0","contentKey":"q2"}},)"
+        R"("2003511":{"id":2003511,"groupId":20035,"progress":5,"extraData":{"index":"1","contentKey":"q5"}}}})"));
+    TaskMgr::Instance()->InitConfig();
+    Var(1, {0, 0}, 1);
+    Shovels(5);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(Shown(W<eng::Image>(*d, "imgQuestDot"))) << "2003502 waits to be claimed";
+    EXPECT_EQ(W<UIResItem>(*d, "UIResItem")->_txtNumber->text(), "5");
+
+    ASSERT_TRUE(ui.Click("UIShovelDialog/btnQuest"));
+    ASSERT_TRUE(Opened<UIShovelQuestDialog>());
+    UIShovelQuestDialog* quests = mgr->Get<UIShovelQuestDialog>();
+    ASSERT_NE(quests->List(), nullptr);
+    ASSERT_FALSE(quests->List()->ActiveItems.empty());
+    auto* row = quests->List()->ActiveItems[0].As<UIShovelTaskItem>();
+    ASSERT_NE(row, nullptr);
+    EventTap<CEvent::ShovelUpdateRes> tap;
+    row->OnClickTake();
+    ASSERT_TRUE(
+        net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.receiveQuestReward"); }));
+    ASSERT_TRUE(Until([&] { return !Shown(W<eng::Image>(*d, "imgQuestDot")); }));
+    EXPECT_GE(tap.Count<CEvent::ShovelUpdateRes>(), 1u);
+    EXPECT_EQ(W<UIResItem>(*d, "UIResItem")->_txtNumber->text(), "7") << "the pushed count, without a full refresh";
+    EXPECT_EQ(row->_txtButton->text(), "T:levaward_awarded");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -26,6 +27,7 @@
 #include "player/ShovelMgr.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPopItem.h"
 
 namespace wendle::test {
@@ -144,6 +146,53 @@ TEST_F(ShovelDialogsTest, ConfirmingTheSavedWishStillSendsItAndTheSavedEventClos
     ASSERT_TRUE(Until([d] { return !d->GameObject().ActiveInHierarchy(); }));
 }
 
+TEST_F(ShovelDialogsTest, ARefusedSaveLeavesTheChoiceOpenOnItsSelectionWithTheErrorTip) {
+    Var(1, 3);
+    UIShovelChoiceDialog* d = Open<UIShovelChoiceDialog>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(ui.Click("btnConfirm"));  // the server's first answer saves
+    ASSERT_TRUE(net.Pump([d] { return !d->GameObject().ActiveInHierarchy(); }));
+
+    d = Open<UIShovelChoiceDialog>();
+    ASSERT_NE(d, nullptr);
+    d->Items()[1]->OnClick();
+    ASSERT_TRUE(ui.Click("btnConfirm"));  // the second is refused
+    ASSERT_TRUE(net.Pump([] { return UIPopupTips::tips() == "T:error_tips_7"; }));
+    EXPECT_EQ(net.Sent(kSave), 2u);
+    EXPECT_EQ(net.Body(kSave, 1), R"({"index":2})");
+    Run(0.2);
+    EXPECT_TRUE(d->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(Framed(*d), 2);
+    EXPECT_EQ(ShovelMgr::Instance()->GetWishID(), 3) << "the saved wish stays";
+}
+
+TEST_F(ShovelDialogsTest, TheChoiceShowsOneFrameToThePlayerAndMovesItOnAClick) {
+    Var(1, 0);
+    UIShovelChoiceDialog* d = Open<UIShovelChoiceDialog>();
+    ASSERT_NE(d, nullptr);
+    // The frames the player sees, by where they stand on the screen.
+    auto frames = [this] {
+        std::vector<eng::Rect> out;
+        for (const eng::UiSnapshotCanvas& c : ui.Snapshot().canvases) {
+            for (const eng::UiSnapshotWidget& w : c.widgets) {
+                if (w.kind == "Button" && w.path.ends_with("UIShovelChoiceItem(Clone)/_btnMask")) {
+                    out.push_back(w.screenRect);
+                }
+            }
+        }
+        return out;
+    };
+    auto at = [d](size_t i) { return d->Items()[i]->_btnMask->transform().position(); };
+    const std::vector<eng::Rect> seen = frames();
+    ASSERT_EQ(seen.size(), 1u) << "one frame, on the preselected first treasure";
+    d->Items()[2]->OnClick();
+    Run(0.05);
+    const std::vector<eng::Rect> moved = frames();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_NE(at(0), at(2)) << "the layout sets the treasures apart";
+    EXPECT_NE(moved[0].x, seen[0].x) << "the frame moved to the third treasure";
+}
+
 TEST_F(ShovelDialogsTest, WithoutALevelRowTheChoiceClosesAtOnce) {
     Var(99, 0);
     mgr->OpenUI<UIShovelChoiceDialog>();
@@ -227,6 +276,26 @@ TEST_F(ShovelDialogsTest, TheRulesTabsDisableTheCurrentButtonAndTheTabIsKeptWhil
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->TabIndex(), 1);
     EXPECT_FALSE(d->Rows().empty()) << "the rows are drawn again";
+}
+
+TEST_F(ShovelDialogsTest, TheRewardTabShowsTheRulesRowsOneUnderAnother) {
+    Var(1, 0);
+    UIShovelInfoDialog* d = Open<UIShovelInfoDialog>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(ui.Click("btnReward"));
+    Run(0.05);
+    std::vector<std::pair<std::string, float>> drawn;  // the descriptions the player sees, with their heights
+    for (const eng::UiSnapshotCanvas& c : ui.Snapshot().canvases) {
+        for (const eng::UiSnapshotWidget& w : c.widgets) {
+            if (w.kind == "Text" && w.path.ends_with("/txtDesc") && w.path.find("goContent/") != std::string::npos) {
+                drawn.emplace_back(w.text, w.screenRect.y);
+            }
+        }
+    }
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].first, "T:treasure_hunt_12");
+    EXPECT_EQ(drawn[1].first, "T:treasure_hunt_13");
+    EXPECT_GT(drawn[0].second, drawn[1].second) << "the rich layer's part stands above the normal one's";
 }
 
 }  // namespace

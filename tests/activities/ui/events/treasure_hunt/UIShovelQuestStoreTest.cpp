@@ -1,4 +1,5 @@
 // The treasure-hunt quests and shovel store: the tab order, the claim, and the redraw signals to the board.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,26 +7,35 @@
 #include <gtest/gtest.h>
 
 #include "activities/ui/ActivitiesUiFixture.h"
+#include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/treasure_hunt/UIShovelQuestDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelStoreDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelTaskItem.h"
+#include "config/items/CItemData.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "foundation/design/AnyRef.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIPropItem.h"
 
 namespace wendle::test {
 namespace {
@@ -134,6 +144,140 @@ TEST_F(ShovelQuestStoreTest, APurchaseRedrawsTheStoreWithATipAndTellsTheBoardAsC
     ASSERT_TRUE(Until([] { return UIPopupTips::tips() == "T:continue_purchase_buy_success"; }));
     ASSERT_TRUE(ui.Click("btnClose"));
     EXPECT_EQ(tap.All().size(), 2u);
+}
+
+/// The picture a button's image was given.
+std::string Sprite(const eng::Component* c) {
+    const auto* img = c ? c->GameObject().GetComponent<eng::Image>() : nullptr;
+    const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;
+    return helper ? helper->ResName() : "";
+}
+
+TEST_F(ShovelQuestStoreTest, ARowDrawsItsTaskItsRewardsAndItsButtonByState) {
+    struct Case {
+        int32_t id;
+        const char* desc;
+        const char* count;
+        const char* label;
+        const char* picture;  ///< null: left as the layout has it
+        bool interactable;
+        std::vector<int32_t> rewards;
+    } cases[] = {
+        {2003502, "T:q2", "5/5", "T:continue_purchase_get", "btn_06", true, {32103}},
+        {2003501, "T:q1", "1/5", "T:continue_purchase_get", "btn_03", false, {32103}},
+        {2003503, "T:q3", "5/5", "T:levaward_awarded", nullptr, false, {}},
+    };
+    UIShovelQuestDialog* d = OpenQuests();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->List(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const UIShovelTaskItem* row = nullptr;
+        for (const ScrollFillView& view : d->List()->ActiveItems) {
+            const auto* r = view.As<UIShovelTaskItem>();
+            if (r && r->Task() && r->Task()->CurShowTask() && r->Task()->CurShowTask()->id == c.id) {
+                row = r;
+            }
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->_txtDesc->text(), c.desc);
+        EXPECT_EQ(row->_txtCount->text(), c.count);
+        EXPECT_EQ(row->_txtButton->text(), c.label);
+        if (c.picture) {
+            EXPECT_EQ(Sprite(row->_btnTask.get()), c.picture);
+        }
+        EXPECT_EQ(row->_btnTask->interactable(), c.interactable);
+        std::vector<int32_t> shown;
+        for (const auto& icon : row->RewardIcons()) {
+            ASSERT_TRUE(icon && icon->GameObject().ActiveSelf());
+            shown.push_back(icon->ItemData() ? icon->ItemData()->ID : 0);
+        }
+        EXPECT_EQ(shown, c.rewards);
+    }
+}
+
+TEST_F(ShovelQuestStoreTest, ARowGivenItsGroupUnchangedKeepsItsDrawingAndRedrawsOnAStateChange) {
+    UIShovelQuestDialog* d = OpenQuests();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->List(), nullptr);
+    ASSERT_FALSE(d->List()->ActiveItems.empty());
+    auto* row = d->List()->ActiveItems[0].As<UIShovelTaskItem>();
+    ASSERT_TRUE(row && row->Task());
+    ASSERT_EQ(row->RewardIcons().size(), 1u);
+    const UIPropItem* icon = row->RewardIcons()[0].get();
+    const std::shared_ptr<TaskGroupData> group = row->Task();
+
+    row->SetFillParam(AnyRef(group), 0);
+    ASSERT_EQ(row->RewardIcons().size(), 1u);
+    EXPECT_EQ(row->RewardIcons()[0].get(), icon) << "nothing changed: the icons are not made again";
+
+    group->CurShowTask()->CurState(static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED_REWARD));
+    row->SetFillParam(AnyRef(group), 0);
+    ASSERT_EQ(row->RewardIcons().size(), 1u);
+    EXPECT_NE(row->RewardIcons()[0].get(), icon) << "a new state redraws the row";
+    EXPECT_EQ(row->_txtButton->text(), "T:levaward_awarded");
+    EXPECT_FALSE(row->_btnTask->interactable());
+    row->SetFillParam(AnyRef(), 0);
+    EXPECT_EQ(row->Task(), group) << "a null parameter does nothing";
+}
+
+TEST_F(ShovelQuestStoreTest, AClaimAnsweredByTheServerMovesTheQuestAmongTheClaimedWithTheSuccessTip) {
+    UIShovelQuestDialog* d = OpenQuests();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->List(), nullptr);
+    ASSERT_FALSE(d->List()->ActiveItems.empty());
+    EventTap<CEvent::ShovelUpdateRes> tap;
+    d->List()->ActiveItems[0].As<UIShovelTaskItem>()->OnClickTake();
+    ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
+    EXPECT_EQ(net.Body(kClaim), R"({"questId":2003502})");
+    ASSERT_TRUE(Until([] { return UIPopupTips::tips() == "T:continue_purchase_gift_success"; }));
+    EXPECT_EQ(Rows(*d), (RowList{{2003504, "T:continue_purchase_get"},
+                                 {2003501, "T:continue_purchase_get"},
+                                 {2003502, "T:levaward_awarded"},
+                                 {2003503, "T:levaward_awarded"}}));
+    EXPECT_GE(tap.All().size(), 1u) << "the board redraws its counter and dot after the update";
+}
+
+/// Two rows of the shovel store's group, given out of order, and a row of another group.
+constexpr const char* kShop =
+    R"({"shop":{)"
+    R"("2003602":{"id":2003602,"group":20036,"cost":{"type":61,"id":0,"number":20},)"
+    R"("rewards":[{"type":3,"id":32103,"number":5}]},)"
+    R"("2003601":{"id":2003601,"group":20036,"quota_rule":[2,5],"cost":{"type":61,"id":0,"number":10},)"
+    R"("rewards":[{"type":3,"id":32103,"number":1}]},)"
+    R"("9001":{"id":9001,"group":9,"cost":{"type":61,"id":0,"number":1}}}})";
+
+TEST_F(ShovelQuestStoreTest, TheStoreListsItsGroupsRowsAndAPurchaseRedrawsThem) {
+    texts.texts = {{"store_text_6", "{0}/{1}"}, {"slg_hunting_20", "{0}/{1}"}};
+    ASSERT_TRUE(Registered<JCShop>(kShop));
+    UIShovelStoreDialog* d = Open<UIShovelStoreDialog>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->List(), nullptr);
+    d->List()->CellSize = 5;
+    d->UpdateView();
+    Run(0.1);
+    auto rows = [d] {
+        std::vector<int32_t> ids;
+        for (const ScrollFillView& view : d->List()->ActiveItems) {
+            const auto* row = view.As<UICommonStoreItem>();
+            ids.push_back(row && row->Config() ? row->Config()->id : 0);
+        }
+        return ids;
+    };
+    ASSERT_EQ(rows(), (std::vector<int32_t>{2003601, 2003602})) << "group 20036 only, by id";
+    auto* limited = d->List()->ActiveItems[0].As<UICommonStoreItem>();
+    EXPECT_EQ(limited->_txtLimit->text(), "0/5");
+    ASSERT_EQ(limited->RewardList().size(), 1u);
+
+    auto bought = std::make_shared<CJsonVar>();
+    bought->value = 2;
+    SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->time_vars.InsertOrAssign("spc_2003601", bought);
+    EventTap<CEvent::ShovelUpdateRes> tap;
+    CEventManager::FireEvent(EventSender(this), CMessageEvent::MsgEventShopPurchaseSuccess());
+    EXPECT_EQ(limited->_txtLimit->text(), "2/5") << "every shown row is drawn again";
+    EXPECT_EQ(rows(), (std::vector<int32_t>{2003601, 2003602}));
+    EXPECT_EQ(tap.All().size(), 1u);
+    EXPECT_TRUE(Until([] { return UIPopupTips::tips() == "T:continue_purchase_buy_success"; }));
 }
 
 }  // namespace
