@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "activities/ui/events/newbie_operation/OperationDefendTargetBtn.h"
 #include "activities/ui/events/newbie_operation/OperationRescueBeautyBtn.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,7 +21,7 @@ void OperationBtnInfoFill::SetInfo(EOperationBtn which, eng::SceneObject& button
             break;
         }
         case EOperationBtn::DefendTarget:
-            // filled by the defend-target button
+            OperationDefendTargetBtn::SetInfo(button);
             break;
     }
 }

@@ -73,9 +73,7 @@ C* Child(eng::SceneObject* row, const char* name) {
     return o ? o->GetComponent<C>() : nullptr;
 }
 
-void ShowChild(eng::SceneObject* row, const char* name, bool on) {
-    SetShown(row ? row->FindChild(name) : nullptr, on);
-}
+void ShowChild(eng::SceneObject* row, const char* name, bool on) { SetShown(row ? row->FindChild(name) : nullptr, on); }
 
 }  // namespace
 
@@ -145,7 +143,8 @@ eng::Routine UIOperationDefendTarget::ShowFace() {
     context.tabIndex = 0;
     dialogs->OpenUI(kName, &context, true);
     // An open that fails (or a dialog that goes at once) ends the wait too, so the caller is never held for good.
-    eng::Until made{[dialogs] { return Instance() != nullptr || (!dialogs->IsUIOpen(kName) && !dialogs->IsLoading(kName)); }};
+    eng::Until made{
+        [dialogs] { return Instance() != nullptr || (!dialogs->IsUIOpen(kName) && !dialogs->IsLoading(kName)); }};
     co_await std::move(made);
     co_await eng::NextFrame{};
 }

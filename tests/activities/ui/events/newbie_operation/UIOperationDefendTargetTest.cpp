@@ -201,10 +201,10 @@ TEST_F(UIOperationDefendTargetTest, AfterTheDeadlineTheResultFollowsTheFinalTask
 TEST_F(UIOperationDefendTargetTest, EachWayOutDisposesAndOnlyALostOrClaimableResultClaimsTheFinalTask) {
     struct Case {
         const char* name;
-        int32_t last;          // the state of 1303
-        const char* button;    // pressed
-        bool claims;           // 1303 is claimed
-        bool finished;         // `DefendTargetFinish` for the claim
+        int32_t last;        // the state of 1303
+        const char* button;  // pressed
+        bool claims;         // 1303 is claimed
+        bool finished;       // `DefendTargetFinish` for the claim
     };
     const Case cases[] = {
         {"lost, continue", 0, "btnContinue", true, false},
