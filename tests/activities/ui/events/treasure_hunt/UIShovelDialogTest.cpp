@@ -407,6 +407,17 @@ TEST_F(ShovelBoardTest, TheCountdownShowsTheTimeLeftAndAtZeroClosesAbsolutelyAnd
     EXPECT_EQ(tap.Count<CEvent::RefershShovelIcon>(), 1u);
 }
 
+TEST_F(ShovelBoardTest, ClosingTheBoardTellsTheHallAndBringsBackWhatItCovered) {
+    Var(1, {0}, 1);
+    UIShovelDialog* d = Board();
+    ASSERT_NE(d, nullptr);
+    EventTap<CEvent::RefershShovelIcon> tap;
+    ASSERT_TRUE(ui.Click("UIShovelDialog/btnClose"));
+    ASSERT_TRUE(Until([d] { return !d->IsShow(); }));
+    EXPECT_FALSE(d->CloseWithoutBack) << "only the event's end closes absolutely";
+    EXPECT_EQ(tap.Count<CEvent::RefershShovelIcon>(), 1u);
+}
+
 TEST_F(ShovelBoardTest, AnEventLongerThan32BitSecondsKeepsCounting) {
     SetConfigs({Config(7001, UIShovelDialog::kActivityType, 40'000'000)});  // 2.4e9 s: past 2^31
     Var(1, {0}, 1);

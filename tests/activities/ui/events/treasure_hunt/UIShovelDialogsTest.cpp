@@ -13,6 +13,7 @@
 #include "config/items/JCDrop.gen.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/TableTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ShovelMgr.h"
+#include "support/DebugSwitch.h"
 #include "support/LocalServerLogin.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
@@ -243,6 +245,31 @@ TEST_F(ShovelDialogsTest, RulesShowTheRichLevelFirstAndSkipItsRewardsWithoutADro
     EXPECT_EQ(rows[3].text, "T:treasure_hunt_13");
     EXPECT_EQ(rows[5].text, "T:treasure_hunt_05/40");
     EXPECT_EQ(rows[8].text.substr(rows[8].text.find('/')), "/7");
+}
+
+TEST_F(ShovelDialogsTest, APreviewRowGivenNoItemLogsAndKeepsWhatItShowed) {
+    ASSERT_TRUE(SetDebugSwitch(true));
+    Var(1, 0);
+    UIShovelInfoDialog* d = Open<UIShovelInfoDialog>();
+    ASSERT_NE(d, nullptr);
+    UIShovelPreviewItem* reward = nullptr;
+    for (const eng::Ref<eng::SceneObject>& row : d->Rows()) {
+        auto* item = row ? row->GetComponent<UIShovelPreviewItem>() : nullptr;
+        if (item && !item->_imgWish->GameObject().ActiveSelf()) {
+            reward = item;
+        }
+    }
+    ASSERT_NE(reward, nullptr);
+    const std::string before = reward->_txtName->text() + "/" + reward->_txtWeight->text();
+    eng::test::LogCapture log;
+    reward->SetConfig(nullptr);
+    EXPECT_EQ(reward->_txtName->text() + "/" + reward->_txtWeight->text(), before);
+    bool logged = false;
+    for (const auto& [type, text] : log.Messages()) {
+        logged = logged || text.find("_data is null.") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(SetDebugSwitch(false));
 }
 
 TEST_F(ShovelDialogsTest, RulesWithoutARichRowShowOnlyTheNormalLevelAfterTheSecondHeading) {
