@@ -401,6 +401,7 @@ TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScree
     ASSERT_TRUE(ui.Press("imgShowLi"));
     Run(0.5);
     ui.Release();
+    ASSERT_TRUE(Settled(kSeq));
     ASSERT_TRUE(Until([d] { return d->ShootType() == UINianShootDiglog::EShootType::ShootType2; }));
     EXPECT_EQ((tap.Names()), (std::vector<std::string>{"YearBeastUpdateDataEvent", "YearBeastRandomOpenFireSeqEvent"}));
     EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtOrder"), "x3") << "the dealt order";
@@ -409,6 +410,7 @@ TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScree
 
     Run(0.6);
     ASSERT_TRUE(ui.Click("btnFire"));
+    ASSERT_TRUE(Settled(kFire));
     ASSERT_TRUE(Until([&tap] { return tap.Count<CEvent::YearBeastOpenFireEvent>() == 1; }));
     EXPECT_EQ(tap.Names().at(2), "YearBeastUpdateDataEvent") << "the shot's push first";
     EXPECT_EQ(tap.Of<CEvent::YearBeastOpenFireEvent>().at(0).numberOfRings, 7);
