@@ -419,6 +419,33 @@ TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScree
     EXPECT_EQ(d->AllHuanNum(), 21) << "ring 7 on x3 at rate 1";
 }
 
+TEST_F(NianShootTest, EachRingMarksWithinItsBandOfTheTarget) {
+    Round(6, {1, 2, 3, 4, 5, 6});
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    struct Band {
+        int32_t ring;
+        float inner, outer;
+    };
+    for (const Band& b : std::vector<Band>{{1, 180, 200}, {5, 100, 120}, {10, 0, 20}}) {
+        for (int shot = 0; shot < 8; ++shot) {
+            const size_t before = d->TargetingCells().size();
+            d->HitTarget(b.ring);
+            ASSERT_EQ(d->TargetingCells().size(), before + 1) << b.ring;
+            const eng::SceneObject* marker = d->TargetingCells().back().get();
+            ASSERT_TRUE(marker);
+            const eng::Vector2 at = marker->GetComponent<eng::RectTransform>()->AnchoredPosition();
+            const float radius = std::hypot(at.x, at.y);
+            EXPECT_GE(radius, b.inner - 0.01f) << "ring " << b.ring;
+            EXPECT_LE(radius, b.outer + 0.01f) << "ring " << b.ring;
+        }
+    }
+    d->HitTarget(0);
+    EXPECT_EQ(d->TargetingCells().size(), 24u) << "ring 0 places nothing";
+    d->SetBaseInfo();
+    EXPECT_TRUE(d->TargetingCells().empty()) << "a redraw takes the markers away";
+}
+
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
     EXPECT_EQ(NumberAnimator::ValueAt(0, 100, 0.5f), 50);
     EXPECT_EQ(NumberAnimator::ValueAt(0, 5, 0.5f), 2) << "2.5 rounds to 2";
