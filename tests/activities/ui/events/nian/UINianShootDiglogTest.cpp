@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSnapshot.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
 #include "support/DebugSwitch.h"
@@ -444,6 +445,21 @@ TEST_F(NianShootTest, EachRingMarksWithinItsBandOfTheTarget) {
     EXPECT_EQ(d->TargetingCells().size(), 24u) << "ring 0 places nothing";
     d->SetBaseInfo();
     EXPECT_TRUE(d->TargetingCells().empty()) << "a redraw takes the markers away";
+}
+
+TEST_F(NianShootTest, ABagChangeUpdatesOnlyTheAmmunitionCount) {
+    Ammo(20);
+    Round(6, {1, 2, 3, 4, 5, 6});
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Txt(d, "txtCount"), "20");
+    EXPECT_FALSE(Gray(d, "btnFire"));
+    Ammo(3);
+    CEventManager::FireEvent(EventSender(), CEvent::PropsUpdate());
+    EXPECT_EQ(Txt(d, "txtCount"), "3");
+    EXPECT_FALSE(Gray(d, "btnFire")) << "the fire button waits for the next rate change";
+    ASSERT_TRUE(ui.Click("btnChoseBei"));
+    EXPECT_TRUE(Gray(d, "btnFire")) << "3 cannot pay x2";
 }
 
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
