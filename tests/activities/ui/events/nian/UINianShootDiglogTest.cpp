@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSnapshot.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/TaskItemData.h"
 #include "support/DebugSwitch.h"
@@ -401,6 +402,7 @@ TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScree
     ASSERT_TRUE(ui.Press("imgShowLi"));
     Run(0.5);
     ui.Release();
+    ASSERT_TRUE(Settled(kSeq));
     ASSERT_TRUE(Until([d] { return d->ShootType() == UINianShootDiglog::EShootType::ShootType2; }));
     EXPECT_EQ((tap.Names()), (std::vector<std::string>{"YearBeastUpdateDataEvent", "YearBeastRandomOpenFireSeqEvent"}));
     EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtOrder"), "x3") << "the dealt order";
@@ -409,12 +411,55 @@ TEST_F(NianShootTest, ServerRepliesArriveAfterTheirPushesAndTheRoundShowsOnScree
 
     Run(0.6);
     ASSERT_TRUE(ui.Click("btnFire"));
+    ASSERT_TRUE(Settled(kFire));
     ASSERT_TRUE(Until([&tap] { return tap.Count<CEvent::YearBeastOpenFireEvent>() == 1; }));
     EXPECT_EQ(tap.Names().at(2), "YearBeastUpdateDataEvent") << "the shot's push first";
     EXPECT_EQ(tap.Of<CEvent::YearBeastOpenFireEvent>().at(0).numberOfRings, 7);
     EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtWen"), "7");
     EXPECT_EQ(OnScreen("UINianShootDiglog/goGrid/Bullect0/txtScore"), "21T:nian_beast_17");
     EXPECT_EQ(d->AllHuanNum(), 21) << "ring 7 on x3 at rate 1";
+}
+
+TEST_F(NianShootTest, EachRingMarksWithinItsBandOfTheTarget) {
+    Round(6, {1, 2, 3, 4, 5, 6});
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    struct Band {
+        int32_t ring;
+        float inner, outer;
+    };
+    for (const Band& b : std::vector<Band>{{1, 180, 200}, {5, 100, 120}, {10, 0, 20}}) {
+        for (int shot = 0; shot < 8; ++shot) {
+            const size_t before = d->TargetingCells().size();
+            d->HitTarget(b.ring);
+            ASSERT_EQ(d->TargetingCells().size(), before + 1) << b.ring;
+            const eng::SceneObject* marker = d->TargetingCells().back().get();
+            ASSERT_TRUE(marker);
+            const eng::Vector2 at = marker->GetComponent<eng::RectTransform>()->AnchoredPosition();
+            const float radius = std::hypot(at.x, at.y);
+            EXPECT_GE(radius, b.inner - 0.01f) << "ring " << b.ring;
+            EXPECT_LE(radius, b.outer + 0.01f) << "ring " << b.ring;
+        }
+    }
+    d->HitTarget(0);
+    EXPECT_EQ(d->TargetingCells().size(), 24u) << "ring 0 places nothing";
+    d->SetBaseInfo();
+    EXPECT_TRUE(d->TargetingCells().empty()) << "a redraw takes the markers away";
+}
+
+TEST_F(NianShootTest, ABagChangeUpdatesOnlyTheAmmunitionCount) {
+    Ammo(20);
+    Round(6, {1, 2, 3, 4, 5, 6});
+    UINianShootDiglog* d = OpenShoot();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Txt(d, "txtCount"), "20");
+    EXPECT_FALSE(Gray(d, "btnFire"));
+    Ammo(3);
+    CEventManager::FireEvent(EventSender(), CEvent::PropsUpdate());
+    EXPECT_EQ(Txt(d, "txtCount"), "3");
+    EXPECT_FALSE(Gray(d, "btnFire")) << "the fire button waits for the next rate change";
+    ASSERT_TRUE(ui.Click("btnChoseBei"));
+    EXPECT_TRUE(Gray(d, "btnFire")) << "3 cannot pay x2";
 }
 
 TEST_F(NianShootTest, TheCountUpRoundsHalvesToEvenAndNeedsAText) {
