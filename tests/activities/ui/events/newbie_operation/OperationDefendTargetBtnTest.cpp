@@ -25,10 +25,10 @@ protected:
     OperationDefendTargetBtnTest() {
         dialogs = FakeDialogs::Install();
         std::vector<std::string> problems;
-        button = eng::LayoutBuilder::Build(
-            eng::SynthesizeLayout("btnDefendTarget", eng::WidgetTable({"txtTimer", "imgRed"}),
-                                  UILink::SynthesisOptions()),
-            mgr->uiParent(), &problems);
+        button =
+            eng::LayoutBuilder::Build(eng::SynthesizeLayout("btnDefendTarget", eng::WidgetTable({"txtTimer", "imgRed"}),
+                                                            UILink::SynthesisOptions()),
+                                      mgr->uiParent(), &problems);
         EXPECT_TRUE(problems.empty());
     }
     ~OperationDefendTargetBtnTest() override { DialogsPort::Install(nullptr); }
