@@ -12,7 +12,8 @@ namespace wendle {
 int32_t OperationDuration(size_t row) {
     JCManager* configs = JCManager::Instance();
     const std::shared_ptr<JCNormal> normal = configs ? configs->GetConfig<JCNormal>() : nullptr;
-    if (!normal || normal->normal.newbieplayertarget.size() <= row || normal->normal.newbieplayertarget[row].size() < 3) {
+    if (!normal || normal->normal.newbieplayertarget.size() <= row ||
+        normal->normal.newbieplayertarget[row].size() < 3) {
         return 0;
     }
     return normal->normal.newbieplayertarget[row][2];
