@@ -21,7 +21,10 @@
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgRsp.h"
+#include "net/GameConnector.h"
+#include "net/TcpNetwork.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -274,6 +277,27 @@ TEST_F(UIOperationDefendTargetTest, EachWayOutDisposesAndOnlyALostOrClaimableRes
         }
         Run(0.1);
     }
+}
+
+TEST_F(UIOperationDefendTargetTest, ClosingALostOperationSendsTheFinalClaimAndItsReplyShowsNoSuccessTip) {
+    constexpr const char* kClaim = "game.receiveQuestReward";
+    TaskMgr::Instance()->SetSender({});  // to the server
+    LocalServerLogin net{h};
+    ASSERT_TRUE(net.Start("defend-target.json"));  // over for 10000 s, 1302 still running, 1303 not reached
+    ASSERT_TRUE(net.LogIn());
+    Tasks({2, 0}, 0);  // the rows; the states are the server's
+    UIOperationDefendTarget* d = OpenOn(0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(Shown(*d, "btnContinue"));
+    UIPopupTips::Show("", 0);
+    EventTap<CEvent::OperationDefendTargetDone> done;
+    ASSERT_TRUE(ui.Click("btnClose"));
+    EXPECT_EQ(UIOperationDefendTarget::Instance(), nullptr);
+    EXPECT_EQ(done.All().size(), 1u);
+    ASSERT_TRUE(
+        net.Pump([&] { return net.Sent(kClaim) == 1 && !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
+    EXPECT_EQ(net.Body(kClaim), R"({"questId":1303})");
+    EXPECT_EQ(UIPopupTips::tips(), "");
 }
 
 TEST_F(UIOperationDefendTargetTest, TheRaidFadesAtTheThirdOfFourArrivalsAndTheResultShowsHalfASecondLater) {
