@@ -5,9 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "activities/ui/events/newbie_operation/OperationTime.h"
 #include "app/ports/DialogsPort.h"
-#include "config/JCManager.h"
-#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -28,16 +27,6 @@ namespace {
 
 using widget_show::SetShown;
 using widget_show::SetText;
-
-/// Element 2 of row 0 of `newbieplayertarget`; 0 without it.
-int32_t Duration() {
-    JCManager* configs = JCManager::Instance();
-    const std::shared_ptr<JCNormal> normal = configs ? configs->GetConfig<JCNormal>() : nullptr;
-    if (!normal || normal->normal.newbieplayertarget.empty() || normal->normal.newbieplayertarget[0].size() < 3) {
-        return 0;
-    }
-    return normal->normal.newbieplayertarget[0][2];
-}
 
 /// The quest row id of `task` (its own id without a row).
 int32_t RowId(const TaskItemData& task) { return task.CfgData() ? task.CfgData()->id : task.id; }
@@ -88,7 +77,7 @@ void OperationDefendTargetBtn::SetInfo() {
         return;
     }
     GameObject().SetActive(true);
-    _lastTime = Duration();
+    _lastTime = OperationDuration(0);
     TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(kTaskList);
     if (!groups || groups->empty()) {
         _taskGroups.clear();
@@ -116,8 +105,7 @@ void OperationDefendTargetBtn::SetInfo() {
 }
 
 int64_t OperationDefendTargetBtn::RemainSeconds() const {
-    const int64_t start = _cJsonVar ? _cJsonVar->last_time : 0;
-    return int64_t{_lastTime} + start - Utility::GetServerTime();
+    return OperationRemainSeconds(_cJsonVar ? _cJsonVar->last_time : 0, _lastTime, Utility::GetServerTime());
 }
 
 bool OperationDefendTargetBtn::IsTimeOver() const { return RemainSeconds() < 1; }

@@ -6,10 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "activities/ui/events/newbie_operation/OperationTime.h"
 #include "activities/ui/events/newbie_operation/UIOperationDefendTargetAni.h"
 #include "app/ports/DialogsPort.h"
-#include "config/JCManager.h"
-#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/math/Color.h"
@@ -55,16 +54,6 @@ constexpr eng::Color kRunningText = Rgb(255, 227, 187);  ///< a task still to do
 constexpr eng::Color kDoneText = Rgb(139, 132, 132);     ///< a task done
 constexpr eng::Color kMaskDuringRaid = Rgb(0, 0, 0, 0);  ///< the raid shows the screen behind
 constexpr eng::Color kMaskAfterRaid = Rgb(0, 0, 0, 140);
-
-/// Element 2 of row 0 of `newbieplayertarget`: the operation's duration; 0 (time over at once) without it.
-int32_t Duration() {
-    JCManager* configs = JCManager::Instance();
-    const std::shared_ptr<JCNormal> normal = configs ? configs->GetConfig<JCNormal>() : nullptr;
-    if (!normal || normal->normal.newbieplayertarget.empty() || normal->normal.newbieplayertarget[0].size() < 3) {
-        return 0;
-    }
-    return normal->normal.newbieplayertarget[0][2];
-}
 
 /// The child `name` of `row` as a `C`, or null.
 template <class C>
@@ -218,7 +207,7 @@ void UIOperationDefendTarget::RefreshUI() {
     if (player.PlayerData) {
         _cJsonVar = player.GetVar(_taskRefreshCntKey);
     }
-    _lastTime = Duration();
+    _lastTime = OperationDuration(0);
     TaskMgr* tasks = TaskMgr::Instance();
     TaskGroupList* groups = tasks->GetTaskListGroupData(kTaskList);
     if (!groups || groups->empty()) {
@@ -239,8 +228,7 @@ void UIOperationDefendTarget::RefreshUI() {
 }
 
 int64_t UIOperationDefendTarget::RemainSeconds() const {
-    const int64_t start = _cJsonVar ? _cJsonVar->last_time : 0;
-    return int64_t{_lastTime} + start - Utility::GetServerTime();
+    return OperationRemainSeconds(_cJsonVar ? _cJsonVar->last_time : 0, _lastTime, Utility::GetServerTime());
 }
 
 bool UIOperationDefendTarget::IsTimeOver() const { return RemainSeconds() < 1; }

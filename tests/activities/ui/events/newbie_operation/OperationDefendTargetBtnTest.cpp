@@ -13,8 +13,10 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
+#include "hall/UIHallMain.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle::test {
@@ -137,6 +139,33 @@ TEST_F(OperationDefendTargetBtnTest, TheButtonGoesOnceTheFinalTaskIsRewardedOrCl
     EXPECT_TRUE(button->ActiveSelf());
     CEventManager::FireEvent(EventSender(), CEvent::OperationDefendTargetDone());
     EXPECT_FALSE(button->ActiveSelf()) << "claimed by the dialog";
+}
+
+// The hall's own button, as its layout table makes it, carries what the fill reads.
+TEST_F(OperationDefendTargetBtnTest, TheHallsButtonHasTheTimerAndDotTheFillShows) {
+    UIHallMain::RegisterClass();
+    const eng::TypeInfo* type = DialogRegistry::Find("UIHallMain");
+    ASSERT_NE(type, nullptr);
+    const DialogClassMarker* marker = DialogRegistry::OwnMarker(*type);
+    ASSERT_NE(marker, nullptr);
+    std::vector<eng::WidgetSpec> specs;
+    for (const eng::WidgetSpec& w : marker->widgets) {
+        if (w.name.rfind("btnDefendTarget", 0) == 0) {
+            specs.push_back(w);
+        }
+    }
+    ASSERT_EQ(specs.size(), 3u);
+    std::vector<std::string> problems;
+    eng::SceneObject* hall = eng::LayoutBuilder::Build(
+        eng::SynthesizeLayout("UIHallMain", specs, UILink::SynthesisOptions()), mgr->uiParent(), &problems);
+    ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    eng::SceneObject* hallButton = hall->FindChild("btnDefendTarget");
+    ASSERT_NE(hallButton, nullptr);
+    Tasks({0, 2}, 0);
+    StartedAgo(100);
+    OperationDefendTargetBtn::SetInfo(*hallButton);
+    EXPECT_EQ(hallButton->FindChild("txtTimer")->GetComponent<eng::Text>()->text(), Utility::ToSymbolTime(500));
+    EXPECT_FALSE(hallButton->FindChild("imgRed")->ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The defend-target dialog: its registration, the countdown before the deadline, the raid and its hand-over, the
 // result by the final task's state, and every way out.
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,10 @@
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgRsp.h"
+#include "net/GameConnector.h"
+#include "net/TcpNetwork.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
@@ -137,6 +142,37 @@ TEST_F(UIOperationDefendTargetTest, BeforeTheDeadlineItCountsDownWithTheTasksBut
     EXPECT_EQ(done.All().size(), 0u);
 }
 
+TEST_F(UIOperationDefendTargetTest, WithoutTheOperationItOpensAsLaidOutAndFarOffStartsNeitherWrapNorFail) {
+    UIOperationDefendTarget* d = OpenOn(0);  // no tasks, no variable
+    ASSERT_NE(d, nullptr);
+    Run(0.1);
+    EXPECT_TRUE(d->TaskRows().empty());
+    EXPECT_TRUE(d->AwardCells().empty());
+    ASSERT_TRUE(ui.Click("btnClose"));
+    EXPECT_EQ(UIOperationDefendTarget::Instance(), nullptr);
+    Run(0.1);
+
+    struct Case {
+        int64_t start;  // the variable's `last_time`
+        bool over;
+    };
+    Tasks({2, 2}, 0);
+    for (const Case& c :
+         {Case{std::numeric_limits<int64_t>::max(), false}, Case{std::numeric_limits<int64_t>::min(), true}}) {
+        SCOPED_TRACE(c.start);
+        auto var = std::make_shared<CJsonVar>();
+        var->last_time = c.start;
+        player->time_vars.InsertOrAssign("qg_13", var);
+        d = OpenOn(0);
+        ASSERT_NE(d, nullptr);
+        Run(0.1);
+        EXPECT_EQ(d->TimeOver(), c.over);
+        EXPECT_EQ(Text(*d, "txtRemainTime"), c.over ? "" : Utility::ToSymbolTime(std::numeric_limits<int32_t>::max()));
+        d->Dispose();
+        Run(0.1);
+    }
+}
+
 TEST_F(UIOperationDefendTargetTest, ARunningRowsGoButtonJumpsByTheTasksTarget) {
     Tasks({0, 2}, 0);
     StartedAgo(100);
@@ -243,6 +279,27 @@ TEST_F(UIOperationDefendTargetTest, EachWayOutDisposesAndOnlyALostOrClaimableRes
     }
 }
 
+TEST_F(UIOperationDefendTargetTest, ClosingALostOperationSendsTheFinalClaimAndItsReplyShowsNoSuccessTip) {
+    constexpr const char* kClaim = "game.receiveQuestReward";
+    TaskMgr::Instance()->SetSender({});  // to the server
+    LocalServerLogin net{h};
+    ASSERT_TRUE(net.Start("defend-target.json"));  // over for 10000 s, 1302 still running, 1303 not reached
+    ASSERT_TRUE(net.LogIn());
+    Tasks({2, 0}, 0);  // the rows; the states are the server's
+    UIOperationDefendTarget* d = OpenOn(0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(Shown(*d, "btnContinue"));
+    UIPopupTips::Show("", 0);
+    EventTap<CEvent::OperationDefendTargetDone> done;
+    ASSERT_TRUE(ui.Click("btnClose"));
+    EXPECT_EQ(UIOperationDefendTarget::Instance(), nullptr);
+    EXPECT_EQ(done.All().size(), 1u);
+    ASSERT_TRUE(
+        net.Pump([&] { return net.Sent(kClaim) == 1 && !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
+    EXPECT_EQ(net.Body(kClaim), R"({"questId":1303})");
+    EXPECT_EQ(UIPopupTips::tips(), "");
+}
+
 TEST_F(UIOperationDefendTargetTest, TheRaidFadesAtTheThirdOfFourArrivalsAndTheResultShowsHalfASecondLater) {
     Tasks({2, 2}, 1);
     StartedAgo(kDuration + 1);
@@ -283,21 +340,25 @@ TEST_F(UIOperationDefendTargetTest, ThreeBombsStartInSteps3And5And7ShowEightPict
     UIOperationDefendTargetAni* raid = Raid(*d);
     ASSERT_NE(raid, nullptr);
     ASSERT_EQ(raid->_imgBombAnimation.size(), 3u);
-    // Per bomb, the picture it shows in each step (empty: hidden or not started).
+    // Per bomb, the picture it shows in each step (empty: hidden or not started), and when each step came.
     std::vector<std::vector<std::string>> shown(3);
-    int32_t seen = 0;
-    for (int frame = 0; frame < 64 * 3 && raid->BombsRunning(); ++frame) {
-        Run(1.0 / 64);
-        if (raid->BombSteps() == seen) {
+    std::vector<double> at;
+    constexpr double kStep = 1.0 / 1000;
+    double t = 0;
+    for (int frame = 0; frame < 3000 && raid->BombsRunning(); ++frame) {
+        h.Frame(kStep);
+        t += kStep;
+        if (raid->BombSteps() == static_cast<int32_t>(at.size())) {
             continue;
         }
-        ASSERT_EQ(raid->BombSteps(), seen + 1) << "one step at a time";
-        seen = raid->BombSteps();
+        ASSERT_EQ(raid->BombSteps(), static_cast<int32_t>(at.size()) + 1) << "one step at a time";
+        at.push_back(t);
         for (size_t b = 0; b < 3; ++b) {
             eng::Image* bomb = raid->_imgBombAnimation[b].get();
             shown[b].push_back(bomb->GameObject().ActiveSelf() ? Sprite(bomb) : "");
         }
     }
+    const int32_t seen = static_cast<int32_t>(at.size());
     EXPECT_FALSE(raid->BombsRunning());
     EXPECT_EQ(seen, 15);
     const size_t first[] = {3, 5, 7};
@@ -310,7 +371,11 @@ TEST_F(UIOperationDefendTargetTest, ThreeBombsStartInSteps3And5And7ShowEightPict
             EXPECT_EQ(shown[b][step - 1], due) << "step " << step;
         }
     }
-    // The steps' timing: 0.1, 0.3, 0.5, 0.7, 0.9, then every 0.1 s (1.0 s from step 6 to step 15).
+    // The steps' timing: 0.1, 0.3, 0.5, 0.7, 0.9 s, then every 0.1 s (each wait may end up to a frame late).
+    for (size_t i = 0; i < at.size(); ++i) {
+        const double due = i < 5 ? 0.1 + 0.2 * static_cast<double>(i) : 0.9 + 0.1 * static_cast<double>(i - 4);
+        EXPECT_NEAR(at[i], due, 0.025) << "step " << i + 1;
+    }
     EXPECT_TRUE(RaidEnds(*d));
     EXPECT_EQ(Text(*d, "txtTip"), "T:target_task_text_13");
 }
