@@ -280,6 +280,35 @@ TEST_F(LaborDayRankTest, ARedrawWithTheSameRewardsKeepsTheIconsAndAnotherTierRep
     EXPECT_EQ(active, 1) << "the second icon of the first tier is hidden";
 }
 
+// A row's fill: null is ignored, the same entry again draws nothing, another entry draws; the hidden dialog follows
+// no rank reply and rebuilds at its next showing.
+TEST_F(LaborDayRankTest, ARowDrawsOnlyForANewEntryAndTheHiddenDialogFollowsNoReply) {
+    Request();
+    ASSERT_NE(Open(), nullptr);
+    UILaborDayRankItem* row = Shown().at(1);
+    const std::shared_ptr<CJsonPlayerBase> entry = row->Player();
+    row->SetFillParam(AnyRef(), 5);
+    EXPECT_EQ(row->Idx(), 1) << "a null parameter is ignored";
+    row->_txtPlayerName->SetText("scribbled");
+    row->SetFillParam(AnyRef(entry), 1);
+    EXPECT_EQ(row->_txtPlayerName->text(), "scribbled") << "the same entry draws nothing";
+    auto other = std::make_shared<CJsonPlayerBase>(*entry);
+    other->name = "Di";
+    row->SetFillParam(AnyRef(other), 1);
+    EXPECT_EQ(row->_txtPlayerName->text(), "Di");
+
+    ASSERT_TRUE(ui.Click("UILaborDayRankDialog/btnClose"));
+    h.Frame();
+    ASSERT_FALSE(Dialog()->IsShow());
+    auto renamed = std::make_shared<CJsonPlayerBase>(*Dialog()->Rows()[0]);
+    renamed->name = "Eve";
+    (*Ranks()->GetRankDatas(ERankType::RANK_TYPE_LABOR_DAY))[0] = renamed;
+    CEventManager::FireEvent(EventSender(), CEvent::RankSuccess(22));
+    EXPECT_EQ(Dialog()->Rows()[0]->name, "Ann") << "hidden, it follows no reply";
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Dialog()->Rows()[0]->name, "Eve");
+}
+
 TEST_F(LaborDayRankTest, WithoutAListEveryRowIsAPlaceholderAndTheReturnButtonCloses) {
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Dialog()->Rows().size(), 20u);
