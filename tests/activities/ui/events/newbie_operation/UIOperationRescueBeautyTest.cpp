@@ -13,6 +13,7 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
+#include "engine/scene/AssetObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,6 @@
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
-#include "engine/scene/AssetObject.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskItemData.h"
@@ -56,8 +56,8 @@ protected:
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
         texts.texts["target_task_text_1"] = "{0}/{1}/{2}/{3}";
         ASSERT_TRUE(Registered<JCQuest>(QuestRows(tasks)));
-        ASSERT_TRUE(Registered<JCNormal>(
-            R"({"normal":{"newbieplayertarget":[[0,0,600],[0,0,)" + std::to_string(kDuration) + "]]}}"));
+        ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"newbieplayertarget":[[0,0,600],[0,0,)" +
+                                         std::to_string(kDuration) + "]]}}"));
         ASSERT_TRUE(net.Start("rescue-beauty.json"));
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
@@ -156,7 +156,8 @@ TEST_F(RescueBeautyTest, ARefusedClaimKeepsTheDialogAndAGrantedOneEndsTheOperati
     ASSERT_NE(d, nullptr);
     EventTap<CEvent::OperationRescueBeautyDone> done;
     ASSERT_TRUE(ui.Click("btnRescue"));
-    ASSERT_TRUE(net.Pump([&] { return net.Sent(kClaim) == 1 && !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
+    ASSERT_TRUE(
+        net.Pump([&] { return net.Sent(kClaim) == 1 && !GameConnector::Instance()->Network().IsWaittingMsg(kClaim); }));
     EXPECT_EQ(net.Body(kClaim), R"({"questId":1404})");
     Run(0.1);
     EXPECT_NE(d.get(), nullptr) << "code 1234 keeps the dialog";
@@ -273,20 +274,28 @@ TEST_F(RescueBeautyBtnTest, TheButtonShowsItsTimeTextAndDotByTheTasksAndTheDeadl
     const Case cases[] = {
         {"a running task counts down", {}, 3540, R"(shown, "00:59:00", dot off)"},
         {"claimable before the deadline",
-         {{1402, S::QUEST_STAT_COMPLETED_REWARD}, {1403, S::QUEST_STAT_COMPLETED_REWARD}, {1404, S::QUEST_STAT_COMPLETED}},
+         {{1402, S::QUEST_STAT_COMPLETED_REWARD},
+          {1403, S::QUEST_STAT_COMPLETED_REWARD},
+          {1404, S::QUEST_STAT_COMPLETED}},
          100,
          R"(shown, "T:target_task_text_2", dot on)"},
         {"claimable after the deadline",
-         {{1402, S::QUEST_STAT_COMPLETED_REWARD}, {1403, S::QUEST_STAT_COMPLETED_REWARD}, {1404, S::QUEST_STAT_COMPLETED}},
+         {{1402, S::QUEST_STAT_COMPLETED_REWARD},
+          {1403, S::QUEST_STAT_COMPLETED_REWARD},
+          {1404, S::QUEST_STAT_COMPLETED}},
          -100,
          R"(shown, "T:target_task_text_2", dot on)"},
         {"a running task before the claimable final one",
          {{1404, S::QUEST_STAT_COMPLETED}},
          100,
          R"(shown, "00:01:40", dot off)"},
-        {"the final reward taken", {{1402, S::QUEST_STAT_COMPLETED_REWARD}, {1404, S::QUEST_STAT_COMPLETED_REWARD}}, 100,
+        {"the final reward taken",
+         {{1402, S::QUEST_STAT_COMPLETED_REWARD}, {1404, S::QUEST_STAT_COMPLETED_REWARD}},
+         100,
          R"(hidden, "T:target_task_text_2", dot off)"},
-        {"after the deadline with nothing to claim", {{1402, S::QUEST_STAT_COMPLETED_REWARD}}, -1,
+        {"after the deadline with nothing to claim",
+         {{1402, S::QUEST_STAT_COMPLETED_REWARD}},
+         -1,
          R"(hidden, "T:target_task_text_2", dot off)"},
     };
     LogIn();
