@@ -122,8 +122,7 @@ void OperationRescueBeautyBtn::StopCountdown() {
 }
 
 void OperationRescueBeautyBtn::OnTimer() {
-    const int64_t remaining =
-        _cJsonVar ? UIOperationRescueBeauty::Remaining(_cJsonVar->last_time, lastTime) : 0;
+    const int64_t remaining = _cJsonVar ? UIOperationRescueBeauty::Remaining(_cJsonVar->last_time, lastTime) : 0;
     if (remaining > 0) {
         if (eng::Text* t = _txtTimer.get()) {
             t->SetText(Utility::ToSymbolTime(UIOperationRescueBeauty::ClampSeconds(remaining)));

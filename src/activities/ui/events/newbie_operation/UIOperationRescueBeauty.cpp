@@ -51,9 +51,15 @@ constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPL
 std::vector<eng::WidgetSpec> UIOperationRescueBeauty::Widgets() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = {
-        {"btnClose", K::Btn, {}},       {"goTiimeNode", K::Go, {}}, {"goTiimeNode/txtTimeH", K::Txt, {}},
-        {"goTiimeNode/txtTimeM", K::Txt, {}}, {"goTiimeNode/txtTimeS", K::Txt, {}}, {"txtTaskDes", K::Txt, {}},
-        {"txtTimeDone", K::Txt, {}},    {"btnBattle", K::Btn, {}},  {"btnRescue", K::Btn, {}},
+        {"btnClose", K::Btn, {}},
+        {"goTiimeNode", K::Go, {}},
+        {"goTiimeNode/txtTimeH", K::Txt, {}},
+        {"goTiimeNode/txtTimeM", K::Txt, {}},
+        {"goTiimeNode/txtTimeS", K::Txt, {}},
+        {"txtTaskDes", K::Txt, {}},
+        {"txtTimeDone", K::Txt, {}},
+        {"btnBattle", K::Btn, {}},
+        {"btnRescue", K::Btn, {}},
     };
     for (size_t i = 1; i <= kGoalCells; ++i) {
         const std::string cell = "goCell" + std::to_string(i);
@@ -140,7 +146,8 @@ void UIOperationRescueBeauty::SetInfo() {
             }
         }
     }
-    std::stable_sort(tasks.begin(), tasks.end(), [](const TaskItemPtr& a, const TaskItemPtr& b) { return a->id < b->id; });
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const TaskItemPtr& a, const TaskItemPtr& b) { return a->id < b->id; });
     if (tasks.size() < kGoalCells && !loggedFewTasks_) {
         loggedFewTasks_ = true;
         eng::Logger::Write(eng::LogType::Warning, "rescue operation: list " + std::to_string(kTaskList) + " holds " +
