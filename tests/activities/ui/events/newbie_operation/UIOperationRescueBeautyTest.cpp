@@ -21,6 +21,7 @@
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "hall/ports/OperationBtnInfos.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -243,13 +244,19 @@ TEST_F(RescueBeautyTest, FewerTasksThanGoalsFillOnlyWhatTheyHave) {
 class RescueBeautyBtnTest : public RescueBeautyTest {
 protected:
     void SetUp() override {
+        OperationBtnInfoFill::InstallPort();
+        MakeButton();
+    }
+    void TearDown() override { OperationBtnInfoPort::Install(nullptr); }
+    /// The hall's rescue button: its timer text and its red dot.
+    void MakeButton() {
         button = eng::SceneObject::Create("btnOperationRescueBeauty", nullptr);
         timer = eng::SceneObject::Create("txtTimer", button)->AddComponent<eng::Text>();
         dot = eng::SceneObject::Create("imgRed", button);
     }
     /// Fills the button as the hall does on each showing, through the port.
     OperationRescueBeautyBtn* Fill() {
-        fill.SetInfo(EOperationBtn::RescueBeauty, *button);
+        OperationBtnInfoPort::Current()->SetInfo(EOperationBtn::RescueBeauty, *button);
         return button->GetComponent<OperationRescueBeautyBtn>();
     }
     [[nodiscard]] std::string Look() const {
@@ -257,7 +264,6 @@ protected:
                (dot->ActiveSelf() ? "on" : "off");
     }
 
-    OperationBtnInfoFill fill;
     eng::SceneObject* button = nullptr;
     eng::Text* timer = nullptr;
     eng::SceneObject* dot = nullptr;
@@ -303,7 +309,7 @@ TEST_F(RescueBeautyBtnTest, TheButtonShowsItsTimeTextAndDotByTheTasksAndTheDeadl
         SCOPED_TRACE(c.what);
         // A fresh button each time: the claimable flag is never reset.
         eng::DestroyImmediate(button);
-        SetUp();
+        MakeButton();
         State(1402, S::QUEST_STAT_RUNNING);
         State(1403, S::QUEST_STAT_NOT_START);
         State(1404, S::QUEST_STAT_NOT_START);
