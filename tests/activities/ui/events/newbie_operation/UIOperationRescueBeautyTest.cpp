@@ -31,12 +31,11 @@
 #include "player/TaskMgr.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
-#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
 namespace {
 
-/// The config rows of list 14: targets 1 to 4; the second task's jump is a type no jump knows (a no-op).
+/// The config rows of list 14: targets 1 to 4; each task's jump is a type no jump knows (a no-op).
 std::string QuestRows(int count) {
     std::string out = R"({"quest":{)";
     for (int i = 1; i <= count; ++i) {
@@ -130,6 +129,17 @@ TEST_F(RescueBeautyTest, ARunningOperationCountsDownAndShowsItsGoalsOnceOnEveryS
     EXPECT_EQ(Nums(*d), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(d->Index(), 1) << "no task runs: the index keeps its value";
     EXPECT_TRUE(d->Counting());
+}
+
+// The hall's button and the rescue story open it by its registered name.
+TEST_F(RescueBeautyTest, ItOpensByItsNameOnTheDialogueLayer) {
+    LogIn();
+    mgr->OpenUI("UIOperationRescueBeauty", nullptr, false);
+    ASSERT_TRUE(Until([this] { return mgr->Get<UIOperationRescueBeauty>() != nullptr; }, 10));
+    EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>()->GetLayer(), &CUILayer::DIALOGUE_WINDOW);
+    ASSERT_TRUE(ui.Click("btnClose"));
+    h.Frame();
+    EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>(), nullptr) << "closing destroys it";
 }
 
 TEST_F(RescueBeautyTest, AClaimableFinalTaskShowsZerosTheDoneTextAndTheRescueButton) {
