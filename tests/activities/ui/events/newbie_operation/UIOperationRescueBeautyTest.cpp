@@ -13,6 +13,8 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/AssetObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -52,12 +54,13 @@ constexpr int64_t kDuration = 3600;  ///< the scenario's variable started a minu
 
 class RescueBeautyTest : public ActivitiesUiTest {
 protected:
-    void LogIn(int tasks = 4) {
+    /// Logs in with `tasks` tasks in list 14 and, without `duration`, no row of the rescue's duration.
+    void LogIn(int tasks = 4, bool duration = true) {
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
         texts.texts["target_task_text_1"] = "{0}/{1}/{2}/{3}";
         ASSERT_TRUE(Registered<JCQuest>(QuestRows(tasks)));
-        ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"newbieplayertarget":[[0,0,600],[0,0,)" +
-                                         std::to_string(kDuration) + "]]}}"));
+        ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"newbieplayertarget":[[0,0,600])" +
+                                         (duration ? ",[0,0," + std::to_string(kDuration) + "]" : "") + "]}}"));
         ASSERT_TRUE(net.Start("rescue-beauty.json"));
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
@@ -234,6 +237,22 @@ TEST_F(RescueBeautyTest, TheDialogClosesWhenTheTimeRunsOutOrWithoutItsVariableOr
     ASSERT_EQ(UIOperationRescueBeauty::ReadVar(), nullptr);
     Open<UIOperationRescueBeauty>();
     EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>(), nullptr) << "no variable: closed at once";
+}
+
+// Without the duration row no time is left: the dialog closes at its first step, and the gap is logged once.
+TEST_F(RescueBeautyTest, AMissingDurationClosesTheDialogAndIsLoggedOnce) {
+    LogIn(4, false);
+    std::vector<std::string> lines;
+    const eng::Subscription listening = eng::Logger::AddListener([&lines](eng::LogType, std::string_view text) {
+        if (text.find("rescue operation") != std::string_view::npos) {
+            lines.emplace_back(text);
+        }
+    });
+    for (int i = 0; i < 2; ++i) {
+        Open<UIOperationRescueBeauty>();
+        EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>(), nullptr);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"rescue operation: no duration in newbieplayertarget row 1"}));
 }
 
 TEST_F(RescueBeautyTest, FewerTasksThanGoalsFillOnlyWhatTheyHave) {
