@@ -150,7 +150,8 @@ constexpr Roads::Road kRoads[] = {
     {"sea-map", "server/sea-map.json", &SeaMapRoad::Run,
      "show the sea map from the hall's fight button, tap the first listed player's island and press its attack"},
     {"treasure-hunt", "server/road-treasure-hunt.json", &TreasureHuntRoad::Run,
-     "open the treasure-hunt board from the hall's dig button, press a cell without a wish to open the wish "
+     "print the hall's operation buttons, claim the rescue operation's final reward (refused, then granted), "
+     "then open the treasure-hunt board from the hall's dig button, press a cell without a wish to open the wish "
      "choice, save its first treasure, then dig the second cell and print the board after each push"},
     {"ui-tour", "server/base-ui.json", &UiTourRoad::Run,
      "open every dialog of the hall's personal, bag and base screens by name, check its widgets, snap and close "

@@ -1,11 +1,15 @@
 // The treasure-hunt road: the hall's dig button opens the board, a cell without a wish opens the wish choice, the
 // first treasure is saved with its push, a cell is dug with its push and reward, and closing the board redraws the
-// hall's button.
+// hall's button. Before that, the hall's two operation buttons are printed, the rescue operation's dialog is opened
+// from its button and its final reward claimed: refused once, then granted, which hides the button.
 #include "TreasureHuntRoad.h"
 
 #include <string>
+#include <vector>
 
 #include "activities/ActivityMgr.h"
+#include "activities/ui/events/newbie_operation/OperationRescueBeautyBtn.h"
+#include "activities/ui/events/newbie_operation/UIOperationRescueBeauty.h"
 #include "activities/ui/events/treasure_hunt/UIShovelChoiceDialog.h"
 #include "activities/ui/events/treasure_hunt/UIShovelChoiceItem.h"
 #include "activities/ui/events/treasure_hunt/UIShovelDialog.h"
@@ -29,6 +33,7 @@ namespace {
 
 constexpr const char* kSave = "game.saveWishTreasure";
 constexpr const char* kHunt = "game.huntTreasure";
+constexpr const char* kClaim = "game.receiveQuestReward";
 
 void Print(const std::string& line) { RoadSteps::PrintLine("treasure-hunt", line); }
 
@@ -36,6 +41,7 @@ bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierar
 
 UIShovelDialog* Board() { return RoadSteps::Dialog<UIShovelDialog>(); }
 UIShovelChoiceDialog* Choice() { return RoadSteps::Dialog<UIShovelChoiceDialog>(); }
+UIOperationRescueBeauty* Rescue() { return RoadSteps::Dialog<UIOperationRescueBeauty>(); }
 
 template <class C>
 C* Widget(CGameUI& dialog, const char* name) {
@@ -144,6 +150,63 @@ std::string HallLine() {
     return std::string("hall: dig ") + (dig ? "shown" : "hidden") + ", dot " + (dot ? "on" : "off");
 }
 
+/// "shown, "Rescue now", dot on": whether the button shows, the texts shown on it and its red dot ("imgRed").
+std::string ButtonLine(const eng::Component* button) {
+    if (!Shown(button)) {
+        return "hidden";
+    }
+    std::string line = "shown";
+    std::vector<eng::Text*> texts;
+    button->GameObject().GetComponentsInChildren<eng::Text>(texts);
+    for (const eng::Text* text : texts) {
+        if (Shown(text) && text->GameObject().name() != "Text") {  // not the button's own label
+            line += ", \"" + RoadSteps::TextOf(text) + "\"";
+        }
+    }
+    if (const eng::SceneObject* dot = button->GameObject().FindChild("imgRed")) {
+        line += std::string(", dot ") + (dot->ActiveInHierarchy() ? "on" : "off");
+    }
+    return line;
+}
+
+/// "operations: rescue shown, "Rescue now", dot on; defend target shown".
+std::string OperationsLine() {
+    UIHallMain* hall = UIHallMain::Instance();
+    return "operations: rescue " + ButtonLine(hall ? hall->_btnOperationRescueBeauty : nullptr) + "; defend target " +
+           ButtonLine(hall ? hall->_btnOperationDefendTarget : nullptr);
+}
+
+/// "rescue -> dialog: "Win 1 battle, ..."; time 00:00:00; done 4 of 4; rescue ready".
+std::string RescueLine(UIOperationRescueBeauty& dialog) {
+    int done = 0;
+    for (const auto& cell : dialog._objList) {
+        const eng::SceneObject* num = cell ? cell->FindChild("txtNum") : nullptr;
+        done += num && num->ActiveInHierarchy() ? 1 : 0;
+    }
+    return "rescue -> dialog: \"" + RoadSteps::TextOf(dialog._txtTaskDes.get()) + "\"; time " +
+           RoadSteps::TextOf(dialog._txtTimeH.get()) + ":" + RoadSteps::TextOf(dialog._txtTimeM.get()) + ":" +
+           RoadSteps::TextOf(dialog._txtTimeS.get()) + "; done " + std::to_string(done) + " of " +
+           std::to_string(dialog._objList.size()) + "; " +
+           (Shown(dialog._btnRescue.get())   ? "rescue ready"
+            : Shown(dialog._btnBattle.get()) ? "battle"
+                                             : "no button");
+}
+
+/// Claims the rescue's reward from its dialog once more; prints the reply's code.
+bool Claim(RoadSteps& steps) {
+    RoadFrames& frames = steps.frames;
+    const size_t before = frames.Sent(kClaim);
+    if (!steps.Press("UIOperationRescueBeauty/btnRescue") ||
+        !steps.Wait([&] { return frames.Sent(kClaim) > before; }, kClaim) ||
+        !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+        return false;
+    }
+    steps.PrintSent(kClaim);
+    Print(std::string(kClaim) + " " + std::to_string(OperationRescueBeautyBtn::UltimateTaskID) + " -> code " +
+          RoadFrames::CodeOf(frames.replies[kClaim].back()));
+    return true;
+}
+
 }  // namespace
 
 int TreasureHuntRoad::Run(eng::Engine& engine) {
@@ -163,6 +226,22 @@ int TreasureHuntRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print(HallLine());
+    if (!steps.Wait([] { return UIHallMain::Instance()->_btnOperationRescueBeauty != nullptr; }, "rescue button")) {
+        return 1;
+    }
+    Print(OperationsLine());
+
+    // The rescue's tasks are all done: its dialog offers the final reward, refused once and then granted.
+    if (!steps.Press("UIHallMain/btnOperationRescueBeauty") ||
+        !steps.Wait([] { return Rescue() != nullptr; }, "rescue dialog")) {
+        return 1;
+    }
+    Print(RescueLine(*Rescue()));
+    if (!Claim(steps) || !steps.Wait([] { return Rescue() != nullptr; }, "rescue dialog kept") || !Claim(steps) ||
+        !steps.Wait([] { return Rescue() == nullptr; }, "rescue dialog closed")) {
+        return 1;
+    }
+    Print(OperationsLine());
     if (!steps.Press("UIHallMain/btnShovel") || !steps.Wait([] { return Board() != nullptr; }, "treasure board")) {
         return 1;
     }

@@ -6,8 +6,20 @@
 #include "activities/ui/events/newbie_operation/OperationDefendTargetBtn.h"
 #include "activities/ui/events/newbie_operation/OperationRescueBeautyBtn.h"
 #include "engine/scene/SceneObject.h"
+#include "hall/ports/OperationBtnInfos.h"
 
 namespace wendle {
+namespace {
+
+/// The hall's port, answered by the filler.
+class OperationBtnInfoFillPort final : public OperationBtnInfoPort {
+public:
+    void SetInfo(EOperationBtn which, eng::SceneObject& button) override {
+        OperationBtnInfoFill::SetInfo(which, button);
+    }
+};
+
+}  // namespace
 
 void OperationBtnInfoFill::SetInfo(EOperationBtn which, eng::SceneObject& button) {
     switch (which) {
@@ -26,6 +38,8 @@ void OperationBtnInfoFill::SetInfo(EOperationBtn which, eng::SceneObject& button
     }
 }
 
-void OperationBtnInfoFill::InstallPort() { OperationBtnInfoPort::Install(std::make_shared<OperationBtnInfoFill>()); }
+void OperationBtnInfoFill::InstallPort() {
+    OperationBtnInfoPort::Install(std::make_shared<OperationBtnInfoFillPort>());
+}
 
 }  // namespace wendle

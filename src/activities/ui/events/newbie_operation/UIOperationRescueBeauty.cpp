@@ -9,6 +9,7 @@
 #include "app/ports/BattleMgrPort.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,11 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
         t->SetText(value);
     }
 }
+
+/// Whether the missing duration was logged, so the hall's every showing does not log it again.
+struct RescueDurationLog {
+    bool logged = false;
+};
 
 constexpr int32_t kRunning = static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
 constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
@@ -83,7 +89,11 @@ std::shared_ptr<CJsonVar> UIOperationRescueBeauty::ReadVar() {
 int64_t UIOperationRescueBeauty::ReadDuration() {
     const std::shared_ptr<JCNormal> normal = JCNormal::Instance();
     if (!normal || normal->normal.newbieplayertarget.size() < 2 || normal->normal.newbieplayertarget[1].size() < 3) {
-        eng::Logger::Write(eng::LogType::Warning, "rescue operation: no duration in newbieplayertarget row 1");
+        bool& logged = eng::Global<RescueDurationLog>().logged;
+        if (!logged) {
+            logged = true;
+            eng::Logger::Write(eng::LogType::Warning, "rescue operation: no duration in newbieplayertarget row 1");
+        }
         return 0;
     }
     return normal->normal.newbieplayertarget[1][2];

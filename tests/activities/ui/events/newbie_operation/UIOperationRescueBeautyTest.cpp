@@ -13,6 +13,8 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/TableTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/AssetObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -21,6 +23,7 @@
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "hall/ports/OperationBtnInfos.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -30,12 +33,11 @@
 #include "player/TaskMgr.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
-#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
 namespace {
 
-/// The config rows of list 14: targets 1 to 4; the second task's jump is a type no jump knows (a no-op).
+/// The config rows of list 14: targets 1 to 4; each task's jump is a type no jump knows (a no-op).
 std::string QuestRows(int count) {
     std::string out = R"({"quest":{)";
     for (int i = 1; i <= count; ++i) {
@@ -52,12 +54,13 @@ constexpr int64_t kDuration = 3600;  ///< the scenario's variable started a minu
 
 class RescueBeautyTest : public ActivitiesUiTest {
 protected:
-    void LogIn(int tasks = 4) {
+    /// Logs in with `tasks` tasks in list 14 and, without `duration`, no row of the rescue's duration.
+    void LogIn(int tasks = 4, bool duration = true) {
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
         texts.texts["target_task_text_1"] = "{0}/{1}/{2}/{3}";
         ASSERT_TRUE(Registered<JCQuest>(QuestRows(tasks)));
-        ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"newbieplayertarget":[[0,0,600],[0,0,)" +
-                                         std::to_string(kDuration) + "]]}}"));
+        ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"newbieplayertarget":[[0,0,600])" +
+                                         (duration ? ",[0,0," + std::to_string(kDuration) + "]" : "") + "]}}"));
         ASSERT_TRUE(net.Start("rescue-beauty.json"));
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
@@ -129,6 +132,17 @@ TEST_F(RescueBeautyTest, ARunningOperationCountsDownAndShowsItsGoalsOnceOnEveryS
     EXPECT_EQ(Nums(*d), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(d->Index(), 1) << "no task runs: the index keeps its value";
     EXPECT_TRUE(d->Counting());
+}
+
+// The hall's button and the rescue story open it by its registered name.
+TEST_F(RescueBeautyTest, ItOpensByItsNameOnTheDialogueLayer) {
+    LogIn();
+    mgr->OpenUI("UIOperationRescueBeauty", nullptr, false);
+    ASSERT_TRUE(Until([this] { return mgr->Get<UIOperationRescueBeauty>() != nullptr; }, 10));
+    EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>()->GetLayer(), &CUILayer::DIALOGUE_WINDOW);
+    ASSERT_TRUE(ui.Click("btnClose"));
+    h.Frame();
+    EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>(), nullptr) << "closing destroys it";
 }
 
 TEST_F(RescueBeautyTest, AClaimableFinalTaskShowsZerosTheDoneTextAndTheRescueButton) {
@@ -225,6 +239,22 @@ TEST_F(RescueBeautyTest, TheDialogClosesWhenTheTimeRunsOutOrWithoutItsVariableOr
     EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>(), nullptr) << "no variable: closed at once";
 }
 
+// Without the duration row no time is left: the dialog closes at its first step, and the gap is logged once.
+TEST_F(RescueBeautyTest, AMissingDurationClosesTheDialogAndIsLoggedOnce) {
+    LogIn(4, false);
+    std::vector<std::string> lines;
+    const eng::Subscription listening = eng::Logger::AddListener([&lines](eng::LogType, std::string_view text) {
+        if (text.find("rescue operation") != std::string_view::npos) {
+            lines.emplace_back(text);
+        }
+    });
+    for (int i = 0; i < 2; ++i) {
+        Open<UIOperationRescueBeauty>();
+        EXPECT_EQ(mgr->Get<UIOperationRescueBeauty>(), nullptr);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"rescue operation: no duration in newbieplayertarget row 1"}));
+}
+
 TEST_F(RescueBeautyTest, FewerTasksThanGoalsFillOnlyWhatTheyHave) {
     LogIn(3);
     eng::Ref<UIOperationRescueBeauty> d = Open<UIOperationRescueBeauty>();
@@ -243,13 +273,19 @@ TEST_F(RescueBeautyTest, FewerTasksThanGoalsFillOnlyWhatTheyHave) {
 class RescueBeautyBtnTest : public RescueBeautyTest {
 protected:
     void SetUp() override {
+        OperationBtnInfoFill::InstallPort();
+        MakeButton();
+    }
+    void TearDown() override { OperationBtnInfoPort::Install(nullptr); }
+    /// The hall's rescue button: its timer text and its red dot.
+    void MakeButton() {
         button = eng::SceneObject::Create("btnOperationRescueBeauty", nullptr);
         timer = eng::SceneObject::Create("txtTimer", button)->AddComponent<eng::Text>();
         dot = eng::SceneObject::Create("imgRed", button);
     }
     /// Fills the button as the hall does on each showing, through the port.
     OperationRescueBeautyBtn* Fill() {
-        fill.SetInfo(EOperationBtn::RescueBeauty, *button);
+        OperationBtnInfoPort::Current()->SetInfo(EOperationBtn::RescueBeauty, *button);
         return button->GetComponent<OperationRescueBeautyBtn>();
     }
     [[nodiscard]] std::string Look() const {
@@ -257,7 +293,6 @@ protected:
                (dot->ActiveSelf() ? "on" : "off");
     }
 
-    OperationBtnInfoFill fill;
     eng::SceneObject* button = nullptr;
     eng::Text* timer = nullptr;
     eng::SceneObject* dot = nullptr;
@@ -303,7 +338,7 @@ TEST_F(RescueBeautyBtnTest, TheButtonShowsItsTimeTextAndDotByTheTasksAndTheDeadl
         SCOPED_TRACE(c.what);
         // A fresh button each time: the claimable flag is never reset.
         eng::DestroyImmediate(button);
-        SetUp();
+        MakeButton();
         State(1402, S::QUEST_STAT_RUNNING);
         State(1403, S::QUEST_STAT_NOT_START);
         State(1404, S::QUEST_STAT_NOT_START);
