@@ -183,8 +183,7 @@ bool OpenOverlay(RoadSteps& steps, int32_t type) {
     const eng::Button* go = Widget<eng::Button>(d, "btnGo");
     Print("details " + std::to_string(type) + ": \"" + RoadSteps::TextOf(Widget<eng::Text>(d, "txtName")) + "\", \"" +
           RoadSteps::TextOf(Widget<eng::Text>(d, "txtData")) + "\", \"" +
-          RoadSteps::TextOf(Widget<eng::Text>(d, "txtDesc")) + "\"; go " +
-          (go && go->interactable() ? "on" : "off"));
+          RoadSteps::TextOf(Widget<eng::Text>(d, "txtDesc")) + "\"; go " + (go && go->interactable() ? "on" : "off"));
     return true;
 }
 
@@ -301,9 +300,8 @@ bool DealRound(RoadSteps& steps, eng::Engine& engine) {
     }
     Print("charging: " + BulletsLine(*Shooting()));
     if (!steps.Request(kDeal) ||
-        !steps.Wait(
-            [] { return Shooting() && Shooting()->ShootType() == UINianShootDiglog::EShootType::ShootType2; },
-            "dealt round")) {
+        !steps.Wait([] { return Shooting() && Shooting()->ShootType() == UINianShootDiglog::EShootType::ShootType2; },
+                    "dealt round")) {
         return false;
     }
     UINianShootDiglog* d = Shooting();
@@ -339,10 +337,10 @@ bool ShootTheBeast(RoadSteps& steps, eng::Engine& engine) {
         return false;
     }
     UINianMainDialog* main = RoadSteps::Dialog<UINianMainDialog>();
-    Print("year beast: stage " + std::string(Shown(Object(main, "goStage1")) ? "1" : "2") +
-          ", score " + std::to_string(NianMgr::Instance()->NianBeastLevelupDataInfo()
-                                          ? NianMgr::Instance()->NianBeastLevelupDataInfo()->nianScore
-                                          : 0) +
+    Print("year beast: stage " + std::string(Shown(Object(main, "goStage1")) ? "1" : "2") + ", score " +
+          std::to_string(NianMgr::Instance()->NianBeastLevelupDataInfo()
+                             ? NianMgr::Instance()->NianBeastLevelupDataInfo()->nianScore
+                             : 0) +
           " of " + std::to_string(NianMgr::Instance()->MaxTaskScore()) + ", ammunition " +
           RoadSteps::TextOf(Widget<eng::Text>(main, "goMyPlayerInfoCell/txtBullect/txtBullect")));
     if (!steps.Press("UINianMainDialog/btnUp") ||
