@@ -287,6 +287,10 @@ std::string BulletsLine(const UINianShootDiglog& d) {
 
 /// Holds the charge area until the gauge has risen, then lets go: the release asks for a round.
 bool DealRound(RoadSteps& steps, eng::Engine& engine) {
+    // The hold goes through a presser of its own, which does not wait for the screen: the road waits first.
+    if (!steps.Wait([] { return ScreenFree(); }, "free screen")) {
+        return false;
+    }
     eng::UiPresser presser = RoadPresser(engine);
     const eng::PressResult down = presser.Press("UINianShootDiglog/imgShowLi");
     if (!down) {
