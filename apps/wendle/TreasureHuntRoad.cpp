@@ -4,6 +4,7 @@
 // from its button and its final reward claimed: refused once, then granted, which hides the button.
 #include "TreasureHuntRoad.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,17 @@ std::string HallLine() {
     return std::string("hall: dig ") + (dig ? "shown" : "hidden") + ", dot " + (dot ? "on" : "off");
 }
 
+/// A running countdown ("23:59:41") with its seconds masked ("23:59:--"): they move with the machine's speed, and
+/// a road prints the same on every run. Other texts stay as they are.
+std::string ClockToTheMinute(std::string text) {
+    const bool clock = text.size() == 8 && text[2] == ':' && text[5] == ':' &&
+                       std::all_of(text.begin(), text.end(), [](char c) { return c == ':' || (c >= '0' && c <= '9'); });
+    if (clock) {
+        text.replace(6, 2, "--");
+    }
+    return text;
+}
+
 /// "shown, "Rescue now", dot on": whether the button shows, the texts shown on it and its red dot ("imgRed").
 std::string ButtonLine(const eng::Component* button) {
     if (!Shown(button)) {
@@ -160,7 +172,7 @@ std::string ButtonLine(const eng::Component* button) {
     button->GameObject().GetComponentsInChildren<eng::Text>(texts);
     for (const eng::Text* text : texts) {
         if (Shown(text) && text->GameObject().name() != "Text") {  // not the button's own label
-            line += ", \"" + RoadSteps::TextOf(text) + "\"";
+            line += ", \"" + ClockToTheMinute(RoadSteps::TextOf(text)) + "\"";
         }
     }
     if (const eng::SceneObject* dot = button->GameObject().FindChild("imgRed")) {

@@ -319,14 +319,9 @@ void UIHallMain::RegisterClass() {
         {"btnSlgOnRank/imgSlgOnRankDot", K::Img, {}},
         {"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}},
         {"btnOperationRescueBeauty", K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
-        {"btnOperationRescueBeauty/txtTimer", K::Txt, {}},
-        {"btnOperationRescueBeauty/imgRed", K::Img, {}},
         {"btnDefendTarget", K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
         {"btnCharge", K::Btn, {}},
         {"btnCharge2", K::Btn, {}},
-        // the defend-target button's countdown or result and its red dot
-        {"btnDefendTarget/txtTimer", K::Txt, {}},
-        {"btnDefendTarget/imgRed", K::Img, {}},
         {"btnBag", K::Btn, {}},
         {"btnNotice", K::Btn, {}},
         {"btnSlgBattle", K::Btn, {}},
@@ -340,6 +335,13 @@ void UIHallMain::RegisterClass() {
         for (eng::WidgetSpec& s : badge(b, "img" + b.substr(3) + "Red")) {
             w.push_back(std::move(s));
         }
+    }
+    // The operation buttons' countdowns and red dots come last, so the built-in layout keeps every other widget's
+    // place on the grid.
+    for (const char* button : {"btnOperationRescueBeauty", "btnDefendTarget"}) {
+        const std::string b(button);
+        w.push_back({b + "/txtTimer", K::Txt, {}});
+        w.push_back({b + "/imgRed", K::Img, {}});
     }
     DialogRegistry::Register<UIHallMain, CGameUI>(kResKey, true, std::move(w));
 }

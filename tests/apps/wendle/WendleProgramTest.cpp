@@ -1240,13 +1240,13 @@ TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow
 TEST(WendleProgramTest, TheTreasureHuntRoadChoosesTheWishThenDigsACell) {
     const std::vector<std::string> transcript = {
         R"(road treasure-hunt: hall: dig shown, dot on)",
-        R"(road treasure-hunt: operations: rescue shown, "Rescue now", dot on; defend target shown)",
+        R"(road treasure-hunt: operations: rescue shown, "Rescue now", dot on; defend target shown, "23:59:--", dot off)",
         R"(road treasure-hunt: rescue -> dialog: "Win 1 battle, gather 5 times, train 3 troops and rescue 1 captive"; time 00:00:00; done 4 of 4; rescue ready)",
         R"(road treasure-hunt: -> game.receiveQuestReward {"questId":1404})",
         R"(road treasure-hunt: game.receiveQuestReward 1404 -> code 1234)",
         R"(road treasure-hunt: -> game.receiveQuestReward {"questId":1404})",
         R"(road treasure-hunt: game.receiveQuestReward 1404 -> code 0)",
-        R"(road treasure-hunt: operations: rescue hidden; defend target shown)",
+        R"(road treasure-hunt: operations: rescue hidden; defend target shown, "23:59:--", dot off)",
         R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 ui_kd_bg_pz01, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish none; shovels 3; auto ui_kd_bt_zdwk_s)",
         R"(road treasure-hunt: wish -> choice: "Choose a wish", 2 treasures, framed 1)",
         R"(road treasure-hunt: -> game.saveWishTreasure {"index":1})",
