@@ -90,8 +90,9 @@ protected:
             return net.Sent(command) > 0 && !GameConnector::Instance()->Network().IsWaittingMsg(command);
         });
     }
+    /// Waits, bounded, for `name` to show; some open only on a reply, so this waits for the traffic too.
     bool Opens(const char* name) {
-        return Until([this, name] { return mgr->Get(name) && mgr->Get(name)->IsShow(); }, 200);
+        return net.Pump([this, name] { return mgr->Get(name) && mgr->Get(name)->IsShow(); });
     }
     /// Closes the dialog open under `name` and lets the frame end destroy it.
     void Dismiss(const char* name) {

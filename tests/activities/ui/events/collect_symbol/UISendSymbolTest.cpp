@@ -212,7 +212,8 @@ TEST_F(UISendSymbolTest, ADoubleConfirmSendsOnceAndSuccessShowsTheSameMembersFre
     d->Confirm()->_btnConfirm->onClick.Invoke();
     EXPECT_EQ(d->LastMember()->player_id, 7002);
     EXPECT_EQ(Shown(*d), (std::vector<bool>{false, false, true})) << "the confirmation stays until the reply";
-    ASSERT_TRUE(Until([&tap] { return !tap.Of<CEvent::SendSymbolFinish>().empty(); }));
+    // The reply comes over loopback: wait for it, not for a number of frames.
+    ASSERT_TRUE(net.Pump([&tap] { return !tap.Of<CEvent::SendSymbolFinish>().empty(); }));
     ASSERT_TRUE(Settled("game.characterGive"));
     Run(0.5);
     EXPECT_EQ(net.Sent("game.characterGive"), 1u);

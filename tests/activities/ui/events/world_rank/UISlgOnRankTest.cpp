@@ -248,6 +248,12 @@ TEST_F(UISlgOnRankTest, ShowingAsksForTheConfigsShowsTheRankingTabAndHidingTells
 
 TEST_F(UISlgOnRankTest, WithTheEventClosedTheDialogDisposesWithoutAPage) {
     ASSERT_NE(Open(), nullptr);  // the first answer has the event open
+    // Its ranking page asks for its data: that request must reach the server, and be answered, before the count
+    // is taken.
+    ASSERT_TRUE(net.Pump([this] {
+        return net.Sent("game.getRank") > 0 && !GameConnector::Instance()->Network().IsWaittingMsg("game.getRank");
+    }));
+    h.RunFrames(2);
     mgr->Get<UISlgOnRank>()->Dispose();
     h.RunFrames(2);
     const size_t ranks = net.Sent("game.getRank");
