@@ -334,6 +334,20 @@ std::shared_ptr<CSTcpMsg> LabourReply() {
     return msg;
 }
 
+// Feeds `ranks` the two replies in turn, so the visible rows really redraw on each one as with fresh server
+// replies, and checks that no scene object was made once the first fill had built the rows.
+template <class Ranks>
+void TakeTurns(benchmark::State& state, Ranks& ranks, const std::shared_ptr<CSTcpMsg>& msg,
+               const std::shared_ptr<CSTcpMsg>& other) {
+    const uint64_t attached = eng::Scene::Current()->AttachCount();
+    bool second = false;
+    for (auto _ : state) {
+        ranks._OnMessageEvent(second ? other : msg);
+        second = !second;
+    }
+    bench::Check(state, eng::Scene::Current()->AttachCount() == attached, "no scene object after the first fill");
+}
+
 // The reply with the event dialog's rank page shown: fifty rows, of which only the visible ones are drawn.
 void BM_RankReplyIntoLabourDayRankPage(benchmark::State& state) {
     LabourDay l(false);
@@ -347,13 +361,7 @@ void BM_RankReplyIntoLabourDayRankPage(benchmark::State& state) {
     if (!bench::Check(state, l.pageRows->ItemsParams().Count() == kLabourMembers, "fifty rows on the page")) {
         return;
     }
-    const uint64_t attached = eng::Scene::Current()->AttachCount();
-    bool second = false;
-    for (auto _ : state) {
-        l.ranks->_OnMessageEvent(second ? other : msg);
-        second = !second;
-    }
-    bench::Check(state, eng::Scene::Current()->AttachCount() == attached, "no scene object after the first fill");
+    TakeTurns(state, *l.ranks, msg, other);
     bench::Check(state, l.pageRows->ActiveItems.size() < static_cast<size_t>(kLabourMembers),
                  "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoLabourDayRankPage", static_cast<double>(l.pageRows->ItemsParams().Count()));
@@ -378,13 +386,7 @@ void BM_RankReplyIntoLabourDayRanking(benchmark::State& state) {
                       "twenty rows in the ranking, none refilled on the hidden page")) {
         return;
     }
-    const uint64_t attached = eng::Scene::Current()->AttachCount();
-    bool second = false;
-    for (auto _ : state) {
-        l.ranks->_OnMessageEvent(second ? other : msg);
-        second = !second;
-    }
-    bench::Check(state, eng::Scene::Current()->AttachCount() == attached, "no scene object after the first fill");
+    TakeTurns(state, *l.ranks, msg, other);
     bench::Check(state, l.dialogRows->ActiveItems.size() < static_cast<size_t>(UILaborDayRankDialog::kRows),
                  "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoLabourDayRanking", static_cast<double>(l.dialog->Rows().size()));

@@ -41,18 +41,6 @@ bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
 UIActNewCenter* Center() { return RoadSteps::Dialog<UIActNewCenter>(); }
 
-/// The reply code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
 /// "configs: 1011 #1, 1006 #2": each stored config's activity type and id, in the manager's order.
 std::string ConfigsLine() {
     std::string out;
@@ -150,7 +138,7 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
     if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen")) {
         return 1;
     }
-    steps.Wait([&] { return frames.Sent(kConfig) == 0 || Answered(frames, kConfig); });
+    steps.Wait([&] { return frames.Sent(kConfig) == 0 || frames.Answered(kConfig); });
     const size_t asked = frames.Sent(kConfig);
     frames.PrintNewRequests(kConfig, [](const std::string&) {});
     UILink* hallLink = UIHallMain::Instance()->GetComponent<UILink>();
@@ -188,10 +176,10 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
     // The rows are copies without a path of their own: the day's free button is tapped as its click taps it.
     const auto shownBefore = pass.Rows().at(2)->_normalAwardItem->Status();
     day2->_btnNormal->onClick.Invoke();
-    if (!steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+    if (!steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kClaim) + " day 2 -> code " + LastCode(frames, kClaim));
+    Print(std::string(kClaim) + " day 2 -> code " + frames.LastCode(kClaim));
     if (!steps.Wait(
             [&] {
                 return PageOf<UIActLoginBP>(kPassFunc) && pass.Rows().at(2)->_normalAwardItem->Status() != shownBefore;
@@ -229,11 +217,11 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
     if (!steps.Press(page + "/btnClaim") || !steps.Request(kExchange)) {
         return 1;
     }
-    if (!steps.Wait([&] { return Answered(frames, kExchange) && UIPopupTips::tips() != tipBefore; },
+    if (!steps.Wait([&] { return frames.Answered(kExchange) && UIPopupTips::tips() != tipBefore; },
                     kExchange + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kExchange) + " -> code " + LastCode(frames, kExchange) + ": " +
+    Print(std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " +
           eng::PeerText(UIPopupTips::tips()));
 
     // Back: the center goes with its pages.

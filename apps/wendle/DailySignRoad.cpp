@@ -41,29 +41,6 @@ void Print(const std::string& line) { RoadSteps::PrintLine("daily-sign", line); 
 
 bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
 
-/// The reply code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
-/// The decimal member `name` of the last request of `command`, "?" without one.
-std::string RequestMember(const RoadFrames& frames, const std::string& command, const std::string& name) {
-    const auto it = frames.requests.find(command);
-    std::smatch m;
-    if (it == frames.requests.end() || it->second.empty() ||
-        !std::regex_search(it->second.back(), m, std::regex("\"" + name + "\":(-?[0-9]+)"))) {
-        return "?";
-    }
-    return m[1];
-}
-
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
 template <class C>
 C* Widget(UIDailySignDialog& dialog, const char* name) {
     UILink* link = dialog.GameObject().GetComponent<UILink>();
@@ -130,11 +107,11 @@ int DailySignRoad::Run(eng::Engine& engine) {
     if (!steps.Press("UIDailySignDialog/btnSign") || !steps.Request(kSign)) {
         return 1;
     }
-    if (!steps.Wait([&] { return Answered(frames, kSign); }, kSign + std::string(" reply"))) {
+    if (!steps.Wait([&] { return frames.Answered(kSign); }, kSign + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kSign) + " day " + RequestMember(frames, kSign, "day") + " type " +
-          RequestMember(frames, kSign, "type") + " -> code " + LastCode(frames, kSign));
+    Print(std::string(kSign) + " day " + frames.RequestMember(kSign, "day") + " type " +
+          frames.RequestMember(kSign, "type") + " -> code " + frames.LastCode(kSign));
     // The sign variable's push came before the reply: the calendar redrew with it.
     if (!steps.Wait(
             [&] {
@@ -181,10 +158,10 @@ int DailySignRoad::Run(eng::Engine& engine) {
     const TaskItemPtr claimed = first->Config()->CurShowTask();
     // The rows are copies without a path of their own: the first row's button is tapped as its click taps it.
     first->_btnTask->onClick.Invoke();
-    if (!steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+    if (!steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kClaim) + " task " + std::to_string(claimed->id) + " -> code " + LastCode(frames, kClaim));
+    Print(std::string(kClaim) + " task " + std::to_string(claimed->id) + " -> code " + frames.LastCode(kClaim));
     if (!steps.Wait(
             [&] {
                 return claimed->CurState() == 2 && !Rows(*page).empty() && !Shown(Rows(*page).back()->_btnTask.get());

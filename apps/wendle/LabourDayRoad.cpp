@@ -53,18 +53,6 @@ C* Part(const char* name) {
     return link ? link->Get<C>(name) : nullptr;
 }
 
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
-/// The code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
 /// The items the last answer to `command` lists (each carries one "number").
 size_t ItemsOf(const RoadFrames& frames, const std::string& command) {
     const auto it = frames.replies.find(command);
@@ -154,11 +142,11 @@ bool ClaimDailyTask(RoadSteps& steps) {
         return false;
     }
     first->_btnTask->onClick.Invoke();
-    if (!steps.Wait([&] { return Answered(steps.frames, kClaim); }, kClaim + std::string(" reply"))) {
+    if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return false;
     }
     Print(std::string(kClaim) + " task " + std::to_string(task->id) + " of " + std::to_string(task->Group()) +
-          " -> code " + LastCode(steps.frames, kClaim));
+          " -> code " + steps.frames.LastCode(kClaim));
     return steps.Wait([&] { return task->CurState() == 2; }, "task push");
 }
 
@@ -169,7 +157,7 @@ bool DrawBombs(RoadSteps& steps) {
         !steps.Request(kLottery)) {
         return false;
     }
-    if (!steps.Wait([&] { return Answered(steps.frames, kLottery) && page->EffectCount() > 0; },
+    if (!steps.Wait([&] { return steps.frames.Answered(kLottery) && page->EffectCount() > 0; },
                     kLottery + std::string(" bombs"))) {
         return false;
     }
@@ -215,10 +203,10 @@ bool BuyFromStore(RoadSteps& steps) {
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation") ||
         !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||
-        !steps.Wait([&] { return Answered(steps.frames, kBuy); }, kBuy + std::string(" reply"))) {
+        !steps.Wait([&] { return steps.frames.Answered(kBuy); }, kBuy + std::string(" reply"))) {
         return false;
     }
-    Print(std::string(kBuy) + " -> code " + LastCode(steps.frames, kBuy));
+    Print(std::string(kBuy) + " -> code " + steps.frames.LastCode(kBuy));
     return true;
 }
 
@@ -253,7 +241,7 @@ int LabourDayRoad::Run(eng::Engine& engine) {
     Print("timer shown: " + std::string(Shown(Part<eng::Text>("txtTimer")) ? "yes" : "no"));
 
     // The rank page, selected first, asks for the labour ranking; its reward button opens the full ranking.
-    if (!steps.Request(kRank) || !steps.Wait([&] { return Answered(frames, kRank); }, kRank + std::string(" reply")) ||
+    if (!steps.Request(kRank) || !steps.Wait([&] { return frames.Answered(kRank); }, kRank + std::string(" reply")) ||
         !PrintRanking(steps)) {
         return 1;
     }

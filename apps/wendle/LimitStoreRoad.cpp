@@ -34,12 +34,6 @@ bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
 UILimitStoreDialog* Store() { return RoadSteps::Dialog<UILimitStoreDialog>(); }
 
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
 /// "tabs: Weekend deals shown, Closed deals hidden; selected 0", the tab buttons with their labels.
 std::string TabsLine(LimitStoreCore& core) {
     std::string out;
@@ -99,7 +93,7 @@ int LimitStoreRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print(TabsLine(Store()->Core()));
-    if (!steps.Wait([&] { return Answered(frames, kGoods) && Store() && !Store()->Core().Rows().empty(); },
+    if (!steps.Wait([&] { return frames.Answered(kGoods) && Store() && !Store()->Core().Rows().empty(); },
                     kGoods + std::string(" rows"))) {
         return 1;
     }
@@ -131,7 +125,7 @@ int LimitStoreRoad::Run(eng::Engine& engine) {
     if (!steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy)) {
         return 1;
     }
-    if (!steps.Wait([&] { return Answered(frames, kBuy); }, kBuy + std::string(" reply"))) {
+    if (!steps.Wait([&] { return frames.Answered(kBuy); }, kBuy + std::string(" reply"))) {
         return 1;
     }
     Print("<- " + std::string(kBuy) + " code " + RoadFrames::CodeOf(frames.replies[kBuy].back()));

@@ -78,29 +78,6 @@ private:
     }
 };
 
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
-/// The code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
-/// The decimal member `name` of the last request of `command`, "?" without one.
-std::string RequestMember(const RoadFrames& frames, const std::string& command, const std::string& name) {
-    const auto it = frames.requests.find(command);
-    std::smatch m;
-    if (it == frames.requests.end() || it->second.empty() ||
-        !std::regex_search(it->second.back(), m, std::regex("\"" + name + "\":(-?[0-9]+)"))) {
-        return "?";
-    }
-    return m[1];
-}
-
 /// The widget `name` of `dialog`'s link, else the object at that path below it.
 template <class C>
 C* Widget(const eng::Component* dialog, const std::string& name) {
@@ -191,10 +168,10 @@ bool OpenOverlay(RoadSteps& steps, int32_t type) {
 bool ClaimBox(RoadSteps& steps) {
     const std::string tile = TilePath(kSignIn);
     if (tile.empty() || !steps.Press(tile + "/btnReward") || !steps.Request(kBox) ||
-        !steps.Wait([&] { return Answered(steps.frames, kBox); }, kBox + std::string(" reply"))) {
+        !steps.Wait([&] { return steps.frames.Answered(kBox); }, kBox + std::string(" reply"))) {
         return false;
     }
-    Print(std::string(kBox) + " -> code " + LastCode(steps.frames, kBox));
+    Print(std::string(kBox) + " -> code " + steps.frames.LastCode(kBox));
     const auto boxGone = [] {
         for (UINewYearEntranceItem* t : Tiles()) {
             if (t->Config()->ActivityType() == kSignIn) {
@@ -236,11 +213,11 @@ bool SignToday(RoadSteps& steps) {
     const int32_t day = cell->Config()->day;
     Print("calendar: day " + std::to_string(day) + " \"" + RoadSteps::TextOf(cell->_txtClaim.get()) + "\"");
     if (!steps.Press("UINewYearSign/goSignLayout/Day" + std::to_string(day) + "/_btnSign") || !steps.Request(kSign) ||
-        !steps.Wait([&] { return Answered(steps.frames, kSign); }, kSign + std::string(" reply"))) {
+        !steps.Wait([&] { return steps.frames.Answered(kSign); }, kSign + std::string(" reply"))) {
         return false;
     }
     Print(std::string(kSign) + " type " + std::to_string(ActivitySignMgr::kTypeSign) + " -> code " +
-          LastCode(steps.frames, kSign));
+          steps.frames.LastCode(kSign));
     const JCNormalLoginData* row = cell->Config();
     if (!steps.Wait([row] { return ActivitySignMgr::GetSignState(*row) == ESignState::Sign1; }, "sign push")) {
         return false;
@@ -322,7 +299,7 @@ bool FireOnce(RoadSteps& steps) {
         return false;
     }
     UINianShootDiglog* d = Shooting();
-    Print(std::string(kFire) + " mult " + RequestMember(steps.frames, kFire, "mult") + " -> ring " +
+    Print(std::string(kFire) + " mult " + steps.frames.RequestMember(kFire, "mult") + " -> ring " +
           std::to_string(d->HuanList()[0]));
     Print("after the shot: " + BulletsLine(*d) + "; markers " + std::to_string(d->TargetingCells().size()) +
           "; round total " + std::to_string(d->AllHuanNum()) + "; ammunition " +

@@ -31,18 +31,6 @@ bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierar
 
 UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
 
-/// The reply code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
 /// "61 x20, 1 x3": the kinds and amounts of the reward list `member` of the last reply to `command`.
 std::string Rewards(const RoadFrames& frames, const std::string& command, const std::string& member) {
     const auto it = frames.replies.find(command);
@@ -124,10 +112,10 @@ bool ClaimFirst(RoadSteps& steps, int32_t& claimed) {
         return false;
     }
     steps.PrintSent(kClaim);
-    if (!steps.Wait([&] { return Answered(steps.frames, kClaim); }, kClaim + std::string(" reply"))) {
+    if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return false;
     }
-    const std::string code = LastCode(steps.frames, kClaim);
+    const std::string code = steps.frames.LastCode(kClaim);
     Print(std::string(kClaim) + " " + std::to_string(claimed) + " -> code " + code +
           (code == "0" ? ", rewards " + Rewards(steps.frames, kClaim, "rewards") : ""));
     return true;
@@ -170,10 +158,10 @@ int QuestsRoad::Run(eng::Engine& engine) {
     const JCQuestChapterData* before = QuestMgr::Instance()->GetChapterConfig();
     const int32_t chapter = before ? before->id : 0;
     if (!steps.Press("UIQuestDialog/btnChapterReward") || !steps.Request(kChapter) ||
-        !steps.Wait([&] { return Answered(frames, kChapter); }, kChapter + std::string(" reply"))) {
+        !steps.Wait([&] { return frames.Answered(kChapter); }, kChapter + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kChapter) + " -> code " + LastCode(frames, kChapter) + ", reward " +
+    Print(std::string(kChapter) + " -> code " + frames.LastCode(kChapter) + ", reward " +
           Rewards(frames, kChapter, "reward"));
     if (!steps.Wait(
             [&] {

@@ -54,18 +54,6 @@ public:
     ForgetPopUpShowing& operator=(const ForgetPopUpShowing&) = delete;
 };
 
-/// The reply code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
 /// "pop-up rewards: 1:10001 x1, 61:0 x50": the rewards the pop-up's items show, in order.
 std::string RewardsLine(const UIReturningPopUp& popUp) {
     std::string out;
@@ -220,10 +208,10 @@ int ReturningRoad::Run(eng::Engine& engine) {
     }
     Print(CellsLine(*SignPage()));
     if (!steps.Press(std::string(kDialog) + "/UIDailySign/goCell4/_btnGot") || !steps.Request(kSign) ||
-        !steps.Wait([&] { return Answered(frames, kSign); }, kSign + std::string(" reply"))) {
+        !steps.Wait([&] { return frames.Answered(kSign); }, kSign + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kSign) + " -> code " + LastCode(frames, kSign));
+    Print(std::string(kSign) + " -> code " + frames.LastCode(kSign));
     // The sign variable's push came before the reply: the page redraws with it.
     if (!steps.Wait([] { return SignPage() && CellStatus(*SignPage(), 4) == Status::Rewarded; }, "sign push")) {
         return 1;
@@ -236,10 +224,10 @@ int ReturningRoad::Run(eng::Engine& engine) {
     }
     Print(PassLine());
     if (!steps.Press(std::string(kDialog) + "/UIPass/btnGetAward") || !steps.Request(kClaim) ||
-        !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+        !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return 1;
     }
-    Print(std::string(kClaim) + " -> code " + LastCode(frames, kClaim));
+    Print(std::string(kClaim) + " -> code " + frames.LastCode(kClaim));
     if (!CloseRewards(steps) || !steps.Wait([] { return Grey("UIPass/btnGetAward"); }, "pass push")) {
         return 1;
     }

@@ -2,6 +2,7 @@
 #include "RoadFrames.h"
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -47,6 +48,26 @@ bool ScreenFree() {
 size_t RoadFrames::Sent(const std::string& command) const {
     auto it = requests.find(command);
     return it == requests.end() ? 0 : it->second.size();
+}
+
+bool RoadFrames::Answered(const std::string& command) const {
+    const auto it = replies.find(command);
+    return Sent(command) > 0 && it != replies.end() && it->second.size() >= Sent(command);
+}
+
+std::string RoadFrames::LastCode(const std::string& command) const {
+    const auto it = replies.find(command);
+    return it == replies.end() || it->second.empty() ? "?" : CodeOf(it->second.back());
+}
+
+std::string RoadFrames::RequestMember(const std::string& command, const std::string& name) const {
+    const auto it = requests.find(command);
+    std::smatch m;
+    if (it == requests.end() || it->second.empty() ||
+        !std::regex_search(it->second.back(), m, std::regex("\"" + name + "\":(-?[0-9]+)"))) {
+        return "?";
+    }
+    return m[1];
 }
 
 void RoadFrames::PrintNewRequests(const std::string& command, const std::function<void(const std::string&)>& print) {

@@ -38,6 +38,12 @@ public:
     [[nodiscard]] size_t Sent(const std::string& command) const;
     /// The code a reply's text carries, in decimal ("?" when it carries none).
     [[nodiscard]] static std::string CodeOf(const std::string& reply);
+    /// Whether a request of `command` was sent and every one sent so far was answered.
+    [[nodiscard]] bool Answered(const std::string& command) const;
+    /// The code of the last answer to `command`, "?" without one.
+    [[nodiscard]] std::string LastCode(const std::string& command) const;
+    /// The decimal member `name` of the last request of `command`, "?" without one.
+    [[nodiscard]] std::string RequestMember(const std::string& command, const std::string& name) const;
 
 private:
     std::map<std::string, size_t> printed_;  // requests of each command told so far

@@ -50,12 +50,6 @@ C* Widget(CGameUI& dialog, const char* name) {
     return link ? link->Get<C>(name) : nullptr;
 }
 
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
 /// The count of members `"type":` in the last reply of `command`: the rewards it lists.
 size_t RewardsOf(const RoadFrames& frames, const std::string& command) {
     const auto it = frames.replies.find(command);
@@ -210,7 +204,7 @@ bool Claim(RoadSteps& steps) {
     const size_t before = frames.Sent(kClaim);
     if (!steps.Press("UIOperationRescueBeauty/btnRescue") ||
         !steps.Wait([&] { return frames.Sent(kClaim) > before; }, kClaim) ||
-        !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply"))) {
+        !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return false;
     }
     steps.PrintSent(kClaim);
@@ -270,7 +264,7 @@ int TreasureHuntRoad::Run(eng::Engine& engine) {
     }
     Print(ChoiceLine(*Choice()));
     if (!steps.Press("UIShovelChoiceDialog/btnConfirm") || !steps.Request(kSave) ||
-        !steps.Wait([&] { return Answered(frames, kSave); }, kSave + std::string(" reply"))) {
+        !steps.Wait([&] { return frames.Answered(kSave); }, kSave + std::string(" reply"))) {
         return 1;
     }
     Print(std::string(kSave) + " " + std::to_string(ShovelMgr::Instance()->ClickingWish()) + " -> code " +
@@ -283,7 +277,7 @@ int TreasureHuntRoad::Run(eng::Engine& engine) {
 
     // With the wish saved and shovels in the bag, the second cell is dug; the push redraws it with its reward.
     if (!steps.Wait(SoilPicturesIn, "soil pictures") || !steps.Press("UIShovelDialog/goBoardLayout/Soil2/_btnSoil") ||
-        !steps.Request(kHunt) || !steps.Wait([&] { return Answered(frames, kHunt); }, kHunt + std::string(" reply"))) {
+        !steps.Request(kHunt) || !steps.Wait([&] { return frames.Answered(kHunt); }, kHunt + std::string(" reply"))) {
         return 1;
     }
     Print(std::string(kHunt) + " 2 -> " + std::to_string(RewardsOf(frames, kHunt)) + " rewards");

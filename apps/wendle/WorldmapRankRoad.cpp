@@ -41,18 +41,6 @@ UISlgOnRank* Event() { return RoadSteps::Dialog<UISlgOnRank>(); }
 
 bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
 
-/// Whether every request of `command` sent so far was answered.
-bool Answered(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return frames.Sent(command) > 0 && it != frames.replies.end() && it->second.size() >= frames.Sent(command);
-}
-
-/// The reply code of the last answer to `command`, "?" without one.
-std::string LastCode(const RoadFrames& frames, const std::string& command) {
-    const auto it = frames.replies.find(command);
-    return it == frames.replies.end() || it->second.empty() ? "?" : RoadFrames::CodeOf(it->second.back());
-}
-
 std::string Label(UISlgOnRank& d, const char* path) {
     UILink* link = d.GameObject().GetComponent<UILink>();
     return RoadSteps::TextOf(link ? link->Get<eng::Text>(path) : nullptr);
@@ -129,13 +117,13 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
     if (UISlgOnRankTask* page = Event()->Task(); page && page->_svf) {
         page->_svf->CellSize = 5;
     }
-    if (!steps.Wait([&] { return frames.Sent(kConfig) > configsBefore && Answered(frames, kConfig); },
+    if (!steps.Wait([&] { return frames.Sent(kConfig) > configsBefore && frames.Answered(kConfig); },
                     kConfig + std::string(" reply")) ||
         !steps.Request(kRank)) {
         return 1;
     }
     UISlgOnRank* d = nullptr;
-    if (!steps.Wait([&] { return Answered(frames, kRank) && Event() && Event()->Rank()->ListBuilds() > 0; },
+    if (!steps.Wait([&] { return frames.Answered(kRank) && Event() && Event()->Rank()->ListBuilds() > 0; },
                     kRank + std::string(" rows"))) {
         return 1;
     }
@@ -161,11 +149,11 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
     const std::string before = TasksLine(*tasks);
     take->onClick.Invoke();
     if (!steps.Request(kClaim) ||
-        !steps.Wait([&] { return Answered(frames, kClaim); }, kClaim + std::string(" reply")) ||
+        !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")) ||
         !steps.Wait([&] { return TasksLine(*Event()->Task()) != before; }, "task list rebuilt")) {
         return 1;
     }
-    Print(std::string(kClaim) + " -> code " + LastCode(frames, kClaim) + "; " + TasksLine(*Event()->Task()));
+    Print(std::string(kClaim) + " -> code " + frames.LastCode(kClaim) + "; " + TasksLine(*Event()->Task()));
 
     // The gift shop: the second sub-tab's row is bought after the confirmation.
     if (!steps.Press("UISlgOnRank/goTabs/Tab2") || !steps.Wait([] { return Shown(Event()->Shop()); }, "shop tab")) {
@@ -189,11 +177,11 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation") ||
         !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||
-        !steps.Wait([&] { return Answered(frames, kBuy); }, kBuy + std::string(" reply")) ||
+        !steps.Wait([&] { return frames.Answered(kBuy); }, kBuy + std::string(" reply")) ||
         !steps.Wait([&] { return RoadSteps::Messages().size() >= messagesBefore + 2; }, "purchase messages")) {
         return 1;
     }
-    Print(std::string(kBuy) + " -> code " + LastCode(frames, kBuy));
+    Print(std::string(kBuy) + " -> code " + frames.LastCode(kBuy));
     const auto messages = RoadSteps::Messages();
     for (size_t i = messagesBefore; i < messages.size(); ++i) {
         Print("message " + std::to_string(messages[i].second) + ": " + messages[i].first);

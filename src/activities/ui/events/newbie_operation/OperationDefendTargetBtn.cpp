@@ -129,7 +129,7 @@ void OperationDefendTargetBtn::ShowResult() {
 
 eng::Routine OperationDefendTargetBtn::OnTimer() {
     for (int64_t remain = RemainSeconds(); remain > 0; remain = RemainSeconds()) {
-        const auto shown = static_cast<int32_t>(std::min<int64_t>(remain, std::numeric_limits<int32_t>::max()));
+        const int32_t shown = OperationShownSeconds(remain);
         SetText(_txtTimer.get(), Utility::ToSymbolTime(shown));
         co_await eng::WaitSeconds{1};
     }

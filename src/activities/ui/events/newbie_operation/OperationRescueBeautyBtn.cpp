@@ -1,6 +1,7 @@
 // The hall's rescue-operation button: its remaining time or fixed text, its red dot, and when it hides.
 #include "activities/ui/events/newbie_operation/OperationRescueBeautyBtn.h"
 
+#include "activities/ui/events/newbie_operation/OperationTime.h"
 #include "activities/ui/events/newbie_operation/UIOperationRescueBeauty.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
@@ -125,7 +126,7 @@ void OperationRescueBeautyBtn::OnTimer() {
     const int64_t remaining = _cJsonVar ? UIOperationRescueBeauty::Remaining(_cJsonVar->last_time, lastTime) : 0;
     if (remaining > 0) {
         if (eng::Text* t = _txtTimer.get()) {
-            t->SetText(Utility::ToSymbolTime(UIOperationRescueBeauty::ClampSeconds(remaining)));
+            t->SetText(Utility::ToSymbolTime(OperationShownSeconds(remaining)));
         }
         return;
     }

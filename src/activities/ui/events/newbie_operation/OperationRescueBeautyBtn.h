@@ -53,7 +53,7 @@ private:
 
     std::string taskRefreshCntKey;
     std::shared_ptr<CJsonVar> _cJsonVar;
-    int64_t lastTime = 0;        ///< the duration in seconds
+    int32_t lastTime = 0;        ///< the duration in seconds
     bool isEndTaskDown = false;  ///< the final task was seen claimable; never reset
     bool counting_ = false;
 };

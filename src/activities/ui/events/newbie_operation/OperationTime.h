@@ -14,4 +14,7 @@ namespace wendle {
 /// sends can overflow the sum.
 [[nodiscard]] int64_t OperationRemainSeconds(int64_t start, int32_t duration, int64_t now);
 
+/// The seconds a countdown text shows for `remain`: held to 0 .. the 32-bit maximum the time formats take.
+[[nodiscard]] int32_t OperationShownSeconds(int64_t remain);
+
 }  // namespace wendle

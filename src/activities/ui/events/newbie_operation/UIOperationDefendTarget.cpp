@@ -301,7 +301,7 @@ void UIOperationDefendTarget::StopCountdown() {
 void UIOperationDefendTarget::OnUpdateEndTime() {
     const int64_t remain = RemainSeconds();
     if (remain > 0) {
-        const auto shown = static_cast<int32_t>(std::min<int64_t>(remain, std::numeric_limits<int32_t>::max()));
+        const int32_t shown = OperationShownSeconds(remain);
         SetText(_txtRemainTime.get(), Utility::ToSymbolTime(shown));
         return;
     }

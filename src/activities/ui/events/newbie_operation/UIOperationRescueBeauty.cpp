@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "activities/ui/events/newbie_operation/OperationTime.h"
 #include "app/ports/BattleMgrPort.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
@@ -86,7 +87,7 @@ std::shared_ptr<CJsonVar> UIOperationRescueBeauty::ReadVar() {
     return player.PlayerData ? player.GetVar(VarKey()) : nullptr;
 }
 
-int64_t UIOperationRescueBeauty::ReadDuration() {
+int32_t UIOperationRescueBeauty::ReadDuration() {
     const std::shared_ptr<JCNormal> normal = JCNormal::Instance();
     if (!normal || normal->normal.newbieplayertarget.size() < 2 || normal->normal.newbieplayertarget[1].size() < 3) {
         bool& logged = eng::Global<RescueDurationLog>().logged;
@@ -96,15 +97,11 @@ int64_t UIOperationRescueBeauty::ReadDuration() {
         }
         return 0;
     }
-    return normal->normal.newbieplayertarget[1][2];
+    return OperationDuration(1);
 }
 
-int64_t UIOperationRescueBeauty::Remaining(int64_t startTime, int64_t duration) {
-    return duration + startTime - Utility::GetServerTime();
-}
-
-int32_t UIOperationRescueBeauty::ClampSeconds(int64_t seconds) {
-    return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::numeric_limits<int32_t>::max()));
+int64_t UIOperationRescueBeauty::Remaining(int64_t startTime, int32_t duration) {
+    return OperationRemainSeconds(startTime, duration, Utility::GetServerTime());
 }
 
 void UIOperationRescueBeauty::Awake() {
@@ -225,7 +222,7 @@ void UIOperationRescueBeauty::ShowTime(const std::string& h, const std::string& 
 void UIOperationRescueBeauty::OnTimer() {
     const int64_t remaining = _cJsonVar ? Remaining(_cJsonVar->last_time, lastTime) : 0;
     if (remaining > 0) {
-        const std::vector<std::string> hms = Utility::ToHMS(ClampSeconds(remaining));
+        const std::vector<std::string> hms = Utility::ToHMS(OperationShownSeconds(remaining));
         ShowTime(hms.size() > 0 ? hms[0] : "00", hms.size() > 1 ? hms[1] : "00", hms.size() > 2 ? hms[2] : "00");
         return;
     }

@@ -55,11 +55,9 @@ public:
     /// The variable, when the player model exists; null otherwise.
     [[nodiscard]] static std::shared_ptr<CJsonVar> ReadVar();
     /// The operation's length in seconds: element 2 of row 1 of `newbieplayertarget`; 0 (logged) without it.
-    [[nodiscard]] static int64_t ReadDuration();
+    [[nodiscard]] static int32_t ReadDuration();
     /// Seconds left of an operation started at `startTime` lasting `duration`.
-    [[nodiscard]] static int64_t Remaining(int64_t startTime, int64_t duration);
-    /// The remaining seconds as the int32 range the time texts take (the far future capped).
-    [[nodiscard]] static int32_t ClampSeconds(int64_t seconds);
+    [[nodiscard]] static int64_t Remaining(int64_t startTime, int32_t duration);
 
     [[nodiscard]] const std::vector<TaskItemPtr>& Tasks() const { return tasks; }
     [[nodiscard]] int32_t Index() const { return index; }
@@ -90,7 +88,7 @@ private:
 
     std::string taskRefreshCntKey = VarKey();
     std::shared_ptr<CJsonVar> _cJsonVar;
-    int64_t lastTime = 0;  ///< the duration in seconds
+    int32_t lastTime = 0;  ///< the duration in seconds
     std::vector<TaskItemPtr> tasks;
     bool isCanGetAward = false;
     int32_t index = 0;
