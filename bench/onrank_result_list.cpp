@@ -66,34 +66,59 @@ std::string ReplyText(int type = 19, int count = kMembers) {
            "]}}";
 }
 
-struct List {
+/// What every screen here stands on: the engine, the UI manager with its timer, the rank manager as the rank port
+/// (no server behind it) and the activity dialogs; the global state goes with it.
+struct RankScreen {
     eng::Engine engine;
     CObjectManager objs;
     std::shared_ptr<RankMgr> ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
-    UIOnRankResultList* list = nullptr;
+    std::shared_ptr<CUIManager> mgr;
 
-    List() {
+    RankScreen() {
         Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
         Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
-        std::shared_ptr<CUIManager> mgr = objs.CreateSingleT<CUIManager>();
+        mgr = objs.CreateSingleT<CUIManager>();
         Global::ui_mgr() = mgr;
         mgr->StartTimer();
         RankMgrPort::Install(ranks);
         RegisterActivitiesDialogs();
-        JCManager::Instance()->AddConfig<JCRankReward>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "rank_reward.json",
-            JCManager::EncodeAsset(
-                R"({"rank_reward":{"3206":[{"groupId":3206,"rank":[1,99],"rewards":[{"type":1,"id":1,"number":1}]}]}})")));
+    }
+    ~RankScreen() { eng::ResetGlobalState(); }
+    RankScreen(const RankScreen&) = delete;
+    RankScreen& operator=(const RankScreen&) = delete;
+
+    /// Installs config table T from `json`, as the file `file` of the config folder.
+    template <class T>
+    static void AddTable(const char* file, const std::string& json) {
+        JCManager::Instance()->AddConfig<T>(
+            std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + file, JCManager::EncodeAsset(json)));
+    }
+
+    /// Runs frames until the screen `find` gives is shown, at most 30 of them; the last one found.
+    template <class Find>
+    auto UntilShown(const Find& find) -> decltype(find()) {
+        decltype(find()) ui = nullptr;
+        for (int frame = 0; frame < 30 && !(ui && ui->IsShow()); ++frame) {
+            engine.Frame(1.0 / 30);
+            ui = find();
+        }
+        return ui;
+    }
+};
+
+struct List : RankScreen {
+    UIOnRankResultList* list = nullptr;
+
+    List() {
+        AddTable<JCRankReward>(
+            "rank_reward.json",
+            R"({"rank_reward":{"3206":[{"groupId":3206,"rank":[1,99],"rewards":[{"type":1,"id":1,"number":1}]}]}})");
         mgr->OpenUI("UIOnRankResultList",
                     std::make_shared<UIContex>(
                         std::any(UIOnRankResultList::RankModelArguments{ERankType::RANK_TYPE_TOPRANK, 3206})),
                     false);
-        for (int frame = 0; frame < 30 && !(list && list->IsShow()); ++frame) {
-            engine.Frame(1.0 / 30);
-            list = mgr->Get<UIOnRankResultList>();
-        }
+        list = UntilShown([&] { return mgr->Get<UIOnRankResultList>(); });
     }
-    ~List() { eng::ResetGlobalState(); }
 };
 
 void BM_RankReplyIntoResultList(benchmark::State& state) {
@@ -118,34 +143,18 @@ void BM_RankReplyIntoResultList(benchmark::State& state) {
 }
 BENCHMARK(BM_RankReplyIntoResultList);
 
-struct XmasDialog {
-    eng::Engine engine;
-    CObjectManager objs;
-    std::shared_ptr<RankMgr> ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
+struct XmasDialog : RankScreen {
     UIChristmasRankDialog* dialog = nullptr;
 
     XmasDialog() {
-        Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
-        Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
-        std::shared_ptr<CUIManager> mgr = objs.CreateSingleT<CUIManager>();
-        Global::ui_mgr() = mgr;
-        mgr->StartTimer();
-        RankMgrPort::Install(ranks);
-        RegisterActivitiesDialogs();
-        JCManager::Instance()->AddConfig<JCRankReward>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "rank_reward.json",
-            JCManager::EncodeAsset(
-                R"({"rank_reward":{"20022":[)"
-                R"({"groupId":20022,"rank":[1,1],"rewards":[{"type":1,"id":1,"number":3}]},)"
-                R"({"groupId":20022,"rank":[2,50],"rewards":[{"type":1,"id":1,"number":2}]},)"
-                R"({"groupId":20022,"rank":[51,100],"rewards":[{"type":1,"id":1,"number":1}]}]}})")));
+        AddTable<JCRankReward>("rank_reward.json",
+                               R"({"rank_reward":{"20022":[)"
+                               R"({"groupId":20022,"rank":[1,1],"rewards":[{"type":1,"id":1,"number":3}]},)"
+                               R"({"groupId":20022,"rank":[2,50],"rewards":[{"type":1,"id":1,"number":2}]},)"
+                               R"({"groupId":20022,"rank":[51,100],"rewards":[{"type":1,"id":1,"number":1}]}]}})");
         mgr->OpenUI<UIChristmasRankDialog>(nullptr, false);
-        for (int frame = 0; frame < 30 && !(dialog && dialog->IsShow()); ++frame) {
-            engine.Frame(1.0 / 30);
-            dialog = mgr->Get<UIChristmasRankDialog>();
-        }
+        dialog = UntilShown([&] { return mgr->Get<UIChristmasRankDialog>(); });
     }
-    ~XmasDialog() { eng::ResetGlobalState(); }
 };
 
 void BM_RankReplyIntoChristmasRankDialog(benchmark::State& state) {
@@ -170,33 +179,16 @@ void BM_RankReplyIntoChristmasRankDialog(benchmark::State& state) {
 }
 BENCHMARK(BM_RankReplyIntoChristmasRankDialog);
 
-struct WorldRankPage {
-    eng::Engine engine;
-    CObjectManager objs;
-    std::shared_ptr<RankMgr> ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
+struct WorldRankPage : RankScreen {
     UISlgOnRankRank* page = nullptr;
 
     WorldRankPage() {
-        Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
-        Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
-        std::shared_ptr<CUIManager> mgr = objs.CreateSingleT<CUIManager>();
-        Global::ui_mgr() = mgr;
-        mgr->StartTimer();
-        RankMgrPort::Install(ranks);
-        RegisterActivitiesDialogs();
-        JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "normal.json",
-            JCManager::EncodeAsset(R"({"normal":{"slgtopranklimit":[3,1000000]}})")));
-        JCManager::Instance()->AddConfig<JCRankReward>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "rank_reward.json",
-            JCManager::EncodeAsset(
-                R"({"rank_reward":{"4011":[{"groupId":4011,"rank":[1,10000],"rewards":[{"type":1,"id":1,"number":1}]}]}})")));
+        AddTable<JCNormal>("normal.json", R"({"normal":{"slgtopranklimit":[3,1000000]}})");
+        AddTable<JCRankReward>(
+            "rank_reward.json",
+            R"({"rank_reward":{"4011":[{"groupId":4011,"rank":[1,10000],"rewards":[{"type":1,"id":1,"number":1}]}]}})");
         mgr->OpenUI<UISlgOnRank>(nullptr, false);
-        UISlgOnRank* dialog = nullptr;
-        for (int frame = 0; frame < 30 && !(dialog && dialog->IsShow()); ++frame) {
-            engine.Frame(1.0 / 30);
-            dialog = mgr->Get<UISlgOnRank>();
-        }
+        UISlgOnRank* dialog = UntilShown([&] { return mgr->Get<UISlgOnRank>(); });
         page = dialog ? dialog->Rank() : nullptr;
         if (page) {
             // The page as the dialog shows it once the configs are in; no server answers here.
@@ -207,7 +199,6 @@ struct WorldRankPage {
             page->Refresh(config);
         }
     }
-    ~WorldRankPage() { eng::ResetGlobalState(); }
 };
 
 void BM_RankReplyIntoWorldRankPage(benchmark::State& state) {
@@ -235,13 +226,10 @@ void BM_RankReplyIntoWorldRankPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RankReplyIntoWorldRankPage);
 
-struct LabourDay {
+struct LabourDay : RankScreen {
     static constexpr int64_t kNow = 1'800'000'000;  ///< the bench's server clock
     static constexpr float kCell = 6;               ///< row height: several rows show in a synthesised list
 
-    eng::Engine engine;
-    CObjectManager objs;
-    std::shared_ptr<RankMgr> ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
     UILaborDayDialog* event = nullptr;
     UICommonRank* page = nullptr;
     ScrollViewFiller* pageRows = nullptr;
@@ -266,32 +254,20 @@ struct LabourDay {
     /// The event dialog with its rank page, the first tab; with `ranking`, also the page's reward button pressed:
     /// the ranking then stands in the event dialog's place, which the manager hides below it until the ranking goes.
     explicit LabourDay(bool ranking) {
-        Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
-        Global::coroutine() = objs.CreateSingleT<CCoroutineEngine>();
-        std::shared_ptr<CUIManager> mgr = objs.CreateSingleT<CUIManager>();
-        Global::ui_mgr() = mgr;
-        mgr->StartTimer();
-        RankMgrPort::Install(ranks);
-        RegisterActivitiesDialogs();
         Utility::SetServerTime(kNow);
-        JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "normal.json",
-            JCManager::EncodeAsset(
-                R"({"normal":{"labourRankMax":1000000,"labourRankMaxRewards":[{"type":1,"id":1,"number":1}]}})")));
-        JCManager::Instance()->AddConfig<JCRankReward>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + "rank_reward.json",
-            JCManager::EncodeAsset(
-                R"({"rank_reward":{"20044":[)"
-                R"({"groupId":20044,"rank":[1,3],"rewards":[{"type":1,"id":1,"number":3},{"type":1,"id":2,"number":1}]},)"
-                R"({"groupId":20044,"rank":[4,50],"rewards":[{"type":1,"id":1,"number":2}]},)"
-                R"({"groupId":20044,"rank":[51,100],"rewards":[{"type":1,"id":1,"number":1}]}]}})")));
+        AddTable<JCNormal>(
+            "normal.json",
+            R"({"normal":{"labourRankMax":1000000,"labourRankMaxRewards":[{"type":1,"id":1,"number":1}]}})");
+        AddTable<JCRankReward>(
+            "rank_reward.json",
+            R"({"rank_reward":{"20044":[)"
+            R"({"groupId":20044,"rank":[1,3],"rewards":[{"type":1,"id":1,"number":3},{"type":1,"id":2,"number":1}]},)"
+            R"({"groupId":20044,"rank":[4,50],"rewards":[{"type":1,"id":1,"number":2}]},)"
+            R"({"groupId":20044,"rank":[51,100],"rewards":[{"type":1,"id":1,"number":1}]}]}})");
         (void)ActivityMgr::Instance()->InitConfigFromServer({Sub(3311, 20038), Sub(3312, 20039), Sub(3313, 20044),
                                                              Sub(3314, 20047), Sub(3315, 20048), Sub(3316, 20049)});
         mgr->OpenUI("UILaborDayDialog", nullptr, false);
-        for (int frame = 0; frame < 30 && !(event && event->IsShow()); ++frame) {
-            engine.Frame(1.0 / 30);
-            event = dynamic_cast<UILaborDayDialog*>(mgr->Get("UILaborDayDialog"));
-        }
+        event = UntilShown([&] { return dynamic_cast<UILaborDayDialog*>(mgr->Get("UILaborDayDialog")); });
         if (!event || !event->IsShow()) {
             return;
         }
@@ -306,10 +282,7 @@ struct LabourDay {
             return;
         }
         event->OnRankRewardClick();
-        for (int frame = 0; frame < 30 && !(dialog && dialog->IsShow()); ++frame) {
-            engine.Frame(1.0 / 30);
-            dialog = mgr->Get<UILaborDayRankDialog>();
-        }
+        dialog = UntilShown([&] { return mgr->Get<UILaborDayRankDialog>(); });
         if (UILink* link = dialog ? dialog->GameObject().GetComponent<UILink>() : nullptr) {
             dialogRows = link->Get<ScrollViewFiller>("svfScrollView");
         }
@@ -317,7 +290,6 @@ struct LabourDay {
             dialogRows->CellSize = kCell;
         }
     }
-    ~LabourDay() { eng::ResetGlobalState(); }
 
     [[nodiscard]] bool PageShown() const { return event && event->IsShow() && page && page->IsActiveAndEnabled(); }
 };
