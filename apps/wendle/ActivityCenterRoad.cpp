@@ -37,8 +37,6 @@ constexpr const char* kExchange = "game.cdkExchange";
 
 void Print(const std::string& line) { RoadSteps::PrintLine("activity-center", line); }
 
-bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-
 UIActNewCenter* Center() { return RoadSteps::Dialog<UIActNewCenter>(); }
 
 /// "configs: 1011 #1, 1006 #2": each stored config's activity type and id, in the manager's order.

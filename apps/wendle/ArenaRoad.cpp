@@ -54,8 +54,6 @@ void Print(const std::string& line) {
 }
 
 std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
-bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-bool Shown(const eng::Component* c) { return c && Shown(&c->GameObject()); }
 
 std::string SpriteOf(const eng::Image* img) {
     const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;

@@ -39,8 +39,6 @@ constexpr int32_t kDailyList = 20038;
 
 void Print(const std::string& line) { RoadSteps::PrintLine("daily-sign", line); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-
 template <class C>
 C* Widget(UIDailySignDialog& dialog, const char* name) {
     UILink* link = dialog.GameObject().GetComponent<UILink>();

@@ -87,12 +87,6 @@ public:
     std::shared_ptr<NotingDialogs> noting;
 };
 
-bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-template <class C>
-bool Shown(const C* c) {
-    return c && c->GameObject().ActiveInHierarchy();
-}
-
 /// The alliance war box among the corner groups' activity boxes; null without a screen or a box.
 const UIHallMainGVGBox* WarBox() {
     UIHallMain* s = UIHallMain::Instance();

@@ -43,7 +43,6 @@ void Print(const std::string& line) {
 }
 
 std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
 
 /// A click runs real-time frames for one and a half frame steps.
 class Road : public RoadSteps {

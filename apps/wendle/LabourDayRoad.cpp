@@ -42,8 +42,6 @@ constexpr size_t kStoreTab = 5;
 
 void Print(const std::string& line) { RoadSteps::PrintLine("labour-day", line); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-
 UILaborDayDialog* Dialog() { return RoadSteps::Dialog<UILaborDayDialog>(); }
 
 template <class C>

@@ -30,8 +30,6 @@ constexpr const char* kBuy = "game.shopPurchase";
 
 void Print(const std::string& line) { RoadSteps::PrintLine("limited-store", line); }
 
-bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-
 UILimitStoreDialog* Store() { return RoadSteps::Dialog<UILimitStoreDialog>(); }
 
 /// "tabs: Weekend deals shown, Closed deals hidden; selected 0", the tab buttons with their labels.

@@ -53,9 +53,6 @@ constexpr int32_t kYearBeast = 20304;
 
 void Print(const std::string& line) { RoadSteps::PrintLine("new-year", line); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-
 /// The stored round of the shooting dialog lives in the device's settings, shared by every run on the same sandbox:
 /// the road forgets it before and after, so every run starts with no shot stored.
 class ForgetStoredRound {

@@ -27,8 +27,6 @@ constexpr const char* kChapter = "game.receiveChapterAwards";
 
 void Print(const std::string& line) { RoadSteps::PrintLine("quests", line); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-
 UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
 
 /// "61 x20, 1 x3": the kinds and amounts of the reward list `member` of the last reply to `command`.

@@ -38,8 +38,6 @@ using Status = BPAwardCellView::AwardStatus;
 
 void Print(const std::string& line) { RoadSteps::PrintLine("returning", line); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-
 /// The pop-up shows at most once every thirty days on a device; the road forgets each showing when it ends, so
 /// every run on the same sandbox sees it again.
 class ForgetPopUpShowing {

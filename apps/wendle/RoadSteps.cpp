@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/PeerText.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "RealTimeFrames.h"
@@ -22,6 +23,10 @@ RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print, std
     : engine_(engine), stepSeconds_(stepSeconds), print_(std::move(print)), presser_(std::move(presser)) {}
 
 RoadSteps::~RoadSteps() = default;
+
+bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+bool Shown(const eng::Component* c) { return c && Shown(&c->GameObject()); }
 
 CGameUI* RoadSteps::ShownDialog(std::type_index type) {
     const CUIManager* mgr = CUIManager::Current();

@@ -14,7 +14,9 @@
 #include "RoadFrames.h"
 
 namespace eng {
+class Component;
 class Engine;
+class SceneObject;
 class Text;
 class UiPresser;
 }  // namespace eng
@@ -24,6 +26,11 @@ class CGameUI;
 }  // namespace wendle
 
 namespace wendle::app {
+
+/// Whether `o` is shown (active in the hierarchy); false for null.
+[[nodiscard]] bool Shown(const eng::SceneObject* o);
+/// Whether the object carrying `c` is shown; false for null.
+[[nodiscard]] bool Shown(const eng::Component* c);
 
 /// A road's steps on `engine`, each bounded by the road's step time, telling the road's print function what did
 /// not come. Sees every request and reply go by while it lives (`frames`).

@@ -38,8 +38,6 @@ constexpr const char* kClaim = "game.receiveQuestReward";
 
 void Print(const std::string& line) { RoadSteps::PrintLine("treasure-hunt", line); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-
 UIShovelDialog* Board() { return RoadSteps::Dialog<UIShovelDialog>(); }
 UIShovelChoiceDialog* Choice() { return RoadSteps::Dialog<UIShovelChoiceDialog>(); }
 UIOperationRescueBeauty* Rescue() { return RoadSteps::Dialog<UIOperationRescueBeauty>(); }

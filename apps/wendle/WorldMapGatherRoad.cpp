@@ -45,8 +45,6 @@ constexpr const char* kMovePanel = "SlgMap/Markers/selectHighlight/UISlgMoveCity
 
 void Print(const std::string& line) { RoadSteps::PrintLine("worldmap-gather", line); }
 
-bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
-
 /// The shown resource point of `id`; null while it is not shown.
 SlgResourceController* PointOf(int64_t id) {
     for (const auto& [cell, object] : SlgResourceVisualManager::Instance()->ResourceInstances()) {

@@ -39,8 +39,6 @@ void Print(const std::string& line) { RoadSteps::PrintLine("worldmap-rank", line
 
 UISlgOnRank* Event() { return RoadSteps::Dialog<UISlgOnRank>(); }
 
-bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy(); }
-
 std::string Label(UISlgOnRank& d, const char* path) {
     UILink* link = d.GameObject().GetComponent<UILink>();
     return RoadSteps::TextOf(link ? link->Get<eng::Text>(path) : nullptr);
