@@ -84,11 +84,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, std::string text) {
-    if (t) {
-        t->SetText(std::move(text));
-    }
-}
+using widget_show::SetText;
 
 void Open(const char* name, std::any payload = {}, bool wait = false) {
     if (CUIManager* mgr = CUIManager::Current()) {

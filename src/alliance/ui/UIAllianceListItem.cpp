@@ -45,11 +45,7 @@ struct ClickSlot {
     UIAllianceListItem::Click click;
 };
 
-void SetText(const eng::Ref<eng::Text>& t, std::string text) {
-    if (t) {
-        t->SetText(std::move(text));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

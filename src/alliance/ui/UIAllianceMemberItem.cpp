@@ -15,6 +15,7 @@
 #include "ui/common/Util.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -47,11 +48,7 @@ struct ClickSlot {
     UIAllianceMemberItem::Click click;
 };
 
-void SetText(const eng::Ref<eng::Text>& t, std::string text) {
-    if (t) {
-        t->SetText(std::move(text));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -48,11 +48,7 @@ struct BoardSlot {
     std::shared_ptr<CJsonAllianceInfo> info;
 };
 
-void SetText(const eng::Ref<eng::Text>& t, std::string text) {
-    if (t) {
-        t->SetText(std::move(text));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "net/records/HeroRecords.gen.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -38,11 +39,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 void SetInput(const eng::Ref<eng::InputField>& t, std::string s) {
     if (t) {
         t->SetTextWithoutNotify(std::move(s));

@@ -16,6 +16,7 @@
 #include "events/CEventManager.h"
 #include "hall/editor/EditorPanelFields.h"
 #include "net/records/BaseRecords.gen.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -37,11 +38,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "player/TaskMgr.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -67,12 +68,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 int32_t Quality(const TaskItemData& t) { return t.CfgData() ? t.CfgData()->quality : 0; }
 bool HasActivity(const TaskItemData& t) {

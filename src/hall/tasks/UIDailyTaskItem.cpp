@@ -78,17 +78,7 @@ void RegisterFields(eng::UiTypeTable& table) {
 }();
 
 using widget_show::SetShown;
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 eng::Color QualityColor(int32_t quality) {
     switch (quality) {

@@ -22,6 +22,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -49,11 +50,7 @@ const bool kShipped = [] {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) {
-        text->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 template <class R>
 void Show(const eng::Ref<R>& r, bool on) {

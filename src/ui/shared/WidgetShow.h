@@ -29,6 +29,11 @@ inline void SetShown(eng::Component* c, bool on) {
         SetShown(&c->GameObject(), on);
     }
 }
+/// The same for a kept widget reference; nothing once it is gone.
+template <class C>
+void SetShown(const eng::Ref<C>& c, bool on) {
+    SetShown(c.get(), on);
+}
 /// The component `T` of the object at `path` under `root`; null when either is missing.
 template <class T>
 T* ChildComponent(const eng::SceneObject& root, std::string_view path) {
@@ -41,6 +46,8 @@ inline void SetText(eng::Text* t, std::string s) {
         t->SetText(std::move(s));
     }
 }
+/// The same for a kept text reference; nothing once it is gone.
+inline void SetText(const eng::Ref<eng::Text>& t, std::string s) { SetText(t.get(), std::move(s)); }
 /// The rectangle of `o`, or null.
 inline eng::RectTransform* Rect(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
 /// The rectangle of the object that carries `c`, or null.

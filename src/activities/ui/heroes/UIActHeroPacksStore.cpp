@@ -31,6 +31,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -38,11 +39,7 @@
 namespace wendle {
 namespace {
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) {
-        text->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 template <class R>
 void Show(const eng::Ref<R>& r, bool on) {

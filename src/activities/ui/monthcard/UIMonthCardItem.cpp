@@ -27,6 +27,7 @@
 #include "net/messages/ActivityMessages.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -57,18 +58,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
-
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 /// The template and its copies under the template's parent, one icon per reward, each showing its reward.
 void MakeIcons(UIMonthCardAwardItem* tmpl, const std::vector<JCItemData>& rewards,

@@ -30,6 +30,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIBPAwardItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 
@@ -44,11 +45,7 @@ void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
     }
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

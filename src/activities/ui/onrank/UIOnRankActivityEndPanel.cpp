@@ -19,6 +19,7 @@
 #include "events/EventSender.h"
 #include "player/RankMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -52,11 +53,7 @@ constexpr std::array<Result, 5> kResults = {{{ERankType::RANK_TYPE_TOPRANK_FIRST
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -46,11 +47,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

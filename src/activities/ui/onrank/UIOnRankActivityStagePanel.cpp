@@ -33,6 +33,7 @@
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -66,23 +67,9 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool on) {
-    if (C* p = c.get()) {
-        SetShown(&p->GameObject(), on);
-    }
-}
+using widget_show::SetShown;
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 int32_t ForText(int64_t seconds) {
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::numeric_limits<int32_t>::max()));

@@ -18,6 +18,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -34,11 +35,7 @@ struct StageSlot {
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
     if (eng::SceneObject* p = o.get()) {

@@ -21,6 +21,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -44,11 +45,7 @@ std::vector<eng::WidgetSpec> Widgets() {
     return w;
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

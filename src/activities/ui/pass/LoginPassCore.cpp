@@ -36,6 +36,7 @@
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityLayout.h"
 #include "util/log/DebugLogger.h"
 
@@ -52,11 +53,7 @@ void ShowMessage(const char* key) {
     DialogsPort::Current()->ShowMessage(Localization::GetText(key), static_cast<int32_t>(EMessageTipsStyle::ERROR));
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) {
-        text->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

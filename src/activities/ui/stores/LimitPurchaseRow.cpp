@@ -20,6 +20,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -33,11 +34,7 @@ int32_t Clamp32(int64_t seconds) {
         std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* text = t.get()) {
-        text->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 template <class R>
 void Show(const eng::Ref<R>& r, bool on) {

@@ -42,11 +42,7 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kRed{1, 0, 0, 1};
 constexpr int32_t kRequirementError = 5;  ///< the upgrade check's "a building requirement is not met"
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 eng::SceneObject* RowOf(const eng::Ref<eng::Text>& t) { return t ? t->GameObject().parent() : nullptr; }
 

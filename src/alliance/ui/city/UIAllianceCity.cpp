@@ -49,11 +49,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

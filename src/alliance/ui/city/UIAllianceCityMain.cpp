@@ -42,11 +42,7 @@ using widget_show::SetShown;
 using EditorKind = CEvent::AllianceCityInfo::eType;
 using CityBuilding = CEvent::AllianceCityBuilding::eType;
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 /// Calls the screen's countdown after each fixed step until the routine is stopped with the screen's routines.
 eng::Routine EveryFixedStep(UIAllianceCityMain* screen) {

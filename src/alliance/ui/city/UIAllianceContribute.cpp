@@ -13,6 +13,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/widgets/UISingleTogle.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {

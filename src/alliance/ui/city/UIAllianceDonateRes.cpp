@@ -20,6 +20,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/shared/UICommonSlider.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {

@@ -31,6 +31,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -62,11 +63,7 @@ constexpr int16_t kOfficerRank = 4;        ///< the lowest rank that may buy con
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kRed{1, 0, 0, 1};
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 /// The amount of the goods' currency, read afresh.
 int64_t Currency(const JCShopData& goods) {

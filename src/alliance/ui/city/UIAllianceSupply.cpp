@@ -24,6 +24,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UICommonSlider.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -34,11 +35,7 @@ constexpr int64_t kTipOtherBelowCentre = 6;  ///< the loyalty tip shows for targ
 /// Halves to even, as the design's rounding does (the default rounding mode of the floating-point unit).
 double RoundEven(double v) { return std::nearbyint(v); }
 
-void SetText(const eng::Ref<eng::Text>& t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {

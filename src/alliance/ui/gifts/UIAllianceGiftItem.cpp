@@ -16,6 +16,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {

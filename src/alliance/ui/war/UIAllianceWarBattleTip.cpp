@@ -25,6 +25,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -38,11 +39,7 @@ std::string Text(const char* key, const A&... a) {
     return Localization::GetText(key, std::span<const text::FormatArg>(args));
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "net/records/AllianceWarRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -39,11 +40,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, std::string text) {
-    if (t) {
-        t->SetText(std::move(text));
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

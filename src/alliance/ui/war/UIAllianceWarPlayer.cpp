@@ -20,15 +20,12 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

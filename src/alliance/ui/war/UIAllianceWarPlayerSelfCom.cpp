@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -48,11 +49,7 @@ void ShowGroup(const eng::Ref<eng::Button>& b, bool on) {
     }
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

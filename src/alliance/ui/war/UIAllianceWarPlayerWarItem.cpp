@@ -17,6 +17,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -27,11 +28,7 @@ namespace {
     return true;
 }();
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (t) {
-        t->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

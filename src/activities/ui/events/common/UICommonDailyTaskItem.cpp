@@ -19,6 +19,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/RedDotCom.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -42,12 +43,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 /// The component `C` of the child `name` of `o`; null when either is missing.
 template <class C>

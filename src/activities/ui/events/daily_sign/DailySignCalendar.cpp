@@ -25,6 +25,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -34,12 +35,7 @@ constexpr const char* kSignVar = "sign";
 constexpr float kStripHalf = 230;  ///< the cumulative strip runs from -230 to +230
 constexpr float kStripWidth = 460;
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 void SetLabel(const eng::Ref<eng::Text>& t, const char* key) {
     if (eng::Text* text = t.get()) {

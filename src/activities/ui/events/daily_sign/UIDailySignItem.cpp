@@ -17,6 +17,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -47,12 +48,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 /// The first reward of a list, or null.
 const JCItemData* First(const std::vector<JCItemData>& rewards) { return rewards.empty() ? nullptr : &rewards.front(); }

@@ -18,6 +18,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/RedDotCom.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 
@@ -43,12 +44,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

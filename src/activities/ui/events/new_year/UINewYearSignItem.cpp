@@ -21,6 +21,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/DateTime.h"
 
@@ -50,12 +51,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 /// What a state shows.
 struct StateLook {

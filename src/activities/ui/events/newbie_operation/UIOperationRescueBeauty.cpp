@@ -26,24 +26,16 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
 
-template <class C>
-void SetShown(const eng::Ref<C>& widget, bool shown) {
-    if (C* w = widget.get()) {
-        w->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
-void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
-    if (eng::Text* t = text.get()) {
-        t->SetText(value);
-    }
-}
+using widget_show::SetText;
 
 /// Whether the missing duration was logged, so the hall's every showing does not log it again.
 struct RescueDurationLog {

@@ -19,6 +19,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {

@@ -13,6 +13,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/SafeNameText.h"
 
 namespace wendle {

@@ -18,6 +18,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/SafeNameText.h"
 #include "util/time/UtilityTime.h"
 

@@ -39,6 +39,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 

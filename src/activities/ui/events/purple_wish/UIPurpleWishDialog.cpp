@@ -46,6 +46,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/SafeNameText.h"
 #include "util/text/UtilityText.h"
@@ -85,11 +86,7 @@ void SetShown(const eng::Ref<C>& c, bool shown) {
     }
 }
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& value) {
-    if (eng::Text* text = t.get()) {
-        text->SetText(value);
-    }
-}
+using widget_show::SetText;
 
 /// An amount kept in hundredths with two decimals ("2.50"), exact for every 32-bit value.
 std::string Hundredths(int64_t value) {

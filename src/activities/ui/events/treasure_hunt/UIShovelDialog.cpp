@@ -35,6 +35,7 @@
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/UIResItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -46,12 +47,7 @@ constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, 
 constexpr eng::Color kNormalDepth = Rgb(243, 255, 254);
 constexpr eng::Color kRichDepth = Rgb(255, 232, 80);
 
-template <class C>
-void SetShown(const eng::Ref<C>& widget, bool shown) {
-    if (C* w = widget.get()) {
-        w->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 int64_t OwnedOf(int32_t id) { return PropMgr::Instance()->GetPropsCountById(id); }
 

@@ -11,6 +11,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -31,18 +32,9 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        p->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
-void SetText(const eng::Ref<eng::Text>& t, const std::string& s) {
-    if (eng::Text* p = t.get()) {
-        p->SetText(s);
-    }
-}
+using widget_show::SetText;
 
 }  // namespace
 

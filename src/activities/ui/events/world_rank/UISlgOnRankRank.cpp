@@ -44,12 +44,6 @@ const bool kShipped = [] {
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-template <class C>
-C* Find(const eng::SceneObject& root, const char* name) {
-    eng::SceneObject* o = root.FindChild(name);
-    return o ? o->GetComponent<C>() : nullptr;
-}
-
 }  // namespace
 
 bool UISlgOnRankRank::Shipped() { return kShipped; }
@@ -60,21 +54,21 @@ UISlgOnRankRank::~UISlgOnRankRank() = default;
 void UISlgOnRankRank::Awake() {
     const eng::SceneObject& self = GameObject();
     _txtNullTip = self.FindChild("txtNullTip");
-    _svf = Find<ScrollViewFiller>(self, "goRank");
-    _rankItem = Find<UISlgOnRankItem>(self, "goRankItem");
-    _txtAllEndTime = Find<eng::Text>(self, "txtAllEndTime");
-    _imgAwardIcon = Find<eng::Image>(self, "imgAwardIcon");
-    _txtAwardName = Find<eng::Text>(self, "txtAwardName");
-    _txtSelfRank = Find<eng::Text>(self, "txtSelfRank");
-    _txtSelfScore = Find<eng::Text>(self, "txtSelfScore");
+    _svf = widget_show::ChildComponent<ScrollViewFiller>(self, "goRank");
+    _rankItem = widget_show::ChildComponent<UISlgOnRankItem>(self, "goRankItem");
+    _txtAllEndTime = widget_show::ChildComponent<eng::Text>(self, "txtAllEndTime");
+    _imgAwardIcon = widget_show::ChildComponent<eng::Image>(self, "imgAwardIcon");
+    _txtAwardName = widget_show::ChildComponent<eng::Text>(self, "txtAwardName");
+    _txtSelfRank = widget_show::ChildComponent<eng::Text>(self, "txtSelfRank");
+    _txtSelfScore = widget_show::ChildComponent<eng::Text>(self, "txtSelfScore");
     _goContent = self.FindChild("goContent");
     _goAwardItem = self.FindChild("goAwardItem");
     SetShown(_rankItem.get(), false);
     SetShown(_goAwardItem.get(), false);
-    if (auto* b = Find<eng::Button>(self, "btnReward")) {
+    if (auto* b = widget_show::ChildComponent<eng::Button>(self, "btnReward")) {
         b->onClick.AddListener([this] { OnRewardClick(); });
     }
-    if (auto* b = Find<eng::Button>(self, "btnScore")) {
+    if (auto* b = widget_show::ChildComponent<eng::Button>(self, "btnScore")) {
         b->onClick.AddListener([this] { OnScoreClick(); });
     }
 }

@@ -23,6 +23,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -33,12 +34,6 @@ const bool kShipped = [] {
     eng::UiTypeTable::Ship(&RegisterFields);
     return true;
 }();
-
-template <class C>
-C* Find(const eng::SceneObject& root, const char* name) {
-    eng::SceneObject* o = root.FindChild(name);
-    return o ? o->GetComponent<C>() : nullptr;
-}
 
 constexpr int32_t kShopGroup = 21001;  ///< `EStoreGroupType.SlgOnRankGift`
 
@@ -51,10 +46,10 @@ UISlgOnRankShop::~UISlgOnRankShop() = default;
 
 void UISlgOnRankShop::Awake() {
     const eng::SceneObject& self = GameObject();
-    _svf = Find<ScrollViewFiller>(self, "goScrollView");
-    _goItem = Find<UICommonStoreItem>(self, "UICommonStoreItem");
-    _tabButtonGroup = Find<TabButtonGroup>(self, "goTabs");
-    _txtTime = Find<eng::Text>(self, "txtTime");
+    _svf = widget_show::ChildComponent<ScrollViewFiller>(self, "goScrollView");
+    _goItem = widget_show::ChildComponent<UICommonStoreItem>(self, "UICommonStoreItem");
+    _tabButtonGroup = widget_show::ChildComponent<TabButtonGroup>(self, "goTabs");
+    _txtTime = widget_show::ChildComponent<eng::Text>(self, "txtTime");
     if (UICommonStoreItem* tmpl = _goItem.get()) {
         tmpl->GameObject().SetActive(false);
     }
