@@ -119,6 +119,7 @@ void TcpNetwork::_InitScoket() {
     options.maxMessageBytes = CSTcpMsgProc::MaxFrameBytes();
     options.maxPendingBytes = MaxSocketPendingBytes;
     _socket = std::make_unique<eng::WebSocket>(*engine, _serverAddr.Url, options);
+    ++socketGen_;
     _socketOpened = false;
     eng::WebSocket::Handlers h;
     h.opened = [] { Info("---_onSocketOpen--"); };
@@ -171,6 +172,10 @@ void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
                            " bytes); disconnecting";
         eng::Logger::Write(eng::LogType::Error, line);
         NoteEnd(EndReason::Kind::ReceiveOverflow, std::move(line));
+        // The backlog goes with the socket: kept, it would be handled ahead of the next socket's
+        // handshake reply, which then times out behind it, again and again under a steady flood.
+        // The requests it might answer fail with the disconnection, as for any lost connection.
+        DropSocketFrames("the overflowing socket's backlog");
         _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
         Disconnect(0);
         return;
@@ -181,6 +186,7 @@ void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
     ReceivedFrame frame;
     frame.bytes.assign(bytes.begin(), bytes.end());
     frame.frameBytes = bytes.size();
+    frame.socket = socketGen_;
     _rspQueueBytes += frame.bytes.size();
     _rspMsgQueue.push_back(std::move(frame));
 }
@@ -216,6 +222,7 @@ void TcpNetwork::Connect() {
     _lastEndReason = {};
     TagEnableHeartbeat = false;
     _hasSvrId = false;
+    handshakeDue_ = false;
     _delay.Reset();
     if (InfoOn()) {
         Info("begin connect::" + eng::PeerText(_serverAddr.ToString()));  // the address may come from a server list
@@ -323,7 +330,13 @@ void TcpNetwork::ChangeState(NetworkState state) {
             NotifyConnectResult(true);
             break;
         case NetworkState::ReqestingServerId:
-            ReqServerId();
+            // The reply would queue behind what an earlier socket left and could time out there:
+            // the request (and its timer) waits until those frames are handled.
+            if (EarlierFramesQueued()) {
+                handshakeDue_ = true;
+            } else {
+                ReqServerId();
+            }
             break;
         case NetworkState::Disconnected:
             FailWhere([](const MsgWaitInfo& w) { return w.Send || w.WaitSend; });
@@ -504,7 +517,9 @@ void TcpNetwork::ProcessRspMessage() {
         // flood of junk cannot stall the frame.
         ++handled;
         std::shared_ptr<CSTcpMsg> msg;
-        if (!frame.read) {
+        if (!frame.read && frame.socket != socketGen_) {
+            DropFrame(frame.bytes);  // never deciphered with another socket's secret
+        } else if (!frame.read) {
             msg = DecodeFrame(frame.bytes);
         } else if (!(msg = CSTcpMsgProc::MapBody(std::move(frame.body)))) {
             ++_droppedCount;  // no response class (logged)
@@ -512,6 +527,10 @@ void TcpNetwork::ProcessRspMessage() {
         if (msg) {
             HandleReceived(std::move(msg), frame.frameBytes);
         }
+    }
+    if (handshakeDue_ && _state == NetworkState::ReqestingServerId && _socket && !EarlierFramesQueued()) {
+        handshakeDue_ = false;
+        ReqServerId();
     }
     if (waitTable_->Count() == 0) {
         return;
@@ -581,7 +600,39 @@ std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame
     return nullptr;
 }
 
+bool TcpNetwork::EarlierFramesQueued() const {
+    return std::any_of(_rspMsgQueue.begin(), _rspMsgQueue.end(),
+                       [this](const ReceivedFrame& f) { return f.socket != socketGen_; });
+}
+
+void TcpNetwork::DropSocketFrames(std::string_view why) {
+    size_t dropped = 0;
+    for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
+        if (it->socket != socketGen_) {
+            ++it;
+            continue;
+        }
+        _rspQueueBytes -= HeldBytes(*it);
+        if (!it->read) {
+            DropFrame(it->bytes);
+        } else {
+            ++_droppedCount;
+        }
+        it = _rspMsgQueue.erase(it);
+        ++dropped;
+    }
+    if (dropped > 0) {
+        eng::Logger::Write(eng::LogType::Warning, "TcpNetwork: " + std::to_string(dropped) +
+                                                      " received frames dropped unhandled: " + std::string(why));
+    }
+}
+
 void TcpNetwork::DecodePendingFrames() {
+    // Frames of a socket whose handshake reply was never handled have no secret to read them
+    // with: read without it, they would only decode to garbage.
+    if (_needSvrId && !_hasSvrId) {
+        DropSocketFrames("their socket's handshake never completed");
+    }
     for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
         if (it->read) {
             ++it;

@@ -205,6 +205,7 @@ private:
         ReceivedBody body;           ///< the frame's text; set once read
         bool read = false;           ///< `body` holds the frame
         size_t frameBytes = 0;       ///< the frame's length
+        uint32_t socket = 0;         ///< the socket it came on (`socketGen_` when it arrived)
     };
 
     [[nodiscard]] double Now() const;
@@ -233,6 +234,10 @@ private:
     /// secret of the socket they came on is still set (mapping waits for their handling, under
     /// its budget); dropped frames leave the queue.
     void DecodePendingFrames();
+    /// Drops, with one count line saying `why`, every frame of the current socket still waiting.
+    void DropSocketFrames(std::string_view why);
+    /// Whether a frame of an earlier socket still waits to be handled.
+    [[nodiscard]] bool EarlierFramesQueued() const;
     void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
     void Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
     void Fail(MsgWaitInfo* entry);
@@ -267,6 +272,8 @@ private:
     NetworkDelayStats _delay;                       ///< delay statistics since the last connect
     bool _needSvrId;                                ///< Active needs the key handshake
     bool _hasSvrId = false;                         ///< the key handshake succeeded on this socket
+    bool handshakeDue_ = false;                     ///< the handshake waits for an earlier socket's frames
+    uint32_t socketGen_ = 0;                        ///< counts the sockets made; tags their frames
     std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
     EndReason _lastEndReason;                                       ///< why the connection last ended
     std::minstd_rand _random;                                       ///< picks the sequence number after the wrap

@@ -611,16 +611,78 @@ TEST_F(TcpNetworkTest, AServerFloodingFramesIsCutOffAtTheQueuesBounds) {
         200000));
     EXPECT_EQ(net->LastEndReason().kind, EndKind::ReceiveOverflow);
     EXPECT_TRUE(log.Contains("disconnecting"));
-    EXPECT_EQ(mostFrames, TcpNetwork::MaxReceivedFrames);
+    // The queue reached its bound, then went with the socket within the same update.
+    EXPECT_TRUE(log.Contains(std::to_string(TcpNetwork::MaxReceivedFrames) + " received frames of "));
+    EXPECT_LE(mostFrames, TcpNetwork::MaxReceivedFrames);
     EXPECT_LE(mostBytes, TcpNetwork::MaxReceivedBytes);
     EXPECT_LE(mostPending, TcpNetwork::MaxSocketPendingBytes + CSTcpMsgProc::MaxFrameBytes());
-    EXPECT_GE(net->DroppedCount(), 1u);
-    // What was queued within the bounds is kept and handled on the next socket.
+    // The backlog went with the overflowing socket, in one line: kept, it would be handled ahead
+    // of the next socket's handshake reply, which would time out behind it.
+    EXPECT_EQ(net->ReceivedCount(), 0u);
+    EXPECT_EQ(net->ReceivedBytes(), 0u);
+    EXPECT_GE(net->DroppedCount(), TcpNetwork::MaxReceivedFrames + 1);
+    EXPECT_TRUE(log.Contains(std::to_string(TcpNetwork::MaxReceivedFrames) + " received frames dropped unhandled"));
+    EXPECT_TRUE(out.called);
+    EXPECT_EQ(out.msg, nullptr) << "the request failed with the disconnection";
     driving = true;
     const size_t failed = events.size();  // the request, failed by the disconnection
+    const double start = Now();
     ASSERT_EQ(Connect(server->Url()), true);
-    ASSERT_TRUE(h.RunUntil([&] { return net->ReceivedCount() == 0; }, 1000));
-    EXPECT_EQ(events.size(), failed + TcpNetwork::MaxReceivedFrames);
+    EXPECT_LT(Now() - start, TcpNetwork::TimeOut) << "the handshake reply waited behind nothing";
+    EXPECT_EQ(net->State(), State::Active);
+    h.RunFrames(10);
+    EXPECT_EQ(events.size(), failed) << "no frame of the closed socket is handled on the next";
+    EXPECT_FALSE(log.Contains("not valid UTF-8"));
+}
+
+TEST_F(TcpNetworkTest, AHandshakeReplyLeftUnhandledByAClosedSocketIsDroppedUnread) {
+    Serve();
+    MakeNet();
+    StartConnect(server->Url());
+    ASSERT_TRUE(Pump([&] { return net->State() == State::ReqestingServerId; }));
+    driving = false;  // the reply arrives, nothing handles it
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 1; }));
+    eng::test::LogCapture log;
+    const uint64_t dropped = net->DroppedCount();
+    net->Disconnect();
+    // Read later, it would answer the next socket's handshake with this socket's secret.
+    EXPECT_EQ(net->ReceivedCount(), 0u);
+    EXPECT_EQ(net->DroppedCount(), dropped + 1);
+    EXPECT_TRUE(log.Contains("handshake never completed"));
+    driving = true;
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return out.called; }));
+    ASSERT_NE(out.msg, nullptr) << "the new socket reads its replies with its own secret";
+    EXPECT_FALSE(log.Contains("not valid UTF-8"));
+}
+
+TEST_F(TcpNetworkTest, TheNextHandshakeWaitsForTheFramesAnEarlierSocketLeft) {
+    Serve(R"({"commands": {"game.getPlayerData": {"turns": [
+        {"action": "burst", "command": "game.getPlayerData", "count": 300, "code": 5}, {"action": "drop"}]}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    driving = false;  // the frames arrive, nothing handles them
+    net->SendNow(PlayerDataRequest(), nullptr);
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 300; }));
+    net->Disconnect();
+    driving = true;
+    // Handled 100 a frame on the next socket; the handshake request leaves only after them, so
+    // its time-out cannot run out behind them.
+    events.clear();
+    const size_t asked = Logged(Direction::In, wire::kHandshakeCommand).size();  // the first socket's
+    StartConnect(server->Url());
+    std::optional<size_t> handledWhenAsked;
+    ASSERT_TRUE(Pump([&] {
+        if (!handledWhenAsked && Logged(Direction::In, wire::kHandshakeCommand).size() > asked) {
+            handledWhenAsked = events.size();
+        }
+        return net->State() == State::Active;
+    }));
+    ASSERT_TRUE(handledWhenAsked.has_value());
+    EXPECT_EQ(*handledWhenAsked, 300u) << "every earlier frame was handled before the handshake was asked";
+    EXPECT_EQ(net->ReceivedCount(), 0u);
 }
 
 TEST_F(TcpNetworkTest, NoCopyOfTheSecretOutlivesTheHandshake) {
