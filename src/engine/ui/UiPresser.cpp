@@ -427,6 +427,13 @@ PressResult UiPresser::ScrollInto(SceneObject* target, std::string path) {
             refusal.reason = "the list '" + scroll->GameObject().Path() + "' does not scroll that way";
             return Fail(std::move(refusal));
         }
+        // A move within the drag threshold would end as a click on whatever lies under the finger.
+        const EventSystem* es = EventSystem::Current();
+        const float threshold = es ? static_cast<float>(es->settings.pixelDragThreshold) : 0;
+        if (Speed(delta) < 2 * threshold + 1) {
+            refusal.reason = "the viewport of '" + scroll->GameObject().Path() + "' is too small to drag in";
+            return Fail(std::move(refusal));
+        }
         const Vector2 start = centre - delta * 0.5f;
         SceneObject* hit = HitAt(start);
         if (!AtOrBelow(hit, scroll->GameObject())) {
