@@ -162,6 +162,10 @@ const SceneObject* ClippingMask(const SceneObject& o, Vector2 at) {
         if (m2 && m2->IsActiveAndEnabled() && !InsideRect(*m2, at)) {
             return p;
         }
+        // As the ray cast does: a canvas sorted on its own is not clipped by the masks above it.
+        if (const Canvas* c = p->GetComponent<Canvas>(); c && c->enabled() && c->OverrideSorting()) {
+            break;
+        }
     }
     return nullptr;
 }
