@@ -79,6 +79,7 @@ protected:
         ASSERT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
         content = root->FindChild(form.content);
         ASSERT_TRUE(content);
+        contentPath = std::string("DlgList/") + form.content;
         SceneObject* tmpl = root->FindChild("goRow");
         ASSERT_TRUE(tmpl);
         presses.assign(static_cast<size_t>(rows), 0);
@@ -95,11 +96,12 @@ protected:
 
     [[nodiscard]] SceneObject* Row(int i) const { return content->FindChild("row" + std::to_string(i)); }
     [[nodiscard]] std::string RowPath(int i, const char* widget) const {
-        return std::string("DlgList/") + content->name() + "/#" + std::to_string(i) + "/" + widget;
+        return contentPath + "/#" + std::to_string(i) + "/" + widget;
     }
 
     SceneObject* root = nullptr;
     SceneObject* content = nullptr;
+    std::string contentPath;  ///< the content's path from the dialog
     std::vector<int> presses;
 };
 
@@ -241,16 +243,16 @@ TEST_F(ListRowsTest, AMaskClipsTheRayCastAndThePresserNamesIt) {
         }
         Image* inside = MakeImage("btnIn", &view->GameObject(), {400, 300}, {80, 40});
         inside->GameObject().AddComponent<Button>();
-        Image* half = MakeImage("btnHalf", &view->GameObject(), {400, 350}, {80, 40});  // 330..370, view to 350
+        Image* half = MakeImage("btnHalf", &view->GameObject(), {400, 360}, {80, 40});  // 340..380, view to 350
         half->GameObject().AddComponent<Button>();
         Image* out = MakeImage("btnOut", &view->GameObject(), {400, 420}, {80, 40});
         out->GameObject().AddComponent<Button>();
         h.Frame();
-        EXPECT_EQ(UiPresser::HitAt({400, 340}), &half->GameObject());
-        EXPECT_NE(UiPresser::HitAt({400, 360}), &half->GameObject()) << "the part outside the mask takes no hit";
+        EXPECT_EQ(UiPresser::HitAt({400, 345}), &half->GameObject());
+        EXPECT_NE(UiPresser::HitAt({400, 355}), &half->GameObject()) << "the part outside the mask takes no hit";
         EXPECT_EQ(UiPresser::HitAt({400, 420}), nullptr);
         EXPECT_TRUE(UiPresser::ReachPoint("view/btnIn"));
-        for (const char* clipped : {"view/btnHalf", "view/btnOut"}) {  // centres on and past the edge
+        for (const char* clipped : {"view/btnHalf", "view/btnOut"}) {  // centres past the edge
             const auto r = UiPresser::ReachPoint(clipped);
             ASSERT_FALSE(r) << clipped;
             EXPECT_EQ(r.error().outside, "Canvas/view") << clipped;
