@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneObject.h"
+
 namespace eng::test {
 
 UiDriver::UiDriver(EngineHarness& harness, int finger)
@@ -24,9 +26,31 @@ SceneObject* UiDriver::Find(std::string_view path) const {
     return o;
 }
 
+SceneObject* UiDriver::FindIn(const SceneObject& within, std::string_view path) const {
+    SceneObject* o = UiPresser::FindIn(within, path);
+    if (!o) {
+        ADD_FAILURE() << "UiDriver: no active object at '" << path << "' below '" << within.Path() << "'";
+    }
+    return o;
+}
+
 bool UiDriver::Press(std::string_view path) { return Reported(presser_.Press(path)); }
 
+bool UiDriver::Press(const SceneObject& within, std::string_view path) {
+    return Reported(presser_.Press(within, path));
+}
+
 bool UiDriver::Click(std::string_view path) { return Reported(presser_.Click(path)); }
+
+bool UiDriver::Click(const SceneObject& within, std::string_view path) {
+    return Reported(presser_.Click(within, path));
+}
+
+bool UiDriver::ScrollTo(std::string_view path) { return Reported(presser_.ScrollTo(path)); }
+
+bool UiDriver::ScrollTo(const SceneObject& within, std::string_view path) {
+    return Reported(presser_.ScrollTo(within, path));
+}
 
 bool UiDriver::Drag(std::string_view path, Vector2 delta, int steps) {
     return Reported(presser_.Drag(path, delta, steps));

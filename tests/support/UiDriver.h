@@ -15,18 +15,25 @@ class SceneObject;
 
 namespace eng::test {
 
-/// The engine's presser on the harness's frames: finds widgets by path ("Dialog/btnClose", or a
-/// name anywhere below the active objects) and presses, releases, drags and types, stepping
-/// frames. A press that the presser refuses (no such widget, or something else would take it)
-/// fails the current test with the refusal's reason, and nothing is sent.
+/// The engine's presser on the harness's frames: finds widgets by path ("Dialog/btnClose", a name
+/// anywhere below the active objects, or an indexed row "goList/Content/#2/btnBuy": see
+/// `eng::UiPresser`) or below a found row (`Click(row, "btnBuy")`), and presses, releases, drags,
+/// scrolls and types, stepping frames. A press that the presser refuses (no such widget, its
+/// centre outside its viewport, or something else would take it) fails the current test with
+/// the refusal's reason, and nothing is sent.
 class UiDriver {
 public:
     explicit UiDriver(EngineHarness& harness, int finger = 0);
 
     /// Press and release at the widget's centre (two frames); false when it could not.
     bool Click(std::string_view path);
+    bool Click(const SceneObject& within, std::string_view path);
     /// Finger down at the widget's centre (one frame).
     bool Press(std::string_view path);
+    bool Press(const SceneObject& within, std::string_view path);
+    /// Drags the widget's scroll list until the widget's centre shows in its viewport.
+    bool ScrollTo(std::string_view path);
+    bool ScrollTo(const SceneObject& within, std::string_view path);
     /// Finger up where it is (one frame).
     void Release() { presser_.Release(); }
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
@@ -40,6 +47,8 @@ public:
 
     /// The widget's object, or null (a test failure names the path).
     [[nodiscard]] SceneObject* Find(std::string_view path) const;
+    /// The widget's object below `within`, or null (a test failure names the path).
+    [[nodiscard]] SceneObject* FindIn(const SceneObject& within, std::string_view path) const;
     /// The screen centre of the widget's rect.
     [[nodiscard]] static Vector2 Centre(const SceneObject& o) { return UiPresser::Centre(o); }
 

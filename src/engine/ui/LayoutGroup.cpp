@@ -2,6 +2,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiSystem.h"
 
@@ -94,6 +96,16 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
     SetChildAlongAxis(child, axis, pos, axis == 0 ? child.sizeDelta().x : child.sizeDelta().y);
+}
+
+void ReleaseFromLayout(SceneObject& o) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        Component* c = o.ComponentAt(i);
+        if (c && c->IsAlive() && c->enabled() &&
+            (dynamic_cast<LayoutGroup*>(c) != nullptr || dynamic_cast<ContentSizeFitter*>(c) != nullptr)) {
+            c->SetEnabled(false);
+        }
+    }
 }
 
 }  // namespace eng

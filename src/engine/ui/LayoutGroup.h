@@ -73,4 +73,8 @@ private:
     float totalFlexible_[2] = {0, 0};                    ///< per axis
 };
 
+/// Turns off every layout group and content size fitter on `o`: for a list content whose owner
+/// places and sizes its rows itself, so no layout pass moves them back.
+void ReleaseFromLayout(SceneObject& o);
+
 }  // namespace eng

@@ -57,6 +57,56 @@ LayoutComponent Comp(std::string type, std::vector<std::pair<std::string, V>> fi
 
 V Ref(const std::string& path) { return V::String(path); }
 
+/// Space between the rows of a synthesised list.
+constexpr float kListSpacing = 10;
+
+/// True for the layout group types a list content carries.
+bool IsLayoutGroupType(std::string_view type) {
+    return type == "VerticalLayoutGroup" || type == "HorizontalLayoutGroup" || type == "GridLayoutGroup";
+}
+
+/// The layout group `type` of a list content: it places its rows one after another (a grid by
+/// `cell`) and leaves their sizes alone, as a row is sized by its own layout.
+LayoutComponent ListGroup(const std::string& type, Vector2 cell, float spacing) {
+    if (type == "GridLayoutGroup") {
+        return Comp(type, {{"cellSize", Vec2(cell.x, cell.y)}, {"spacing", Vec2(spacing, spacing)}});
+    }
+    return Comp(type, {{"spacing", V::Number(spacing)},
+                       {"childControlWidth", V::Bool(false)},
+                       {"childControlHeight", V::Bool(false)},
+                       {"childForceExpandWidth", V::Bool(false)},
+                       {"childForceExpandHeight", V::Bool(false)},
+                       {"childAlignment", V::String("UpperLeft")}});
+}
+
+/// The fitter that grows a list content with its rows, along the group's axis.
+LayoutComponent ListFitter(const std::string& groupType) {
+    if (groupType == "HorizontalLayoutGroup") {
+        return Comp("ContentSizeFitter", {{"horizontalFit", V::String("PreferredSize")}});
+    }
+    return Comp("ContentSizeFitter", {{"verticalFit", V::String("PreferredSize")}});
+}
+
+/// True when `node` already carries a graphic (a ray-cast target).
+bool HasGraphic(const LayoutNode& node) {
+    const UiTypeTable& table = UiTypeTable::Instance();
+    return std::any_of(node.components.begin(), node.components.end(),
+                       [&](const LayoutComponent& c) { return table.IsA(c.type, "Graphic"); });
+}
+
+/// True when the node's rect is anchored at its parent's top-left corner (a placed cell, not a stretch).
+bool AnchoredTopLeft(const LayoutNode& node) {
+    if (!node.rect) {
+        return false;
+    }
+    const V* lo = node.rect->Find("anchorMin");
+    const V* hi = node.rect->Find("anchorMax");
+    auto topLeft = [](const V* v) {
+        return v && v->IsList() && v->items.size() == 2 && v->items[0].number == 0 && v->items[1].number == 1;
+    };
+    return topLeft(lo) && topLeft(hi);
+}
+
 using Preset = std::vector<std::pair<std::string, V>>;
 
 /// The components (and children) of a widget of `kind` on `node`, whose path is `path`; a registered
@@ -92,6 +142,10 @@ LayoutComponent DressScroll(LayoutNode& node, const std::string& scrollType, con
                                                      {"pivot", Vec2(0, 1)},
                                                      {"sizeDelta", Vec2(0, 0)},
                                                      {"anchoredPosition", Vec2(0, 0)}}));
+    // Rows a screen clones into the content stand one below the other and the content grows
+    // with them, so the list scrolls; a filler that places rows itself turns these off.
+    content.components.push_back(ListGroup("VerticalLayoutGroup", {}, kListSpacing));
+    content.components.push_back(ListFitter("VerticalLayoutGroup"));
     viewport.children.push_back(std::move(content));
     node.children.push_back(std::move(viewport));
     return Comp(scrollType, {{"viewport", Ref(sub("Viewport"))},
@@ -149,6 +203,10 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
     }
     for (const std::string& carried : CarriedWidgets(type)) {
         DressType(node, carried, path, depth);
+    }
+    // A selectable of its own type (a button of the game's) takes presses only through a graphic.
+    if (table.IsA(type, "Selectable") && !HasGraphic(node)) {
+        node.components.push_back(Comp("Image"));
     }
     // A type that counts as a scroll view is one, with its own component in the base's place.
     LayoutComponent c = table.IsA(type, "ScrollRect") ? DressScroll(node, type, path) : Comp(type);
@@ -248,9 +306,23 @@ WidgetKind WidgetKindOf(std::string_view name) {
 std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names) {
     std::vector<WidgetSpec> out;
     for (const auto& n : names) {
-        out.push_back({n, WidgetKindOf(n), {}});
+        // A path names a widget under other nodes: its own (last) name says what it is.
+        const size_t slash = n.rfind('/');
+        out.push_back({n, WidgetKindOf(slash == std::string::npos ? n : std::string_view(n).substr(slash + 1)), {}});
     }
     return out;
+}
+
+std::vector<WidgetSpec> WidgetTable(const std::string& under, const std::vector<std::string>& names) {
+    if (under.empty()) {
+        return WidgetTable(names);
+    }
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& n : names) {
+        paths.push_back(under + "/" + n);
+    }
+    return WidgetTable(paths);
 }
 
 namespace {
@@ -261,7 +333,20 @@ struct Draft {
     LayoutNode node;
     Vector2 at;
     std::vector<std::unique_ptr<Draft>> kids;
+    Draft* parent = nullptr;  ///< the node above (null for the root)
+    bool isTemplate = false;  ///< an inactive widget: a row code clones
+    int localCells = 0;       ///< cells of its own grid handed out (templates)
+    Vector2 extent;           ///< the far corner of those cells, from its top-left (templates)
 };
+
+/// The path before the last name ("" for a top-level name).
+std::string ParentPath(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+/// Lines of the grid a list takes, across the whole width.
+constexpr int kListLines = 3;
 
 LayoutNode Flatten(Draft& d) {
     for (auto& k : d.kids) {
@@ -283,8 +368,15 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
-LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
-                            const SynthesisOptions& o) {
+namespace {
+
+/// Cells of its own grid each row template needs, by name.
+using TemplateCells = std::map<std::string, int>;
+
+/// The layout, with each template's slot on the root's grid sized by `cells`; the cells each
+/// template took go to `took`.
+LayoutNode Synthesize(const std::string& rootName, const std::vector<WidgetSpec>& widgets, const SynthesisOptions& o,
+                      const TemplateCells& cells, TemplateCells* took) {
     Draft root;
     root.node.name = rootName;
     root.node.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
@@ -294,15 +386,97 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
                                 {"anchoredPosition", Vec2(0, 0)}});
     const float pitchX = std::max(1.0f, o.cell.x + o.gap), pitchY = std::max(1.0f, o.cell.y + o.gap);
     const int columns = std::max(1, static_cast<int>(std::floor((o.size.x - o.gap) / pitchX)));
-    // Every widget's cell is its row's, whatever its depth, so nested ones overlap nothing either.
-    std::map<std::string, size_t> cellOf;
-    for (size_t i = 0; i < widgets.size(); ++i) {
-        cellOf.emplace(widgets[i].name, i);
+    const UiTypeTable& table = UiTypeTable::Instance();
+
+    // What each row is: a row template (inactive, cloned by code), a scroll view, a list content
+    // (a layout group among its parts), or a list content directly under a scroll view, which
+    // becomes that scroll view's content.
+    std::map<std::string, const WidgetSpec*> specOf;
+    for (const WidgetSpec& w : widgets) {
+        specOf.emplace(w.name, &w);
     }
-    auto cellAt = [&](size_t i) {
-        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        // Rows run on below the root when there are more widgets than fit: still no overlap.
-        return Vector2{o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(row)};
+    auto isScroll = [&](const WidgetSpec& w) {
+        return w.kind == WidgetKind::Svf || (w.kind == WidgetKind::Registered && table.IsA(w.type, "ScrollRect"));
+    };
+    auto listGroupOf = [](const WidgetSpec& w) {
+        if (w.kind == WidgetKind::Registered && IsLayoutGroupType(w.type)) {
+            return w.type;
+        }
+        const auto it = std::find_if(w.parts.begin(), w.parts.end(), IsLayoutGroupType);
+        return it == w.parts.end() ? std::string() : *it;
+    };
+    auto adopted = [&](const WidgetSpec& w) {
+        const auto parent = specOf.find(ParentPath(w.name));
+        return !listGroupOf(w).empty() && parent != specOf.end() && isScroll(*parent->second);
+    };
+    auto underTemplate = [&](const std::string& name) {
+        for (std::string p = ParentPath(name); !p.empty(); p = ParentPath(p)) {
+            if (auto it = specOf.find(p); it != specOf.end() && it->second->inactive) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // Every widget's cell is on one grid of the root, whatever its depth, so nested ones overlap
+    // nothing either: rows from the top-left, as many columns as fit. A list (a scroll view or a
+    // list content) takes whole lines across the width, so its rows have room. Rows run on below
+    // the root when there are more widgets than fit: still no overlap. A row template's widgets
+    // take cells of the template's own grid instead, so a cloned row carries them with it.
+    std::map<std::string, std::pair<Vector2, Vector2>> slotOf;  // top-left and size, root coordinates
+    int col = 0, line = 0;
+    for (const WidgetSpec& w : widgets) {
+        if (slotOf.count(w.name) != 0 || underTemplate(w.name) || adopted(w)) {
+            continue;
+        }
+        if (isScroll(w) || !listGroupOf(w).empty()) {
+            if (col != 0) {
+                col = 0;
+                ++line;
+            }
+            slotOf[w.name] = {{o.gap, o.gap + pitchY * static_cast<float>(line)},
+                              {pitchX * static_cast<float>(columns) - o.gap, pitchY * kListLines - o.gap}};
+            line += kListLines;
+            continue;
+        }
+        // A row template (or a panel saved hidden) takes the cells of its own grid here too, so
+        // once shown its widgets cover no other widget's cell.
+        const auto need = cells.find(w.name);
+        const int k = w.inactive && need != cells.end() ? need->second : 1;
+        if (k > columns || (k > 1 && col + k > columns)) {
+            if (col != 0) {
+                col = 0;
+                ++line;
+            }
+            const int lines = (k + columns - 1) / columns;
+            slotOf[w.name] = {{o.gap, o.gap + pitchY * static_cast<float>(line)},
+                              {pitchX * static_cast<float>(std::min(k, columns)) - o.gap,
+                               pitchY * static_cast<float>(lines) - o.gap}};
+            line += lines;
+            continue;
+        }
+        slotOf[w.name] = {{o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(line)},
+                          {pitchX * static_cast<float>(k) - o.gap, o.cell.y}};
+        col += k - 1;
+        if (++col == columns) {
+            col = 0;
+            ++line;
+        }
+    }
+    // The next cell of a template's own grid, in root coordinates.
+    auto localCell = [&](Draft& t) {
+        const int i = t.localCells++;
+        const Vector2 off{pitchX * static_cast<float>(i % columns), pitchY * static_cast<float>(i / columns)};
+        t.extent = {std::max(t.extent.x, off.x + o.cell.x), std::max(t.extent.y, off.y + o.cell.y)};
+        return t.at + off;
+    };
+    auto templateAbove = [](Draft* d) {
+        for (; d; d = d->parent) {
+            if (d->isTemplate) {
+                return d;
+            }
+        }
+        return static_cast<Draft*>(nullptr);
     };
     std::map<std::string, Draft*> made;
     // The node of `path`, made with the nodes before it when missing.
@@ -316,13 +490,28 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
                 continue;
             }
             auto d = std::make_unique<Draft>();
-            if (auto cell = cellOf.find(sofar); cell != cellOf.end()) {
-                d->at = cellAt(cell->second);
-                d->node = Child(step, TopLeftRect({d->at.x - at->at.x, d->at.y - at->at.y}, o.cell));
-            } else {
+            d->parent = at;
+            const auto spec = specOf.find(sofar);
+            if (spec == specOf.end()) {
                 d->at = at->at;
                 d->node = Child(step, Stretch());
+            } else if (Draft* t = templateAbove(at)) {
+                d->at = localCell(*t);
+                d->node = Child(step, TopLeftRect({d->at.x - at->at.x, d->at.y - at->at.y}, o.cell));
+            } else if (adopted(*spec->second)) {
+                // The scroll view's content: across its top, growing down with its rows.
+                d->at = at->at;
+                d->node = Child(step, V::Record({{"anchorMin", Vec2(0, 1)},
+                                                 {"anchorMax", Vec2(1, 1)},
+                                                 {"pivot", Vec2(0, 1)},
+                                                 {"sizeDelta", Vec2(0, 0)},
+                                                 {"anchoredPosition", Vec2(0, 0)}}));
+            } else {
+                const auto& [slotAt, slotSize] = slotOf.at(sofar);
+                d->at = slotAt;
+                d->node = Child(step, TopLeftRect({d->at.x - at->at.x, d->at.y - at->at.y}, slotSize));
             }
+            d->isTemplate = spec != specOf.end() && spec->second->inactive;
             Draft* raw = d.get();
             at->kids.push_back(std::move(d));
             made.emplace(sofar, raw);
@@ -337,7 +526,8 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
     }
     std::vector<V> links;
     for (const WidgetSpec& w : widgets) {
-        LayoutNode& node = nodeOf(w.name)->node;
+        Draft* draft = nodeOf(w.name);
+        LayoutNode& node = draft->node;
         node.active = !w.inactive;
         Preset preset = w.values;
         for (const auto& [field, paths] : w.refLists) {
@@ -347,9 +537,32 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             }
             preset.emplace_back(field, V::List(std::move(items)));
         }
-        Dress(node, w.kind, w.type, w.name, 0, std::move(preset));
+        if (w.kind == WidgetKind::Registered && IsLayoutGroupType(w.type)) {
+            LayoutComponent group = ListGroup(w.type, o.cell, o.gap);
+            for (auto& field : preset) {
+                group.fields.push_back(std::move(field));  // the table's values win: set after
+            }
+            node.components.push_back(std::move(group));
+            node.components.push_back(ListFitter(w.type));
+        } else {
+            Dress(node, w.kind, w.type, w.name, 0, std::move(preset));
+        }
         for (const std::string& part : w.parts) {
-            DressType(node, part, w.name, 0);
+            if (IsLayoutGroupType(part)) {
+                node.components.push_back(ListGroup(part, o.cell, o.gap));
+                node.components.push_back(ListFitter(part));
+            } else {
+                DressType(node, part, w.name, 0);
+            }
+        }
+        if (draft->isTemplate) {
+            // The template's own children (its references) go on its grid too, not stacked over its rect.
+            for (LayoutNode& child : node.children) {
+                if (AnchoredTopLeft(child)) {
+                    const Vector2 at = localCell(*draft);
+                    child.rect = TopLeftRect({at.x - draft->at.x, at.y - draft->at.y}, o.cell);
+                }
+            }
         }
         const float tabWidth = o.cell.x / static_cast<float>(std::max(1, w.tabs));
         for (int t = 0; t < w.tabs; ++t) {
@@ -369,7 +582,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         const size_t slash = w.name.rfind('/');
         if (slash != std::string::npos) {
             const std::string own = w.name.substr(slash + 1);
-            if (ownNames.count(own) == 1 && cellOf.count(own) == 0) {
+            if (ownNames.count(own) == 1 && specOf.count(own) == 0) {
                 links.push_back(V::Record({{o.linkNameMember, V::String(own)},
                                            {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
             }
@@ -378,7 +591,53 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
     if (!o.linkType.empty()) {
         root.node.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));
     }
+    for (const auto& [path, d] : made) {
+        if (took && d->isTemplate) {
+            (*took)[path] = d->localCells;
+        }
+        // A row template encloses the cells of its own grid, so a row cloned under a list takes
+        // the room its widgets need.
+        if (d->isTemplate && d->localCells > 0 && AnchoredTopLeft(d->node)) {
+            const Vector2 size{std::max(o.cell.x, d->extent.x), std::max(o.cell.y, d->extent.y)};
+            d->node.rect = TopLeftRect({d->at.x - d->parent->at.x, d->at.y - d->parent->at.y}, size);
+        }
+    }
+    for (const WidgetSpec& w : widgets) {
+        if (!adopted(w)) {
+            continue;
+        }
+        // A scroll view whose content the table names clips and moves that content: its own
+        // viewport and content give way, and its own rect is the viewport.
+        const std::string scrollPath = ParentPath(w.name);
+        LayoutNode& scroll = made.at(scrollPath)->node;
+        auto& kids = scroll.children;
+        kids.erase(std::remove_if(kids.begin(), kids.end(), [](const LayoutNode& n) { return n.name == "Viewport"; }),
+                   kids.end());
+        for (LayoutComponent& c : scroll.components) {
+            for (auto& [field, value] : c.fields) {
+                if (field == "content") {
+                    value = V::String(w.name);
+                } else if (field == "viewport") {
+                    value = V::String(scrollPath);
+                }
+            }
+        }
+        scroll.components.push_back(Comp("RectMask2D"));
+    }
     return Flatten(root);
+}
+
+}  // namespace
+
+LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
+                            const SynthesisOptions& o) {
+    // A first pass learns how many cells each row template's widgets take; the second gives it
+    // that room on the root's grid.
+    TemplateCells cells;
+    if (std::any_of(widgets.begin(), widgets.end(), [](const WidgetSpec& w) { return w.inactive; })) {
+        (void)Synthesize(rootName, widgets, o, {}, &cells);
+    }
+    return Synthesize(rootName, widgets, o, cells, nullptr);
 }
 
 namespace {

@@ -34,7 +34,8 @@ struct WidgetSpec {
                                           ///< widget under the node of the path before it, bound by its last name
     WidgetKind kind = WidgetKind::Go;     ///< what it is
     std::string type;                     ///< for `Registered`: the component type
-    std::vector<std::string> parts = {};  ///< registered component types placed on the widget besides its kind's
+    std::vector<std::string> parts = {};  ///< registered component types placed on the widget besides its kind's;
+                                          ///< a layout group among them makes it a list content (see below)
     int tabs = 0;                         ///< tab buttons made under the widget ("Tab0", "Tab1"...), for a tab group
     std::string tabType = {};             ///< the registered component each tab button carries
     bool inactive = false;                ///< the widget's object is saved inactive (a template code clones)
@@ -47,8 +48,10 @@ struct WidgetSpec {
 
 /// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
 [[nodiscard]] WidgetKind WidgetKindOf(std::string_view name);
-/// A table from names, kinds by prefix.
+/// A table from names, kinds by the prefix of each name's last path name ("goUpgrade/btnUpgrade": Btn).
 [[nodiscard]] std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names);
+/// The same for `names` under the node `under` ("goRow" and "btnBuy" give "goRow/btnBuy"; "" adds nothing).
+[[nodiscard]] std::vector<WidgetSpec> WidgetTable(const std::string& under, const std::vector<std::string>& names);
 
 /// Where the names go and how the widgets are laid out.
 struct SynthesisOptions {
@@ -69,8 +72,21 @@ struct SynthesisOptions {
 /// chain that is no widget itself covers its parent and takes no press. Reference fields of a registered type get a
 /// child named after the field, of the referenced type, wired to it (optional ones stay unset); a registered type that
 /// counts as a `ScrollRect` gets the viewport and content of a scroll view. The widgets a registered type carries
-/// come first on its object. An inactive widget's object is saved inactive; its values and reference lists are set
+/// come first on its object; a selectable type without a graphic gets an image, so every button, toggle and input
+/// field takes presses. An inactive widget's object is saved inactive; its values and reference lists are set
 /// on its registered component.
+///
+/// Lists. A scroll view takes whole lines of the grid across the root's width (three lines high); its content
+/// ("Viewport/Content") carries a `VerticalLayoutGroup` that stands the rows cloned into it one below the other,
+/// leaving their sizes alone, and a `ContentSizeFitter` that grows it with them. A widget with a
+/// "VerticalLayoutGroup", "HorizontalLayoutGroup" or "GridLayoutGroup" among its parts (or of such a registered type)
+/// is a list content: the group is set up the same way (a grid by the cell size), with a fitter along its axis, and it
+/// takes the lines of a list. A list content directly under a scroll view ("svfList/goContent") is that scroll view's
+/// content: the scroll view clips it by its own rect and has no synthesised viewport. An inactive widget is a row
+/// template: its widgets (its table rows below it and its reference children) take cells of its own grid, from its
+/// top-left, and its rect encloses them, so each clone of it carries its widgets inside its own rect; it takes that
+/// room on the root's grid as well, so shown where it stands (a panel saved hidden) it covers no other widget. A list
+/// content outside a scroll view grows over the lines below its own as rows are added: put it under a scroll view.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                                           const SynthesisOptions& options = {});
 

@@ -13,12 +13,15 @@ namespace eng {
 
 class SceneObject;
 
-/// Why a press was not made: the widget is not there, or something else would take the press.
+/// Why a press was not made: the widget is not there, its centre lies outside the viewport that
+/// clips it, or something else would take the press.
 struct PressRefusal {
     std::string path;     ///< the widget asked for
     Vector2 at;           ///< where the press would have gone (the widget's centre)
     std::string covered;  ///< the path of what a press there would hit ("" when nothing would)
     bool found = false;   ///< false: no active object at `path`
+    std::string outside;  ///< the path of the viewport (mask) the centre lies outside of, or ""
+    std::string reason;   ///< why a scroll could not bring the widget into view, or ""
 
     /// One line for a log or a test failure.
     [[nodiscard]] std::string Message() const;
@@ -27,11 +30,20 @@ struct PressRefusal {
 /// The outcome of a press: done, or why not (then nothing was injected).
 using PressResult = Result<void, PressRefusal>;
 
-/// Finds widgets by path ("Dialog/btnClose", or a name anywhere below the active objects) and
-/// presses, releases, drags, holds and types through the input module. It steps frames through
-/// the callbacks it is given, so a test's virtual clock and a road's real-time frames drive it
-/// alike. A press first ray casts at the widget's centre: when the nearest hit is neither the
-/// widget nor below it, the press is refused with what would take it, and nothing is sent.
+/// Finds widgets by path and presses, releases, drags, holds and types through the input module.
+/// It steps frames through the callbacks it is given, so a test's virtual clock and a road's
+/// real-time frames drive it alike. A press first checks that the widget's centre lies inside
+/// every mask (viewport) above it, then ray casts there: when the centre is clipped, or the
+/// nearest hit is neither the widget nor below it, the press is refused with why, and nothing is
+/// sent. A row scrolled out of its list is brought back with `ScrollTo`, as a player would.
+///
+/// Paths: names joined by "/"; "Dialog/btnClose" matches an active object btnClose whose parent
+/// is Dialog, anywhere in the scene ("/" first anchors it at the root); a single name matches
+/// anywhere. A step "#N" stands for the N-th ACTIVE child (0-based, in sibling order, inactive
+/// children such as a row template not counted) of the object the path has reached, so
+/// "goList/Content/#2/btnBuy" is the buy button of the third shown row. The names after an
+/// indexed step are looked for below that child ("#2/btnBuy" also finds "#2/goRight/btnBuy").
+/// The `within` forms look for `path` below a found object (a row): `Click(row, "btnBuy")`.
 class UiPresser {
 public:
     /// Runs one frame.
@@ -43,8 +55,10 @@ public:
 
     /// Press and release at the widget's centre (two frames).
     PressResult Click(std::string_view path);
+    PressResult Click(const SceneObject& within, std::string_view path);
     /// Finger down at the widget's centre (one frame).
     PressResult Press(std::string_view path);
+    PressResult Press(const SceneObject& within, std::string_view path);
     /// Finger up where it is (one frame); nothing when no finger is down.
     void Release();
     /// Press at the widget's centre, move by `delta` in `steps` frames, release.
@@ -53,9 +67,17 @@ public:
     PressResult Hold(std::string_view path, double seconds);
     /// Types `utf8` into whatever has focus (one frame).
     void Type(std::string_view utf8);
+    /// Drags the nearest scroll list above the widget (from its viewport's centre, through
+    /// injected pointer events) until the widget's centre lies inside the viewport, within a
+    /// bounded number of drags. Refused (with `reason`) when the widget is not found, has no
+    /// scroll list above it, the list's viewport is covered, or the list scrolls no further.
+    PressResult ScrollTo(std::string_view path);
+    PressResult ScrollTo(const SceneObject& within, std::string_view path);
 
-    /// The active object at `path`, or null.
+    /// The active object at `path` (see the class comment for the path form), or null.
     [[nodiscard]] static SceneObject* Find(std::string_view path);
+    /// The active object at `path` below `within` (`within` itself for ""), or null.
+    [[nodiscard]] static SceneObject* FindIn(const SceneObject& within, std::string_view path);
     /// The screen centre of the object's rect (its position when it has none).
     [[nodiscard]] static Vector2 Centre(const SceneObject& o);
     /// The object a press at `at` reaches first, or null.
@@ -63,8 +85,16 @@ public:
     /// Where a press at the widget's centre goes when it would reach the widget; else the
     /// refusal says what takes it.
     [[nodiscard]] static Result<Vector2, PressRefusal> ReachPoint(std::string_view path);
+    [[nodiscard]] static Result<Vector2, PressRefusal> ReachPoint(const SceneObject& within, std::string_view path);
+    /// The same for an object already found; `path` names it in a refusal.
+    [[nodiscard]] static Result<Vector2, PressRefusal> ReachPoint(SceneObject* target, std::string path);
 
 private:
+    /// Finger down at the point a reached target gives, or its refusal.
+    PressResult PressAt(Result<Vector2, PressRefusal> reach);
+    /// Scrolls `target` (named `path` in a refusal) into its list's viewport.
+    PressResult ScrollInto(SceneObject* target, std::string path);
+
     Frame frame_;
     RunFor runFor_;
     int finger_;

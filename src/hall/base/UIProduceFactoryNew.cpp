@@ -35,9 +35,8 @@ constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  /
 void UIProduceFactoryNew::RegisterClass() {
     std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
     for (const char* tab : {"btnNormal", "btnSlg"}) {
-        for (const char* part : {"imgSelect", "imgUnSelect", "txtName"}) {
-            const std::string name = std::string(tab) + "/" + part;
-            w.push_back({name, eng::WidgetKindOf(part), {}});
+        for (eng::WidgetSpec& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
+            w.push_back(std::move(s));
         }
     }
     for (eng::WidgetSpec& s : UIProduceFactoryNormal::Widgets("goNormal")) {

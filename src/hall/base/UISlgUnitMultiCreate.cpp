@@ -61,38 +61,36 @@ std::vector<eng::WidgetSpec> UISlgUnitMultiCreate::Widgets(const std::string& at
     using K = eng::WidgetKind;
     const auto in = [&at](const std::string& n) { return at + "/" + n; };
     std::vector<eng::WidgetSpec> w = {{at, K::Registered, "UISlgUnitMultiCreate"}};
-    for (const char* n : {"goStartProduce",
-                          "goStartProduce/txtNumber",
-                          "goStartProduce/txtNeedTime",
-                          "goStartProduce/goR1/txtR1Cnt",
-                          "goStartProduce/goR2/txtR2Cnt",
-                          "goStartProduce/goR5/txtR5Cnt",
-                          "goStartProduce/goR6/txtR6Cnt",
-                          "goStartProduce/txtMoneyCompleteCnt",
-                          "goStartProduce/btnSub",
-                          "goStartProduce/btnAdd",
-                          "goStartProduce/btnProduce",
-                          "goStartProduce/btnComplete",
-                          "goProducing",
-                          "goProducing/txtTrainTip",
-                          "goProducing/txtRemainTime",
-                          "goProducing/txtQuick",
-                          "goProducing/txtQuickFee",
-                          "goProducing/btnQuick",
-                          "goProducing/btnAcc",
-                          "goProducing/btnCancel",
-                          "goReceive",
-                          "goReceive/txtFinishTip",
-                          "goReceive/btnReceive",
-                          "goUnlock",
-                          "goUnlock/txtUnlocktip",
-                          "goUnlock/btnGoUnlock",
-                          "goTouch",
-                          "goConsume",
-                          "txtMoneyCnt"}) {
-        // A path's kind comes from its last name ("goStartProduce/btnSub" is a button).
-        const std::string_view own = std::string_view(n).substr(std::string_view(n).rfind('/') + 1);
-        w.push_back({in(n), eng::WidgetKindOf(own), {}});
+    for (eng::WidgetSpec& s : eng::WidgetTable(at, {"goStartProduce",
+                                                    "goStartProduce/txtNumber",
+                                                    "goStartProduce/txtNeedTime",
+                                                    "goStartProduce/goR1/txtR1Cnt",
+                                                    "goStartProduce/goR2/txtR2Cnt",
+                                                    "goStartProduce/goR5/txtR5Cnt",
+                                                    "goStartProduce/goR6/txtR6Cnt",
+                                                    "goStartProduce/txtMoneyCompleteCnt",
+                                                    "goStartProduce/btnSub",
+                                                    "goStartProduce/btnAdd",
+                                                    "goStartProduce/btnProduce",
+                                                    "goStartProduce/btnComplete",
+                                                    "goProducing",
+                                                    "goProducing/txtTrainTip",
+                                                    "goProducing/txtRemainTime",
+                                                    "goProducing/txtQuick",
+                                                    "goProducing/txtQuickFee",
+                                                    "goProducing/btnQuick",
+                                                    "goProducing/btnAcc",
+                                                    "goProducing/btnCancel",
+                                                    "goReceive",
+                                                    "goReceive/txtFinishTip",
+                                                    "goReceive/btnReceive",
+                                                    "goUnlock",
+                                                    "goUnlock/txtUnlocktip",
+                                                    "goUnlock/btnGoUnlock",
+                                                    "goTouch",
+                                                    "goConsume",
+                                                    "txtMoneyCnt"})) {
+        w.push_back(std::move(s));
     }
     w.push_back({in("goStartProduce/sliderCount"), K::Slider, {}});
     w.push_back({in("goProducing/goProgress"), K::Slider, {}});

@@ -46,8 +46,8 @@ void RestyleTab(eng::SceneObject* btn, bool select) {
 void UIUnitResearchNew::RegisterClass() {
     std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
     for (const char* tab : {"btnNormal", "btnSlg"}) {
-        for (const char* part : {"imgSelect", "imgUnSelect", "txtName"}) {
-            w.push_back({std::string(tab) + "/" + part, eng::WidgetKindOf(part), {}});
+        for (eng::WidgetSpec& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
+            w.push_back(std::move(s));
         }
     }
     w.push_back({"goNormal", eng::WidgetKind::Registered, "UIUnitResearchNormal"});

@@ -62,15 +62,11 @@ UIAllianceBuildInfo::~UIAllianceBuildInfo() = default;
 
 void UIAllianceBuildInfo::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w;
-    for (const std::string path :
-         {"txtTitle", "imgBuild", "txtBuildDesc", "goUpgrade", "goUpgrade/txtNeedTime", "goUpgrade/goR1",
-          "goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR1/imgConsumeIcon2", "goUpgrade/goR2", "goUpgrade/goR2/txtR2Cnt",
-          "goUpgrade/goR5", "goUpgrade/goR5/txtR5Cnt", "goUpgrade/goQuickFee", "goUpgrade/goQuickFee/txtQuickFeeCnt",
-          "goUpgrade/btnInstant", "goUpgrade/btnUpgrade", "txtTips", "btnClose", "btnDesc"}) {
-        // A nested widget's kind comes from its own name, not from the path before it.
-        w.push_back({path, eng::WidgetKindOf(path.substr(path.rfind('/') + 1)), {}});
-    }
+    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+        {"txtTitle", "imgBuild", "txtBuildDesc", "goUpgrade", "goUpgrade/txtNeedTime", "goUpgrade/goR1",
+         "goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR1/imgConsumeIcon2", "goUpgrade/goR2", "goUpgrade/goR2/txtR2Cnt",
+         "goUpgrade/goR5", "goUpgrade/goR5/txtR5Cnt", "goUpgrade/goQuickFee", "goUpgrade/goQuickFee/txtQuickFeeCnt",
+         "goUpgrade/btnInstant", "goUpgrade/btnUpgrade", "txtTips", "btnClose", "btnDesc"});
     for (size_t i = 1; i <= kAttrRows; ++i) {
         w.push_back({"goProgressBar" + std::to_string(i), K::Registered, "UIBuildingAttrItem"});
     }

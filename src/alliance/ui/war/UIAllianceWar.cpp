@@ -96,8 +96,8 @@ void AddPreparePanel(std::vector<eng::WidgetSpec>& w) {
     for (const char* group : {"goJoin", "goApply", "goNone"}) {
         w.push_back({temp + "/" + group, K::Go, {}});
     }
-    for (const std::string& name : row) {
-        w.push_back({temp + "/" + name, eng::WidgetKindOf(name.substr(name.rfind('/') + 1)), {}});
+    for (eng::WidgetSpec& s : eng::WidgetTable(temp, row)) {
+        w.push_back(std::move(s));
     }
     const std::string self = at + "/goPlayerSelf";
     eng::WidgetSpec selfCom{self, K::Registered, "UIAllianceWarPlayerSelfCom"};

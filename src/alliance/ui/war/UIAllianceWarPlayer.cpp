@@ -44,8 +44,8 @@ void UIAllianceWarPlayer::RegisterClass() {
         {"btnApply", K::Btn, {}},
         {"goPlayerList", K::Registered, "ScrollViewEx"},
         UILink::NestedSpec("goPlayerTemp", rowNames, {"UIAllianceWarPlayerWarItem"}, true)};
-    for (const std::string& name : rowNames) {
-        w.push_back({"goPlayerTemp/" + name, eng::WidgetKindOf(name), {}});
+    for (eng::WidgetSpec& s : eng::WidgetTable("goPlayerTemp", rowNames)) {
+        w.push_back(std::move(s));
     }
     DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>(kResKey, true, std::move(w));
 }

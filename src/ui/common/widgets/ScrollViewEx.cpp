@@ -9,6 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiSystem.h"
 #include "foundation/design/SimpleObjPool.h"
@@ -217,6 +218,8 @@ void ScrollViewEx::RunUpdate() {
         willUpdateData_ = 0;
         return;
     }
+    // The list places and sizes its item views itself: a layout group on the content would move them back.
+    eng::ReleaseFromLayout(content()->GameObject());
     {
         const FlagScope busy(busy_);
         const FlagScope updating(inUpdate_);

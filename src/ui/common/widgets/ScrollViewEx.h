@@ -55,7 +55,8 @@ struct CriticalItemType {
 /// functions of the dialog. Rectangles are computed as far as needed and kept until the data
 /// changes; a scroll step checks only the four edge indices. The dialog gives the count
 /// (`UpdateData`) and a fill function. Views and templates are held by liveness handles: one
-/// destroyed elsewhere is skipped, never touched. Main thread only.
+/// destroyed elsewhere is skipped, never touched. It turns off a layout group and fitter on its
+/// content, which would undo its placing. Main thread only.
 class ScrollViewEx : public eng::ScrollRect {
 public:
     /// Fills a view for a data index.

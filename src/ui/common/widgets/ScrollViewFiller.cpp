@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/widgets/WidgetCopy.h"
@@ -83,6 +84,9 @@ void ScrollViewFiller::Awake() {
     }
     sv->onValueChanged.AddListener(eng::Delegate<void(eng::Vector2)>(this, &ScrollViewFiller::OnContentMoved));
     hooked_ = sv;
+    if (eng::RectTransform* c = sv->content()) {
+        eng::ReleaseFromLayout(c->GameObject());  // the filler places its views (see Layout)
+    }
     if (sv->horizontal) {
         if (eng::RectTransform* vp = sv->Viewport()) {
             vp->SetPivot({0, 0});
@@ -304,6 +308,9 @@ void ScrollViewFiller::Layout(bool forceUpdateLocalPositionItem) {
         ActiveItems.clear();
         return;
     }
+    // The filler places its views by its cell size and spacing and sizes the content itself: a
+    // layout group or fitter on the content (a synthesised list has both) would undo that.
+    eng::ReleaseFromLayout(content->GameObject());
     const float pitch = Pitch();
     const bool horizontal = Horizontal();
     const float length = 2 * BorderSpace + pitch * static_cast<float>(count) - CellSpace;

@@ -42,7 +42,9 @@ struct ScrollFillView {
 
 /// Sits on a scroll view and fills it: one view per visible index, made from `Template` as
 /// children of the content, each told its parameter through `SetFillParam`. Vertical unless
-/// the scroll view scrolls horizontally. Main thread only.
+/// the scroll view scrolls horizontally. It places the views by `CellSize` and `CellSpace` and
+/// sizes the content itself, so it turns off a layout group and fitter on the content (a
+/// synthesised list content has both). Main thread only.
 class ScrollViewFiller : public eng::Component {
 public:
     ScrollViewFiller();

@@ -14,10 +14,8 @@ eng::WidgetSpec UISLGBattleLogLayout::Linked(const std::string& path, std::vecto
 
 void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetSpec>& w, const std::string& path,
                                        const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        const size_t slash = name.rfind('/');
-        w.push_back(
-            {path + "/" + name, eng::WidgetKindOf(slash == std::string::npos ? name : name.substr(slash + 1)), ""});
+    for (eng::WidgetSpec& s : eng::WidgetTable(path, names)) {
+        w.push_back(std::move(s));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutData.h"
 #include "engine/ui/ScrollRect.h"
@@ -169,6 +171,30 @@ TEST_F(ScrollViewFillerTest, WindowAndContentSizeFollowTheGeometry) {
     }
     content->SetAnchoredPosition({0, 0});
     EXPECT_EQ(filler->CurShowItemCount(), 3);
+}
+
+TEST_F(ScrollViewFillerTest, AContentLaidOutAsAListStillHasItsViewsPlacedByTheCellSize) {
+    MakeList(100, 10, 5, 300);
+    // A synthesised list's content carries a group and a fitter; the filler's placing must win.
+    auto* group = content->GameObject().AddComponent<eng::VerticalLayoutGroup>();
+    group->SetSpacing(40);
+    auto* fitter = content->GameObject().AddComponent<eng::ContentSizeFitter>();
+    fitter->SetVerticalFit(eng::ContentSizeFitter::FitMode::PreferredSize);
+    items = MakeItems(10);
+    filler->SetItemsParams(items);
+    h.RunFrames(3);
+    EXPECT_FALSE(group->enabled());
+    EXPECT_FALSE(fitter->enabled());
+    EXPECT_FLOAT_EQ(content->rect().height, 1100);
+    ASSERT_EQ(filler->ActiveItems.size(), 3u);
+    for (size_t i = 0; i < filler->ActiveItems.size(); ++i) {
+        EXPECT_FLOAT_EQ(filler->ActiveItems[i].GameObject()->transform().LocalPosition().y,
+                        -(5 + 110 * static_cast<float>(i)))
+            << i;
+    }
+    ScrollTo(120);
+    h.RunFrames(2);
+    EXPECT_FLOAT_EQ(filler->ActiveItems[2].GameObject()->transform().LocalPosition().y, -(5 + 110 * 3));
 }
 
 TEST_F(ScrollViewFillerTest, TheVisibleCountTakesTheBorderOffTheViewport) {

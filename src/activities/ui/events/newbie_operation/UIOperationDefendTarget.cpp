@@ -89,9 +89,9 @@ std::vector<eng::WidgetSpec> UIOperationDefendTarget::Widgets() {
     eng::WidgetSpec row{"goTaskItem", K::Go, {}};
     row.inactive = true;
     w.push_back(std::move(row));
-    for (const char* child : {"txtDesc", "btnGo", "imgComplete", "imgBgUncomplete", "imgBgComplete"}) {
-        const std::string name = std::string("goTaskItem/") + child;
-        w.push_back({name, eng::WidgetKindOf(child), {}});
+    for (eng::WidgetSpec& s :
+         eng::WidgetTable("goTaskItem", {"txtDesc", "btnGo", "imgComplete", "imgBgUncomplete", "imgBgComplete"})) {
+        w.push_back(std::move(s));
     }
     eng::WidgetSpec cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
     cell.inactive = true;
