@@ -4,23 +4,62 @@
 #include <cstdio>
 #include <fstream>
 
+#include "activities/ui/ActivitiesDialogs.h"
+#include "alliance/ui/AllianceDialogs.h"
 #include "app/AssetsLoader.h"
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
 #include "app/Global.h"
+#include "battle/campaign/ui/CampaignDialogs.h"
+#include "battle/ui/BattleDialogs.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiSnapshot.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "guide/ui/UIGuide.h"
+#include "guide/ui/UIGuideMain.h"
+#include "hall/AwayDialogs.h"
+#include "hall/HallDialogs.h"
+#include "heroes/ui/HeroDialogs.h"
+#include "player/ui/StoresDialogs.h"
 #include "PopUpLog.h"
+#include "ui/flow/UIAttackedDialog.h"
+#include "ui/flow/UIChangeServer.h"
 #include "ui/flow/UIDebugPanel.h"
+#include "ui/flow/UIErrorBox.h"
+#include "ui/flow/UIInit.h"
+#include "ui/flow/UILogin.h"
 #include "ui/flow/UIPopupNotice.h"
 #include "ui/flow/UIPopupNotice2.h"
+#include "ui/flow/UIPopupRate.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/UICommonTextDialog.h"
+#include "ui/framework/UILoading.h"
+#include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupPlayVideo.h"
+#include "ui/framework/UIPopupSlgDialog.h"
+#include "ui/framework/UIPopupSmallDialog.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/framework/UIScreenLock.h"
+#include "ui/framework/UIWaiting.h"
+#include "ui/shared/UIBuySomething.h"
 #include "ui/shared/UICharge.h"
+#include "ui/shared/UIPopHeroEquip.h"
+#include "ui/shared/UIPopItem.h"
+#include "ui/shared/UIPopupBuyResource.h"
+#include "ui/shared/UIPopupCost.h"
+#include "ui/shared/UIPopupReward.h"
+#include "ui/shared/UIPopupRule.h"
+#include "ui/shared/UIPopupSlgUseAccelerate.h"
+#include "ui/shared/UIPopupUnlockTip.h"
+#include "ui/shared/UIPopupUseAccelerate.h"
 #include "ui/shared/UIRecommendCharge.h"
+#include "worldmap/ui/WorldMapDialogs.h"
 
 namespace wendle::app {
 
@@ -51,6 +90,59 @@ struct DialogStartup::Log : CEventOwner {
     }
 };
 
+void RegisterAllDialogs() {
+    // The framework's own dialogs: loading, waiting, tips, messages, confirmations, notices, the screen lock.
+    UILoading::RegisterClass();
+    UIWaiting::RegisterClass();
+    UIPopupTips::RegisterClass();
+    UIPopupMessage::RegisterClass();
+    UIPopupDialog::RegisterClass();
+    UIPopupSmallDialog::RegisterClass();
+    UIPopupSlgDialog::RegisterClass();
+    UINoticeDialog::RegisterClass();
+    UINoticeTopDialog::RegisterClass();
+    UICommonTextDialog::RegisterClass();
+    UIScreenLock::RegisterClass();
+    UIPopupPlayVideo::RegisterClass();
+    // The game flow's dialogs: start-up, login, server change, notices, rating, errors and the debug panels.
+    UIInit::RegisterClass();
+    UILogin::RegisterClass();
+    UIAttackedDialog::RegisterClass();
+    UIChangeServer::RegisterClass();
+    UIErrorBox::RegisterClass();
+    UIPopupNotice2::RegisterClass();
+    UIPopupNotice::RegisterClass();
+    UIPopupRate::RegisterClass();
+    UIDebugPanel::RegisterDebugDialogs();  // only a development build has them
+    // The shared pop-ups: items, rewards, costs, purchases, speed-ups, rules, unlock tips and the charge screens.
+    UIPopItem::RegisterClass();
+    UIPopHeroEquip::RegisterClass();
+    UIPopupReward::RegisterClass();
+    UIPopupCost::RegisterClass();
+    UIPopupBuyResource::RegisterClass();
+    UIBuySomething::RegisterClass();
+    UIPopupUseAccelerate::RegisterClass();
+    UIPopupSlgUseAccelerate::RegisterClass();
+    UIPopupRule::RegisterClass();
+    UIPopupUnlockTip::RegisterClass();
+    UICharge::RegisterClass();
+    UIRecommendCharge::RegisterClass();
+    // The tutorial's dialogs.
+    GuideMgr::RegisterDialogClasses();
+    UIGuide::RegisterClass();
+    UIGuideMain::RegisterClass();
+    // The hall and the screens of every feature, which the hall and the tutorial open by name.
+    RegisterHallDialogs();
+    RegisterAwayDialogs();
+    RegisterBattleDialogs();
+    RegisterWorldMapDialogs();
+    RegisterHeroDialogs();
+    RegisterAllianceDialogs();
+    RegisterCampaignDialogs();
+    RegisterActivitiesDialogs();
+    RegisterStoresDialogs();
+}
+
 DialogStartup::DialogStartup(bool verbose) {
     std::unique_ptr<CObjectManager>& objs = Global::obj_mgr();
     if (!objs) {
@@ -67,12 +159,7 @@ DialogStartup::DialogStartup(bool verbose) {
     if (!Global::coroutine()) {
         Global::coroutine() = objs->CreateSingleT<CCoroutineEngine>();
     }
-    // The game flow's dialogs that the managers open by name.
-    UIPopupNotice2::RegisterClass();
-    UIPopupNotice::RegisterClass();
-    UICharge::RegisterClass();
-    UIRecommendCharge::RegisterClass();
-    UIDebugPanel::RegisterDebugDialogs();  // only a development build has them
+    RegisterAllDialogs();
     videoHook_ = UIPopupPlayVideo::InstallFullScreenHook();
     if (verbose) {
         log_ = std::make_unique<Log>();

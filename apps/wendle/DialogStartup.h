@@ -9,10 +9,16 @@
 
 namespace wendle::app {
 
-/// Makes the loop objects the dialogs stand on and keeps them in `Global`; with `verbose` it
-/// prints each dialog shown or hidden with its layer and the top of the show stack. The
-/// objects stay until the global state is reset. With `verbose` it also prints each tip, message
-/// line and confirmation dialog as it is shown.
+/// Registers every dialog and page class of the program with the dialog registry, once (a repeated call changes
+/// nothing): the framework's, the game flow's and the shared pop-ups, and the screens of every feature, which the
+/// managers and screens open by name. The one place a new dialog class is added; the sweep over every registered
+/// class in the tests sees what it registers.
+void RegisterAllDialogs();
+
+/// Makes the loop objects the dialogs stand on and keeps them in `Global`, and registers every dialog
+/// (`RegisterAllDialogs`); with `verbose` it prints each dialog shown or hidden with its layer and the
+/// top of the show stack. The objects stay until the global state is reset. With `verbose` it also
+/// prints each tip, message line and confirmation dialog as it is shown.
 class DialogStartup {
 public:
     explicit DialogStartup(bool verbose);

@@ -10,8 +10,6 @@
 #include <sstream>
 #include <string_view>
 
-#include "activities/ui/ActivitiesDialogs.h"
-#include "alliance/ui/AllianceDialogs.h"
 #include "app/AppConnectorHost.h"
 #include "app/Boot.h"
 #include "app/GameStates.h"
@@ -24,8 +22,6 @@
 #include "app/states/LoginState.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
-#include "battle/campaign/ui/CampaignDialogs.h"
-#include "battle/ui/BattleDialogs.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -43,14 +39,10 @@
 #include "events/CEventOwner.h"
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
-#include "guide/tutorial/GuideMgr.h"
 #include "guide/ui/UIGuideSelect.h"
-#include "hall/AwayDialogs.h"
-#include "hall/HallDialogs.h"
 #include "hall/MapSceneUI.h"
 #include "hall/UIHallMain.h"
 #include "HallRoad.h"
-#include "heroes/ui/HeroDialogs.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
@@ -62,16 +54,13 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
-#include "player/ui/StoresDialogs.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
-#include "ui/flow/UIPopupRate.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "Wiring.h"
-#include "worldmap/ui/WorldMapDialogs.h"
 
 namespace wendle::app {
 namespace {
@@ -418,18 +407,8 @@ bool LoginTranscript::Start() {
     if (!Prepare()) {
         return false;
     }
-    // The hall and the tutorial open their dialogs by name.
-    RegisterHallDialogs();
-    RegisterAwayDialogs();
-    RegisterBattleDialogs();
-    RegisterWorldMapDialogs();
-    RegisterHeroDialogs();
-    RegisterAllianceDialogs();
-    RegisterCampaignDialogs();
-    RegisterActivitiesDialogs();
-    RegisterStoresDialogs();
-    GuideMgr::RegisterDialogClasses();
-    UIPopupRate::RegisterClass();
+    // The hall and the tutorial open their dialogs by name: the dialog start-up made before the login registered
+    // every one (RegisterAllDialogs).
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {

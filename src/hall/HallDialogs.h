@@ -3,8 +3,9 @@
 
 namespace wendle {
 
-/// Registers the hall main screen, the base overlay, the level-up pop-up, the windows the hall reopens after a fight
-/// and the arrival pop-ups with the dialog registry (once).
+/// Registers the hall main screen, the base overlay, the level-up pop-up, the windows the hall reopens after a fight,
+/// the arrival pop-ups and every other dialog and page of the hall library (backpack, buildings, weapon centre, chat)
+/// with the dialog registry (once).
 void RegisterHallDialogs();
 
 }  // namespace wendle

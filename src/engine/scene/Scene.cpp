@@ -8,21 +8,27 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/HookFailureScope.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
 
 namespace {
 
-// Logs the exception a hook is failing with (called from within its handler).
+// Logs the exception a hook is failing with (called from within its handler), unless an open failure scope over
+// the component's object takes it.
 [[gnu::cold, gnu::noinline]] void ReportFailure(const Component& c, const char* hook) {
     try {
         throw;
     } catch (const std::exception& e) {
-        Logger::Write(LogType::Exception,
-                      std::string(hook) + " of a component on '" + c.name() + "' failed: " + e.what());
+        if (!HookFailureScope::Offer(c, hook, e.what())) {
+            Logger::Write(LogType::Exception,
+                          std::string(hook) + " of a component on '" + c.name() + "' failed: " + e.what());
+        }
     } catch (...) {
-        Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed");
+        if (!HookFailureScope::Offer(c, hook, {})) {
+            Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed");
+        }
     }
 }
 

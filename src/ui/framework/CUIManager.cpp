@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Camera.h"
+#include "engine/scene/HookFailureScope.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -98,6 +99,56 @@ eng::SceneObject* BuildSynthesised(const eng::TypeInfo& type, const std::string&
         eng::Logger::Write(eng::LogType::Warning, "CUIManager: layout of " + name + ": " + p);
     }
     return root;
+}
+
+/// Shows `ui` for an open request, or runs its `OnUIEnable` again when it is shown. When that throws (its creation or
+/// enable hook, its default tab, or a hook of its layout's widgets), the dialog is closed and disposed with one error
+/// line naming it and the reason, and false is returned.
+bool ShowForOpen(CGameUI* ui) {
+    const std::string name = ui->Name();
+    std::string failure;
+    {
+        // A hook of the dialog (or of a widget of its layout) that throws while it shows is this open's failure; the
+        // scene leaves it to the scope, so it is logged once, here.
+        eng::HookFailureScope scope(ui->GameObject());
+        const char* step = ui->IsShow() ? "OnUIEnable" : "Show";
+        try {
+            if (ui->IsShow()) {
+                ui->OnUIEnable();
+            } else {
+                ui->Show();
+            }
+        } catch (const std::exception& e) {
+            failure = std::string(step) + " threw: " + e.what();
+        } catch (...) {
+            failure = std::string(step) + " threw";
+        }
+        if (failure.empty() && !scope.Failures().empty()) {
+            const eng::HookFailure& f = scope.Failures().front();
+            failure = (f.objectName == name ? std::string() : "'" + f.objectName + "' ") + f.hook + " threw" +
+                      (f.reason.empty() ? std::string() : ": " + f.reason);
+        }
+    }
+    if (failure.empty()) {
+        return true;
+    }
+    eng::Logger::Write(eng::LogType::Error, "ui open error : " + name + ": " + failure + "; the dialog is closed");
+    // A half-opened dialog is not kept: closing it brings back what it covered, disposing it frees its slot and name,
+    // so the next open of any dialog (this one too) starts afresh. What its hooks throw meanwhile is part of the
+    // failure already logged.
+    eng::HookFailureScope quiet(ui->GameObject());
+    eng::Ref<CGameUI> ref(ui);
+    try {
+        ui->Close();
+        if (ref) {
+            ui->Dispose();
+        }
+    } catch (...) {
+        if (ref) {
+            ui->Dispose();
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -231,11 +282,7 @@ bool CUIManager::OpenCachedNow(const LoadContext& lc) {
         return false;
     }
     ui->uicontext = lc.context;
-    if (ui->IsShow()) {
-        ui->OnUIEnable();
-    } else {
-        ui->Show();
-    }
+    ShowForOpen(ui);
     UnmarkLoading(lc.name);
     return true;
 }
@@ -271,11 +318,7 @@ eng::Routine CUIManager::LoadUIRes(LoadContext lc) {
             co_await PreloadInnerAssets(std::move(assets));
         }
         if (!Global::UIdisposed() && ui) {
-            if (ui->IsShow()) {
-                ui->OnUIEnable();
-            } else {
-                ui->Show();
-            }
+            ShowForOpen(ui.get());
         }
         FinishLoad(lc);
         co_return;
@@ -358,10 +401,14 @@ eng::Routine CUIManager::LoadUIRes(LoadContext lc) {
         // Torn down while preloading: not registered, so cleaned up below like a failed open.
         if (dialog && !Global::UIdisposed()) {
             try {
-                Add(dialog.get(), lc.isPreload);
+                Add(dialog.get(), true);
                 registered = dialog && dialog->index >= 0;
             } catch (const std::exception& e) {
                 eng::Logger::Write(eng::LogType::Error, std::string("ui open error : ") + e.what());
+            }
+            // Registered, it shows unless preloaded; a dialog whose showing throws is closed and disposed.
+            if (registered && !lc.isPreload && !ShowForOpen(dialog.get())) {
+                registered = false;
             }
         }
     }

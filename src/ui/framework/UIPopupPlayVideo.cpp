@@ -78,11 +78,17 @@ eng::Routine DelayRefreshRT(eng::Ref<eng::RawImage> raw) {
 
 void UIPopupPlayVideo::RegisterClass() {
     using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    // The seek control is a slider of its own type: its fill and handle are its children, as a slider's are.
+    eng::WidgetSpec seek{"goSliderCtrl", K::Registered, "VideoSlider"};
+    seek.values = {{"fillRect", V::String("goSliderCtrl/Fill")}, {"handleRect", V::String("goSliderCtrl/Handle")}};
     DialogRegistry::Register<UIPopupPlayVideo, CGameUI>(kResKey, true,
                                                         {{"goPanel", K::Registered, "VideoPlayer"},
                                                          {"btnPlay", K::Btn, {}},
                                                          {"goSlider", K::Slider, {}},
-                                                         {"goSliderCtrl", K::Registered, "VideoSlider"},
+                                                         seek,
+                                                         {"goSliderCtrl/Fill", K::Img, {}},
+                                                         {"goSliderCtrl/Handle", K::Img, {}},
                                                          {"txtTime", K::Txt, {}},
                                                          {"goCtrl", K::Go, {}},
                                                          {"goRawMovie", K::Registered, "RawImage"},

@@ -1,4 +1,8 @@
 // The dialog manager: stacks, opening, registration, queries, bulk closes, purge and gating.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/AssetsLoader.h"
@@ -19,8 +23,46 @@ namespace {
 
 using Freeze = EventTap<CEvent::FreezeSceneCamera>;
 
+/// Where a dialog's open throws.
+enum class Breaks { Nowhere, Awake, OnUIEnable, OnDefaultTab };
+
+/// A dialog whose open throws where `breaks` says.
+class UIBroken final : public CGameUI {
+public:
+    static inline Breaks breaks = Breaks::Nowhere;  ///< the hook that throws on the next open
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+    void OnUIEnable() override { Throw(Breaks::OnUIEnable, "no data to show"); }
+    void OnDefaultTab(int32_t) override { Throw(Breaks::OnDefaultTab, "no such tab"); }
+
+protected:
+    void Awake() override { Throw(Breaks::Awake, "no widget 'btnClose'"); }
+
+private:
+    static void Throw(Breaks at, const char* why) {
+        if (breaks == at) {
+            throw std::runtime_error(why);
+        }
+    }
+};
+
 class CUIManagerTest : public FrameworkTest {
 protected:
+    CUIManagerTest() {
+        DialogRegistry::Register<UIBroken, CGameUI>("Test/UIBroken", true, eng::WidgetTable({"btnClose"}));
+        UIBroken::breaks = Breaks::Nowhere;
+    }
+    ~CUIManagerTest() override { UIBroken::breaks = Breaks::Nowhere; }
+    /// The error lines that name the broken dialog.
+    static std::vector<std::string> BrokenLines(const eng::test::LogCapture& log) {
+        std::vector<std::string> out;
+        for (const auto& [type, text] : log.Messages()) {
+            if (text.find("UIBroken") != std::string::npos) {
+                EXPECT_EQ(type, eng::LogType::Error) << text;
+                out.push_back(text);
+            }
+        }
+        return out;
+    }
     /// The top dialog of the latest stack notice, or null without one.
     static CGameUI* LastTop(const Freeze& tap) {
         auto all = tap.Of<CEvent::FreezeSceneCamera>();
@@ -417,6 +459,84 @@ TEST_F(CUIManagerTest, OpeningByNameAndUnknownNames) {
     h.RunFrames(3);
     EXPECT_TRUE(mgr->Get<UIA>());
     EXPECT_TRUE(mgr->Get<UIB>());
+}
+
+struct BrokenCase {
+    const char* name;  ///< the case
+    Breaks breaks;     ///< where the open throws
+    const char* why;   ///< the reason the log line gives
+};
+
+TEST_F(CUIManagerTest, ADialogWhoseOpenThrowsIsClosedAndLoggedOnceAndTheNextDialogStillOpens) {
+    const BrokenCase cases[] = {
+        {"its creation hook throws", Breaks::Awake, "Awake threw: no widget 'btnClose'"},
+        {"its enable hook throws", Breaks::OnUIEnable, "OnEnable threw: no data to show"},
+        {"its default tab throws", Breaks::OnDefaultTab, "OnEnable threw: no such tab"},
+    };
+    UIA* a = Open<UIA>();
+    ASSERT_TRUE(a);
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIBroken::breaks = c.breaks;
+        const size_t children = RootChildren();
+        eng::test::LogCapture log;
+        mgr->OpenUI<UIBroken>(std::make_shared<UIContex>(1, std::any()));
+        h.RunFrames(5);
+        const std::vector<std::string> lines = BrokenLines(log);
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(log.Messages());
+        EXPECT_NE(lines[0].find("ui open error : UIBroken: "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+        EXPECT_EQ(log.Count(eng::LogType::Exception), 0u) << "the scene left the failure to the manager";
+        EXPECT_EQ(mgr->Get<UIBroken>(), nullptr) << "the broken dialog is not kept";
+        EXPECT_FALSE(mgr->IsLoading<UIBroken>());
+        EXPECT_EQ(RootChildren(), children) << "nothing of it is left under the root";
+        EXPECT_TRUE(a->IsShow()) << "what it covered is back";
+        EXPECT_EQ(StackNames(mgr->show_stack()), (Names{"UIA"}));
+        EXPECT_TRUE(mgr->back_stack().empty());
+    }
+
+    // The next dialog opens, and so does the broken one once its open no longer throws.
+    UIB* b = Open<UIB>();
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->IsShow());
+    b->Close();
+    UIBroken::breaks = Breaks::Nowhere;
+    UIBroken* fixed = Open<UIBroken>();
+    ASSERT_TRUE(fixed);
+    EXPECT_TRUE(fixed->IsShow());
+}
+
+TEST_F(CUIManagerTest, ACachedOrShownDialogWhoseReopenThrowsIsClosedAndLoggedOnce) {
+    UIBroken* ui = Open<UIBroken>();
+    ASSERT_TRUE(ui);
+    UIBroken::breaks = Breaks::OnUIEnable;
+    {
+        // Shown: the open runs its enable hook again, outside any activation.
+        eng::test::LogCapture log;
+        mgr->OpenUI<UIBroken>();
+        const std::vector<std::string> lines = BrokenLines(log);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("ui open error : UIBroken: OnUIEnable threw: no data to show"), std::string::npos)
+            << lines[0];
+        EXPECT_EQ(mgr->Get<UIBroken>(), nullptr);
+        EXPECT_FALSE(mgr->IsLoading<UIBroken>());
+        EXPECT_TRUE(mgr->show_stack().empty());
+    }
+    UIBroken::breaks = Breaks::Nowhere;
+    ui = Open<UIBroken>();
+    ASSERT_TRUE(ui) << "opened afresh";
+    ui->Close();
+    {
+        // Cached and hidden: showing it again throws.
+        UIBroken::breaks = Breaks::OnUIEnable;
+        eng::test::LogCapture log;
+        mgr->OpenUI<UIBroken>();
+        EXPECT_EQ(BrokenLines(log).size(), 1u);
+        EXPECT_EQ(mgr->Get<UIBroken>(), nullptr);
+        EXPECT_FALSE(mgr->IsLoading<UIBroken>());
+    }
+    UIBroken::breaks = Breaks::Nowhere;
+    EXPECT_TRUE(Open<UIA>());
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ std::vector<eng::WidgetSpec> UICampaignPopularScience::Widgets() {
     eng::WidgetSpec chapter{"goChapter", K::Registered, "UICampaignChapterItem"};
     chapter.inactive = true;
     chapter.values = {{"_btnClick", V::String("goChapter/btnClick")}};
-    eng::WidgetSpec player{"goVideo/goVideoPlayer", K::Registered, "RawImage", {"VideoPlayer", "UIVideoPlayer"}};
+    // The screen's player is the widget's own type, so its values reach it; the picture and the engine's player beside
+    // it.
+    eng::WidgetSpec player{"goVideo/goVideoPlayer", K::Registered, "UIVideoPlayer", {"RawImage", "VideoPlayer"}};
     // The video plays once and reports its end.
     player.values = {{"Loop", V::Bool(false)}};
     return {{"imgMask", K::Img, {}},

@@ -75,7 +75,8 @@ std::vector<eng::Vector3> PlacesOf(eng::SceneObject* set) {
 }
 
 std::vector<std::string> GroupNames() {
-    return {"btnBomb", "txtBomb", "PropItem", "txtBombNumber", "imgBg", "imgProgress"};
+    // The bomb's count sits on its button and the progress on its background: their links name those paths.
+    return {"btnBomb", "btnBomb/txtBomb", "PropItem", "txtBombNumber", "imgBg", "imgBg/imgProgress"};
 }
 
 }  // namespace
