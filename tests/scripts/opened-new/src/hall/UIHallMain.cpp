@@ -28,7 +28,7 @@ void UIHallMain::OnClick(bool vip) {
     if (DialogsPort::Current()->IsUIOpen(kMarquee)) {
         DialogsPort::Current()->DisposeUI(kMarquee);
     }
-    OpenByName(UIHallMain::kQuestDialog);
+    OpenByName(UIHallMain::kQuestDialogThatTheQuestIconOpensAsItsChapterPageWhenPressed);
     OpenOnTab(2, "UIHeroDetails");
     const char* name = vip ? "UIArenaDialog" : "UIStore";
     OpenByName(name);

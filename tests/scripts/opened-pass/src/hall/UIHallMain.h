@@ -5,8 +5,8 @@ namespace wendle {
 
 class UIHallMain {
 public:
-    static constexpr const char* kQuestDialog =
-        "UIQuestDialog";
+    static constexpr const char* kQuestDialogThatTheQuestIconOpensAsItsChapterPageWhenPressed =
+        "UIQuestDialogOfTheHall";
     void Open(const char* name, bool wait);
 };
 

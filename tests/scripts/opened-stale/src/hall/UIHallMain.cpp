@@ -28,16 +28,16 @@ void UIHallMain::OnClick(bool vip) {
     if (DialogsPort::Current()->IsUIOpen(kMarquee)) {
         DialogsPort::Current()->DisposeUI(kMarquee);
     }
-    OpenByName(UIHallMain::kQuestDialog);
+    OpenByName(UIHallMain::kQuestDialogThatTheQuestIconOpensAsItsChapterPageWhenPressed);
     OpenOnTab(2, "UIHeroDetails");
     const char* name = vip ? "UIArenaDialog" : "UIStore";
     OpenByName(name);
     for (const Opener& o : kOpeners) {
         OpenByName(o.dialog, o.wait);
     }
-    Open("UIHallMail", false);       // not built yet: listed
-    file.Open("notes.txt");          // another object's Open
-    link->Get("UINotADialog");       // a widget, not a dialog
+    Open("UIHallMail", false);  // not built yet: listed
+    file.Open("notes.txt");     // another object's Open
+    link->Get("UINotADialog");  // a widget, not a dialog
 }
 
 }  // namespace wendle

@@ -11,9 +11,8 @@ void RegisterKind(const char* resKey) {
 
 [[maybe_unused]] const bool kRegistered = [] {
     DialogRegistry::Register<UIStore, CGameUI>("ui/store", true, {});
-    DialogRegistry::Register<wendle::UIAlliance,
-                             CGameUI>("ui/alliance", true, {});
-    RegisterKind<UIQuestDialog>("ui/quest");
+    DialogRegistry::Register<wendle::UIAlliance, CGameUI>("ui/alliance", true, {});
+    RegisterKind<UIQuestDialogOfTheHall>("ui/quest");
     RegisterKind<UIMarquee>("ui/marquee");
     RegisterKind<UIArenaDialog>("ui/arena");
     RegisterKind<UIHeroDetails>("ui/hero");
