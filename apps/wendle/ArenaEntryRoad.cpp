@@ -24,6 +24,7 @@
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
 #include "RecordingDialogs.h"
+#include "RoadLines.h"
 #include "ui/shared/UIBuySomething.h"
 
 namespace wendle::app {
@@ -83,13 +84,24 @@ private:
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
 };
 
-bool Opened(const RecordingDialogs& dialogs, std::string_view name, size_t& printed) {
-    bool found = false;
-    for (; printed < dialogs.opened.size(); ++printed) {
-        Print("open " + dialogs.opened[printed]);
-        found = found || dialogs.opened[printed] == name;
+/// Whether `name` was asked for by name since `printed` (empty: any) and every dialog asked for since has shown or
+/// has no class.
+bool Settled(const RecordingDialogs& dialogs, std::string_view name, size_t printed) {
+    bool found = name.empty();
+    for (size_t i = printed; i < dialogs.opened.size(); ++i) {
+        if (!OpenedOrNotBuilt(dialogs.opened[i])) {
+            return false;
+        }
+        found = found || dialogs.opened[i] == name;
     }
     return found;
+}
+
+/// Prints the line of each dialog asked for by name since `printed` ("open X" only while X is shown).
+void PrintOpened(const RecordingDialogs& dialogs, size_t& printed) {
+    for (; printed < dialogs.opened.size(); ++printed) {
+        Print(OpenedLine(dialogs.opened[printed]));
+    }
 }
 
 }  // namespace
@@ -111,9 +123,11 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
 
     Print("dispatch " + std::to_string(kArena));
     ActivityMgrPort::Current()->Dispatch(kArena);
-    bool open = false;
-    RunRealTimeFrames(engine, kReplySeconds, [&] { return open = open || Opened(*dialogs, "UIArenaDialog", printed); });
-    if (!open) {
+    const auto open = [&] { return Settled(*dialogs, "UIArenaDialog", printed); };
+    RunRealTimeFrames(engine, kReplySeconds, open);
+    const bool arenaOpen = open();
+    PrintOpened(*dialogs, printed);
+    if (!arenaOpen) {
         Print("the arena dialog did not open");
         return 1;
     }
@@ -127,8 +141,9 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
     activities->OnArenaBattle(kArena, kArena, opponent);
     // Each offer is confirmed through its own confirm action, as its buy button would.
     for (size_t offer = 0; offer < 2; ++offer) {
-        RunRealTimeFrames(engine, kReplySeconds, [&] { return dialogs->offers.size() > offer; });
-        Opened(*dialogs, "", printed);
+        RunRealTimeFrames(engine, kReplySeconds,
+                          [&] { return dialogs->offers.size() > offer && Settled(*dialogs, {}, printed); });
+        PrintOpened(*dialogs, printed);
         if (dialogs->offers.size() <= offer) {
             Print("no purchase offer " + std::to_string(offer + 1));
             return 1;
@@ -147,8 +162,8 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
         }
         return false;
     };
-    RunRealTimeFrames(engine, kReplySeconds, entered);
-    Opened(*dialogs, "", printed);
+    RunRealTimeFrames(engine, kReplySeconds, [&] { return entered() && Settled(*dialogs, {}, printed); });
+    PrintOpened(*dialogs, printed);
     if (!entered()) {
         Print("no battle-enter request was sent");
         return 1;

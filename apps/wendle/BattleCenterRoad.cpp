@@ -27,6 +27,7 @@
 #include "RealTimeFrames.h"
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
+#include "RoadLines.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/CUIManager.h"
 
@@ -200,13 +201,21 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
     }
     Print("tap card " + std::to_string(kArenaCard));
     card->_btnJump->onClick.Invoke();
-    Await(engine, [&] { return dialogs->opened.size() > before; });
+    const auto settled = [&] {
+        for (size_t i = before; i < dialogs->opened.size(); ++i) {
+            if (!OpenedOrNotBuilt(dialogs->opened[i])) {
+                return false;
+            }
+        }
+        return dialogs->opened.size() > before;
+    };
+    Await(engine, settled);
     if (dialogs->opened.size() == before) {
         Print("the arena card opened no dialog");
         return 1;
     }
     for (size_t i = before; i < dialogs->opened.size(); ++i) {
-        Print("open " + dialogs->opened[i]);
+        Print(OpenedLine(dialogs->opened[i]));
     }
     return 0;
 }

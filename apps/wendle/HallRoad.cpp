@@ -131,11 +131,14 @@ public:
         Print("press " + path);
         return true;
     }
-    /// Prints the dialogs opened by name since the last call.
-    void PrintOpened(const NotingDialogs& d) {
+    /// Prints the line of each dialog asked for by name since the last call ("open X" once it shows, "asked for X
+    /// (not built)" when no class has the name); false when one that has a class did not show.
+    bool PrintOpened(const NotingDialogs& d, RoadSteps& steps) {
+        bool shown = true;
         for (; opened_ < d.opened.size(); ++opened_) {
-            Print("open " + d.opened[opened_]);
+            shown = steps.Opened(d.opened[opened_]) && shown;
         }
+        return shown;
     }
 
 private:
@@ -254,10 +257,9 @@ int HallRoad::Run(eng::Engine& engine) {
         }
         Print(std::string("close ") + kMonthCardFace);
     }
-    if (!steps.Wait(warPopUpOpened, "war pop-up")) {
+    if (!steps.Wait(warPopUpOpened, "war pop-up") || !road.PrintOpened(*dialogs.noting, steps)) {
         return 1;
     }
-    road.PrintOpened(*dialogs.noting);
 
     // The corner groups: a collapsed one shows four of its functions and the toggle, which expands it.
     for (const std::string& line : CornerLines()) {
@@ -289,10 +291,9 @@ int HallRoad::Run(eng::Engine& engine) {
     Print(std::string("head pop-up ") + (Shown(screen._goPopInfo) ? "shown" : "hidden") + ", leave button " +
           (Shown(screen._goUnionExit) ? "shown" : "hidden"));
 
-    if (!road.Press("btnEmail")) {
+    if (!road.Press("btnEmail") || !road.PrintOpened(*dialogs.noting, steps)) {
         return 1;
     }
-    road.PrintOpened(*dialogs.noting);
 
     if (!road.Press("btnFight")) {
         return 1;

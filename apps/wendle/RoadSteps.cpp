@@ -2,6 +2,7 @@
 #include "RoadSteps.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "engine/core/PeerText.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "RealTimeFrames.h"
+#include "RoadLines.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -33,6 +35,12 @@ CGameUI* RoadSteps::ShownDialog(std::type_index type) {
     const eng::TypeInfo* registered = DialogRegistry::Find(type);
     CGameUI* dialog = mgr && registered ? mgr->Get(registered->simpleName) : nullptr;
     return dialog && dialog->IsShow() ? dialog : nullptr;
+}
+
+bool RoadSteps::Opened(std::string_view name) {
+    const bool settled = Wait([name] { return OpenedOrNotBuilt(name); });
+    print_(OpenedLine(name));
+    return settled;
 }
 
 void RoadSteps::PrintLine(const std::string& road, const std::string& line) {

@@ -1,5 +1,6 @@
 // The steps a road takes through the screens: the shown dialog of a class, a bounded wait, a press once the screen
-// is free, typing, the requests seen go by, a road's line and a label's text as a road prints it.
+// is free, typing, the requests seen go by, a road's line, the line of a dialog asked for by name and a label's text
+// as a road prints it.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -64,6 +66,10 @@ public:
     bool Wait(const std::function<bool()>& stop, const std::string& what);
     /// Waits for `stop`, bounded, saying nothing (for a road that says in its own words what did not come).
     bool Wait(const std::function<bool()>& stop);
+    /// Prints the line of dialog `name`, asked for by name (`OpenedLine` of RoadLines.h), once the dialog shows or at
+    /// once when no class has the name; false (after its line) when a dialog of that name did not show within the
+    /// step's time.
+    bool Opened(std::string_view name);
     /// Presses `path` once the screen is free; false (after a line saying why) when it could not.
     bool Press(const std::string& path);
     /// Types `text` into the field pressed last.

@@ -1818,7 +1818,7 @@ TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlay
         "road hall: press imgCircleBg",
         "road hall: head pop-up shown, leave button shown",
         "road hall: press btnEmail",
-        "road hall: open UIHallMail",
+        "road hall: asked for UIHallMail (not built)",
         "road hall: press btnFight",
         "road hall: view Sea",
         "road hall: press btnRefresh",

@@ -453,12 +453,26 @@ TEST_F(CUIManagerTest, PreloadingFillsTheLoaderCacheBeforeADialogShows) {
 }
 
 TEST_F(CUIManagerTest, OpeningByNameAndUnknownNames) {
+    eng::test::LogCapture log;
     mgr->OpenUI("wendle::test::UIA");
     mgr->OpenUI("UIB");
     mgr->OpenUI("NoSuchDialog");
+    // An unknown name says so once, as it is asked for, and leaves nothing loading, open or shown.
+    EXPECT_FALSE(mgr->IsLoading("NoSuchDialog"));
     h.RunFrames(3);
     EXPECT_TRUE(mgr->Get<UIA>());
     EXPECT_TRUE(mgr->Get<UIB>());
+    EXPECT_EQ(mgr->Get("NoSuchDialog"), nullptr);
+    size_t told = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        told += text.find("NoSuchDialog") != std::string::npos ? 1 : 0;
+        if (text.find("NoSuchDialog") != std::string::npos) {
+            EXPECT_EQ(type, eng::LogType::Warning) << text;
+            EXPECT_EQ(text, "CUIManager: no dialog class NoSuchDialog");
+        }
+    }
+    EXPECT_EQ(told, 1U);
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0U);
 }
 
 struct BrokenCase {
