@@ -1,7 +1,8 @@
 // The campaign road: the jump of the campaign's function, the dialogs it opens, the map's items made one at a time
-// with the loading screen's fill, the stage request, the gathering play opened from its map item with every unit
-// dispatched, then the boss play from its map item, its battle won, and the victory screen back in the hall, pressed
-// through the presser on real-time frames.
+// with the loading screen's fill, the stage request, one line from each panel around the map (the ranking slid in by
+// its button), the gathering play opened from its map item with every unit dispatched, then the boss play from its
+// map item, its battle won, and the victory screen back in the hall, pressed through the presser on real-time
+// frames.
 #include "CampaignRoad.h"
 
 #include <algorithm>
@@ -15,12 +16,24 @@
 #include "battle/campaign/CampaignData.h"
 #include "battle/campaign/ui/attack/UIAttackBoss.h"
 #include "battle/campaign/ui/attack/UIAttackBossInfo.h"
+#include "battle/campaign/ui/energy/CampaignResItem.h"
 #include "battle/campaign/ui/energy/UICampaignBtnFightByEnergy.h"
 #include "battle/campaign/ui/gather/UIDispatch.h"
 #include "battle/campaign/ui/gather/UIGatherBattle.h"
+#include "battle/campaign/ui/info/UICampaignMsgCom.h"
+#include "battle/campaign/ui/info/UICampaignRankCom.h"
+#include "battle/campaign/ui/info/UICampaignScoreCom.h"
+#include "battle/campaign/ui/map/UICampaignMainBtn.h"
 #include "battle/campaign/ui/map/UICampaignMap.h"
 #include "battle/campaign/ui/map/UICampaignMapItem.h"
+#include "battle/campaign/ui/map/UICampaignStageItem.h"
 #include "battle/campaign/ui/screen/UICampaign.h"
+#include "battle/campaign/ui/screen/UICampaignBotLeft.h"
+#include "battle/campaign/ui/screen/UICampaignBotRight.h"
+#include "battle/campaign/ui/screen/UICampaignMidRight.h"
+#include "battle/campaign/ui/screen/UICampaignTop.h"
+#include "battle/campaign/ui/screen/UICampaignTopLeft.h"
+#include "battle/campaign/ui/screen/UICampaignTopRight.h"
 #include "battle/campaign/ui/transition/UIWarLoading.h"
 #include "battle/campaign/ui/transition/UIWarVictoryOver.h"
 #include "battle/session/BattleMgr.h"
@@ -30,6 +43,9 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -42,6 +58,7 @@
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupDialog.h"
 
 namespace wendle::app {
@@ -81,6 +98,127 @@ bool Exchange(RoadSteps& steps, const std::string& command, size_t from, size_t 
         Print("-> " + command + " " + frames.requests[command][i]);
         Print("<- " + command + " " + frames.replies[command][i]);
     }
+    return true;
+}
+
+/// `value` with two decimals.
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+/// What the text `name` of row `row` shows.
+std::string RowText(UILink& row, const char* name) { return RoadSteps::TextOf(row.Get<eng::Text>(name)); }
+
+/// The rows of `rows` that are shown.
+template <class Row>
+std::vector<Row*> ShownRows(const std::vector<Row*>& rows) {
+    std::vector<Row*> shown;
+    for (Row* row : rows) {
+        if (Shown(row)) {
+            shown.push_back(row);
+        }
+    }
+    return shown;
+}
+
+/// What a resource cell of the top-right panel shows; "-" without the cell.
+std::string CellText(const CampaignResItem* cell) { return cell ? RoadSteps::TextOf(cell->_txtNum.get()) : "-"; }
+
+/// The ranking panel once its answer for the current stage has come: its rows and the player's own place.
+UICampaignRankCom* Ranking(const UICampaign& screen) {
+    const UICampaignMidRight* mid = screen.MidRight();
+    UICampaignRankCom* rank = mid ? mid->_comRank.get() : nullptr;
+    return rank && rank->SelfRank() >= 0 && !ShownRows(rank->Rows()).empty() ? rank : nullptr;
+}
+
+/// The top panels' lines: the stage and its progress, the campaign's name and stage line, the energy and the
+/// wallet.
+void PrintTopPanels(const UICampaign& screen) {
+    if (const UICampaignTop* top = screen.Top()) {
+        Print("top: " + RoadSteps::TextOf(top->_txtStageName.get()) + ", " +
+              RoadSteps::TextOf(top->_txtStageProcess.get()) + ", bar " +
+              (top->_imgProcess ? Fixed(top->_imgProcess->fillAmount()) : std::string("-")));
+    }
+    if (const UICampaignTopLeft* left = screen.TopLeft()) {
+        Print("title: " + RoadSteps::TextOf(left->_txtTitle.get()) + ", " + RoadSteps::TextOf(left->_txtStage.get()));
+    }
+    if (const UICampaignTopRight* right = screen.TopRight()) {
+        Print("energy " + CellText(right->_resEnergy.get()));
+        Print("wallet: credits " + CellText(right->_resCredit.get()) + ", tickets " +
+              CellText(right->_resTicket.get()));
+    }
+}
+
+/// The bottom panels' lines: the stage strip, the campaign messages, the score rewards and the plays.
+void PrintBottomPanels(const UICampaign& screen) {
+    if (const UICampaignBotLeft* left = screen.BotLeft()) {
+        std::string strip;
+        for (const auto& made : left->Items()) {
+            const UICampaignStageItem* item = made.get();
+            if (!Shown(item)) {
+                continue;
+            }
+            strip += strip.empty() ? " " : "; ";
+            strip += RoadSteps::TextOf(item->_txtName.get());
+            strip += item->_togglePoint && item->_togglePoint->isOn() ? " reached" : " ahead";
+            if (const eng::Image* bar = item->_imgProcess.get(); bar && Shown(bar->GameObject().parent())) {
+                strip += ", bar " + Fixed(bar->fillAmount());
+            }
+        }
+        Print("stage strip:" + strip);
+        std::string messages;
+        if (const UICampaignMsgCom* box = left->_goMsgContent.get()) {
+            for (const eng::Text* row : ShownRows(box->Rows())) {
+                messages += (messages.empty() ? " " : " | ") + RoadSteps::TextOf(row);
+            }
+        }
+        Print("messages:" + messages);
+        std::string rewards;
+        if (const UICampaignScoreCom* score = left->_goScoreRewardCom.get()) {
+            for (UILink* row : ShownRows(score->Rows())) {
+                rewards += (rewards.empty() ? " " : ", ") + RowText(*row, "txtScore");
+            }
+            rewards += score->_imgProcess ? "; bar " + Fixed(score->_imgProcess->fillAmount()) : std::string();
+        }
+        Print("score rewards:" + rewards);
+    }
+    if (const UICampaignBotRight* right = screen.BotRight()) {
+        std::string plays;
+        for (size_t i = 0; i < right->ButtonCount(); ++i) {
+            const auto* button = dynamic_cast<const UICampaignMainBtn*>(right->Button(i));
+            if (button && Shown(button)) {
+                plays += (plays.empty() ? " " : ", ") + RoadSteps::TextOf(button->_txtName.get());
+            }
+        }
+        Print("plays:" + plays);
+    }
+}
+
+/// Slides the ranking in by its button and prints its rows and the player's own place once its answer has come;
+/// false (after a line) when the slide or the answer did not come.
+bool ShowRanking(RoadSteps& steps) {
+    if (!steps.Press("UICampaign/goMidRight/btnRank")) {
+        return false;
+    }
+    const auto ranked = [&] {
+        const UICampaign* screen = Screen();
+        const UICampaignMidRight* mid = screen ? screen->MidRight() : nullptr;
+        const auto& asked = steps.frames.requests["game.getRank"];
+        return mid && mid->IsShow() && !mid->Sliding() && !asked.empty() &&
+               steps.frames.replies["game.getRank"].size() >= asked.size() && Ranking(*screen);
+    };
+    if (!steps.Wait(ranked, "ranking")) {
+        return false;
+    }
+    UICampaignRankCom* rank = Ranking(*Screen());
+    const std::vector<UILink*> rows = ShownRows(rank->Rows());
+    Print("ranking: " + std::to_string(rows.size()) + " rows, " + RowText(*rows.front(), "txtRank") + " " +
+          RowText(*rows.front(), "txtName") + " " + RowText(*rows.front(), "txtScore") + " to " +
+          RowText(*rows.back(), "txtRank") + " " + RowText(*rows.back(), "txtName") + " " +
+          RowText(*rows.back(), "txtScore") + "; mine " + RoadSteps::TextOf(rank->_txtMineRank.get()) + ", " +
+          RoadSteps::TextOf(rank->_txtMineScore.get()));
     return true;
 }
 
@@ -290,6 +428,16 @@ int CampaignRoad::Run(eng::Engine& engine) {
     PrintOpened(*dialogs, opened);
     // The screen asks for the stage at once and then once a minute.
     if (!Exchange(steps, kStageData, 0, 1)) {
+        return 1;
+    }
+    // The panels around the map, refreshed by the stage's reply, and the ranking slid in by its button.
+    if (!Screen()) {
+        Print("the campaign screen closed");
+        return 1;
+    }
+    PrintTopPanels(*Screen());
+    PrintBottomPanels(*Screen());
+    if (!ShowRanking(steps)) {
         return 1;
     }
 

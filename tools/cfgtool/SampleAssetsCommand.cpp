@@ -179,6 +179,8 @@ constexpr const char* kSpritePictures[] = {
     // the campaign road's boss play: the boss's two trait icons, and the victory screen's portrait
     "Assets/ArtResources/Textures/Atlas/Skill/sk_armour", "Assets/ArtResources/Textures/Atlas/Skill/sk_rage",
     "Assets/ArtResources/Textures/Atlas/Campaign/boss_160",
+    // the campaign screen's button of its store play
+    "Assets/ArtResources/Textures/Atlas/Campaign/cf_icon",
     // the labour-day road's bomb page: its two draw items, the item of its tip and the bomb's two frames
     "Assets/ArtResources/Textures/Atlas/Card/card5101", "Assets/ArtResources/Textures/Atlas/Card/card5102",
     "Assets/ArtResources/Textures/Icons/Item/item_32225", "Assets/ArtResources/Textures/Atlas/Ani/bomb_ani_0",

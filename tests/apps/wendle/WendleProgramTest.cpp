@@ -850,11 +850,14 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
 
 // The campaign road: the jump of function 11001 shows campaign 7's screen from the packaged layout its row names, the
 // map makes its third stage's four items one at a time while the loading screen's bar follows them to the end of the
-// transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; the gathering
-// item, pressed on the map, opens the gathering play, which asks for the stage again, and its dispatch sends every
-// unit that is home and free after the confirmation, the stage push counting them; the boss item opens the boss
-// play, whose fight enters its battle, won as the server settles it; back in the hall the campaign opens again behind
-// its loading screen, and the victory screen says the boss group's sentence and closes itself; the same twice.
+// transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; its panels show the
+// stage, the campaign's name, the energy, the wallet, the stage strip, the messages, the score rewards and the plays,
+// and its ranking, slid in by its button, the stage's top ten and the player's place, with no warning about its
+// layout; the gathering item, pressed on the map, opens the gathering play, which asks for the stage again, and its
+// dispatch sends every unit that is home and free after the confirmation, the stage push counting them; the boss
+// item opens the boss play, whose fight enters its battle, won as the server settles it; back in the hall the
+// campaign opens again behind its loading screen, and the victory screen says the boss group's sentence and closes
+// itself; the same twice.
 TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBattle) {
     const std::string stage =
         R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
@@ -873,6 +876,16 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         "road campaign: open UIWarOpening",
         "road campaign: -> game.getCampaignStageData {}",
         "road campaign: <- game.getCampaignStageData " + stage,
+        "road campaign: top: The Citadel, 42%, bar 0.42",
+        "road campaign: title: Iron Tide, Stage 3:The Citadel",
+        "road campaign: energy 10/120",
+        "road campaign: wallet: credits 120, tickets 0",
+        "road campaign: stage strip: Outskirts reached, bar 1.00; River Crossing reached, bar 1.00; The Citadel "
+        "reached",
+        "road campaign: messages: first | second",
+        "road campaign: score rewards: 100, 200, 300; bar 0.56",
+        "road campaign: plays: War Store",
+        "road campaign: ranking: 10 rows, 1 p0 1000 to 10 p9 910; mine 3, 980",
         "road campaign: press Gather(Clone)/btnItem",
         "road campaign: shown UIGatherBattle",
         "road campaign: -> game.getCampaignStageData {}",
@@ -904,7 +917,9 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         "road campaign: open UIHallMainMarquee",
         "road campaign: open UIWarVictoryOver"};
     for (size_t run = 0; run < 2; ++run) {
-        ExpectRoadTranscript(RunWendle({"--road", "campaign", "--seconds", kLoginRunSeconds}), transcript, run);
+        const ProgramRun road = RunWendle({"--road", "campaign", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        EXPECT_EQ(Find(road.output, "[WARN]"), std::string::npos) << road.output;
     }
 }
 

@@ -46,6 +46,12 @@ public:
     void ShowContent();
     void RefreshCampaignData();
     [[nodiscard]] UICampaignMap* MapContent() const;
+    [[nodiscard]] UICampaignTop* Top() const { return _topCom.get(); }
+    [[nodiscard]] UICampaignTopLeft* TopLeft() const { return _topLeftCom.get(); }
+    [[nodiscard]] UICampaignTopRight* TopRight() const { return _topRightCom.get(); }
+    [[nodiscard]] UICampaignMidRight* MidRight() const { return _midRightCom.get(); }
+    [[nodiscard]] UICampaignBotLeft* BotLeft() const { return _botLeftCom.get(); }
+    [[nodiscard]] UICampaignBotRight* BotRight() const { return _botRightCom.get(); }
 
     [[nodiscard]] int32_t CampaignID() const { return _campaignID; }
     [[nodiscard]] const std::vector<eng::Ref<UICampaignComBase>>& AllCom() const { return _allCom; }

@@ -1,7 +1,9 @@
 // The campaign screen and its map against the local server, with the authored screen and map-item layouts of
 // testdata/ui/campaign/ in the default package: the screen's entry, payload check, plot trigger, polling and
-// stage-change dialog; the map's item loading in drawing order, its bands, its focus tween, its items' functions,
-// and the sound forms of its loading (one routine, missing layouts counted, unsafe keys refused).
+// stage-change dialog; the shipped layout binding every reference of the panels and their widgets, and naming the
+// screen and the reference when a node is missing; the map's item loading in drawing order, its bands, its focus
+// tween, its items' functions, and the sound forms of its loading (one routine, missing layouts counted, unsafe keys
+// refused).
 #include <algorithm>
 #include <any>
 #include <map>
@@ -24,7 +26,9 @@
 #include "battle/campaign/ui/map/UICampaignProcessRoot.h"
 #include "battle/campaign/ui/map/UICampaignStageRoot.h"
 #include "battle/campaign/ui/screen/UICampaign.h"
+#include "battle/campaign/ui/screen/UICampaignBotLeft.h"
 #include "battle/campaign/ui/screen/UICampaignComBase.h"
+#include "battle/campaign/ui/screen/UICampaignMidRight.h"
 #include "config/tables/CampaignTables.gen.h"
 #include "engine/app/Files.h"
 #include "engine/assets/AssetSystem.h"
@@ -32,6 +36,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/GameFlowEvents.gen.h"
@@ -83,6 +91,59 @@ std::string Fixture(const std::string& file) {
     const auto bytes = eng::Files::ReadAll(eng::test::SourceDir() + "/testdata/ui/campaign/" + file);
     EXPECT_TRUE(bytes) << file;
     return bytes ? std::string(*bytes) : std::string();
+}
+
+/// The widget types of the campaign screen's layout, each binding references of its own.
+constexpr const char* kWidgetTypes[] = {"UICampaignTop",       "UICampaignTopLeft",
+                                        "UICampaignTopRight",  "UICampaignMap",
+                                        "UICampaignMidRight",  "UICampaignBotLeft",
+                                        "UICampaignBotRight",  "UICampaignMapIntelligence",
+                                        "CampaignResItem",     "UICampaignRankCom",
+                                        "UICampaignMsgCom",    "UICampaignScoreCom",
+                                        "UICampaignStageItem", "UICampaignIntelligenceMapItem",
+                                        "UICampaignMainBtn",   "RedDotCom"};
+
+/// One row for each component of `kWidgetTypes` at or below `o`, named by its path below the screen's root
+/// (`path`, empty for the root).
+void AddWidgets(const eng::SceneObject& o, const std::string& path, std::vector<eng::WidgetSpec>& table) {
+    for (const char* type : kWidgetTypes) {
+        const eng::UiType* t = eng::UiTypeTable::Instance().Find(type);
+        if (!path.empty() && t && t->find && t->find(o)) {
+            table.push_back({path, eng::WidgetKind::Registered, type});
+        }
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        const eng::SceneObject* child = o.GetChild(i);
+        AddWidgets(*child, path.empty() ? child->name() : path + "/" + child->name(), table);
+    }
+}
+
+/// The shipped screen layout without the node at `path` (names from the root's children down).
+std::string ShippedLayoutWithout(const std::string& path) {
+    auto parsed = eng::ParseLayout(Fixture("UICampaign.json"));
+    EXPECT_TRUE(parsed) << parsed.error();
+    if (!parsed) {
+        return {};
+    }
+    eng::LayoutNode root = parsed.value();
+    std::vector<eng::LayoutNode>* children = &root.children;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const auto at =
+            std::find_if(children->begin(), children->end(), [&](const eng::LayoutNode& n) { return n.name == name; });
+        EXPECT_NE(at, children->end()) << name;
+        if (at == children->end()) {
+            return {};
+        }
+        if (slash == std::string::npos) {
+            children->erase(at);
+            return eng::LayoutToJson(root);
+        }
+        children = &at->children;
+        start = slash + 1;
+    }
 }
 
 class UICampaignTest : public CampaignUiTest, public CEventOwner {
@@ -211,6 +272,58 @@ TEST_F(UICampaignTest, TheScreenShowsTheCampaignTriggersThePlotPollsAndOpensTheS
     Run(1.5);
     EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getCampaignStageData") == sentBefore + 2; }))
         << "and again a minute later";
+}
+
+TEST_F(UICampaignTest, TheShippedLayoutBindsEveryReferenceOfThePanelsAndTheirWidgets) {
+    std::vector<std::string> problems;
+    auto parsed = eng::ParseLayout(Fixture("UICampaign.json"));
+    ASSERT_TRUE(parsed) << parsed.error();
+    ASSERT_NE(eng::LayoutBuilder::BuildTemplate(parsed.value(), &problems), nullptr);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems) << ": every path and value is read";
+
+    eng::test::LogCapture log;
+    UICampaign* screen = OpenAndSettle();
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> layoutLines;
+    for (const auto& [type, line] : log.Messages()) {
+        if (line.find("layout of UICampaign") != std::string::npos) {
+            layoutLines.push_back(line);
+        }
+    }
+    EXPECT_EQ(layoutLines, std::vector<std::string>{});
+    // Below the panels too: the cells, the ranking, the messages, the score rewards, the stage items made from
+    // their template and the play buttons.
+    std::vector<eng::WidgetSpec> table;
+    AddWidgets(screen->GameObject(), "", table);
+    for (const char* type : kWidgetTypes) {
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const eng::WidgetSpec& w) { return w.type == type; }))
+            << type << " stands in the layout";
+    }
+    EXPECT_EQ(eng::CheckLayout(screen->GameObject(), table), std::vector<std::string>{});
+    EXPECT_EQ(screen->BotLeft()->Items().size(), 3u) << "one stage item a stage";
+
+    // The ranking slides in on its button, pressed as a player would; the stage button opens the stage dialog.
+    UICampaignMidRight* mid = screen->MidRight();
+    ASSERT_TRUE(ui.Click("UICampaign/goMidRight/btnRank"));
+    ASSERT_TRUE(Until([&] { return !mid->Sliding(); }));
+    EXPECT_TRUE(mid->IsShow());
+    EXPECT_FALSE(Shown(mid->_btnRank.get()));
+    EXPECT_TRUE(Shown(mid->_btnHideRank.get()));
+    ASSERT_TRUE(ui.Click("UICampaign/goBotLeft/goStrip/btnProcess"));
+    const std::vector<std::string> opened = Opened();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "UICampaignStage"), opened.end());
+}
+
+TEST_F(UICampaignTest, ALayoutWithoutTheStageStripNamesTheScreenAndTheReferenceAndTheScreenStillShows) {
+    const std::string layout = ShippedLayoutWithout("goBotLeft/goStrip/goStages");
+    ASSERT_FALSE(layout.empty());
+    pkg->SetBytes(std::string(kScreenKey) + ".layout", layout);
+    eng::test::LogCapture log;
+    UICampaign* screen = OpenAndSettle();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(
+        log.Contains("CUIManager: layout of UICampaign: 'goBotLeft' leaves its reference '_goStegeContent' unset"));
+    EXPECT_TRUE(screen->BotLeft()->Items().empty()) << "no container, no stage item";
 }
 
 TEST_F(UICampaignTest, APayloadThatIsNoDecimalIdClosesTheScreenBeforeAnyPanelIsTouched) {
