@@ -41,8 +41,10 @@
 #include "config/tables/JCShop.gen.h"
 #include "config/tables/PassTables.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiPresser.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
@@ -64,6 +66,7 @@
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -266,25 +269,25 @@ public:
         }
         UIActLinkGift* dlg = Open<UIActLinkGift>();
         h.RunFrames(2);
-        // The list makes the packs of its window only.
+        // The list makes the packs of its window only: a view five cells of the layout's size wide makes them all
+        // (a pack takes the drags that start on it, so the list is not dragged over its packs).
         Shown out;
         ScrollViewFiller* list = dlg ? dlg->List1() : nullptr;
-        if (!list) {
+        if (!list || !list->ScrollView) {
             return out;
         }
+        if (auto* view = widget_show::Rect(&list->ScrollView->GameObject())) {
+            view->SetSizeDelta({(list->CellSize + list->CellSpace) * 5, view->sizeDelta().y});
+        }
+        dlg->GameObject().SetActive(false);
+        dlg->GameObject().SetActive(true);
+        h.RunFrames(2);
         out.count = static_cast<size_t>(list->ItemsParams().Count());
         out.rows = Packs(*list);
-        // The third pack, once the player has scrolled the list on to it.
-        for (int drags = 0; drags < 5 && !out.third; ++drags) {
-            for (eng::SceneObject* pack : Packs(*list)) {
-                const UILinkGiftItem* item = pack->GetComponent<UILinkGiftItem>();
-                if (item && item->Data() && item->Data()->id == kFirstPack + 2) {
-                    out.third = pack;
-                }
-            }
-            const Rows packs = Packs(*list);
-            if (!out.third && (packs.empty() || !ui.ScrollTo(*packs.back(), "btnBuy"))) {
-                break;
+        for (eng::SceneObject* pack : out.rows) {
+            const UILinkGiftItem* item = pack->GetComponent<UILinkGiftItem>();
+            if (item && item->Data() && item->Data()->id == kFirstPack + 2) {
+                out.third = pack;
             }
         }
         return out;
