@@ -171,9 +171,11 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
         Print("no second day");
         return 1;
     }
-    // The rows are copies without a path of their own: the day's free button is tapped as its click taps it.
+    // The second day is the second row the list shows.
     const auto shownBefore = pass.Rows().at(2)->_normalAwardItem->Status();
-    day2->_btnNormal->onClick.Invoke();
+    if (!steps.Press("UIActLoginBP/svfPreferred/goPreferredList/#1/_btnNormal")) {
+        return 1;
+    }
     if (!steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return 1;
     }

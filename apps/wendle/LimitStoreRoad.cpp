@@ -13,7 +13,6 @@
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
 #include "RoadFrames.h"
@@ -105,14 +104,10 @@ int LimitStoreRoad::Run(eng::Engine& engine) {
     // The first row is bought after the confirmation; the push that comes with the reply marks it bought.
     const int32_t bought = rows.front()->Config()->id;
     const std::string tipBefore = UIPopupTips::tips();
-    // The rows are copies of one template without a path of their own, laid over each other by the made-up layout:
-    // the row's buy button is tapped as its click taps it.
-    eng::Button* buy = rows.front()->_btnEmptyBuy.get();
-    if (!buy) {
-        Print("no buy button on row " + std::to_string(bought));
+    // The first row the list shows is the first child of the rows' parent that is shown.
+    if (!steps.Press("UILimitStoreDialog/scrollView/goContent/#0/_btnEmptyBuy")) {
         return 1;
     }
-    buy->onClick.Invoke();
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation")) {
         return 1;

@@ -192,8 +192,15 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
         return Dress(node, WidgetKind::Slider, {}, path, depth);
     if (type == "InputField")
         return Dress(node, WidgetKind::Input, {}, path, depth);
-    if (type == "ScrollRect")
-        return Dress(node, WidgetKind::Svf, {}, path, depth);
+    if (type == "ScrollRect") {
+        // A scroll view of the table takes the table's values (its axes) over the made-up ones.
+        LayoutComponent c = DressScroll(node, "ScrollRect", path);
+        for (auto& field : preset) {
+            c.fields.push_back(std::move(field));
+        }
+        node.components.push_back(std::move(c));
+        return;
+    }
     if (type == "RectTransform" || type.empty())
         return;
     const UiTypeTable& table = UiTypeTable::Instance();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "config/tables/JCFunction.gen.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiPresser.h"
 #include "guide/FunctionMgr.h"
 #include "support/EchoTexts.h"
 #include "support/UiDriver.h"
@@ -124,6 +126,14 @@ protected:
     }
 
     void Run(double seconds) { h.RunFor(seconds, kDt); }
+    /// Presses `button` of a list's `row` as a player would: the list is scrolled first when the row lies outside
+    /// its viewport. False (with the refusal as a test failure) when no press could be made.
+    bool PressIn(const eng::SceneObject& row, std::string_view button) {
+        if (!eng::UiPresser::ReachPoint(row, button) && !ui.ScrollTo(row, button)) {
+            return false;
+        }
+        return ui.Click(row, button);
+    }
     bool Until(const std::function<bool()>& pred, int frames = 320) { return h.RunUntil(pred, frames, kDt); }
 
     EchoTexts texts{"T:"};

@@ -12,7 +12,9 @@ std::vector<eng::WidgetSpec> Widgets(bool dialog) {
                                       {"txtGetAll", K::Txt, {}},
                                       {"txtNumber", K::Txt, {}},
                                       {"imgRes", K::Img, {}},
-                                      {"goPreferredList", K::Go, {}},
+                                      // The day rows stand one below the other in a list that scrolls them.
+                                      {"svfPreferred", K::Svf, {}},
+                                      {"svfPreferred/goPreferredList", K::Go, {}, {"VerticalLayoutGroup"}},
                                       {"btnGetAll", K::Btn, {}, {"GrayGraphics"}},
                                       {"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}}};
     eng::WidgetSpec row{"goItem", K::Registered, "UIBPListItem"};

@@ -7,7 +7,9 @@ std::vector<eng::WidgetSpec> Widgets(bool page) {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},
                                       {"txtRechargeCount", K::Txt, {}},
-                                      {"goContent", K::Go, {}},
+                                      // The rows stand one below the other in a list that scrolls them.
+                                      {"svfContent", K::Svf, {}},
+                                      {"svfContent/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
                                       {"btnRecharge", K::Btn, {}},
                                       {"btnInfo", K::Btn, {}}};
     w.push_back({"UICycleSaleItem", K::Registered, "UICycleSaleItem", {}, 0, {}, true});

@@ -10,7 +10,9 @@ std::vector<eng::WidgetSpec> Widgets(bool page) {
                                       {"txtGetNum", K::Txt, {}},
                                       {"goBuyInfo", K::Go, {}},
                                       {"txtBuyTip", K::Txt, {}},
-                                      {"goMissionContent", K::Go, {}},
+                                      // The quest rows stand one below the other in a list that scrolls them.
+                                      {"svfMissions", K::Svf, {}},
+                                      {"svfMissions/goMissionContent", K::Go, {}, {"VerticalLayoutGroup"}},
                                       {"goCost", K::Registered, "ResItem"},
                                       {"btnBuy", K::Btn, {}},
                                       {"btnGetAll", K::Btn, {}, {"GrayGraphics"}}};

@@ -10,7 +10,9 @@ std::vector<eng::WidgetSpec> Widgets(bool page) {
     std::vector<eng::WidgetSpec> w = {{"txtFreeCount", K::Txt, {}},
                                       {"txtRechargeCount", K::Txt, {}},
                                       {"scrollView", K::Svf, {}},
-                                      {"goContent", K::Go, {}}};
+                                      // The rows' parent is the list's content: the rows stand one after another
+                                      // in it, and the list clips and scrolls them.
+                                      {"scrollView/goContent", K::Go, {}, {"VerticalLayoutGroup"}}};
     const std::string tabs = page ? "goTabContent" : "goTab";
     if (page) {
         w.push_back({tabs, K::Registered, "TabButtonGroup"});

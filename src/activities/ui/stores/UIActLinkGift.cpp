@@ -31,11 +31,12 @@
 namespace wendle {
 namespace {
 
-constexpr float kCellSize = 30;  ///< a made-up layout's cell width: its lists show a few cells at once
+/// A made-up layout's cell width: a row template there is as wide as the root's grid (four cells of 180 with their
+/// gaps), and a gap between two.
+constexpr float kCellSize = 760;
 
-/// Both lists run sideways. A layout made from the widget table has vertical scroll views, and the dialog fills
-/// its lists before their own set-up runs, so the scroll view, its viewport and content are placed here as a
-/// sideways list's layout places them.
+/// Both lists run sideways. The dialog fills its lists before their own set-up runs, so the scroll view, its
+/// viewport and content are placed here as a sideways list's set-up places them.
 void MakeHorizontal(ScrollViewFiller* filler) {
     eng::ScrollRect* sr = filler ? filler->ScrollView.get() : nullptr;
     if (!sr) {
@@ -60,10 +61,14 @@ std::vector<eng::WidgetSpec> UIActLinkGift::Widgets() {
     using V = eng::LayoutValue;
     std::vector<eng::WidgetSpec> w = {
         {"txtTitle", K::Txt, {}}, {"txtOther", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (const char* list : {"scrollView1", "scrollView2"}) {
+    for (const std::string list : {"scrollView1", "scrollView2"}) {
+        // Each filler fills a sideways list of the table, which takes the lines of a list and clips its packs.
         eng::WidgetSpec spec{list, K::Registered, "ScrollViewFiller"};
-        spec.values = {{"CellSize", V::Number(kCellSize)}};
+        spec.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
         w.push_back(std::move(spec));
+        eng::WidgetSpec view{list + "/ScrollView", K::Registered, "ScrollRect"};
+        view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+        w.push_back(std::move(view));
     }
     eng::WidgetSpec row1{"UILinkGiftRowItem1", K::Registered, "UILinkGiftRowItem1"};
     row1.inactive = true;

@@ -95,12 +95,13 @@ std::vector<eng::WidgetSpec> UILinkGiftItem::Widgets(const std::string& root) {
     using V = eng::LayoutValue;
     const auto at = [&root](const std::string& sub) { return root + "/" + sub; };
     eng::WidgetSpec pack{root, K::Registered, "UILinkGiftItem"};
-    pack.values = {{"txtTitle", V::String(at("txtTitle"))},
-                   {"imgArrowR", V::String(at("imgArrowR"))},
-                   {"imgArrowB", V::String(at("imgArrowB"))},
-                   {"imgArrowL", V::String(at("imgArrowL"))},
-                   {"imgArrowT", V::String(at("imgArrowT"))}};
+    // The buy button is a widget of the table, so it takes a cell of the row's own grid beside the pack's other
+    // widgets instead of standing where the pack's made-up references would cover it.
+    pack.values = {{"btnBuy", V::String(at("btnBuy"))},       {"txtTitle", V::String(at("txtTitle"))},
+                   {"imgArrowR", V::String(at("imgArrowR"))}, {"imgArrowB", V::String(at("imgArrowB"))},
+                   {"imgArrowL", V::String(at("imgArrowL"))}, {"imgArrowT", V::String(at("imgArrowT"))}};
     return {std::move(pack),
+            {at("btnBuy"), K::Btn, {}},
             {at("txtTitle"), K::Txt, {}},
             {at("imgArrowR"), K::Img, {}},
             {at("imgArrowB"), K::Img, {}},

@@ -137,7 +137,7 @@ TEST_P(LoginPassTest, TheRowsShowTheStatesOfThePassVariableAndTheButtonsTheirGre
 TEST_P(LoginPassTest, ARowsButtonsAndClaimAllSendTheirDaysUnderTheLockAndThePushRefreshes) {
     LoginPassCore* core = Show();
     ASSERT_NE(core, nullptr);
-    Row(core, 2)->_btnNormal->Press();
+    ASSERT_TRUE(PressIn(Row(core, 2)->GameObject(), "_btnNormal"));
     EXPECT_TRUE(UIScreenLock::IsLocked());
     ASSERT_TRUE(Settled("game.receivePassRewards"));
     EXPECT_FALSE(UIScreenLock::IsLocked()) << "the reply removes the lock";
@@ -147,8 +147,8 @@ TEST_P(LoginPassTest, ARowsButtonsAndClaimAllSendTheirDaysUnderTheLockAndThePush
     ASSERT_FALSE(dialogs->Of("message").empty());
     EXPECT_EQ(dialogs->Of("message").back().texts[0], "T:jihuoma_succeed");
 
-    core->OnGetAllClick();  // greyed: nothing
-    Row(core, 1)->_btnAdvance->Press();
+    ASSERT_TRUE(ui.Click(core->_btnGetAllGray->GameObject(), ""));  // greyed: nothing
+    ASSERT_TRUE(PressIn(Row(core, 1)->GameObject(), "_btnAdvance"));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.receivePassRewards"), 1u);
     EXPECT_EQ(dialogs->Of("message").back().texts[0], "T:battlepass_login_text_9");
@@ -162,7 +162,7 @@ TEST_P(LoginPassTest, ARowsButtonsAndClaimAllSendTheirDaysUnderTheLockAndThePush
     core->UpdateUI();
     EXPECT_FALSE(Grey(core->_btnGetAllGray));
     EXPECT_EQ(Row(core, 2)->_normalAwardItem->Status(), S::Rewarded) << "key 0 changes no row";
-    core->OnGetAllClick();
+    ASSERT_TRUE(ui.Click(core->_btnGetAllGray->GameObject(), ""));
     ASSERT_TRUE(Settled("game.receivePassRewards"));
     ASSERT_EQ(net.Sent("game.receivePassRewards"), 2u);
     EXPECT_EQ(net.Body("game.receivePassRewards", 0), R"({"day":2})");

@@ -164,7 +164,7 @@ TEST_P(CycleSaleTest, APackBoughtTodayHoldsTheNextUntilMidnightThenItBuysAndRepo
     EXPECT_EQ(core->Rows()[0]->_txtBuy->text(), "T:continue_purchase_already_buy");
     EXPECT_FALSE(core->Rows()[3]->_btnBuy->GameObject().ActiveSelf());
 
-    core->Rows()[2]->_btnBuy->Press();
+    ASSERT_TRUE(PressIn(core->Rows()[2]->GameObject(), "_btnBuy"));
     EXPECT_EQ(UIPopupTips::tips(), "T:cooldown_coundown" + Utility::ToDHM(Utility::ToNextDay()));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0u);
@@ -172,7 +172,7 @@ TEST_P(CycleSaleTest, APackBoughtTodayHoldsTheNextUntilMidnightThenItBuysAndRepo
     // After midnight the same row buys before any rebuild.
     Utility::SetServerTime(kNow + Utility::ToNextDay() + 10);
     const eng::Ref<C> row = core->Rows()[2];
-    row->_btnBuy->Press();
+    ASSERT_TRUE(PressIn(row->GameObject(), "_btnBuy"));
     ASSERT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.shopPurchase"); }));
     ASSERT_EQ(net.Sent("game.shopPurchase"), 1u);
     EXPECT_NE(net.Body("game.shopPurchase").find(R"("goodsId":103)"), std::string::npos);
@@ -198,7 +198,7 @@ TEST_P(CycleSaleTest, ShortOfCreditsTheBuySendsNothing) {
     bag->owned[EType::TYPE_CREDIT] = 39;
     CycleSaleCore* core = Show();
     ASSERT_NE(core, nullptr);
-    core->Rows()[0]->_btnBuy->Press();
+    ASSERT_TRUE(PressIn(core->Rows()[0]->GameObject(), "_btnBuy"));
     EXPECT_EQ(dialogs->Of("buyCredits").size(), 1u);
     ASSERT_FALSE(bag->checks.empty());
     EXPECT_EQ(bag->checks.back().needV, 40);

@@ -172,12 +172,12 @@ TEST_P(DailySaleTest, AClaimableStepIsClaimedAndTheBuySendsThePacksPurchase) {
     DailySaleCore* core = Show();
     ASSERT_NE(core, nullptr);
     ASSERT_TRUE(core->_btnClaim->interactable());
-    core->_btnClaim->Press();
+    ASSERT_TRUE(ui.Click(core->_btnClaim->GameObject(), ""));
     ASSERT_TRUE(Settled("game.receiveQuestReward"));
     ASSERT_EQ(net.Sent("game.receiveQuestReward"), 1u);
     EXPECT_NE(net.Body("game.receiveQuestReward").find("7001"), std::string::npos);
     ASSERT_TRUE(core->_btnBuy->interactable());
-    core->_btnBuy->Press();
+    ASSERT_TRUE(ui.Click(core->_btnBuy->GameObject(), ""));
     ASSERT_TRUE(Settled("game.shopPurchase"));
     ASSERT_EQ(net.Sent("game.shopPurchase"), 1u);
     EXPECT_NE(net.Body("game.shopPurchase").find(R"("goodsId":301)"), std::string::npos);

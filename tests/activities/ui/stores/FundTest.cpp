@@ -172,9 +172,6 @@ protected:
         }
         return dynamic_cast<UIActFund*>(center->FunAttachs().at(20001).get());
     }
-    static eng::Button* Button(const eng::Ref<eng::SceneObject>& o) {
-        return o ? o->GetComponent<eng::Button>() : nullptr;
-    }
 
     std::shared_ptr<CJsonPlayer> player;
     std::shared_ptr<JCQuest> quest;
@@ -242,10 +239,10 @@ TEST_P(FundTest, NotBoughtTheConfirmationBuysAndATopUpThatCoversTheCostBuysAtOnc
     dialogs->Of("recommend")[0].done();
     EXPECT_EQ(store->buys.size(), 2u);
     // A row's get button before the purchase starts the purchase, silently stopped while short.
-    core->Rows()[1]->_btnGet->Press();
+    ASSERT_TRUE(PressIn(core->Rows()[1]->GameObject(), "_btnGet"));
     EXPECT_TRUE(dialogs->Of("open2").empty());
     bag->owned[EType::TYPE_CREDIT] = 1000;
-    core->Rows()[1]->_btnGet->Press();
+    ASSERT_TRUE(PressIn(core->Rows()[1]->GameObject(), "_btnGet"));
     EXPECT_EQ(dialogs->Of("open2").size(), 1u);
 }
 
@@ -267,7 +264,7 @@ TEST_P(FundTest, BoughtTheClaimAllShowsAndGreysWithNothingClaimableAndAnItemPayo
     ASSERT_EQ(dialogs->Of("message").size(), 1u);
     EXPECT_EQ(dialogs->Of("message")[0].texts[0], "T:nationalday_act_text_45");
     core->Rows()[0]->_btnGet->GameObject().SetActive(true);
-    core->Rows()[0]->_btnGet->Press();
+    ASSERT_TRUE(PressIn(core->Rows()[0]->GameObject(), "_btnGet"));
     ASSERT_EQ(dialogs->Of("message").size(), 2u);
     EXPECT_EQ(dialogs->Of("message")[1].texts[0], "T:activity_20009_13") << "a running quest is not complete";
 }
@@ -303,11 +300,11 @@ TEST_F(FundClaimTest, BoughtClaimAllAsksForTheFundsGroupAndARowForItsQuest) {
     ASSERT_NE(dlg, nullptr);
     FundCore* core = &dlg->Core();
     EXPECT_FALSE(core->_grayAllGet->IsGray());
-    Button(core->_btnGetAll)->Press();
+    ASSERT_TRUE(ui.Click(*core->_btnGetAll, ""));
     ASSERT_TRUE(Settled("game.receiveQuestsReward"));
     ASSERT_EQ(net.Sent("game.receiveQuestsReward"), 1u);
     EXPECT_NE(net.Body("game.receiveQuestsReward").find("20200"), std::string::npos);
-    core->Rows()[1]->_btnGet->Press();
+    ASSERT_TRUE(PressIn(core->Rows()[1]->GameObject(), "_btnGet"));
     ASSERT_TRUE(Settled("game.receiveQuestReward"));
     ASSERT_EQ(net.Sent("game.receiveQuestReward"), 1u);
     EXPECT_NE(net.Body("game.receiveQuestReward").find("902"), std::string::npos);
@@ -318,7 +315,7 @@ TEST_F(FundClaimTest, BoughtWithNothingClaimableClaimAllSendsNothing) {
     UIActivityFund* dlg = Open<UIActivityFund>(std::make_shared<UIContex>(std::any(int32_t{kFund})));
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->Core()._grayAllGet->IsGray());
-    Button(dlg->Core()._btnGetAll)->Press();
+    ASSERT_TRUE(ui.Click(*dlg->Core()._btnGetAll, ""));
     h.RunFrames(4);
     EXPECT_EQ(net.Sent("game.receiveQuestsReward"), 0u);
 }

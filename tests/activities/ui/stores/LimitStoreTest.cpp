@@ -257,7 +257,7 @@ TEST_P(LimitStoreTest, ARowBoughtUpUntilItsResetShowsItsClockAndAClickTellsTheTi
     EXPECT_TRUE(Grey(row));
     EXPECT_EQ(VisibleOrder(core).front(), 101) << "the order is fixed when the list arrives";
 
-    row->_btnEmptyBuy->Press();
+    ASSERT_TRUE(PressIn(row->GameObject(), "_btnEmptyBuy"));
     EXPECT_EQ(UIPopupTips::tips(), "again in " + Utility::ToDHM(3'630));
     EXPECT_TRUE(dialogs->Of("open1").empty());
     h.RunFrames(2);
@@ -270,7 +270,7 @@ TEST_P(LimitStoreTest, TheBuyConfirmsSendsThePurchaseAndTheSuccessRefillsTheRows
     const std::vector<eng::Ref<Row>> before = core->Rows();
     Row* row = RowOf(core, 101);
     ASSERT_NE(row, nullptr);
-    row->_btnEmptyBuy->Press();
+    ASSERT_TRUE(PressIn(row->GameObject(), "_btnEmptyBuy"));
     ASSERT_EQ(dialogs->Of("open1").size(), 1u);
     JCItemData cost = row->Config()->cost;
     EXPECT_EQ(dialogs->Of("open1")[0].texts,
@@ -280,7 +280,7 @@ TEST_P(LimitStoreTest, TheBuyConfirmsSendsThePurchaseAndTheSuccessRefillsTheRows
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.shopPurchase"), 0u) << "closing the confirmation sends nothing";
 
-    row->_btnEmptyBuy->Press();
+    ASSERT_TRUE(PressIn(row->GameObject(), "_btnEmptyBuy"));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     ASSERT_TRUE(Settled("game.shopPurchase"));
     ASSERT_EQ(net.Sent("game.shopPurchase"), 1u);
@@ -295,7 +295,7 @@ TEST_P(LimitStoreTest, TheBuyConfirmsSendsThePurchaseAndTheSuccessRefillsTheRows
     EXPECT_TRUE(net.Pump([core] { return core->_txtFreeCount->text() == "460"; })) << "the pushed balance";
 
     // The server refuses the second purchase: its error tip, no success and the rows as they were.
-    row->_btnEmptyBuy->Press();
+    ASSERT_TRUE(PressIn(row->GameObject(), "_btnEmptyBuy"));
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     ASSERT_TRUE(Settled("game.shopPurchase"));
     ASSERT_EQ(net.Sent("game.shopPurchase"), 2u);
@@ -307,7 +307,7 @@ TEST_P(LimitStoreTest, ShortOfCreditsTheBuyOpensTheBuyCreditsDialogAndSendsNothi
     LimitStoreCore* core = ShowWithRows();
     ASSERT_NE(core, nullptr);
     bag->owned[EType::TYPE_CREDIT] = 39;
-    RowOf(core, 101)->_btnEmptyBuy->Press();
+    ASSERT_TRUE(PressIn(RowOf(core, 101)->GameObject(), "_btnEmptyBuy"));
     EXPECT_TRUE(dialogs->Of("open1").empty());
     EXPECT_EQ(dialogs->Of("buyCredits").size(), 1u);
     ASSERT_FALSE(bag->checks.empty());
@@ -372,7 +372,7 @@ TEST_F(LimitStoreFormsTest, ThePageRequestsItsFirstOpenTabAndNothingOnTheSameTab
     // The host takes the goods of any group: the server answers 601's rows.
     ASSERT_TRUE(net.Pump([core] { return core->Rows().size() == 5u; }));
     EXPECT_NE(dynamic_cast<UILimitPurchaseItem2*>(core->Rows().front().get()), nullptr);
-    group->GetTabButton(1)->GameObject().GetComponent<eng::Button>()->Press();
+    ASSERT_TRUE(ui.Click(group->GetTabButton(1)->GameObject(), ""));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.getShopConfig"), 1u) << "the selected tab again does nothing";
 }

@@ -44,6 +44,7 @@
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -128,8 +129,21 @@ protected:
             }
         }
     }
+    /// Shows the dialog with lists wide enough for five cells of the layout's cell size, so every pack is made.
     UIActLinkGift* Show() {
         UIActLinkGift* dlg = Open<UIActLinkGift>();
+        h.RunFrames(2);
+        if (!dlg) {
+            return nullptr;
+        }
+        for (ScrollViewFiller* list : {dlg->List1(), dlg->List2()}) {
+            if (auto* view = list && list->ScrollView ? widget_show::Rect(&list->ScrollView->GameObject()) : nullptr) {
+                view->SetSizeDelta({(list->CellSize + list->CellSpace) * 5, view->sizeDelta().y});
+            }
+        }
+        // Shown again, the dialog fills its lists in their new width.
+        dlg->GameObject().SetActive(false);
+        dlg->GameObject().SetActive(true);
         h.RunFrames(2);
         return dlg;
     }
@@ -328,7 +342,7 @@ TEST_F(LinkGiftTest, ALockedPackWarnsAndAFreePackAfterABoughtOneBuysOnOneClickOn
     ASSERT_NE(dlg, nullptr);
     Item* locked = PackOf(dlg, kFirst + 2);
     ASSERT_NE(locked, nullptr);
-    locked->btnBuy->Press();
+    ASSERT_TRUE(PressIn(locked->GameObject(), "btnBuy"));
     h.RunFrames(2);
     const auto messages = PopupMessages();
     ASSERT_FALSE(messages.empty());
@@ -338,8 +352,8 @@ TEST_F(LinkGiftTest, ALockedPackWarnsAndAFreePackAfterABoughtOneBuysOnOneClickOn
     Run(0.6);
     Item* free = PackOf(dlg, kFirst + 1);
     ASSERT_NE(free, nullptr);
-    free->btnBuy->Press();
-    free->btnBuy->Press();
+    ASSERT_TRUE(PressIn(free->GameObject(), "btnBuy"));
+    ASSERT_TRUE(PressIn(free->GameObject(), "btnBuy"));
     ASSERT_TRUE(PurchaseAnswered());
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.shopPurchase"), 1u) << "the second click fell in the cool-down";
@@ -359,7 +373,7 @@ TEST_F(LinkGiftTest, ALockedPackWarnsAndAFreePackAfterABoughtOneBuysOnOneClickOn
     EXPECT_EQ(ActLinkGiftMgr::Instance()->GetUnlockIndex(false), 2);
     // A bought pack sends nothing.
     Run(0.6);
-    free->btnBuy->Press();
+    ASSERT_TRUE(PressIn(free->GameObject(), "btnBuy"));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.shopPurchase"), 1u);
 }
@@ -373,7 +387,7 @@ TEST_F(LinkGiftTest, ShortOfTheCostTheRecommendedPurchaseBuysOnceTheTopUpCoversI
     ASSERT_NE(dlg, nullptr);
     Item* pack = PackOf(dlg, kFirst + 1);
     ASSERT_NE(pack, nullptr);
-    pack->btnBuy->Press();
+    ASSERT_TRUE(PressIn(pack->GameObject(), "btnBuy"));
     ASSERT_EQ(dialogs->Of("recommend").size(), 1u);
     ASSERT_TRUE(dialogs->Of("recommend")[0].item.has_value());
     EXPECT_EQ(dialogs->Of("recommend")[0].item->number, 800);
@@ -407,9 +421,7 @@ TEST_F(LinkGiftTest, NoConfigOrAnEmptyChainLeavesTheDialogEmpty) {
     EXPECT_NE(dlg->ActData(), nullptr);
     EXPECT_EQ(TextOf(dlg, "txtTitle"), "txtTitle");
     EXPECT_TRUE(dlg->List2()->ActiveItems.empty());
-    UILink* link = dlg->GameObject().GetComponent<UILink>();
-    ASSERT_NE(link, nullptr);
-    link->Get<eng::Button>("btnClose")->Press();
+    ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnClose"));
     EXPECT_TRUE(dlg->disposed());
     EXPECT_TRUE(h.RunUntil([this] { return mgr->Get<UIActLinkGift>() == nullptr; }, 4, kDt));
 }

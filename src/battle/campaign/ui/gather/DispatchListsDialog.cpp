@@ -27,6 +27,21 @@ namespace {
 using widget_show::SetShown;
 
 constexpr int16_t kStatusOut = 101;  ///< a unit away from the base
+/// A made-up layout's cell width: a cell template there is as wide as the root's grid (four cells of 180 with their
+/// gaps), and a gap between two.
+constexpr float kCellSize = 760;
+
+/// A sideways unit list: the filler on `name` and the scroll view of the table it fills, which takes the lines of a
+/// list and clips its cells.
+void AddList(std::vector<eng::WidgetSpec>& w, const std::string& name) {
+    using V = eng::LayoutValue;
+    eng::WidgetSpec filler{name, eng::WidgetKind::Registered, "ScrollViewFiller"};
+    filler.values = {{"ScrollView", V::String(name + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
+    w.push_back(std::move(filler));
+    eng::WidgetSpec view{name + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"};
+    view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+    w.push_back(std::move(view));
+}
 
 }  // namespace
 
@@ -37,14 +52,13 @@ std::vector<eng::WidgetSpec> DispatchListsDialog::ListWidgets() {
     item.parts = {"Image"};  // the cell's background takes its presses
     eng::WidgetSpec select{"btnOneSelect", K::Btn, {}};
     select.parts = {"GrayGraphics"};
-    return {{"txtTip1", K::Txt, {}},
-            {"txtTip2", K::Txt, {}},
-            {"txtTip3", K::Txt, {}},
-            {"txtTip4", K::Txt, {}},
-            {"goDispatchList", K::Registered, "ScrollViewFiller"},
-            {"goHoldList", K::Registered, "ScrollViewFiller"},
-            std::move(item),
-            std::move(select)};
+    std::vector<eng::WidgetSpec> w = {
+        {"txtTip1", K::Txt, {}}, {"txtTip2", K::Txt, {}}, {"txtTip3", K::Txt, {}}, {"txtTip4", K::Txt, {}}};
+    AddList(w, "goDispatchList");
+    AddList(w, "goHoldList");
+    w.push_back(std::move(item));
+    w.push_back(std::move(select));
+    return w;
 }
 
 void DispatchListsDialog::BindLists(UILink& link) {

@@ -135,7 +135,7 @@ TEST_F(NianTeamTest, InviteModeShowsEachMembersStateWithoutThePlayerAndSendsToTh
     EXPECT_TRUE(Shown(leader, "btnSend"));
     EXPECT_EQ(CellText(leader, "txtLevel"), "20");
 
-    leader->OnClickSend();
+    ASSERT_TRUE(PressIn(leader->GameObject(), "btnSend"));
     ASSERT_TRUE(Settled(kInvite));
     EXPECT_EQ(net.Body(kInvite), R"({"invitee":5001})");
     ASSERT_TRUE(net.Pump([] { return !PopupMessages().empty(); }));
@@ -144,7 +144,7 @@ TEST_F(NianTeamTest, InviteModeShowsEachMembersStateWithoutThePlayerAndSendsToTh
     // The server now takes the invitation and the record names 5001 as invited.
     Invitations({}, {7001, 5001}, {7001, 7002});
     const size_t cells = d->Cells().size();
-    CellOf(*d, 5001)->OnClickSend();
+    ASSERT_TRUE(PressIn(CellOf(*d, 5001)->GameObject(), "btnSend"));
     ASSERT_TRUE(Settled(kInvite));
     ASSERT_TRUE(net.Pump([] { return PopupMessages().size() >= 2; }));
     EXPECT_EQ(PopupMessages().back(),
@@ -169,10 +169,10 @@ TEST_F(NianTeamTest, ReceivedModeListsALateFoundInviterOnceAndAnswersIt) {
     EXPECT_TRUE(Shown(cell, "goTypeNode1"));
     EXPECT_FALSE(Shown(cell, "goTypeNode2"));
     EXPECT_EQ(CellText(cell, "txtGet"), "T:nian_beast_18");
-    cell->OnClickGet();
+    ASSERT_TRUE(PressIn(cell->GameObject(), "btnGet"));
     ASSERT_TRUE(Settled(kInviteResp));
     EXPECT_EQ(net.Body(kInviteResp), R"({"accept":true,"inviter":6001})");
-    cell->OnClickRefuse();
+    ASSERT_TRUE(PressIn(cell->GameObject(), "btnRefuse"));
     ASSERT_TRUE(Settled(kInviteResp));
     EXPECT_EQ(net.Body(kInviteResp, 1), R"({"accept":false,"inviter":6001})");
 }
@@ -290,7 +290,7 @@ TEST_F(NianTaskDialogTest, ATaskCellShowsItsProgressAndClaimsItsOwnReward) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->GameObject().GetComponent<eng::Text>()->text(), "T:newvip_desc12") << "the claim button's label";
 
-    d->Cells()[1]->OnClickGetAward();
+    ASSERT_TRUE(PressIn(d->Cells()[1]->GameObject(), "btnGetAward"));
     ASSERT_TRUE(Settled("game.receiveQuestReward"));
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":2030402})");
     ASSERT_TRUE(Until([] { return UIPopupReward::ShownData() != nullptr; }));

@@ -9,6 +9,7 @@
 
 #include "battle/campaign/ui/gather/DispatchListsDialog.h"
 #include "battle/campaign/ui/gather/UIDispatchItem.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollRect.h"
@@ -17,16 +18,14 @@
 
 namespace wendle::test::dispatch_lists {
 
-/// Views wide enough to show every cell of the hold list, and five of the dispatch list.
+/// Views wide enough to show every cell of the hold list, and five of the dispatch list, at the layout's cell size.
 inline void Widen(DispatchListsDialog& dlg) {
     for (ScrollViewFiller* filler : {dlg._holdFiller.get(), dlg._dispatchFiller.get()}) {
         ASSERT_NE(filler->ScrollView.get(), nullptr);
-        filler->ScrollView->horizontal = true;
-        filler->ScrollView->vertical = false;
-        filler->CellSize = 60;
-        for (eng::SceneObject* o : {&filler->GameObject(), &filler->ScrollView->GameObject()}) {
-            widget_show::Rect(o)->SetSizeDelta({filler == dlg._holdFiller.get() ? 700.0f : 300.0f, 80});
-        }
+        ASSERT_TRUE(filler->ScrollView->horizontal) << "the layout's lists run sideways";
+        const float cells = filler == dlg._holdFiller.get() ? 8.0f : 5.0f;
+        eng::RectTransform* view = widget_show::Rect(&filler->ScrollView->GameObject());
+        view->SetSizeDelta({(filler->CellSize + filler->CellSpace) * cells, view->sizeDelta().y});
     }
     // Over the buttons the synthesised layout puts beside them.
     dlg._goHoldList->transform().SetAsLastSibling();

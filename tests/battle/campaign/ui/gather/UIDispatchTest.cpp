@@ -124,7 +124,7 @@ TEST_F(UIDispatchTest, TheDeleteButtonReturnsTheWholeRow) {
     UIDispatchItem* cell = Cell(dlg->_dispatchFiller.get(), 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(Shown(cell->_imgDelete.get()));
-    cell->_btnDelete->Press();
+    ASSERT_TRUE(ui.Click(cell->GameObject(), "_btnDelete"));
     EXPECT_TRUE(dlg->DispatchList().empty());
     EXPECT_EQ(Rows(dlg->HoldList()).front(), "301/1/4");
     EXPECT_EQ(TextOf(dlg->_txtTip1.get()), "campaign_text_66(0)");
@@ -163,7 +163,9 @@ TEST_F(UIDispatchTest, ASixthDispatchRowScrollsTheListToItsEnd) {
     EXPECT_FLOAT_EQ(content->LocalPosition().x, start) << "five rows do not scroll";
     dlg->DispatchOne(dlg->HoldList()[5]);
     ASSERT_EQ(dlg->DispatchList().size(), 6u);
-    EXPECT_FLOAT_EQ(content->LocalPosition().x, 300 - 60 * 6) << "the sixth brings the end of the 300 wide view";
+    // The view holds five cells of the layout's pitch: the sixth brings the list's end to the view's edge.
+    const float pitch = filler->CellSize + filler->CellSpace;
+    EXPECT_FLOAT_EQ(content->LocalPosition().x, 5 * pitch - 6 * pitch) << "the sixth brings the end of the view";
 }
 
 TEST_F(UIDispatchTest, ConfirmingDonatesTheChosenUnitsAndEitherReplyCloses) {
