@@ -19,10 +19,9 @@
 
 #include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleScriptRunner.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
-#include "battle/world/OfflineBattleSession.h"
-#include "battle/world/ScriptInputFeed.h"
 #include "config/JCManager.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/LocalFile.h"
@@ -88,36 +87,24 @@ public:
                 side->PlayerData = std::make_shared<CJsonPlayer>(side->PlayerData->DeepClone());
             }
         }
-        auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
-                                                              script.observeSteps > 0 ? script.observeSteps : 1);
-        const std::optional<int> cardsGone = CardsGoneFrame(script);
-        session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
-        BattleSessionPort::Install(session);
-        ScriptInputFeed inputs(script);
-        BattleWorld::Create(info);
+        BattleScriptRunner runner(script, info);
+        BattleScriptRunner::Hooks hooks;
+        hooks.step = [this] { engine_.Step(); };
         if (steps > 0) {
-            eng::ecs::EntityManager& em = engine_.World().Entities();
-            (void)em.CreateEntity<FightUnitTag, HP, DefenderTag, UnitBuildingType>();
-            (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType>();
-            (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType, ArmyAirForce>();
+            hooks.made = [this] {
+                eng::ecs::EntityManager& em = engine_.World().Entities();
+                (void)em.CreateEntity<FightUnitTag, HP, DefenderTag, UnitBuildingType>();
+                (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType>();
+                (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType, ArmyAirForce>();
+            };
         }
-        BattleWorld::Launch();
-        const int bound = steps > 0 ? steps : script.observeSteps + script.fightSteps + 16;
-        while (result.steps < bound && !result.over) {
-            inputs.PushDue();
-            engine_.Step();
-            ++result.steps;
-            const BattleWorld* world = BattleWorld::Instance();
-            result.over = !world || world->WorldPhase() == BattlePhase::Over;
-            result.fightFrames = world ? world->FrameCount() : result.fightFrames;
-            session->SetCanPlaceUnit(!cardsGone || result.fightFrames < *cardsGone);
-        }
+        const BattleScriptRunner::Outcome out = runner.Run(hooks, steps);
+        result.steps = out.steps;
+        result.fightFrames = out.frame;
+        result.finishes = out.finishes;
+        result.over = out.over;
         result.traceMd5 = bench::Md5Hex(LogRecording::Text());
-        for (const std::string& call : session->Calls()) {
-            result.finishes += call.rfind("ReqBeFinish", 0) == 0 ? 1 : 0;
-        }
-        BattleWorld::Destroy();
-        BattleSessionPort::Install(nullptr);
+        BattleScriptRunner::End();
         return result;
     }
 

@@ -25,10 +25,10 @@
 #include "battle/session/PlaybackEntry.h"
 #include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleScriptRunner.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/OfflineBattleSession.h"
 #include "battle/world/PlaybackCodec.h"
-#include "battle/world/ScriptInputFeed.h"
 #include "config/JCManager.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/LocalFile.h"
@@ -410,43 +410,18 @@ private:
     // Fights the battle as the program does, one logic step a frame, for its record.
     void Fight() {
         using namespace wendle;
-        const std::shared_ptr<BattleCreateInfo> info = Fresh();
-        auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
-                                                              script_.observeSteps);
-        const std::optional<int> cardsGone = CardsGoneFrame(script_);
-        session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
-        BattleSessionPort::Install(session);
-        CEventOwner owner;
-        bool over = false;
-        CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
-            &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
-                over = over || e.phase == BattlePhase::Over;
-            });
-        ScriptInputFeed inputs(script_);
-        BattleWorld::Create(info);
-        BattleWorld::Launch();
-        int finish = -1;
-        const long bound = static_cast<long>(script_.observeSteps) + script_.fightSteps + 16;
-        for (long i = 0; i < bound && !over; ++i) {
-            inputs.PushDue();
-            engine_.Frame(kStep);
-            const BattleWorld* world = BattleWorld::Instance();
-            session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
-            const bool asked = std::any_of(session->Calls().begin(), session->Calls().end(),
-                                           [](const std::string& c) { return c.rfind("ReqBeFinish", 0) == 0; });
-            if (finish < 0 && asked) {
-                finish = world ? world->FrameCount() : 0;
-            }
-        }
-        BattleWorld::Destroy();
-        CEventManager::UnregEventHandler(&owner);
-        BattleSessionPort::Install(nullptr);
-        if (!over || !session->Replay() || finish <= 0) {
+        BattleScriptRunner runner(script_, Fresh());
+        BattleScriptRunner::Hooks hooks;
+        hooks.step = [this] { engine_.Frame(kStep); };
+        const BattleScriptRunner::Outcome out = runner.Run(hooks);
+        const std::shared_ptr<OfflineBattleSession> session = runner.Session();
+        BattleScriptRunner::End();
+        if (!out.over || !session->Replay() || out.finishFrame <= 0) {
             error_ = "the arena battle did not end, or kept no record";
             return;
         }
         record_ = std::make_shared<PlaybackInput>(*session->Replay());
-        record_->frameTotal = finish;
+        record_->frameTotal = out.finishFrame;
     }
 
     eng::Engine engine_;

@@ -9,6 +9,7 @@
 // whatever the machine. Every battle is checked to end with the golden trace at its fighting frame.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,10 +19,9 @@
 
 #include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleScriptRunner.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
-#include "battle/world/OfflineBattleSession.h"
-#include "battle/world/ScriptInputFeed.h"
 #include "config/JCManager.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/LocalFile.h"
@@ -77,34 +77,16 @@ public:
     template <class Timed>
     Battle Fight(const BattleScript& script, Timed&& timed) {
         Battle result;
-        const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(script);
-        const int observeSteps = script.observeSteps > 0 ? script.observeSteps : 1;
-        auto session =
-            std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense, observeSteps);
-        const std::optional<int> cardsGone = CardsGoneFrame(script);
-        session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
-        BattleSessionPort::Install(session);
-        ScriptInputFeed inputs(script);
-        const int bound = observeSteps + script.fightSteps + 16;
-        timed([&] {
-            BattleWorld::Create(info);
-            BattleWorld::Launch();
-            while (result.steps < bound && !result.over) {
-                inputs.PushDue();
-                engine_.Step();
-                ++result.steps;
-                const BattleWorld* world = BattleWorld::Instance();
-                result.over = !world || world->WorldPhase() == BattlePhase::Over;
-                result.fightFrames = world ? world->FrameCount() : result.fightFrames;
-                session->SetCanPlaceUnit(!cardsGone || result.fightFrames < *cardsGone);
-                if (world && world->WorldPhase() == BattlePhase::Fighting && result.fightFrames >= script.fightSteps) {
-                    session->ReqBeFinish(false);
-                }
-            }
-        });
+        BattleScriptRunner runner(script, MakeCreateInfo(script));
+        BattleScriptRunner::Hooks hooks;
+        hooks.step = [this] { engine_.Step(); };
+        hooks.timed = [&timed](const std::function<void()>& work) { timed(work); };
+        const BattleScriptRunner::Outcome out = runner.Run(hooks);
+        result.steps = out.steps;
+        result.fightFrames = out.frame;
+        result.over = out.over;
         result.traceMd5 = bench::Md5Hex(LogRecording::Text());
-        BattleWorld::Destroy();
-        BattleSessionPort::Install(nullptr);
+        BattleScriptRunner::End();
         return result;
     }
 

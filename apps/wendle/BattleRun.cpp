@@ -9,7 +9,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleScriptRunner.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
@@ -158,16 +158,6 @@ void PrintSpeed(int fightingSteps, double wallSeconds) {
                 battleSeconds, wallSeconds, wallSeconds > 0 ? battleSeconds / wallSeconds : 0.0);
 }
 
-// Whether a finish was asked of the session since call `scanned` (which moves past what was read).
-bool AskedToFinish(const OfflineBattleSession& session, size_t& scanned) {
-    const std::vector<std::string>& calls = session.Calls();
-    bool asked = false;
-    for (; scanned < calls.size(); ++scanned) {
-        asked = asked || calls[scanned].rfind("ReqBeFinish", 0) == 0;
-    }
-    return asked;
-}
-
 // The package the script runs on: --config, else the script's own folder beside the program, else the default.
 // The script's folder is joined through the door that keeps a path from outside below its root (no "..", no
 // absolute path, no link on the way), so a script cannot point the program at a folder elsewhere.
@@ -223,46 +213,36 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     // the battle reads what the presentation makes, so the digests are those of a drawn battle.
     ECSHelper::SetPresentationGroupEnable(false);
 
-    const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(*script);
-    const int observeSteps = script->observeSteps > 0 ? script->observeSteps : 1;
-    const int fightSteps = script->fightSteps > 0 ? script->fightSteps : 1;
-    auto session =
-        std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense, observeSteps);
-    BattleSessionPort::Install(session);
-    const std::optional<int> cardsGone = CardsGoneFrame(*script);
-    session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
+    BattleScriptRunner runner(*script, MakeCreateInfo(*script));
+    const std::shared_ptr<OfflineBattleSession>& session = runner.Session();
 
     CEventOwner owner;
-    bool over = false;
     CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
-        &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+        &owner, [](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
             std::printf("battle: phase %s\n", std::string(ToString(e.phase)).c_str());
-            over = over || e.phase == BattlePhase::Over;
         });
 
-    // The inputs by frame (checked by ReadBattleScript, so every one parses).
-    ScriptInputFeed inputs(*script);
-
-    // The simulation's wall time: from the world's making to the battle's end, the package excluded.
-    const auto simulationStart = std::chrono::steady_clock::now();
-    BattleWorld::Create(info);
-    if (const BattleWorld* world = BattleWorld::Instance(); world && world->UnitCreateHandler()) {
-        const BattleUnitCreateHandler& made = *world->UnitCreateHandler();
-        std::printf("battle: defender %d heroes, %d units\n", made.DefenderHeroCount(), made.DefenderUnitCount());
-    }
-    BattleWorld::Launch();
-    // One frame per logic step; the bound leaves room for the phase notices to arrive.
-    const double step = static_cast<double>(0.0333f);
     int livingLines = 1;
     int nextLivingFrame = FrameOfSeconds(kLivingLineSeconds);
     int finishFrame = -1;
-    size_t scannedCalls = 0;
     std::string fight;  // the fighting steps' logic lines, for the replay's comparison
-    const long bound = static_cast<long>(observeSteps) + fightSteps + 16;
-    for (long i = 0; i < bound && !over; ++i) {
-        inputs.PushDue();
-        engine.Frame(step);
-        BattleWorld* world = BattleWorld::Instance();
+    BattleScriptRunner::Hooks hooks;
+    // One frame per logic step.
+    hooks.step = [&engine] { engine.Frame(static_cast<double>(0.0333f)); };
+    // The simulation's wall time: from the world's making to the battle's end, the package excluded.
+    std::chrono::duration<double> simulated{};
+    hooks.timed = [&simulated](const std::function<void()>& work) {
+        const auto simulationStart = std::chrono::steady_clock::now();
+        work();
+        simulated = std::chrono::steady_clock::now() - simulationStart;
+    };
+    hooks.made = [] {
+        if (const BattleWorld* world = BattleWorld::Instance(); world && world->UnitCreateHandler()) {
+            const BattleUnitCreateHandler& made = *world->UnitCreateHandler();
+            std::printf("battle: defender %d heroes, %d units\n", made.DefenderHeroCount(), made.DefenderUnitCount());
+        }
+    };
+    hooks.stepped = [&](const BattleWorld* world) {
         const bool fighting = world && world->WorldPhase() == BattlePhase::Fighting;
         if (fighting && world->FrameCount() >= nextLivingFrame) {
             std::printf("battle: %g s: attacker %zu living, defender %zu living\n", livingLines * kLivingLineSeconds,
@@ -270,32 +250,27 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
             ++livingLines;
             nextLivingFrame = FrameOfSeconds(livingLines * kLivingLineSeconds);
         }
-        // The stand-in session holds the attacker's cards until the script has placed them all.
-        session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
-        if (fighting && world->FrameCount() >= fightSteps) {
-            session->ReqBeFinish(false);
-        }
+        // Up to the step that asks the finish, while the session still fights.
         if (fighting && finishFrame < 0 && session->CurrentPhase() == BattlePhase::Fighting) {
             fight += FightLine(*world);
         }
-        if (finishFrame < 0 && AskedToFinish(*session, scannedCalls)) {
-            finishFrame = world ? world->FrameCount() : 0;
-            std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
-        }
-    }
-    const std::chrono::duration<double> simulated = std::chrono::steady_clock::now() - simulationStart;
-    if (inputs.Size() > 0) {
+    };
+    hooks.finishRequested = [&finishFrame](int frame) {
+        finishFrame = frame;
+        std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
+    };
+    const BattleScriptRunner::Outcome outcome = runner.Run(hooks);
+    if (runner.Inputs().Size() > 0) {
         // What the command system applied, the world's own automatic-fight switch included.
         const BattleCommandSystem* command = BattleCommandSystem::Instance();
         std::printf("battle: %zu inputs applied\n", command ? command->Applied().size() : size_t{0});
     }
     std::printf("battle: trace md5 %s\n", Md5Hex(LogRecording::Text()).c_str());
     PrintSpeed(BattleWorld::Instance() ? BattleWorld::Instance()->FrameCount() : 0, simulated.count());
-    BattleWorld::Destroy();
+    BattleScriptRunner::End();
     CEventManager::UnregEventHandler(&owner);
-    BattleSessionPort::Install(nullptr);
-    if (!over) {
-        std::fprintf(stderr, "wendle: the battle did not end within %ld steps\n", bound);
+    if (!outcome.over) {
+        std::fprintf(stderr, "wendle: the battle did not end within %d steps\n", runner.Bound());
         return 1;
     }
     if (!replay) {

@@ -79,7 +79,9 @@ public:
     /// Wraps: below 1 gives the last page, above the last page gives 1.
     void SetStrongholds(int32_t page);
     [[nodiscard]] int32_t PagesNumber() const { return _pagesNumber; }
-    [[nodiscard]] const std::vector<int32_t>& SelfOccupied() const { return _selfOccupied; }
+    /// The own occupation of the last page reply; null when the reply had none. Present but
+    /// empty differs from absent: any list, even an empty one, makes a capture ask first.
+    [[nodiscard]] const std::shared_ptr<std::vector<int32_t>>& SelfOccupied() const { return _selfOccupied; }
     [[nodiscard]] int32_t MineType() const { return _mineType; }
 
     [[nodiscard]] const std::map<int32_t, JCMineMapData>& GetMineMap() const { return _mineMapServer; }
@@ -116,7 +118,7 @@ private:
     int32_t _groupType = 0;
     int32_t _strongholds = 1;
     int32_t _pagesNumber = 1;
-    std::vector<int32_t> _selfOccupied;
+    std::shared_ptr<std::vector<int32_t>> _selfOccupied;
     int32_t _mineType = 1;
 };
 

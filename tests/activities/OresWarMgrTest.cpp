@@ -67,7 +67,8 @@ TEST_F(OresWarMgrTest, MapRepliesSetThePagesAndHoldRepliesFetchTheCurrentPageAga
     EXPECT_EQ(net.Body(kMap), R"({"union_id":0,"union_name":null,"group":20010,"area_ids":[1]})");
     EXPECT_EQ(ores->PagesNumber(), 5);
     EXPECT_EQ(ores->MineType(), 2);
-    EXPECT_EQ(ores->SelfOccupied(), (std::vector<int32_t>{3}));
+    ASSERT_NE(ores->SelfOccupied(), nullptr);
+    EXPECT_EQ(*ores->SelfOccupied(), (std::vector<int32_t>{3}));
     ASSERT_EQ(ores->GetMineMap().size(), 1u);
     EXPECT_EQ(tap.Names(), (std::vector<std::string>{"MineMapDataSuccess"}));
 

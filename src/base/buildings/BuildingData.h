@@ -177,7 +177,8 @@ public:
     [[nodiscard]] int32_t GetProducingCnt(int32_t typeId) const;
     /// The count of slot `idx` when it holds the unit's type and level; else 0.
     [[nodiscard]] int32_t GetProduceQueueCnt(const UnitData& unit, int32_t idx) const;
-    /// Adds one unit (0 done, 1 queue full); sends with `bUpdate`, a new slot or a start.
+    /// Adds one unit to the first slot of its type and level holding fewer than 20, else in a new
+    /// slot (0 done, 1 queue full); sends with `bUpdate`, a new slot or a start.
     int32_t AddOnceToBuildingList(const UnitData& unit, bool bUpdate);
     /// Appends a slot of `cnt` units (0 done, 1 queue full). A count below 1 changes nothing.
     int32_t AddMultipleToBuildingList(const UnitData& unit, int32_t cnt, bool bUpdate);

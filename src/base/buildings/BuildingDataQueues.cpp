@@ -93,11 +93,16 @@ int32_t BuildingData::AddOnceToBuildingList(const UnitData& unit, bool bUpdate) 
         _svrData->buildingUnitList->push_back(NewSlot(unit, 1));
     } else {
         Queue& queue = *_svrData->buildingUnitList;
+        // One unit joins the first slot of its type and level with room, never every such slot: the
+        // production dialog charges one unit per tap, so raising two slots (20 and 5 after one came
+        // off the first) would queue a unit nobody paid for. The manager's older description raises
+        // every open slot; the dialog's rule of one unit per tap wins.
         bool gained = false;
         for (auto& slot : queue) {
             if (Holds(slot, unit) && slot->number <= _OneQueueMaxCnt - 1) {
                 ++slot->number;
                 gained = true;
+                break;
             }
         }
         if (!gained) {

@@ -4,7 +4,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +19,11 @@
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleScriptRunner.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/OfflineBattleSession.h"
 #include "battle/world/PlaybackCodec.h"
-#include "battle/world/ScriptInputFeed.h"
 #include "ConfigStartup.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/ECSHelper.h"
@@ -124,39 +123,19 @@ protected:
     // fighting frame of the finish request.
     std::shared_ptr<PlaybackInput> FightLive() {
         eng::Result<BattleScript> script = ReadBattleScript(text_);
-        const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(*script);
-        const int observeSteps = script->observeSteps > 0 ? script->observeSteps : 1;
-        auto session =
-            std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense, observeSteps);
-        BattleSessionPort::Install(session);
-        const std::optional<int> cardsGone = CardsGoneFrame(*script);
-        session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
-        ScriptInputFeed inputs(*script);
-        BattleWorld::Create(info);
-        BattleWorld::Launch();
-        int finishFrame = -1;
-        const int fightSteps = script->fightSteps > 0 ? script->fightSteps : 1;
-        const long bound = static_cast<long>(observeSteps) + fightSteps + 16;
-        for (long i = 0; i < bound && overs_ == 0; ++i) {
-            inputs.PushDue();
-            h_.GetEngine().Frame(kStep);
-            const BattleWorld* world = BattleWorld::Instance();
-            const int frame = world ? world->FrameCount() : 0;
-            session->SetCanPlaceUnit(!cardsGone || frame < *cardsGone);
-            if (world && world->WorldPhase() == BattlePhase::Fighting && frame >= fightSteps) {
-                session->ReqBeFinish(false);
-            }
-            if (finishFrame < 0) {
-                for (const std::string& call : session->Calls()) {
-                    finishFrame = call.rfind("ReqBeFinish", 0) == 0 ? frame : finishFrame;
-                }
-            }
-        }
-        EXPECT_EQ(overs_, 1) << "the live battle did not end within " << bound << " steps";
+        // The program's own run of a script: its inputs, its cards and its finish gate.
+        BattleScriptRunner runner(*script, MakeCreateInfo(*script));
+        BattleScriptRunner::Hooks hooks;
+        hooks.step = [this] { h_.GetEngine().Frame(kStep); };
+        const BattleScriptRunner::Outcome out = runner.Run(hooks);
+        EXPECT_TRUE(out.over) << "the live battle did not end within " << runner.Bound() << " steps";
+        EXPECT_EQ(overs_, 1);
+        EXPECT_EQ(out.finishes, 1) << "one finish request ends the battle";
+        const std::shared_ptr<OfflineBattleSession> session = runner.Session();
         BattleWorld::Destroy();
         std::shared_ptr<PlaybackInput> record = session->Replay();
         if (record) {
-            record->frameTotal = finishFrame;
+            record->frameTotal = out.finishFrame;
         }
         // From here on the battle manager is the session again, as in a replay the player opens.
         BattleMgr::InstallPorts();

@@ -120,20 +120,33 @@ TEST_F(BuildingQueuesTest, TheTwentyFirstUnitOpensASlotAndASixthSlotIsRefused) {
     EXPECT_EQ(Sends(), 5u);
 }
 
-TEST_F(BuildingQueuesTest, AddingRaisesEveryOpenSlotOfTheKindAndBatchesNeverMerge) {
-    Queue({{301, 5}, {302, 3}, {301, 7}});
-    EXPECT_EQ(AddOnce(301, false), 0);
-    EXPECT_EQ(Numbers(), (std::vector<int32_t>{6, 3, 8}));
-    EXPECT_EQ(factory->GetProduceStartTime(), kStart) << "production was already running";
+TEST_F(BuildingQueuesTest, AddingRaisesOnlyTheFirstOpenSlotOfTheKindAndBatchesNeverMerge) {
+    // One unit per add: the first slot of the type and level with room gains, later ones stay.
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> before;
+        std::vector<int32_t> after;
+        int32_t queued;  ///< units of 301 over all slots after the add
+    };
+    const Case cases[] = {
+        {{{301, 19}, {301, 5}}, {20, 5}, 25},
+        {{{301, 20}, {301, 5}}, {20, 6}, 26},
+        {{{301, 5}, {302, 3}, {301, 7}}, {6, 3, 7}, 13},
+        {{{302, 3}, {301, 20}, {301, 20}, {301, 19}}, {3, 20, 20, 20}, 60},
+    };
+    for (const Case& c : cases) {
+        Queue(c.before);
+        EXPECT_EQ(AddOnce(301, false), 0);
+        EXPECT_EQ(Numbers(), c.after) << "slots before: " << c.before.size() << ", the first " << c.before[0].second;
+        EXPECT_EQ(factory->GetProducingCnt(301), c.queued) << "one unit more, not one per open slot";
+        EXPECT_EQ(factory->GetProduceStartTime(), kStart) << "production was already running";
+    }
 
+    Queue({{301, 6}, {302, 3}, {301, 8}});
     EXPECT_EQ(AddMulti(301, 30, false), 0);
     EXPECT_EQ(Numbers(), (std::vector<int32_t>{6, 3, 8, 30})) << "a batch is its own slot, uncapped";
-    struct Case {
-        int32_t cnt;
-    };
-    for (const Case c : {Case{0}, Case{-4}}) {
-        EXPECT_EQ(AddMulti(305, c.cnt, true), 0);
-        EXPECT_EQ(Numbers().size(), 4u) << "a batch of " << c.cnt << " is no slot";
+    for (const int32_t cnt : {0, -4}) {
+        EXPECT_EQ(AddMulti(305, cnt, true), 0);
+        EXPECT_EQ(Numbers().size(), 4u) << "a batch of " << cnt << " is no slot";
     }
     EXPECT_EQ(Sends(), 1u) << "only the appended batch was sent";
 }

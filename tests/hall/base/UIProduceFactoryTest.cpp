@@ -140,6 +140,37 @@ TEST_F(UIProduceFactoryTest, ASixthTypeIsRefusedAndAFullSlotOpensANewOne) {
     EXPECT_EQ(dlg->Panel()->QueueItems()[1]->txtCnt->text(), "1");
 }
 
+TEST_F(UIProduceFactoryTest, ATapAddsOneUnitToTheFirstSlotWithRoomAndChargesItOnce) {
+    struct Case {
+        int32_t first;
+        int32_t second;
+        const char* sent;  ///< the queue the tap sends
+    };
+    const Case cases[] = {
+        {19, 5, R"("unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":5}])"},
+        {20, 5, R"("unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":6}])"},
+    };
+    UIProduceFactory* dlg = nullptr;
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ", " + std::to_string(c.second));
+        SetQueue({{301, 1, c.first}, {301, 1, c.second}}, kServerTime);
+        if (!dlg) {
+            dlg = OpenFactory();
+            ASSERT_NE(dlg, nullptr);
+        }
+        const int64_t before = R1();
+        ASSERT_TRUE(ui.Click(Cell(0)));
+        EXPECT_EQ(R1(), before - 2000) << "one unit charged";
+        const auto& queue = *Building(kFactory)->ServerData()->buildingUnitList;
+        ASSERT_EQ(queue.size(), 2u);
+        EXPECT_EQ(queue[0]->number + queue[1]->number, c.first + c.second + 1) << "one unit added";
+        ASSERT_TRUE(WaitSent("game.produceUnit", ++sent));
+        const std::string body = net.Body("game.produceUnit", sent - 1);
+        EXPECT_NE(body.find(c.sent), std::string::npos) << body;
+    }
+}
+
 TEST_F(UIProduceFactoryTest, ASlotTapRefundsAndTakesOneOff) {
     SetQueue({{302, 1, 3}}, kServerTime);
     UIProduceFactory* dlg = OpenFactory();

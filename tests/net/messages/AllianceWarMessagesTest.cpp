@@ -1,4 +1,8 @@
 // The ore war's messages: the mine-map request as its sender leaves it, and the map page read.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "config/tables/JCMine.gen.h"
@@ -26,7 +30,8 @@ TEST(AllianceWarMessagesTest, TheMinePageIsKeyedByAreaAndItsStrongholdsAndShares
     ASSERT_NE(rsp, nullptr);
     ASSERT_NE(rsp->data, nullptr);
     EXPECT_EQ(rsp->data->count, 2);
-    EXPECT_EQ(rsp->data->self_occupied, (std::vector<int32_t>{3}));
+    ASSERT_NE(rsp->data->self_occupied, nullptr);
+    EXPECT_EQ(*rsp->data->self_occupied, (std::vector<int32_t>{3}));
     ASSERT_NE(rsp->data->data, nullptr);
     ASSERT_EQ(rsp->data->data->size(), 2u);
     EXPECT_EQ(rsp->data->data->At(0).first, 3);
@@ -49,6 +54,30 @@ TEST(AllianceWarMessagesTest, TheMinePageIsKeyedByAreaAndItsStrongholdsAndShares
     EXPECT_EQ(four.area_id, 4);
     EXPECT_EQ(four.strongholds, nullptr) << "an area without strongholds";
     EXPECT_EQ(four.occupation_rate, nullptr) << "an area without shares";
+}
+
+TEST(AllianceWarMessagesTest, TheOwnOccupationKeepsAbsentApartFromEmpty) {
+    struct Case {
+        const char* member;  ///< the member as the page reply carries it, "" for none
+        bool present;
+        std::vector<int32_t> mines;
+    };
+    const Case cases[] = {
+        {"", false, {}},
+        {R"("self_occupied":null,)", false, {}},
+        {R"("self_occupied":[],)", true, {}},
+        {R"("self_occupied":[2,5],)", true, {2, 5}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({"code":0,"data":{)") + c.member + R"("count":1,"data":{}}})";
+        auto rsp = std::dynamic_pointer_cast<MsgRspMineMapData>(CSTcpMsgRsp::Create("union.MineMapData", text));
+        ASSERT_NE(rsp, nullptr) << text;
+        ASSERT_NE(rsp->data, nullptr) << text;
+        ASSERT_EQ(rsp->data->self_occupied != nullptr, c.present) << text;
+        if (c.present) {
+            EXPECT_EQ(*rsp->data->self_occupied, c.mines) << text;
+        }
+    }
 }
 
 }  // namespace

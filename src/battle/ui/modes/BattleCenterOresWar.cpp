@@ -1,6 +1,7 @@
 // The ore-war cards: the lock outside an alliance and the mines of the own alliance from a fresh mine map.
 #include "battle/ui/modes/BattleCenterOresWar.h"
 
+#include <memory>
 #include <vector>
 
 #include "activities/OresWarMgr.h"
@@ -43,8 +44,8 @@ void BattleCenterOresWar::Show(int32_t funcID) {
 void BattleCenterOresWar::OnMineMapDataSuccess() {
     CEventManager::UnregEventHandler(this);
     OresWarMgr* ores = OresWarMgr::Instance();
-    const std::vector<int32_t>& occupied = ores->SelfOccupied();
-    if (occupied.empty()) {
+    const std::shared_ptr<std::vector<int32_t>>& occupied = ores->SelfOccupied();
+    if (!occupied || occupied->empty()) {
         SetInfo1("");
         widget_show::SetText(_txtInfo3.get(), Localization::GetText("ui_battle_center_un_occupier"));
         return;
@@ -52,7 +53,7 @@ void BattleCenterOresWar::OnMineMapDataSuccess() {
     const int32_t type = ores->MineType();
     const char* levelKey = type == 0 ? "mine_title2" : (type == 1 ? "oreswar_level_low" : "oreswar_level_high");
     widget_show::SetText(_txtInfo3.get(), Localization::GetText("ui_battle_center_occupy",
-                                                                Localization::GetText(levelKey, occupied[0])));
+                                                                Localization::GetText(levelKey, (*occupied)[0])));
 }
 
 }  // namespace wendle

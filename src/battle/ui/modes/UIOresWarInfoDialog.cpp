@@ -332,8 +332,8 @@ void UIOresWarInfoDialog::OnBtnOccupy() {
             return;
         }
     }
-    // The manager keeps the own occupation as a plain list, so a reply's empty list reads as no list.
-    if (ores->SelfOccupied().empty()) {
+    // Only a reply without the own occupation captures at once: a list, even an empty one, asks first.
+    if (!ores->SelfOccupied()) {
         if (_townConfig->occupier == 0) {
             ores->ReqMineOccupy(page, index);
             return;

@@ -138,22 +138,45 @@ TEST_F(UIOresWarInfoDialogTest, AFreeStrongholdIsCapturedAtOnceAndThePageReplyCl
     EXPECT_EQ(net.Sent("game.enterBattle"), 0u);
 }
 
-TEST_F(UIOresWarInfoDialogTest, WithTheOwnOccupationACaptureIsConfirmedFirstAndOnlyTheSecondButtonSends) {
+/// A capture in the normal form by what the last page reply said of the own occupation.
+struct CaptureCase {
+    const char* selfOccupied;  ///< the reply's `self_occupied` (a JSON array), "" when the reply has none
+    size_t town;               ///< 3 is free, 1 held by another player
+    bool asks;                 ///< the "oreswar_arrackself" confirmation comes first
+    const char* sends;         ///< what the capture sends in the end
+};
+
+class UIOresWarCaptureTest : public UIOresWarInfoDialogTest, public ::testing::WithParamInterface<CaptureCase> {};
+
+TEST_P(UIOresWarCaptureTest, AnyOwnOccupationEvenAnEmptyOneAsksFirstAndOnlyTheSecondButtonGoesOn) {
+    const CaptureCase& c = GetParam();
     Page page = StandardPage();
-    page.selfOccupied = "[2]";
+    page.selfOccupied = c.selfOccupied;
     Start("{\"union.MineMapData\":" + Turns(std::vector<Page>{page}) + "}");
     ASSERT_NE(OpenPage(OresWarMgr::kMiningWarfare), nullptr);
-    ASSERT_NE(Tap(3), nullptr);
+    ASSERT_EQ(ores->SelfOccupied() != nullptr, *c.selfOccupied != '\0') << "absent and empty stay apart";
+    ASSERT_NE(Tap(c.town), nullptr);
     ASSERT_TRUE(Occupy());
-    EXPECT_EQ(Confirmation(), "T:oreswar_arrackself");
-    ASSERT_TRUE(Answer("btn0"));
-    RunSeconds(1);
-    EXPECT_EQ(net.Sent("union.MineOccupy"), 0u) << "the first button cancels";
-    ASSERT_TRUE(Occupy());
-    EXPECT_EQ(Confirmation(), "T:oreswar_arrackself");
-    ASSERT_TRUE(Answer("btn1"));
-    Settle(1, "union.MineOccupy");
+    if (c.asks) {
+        EXPECT_EQ(Confirmation(), "T:oreswar_arrackself");
+        ASSERT_TRUE(Answer("btn0"));
+        RunSeconds(1);
+        EXPECT_EQ(net.Sent("union.MineOccupy") + net.Sent("game.enterBattle"), 0u) << "the first button cancels";
+        ASSERT_TRUE(Occupy());
+        EXPECT_EQ(Confirmation(), "T:oreswar_arrackself");
+        ASSERT_TRUE(Answer("btn1"));
+    }
+    Settle(1, c.sends);
+    EXPECT_EQ(Confirmation(), "") << "no confirmation left on show";
+    const char* other = std::string(c.sends) == "union.MineOccupy" ? "game.enterBattle" : "union.MineOccupy";
+    EXPECT_EQ(net.Sent(other), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, UIOresWarCaptureTest,
+    ::testing::Values(CaptureCase{"[]", 3, true, "union.MineOccupy"}, CaptureCase{"[]", 1, true, "game.enterBattle"},
+                      CaptureCase{"[2]", 3, true, "union.MineOccupy"}, CaptureCase{"[2]", 1, true, "game.enterBattle"},
+                      CaptureCase{"", 3, false, "union.MineOccupy"}, CaptureCase{"", 1, false, "game.enterBattle"}));
 
 TEST_F(UIOresWarInfoDialogTest, AForeignStrongholdOfTheNormalFormIsFoughtForAtOnce) {
     Start("{\"union.MineMapData\":" + Turns(std::vector<Page>{StandardPage()}) + "}");
