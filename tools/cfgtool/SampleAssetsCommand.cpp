@@ -134,6 +134,13 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_out",
     "Assets/ArtResources/Textures/Atlas/Slg/ui_slg_dt_icon_return",
     "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_03",
+    // the march road's scout report, the second row its report list shows
+    "Assets/ArtResources/Textures/Icons/Slg/ui_slg_tc_icon_02",
+    // the hero rows the hero-recruit and hero-ui roads' lists show: quality frames, portraits and kind icons
+    "Assets/ArtResources/Textures/Atlas/Common/yxjt_2", "Assets/ArtResources/Textures/Atlas/Common/yxjt_3",
+    "Assets/ArtResources/Textures/Atlas/Common/yxjt_4", "Assets/ArtResources/Textures/Atlas/Hero/hero_icon_6002",
+    "Assets/ArtResources/Textures/Atlas/Hero/hero_icon_6003", "Assets/ArtResources/Textures/Atlas/Hall/hero_feiji",
+    "Assets/ArtResources/Textures/Atlas/Hall/hero_shibing", "Assets/ArtResources/Textures/Atlas/Hall/hero_tanke",
     // what the march road's battle report shows while it stays open: its banner, a reward item, the quality frame
     // under it and the creep's soldier icon
     "Assets/ArtResources/Textures/FullTextures/Slg/ui_slg_tc_banner_03",

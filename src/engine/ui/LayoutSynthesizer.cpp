@@ -375,15 +375,8 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
-namespace {
-
-/// Cells of its own grid each row template needs, by name.
-using TemplateCells = std::map<std::string, int>;
-
-/// The layout, with each template's slot on the root's grid sized by `cells`; the cells each
-/// template took go to `took`.
-LayoutNode Synthesize(const std::string& rootName, const std::vector<WidgetSpec>& widgets, const SynthesisOptions& o,
-                      const TemplateCells& cells, TemplateCells* took) {
+LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
+                            const SynthesisOptions& o) {
     Draft root;
     root.node.name = rootName;
     root.node.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
@@ -446,25 +439,8 @@ LayoutNode Synthesize(const std::string& rootName, const std::vector<WidgetSpec>
             line += kListLines;
             continue;
         }
-        // A row template (or a panel saved hidden) takes the cells of its own grid here too, so
-        // once shown its widgets cover no other widget's cell.
-        const auto need = cells.find(w.name);
-        const int k = w.inactive && need != cells.end() ? need->second : 1;
-        if (k > columns || (k > 1 && col + k > columns)) {
-            if (col != 0) {
-                col = 0;
-                ++line;
-            }
-            const int lines = (k + columns - 1) / columns;
-            slotOf[w.name] = {{o.gap, o.gap + pitchY * static_cast<float>(line)},
-                              {pitchX * static_cast<float>(std::min(k, columns)) - o.gap,
-                               pitchY * static_cast<float>(lines) - o.gap}};
-            line += lines;
-            continue;
-        }
         slotOf[w.name] = {{o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(line)},
-                          {pitchX * static_cast<float>(k) - o.gap, o.cell.y}};
-        col += k - 1;
+                          o.cell};
         if (++col == columns) {
             col = 0;
             ++line;
@@ -599,9 +575,6 @@ LayoutNode Synthesize(const std::string& rootName, const std::vector<WidgetSpec>
         root.node.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));
     }
     for (const auto& [path, d] : made) {
-        if (took && d->isTemplate) {
-            (*took)[path] = d->localCells;
-        }
         // A row template encloses the cells of its own grid, so a row cloned under a list takes
         // the room its widgets need.
         if (d->isTemplate && d->localCells > 0 && AnchoredTopLeft(d->node)) {
@@ -632,19 +605,6 @@ LayoutNode Synthesize(const std::string& rootName, const std::vector<WidgetSpec>
         scroll.components.push_back(Comp("RectMask2D"));
     }
     return Flatten(root);
-}
-
-}  // namespace
-
-LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
-                            const SynthesisOptions& o) {
-    // A first pass learns how many cells each row template's widgets take; the second gives it
-    // that room on the root's grid.
-    TemplateCells cells;
-    if (std::any_of(widgets.begin(), widgets.end(), [](const WidgetSpec& w) { return w.inactive; })) {
-        (void)Synthesize(rootName, widgets, o, {}, &cells);
-    }
-    return Synthesize(rootName, widgets, o, cells, nullptr);
 }
 
 namespace {

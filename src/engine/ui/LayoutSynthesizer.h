@@ -84,9 +84,9 @@ struct SynthesisOptions {
 /// takes the lines of a list. A list content directly under a scroll view ("svfList/goContent") is that scroll view's
 /// content: the scroll view clips it by its own rect and has no synthesised viewport. An inactive widget is a row
 /// template: its widgets (its table rows below it and its reference children) take cells of its own grid, from its
-/// top-left, and its rect encloses them, so each clone of it carries its widgets inside its own rect; it takes that
-/// room on the root's grid as well, so shown where it stands (a panel saved hidden) it covers no other widget. A list
-/// content outside a scroll view grows over the lines below its own as rows are added: put it under a scroll view.
+/// top-left, and its rect encloses them, so each clone of it carries its widgets inside its own rect (where it
+/// stands it keeps one cell: a panel saved hidden and shown in place may cover the cells after it). A list content
+/// outside a scroll view grows over the lines below its own as rows are added: put it under a scroll view.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                                           const SynthesisOptions& options = {});
 

@@ -75,6 +75,8 @@ protected:
         root = Build(tree);
         list = root->FindChild("svfList")->GetComponent<ScrollViewEx>();
         EXPECT_NE(list, nullptr);
+        // A synthesised list takes whole lines of the dialog; these tests read a viewport of their own size.
+        root->FindChild("svfList")->GetComponent<RectTransform>()->SetSizeDelta(description.view);
         eng::SceneObject* row = root->FindChild("svfList/itemTemplate");
         EXPECT_NE(row, nullptr);
         row->SetActive(false);  // as a layout keeps a template: hidden, copied active
