@@ -97,6 +97,7 @@ public:
     bool IsActivityOpen(int64_t id) override { return ActivityMgr::Instance()->IsActivityOpen(id); }
     int64_t GetEndTime(int64_t id) override { return ActivityMgr::Instance()->GetEndTime(id); }
     void ReqActivityConfig(bool showCenter) override { ActivityMgr::Instance()->ReqActivityConfig(showCenter); }
+    bool AwaitsActivityConfig() override { return !ActivityMgr::Instance()->ConfigReplied(); }
     int32_t CheckHaveActive(const std::vector<int32_t>& activityTypes, bool checkAll) override {
         std::vector<int32_t> types = activityTypes;
         return ActivityMgr::Instance()->CheckHaveActive(types, checkAll);
@@ -209,6 +210,8 @@ void ActivityMgr::ReqActivityConfig(bool openDialog) {
 
 void ActivityMgr::OnActivityCallback(const std::shared_ptr<CSTcpMsg>& msg) {
     DebugLogger::Log("OnActivityCallback Callback.");
+    // A failed or timed-out request is an answer too: whoever waits for the configs goes on without them.
+    configReplied_ = true;
     if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
         DebugLogger::Log("OnActivity Callback. Failed");
         CEventManager::FireEvent(EventSender(this), CEvent::ActiveCenterFail(_openDialog));

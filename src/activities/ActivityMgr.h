@@ -60,7 +60,13 @@ public:
     /// Empties the store and adds the configs in list order. A repeated id stops the rebuild there
     /// (the configs before it stay); false then.
     bool InitConfigFromServer(const std::vector<JCActivityData>& configs);
-    void Clear() { _serverActivity.clear(); }
+    /// Empties the store (at log-out); the next login waits for its own first reply again.
+    void Clear() {
+        _serverActivity.clear();
+        configReplied_ = false;
+    }
+    /// Whether a config request has been answered (or failed) since the manager was made or last cleared.
+    [[nodiscard]] bool ConfigReplied() const { return configReplied_; }
     [[nodiscard]] const eng::OrderedMap<int64_t, JCActivityData>& ServerActivity() const { return _serverActivity; }
     [[nodiscard]] const JCActivityData* GetConfigFromId(int64_t id) const;
     /// The first config of that client kind; null when none.
@@ -205,6 +211,7 @@ private:
     std::shared_ptr<const JCActivity> _locConfig;
     eng::OrderedMap<int64_t, JCActivityData> _serverActivity;
     bool _openDialog = false;
+    bool configReplied_ = false;  ///< see ConfigReplied
     int32_t _lastBattleGroupType = 0;
     bool _lastBattleVictory = false;
     bool _openFromHome = false;

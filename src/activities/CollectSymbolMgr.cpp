@@ -3,6 +3,8 @@
 #include "activities/CollectSymbolMgr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -70,24 +72,35 @@ void Send(std::shared_ptr<CSTcpMsgReq> req, const char* command,
           void (CollectSymbolMgr::*handler)(const std::shared_ptr<CSTcpMsg>&)) {
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Req = std::move(req);
-    // Taken before the send: a request refused within the send runs its reply handler at once, which frees it.
-    UIScreenLock::Add(command, CollectSymbolMgr::kLockSeconds);
+    // The lock is keyed by the command, so it is shared with an earlier request of the command that still waits.
+    // A request refused within the send is answered before it could wait: it never held the lock, and freeing
+    // the key then would free the waiting request's lock. So the lock is taken once the request waits, and only
+    // the answer of a request that waited frees it.
+    enum class Stage : uint8_t { InSend, RefusedInSend, Waiting };
+    auto stage = std::make_shared<Stage>(Stage::InSend);
     GameConnector::SendMsg(
         std::move(msg),
-        [command, handler](const std::shared_ptr<CSTcpMsg>& reply) {
-            if (CollectSymbolMgr::HasInstance()) {
-                (CollectSymbolMgr::Instance()->*handler)(reply);
+        [command, handler, stage](const std::shared_ptr<CSTcpMsg>& reply) {
+            if (*stage == Stage::InSend) {
+                *stage = Stage::RefusedInSend;
             } else {
                 UIScreenLock::Remove(command);
             }
+            if (CollectSymbolMgr::HasInstance()) {
+                (CollectSymbolMgr::Instance()->*handler)(reply);
+            }
         },
         false, true, false);
+    if (*stage == Stage::InSend) {
+        *stage = Stage::Waiting;
+        UIScreenLock::Add(command, CollectSymbolMgr::kLockSeconds);
+    }
 }
 
-/// Frees the request's lock; the reply as `R` when the exchange succeeded, else null after `failure` is logged.
+/// The reply as `R` when the exchange succeeded, else null after `failure` is logged. The request's lock is freed
+/// before the handler runs (see Send).
 template <class R>
-std::shared_ptr<R> Succeeded(const std::shared_ptr<CSTcpMsg>& msg, const char* command, const char* failure) {
-    UIScreenLock::Remove(command);
+std::shared_ptr<R> Succeeded(const std::shared_ptr<CSTcpMsg>& msg, const char* failure) {
     std::shared_ptr<R> rsp = msg && msg->Rsp && msg->Rsp->code == 0 ? msg->RspAs<R>() : nullptr;
     if (!rsp) {
         DebugLogger::LogError(failure);
@@ -281,7 +294,7 @@ void CollectSymbolMgr::ReqSymbolLottery() {
 // ---- replies ----
 
 void CollectSymbolMgr::OnRspSendSymbol(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!Succeeded<MsgRspSendSymbol>(msg, kGive, "send symbol failed")) {
+    if (!Succeeded<MsgRspSendSymbol>(msg, "send symbol failed")) {
         return;
     }
     Fire(this, CEvent::SendSymbolFinish());
@@ -289,7 +302,7 @@ void CollectSymbolMgr::OnRspSendSymbol(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void CollectSymbolMgr::OnRspGetSymbol(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!Succeeded<MsgRspGetSymbol>(msg, kReceive, "get symbol failed")) {
+    if (!Succeeded<MsgRspGetSymbol>(msg, "get symbol failed")) {
         return;
     }
     Fire(this, CEvent::GetSymbolFinish());
@@ -299,7 +312,7 @@ void CollectSymbolMgr::OnRspGetSymbol(const std::shared_ptr<CSTcpMsg>& msg) {
 
 void CollectSymbolMgr::OnRspSymbolMember(const std::shared_ptr<CSTcpMsg>& msg) {
     constexpr const char* kFailed = "get symbol member failed";
-    const auto rsp = Succeeded<MsgRspSymbolMembers>(msg, kMembers, kFailed);
+    const auto rsp = Succeeded<MsgRspSymbolMembers>(msg, kFailed);
     if (!rsp) {
         return;
     }
@@ -314,7 +327,7 @@ void CollectSymbolMgr::OnRspSymbolMember(const std::shared_ptr<CSTcpMsg>& msg) {
 
 void CollectSymbolMgr::OnRspSymbolLottery(const std::shared_ptr<CSTcpMsg>& msg) {
     constexpr const char* kFailed = "get symbol lottery failed";
-    const auto rsp = Succeeded<MsgRspSymbolLottery>(msg, kLottery, kFailed);
+    const auto rsp = Succeeded<MsgRspSymbolLottery>(msg, kFailed);
     if (!rsp) {
         return;
     }

@@ -18,6 +18,7 @@
 #include "app/ports/SessionMgrPorts.h"
 #include "config/JCManager.h"
 #include "config/tables/JCNormal.gen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -33,6 +34,8 @@ struct HallPopups {
 constexpr int32_t kFreeVip = 8;  // `ETeachPhase.FreeVip`
 
 }  // namespace
+
+HallMainState::Settings& HallMainState::Settings::Current() { return eng::Global<Settings>(); }
 
 HallMainState::~HallMainState() { CEventManager::UnregEventHandler(this); }
 
@@ -140,9 +143,22 @@ eng::Routine HallMainState::ShowHallMainTips() {
     if (MonthlyCardPort::Current()->CanShowMonthCardFace()) {
         co_await ShowFace("UIFaceMonthCard", nullptr);
     }
+    {
+        // The sign-in face is due while its activity is open, and the activities come from the server's activity
+        // configs, which the hall asks for as it opens: asked before their first reply the activity reads closed
+        // and the day's face never shows. So the step waits for that reply, for a bounded time so that a lost
+        // reply costs only the face, and then asks.
+        std::shared_ptr<ActivityMgrPort> activities = ActivityMgrPort::Current();
+        const double deadline = eng::Time::RealtimeSinceStartup() + Settings::Current().activityConfigWait;
+        eng::Until configs{[activities, deadline] {
+            return !activities->AwaitsActivityConfig() || eng::Time::RealtimeSinceStartup() >= deadline;
+        }};
+        co_await std::move(configs);
+    }
     if (DailySignMgrPort::Current()->CanShowDailySignFace()) {
         PlayerModelPort::Current()->SetTodayDone(kDailySign);
-        co_await ShowFace("UIDailySignDialog", nullptr);
+        // The calendar loads its month before it appears: it opens behind the waiting screen.
+        co_await ShowFace("UIDailySignDialog", nullptr, true);
     }
     if (const int32_t id = CampaignGatePort::Current()->GetCampaignShowPop(); id > 0) {
         DialogContext context;

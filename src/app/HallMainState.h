@@ -24,6 +24,14 @@ public:
     static constexpr int32_t kFirstCharge = 2;
     static constexpr int32_t kDailySign = 4;
 
+    /// How the arrival pop-ups wait for what they test.
+    struct Settings {
+        double activityConfigWait = 5.0;  ///< seconds the daily sign-in step waits for the first activity configs
+
+        /// The settings in force (global state: a reset brings back the defaults).
+        [[nodiscard]] static Settings& Current();
+    };
+
     ~HallMainState() override;
 
     /// Refreshes the managers, sets `havePopupShow`, opens the hall main screen and starts the arrival pop-ups.

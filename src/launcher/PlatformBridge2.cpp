@@ -1,6 +1,8 @@
 // The launcher's host calls, the channel answers and the web device id.
 #include "launcher/PlatformBridge2.h"
 
+#include <set>
+
 #include "engine/app/LocalSettings.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@ struct LauncherChannelStatics {
     std::string _adChannel;
     std::optional<std::string> _channelJson;  ///< unset until asked
     std::map<std::string, std::string> _channelCfg;
+    std::set<std::string> refusedEvents;  ///< names of the analytics events a host refused this run
 };
 
 LauncherChannelStatics& Statics() { return eng::Global<LauncherChannelStatics>(); }
@@ -128,7 +131,14 @@ void PlatformBridge2::SetEvent(const std::string& eventName, const std::vector<s
     if (!AppUtil::JavaClass1()) {
         return;  // no host application: nobody to report to
     }
-    CallActivityOrThrow("addCustomEvent", {eng::HostValue(eventName), eng::HostValue(datas)});
+    // A report is never worth the start-up step it describes: a host that refuses it gets one warning per event
+    // name, and the launcher goes on.
+    const eng::HostResult r = CallActivity("addCustomEvent", {eng::HostValue(eventName), eng::HostValue(datas)});
+    if (!r.ok && Statics().refusedEvents.insert(eventName).second) {
+        eng::Logger::Write(eng::LogType::Warning, "analytics event " + eventName +
+                                                      " not reported (host call addCustomEvent failed: " + r.error +
+                                                      "); later refusals of it are not logged");
+    }
 }
 
 void PlatformBridge2::SendPlatformMessage(const std::string& jsonMsg) {

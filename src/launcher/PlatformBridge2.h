@@ -48,7 +48,7 @@ public:
     static std::string GetChannelConfig(std::string_view key, std::string_view def);
 
     /// Reports an analytics event: "addCustomEvent" with the name and the strings. Without a host
-    /// nothing is reported; a host that fails throws HostCallError.
+    /// nothing is reported; a host that refuses it fails no caller (one warning per event name).
     static void SetEvent(const std::string& eventName, const std::vector<std::string>& datas = {});
     /// The same with key/value pairs one after the other, each made text; an odd last item is dropped.
     template <class... A>
@@ -60,7 +60,7 @@ public:
         }
         SetEvent(eventName, texts);
     }
-    /// Passes a JSON text to the host ("sendMessage"); thrown on failure as SetEvent.
+    /// Passes a JSON text to the host ("sendMessage"); a host that fails throws HostCallError.
     static void SendPlatformMessage(const std::string& jsonMsg);
 
 private:

@@ -373,7 +373,18 @@ void SelfPlayerInfo::ReqGuestBindAccount(const std::string& ticket, CSTcpMsg::Ca
             eng::Logger::Write(eng::LogType::Warning, std::string("guest bind without a channel: ") + e.what());
         }
     }
-    Send(std::move(req), std::move(callback), true);
+    // The ticket is a credential: it is held only while its bind waits, and let go at the reply or the time-out.
+    Send(
+        std::move(req),
+        [callback = std::move(callback)](const std::shared_ptr<CSTcpMsg>& reply) {
+            if (SelfPlayerInfo::HasInstance()) {
+                SelfPlayerInfo::Instance()->_guestBindTicket.clear();
+            }
+            if (callback) {
+                callback(reply);
+            }
+        },
+        true);
 }
 
 // ---- once-a-day flags

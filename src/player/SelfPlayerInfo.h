@@ -109,8 +109,10 @@ public:
     [[nodiscard]] bool CanDoRateGame();
     void ReqRate(CSTcpMsg::Callback callback);
     void ReportGameEvent(int32_t eventId);
-    /// Binds the guest account; the ticket is kept for the binding only, never logged or stored.
+    /// Binds the guest account; the ticket is kept while the bind waits, never logged or stored.
     void ReqGuestBindAccount(const std::string& ticket, CSTcpMsg::Callback callback);
+    /// Whether a bind ticket is held (it is, from the bind request to its reply or time-out).
+    [[nodiscard]] bool HoldsGuestBindTicket() const { return !_guestBindTicket.empty(); }
     [[nodiscard]] bool IsTodayDone(EDayOnceTimesType ott);
     void SetTodayDone(EDayOnceTimesType ott);
 
@@ -156,7 +158,7 @@ private:
     std::vector<CEvent::RewardsUpdate> _ntfRewards;  ///< reward notices not yet shown
     int64_t _r14 = 0;                                ///< a resource held here only
     CSTcpMsg::Callback _cancelUnReg;                 ///< the callback of the last ReqCancelUnregister
-    std::string _guestBindTicket;                    ///< the last bind ticket; never logged or stored
+    std::string _guestBindTicket;                    ///< the waiting bind's ticket; never logged or stored
     int32_t _preDay = 0;                             ///< day of the month of the last day check; 0 none yet
     int32_t __dayTag = 0;                            ///< today's once-a-day bits, as last read or written
 };

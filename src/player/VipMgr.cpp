@@ -140,7 +140,9 @@ bool VipMgr::CheckVIPReward() {
         DebugLogger::LogError("playerInfo is null.");
         return false;
     }
-    if (player.VipRemainingTime() == 0) {
+    // The remaining time is the stamp at which the VIP ends, not a count down to it: a stamp the server clock has
+    // reached is an ended VIP, which has no daily reward to claim.
+    if (player.VipRemainingTime() <= Utility::GetServerTime()) {
         return false;
     }
     const int32_t day = player.CurVipDay();

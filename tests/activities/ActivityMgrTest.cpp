@@ -111,6 +111,23 @@ TEST_F(ActivityMgrTest, RepliesReplaceTheStoreInListOrderAndRefusalsKeepIt) {
     EXPECT_TRUE(Stored().empty());
 }
 
+TEST_F(ActivityMgrTest, ThePortAwaitsTheConfigsUntilTheirFirstAnswerARefusalIncludedAndAgainAfterAClear) {
+    const std::shared_ptr<ActivityMgrPort> port = ActivityMgrPort::Current();
+    EXPECT_TRUE(port->AwaitsActivityConfig()) << "logged in, nothing asked yet";
+    mgr->ReqActivityConfig(false);
+    EXPECT_TRUE(port->AwaitsActivityConfig()) << "asked, not answered";
+    const TcpNetwork& wire = GameConnector::Instance()->Network();
+    ASSERT_TRUE(net.Pump([&] { return !wire.IsWaittingMsg(kCommand); }));
+    EXPECT_FALSE(port->AwaitsActivityConfig());
+    AskAndSettle(false, 2);
+    AskAndSettle(false, 3);
+    mgr->Clear();  // the log-out
+    EXPECT_TRUE(port->AwaitsActivityConfig());
+    AskAndSettle(false, 4);  // the server refuses this one
+    ASSERT_EQ(tap.Names().back(), "ActiveCenterFail");
+    EXPECT_FALSE(port->AwaitsActivityConfig()) << "a refusal ends the wait too";
+}
+
 TEST_F(ActivityMgrTest, WindowsOpenAtTheStartAndCloseAfterTheDisplayTail) {
     // Starts at kNow: 3 minutes of preview, 10 active, 5 of display tail.
     JCActivityData timed = Config(1, 1, kNow, 10, 5, "3200");

@@ -318,6 +318,26 @@ TEST_F(CollectSymbolMgrTest, EveryRequestLocksUnderItsCommandAndItsReplyFreesIt)
     EXPECT_EQ(failures, 3u);
 }
 
+TEST_F(CollectSymbolMgrTest, ASecondSendRefusedWhileTheFirstWaitsLeavesTheFirstsLockUntilItsReply) {
+    Mgr* m = Mgr::Instance();
+    Tap tap;
+    m->ReqSendSymbol(32211, 7002);
+    ASSERT_TRUE(UIScreenLock::IsLocked());
+    m->ReqSendSymbol(32212, 7001);  // the confirm again while the first waits: the connection refuses it
+    EXPECT_TRUE(UIScreenLock::IsLocked()) << "the first send still waits under its lock";
+    const TcpNetwork& wire = GameConnector::Instance()->Network();
+    bool unlockedWhileWaiting = false;
+    ASSERT_TRUE(net.Pump([&] {
+        unlockedWhileWaiting =
+            unlockedWhileWaiting || (wire.IsWaittingMsg("game.characterGive") && !UIScreenLock::IsLocked());
+        return tap.Size() == 2;
+    }));
+    EXPECT_FALSE(unlockedWhileWaiting);
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"SendSymbolFinish", "SymbolCntChangeFinish"}));
+    EXPECT_FALSE(UIScreenLock::IsLocked()) << "the first reply frees it";
+    EXPECT_EQ(net.Sent("game.characterGive"), 1u);
+}
+
 TEST_F(CollectSymbolMgrTest, TheDrawShowsItsAgainRowWhileAnotherDrawIsPossibleThenTheEmptyTheFailedAndTheBare) {
     Own({3, 2, 2, 2});
     Mgr* m = Mgr::Instance();

@@ -110,7 +110,9 @@ struct FakeCampaigns final : CampaignGatePort {
 };
 struct FakeActivities final : ActivityMgrPort {
     bool quib = false;
+    bool awaiting = false;  ///< no activity-config reply yet
     bool CanShowQuibFace() override { return quib; }
+    bool AwaitsActivityConfig() override { return awaiting; }
 };
 struct FakeCharge final : ChargeMgrPort {
     bool firstPay = false;
@@ -326,6 +328,46 @@ TEST_F(HallMainStateTest, AFaceWhoseOpenEndsWithoutAnInstanceEndsItsStepWhileAHi
     EXPECT_EQ(Opened().back(), "UIDailySignDialog") << "a hidden face is not finished";
     EXPECT_TRUE(HallMainState::havePopupShow());
     Close("UIDailySignDialog");
+    EXPECT_EQ(Opened().back(), "UIFaceQuib");
+}
+
+TEST_F(HallMainStateTest, TheDailySignInWaitsForTheFirstActivityConfigsAndOpensOnceBehindTheWaitingScreen) {
+    activities->awaiting = true;
+    activities->quib = true;
+    Arrive();
+    h.RunFor(0.3);
+    EXPECT_EQ(Opened(), Log{"UIHallMain"}) << "the sign-in step waits for the configs";
+    // The configs come: the sign-in activity reads open from now on.
+    activities->awaiting = false;
+    dailySign->due = true;
+    h.RunFrames(3);
+    ASSERT_EQ(Opened(), (Log{"UIHallMain", "UIDailySignDialog"}));
+    EXPECT_TRUE(dialogs->Of("open").back().needwait) << "the calendar opens behind the waiting screen";
+    EXPECT_EQ(std::count(log->begin(), log->end(), "today done 4"), 1);
+    Appear();
+    Close("UIDailySignDialog");
+    EXPECT_EQ(Opened(), (Log{"UIHallMain", "UIDailySignDialog", "UIFaceQuib"})) << "the calendar opened once";
+}
+
+TEST_F(HallMainStateTest, WithoutAnActivityConfigReplyTheSignInIsSkippedAfterTheBoundAndLaterFacesStillShow) {
+    activities->awaiting = true;
+    campaigns->pop = 5;
+    activities->quib = true;
+    Arrive();
+    const double bound = HallMainState::Settings::Current().activityConfigWait;
+    EXPECT_EQ(bound, 5.0);
+    const auto opened = [this](const char* name) {
+        const Log all = Opened();
+        return std::count(all.begin(), all.end(), name);
+    };
+    h.RunFor(bound - 0.2);
+    EXPECT_EQ(opened("UICampaignPopUp"), 0) << "still within the bound";
+    h.RunFor(0.4);
+    ASSERT_EQ(Opened().back(), "UICampaignPopUp");
+    EXPECT_EQ(opened("UIDailySignDialog"), 0);
+    EXPECT_EQ(std::count(log->begin(), log->end(), "today done 4"), 0);
+    Appear();
+    Close("UICampaignPopUp");
     EXPECT_EQ(Opened().back(), "UIFaceQuib");
 }
 

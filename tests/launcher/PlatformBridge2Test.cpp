@@ -104,8 +104,22 @@ TEST_F(PlatformBridge2Test, EventsAndMessagesReachTheActivity) {
     EXPECT_EQ(calls[3].method, "sendMessage");
     EXPECT_EQ(std::get<std::string>(calls[3].args[0]), R"({"k":1})");
 
+    // A host that refuses analytics stops no start-up step: one warning per event name.
     host->Respond("addCustomEvent", eng::HostResult::Fail("broken"));
-    EXPECT_THROW(PlatformBridge2::SetEvent("x"), HostCallError);
+    eng::test::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(PlatformBridge2::SetEvent("x"));
+        EXPECT_NO_THROW(PlatformBridge2::SetEvent("y", "stage", i));
+    }
+    EXPECT_EQ(host->CallCount("addCustomEvent"), 9u);
+    for (const char* name : {"x", "y"}) {
+        size_t warnings = 0;
+        for (const auto& [type, line] : log.Messages()) {
+            warnings += type == eng::LogType::Warning &&
+                        line.find(std::string("analytics event ") + name + " not reported") != std::string::npos;
+        }
+        EXPECT_EQ(warnings, 1u) << name;
+    }
 }
 
 TEST_F(PlatformBridge2Test, TheDeviceIdIsAskedOnceAndNeverLogged) {

@@ -44,6 +44,11 @@ TEST(SelfPlayerInfoServerTest, TheFixturesLoginAndTheServersPushesReachBothModel
     ASSERT_TRUE(player) << player.error();
     devserver::Scenario scenario;
     scenario.player = std::move(*player);
+    // The first bind is answered, the second never: it ends at the connector's time-out.
+    devserver::Step unanswered;
+    unanswered.action = devserver::StepAction::Drop;
+    scenario.commands["game.guestBindAccount"].turns = {devserver::Plan{devserver::Step{}},
+                                                        devserver::Plan{unanswered}};
     devserver::DevServer server(std::move(scenario));
     std::string why;
     ASSERT_TRUE(server.Start(0, &why)) << why;
@@ -86,23 +91,37 @@ TEST(SelfPlayerInfoServerTest, TheFixturesLoginAndTheServersPushesReachBothModel
     EXPECT_EQ(live.GetVar("pass_progress"), copy.GetVar("pass_progress"));
     EXPECT_EQ(live.GetVarValue("pass_progress", 0), 3);
 
-    // The account requests reach the server; the bind ticket appears in no log line.
+    // The account requests reach the server; the bind ticket is held only while its bind waits, and appears in no
+    // log line.
     eng::test::LogCapture log;
     int replies = 0;
     auto count = [&](const std::shared_ptr<CSTcpMsg>&) { ++replies; };
     self.ReqUnregister(count);
     self.ReqRate(count);
     self.ReportGameEvent(4);
+    EXPECT_FALSE(self.HoldsGuestBindTicket());
     self.ReqGuestBindAccount("ticket-secret-1", count);
+    EXPECT_TRUE(self.HoldsGuestBindTicket()) << "while the bind waits";
     ASSERT_TRUE(eng::test::PumpUntil(
         h, [&] { return replies == 3; }, 1200));
+    EXPECT_FALSE(self.HoldsGuestBindTicket()) << "after the reply";
     for (const char* command :
          {"auth.unregister", "game.iosSubmitScore", "game.reportOcean", "game.guestBindAccount"}) {
         EXPECT_EQ(server.FramesOf(devserver::Direction::In, command).size(), 1u) << command;
     }
+    std::shared_ptr<CSTcpMsg> timedOut = std::make_shared<CSTcpMsg>();
+    self.ReqGuestBindAccount("ticket-secret-2", [&](const std::shared_ptr<CSTcpMsg>& reply) {
+        timedOut = reply;
+        ++replies;
+    });
+    EXPECT_TRUE(self.HoldsGuestBindTicket());
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [&] { return replies == 4; }, 1200));
+    EXPECT_EQ(timedOut, nullptr) << "the connector's time-out, not a reply";
+    EXPECT_FALSE(self.HoldsGuestBindTicket()) << "after the time-out";
     for (const auto& [type, line] : log.Messages()) {
         (void)type;
-        EXPECT_EQ(line.find("ticket-secret-1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ticket-secret"), std::string::npos) << line;
     }
 }
 

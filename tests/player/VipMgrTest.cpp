@@ -98,8 +98,12 @@ TEST_F(VipMgrTest, TheDailyRewardFollowsTheLocalDateOfTheLastClaim) {
     };
     const auto yesterdayEvening = static_cast<int32_t>(kNow - 12 * 3600);
     const auto earlierToday = static_cast<int32_t>(kNow - 3600);
+    // The VIP time is the stamp at which it ends: one the server clock has reached is an ended VIP. Each ended one
+    // follows a claimable one, so its red dot is seen to drop.
     for (const Case& c : {Case{kNow + 100, yesterdayEvening, true}, Case{kNow + 100, earlierToday, false},
-                          Case{kNow + 100, 0, true}, Case{0, yesterdayEvening, false}}) {
+                          Case{kNow + 100, 0, true}, Case{0, yesterdayEvening, false}, Case{kNow + 1, 0, true},
+                          Case{kNow - 100, 0, false}, Case{kNow + 1, yesterdayEvening, true},
+                          Case{kNow - 100, yesterdayEvening, false}, Case{kNow + 1, 0, true}, Case{kNow, 0, false}}) {
         player->base2->vip2->time = {{1, c.vipTime}};
         player->base2->vip2->day = c.claimedAt;
         EXPECT_EQ(mgr->CheckVIPReward(), c.claimable) << c.vipTime << " " << c.claimedAt;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "app/NoticeMgr.h"
@@ -35,6 +36,7 @@ struct PlatformStatics {
     std::optional<std::string> channelJson;  ///< unset until loaded
     std::map<std::string, std::string> channelCfg;
     std::string extFunDevicePlatform = "android";
+    std::set<std::string> refusedEvents;  ///< "method/name" of the analytics events a host refused this run
 };
 
 PlatformStatics& Statics() { return eng::Global<PlatformStatics>(); }
@@ -59,6 +61,23 @@ eng::HostResult CallHostOrThrow(std::string_view method, const std::vector<eng::
         throw HostCallError("host call " + std::string(method) + " failed: " + r.error);
     }
     return r;
+}
+
+/// Hands an analytics event to the host. A report is never worth the step it describes: the callers sit just
+/// before a battle, a login or a purchase, so a host that refuses the event gets one warning per event name
+/// and the caller goes on as if it had been taken.
+void NoteUnreported(std::string_view method, const std::string& name, const std::string& why) {
+    if (Statics().refusedEvents.insert(std::string(method) + "/" + name).second) {
+        eng::Logger::Write(eng::LogType::Warning, "analytics event " + name + " not reported (" + why +
+                                                      "); later refusals of it are not logged");
+    }
+}
+
+void ReportAnalytics(std::string_view method, const std::string& name, const std::vector<std::string>& datas) {
+    eng::HostResult r = CallHost(method, {eng::HostValue(name), eng::HostValue(datas)});
+    if (!r.ok) {
+        NoteUnreported(method, name, "host call " + std::string(method) + " failed: " + r.error);
+    }
 }
 
 /// The members of a parsed object, each value as text.
@@ -530,7 +549,7 @@ void PlatformBridge::LateUpdate() {
 // ---- events ----
 
 void PlatformBridge::SetEvent(const std::string& name, const std::vector<std::string>& datas) {
-    CallHostOrThrow("addCustomEvent", {eng::HostValue(name), eng::HostValue(datas)});
+    ReportAnalytics("addCustomEvent", name, datas);
 }
 
 std::vector<std::string> PlatformBridge::WithIdentity(const std::vector<std::string>& datas, bool puid) {
@@ -568,14 +587,23 @@ void PlatformBridge::SetEvent(const std::string& name, const std::vector<std::pa
     }
     if (!hasAccount) {
         std::string last = PlayerModelPort::Current()->LastLoginUserId();
+        if (last.empty()) {
+            try {
+                last = GetDeviceID();
+            } catch (const HostCallError& e) {
+                // The device id is asked of the host too; without it the event goes unreported, the caller on.
+                NoteUnreported("addCustomEvent", name, e.what());
+                return;
+            }
+        }
         out.push_back("accountId");
-        out.push_back(last.empty() ? GetDeviceID() : last);
+        out.push_back(last);
     }
     SetEvent(name, out);
 }
 
 void PlatformBridge::SetColEvent(const std::string& name, const std::vector<std::string>& datas) {
-    CallHostOrThrow("addColCustomEvent", {eng::HostValue(name), eng::HostValue(datas)});
+    ReportAnalytics("addColCustomEvent", name, datas);
 }
 
 void PlatformBridge::SetColEventWithIdentity(const std::string& name, const std::vector<std::string>& datas) {

@@ -150,7 +150,7 @@ public:
 
     // ---- events ----
 
-    /// "addCustomEvent" with the texts unchanged. Throws HostCallError.
+    /// "addCustomEvent" with the texts unchanged. Never fails its caller: a refusal is logged once per event name.
     void SetEvent(const std::string& name, const std::vector<std::string>& datas);
     /// The even-length head of `datas`, then the player id and the user id.
     void SetEventWithIdentity(const std::string& name, const std::vector<std::string>& datas);
@@ -158,6 +158,7 @@ public:
     void SetEventP(const std::string& name, const std::vector<std::string>& datas);
     /// Flattened pairs plus "accountId" when none was given; nothing for no pairs.
     void SetEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& dict);
+    /// "addColCustomEvent", refused as quietly as SetEvent.
     void SetColEvent(const std::string& name, const std::vector<std::string>& datas);
     /// Identity as SetEventP, sent with "addColCustomEvent".
     void SetColEventWithIdentity(const std::string& name, const std::vector<std::string>& datas);

@@ -226,6 +226,9 @@ public:
     }
     /// `ReqActivityConfig(showCenter)`: asks the server for the activity configuration.
     virtual void ReqActivityConfig(bool showCenter) { (void)showCenter; }
+    /// True from the login until the first reply (or failure) of an activity-config request: what the activities
+    /// answer before it is not the server's. The default has no activities to wait for.
+    [[nodiscard]] virtual bool AwaitsActivityConfig() { return false; }
     /// `CheckHaveActive(activityTypes, checkPre)`: the first of those activity types that is open (also in its
     /// pre-show time when `checkPre`); 0 when none is.
     [[nodiscard]] virtual int32_t CheckHaveActive(const std::vector<int32_t>& activityTypes, bool checkPre) {

@@ -120,9 +120,12 @@ void TilemapDynamicLoader::UpdateVisibleChunks() {
         return;
     }
     SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
-    if (centre == mgr->MCamInChunkPos()) {
+    // The manager's chunk reads (0, 0) before any reading, so a camera that starts in chunk (0, 0) would match it
+    // and its zone would never be asked for: the first reading of a freshly bound map always announces.
+    if (announced_ && centre == mgr->MCamInChunkPos()) {
         return;
     }
+    announced_ = true;
     mgr->SetMCamInadjacentChunks(GetAdjacentChunks(centre));
     // The manager's handler reads the previous chunk while it builds the zone.
     CEventManager::FireEvent(EventSender(this), CEvent::CamInChunkPosChangeEvent{});

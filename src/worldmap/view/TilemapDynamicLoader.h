@@ -46,7 +46,8 @@ public:
     [[nodiscard]] std::array<int32_t, 4> GetChunkWorldBounds(eng::Vector2Int chunkCoord) const;
     /// Whether the painted bounds hold the tile cell (upper ends excluded).
     [[nodiscard]] bool IsInMapBounds(eng::Vector3Int cellPos) const { return mapBounds.Contains(cellPos); }
-    /// One tracking step: a new chunk under the camera replaces the neighbourhood and is announced.
+    /// One tracking step: a new chunk under the camera replaces the neighbourhood and is announced; the first
+    /// step that tracks always announces, whatever chunk the manager holds.
     void UpdateVisibleChunks();
 
 protected:
@@ -57,6 +58,8 @@ protected:
 
 private:
     eng::Routine FirstCheck();
+
+    bool announced_ = false;  ///< a tracking step has announced the camera's chunk since the map was made
 };
 
 }  // namespace wendle

@@ -288,6 +288,37 @@ TEST_F(PlatformBridgeTest, EventsCarryTheIdentity) {
     EXPECT_EQ(Sent("addColCustomEvent").at(0).second, sent[2].second);
 }
 
+TEST_F(PlatformBridgeTest, AHostThatRefusesAnalyticsFailsNoCallerAndWarnsOncePerEventName) {
+    PlatformBridge* b = Bridge();
+    fake->Respond("addCustomEvent", HostResult::Fail("no analytics"));
+    fake->Respond("addColCustomEvent", HostResult::Fail("no analytics"));
+    fake->Respond("getImei", HostResult::Fail("no phone"));
+    eng::test::LogCapture log;
+    const auto warnings = [&](const std::string& name) {
+        size_t n = 0;
+        for (const auto& [type, line] : log.Messages()) {
+            n += type == eng::LogType::Warning && line.find("analytics event " + name + " ") != std::string::npos;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(b->SetEvent("battleGame", Texts{"mode", "pve"}));
+        EXPECT_NO_THROW(b->SetEventWithIdentity("enterLogin", {}));
+        EXPECT_NO_THROW(b->SetColEventWithIdentity("col", {"k", "v"}));
+        // No last login and a host without the device id: the account id cannot be had either.
+        EXPECT_NO_THROW(b->SetEvent("dict", std::vector<std::pair<std::string, std::string>>{{"x", "1"}}));
+    }
+    EXPECT_EQ(Sent("addCustomEvent").size(), 6u) << "each report is still offered to the host";
+    for (const char* name : {"battleGame", "enterLogin", "col", "dict"}) {
+        EXPECT_EQ(warnings(name), 1u) << name;
+    }
+
+    fake->Respond("addCustomEvent", HostResult::Ok());
+    b->SetEvent("battleGame", Texts{"mode", "pve"});
+    EXPECT_EQ(Sent("addCustomEvent").size(), 7u);
+    EXPECT_EQ(warnings("battleGame"), 1u) << "a taken report logs nothing";
+}
+
 TEST_F(PlatformBridgeTest, MilestonesReportOnlyOnTheirAdvertisingChannels) {
     auto& settings = eng::LocalSettings::Get();
     PlatformBridge* b = Bridge("x,KE1");

@@ -648,6 +648,26 @@ TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
 }
 
+// A host that takes no analytics event: the boot, the login and the hall go on as with one that takes them, and
+// each event name the host refused is warned about once.
+TEST(WendleProgramTest, AHostThatRefusesEveryAnalyticsEventStillReachesTheHall) {
+    const std::string host = eng::test::SourceDir() + "/testdata/host/no-analytics.json";
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds, "--host-script", host});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+    std::multiset<std::string> refused;
+    const std::regex line(R"(analytics event (\S+) not reported)");
+    for (std::sregex_iterator it(run.output.begin(), run.output.end(), line), end; it != end; ++it) {
+        refused.insert((*it)[1].str());
+    }
+    EXPECT_EQ(refused.count("gameBoot"), 1u) << run.output;  // before the boot reaches its first state
+    EXPECT_EQ(refused.count("sdkLogin"), 1u) << run.output;  // before the host login
+    for (const std::string& name : refused) {
+        EXPECT_EQ(refused.count(name), 1u) << name << "\n" << run.output;
+    }
+}
+
 // The package stage runs against the local server's CDN tree: in a fresh sandbox the package's
 // version is asked for there and its files are downloaded from the local HTTP side, all before the
 // hand-over; a second run in the same sandbox finds them cached and fetches nothing.
@@ -2173,14 +2193,22 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
 // on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
 // The battle shows the rival's background, and its end the own base's again.
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
-    const auto runRoad = [](const char* seed) {
-        return RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/battle-arena.json", "--road",
-                          "battle", "--random-seed", seed, "--seconds", kLoginRunSeconds},
-                         120);
+    const auto runRoad = [](const char* seed, bool refusingHost = false) {
+        std::vector<std::string> args = {
+            "--scenario",    eng::test::SourceDir() + "/testdata/devserver/battle-arena.json",
+            "--road",        "battle",
+            "--random-seed", seed,
+            "--seconds",     kLoginRunSeconds};
+        if (refusingHost) {
+            args.insert(args.end(), {"--host-script", eng::test::SourceDir() + "/testdata/host/no-analytics.json"});
+        }
+        return RunWendle(args, 120);
     };
-    std::future<ProgramRun> second = std::async(std::launch::async, runRoad, "7");
-    std::future<ProgramRun> other = std::async(std::launch::async, runRoad, "9");
-    const std::vector<ProgramRun> runs = {runRoad("7"), second.get()};
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad, "7", false);
+    std::future<ProgramRun> other = std::async(std::launch::async, runRoad, "9", false);
+    // A host that refuses the battle's analytics event ("battleGame") changes nothing of the battle.
+    std::future<ProgramRun> refusing = std::async(std::launch::async, runRoad, "7", true);
+    const std::vector<ProgramRun> runs = {runRoad("7", false), second.get()};
     std::vector<std::vector<std::string>> transcripts;
     for (const ProgramRun& run : runs) {
         ASSERT_EQ(run.status, 0) << run.output;
@@ -2228,6 +2256,10 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     EXPECT_EQ(trace, "road battle: trace md5 dd8731647e3fcbffafef3335d6a6f910");
     EXPECT_EQ(lines.back(), "road battle: replay: frames 1238 digest b810f3f2c2c8650efef8e44e38cd831e (equal)");
     EXPECT_EQ(transcripts[1], lines) << runs[1].output;
+    const ProgramRun refused = refusing.get();
+    ASSERT_EQ(refused.status, 0) << refused.output;
+    EXPECT_EQ(RoadLines(refused.output), lines) << refused.output;
+    EXPECT_NE(Find(refused.output, "analytics event battleGame not reported"), std::string::npos) << refused.output;
 
     const ProgramRun nine = other.get();
     ASSERT_EQ(nine.status, 0) << nine.output;

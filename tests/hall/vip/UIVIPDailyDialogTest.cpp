@@ -86,7 +86,8 @@ TEST_F(UIVIPDailyDialogTest, TheBottomTextTheTimerAndAReceivedDay) {
         {6, 0, 86400, "T:wc_descriptin5T:res1_name 70 T:res2_name 7", "60", true, false},
         {7, 0, 86400, "T:vip_maxlevel", "70", true, false},
         {3, kNow, 86400, "T:wc_descriptin5T:res1_name 40 T:res2_name 4", "0", false, false},
-        {3, 0, -10, "T:wc_descriptin5T:res1_name 40 T:res2_name 4", "30", true, true},
+        // An ended VIP has no daily reward to claim, whatever day it was last claimed.
+        {3, 0, -10, "T:wc_descriptin5T:res1_name 40 T:res2_name 4", "0", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bottom + std::string(" ") + c.daily);

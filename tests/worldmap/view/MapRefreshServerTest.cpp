@@ -1,5 +1,6 @@
 // The map template against the local server: the tile selection asks for the zone at once and
-// every 10 s while enabled, and a camera move into another chunk asks for the joined chunks.
+// every 10 s while enabled, a camera move into another chunk asks for the joined chunks, and a
+// camera's first chunk, the map's first one included, is asked for in the first frames.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,6 +80,42 @@ TEST_F(MapRefreshServerTest, ACameraMoveIntoAnotherChunkAsksForTheChunksThatJoin
     EXPECT_EQ(net.Body(kZone, 1), R"({"zones":[{"start":{"x":16,"y":16},"end":{"x":39,"y":39}}],"dataType":0})");
     EXPECT_EQ(map->MCamInChunkPos(), (eng::Vector2Int{3, 3}));
 }
+
+/// Where the camera stands when the map is bound, and the zone its chunk's neighbourhood asks for.
+struct StartCase {
+    eng::Vector2Int cell;  ///< grid cell
+    const char* zone;      ///< the zone request's body
+};
+
+class MapStartServerTest : public MapRefreshServerTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MapStartServerTest, TheCamerasFirstChunkAsksForItsZoneInTheFirstFrames) {
+    const StartCase& c = GetParam();
+    TileSelectionController* tiles = InstantiateBoundSlgMap();
+    ASSERT_NE(tiles, nullptr);
+    eng::Camera* camera = eng::Camera::main();  // the map's own, which the map's parts take in their first frame
+    ASSERT_NE(camera, nullptr);
+    camera->transform().SetPosition({-250 + c.cell.x + 0.5F, -250 + c.cell.y + 0.5F, -10});
+    const double start = eng::Time::time();
+    const auto asked = [&] {
+        for (size_t i = 0; i < Zones(); ++i) {
+            if (net.Body(kZone, i) == c.zone) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(net.Pump(asked)) << "the zone of cell " << c.cell.x << "," << c.cell.y << " is never asked for";
+    EXPECT_LT(eng::Time::time() - start, 1.0) << "in the first frames";
+    EXPECT_EQ(map->MCamInChunkPos(), (eng::Vector2Int{c.cell.x / 8, c.cell.y / 8}));
+}
+
+// Cell (3, 3) lies in chunk (0, 0), the chunk the manager reads before any camera reading.
+INSTANTIATE_TEST_SUITE_P(
+    Starts, MapStartServerTest,
+    ::testing::Values(StartCase{{3, 3}, R"({"zones":[{"start":{"x":0,"y":0},"end":{"x":15,"y":15}}],"dataType":0})"},
+                      StartCase{{12, 12},
+                                R"({"zones":[{"start":{"x":0,"y":0},"end":{"x":23,"y":23}}],"dataType":0})"}));
 
 }  // namespace
 }  // namespace wendle::test

@@ -121,17 +121,42 @@ TEST_F(TilemapDynamicLoaderTest, CrossingAChunkBorderReplacesTheNeighbourhoodAnd
     CEventManager::UnregEventHandler(&watcher);
 }
 
-TEST_F(TilemapDynamicLoaderTest, AStartInTheFirstChunkOrASwitchedOffLoaderFiresNothing) {
+TEST_F(TilemapDynamicLoaderTest, AStartInTheFirstChunkIsAnnouncedOnceAndASwitchedOffLoaderFiresNothing) {
     EventTap<CEvent::CamInChunkPosChangeEvent> tap;
+    std::vector<Vector2Int> chunkDuringEvent;
+    struct Watcher : CEventOwner {
+    } watcher;
+    CEventManager::RegEventHandler<CEvent::CamInChunkPosChangeEvent>(
+        &watcher, [&](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) {
+            chunkDuringEvent.push_back(mgr->MCamInChunkPos());
+        });
+    // The manager reads chunk (0, 0) before any reading: the first one announces it all the same.
     MoveCamera(InChunk({0, 0}) + Vector3{3, 6, 0});
     h.RunFor(1.0);  // past the first check after enabling
-    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 0u);
+    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 1u);
+    EXPECT_EQ(chunkDuringEvent, (std::vector<Vector2Int>{{0, 0}}));
+    EXPECT_EQ(mgr->MCamInChunkPos(), (Vector2Int{0, 0}));
+    EXPECT_EQ(mgr->MCamInadjacentChunks(), loader->GetAdjacentChunks({0, 0}));
+    MoveCamera(InChunk({0, 0}) + Vector3{7, 7, 0});
+    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 1u) << "from then on only a change of chunk announces";
 
     loader->isCheckCamposChanged = false;
     MoveCamera(InChunk({9, 9}));
-    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 0u);
+    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 1u);
     EXPECT_EQ(mgr->MCamInChunkPos(), (Vector2Int{0, 0}));
+    CEventManager::UnregEventHandler(&watcher);
+}
+
+TEST_F(TilemapDynamicLoaderTest, ALoaderSwitchedOffFromTheStartFiresNothingAndAnnouncesItsFirstReadingWhenOn) {
+    EventTap<CEvent::CamInChunkPosChangeEvent> tap;
+    loader->isCheckCamposChanged = false;
+    MoveCamera(InChunk({0, 0}) + Vector3{3, 6, 0});
+    h.RunFor(1.0);
+    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 0u);
     EXPECT_TRUE(mgr->MCamInadjacentChunks().empty());
+    loader->isCheckCamposChanged = true;
+    MoveCamera(InChunk({0, 0}) + Vector3{4, 6, 0});
+    EXPECT_EQ(tap.Count<CEvent::CamInChunkPosChangeEvent>(), 1u) << "its first tracking reading";
 }
 
 TEST_F(TilemapDynamicLoaderTest, TheFirstCheckRunsHalfASecondAfterEnablingAndADisabledLoaderHearsNothing) {
