@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -279,6 +280,31 @@ TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
     const ProgramRun unknown = RunWendle({"--second", "3"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(Find(unknown.output, "unknown option '--second'"), std::string::npos) << unknown.output;
+}
+
+// A scenario that is a FIFO or larger than the cap is refused at once with its reason and exit status 2: the start
+// neither waits on the FIFO nor reads the file whole.
+TEST(WendleProgramTest, AScenarioThatIsAFifoOrOverTheCapIsRefusedAtOnce) {
+    eng::test::TempDir dir;
+    const std::string fifo = dir / "scenario.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = dir / "huge.json";
+    { std::ofstream(huge) << "{}"; }
+    std::filesystem::resize_file(huge, std::uintmax_t{200} << 20);  // sparse: 200 MB that take no disk
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{fifo, "not a regular file"}, {huge, "larger than the allowed 16777216 bytes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProgramRun run = RunWendle({"--scenario", c.path, "--seconds", "30"}, 20);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(Find(run.output, "wendle: cannot use the scenario: cannot read " + c.path + ": " + c.reason),
+                  std::string::npos)
+            << run.output;
+        EXPECT_LT(run.seconds, 5) << "refused before the config load and the login";
+        EXPECT_LT(run.maxResidentKiB, 100 * 1024) << "the file is never read whole";
+    }
 }
 
 // The help lists every road of the program's table on a line of its own with what the road does, and
