@@ -495,6 +495,32 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
     }
 }
 
+// Escape, carriage return and bell at the start of every name and text the alliance roads' scenarios send (and in
+// the alliances' flags): both roads still run to their end, and no such byte reaches the console.
+TEST(WendleProgramTest, TheAllianceRoadsPrintNoControlByteOfTheServersTexts) {
+    const std::regex text(R"(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s * :\s * "))");
+    const std::pair<const char*, const char*> roads[] = {{"alliance", "alliance.json"},
+                                                         {"alliance-war", "road-alliance-war.json"}};
+    const auto runRoad = [&](const std::pair<const char*, const char*>& road) {
+        std::ifstream in(eng::test::SourceDir() + "/testdata/server/" + road.second, std::ios::binary);
+        const std::string plain{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string hostile = std::regex_replace(plain, text, "$1\\u001b[2J\\r\\u0007");
+        EXPECT_NE(hostile, plain) << road.second;
+        const std::string scenario = WriteFile(std::string("control-bytes-") + road.second, hostile);
+        return RunWendle({"--scenario", scenario, "--road", road.first, "--seconds", kLoginRunSeconds}, 120);
+    };
+    std::future<ProgramRun> war = std::async(std::launch::async, runRoad, roads[1]);
+    const ProgramRun runs[] = {runRoad(roads[0]), war.get()};
+    for (size_t i = 0; i < std::size(runs); ++i) {
+        SCOPED_TRACE(roads[i].first);
+        EXPECT_EQ(runs[i].status, 0) << runs[i].output;
+        EXPECT_NE(Find(runs[i].output, "\nHALL REACHED\n"), std::string::npos) << runs[i].output;
+        const size_t raw = runs[i].output.find_first_of("\x1b\r\a");
+        EXPECT_EQ(raw, std::string::npos)
+            << runs[i].output.substr(raw == std::string::npos ? 0 : raw - std::min<size_t>(raw, 200), 400);
+    }
+}
+
 TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
     // A garbled refusal once read as code 0: "logged in: code 0, player 0" and exit 0.
     const std::string scenario =
