@@ -103,6 +103,9 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
 
 int UiSystem::DrawnRootIndex(const Canvas* root) const {
     // Counted in place: every pointer cast asks, and a cast allocates nothing.
+    if (!root) {
+        return -1;
+    }
     bool drawn = false;
     int before = 0;
     for (const Canvas* c : canvases_) {
