@@ -498,7 +498,7 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
 // Escape, carriage return and bell at the start of every name and text the alliance roads' scenarios send (and in
 // the alliances' flags): both roads still run to their end, and no such byte reaches the console.
 TEST(WendleProgramTest, TheAllianceRoadsPrintNoControlByteOfTheServersTexts) {
-    const std::regex text(R"(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s * :\s * "))");
+    const std::regex text(R"re(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s*:\s*"))re");
     const std::pair<const char*, const char*> roads[] = {{"alliance", "alliance.json"},
                                                          {"alliance-war", "road-alliance-war.json"}};
     const auto runRoad = [&](const std::pair<const char*, const char*>& road) {
@@ -515,6 +515,8 @@ TEST(WendleProgramTest, TheAllianceRoadsPrintNoControlByteOfTheServersTexts) {
         SCOPED_TRACE(roads[i].first);
         EXPECT_EQ(runs[i].status, 0) << runs[i].output;
         EXPECT_NE(Find(runs[i].output, "\nHALL REACHED\n"), std::string::npos) << runs[i].output;
+        EXPECT_EQ(Find(runs[i].output, "[ERROR]"), std::string::npos)
+            << "a flag text is no picture name" << runs[i].output;
         const size_t raw = runs[i].output.find_first_of("\x1b\r\a");
         EXPECT_EQ(raw, std::string::npos)
             << runs[i].output.substr(raw == std::string::npos ? 0 : raw - std::min<size_t>(raw, 200), 400);
