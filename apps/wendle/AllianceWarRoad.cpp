@@ -119,8 +119,8 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
     const auto line = [&](const char* name) {
         return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
     };
-    return "own row: " + self->Member()->Name() + " Lv." + std::to_string(self->Member()->Lv()) + " " + state + "; " +
-           line("txtJoinTip") + "; " + line("txtLockTip");
+    return "own row: " + eng::PeerText(self->Member()->Name()) + " Lv." + std::to_string(self->Member()->Lv()) + " " +
+           state + "; " + line("txtJoinTip") + "; " + line("txtLockTip");
 }
 
 /// The sign-up panel: the own row's None button applies, and the server's war record puts the row in Apply.

@@ -27,6 +27,7 @@
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
 #include "devserver/server/HttpRoutes.h"
+#include "devserver/server/Scenario.h"
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -210,12 +211,20 @@ std::string LoginTranscript::EndReasonText() const {
     return why.text;
 }
 
+eng::Status LoginTranscript::CheckScenarioFile(const std::string& path) {
+    auto text = devserver::ReadScenarioFile(path);
+    if (!text) {
+        return eng::Fail(text.error());
+    }
+    return {};
+}
+
 bool LoginTranscript::StartLocalServer(std::string& url) {
     std::string scenarioText = "{}";
     if (!options_.scenario.empty()) {
-        auto text = ReadText(options_.scenario);
+        auto text = devserver::ReadScenarioFile(options_.scenario);
         if (!text) {
-            std::fprintf(stderr, "wendle: cannot read the scenario %s\n", options_.scenario.c_str());
+            std::fprintf(stderr, "wendle: scenario: %s\n", text.error().c_str());
             return false;
         }
         scenarioText = std::move(*text);

@@ -10,6 +10,7 @@
 #include "app/platform/HostScript.h"
 #include "engine/core/fwd.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResultFwd.h"
 #include "engine/core/Subscription.h"
 
 namespace wendle {
@@ -72,6 +73,9 @@ public:
     };
 
     LoginTranscript(eng::Engine& engine, Options options);
+    /// Whether the local server can use the scenario file at `path`: a regular file within the scenario cap; else
+    /// the reason. Nothing is parsed.
+    [[nodiscard]] static eng::Status CheckScenarioFile(const std::string& path);
     ~LoginTranscript();
     LoginTranscript(const LoginTranscript&) = delete;
     LoginTranscript& operator=(const LoginTranscript&) = delete;

@@ -1,7 +1,10 @@
 // The own player's lines of the client.
 #include "PlayerLines.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "app/ports/SessionMgrPorts.h"
@@ -17,12 +20,16 @@
 #include "player/StoreMgr.h"
 #include "player/TaskMgr.h"
 #include "player/VipMgr.h"
+#include "util/text/CompositeFormat.h"
 
 namespace wendle::app {
 namespace {
 
 // The server's texts, made fit for one line of the console.
 std::string Peer(const std::string& s) { return eng::PeerText(s, 64); }
+
+/// The entries of a list the server sends that its line names; the rest are counted.
+constexpr size_t kListedEntries = 10;
 
 /// Passes the hall's task calls on and, after each build, prints every non-empty task list with its group count.
 class TaskLines final : public TaskMgrPort {
@@ -64,22 +71,33 @@ PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)), tasks_(TaskM
     CEventManager::RegEventHandler<CEvent::PlayerLvUpdate>(this, [this](const EventSender&, CEvent::PlayerLvUpdate e) {
         print_("player level " + std::to_string(e.Level));
     });
-    CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
-        this, [this](const EventSender&, CEvent::PlayerVarUpdateEnd e) {
-            if (!e.update) {
-                return;
-            }
-            for (const auto& [key, var] : *e.update) {
-                print_("player variable " + Peer(key) + " = " + std::to_string(var ? var->value : 0));
-            }
-        });
+    CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(this, [this](const EventSender&,
+                                                                            CEvent::PlayerVarUpdateEnd e) {
+        if (!e.update) {
+            return;
+        }
+        for (const auto& [key, var] : *e.update) {
+            Record("player variable", "player variable " + Peer(key) + " = " + std::to_string(var ? var->value : 0));
+        }
+    });
     CEventManager::RegEventHandler<CEvent::ServerInfoUpdate>(
         this, [this](const EventSender&, CEvent::ServerInfoUpdate) {
-            std::string list;
-            for (const auto& s : ServerMgr::Instance()->GetServerList()) {
-                list += (list.empty() ? "" : ", ") + std::to_string(s->id) + " " + Peer(s->ServerCodeName());
+            // The count and the first few: a reply listing every server of the world would make one line of
+            // megabytes.
+            const auto& servers = ServerMgr::Instance()->GetServerList();
+            std::string line =
+                servers.empty() ? std::string("servers: none") : "servers: " + std::to_string(servers.size());
+            const size_t shown = std::min(servers.size(), kListedEntries);
+            for (size_t i = 0; i < shown; ++i) {
+                const auto& s = servers[i];
+                line += (i == 0 ? ": " : ", ") +
+                        (s ? std::to_string(s->id) + " " + Peer(s->ServerCodeName()) : std::string("?"));
             }
-            print_("servers: " + (list.empty() ? std::string("none") : list));
+            if (servers.size() > shown) {
+                line += " and " + text::ToText(text::FormatArg(static_cast<uint64_t>(servers.size() - shown)), "N0") +
+                        " more";
+            }
+            print_(line);
         });
     CEventManager::RegEventHandler<CEvent::RankSuccess>(this, [this](const EventSender& sender, CEvent::RankSuccess e) {
         RankMgr* ranks = sender.As<RankMgr>();
@@ -99,8 +117,8 @@ PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)), tasks_(TaskM
         // A write's own event carries its key; the empty-key events after it are its ancestors recounting.
         if (!e.redDotKey.empty()) {
             if (const int32_t count = RedDotMgr::Instance()->GetCountFromType(e.funcID, e.redDotKey); count != 0) {
-                print_("badge " + std::to_string(e.funcID) + " \"" + Peer(e.redDotKey) +
-                       "\" = " + std::to_string(count));
+                Record("badge", "badge " + std::to_string(e.funcID) + " \"" + Peer(e.redDotKey) +
+                                    "\" = " + std::to_string(count));
             }
         }
     });
@@ -109,6 +127,14 @@ PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)), tasks_(TaskM
 PlayerLines::~PlayerLines() {
     CEventManager::UnregEventHandler(this);
     TaskMgrPort::Install(tasks_);
+    holdBack_.Flush([this](eng::LogType, std::string_view text) { print_(std::string(text)); });
+}
+
+void PlayerLines::Record(std::string_view kind, const std::string& line) {
+    // One line per record of a push: a server that pushes a hundred thousand records must not flood the console,
+    // so the console's hold-back counts the lines past the first few of a kind.
+    holdBack_.Write(eng::LogType::Log, line, kind,
+                    [this](eng::LogType, std::string_view text) { print_(std::string(text)); });
 }
 
 std::string PlayerLines::Describe() {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/core/LogHoldBack.h"
 #include "events/CEventOwner.h"
 
 namespace wendle {
@@ -30,7 +32,11 @@ public:
     void PrintPlayer() const;
 
 private:
+    /// Prints one line of a per-record `kind` through the hold-back.
+    void Record(std::string_view kind, const std::string& line);
+
     PrintFn print_;
+    eng::LogHoldBack holdBack_;  ///< the per-record lines past the first few of a kind are counted, told at the end
     std::shared_ptr<TaskMgrPort> tasks_;  ///< the task port this one stands in front of, put back on destruction
 };
 

@@ -21,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/RandomSource.h"
+#include "engine/core/Result.h"
 #include "foundation/math/EngineRandom.h"
 #include "LegacyTexts.h"
 #include "LoginTranscript.h"
@@ -211,6 +212,18 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 
 // Loads the config package, connects and runs the frames; the exit status.
 int Run(eng::Engine& engine, const Options& opt) {
+    // A road on the local server is answered from its own scenario, unless one is given.
+    const std::string scenario = opt.scenario.empty() && opt.server.empty() && !opt.road.empty()
+                                     ? wendle::app::Roads::ScenarioOf(opt.road)
+                                     : opt.scenario;
+    if (opt.server.empty() && !scenario.empty()) {
+        // Vetted before anything starts, as the host script is: a FIFO or an over-cap file given as the scenario is a
+        // refused option, not a start that hangs or reads hundreds of megabytes.
+        if (const eng::Status usable = wendle::app::LoginTranscript::CheckScenarioFile(scenario); !usable) {
+            std::fprintf(stderr, "wendle: cannot use the scenario: %s\n", usable.error().c_str());
+            return 2;
+        }
+    }
     if (opt.randomSeed) {
         // The boot's first random draw seeds the source from the clock unless it was seeded
         // already: that seeding happens here first, so the given seed is the one that stays.
@@ -237,10 +250,6 @@ int Run(eng::Engine& engine, const Options& opt) {
         }
         hostScript = std::move(*parsed);
     }
-    // A road on the local server is answered from its own scenario, unless one is given.
-    const std::string scenario = opt.scenario.empty() && opt.server.empty() && !opt.road.empty()
-                                     ? wendle::app::Roads::ScenarioOf(opt.road)
-                                     : opt.scenario;
     wendle::app::LoginTranscript connection(engine, {opt.server, opt.beforeLogin, scenario, opt.verbose, opt.channel,
                                                      std::move(hostScript), false, opt.guide, opt.seconds});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.

@@ -2,6 +2,7 @@
 #include "activities/QuotaRuleData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -50,7 +51,9 @@ int32_t QuotaRuleData::RemainTimes() {
     if (!used) {
         return _origin[1];
     }
-    return std::max<int32_t>(0, _origin[1] - used->value);
+    // In 64 bits: a use count from the server near either end of the 32-bit range would overflow the subtraction.
+    const int64_t left = int64_t{_origin[1]} - int64_t{used->value};
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
 }
 
 int64_t QuotaRuleData::RemainRefreshTime() {

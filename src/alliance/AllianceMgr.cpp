@@ -575,7 +575,10 @@ void AllianceMgr::RspNtfAlliance(const std::shared_ptr<CSTcpMsg>& msg) {
             const std::shared_ptr<AllianceBuildingData> building = *held;  // kept while its event runs
             const auto& current = building->ServerData();
             if (current && record->level != current->level && record->begin_upgrade == 0) {
-                const text::FormatArg args[] = {text::FormatArg(building->Name()), text::FormatArg(record->level)};
+                // The name is held here: an argument only views its text, and the array outlives
+                // the full expression that would end a temporary.
+                const std::string name = building->Name();
+                const text::FormatArg args[] = {text::FormatArg(name), text::FormatArg(record->level)};
                 UIPopupMessage::Show(Localization::GetText("upgrade_complete", std::span<const text::FormatArg>(args)),
                                      EMessageTipsStyle::NORMAL);
             }

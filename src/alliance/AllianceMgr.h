@@ -15,6 +15,7 @@
 
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCStageLevel.gen.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/Subscription.h"
 #include "engine/json/OrderedMap.h"
 #include "events/CEventOwner.h"
@@ -380,7 +381,7 @@ void AllianceMgr::DicUpdate(eng::OrderedMap<K, std::shared_ptr<V>>& dic,
         } else {
             dic.InsertOrAssign(key, value);
             if constexpr (std::is_same_v<K, std::string>) {
-                LogLine("+++add new one:" + key);
+                LogLine("+++add new one:" + eng::PeerText(key));  // a server's key: escaped for the log
             } else {
                 LogLine("+++add new one:" + std::to_string(key));
             }

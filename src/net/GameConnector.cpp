@@ -239,7 +239,8 @@ void GameConnector::HandleLoginRsp(const std::shared_ptr<CSTcpMsg>& msg) {
         return;
     }
     _loginRetryCnt = 0;
-    SetStateNotify(ConnectionState::Online);
+    // A reply that carries no record or a non-zero code goes from Logining straight to Offline:
+    // passing through Online would run every listener of the online state for a refused login.
     if (!msg->Rsp) {
         SetStateNotify(ConnectionState::Offline);
         return;
@@ -257,6 +258,7 @@ void GameConnector::HandleLoginRsp(const std::shared_ptr<CSTcpMsg>& msg) {
         }
         return;
     }
+    SetStateNotify(ConnectionState::Online);
     std::shared_ptr<MsgRspLogin> login = msg->RspAs<MsgRspLogin>();
     if (login && login->data && login->data->account) {
         LoginSessionId = login->data->account->session;

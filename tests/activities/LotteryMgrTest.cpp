@@ -139,6 +139,24 @@ TEST_F(LotteryMgrTest, TheRowsQuotasAndRefreshTimesReadTheirVariables) {
     EXPECT_EQ(QuotaRuleData::Create({1, 2, 3, 4}, QuotaRuleData::EQuotaScene::Shop, 5, 0)->VarKey(), "spc_5");
 }
 
+TEST_F(LotteryMgrTest, UsesLeftAreTheCountMinusTheUsesWithinZeroAndTheIntRangeWhateverTheServerCounts) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t count;  // the rule's allowed uses
+        int32_t used;   // the server's count of uses
+        int32_t left;
+    };
+    for (const Case& c : {Case{5, 2, 3}, Case{5, 7, 0}, Case{5, kMax, 0}, Case{-5, kMax, 0}, Case{5, -3, 8},
+                          Case{5, kMin, kMax}, Case{kMax, -1, kMax}, Case{kMin, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " - " + std::to_string(c.used));
+        const auto rule = QuotaRuleData::Create({1, c.count, 0, 0}, QuotaRuleData::EQuotaScene::Shop, 91, 0);
+        ASSERT_NE(rule, nullptr);
+        SetVar(rule->VarKey(), c.used, 0);
+        EXPECT_EQ(rule->RemainTimes(), c.left);
+    }
+}
+
 TEST_F(LotteryMgrTest, TheHeroOfChoiceIsTheGroupsFirstHeroAndIsKept) {
     eng::LocalSettings::Get().SetInt("choice_hero_id", 0);
     EXPECT_EQ(mgr->GetChoiceHeroID(), 7002);

@@ -118,6 +118,17 @@ TEST_F(AlliancePushTest, TheBossIsOnlyAnnouncedAndHelpsFireTheirOwnEvent) {
     EXPECT_EQ((*mgr->BanditDatas().Find(31))->source, 31) << "each bandit is stamped with its key";
 }
 
+TEST_F(AlliancePushTest, ANewKeysLogLineShowsTheServersKeyEscaped) {
+    ASSERT_TRUE(Load());
+    eng::test::LogCapture log;
+    Push(R"({"updateTimeVars":{"v\u001b[2J\r\u0007":{"value":1}}})");
+    EXPECT_EQ(NtfTypes(), (std::vector<Ntf>{Ntf::TimeValue}));
+    EXPECT_TRUE(log.Contains(R"(+++add new one:v\x1B[2J\r\x07)"));
+    for (const auto& [type, text] : log.Messages()) {
+        EXPECT_EQ(text.find_first_of("\x1b\r\a"), std::string::npos) << text;
+    }
+}
+
 TEST_F(AlliancePushTest, DeletedStoragePropsAreAnnouncedAndTheRestMerged) {
     ASSERT_TRUE(Load());
     Push(R"({"deleteProps":[901,555],"updateProps":{"7":{"id":7,"type":10002,"count":3},)"

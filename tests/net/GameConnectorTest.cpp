@@ -284,6 +284,10 @@ TEST_F(GameConnectorTest, AGrantedLoginKeepsTheHeartbeatGoing) {
     EXPECT_EQ(Connector().State(), CState::Online);
 }
 
+/// The states a login that the server refuses (or answers with no record) passes: straight back to Offline.
+const std::vector<std::pair<CState, CState>> kRefusedLoginStates{{CState::Offline, CState::Logining},
+                                                                 {CState::Logining, CState::Offline}};
+
 TEST_F(GameConnectorTest, ARefusedLoginGoesOfflineAndReactsByCode) {
     struct Case {
         int code;
@@ -296,12 +300,14 @@ TEST_F(GameConnectorTest, ARefusedLoginGoesOfflineAndReactsByCode) {
         SCOPED_TRACE(c.code);
         Serve(R"({"commands": {"auth.Login": {"code": )" + std::to_string(c.code) + "}}}");
         Connector();
+        changes.clear();
         host->hall = c.hall;
         EventTap<CEvent::LoginSuccessEvent, CMessageEvent::MsgEventLogin> tap;
         auto reply = LoginAndWait();
         ASSERT_NE(reply, nullptr);
         EXPECT_EQ(reply->Rsp->code, c.code);
         EXPECT_EQ(Connector().State(), CState::Offline);
+        EXPECT_EQ(changes, kRefusedLoginStates) << "a refused login never shows Online";
         EXPECT_FALSE(Connector().Network().TagEnableHeartbeat);
         EXPECT_TRUE(Connector().LoginSessionId.empty());
         EXPECT_TRUE(host->playerLogins.empty());
@@ -371,6 +377,7 @@ TEST_F(GameConnectorTest, AGarbledOrMisdirectedLoginReplyNeverGoesOnline) {
         SCOPED_TRACE(c.what);
         Serve(std::string(R"({"commands": {"auth.Login": )") + c.plan + "}}");
         Connector();
+        changes.clear();
         EventTap<CMessageEvent::MsgEventHeartBeat> beats;
         std::optional<std::shared_ptr<CSTcpMsg>> got;
         auto now = [&] { return h.GetEngine().GetClock().RealtimeSinceStartup(); };
@@ -394,6 +401,7 @@ TEST_F(GameConnectorTest, AGarbledOrMisdirectedLoginReplyNeverGoesOnline) {
             EXPECT_EQ(*got, nullptr);
         }
         EXPECT_EQ(Connector().State(), CState::Offline);
+        EXPECT_EQ(changes, kRefusedLoginStates) << "a refused login never shows Online";
         EXPECT_TRUE(host->playerLogins.empty()) << "no account, no player";
         EXPECT_TRUE(Connector().LoginSessionId.empty());
         EXPECT_FALSE(Connector().Network().TagEnableHeartbeat);

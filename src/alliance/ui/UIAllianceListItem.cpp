@@ -84,7 +84,8 @@ void UIAllianceListItem::RefreshContent() {
     SetShown(_txtName.get(), named);
     if (named) {
         if (_imgIcon) {
-            ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), "u_f" + _union->unionIcon);
+            // The record's flag picture, which takes the flag text only as a number.
+            ImageRefHelperExt::SetSpriteDynamic(_imgIcon.get(), _union->UnionIcon());
         }
         SetText(_txtName, _union->name);
     }

@@ -16,6 +16,7 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
+#include "engine/ecs/World.h"
 
 namespace wendle {
 namespace {
@@ -84,7 +85,9 @@ void SearchTargetSystem::OnCreate() {
 }
 
 void SearchTargetSystem::Step() {
-    UnitKDTreeSystem* index = UnitKDTreeSystem::Instance();
+    // The index of this system's own world: `Instance()` is the default world's, which finds nothing for a search
+    // that runs in another world (a benchmark's, a second battle's) or finds that world's units instead.
+    UnitKDTreeSystem* index = GetWorld().GetExistingSystem<UnitKDTreeSystem>();
     if (!index) {
         return;  // no spatial index this step: nothing can be found
     }

@@ -5,9 +5,22 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/Result.h"
 
 namespace eng {
+namespace {
+
+/// The most of a refusal's reason one log line shows.
+constexpr size_t kLoggedReasonBytes = 512;
+
+// A refused request's line. The reason names the location asked for, which can come from a server's text (an
+// alliance's badge picture is "u_f" and the alliance's flag): escaped, so it cannot forge a line or move the cursor.
+void LogRefused(std::string_view what, const std::string& reason) {
+    Logger::Write(LogType::Error, std::string(what) + PeerText(reason, kLoggedReasonBytes));
+}
+
+}  // namespace
 
 Package::Package(PackageManifest manifest) { ReplaceManifest(std::move(manifest)); }
 
@@ -73,7 +86,7 @@ std::shared_ptr<detail::AssetRequest> Package::MakeRequest(std::string_view loca
     } else if (!system_) {
         req->status = AssetStatus::Failed;
         req->error = "package " + Name() + " is not added to an asset system";
-        Logger::Write(LogType::Error, "asset request failed: " + req->error);
+        LogRefused("asset request failed: ", req->error);
     } else {
         pending_.push_back(req);
     }
@@ -112,7 +125,7 @@ void Package::Complete(detail::AssetRequest& req) {
     if (!bundle) {
         req.status = AssetStatus::Failed;
         req.error = "no bundle of package " + Name() + " holds " + req.location;
-        Logger::Write(LogType::Error, "asset request failed: " + req.error);
+        LogRefused("asset request failed: ", req.error);
         return;
     }
     if (!req.wholeBundle) {
@@ -120,7 +133,7 @@ void Package::Complete(detail::AssetRequest& req) {
         if (!bytes) {
             req.status = AssetStatus::Failed;
             req.error = bytes.error();
-            Logger::Write(LogType::Error, "asset request failed: " + req.error);
+            LogRefused("asset request failed: ", req.error);
             return;
         }
         req.assets.push_back(std::make_shared<const Asset>(req.location, std::move(*bytes)));
@@ -132,7 +145,7 @@ void Package::Complete(detail::AssetRequest& req) {
         auto bytes = ReadAsset(loc);
         if (!bytes) {
             // One unreadable file must not cost the rest of the bundle.
-            Logger::Write(LogType::Error, "asset skipped: " + bytes.error());
+            LogRefused("asset skipped: ", bytes.error());
             continue;
         }
         req.assets.push_back(std::make_shared<const Asset>(loc, std::move(*bytes)));

@@ -33,13 +33,17 @@ std::string KeyOf(LogType type, std::string_view text, size_t maxBytes, bool fol
 
 LogHoldBack::LogHoldBack(LogHoldBackSettings settings) : settings_(settings) {}
 
-void LogHoldBack::Write(LogType type, std::string_view text, const Sink& sink) {
+void LogHoldBack::Write(LogType type, std::string_view text, const Sink& sink) { Write(type, text, {}, sink); }
+
+void LogHoldBack::Write(LogType type, std::string_view text, std::string_view kind, const Sink& sink) {
     std::string sameKey = KeyOf(type, text, settings_.maxKeyBytes, false);
     auto same = same_.find(sameKey);
     if (same == same_.end() && same_.size() >= settings_.maxKinds) {
         Flush(sink);  // the bound: what was counted is told, and counting starts afresh
     }
-    std::string similarKey = KeyOf(type, text, settings_.maxKeyBytes, true);
+    // A named kind's key ends in a control byte, which the escaped texts the log is given never hold.
+    std::string similarKey = kind.empty() ? KeyOf(type, text, settings_.maxKeyBytes, true)
+                                          : KeyOf(type, kind, settings_.maxKeyBytes, false) + '\x01';
     uint64_t& sameSeen = same == same_.end() ? same_[std::move(sameKey)] : same->second;
     Similar& similar = similar_[std::move(similarKey)];
     ++sameSeen;

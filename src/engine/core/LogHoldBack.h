@@ -36,6 +36,9 @@ public:
     /// Hands `text` to `sink` unless it is held back. When it is the first of a new text and the
     /// texts remembered are at their bound, the counts so far are written first (as Flush).
     void Write(LogType type, std::string_view text, const Sink& sink);
+    /// As Write, with the lines of one named `kind` counted as similar whatever their texts: the per-record lines of
+    /// a list (one per record, each naming its record's key) are held back after the first `similarLines` of them.
+    void Write(LogType type, std::string_view text, std::string_view kind, const Sink& sink);
 
     /// Writes, for each kind with lines held back, "held back N more lines like: TEXT" (TEXT the
     /// first line held), in the order the kinds first held a line back; then forgets every kind.

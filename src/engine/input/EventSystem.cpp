@@ -34,18 +34,10 @@ void EventSystem::AddRaycaster(BaseRaycaster* r) {
 
 void EventSystem::RemoveRaycaster(BaseRaycaster* r) { std::erase(raycasters_, r); }
 
-namespace {
-/// A raycaster's two priorities, read once per cast: a canvas's render order looks at every canvas.
-struct ModulePriority {
-    const BaseRaycaster* module = nullptr;
-    int sortOrder = 0;
-    int renderOrder = 0;
-};
-}  // namespace
-
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) {
     results.clear();
-    std::vector<ModulePriority> priorities;
+    std::vector<ModulePriority>& priorities = priorities_;
+    priorities.clear();
     for (size_t i = 0; i < raycasters_.size(); ++i) {
         BaseRaycaster* r = raycasters_[i];
         if (r->IsActiveAndEnabled()) {

@@ -69,6 +69,13 @@ private:
     std::vector<BaseRaycaster*> raycasters_;
     std::vector<std::unique_ptr<PointerEventData>> pointers_;
     std::vector<RaycastResult> hits_;  // reused by every cast
+    /// A raycaster's two priorities, read once per cast: a canvas's render order looks at every canvas.
+    struct ModulePriority {
+        const BaseRaycaster* module = nullptr;
+        int sortOrder = 0;
+        int renderOrder = 0;
+    };
+    std::vector<ModulePriority> priorities_;  // reused by every cast, so a frame's casts allocate nothing
     Ref<SceneObject> selected_;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
     bool selecting_ = false;

@@ -44,10 +44,12 @@ template <class T>
 bool FromValue(const JsonTree::Value& in, T& out);
 
 namespace detail {
+// Named apart from the record mapper's `IsVector`, whose members differ: one name with two bodies breaks the
+// one-definition rule for every program that links both.
 template <class T>
-struct IsVector : std::false_type {};
+struct IsStdVector : std::false_type {};
 template <class U, class A>
-struct IsVector<std::vector<U, A>> : std::true_type {};
+struct IsStdVector<std::vector<U, A>> : std::true_type {};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class U>
@@ -74,7 +76,7 @@ void ToValue(const T& in, JsonTree::Value& out, JsonTree::Allocator& alloc) {
         out.SetDouble(static_cast<double>(in));
     } else if constexpr (std::is_same_v<T, std::string>) {
         out.SetString(in.data(), static_cast<rapidjson::SizeType>(in.size()), alloc);
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (detail::IsStdVector<T>::value) {
         out.SetArray();
         out.Reserve(static_cast<rapidjson::SizeType>(in.size()), alloc);
         for (const auto& e : in) {
@@ -155,7 +157,7 @@ bool FromValue(const JsonTree::Value& in, T& out) {
         }
         out.assign(in.GetString(), in.GetStringLength());
         return true;
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (detail::IsStdVector<T>::value) {
         if (!in.IsArray()) {
             return false;
         }

@@ -77,18 +77,9 @@ int GraphicRaycaster::RenderOrderPriority() const {
     if (!canvas || !ui) {
         return 0;
     }
-    // The place of its root among the roots as the UI system draws them: a nested canvas draws with its root.
-    const Canvas* root = canvas->RootCanvas();
-    int order = 0;
-    for (const Canvas* c : ui->CanvasesInDrawOrder()) {
-        if (c == root) {
-            return order;
-        }
-        if (c->IsRootCanvas()) {
-            ++order;
-        }
-    }
-    return -1;  // a root not drawn: it casts nothing either
+    // The place of its root among the roots as the UI system draws them: a nested canvas draws with its root. A
+    // root not drawn (-1) casts nothing either.
+    return ui->DrawnRootIndex(canvas->RootCanvas());
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {

@@ -66,6 +66,21 @@ void UiSystem::RegisterCanvas(Canvas* c) {
 
 void UiSystem::UnregisterCanvas(Canvas* c) { std::erase(canvases_, c); }
 
+namespace {
+
+/// The draw order of root canvases: by sorting layer, then order in the layer, then the order they were enabled in.
+bool DrawsBefore(const Canvas* a, const Canvas* b) {
+    if (a->EffectiveSortingLayer() != b->EffectiveSortingLayer()) {
+        return a->EffectiveSortingLayer() < b->EffectiveSortingLayer();
+    }
+    if (a->SortingOrder() != b->SortingOrder()) {
+        return a->SortingOrder() < b->SortingOrder();
+    }
+    return a->RegistrationOrder() < b->RegistrationOrder();
+}
+
+}  // namespace
+
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_) {
@@ -73,15 +88,7 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
             roots.push_back(c);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->EffectiveSortingLayer() != b->EffectiveSortingLayer()) {
-            return a->EffectiveSortingLayer() < b->EffectiveSortingLayer();
-        }
-        if (a->SortingOrder() != b->SortingOrder()) {
-            return a->SortingOrder() < b->SortingOrder();
-        }
-        return a->RegistrationOrder() < b->RegistrationOrder();
-    });
+    std::stable_sort(roots.begin(), roots.end(), DrawsBefore);
     std::vector<Canvas*> out;
     for (Canvas* r : roots) {
         out.push_back(r);
@@ -92,6 +99,26 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
         }
     }
     return out;
+}
+
+int UiSystem::DrawnRootIndex(const Canvas* root) const {
+    // Counted in place: every pointer cast asks, and a cast allocates nothing.
+    if (!root) {
+        return -1;
+    }
+    bool drawn = false;
+    int before = 0;
+    for (const Canvas* c : canvases_) {
+        if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) {
+            continue;
+        }
+        if (c == root) {
+            drawn = true;
+        } else if (DrawsBefore(c, root)) {
+            ++before;
+        }
+    }
+    return drawn ? before : -1;
 }
 
 void UiSystem::MarkLayoutDirty(RectTransform* rt) {

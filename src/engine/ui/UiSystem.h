@@ -72,6 +72,9 @@ public:
     /// Enabled canvases whose objects are active, roots in draw order (sorting layer, then
     /// order, then registration); nested canvases follow their roots.
     [[nodiscard]] std::vector<Canvas*> CanvasesInDrawOrder() const;
+    /// The place of root canvas `root` among the drawn root canvases in their draw order (0 drawn first), -1 when
+    /// it is not drawn (not a registered, active root): what CanvasesInDrawOrder tells, without making the list.
+    [[nodiscard]] int DrawnRootIndex(const Canvas* root) const;
 
     void MarkLayoutDirty(RectTransform* rootCandidate);
     void MarkGraphicDirty(Graphic* g);

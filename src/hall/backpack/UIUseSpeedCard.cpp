@@ -168,9 +168,8 @@ eng::Routine UIUseSpeedCard::StateTick() {
             const std::string desc =
                 BuildingData::MultipleBuffDescByType(static_cast<MapBuffType>(_curBuffType), multiple);
             std::string line;
-            if (!text::TryFormat(desc,
-                                 std::array<text::FormatArg, 2>{text::FormatArg(multiple),
-                                                                text::FormatArg(Utility::ToDHM(buff->RemainTime()))},
+            const std::string left = Utility::ToDHM(buff->RemainTime());  // held: an argument only views its text
+            if (!text::TryFormat(desc, std::array<text::FormatArg, 2>{text::FormatArg(multiple), text::FormatArg(left)},
                                  line)
                      .ok()) {
                 line = desc;  // a text that is no format is shown as it is

@@ -1,5 +1,8 @@
 // The alliance flag picture names of the player and alliance summaries.
+#include <charconv>
+#include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "net/records/HeroRecords.gen.h"
 
@@ -14,6 +17,16 @@ std::string CJsonPlayerBase::UnionIcon() const { return FlagOf(unionIcon); }
 
 std::string CJsonPlayerBattle::UnionIcon() const { return FlagOf(unionIcon); }
 
-std::string CJsonUnionBase::UnionIcon() const { return unionIcon.empty() ? std::string("u_f1") : "u_f" + unionIcon; }
+std::string CJsonUnionBase::UnionIcon() const {
+    // The flag is a number sent as a text: only a decimal number names a picture. Any other text would reach the
+    // picture's name, and with it the asset log, as the server wrote it.
+    int32_t flag = 0;
+    const char* end = unionIcon.data() + unionIcon.size();
+    const auto [at, error] = std::from_chars(unionIcon.data(), end, flag);
+    if (unionIcon.empty() || error != std::errc() || at != end) {
+        return "u_f1";
+    }
+    return "u_f" + std::to_string(flag);
+}
 
 }  // namespace wendle

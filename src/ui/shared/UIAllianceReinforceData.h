@@ -1,4 +1,4 @@
-// The context payload of the alliance reinforcement dialog: the player to reinforce.
+// The context payload of the alliance reinforcement dialog, which the chat and alliance-war rows open: the player.
 #pragma once
 
 #include <cstdint>

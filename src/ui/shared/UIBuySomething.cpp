@@ -84,10 +84,8 @@ void UIBuySomething::OnUIDisable() { StopAllRoutines(); }
 void UIBuySomething::ShowDesc() {
     const BuySomethingData& d = *_showParam;
     std::string out;
-    if (!text::TryFormat(d.desc,
-                         std::array<text::FormatArg, 2>{text::FormatArg(Utility::ToDHM(Remaining(d.timer))),
-                                                        text::FormatArg(d.cost)},
-                         out)
+    const std::string left = Utility::ToDHM(Remaining(d.timer));  // held: an argument only views its text
+    if (!text::TryFormat(d.desc, std::array<text::FormatArg, 2>{text::FormatArg(left), text::FormatArg(d.cost)}, out)
              .ok()) {
         out = d.desc;  // a caller's text that is no format is shown as given
     }

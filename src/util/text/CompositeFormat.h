@@ -40,6 +40,9 @@ public:
     FormatArg(std::nullptr_t) {}
     FormatArg(std::string_view s) : kind_(Kind::String), str_(s) {}
     FormatArg(const std::string& s) : kind_(Kind::String), str_(s) {}
+    /// Refused: the argument would view a temporary text that is gone before the format runs
+    /// once the argument sits in an array. Keep the text in a local first.
+    FormatArg(std::string&&) = delete;
     FormatArg(const char* s)
         : kind_(s ? Kind::String : Kind::Null), str_(s ? std::string_view(s) : std::string_view()) {}
     FormatArg(bool b) : kind_(Kind::Bool), u_(b ? 1 : 0) {}

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,6 +282,31 @@ TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
     EXPECT_NE(Find(unknown.output, "unknown option '--second'"), std::string::npos) << unknown.output;
 }
 
+// A scenario that is a FIFO or larger than the cap is refused at once with its reason and exit status 2: the start
+// neither waits on the FIFO nor reads the file whole.
+TEST(WendleProgramTest, AScenarioThatIsAFifoOrOverTheCapIsRefusedAtOnce) {
+    eng::test::TempDir dir;
+    const std::string fifo = dir / "scenario.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = dir / "huge.json";
+    { std::ofstream(huge) << "{}"; }
+    std::filesystem::resize_file(huge, std::uintmax_t{200} << 20);  // sparse: 200 MB that take no disk
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{fifo, "not a regular file"}, {huge, "larger than the allowed 16777216 bytes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProgramRun run = RunWendle({"--scenario", c.path, "--seconds", "30"}, 20);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(Find(run.output, "wendle: cannot use the scenario: cannot read " + c.path + ": " + c.reason),
+                  std::string::npos)
+            << run.output;
+        EXPECT_LT(run.seconds, 5) << "refused before the config load and the login";
+        EXPECT_LT(run.maxResidentKiB, 100 * 1024) << "the file is never read whole";
+    }
+}
+
 // The help lists every road of the program's table on a line of its own with what the road does, and
 // an unknown road is answered with every road's name.
 TEST(WendleProgramTest, TheHelpListsEveryRoadWithItsLine) {
@@ -466,6 +492,34 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
     }
     for (const char* forged : {"\n[ERROR] forged", "\n[WARN] forged"}) {
         EXPECT_EQ(run.output.find(forged), std::string::npos) << forged;
+    }
+}
+
+// Escape, carriage return and bell at the start of every name and text the alliance roads' scenarios send (and in
+// the alliances' flags): both roads still run to their end, and no such byte reaches the console.
+TEST(WendleProgramTest, TheAllianceRoadsPrintNoControlByteOfTheServersTexts) {
+    const std::regex text(R"re(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s*:\s*"))re");
+    const std::pair<const char*, const char*> roads[] = {{"alliance", "alliance.json"},
+                                                         {"alliance-war", "road-alliance-war.json"}};
+    const auto runRoad = [&](const std::pair<const char*, const char*>& road) {
+        std::ifstream in(eng::test::SourceDir() + "/testdata/server/" + road.second, std::ios::binary);
+        const std::string plain{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string hostile = std::regex_replace(plain, text, "$1\\u001b[2J\\r\\u0007");
+        EXPECT_NE(hostile, plain) << road.second;
+        const std::string scenario = WriteFile(std::string("control-bytes-") + road.second, hostile);
+        return RunWendle({"--scenario", scenario, "--road", road.first, "--seconds", kLoginRunSeconds}, 120);
+    };
+    std::future<ProgramRun> war = std::async(std::launch::async, runRoad, roads[1]);
+    const ProgramRun runs[] = {runRoad(roads[0]), war.get()};
+    for (size_t i = 0; i < std::size(runs); ++i) {
+        SCOPED_TRACE(roads[i].first);
+        EXPECT_EQ(runs[i].status, 0) << runs[i].output;
+        EXPECT_NE(Find(runs[i].output, "\nHALL REACHED\n"), std::string::npos) << runs[i].output;
+        EXPECT_EQ(Find(runs[i].output, "[ERROR]"), std::string::npos)
+            << "a flag text is no picture name" << runs[i].output;
+        const size_t raw = runs[i].output.find_first_of("\x1b\r\a");
+        EXPECT_EQ(raw, std::string::npos)
+            << runs[i].output.substr(raw == std::string::npos ? 0 : raw - std::min<size_t>(raw, 200), 400);
     }
 }
 

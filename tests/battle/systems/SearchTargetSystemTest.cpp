@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/systems/SearchTargetSystem.h"
+#include "battle/systems/UnitKDTreeSystem.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/ecs/World.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
 
@@ -106,6 +108,29 @@ TEST(SearchTargetSystemTest, ARequestIsDueWithoutATargetOrWhenItsCoolingRunsOut)
     b.h.Step();  // the target is gone: searched, nothing found
     EXPECT_TRUE(b.Locked(a).IsNull());
     EXPECT_FALSE(b.Request(a).find);
+}
+
+TEST(SearchTargetSystemTest, ASearchInAWorldOtherThanTheDefaultUsesItsOwnWorldsIndex) {
+    Bench b;  // the default world, whose index holds a defender right at the searcher's point
+    (void)b.Target(false, {1, 1});
+    b.h.Step();
+    eng::ecs::World world{"second"};
+    (void)world.AddSystem<UnitKDTreeSystem>(eng::ecs::Placement::In<eng::ecs::SimulationStage>());
+    (void)world.AddSystem<SearchTargetSystem>(
+        eng::ecs::Placement::In<eng::ecs::SimulationStage>().After<UnitKDTreeSystem>());
+    eng::ecs::EntityManager& em = world.Entities();
+    const Entity target = em.CreateEntity<BattleEntityTag, VisibleState, HP, Position, ConfigID, DefenderTag>();
+    em.WriteComponent<Position>(target).centerIso = {3, 1};
+    em.WriteComponent<ConfigID>(target).landAir = ItemLandAir::Land;
+    em.WriteComponent<HP>(target).value = 10;
+    const Entity searcher = em.CreateEntity<SearchTargetRequest, LockedTarget, FightFixedArgs, FightVariable, Position,
+                                            ConfigID, AttackerTag>();
+    em.WriteComponent<Position>(searcher).positionIso = {1, 1};
+    em.WriteComponent<ConfigID>(searcher).toLandAir = ItemToLandAir::Land;
+    em.WriteComponent<FightVariable>(searcher).runtime.atkRangeSq = 16;
+    em.WriteComponent<SearchTargetRequest>(searcher).rangeType = SearchRangeType::Atk;
+    world.RunSimulation(0.0333);
+    EXPECT_EQ(em.GetComponent<LockedTarget>(searcher).target, target) << "the unit of its own world, not nothing";
 }
 
 TEST(SearchTargetSystemTest, MustFindLocksTheNearestDefenderThatIsNoWallAnywhere) {

@@ -173,6 +173,30 @@ TEST_F(PackageTest, FailuresAreReportedOnTheHandle) {
     EXPECT_TRUE(log.Contains("Assets/none.json"));
 }
 
+TEST_F(PackageTest, ARefusedRequestLogsItsLocationEscaped) {
+    // A location made from a server's text (a badge picture named after an alliance's flag) with ESC, CR and BEL.
+    const std::string hostile = "u_f\x1b[2J\rforged\a";
+    const std::string escaped = R"(u_f\x1B[2J\rforged\x07)";
+    eng::test::LogCapture log;
+    eng::MemoryPackage loose("Loose");
+    AssetHandle unadded = loose.LoadAssetAsync(hostile);
+    AssetHandle nowhere = mem->LoadAssetAsync(hostile);
+    AssetHandle sync = mem->LoadAssetSync(hostile);
+    h.Frame();
+    EXPECT_EQ(nowhere.Status(), AssetStatus::Failed);
+    EXPECT_EQ(sync.Status(), AssetStatus::Failed);
+    const auto lines = log.Messages();
+    size_t refusals = 0;
+    for (const auto& [type, text] : lines) {
+        EXPECT_EQ(text.find_first_of("\x1b\r\a"), std::string::npos) << text;
+        if (text.find("asset request failed: ") == 0 && text.find(escaped) != std::string::npos) {
+            ++refusals;
+        }
+    }
+    EXPECT_EQ(refusals, 2u) << "the unknown location of each package's request, escaped";
+    EXPECT_EQ(unadded.Status(), AssetStatus::Failed);
+}
+
 TEST_F(PackageTest, ARawFileLoadHandsOutTheStoredBytesAfterTheFrames) {
     mem->SetLoadFrames(2);
     AssetHandle raw = mem->LoadRawFileAsync("Assets/Configs/version");

@@ -106,4 +106,21 @@ TEST(LogHoldBackTest, TheFirstFewOfAKindPassAndOneLinePerKindCountsTheRest) {
     }
 }
 
+TEST(LogHoldBackTest, LinesOfANamedKindAreSimilarWhateverTheirTextsAndApartFromOtherLines) {
+    LogHoldBack holdBack(LogHoldBackSettings{3, 4, 1024, 512});
+    std::vector<std::string> out;
+    const LogHoldBack::Sink sink = [&](LogType type, std::string_view text) { out.push_back(Shown(type, text)); };
+    for (const char* key : {"alpha", "beta", "gamma", "delta", "epsilon", "zeta"}) {
+        holdBack.Write(LogType::Warning, std::string("variable ") + key, "variable", sink);
+    }
+    holdBack.Write(LogType::Warning, "variable omega", sink);  // no kind: a text of its own
+    holdBack.Write(LogType::Warning, "badge x", "badge", sink);
+    EXPECT_EQ(out, (std::vector<std::string>{"W variable alpha", "W variable beta", "W variable gamma",
+                                             "W variable delta", "W variable omega", "W badge x"}));
+    EXPECT_EQ(holdBack.Held(), 2u);
+    out.clear();
+    holdBack.Flush(sink);
+    EXPECT_EQ(out, std::vector<std::string>{"W held back 2 more lines like: variable epsilon"});
+}
+
 }  // namespace

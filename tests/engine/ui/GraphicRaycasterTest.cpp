@@ -1,5 +1,7 @@
 // Hits across canvases: the canvas tree drawn on top takes the hit, whatever the number of
 // graphics each tree holds; within one tree the last drawn graphic does.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,35 @@ TEST_F(GraphicRaycasterTest, ANestedCanvasDrawsWithItsRootAndSortsOnlyWithinIt) 
     EXPECT_EQ(upperClicks, 1);
     EXPECT_EQ(nestedClicks, 0);
     EXPECT_EQ(lowerClicks, 0);
+}
+
+// The root's place counted in place agrees with its place in the draw order's list, for roots of every layer and
+// order, shown, hidden and shown again.
+TEST_F(GraphicRaycasterTest, ARootsDrawnPlaceCountedInPlaceIsItsPlaceInTheDrawOrder) {
+    const struct {
+        const char* layer;
+        int order;
+    } roots[] = {{"Default", 0}, {"Foreground", 0}, {"Default", 3}, {"Background", 9}, {"Default", 0}, {"Batch", -2}};
+    std::vector<Canvas*> made;
+    int clicks = 0;
+    for (size_t i = 0; i < std::size(roots); ++i) {
+        made.push_back(MakeDialog("Root" + std::to_string(i), roots[i].layer, roots[i].order, 1, &clicks));
+    }
+    const auto agree = [&] {
+        const std::vector<std::string> drawn = RootsInDrawOrder();
+        for (const Canvas* c : made) {
+            const auto at = std::find(drawn.begin(), drawn.end(), c->GameObject().Path());
+            const int want = at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
+            EXPECT_EQ(UiSystem::Current()->DrawnRootIndex(c), want) << c->GameObject().Path();
+        }
+    };
+    agree();
+    made[2]->GameObject().SetActive(false);
+    made[4]->SetEnabled(false);
+    agree();
+    made[2]->GameObject().SetActive(true);  // shown again: enabled later than the others of its sorting
+    agree();
+    EXPECT_EQ(UiSystem::Current()->DrawnRootIndex(nullptr), -1);
 }
 
 }  // namespace

@@ -230,7 +230,19 @@ TEST_F(ChatRecordsTest, AllianceFlagsOfTheSummaries) {
     struct TextCase {
         const char* icon;
         const char* flag;
-    } texts[] = {{"5", "u_f5"}, {"", "u_f1"}, {"0", "u_f0"}};
+    } texts[] = {{"5", "u_f5"},
+                 {"", "u_f1"},
+                 {"0", "u_f0"},
+                 {"-2", "u_f-2"},
+                 {"007", "u_f7"},
+                 {"12", "u_f12"},
+                 // Only a decimal number names a picture: any other server text stays out of the name.
+                 {"\x1b[2J\a", "u_f1"},
+                 {"7\r", "u_f1"},
+                 {"+3", "u_f1"},
+                 {"3 ", "u_f1"},
+                 {"x", "u_f1"},
+                 {"99999999999", "u_f1"}};
     for (const TextCase& c : texts) {
         CJsonUnionBase alliance;
         alliance.unionIcon = c.icon;

@@ -4,10 +4,13 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -139,11 +142,17 @@ TEST(DevServerProgramTest, AnswersHandshakeAndHeartbeatsUntilInterrupted) {
 TEST(DevServerProgramTest, RefusesBadCommandLines) {
     eng::test::TempDir dir;
     ASSERT_TRUE(eng::Files::WriteAtomic(dir / "bad.json", R"({"zip": "x"})"));
+    // A FIFO would block the start and a huge file be read whole: both are refused as unreadable scenarios.
+    ASSERT_EQ(::mkfifo((dir / "scenario.fifo").c_str(), 0600), 0);
+    { std::ofstream(dir / "huge.json") << "{}"; }
+    std::filesystem::resize_file(dir / "huge.json", std::uintmax_t{200} << 20);  // sparse
     const std::vector<std::vector<std::string>> cases = {
         {},                   // no port
         {"--port", "70000"},  // out of range
         {"--port", "0", "--scenario", dir / "bad.json"},
         {"--port", "0", "--scenario", dir / "missing.json"},
+        {"--port", "0", "--scenario", dir / "scenario.fifo"},
+        {"--port", "0", "--scenario", dir / "huge.json"},
         {"--bogus"},
     };
     for (const auto& args : cases) {

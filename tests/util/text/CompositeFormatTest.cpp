@@ -1,5 +1,9 @@
 // The composite formatter and the number formats it applies.
 #include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,23 @@ TEST(CompositeFormatTest, PlaceholdersBracesAndAlignment) {
     for (const Case& c : cases) {
         EXPECT_EQ(Format(c.format, "Ann", 7), c.expected) << c.format;
     }
+}
+
+// An argument views its text: one made from a temporary text would view freed memory once it sits in an argument
+// array that outlives the temporary, so that form does not compile; texts that outlive the call do.
+static_assert(!std::is_constructible_v<FormatArg, std::string>, "a temporary text is refused");
+static_assert(!std::is_convertible_v<std::string, FormatArg>, "also where it would convert");
+static_assert(std::is_constructible_v<FormatArg, const std::string&>);
+static_assert(std::is_constructible_v<FormatArg, std::string&>);
+static_assert(std::is_constructible_v<FormatArg, std::string_view>);
+static_assert(std::is_constructible_v<FormatArg, const char*>);
+
+TEST(CompositeFormatTest, ATextKeptInALocalFormatsThroughAnArgumentArray) {
+    const auto name = [] { return std::string(64, 'n'); };  // long enough to live on the heap
+    const std::string held = name();
+    const FormatArg args[] = {FormatArg(held), FormatArg(4)};
+    EXPECT_EQ(Format("{0} reached {1}", std::span<const FormatArg>(args)), held + " reached 4");
+    EXPECT_EQ(Format("{0}!", name()), held + "!") << "a temporary passed straight to the call outlives it";
 }
 
 TEST(CompositeFormatTest, AlignmentCountsUtf16Units) {

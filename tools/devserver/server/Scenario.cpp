@@ -580,10 +580,20 @@ WorldScript SeededWorld(uint64_t seed, WorldProfile profile) {
     return script;
 }
 
-eng::Result<Scenario> LoadScenario(const std::string& path) {
-    auto text = eng::Files::ReadAll(path);
+eng::Result<std::string> ReadScenarioFile(const std::string& path) {
+    // A regular file within the cap, as the programs' other local files: a FIFO given as the scenario would block
+    // the start, and a huge file would be read whole before its first member is looked at.
+    auto text = eng::Files::ReadRegular(path, kMaxScenarioBytes);
     if (!text) {
-        return eng::Fail("cannot read " + path);
+        return eng::Fail("cannot read " + text.error().text);
+    }
+    return std::move(*text);
+}
+
+eng::Result<Scenario> LoadScenario(const std::string& path) {
+    auto text = ReadScenarioFile(path);
+    if (!text) {
+        return eng::Fail(text.error());
     }
     auto sc = ParseScenario(*text);
     if (!sc) {

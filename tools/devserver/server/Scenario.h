@@ -1,6 +1,7 @@
 // The local game server's script: what it answers, when, and which faults it stages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -185,6 +186,11 @@ struct Scenario {
 
 /// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.
 [[nodiscard]] eng::Result<Scenario> ParseScenario(std::string_view json);
+/// The largest scenario file read: the fixtures are tens of kilobytes, so a larger one is a mistake or a trap.
+inline constexpr size_t kMaxScenarioBytes = size_t{16} << 20;
+/// The text of the regular scenario file at `path`, of at most `kMaxScenarioBytes`; fails with the path and the
+/// reason (missing, a FIFO, a device or a link, too large, unreadable) without blocking on a FIFO.
+[[nodiscard]] eng::Result<std::string> ReadScenarioFile(const std::string& path);
 /// Reads a scenario file; fails with the path and the reason.
 [[nodiscard]] eng::Result<Scenario> LoadScenario(const std::string& path);
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "alliance/ui/reinforce/UIAllianceReinforceData.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/shared/UIAllianceReinforceData.h"
 
 namespace eng {
 class Image;

@@ -6,7 +6,6 @@
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
-#include "alliance/ui/reinforce/UIAllianceReinforceData.h"
 #include "alliance/ui/war/UIAllianceWarPlayer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/UIAllianceReinforceData.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {

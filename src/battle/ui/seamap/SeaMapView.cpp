@@ -450,7 +450,7 @@ void SeaMapView::SetAIUnit() {
     const BattlePlayerListMgr::MemberList ai = BattlePlayerListMgr::Instance()->GetPVEConfig();
     for (size_t k = 0; k < ai.size(); ++k) {
         if (k >= aiObjList_.size()) {
-            // The Part reads past the island list here; entries without an island are left off the map.
+            // More opponents than AI islands: each island takes one, and those without an island are left off the map.
             eng::Logger::Write(eng::LogType::Warning, "sea map: " + std::to_string(ai.size()) + " AI opponents for " +
                                                           std::to_string(aiObjList_.size()) +
                                                           " AI islands, the rest are not placed");
@@ -539,8 +539,8 @@ void SeaMapView::OnEventGetSeaPlayerList_() {
     std::vector<GridData> entries = _playerGridList;
     for (size_t k = 0; k < list->size(); ++k) {
         if (slots.empty()) {
-            // The Part draws from an empty range here and reads past the lists: one player to a slot, the rest are
-            // left off the map.
+            // More players than free island slots: one player to a slot, and the rest are left off the map rather
+            // than drawn from an empty range.
             eng::Logger::Write(eng::LogType::Warning, "sea map: " + std::to_string(list->size()) + " players for " +
                                                           std::to_string(_playerObjList.size()) +
                                                           " island slots, the rest are not placed");

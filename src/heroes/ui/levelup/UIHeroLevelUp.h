@@ -43,7 +43,9 @@ public:
     /// One row per experience item, higher ids first; rows are made once per id.
     void InitPropList();
     void ShowContent();
-    /// Whether `propData` goes out now; asks the player where the Part's checks say so.
+    /// Whether `propData` goes out now: false for a hero at its top star and level, or without the item; a hero
+    /// due to rank up gets the rank-up notice instead; an item worth more than the level's missing experience asks
+    /// the player first and goes out on their yes.
     bool CheckHeroExp(const std::shared_ptr<PropData>& propData);
     void SendLevelUpMsg(const std::shared_ptr<PropData>& propData);
     void OnClick(const std::shared_ptr<PropData>& propData);

@@ -19,6 +19,7 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroSpecialEquipData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "ui/common/localization/Localization.h"
@@ -114,10 +115,11 @@ void UISLGBattleLogScoutHeroItem::Awake() {
         UIHeroEquipPartData slot;
         slot.root = root;
         slot.part = part;
-        slot.item = UISLGBattleLogEquipWidgets::Find(*root, UISLGBattleLogEquipWidgets::kEquipItem);
+        slot.equipItem = dynamic_cast<HeroEquipItem*>(
+            UISLGBattleLogEquipWidgets::Find(*root, UISLGBattleLogEquipWidgets::kEquipItem));
         std::vector<RedDotCom*> dots;
         root->GetComponentsInChildren<RedDotCom>(dots, true);
-        slot.redDot = dots.empty() ? nullptr : dots.front();
+        slot.redDotCom = dots.empty() ? nullptr : dots.front();
         std::vector<eng::Ref<eng::SceneObject>> marks;
         for (const char* name : {"goWear", "goLock"}) {
             eng::SceneObject* mark = root->FindChild(name);
@@ -125,7 +127,7 @@ void UISLGBattleLogScoutHeroItem::Awake() {
             marks.emplace_back(mark);
         }
         _equipPartLockInfo[part] = std::move(marks);
-        if (eng::Component* item = slot.item.get()) {
+        if (HeroEquipItem* item = slot.equipItem.get()) {
             item->GameObject().SetActive(false);
         }
         eng::Button* button = root->GetComponent<eng::Button>();
@@ -265,10 +267,10 @@ void UISLGBattleLogScoutHeroItem::SetHeroSpecialEquip() {
 
 void UISLGBattleLogScoutHeroItem::SetHeroEquip() {
     for (auto& [part, slot] : _equipPart) {
-        slot.shown = nullptr;
-        UISLGBattleLogEquipWidgets::ResetData(slot.item.get());
-        widget_show::SetShown(slot.item.get(), false);
-        widget_show::SetShown(slot.redDot.get(), false);
+        slot.equipData = nullptr;
+        UISLGBattleLogEquipWidgets::ResetData(slot.equipItem.get());
+        widget_show::SetShown(slot.equipItem.get(), false);
+        widget_show::SetShown(slot.redDotCom.get(), false);
         widget_show::SetShown(slot.root.get(), true);
     }
     if (_heroInfo->equips.empty()) {
@@ -280,16 +282,16 @@ void UISLGBattleLogScoutHeroItem::SetHeroEquip() {
             continue;  // a part outside 1..4 is not shown
         }
         UIHeroEquipPartData& slot = it->second;
-        slot.shown = piece;
-        widget_show::SetShown(slot.item.get(), true);
-        UISLGBattleLogEquipWidgets::SetData(slot.item.get(), piece, false);
+        slot.equipData = piece;
+        widget_show::SetShown(slot.equipItem.get(), true);
+        UISLGBattleLogEquipWidgets::SetData(slot.equipItem.get(), piece, false);
     }
 }
 
 void UISLGBattleLogScoutHeroItem::OnClickRoot(int32_t part) {
     const auto it = _equipPart.find(part);
-    if (it != _equipPart.end() && it->second.shown) {
-        UISLGBattleLogEquipWidgets::ShowDesc(it->second.item.get(), false);
+    if (it != _equipPart.end() && it->second.equipData) {
+        UISLGBattleLogEquipWidgets::ShowDesc(it->second.equipItem.get(), false);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
+#include "heroes/ui/equipment/UIHeroEquipPartData.h"
 
 namespace eng {
 struct UiField;
@@ -24,15 +25,6 @@ class RedDotCom;
 class UICommonBreakLv;
 struct CJsonSlgReportBattleTeamHero;
 struct JCSlgSkillData;
-
-/// One equipment slot of the card (the slot record of the hero screens).
-struct UIHeroEquipPartData {
-    eng::Ref<eng::SceneObject> root;  ///< "goEquip{part}"
-    int32_t part = 0;                 ///< 1..4
-    eng::Ref<eng::Component> item;    ///< its equipment widget ("HeroEquipItem"), or none
-    eng::Ref<RedDotCom> redDot;
-    std::shared_ptr<HeroEquipData> shown;  ///< the piece shown, or none
-};
 
 /// Shows a hero of a report (the enemy heroes of a scout report; the battle's heroes through its subclass). A card
 /// is reused for other heroes: every showing starts from the shown hero alone.

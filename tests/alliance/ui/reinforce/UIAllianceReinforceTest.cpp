@@ -12,7 +12,6 @@
 
 #include "alliance/ui/dialogs/AllianceDialogFixture.h"
 #include "alliance/ui/reinforce/UIAllianceReinforce.h"
-#include "alliance/ui/reinforce/UIAllianceReinforceData.h"
 #include "alliance/ui/reinforce/UIAllianceReinforceItem.h"
 #include "alliance/ui/reinforce/UnitItem.h"
 #include "base/units/UnitData.h"
@@ -29,6 +28,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIAllianceReinforceData.h"
 
 namespace wendle::test {
 

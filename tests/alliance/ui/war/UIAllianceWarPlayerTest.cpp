@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "alliance/ui/reinforce/UIAllianceReinforceData.h"
 #include "alliance/ui/war/UIAllianceWarPlayer.h"
 #include "alliance/ui/war/UIAllianceWarPlayerWarItem.h"
 #include "alliance/ui/war/WarSignUpFixture.h"
@@ -17,6 +16,7 @@
 #include "support/EngineHarness.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/UIAllianceReinforceData.h"
 
 namespace wendle::test {
 namespace {
