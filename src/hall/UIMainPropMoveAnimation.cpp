@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hall/UIHallMain.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
@@ -119,6 +120,13 @@ void UIMainPropMoveAnimation::Awake() {
     if (auto* canvas = GameObject().GetComponent<eng::Canvas>()) {
         canvas->SetSortingOrder(kSortingOrder);
     }
+    // The flying icons are only a show drawn over every screen: a touch on one goes to the screen below (a close
+    // button under a reward on its way to the hall stays pressable).
+    eng::CanvasGroup* group = GameObject().GetComponent<eng::CanvasGroup>();
+    if (!group) {
+        group = GameObject().AddComponent<eng::CanvasGroup>();
+    }
+    group->blocksRaycasts = false;
 }
 
 void UIMainPropMoveAnimation::OnDestroy() {

@@ -24,6 +24,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutBuilder.h"
@@ -239,8 +240,14 @@ public:
             todo.pop_back();
             for (const eng::LayoutComponent& c : n->components) {
                 for (const auto& [name, value] : c.fields) {
-                    if (c.type == componentType && name == field && value.IsRecord() && value.members.size() == 1 &&
-                        value.members[0].first == "$ref" && value.members[0].second.IsString()) {
+                    if (c.type != componentType || name != field) {
+                        continue;
+                    }
+                    // A reference field holds its target's path, as text or as a "$ref" record.
+                    if (value.IsString()) {
+                        path = value.text;
+                    } else if (value.IsRecord() && value.members.size() == 1 && value.members[0].first == "$ref" &&
+                               value.members[0].second.IsString()) {
                         path = value.members[0].second.text;
                     }
                 }
@@ -334,9 +341,14 @@ protected:
                 !UnderList(*tmpl, root)) {
                 continue;  // no template of a shown list
             }
+            // A template kept on the scroll view itself is copied into the view's content, as the screens do.
+            eng::Transform* into = &tmpl->parent()->transform();
+            if (const auto* scroll = tmpl->parent()->GetComponent<eng::ScrollRect>(); scroll && scroll->content()) {
+                into = scroll->content();
+            }
             std::vector<eng::Ref<eng::SceneObject>> rows;
             for (int i = 0; i < 3; ++i) {
-                eng::SceneObject* row = eng::Instantiate(*tmpl, &tmpl->parent()->transform());
+                eng::SceneObject* row = eng::Instantiate(*tmpl, into);
                 ASSERT_TRUE(row) << "row template '" << w.name << "' cannot be copied";
                 row->SetActive(true);
                 rows.emplace_back(row);

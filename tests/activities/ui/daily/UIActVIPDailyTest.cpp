@@ -186,7 +186,7 @@ TEST_F(ActVIPDailyTest, TheTopLevelAndAnExpiredTimeReadAndTheRenewalOpensTheStor
     ASSERT_NE(OpenPage(), nullptr);
     EXPECT_EQ(Text("txtBottomLabel1"), "T:vip_maxlevel");
     EXPECT_EQ(Text("txtTimer"), "0");
-    EXPECT_EQ(Text("txtCoinDailyCount"), "700") << "a past time still counts as a VIP time";
+    EXPECT_EQ(Text("txtCoinDailyCount"), "0") << "a VIP whose end stamp has passed has no daily reward";
 
     P<eng::Button>("btnRenewal")->onClick.Invoke();
     const auto opened = dialogs->Of("open");
