@@ -64,7 +64,7 @@ TEST_F(UISysCityRankInfoTest, OpensOnTheAlliancesThenThePlayerTabAsksForTheTopFi
     const Case cases[] = {
         {0, "1", "North", 1, "u_f3"},
         {1, "2", "South", 2, "u_f5"},
-        {2, "3", "East", 3, nullptr},  // a flag name that leaves its folder is hidden
+        {2, "3", "East", 3, "u_f1"},  // a flag text that is no decimal number shows the first flag
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idx);
