@@ -160,7 +160,9 @@ void AddReferenceChildren(LayoutNode& node, LayoutComponent& c, const UiType& t,
         return;
     }
     float y = 0;
-    for (const UiField& f : t.fields) {
+    // The fields of the types it counts as too: the layout check asks for every one of them.
+    for (const UiField* field : UiTypeTable::Instance().FieldsOf(t)) {
+        const UiField& f = *field;
         if ((f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) || f.optional ||
             std::any_of(c.fields.begin(), c.fields.end(), [&](const auto& set) { return set.first == f.name; })) {
             continue;
