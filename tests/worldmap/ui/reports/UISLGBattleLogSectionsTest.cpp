@@ -28,6 +28,7 @@
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroSpecialEquipData.h"
+#include "heroes/ui/equipment/HeroEquipItem.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "support/UiDriver.h"
@@ -62,8 +63,9 @@
 
 namespace wendle::test {
 
-/// Stands for the hero screens' equipment slot widget, under its registered name, and records the calls.
-class HeroEquipItem : public eng::Component {
+/// Stands for the hero screens' equipment slot widget, under its registered name, and records the calls. It is one,
+/// as the card keeps its slots' widgets by that class.
+class HeroEquipItem : public ::wendle::HeroEquipItem {
 public:
     void ResetData() { calls.push_back("ResetData"); }
     void SetData(std::shared_ptr<HeroEquipData> data, bool upgradeMark) {
