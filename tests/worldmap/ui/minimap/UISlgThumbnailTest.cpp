@@ -14,6 +14,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "net/GameConnector.h"
@@ -239,6 +240,9 @@ TEST_F(UISlgThumbnailTest, ATapInsideTheDiamondPlacesTheJumpMarkerWhoseTapMovesT
     }
     EXPECT_TRUE(view->Cells(Kind::Click).empty());
 
+    // The made-up scroll view is a band of the dialog smaller than the map: the map springs back into it after the
+    // taps above, and a press lands where the map stands still.
+    ASSERT_TRUE(h.RunUntil([&] { return view->_scrollRect->GetVelocity() == eng::Vector2{}; }, 600));
     UiDriver ui(h);
     ASSERT_TRUE(ui.Click("UISlgThumbnail/ScrollView/imgRootMap"));
     ASSERT_EQ(CellsOf(view->Cells(Kind::Click)), (std::vector<eng::Vector2Int>{{250, 250}}));
