@@ -448,6 +448,28 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             ++line;
         }
     }
+    // Cells right of the root and below its grid's last line: where a widget's reference children go when they would
+    // cover another widget. Rows cloned at run time grow down a vertical list or right along a horizontal one, so
+    // past both the width and the last line nothing of the layout reaches.
+    int sideCol = 0, sideLine = line + (col != 0 ? 1 : 0);
+    auto freeCell = [&] {
+        const Vector2 at{o.size.x + o.gap + pitchX * static_cast<float>(sideCol),
+                         o.gap + pitchY * static_cast<float>(sideLine)};
+        if (++sideCol == columns) {
+            sideCol = 0;
+            ++sideLine;
+        }
+        return at;
+    };
+    auto insideList = [&](const std::string& name) {
+        for (std::string p = ParentPath(name); !p.empty(); p = ParentPath(p)) {
+            if (auto it = specOf.find(p);
+                it != specOf.end() && (isScroll(*it->second) || !listGroupOf(*it->second).empty())) {
+                return true;
+            }
+        }
+        return false;
+    };
     // The next cell of a template's own grid, in root coordinates.
     auto localCell = [&](Draft& t) {
         const int i = t.localCells++;
@@ -547,6 +569,40 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
                     const Vector2 at = localCell(*draft);
                     child.rect = TopLeftRect({at.x - draft->at.x, at.y - draft->at.y}, o.cell);
                 }
+            }
+        } else if (!templateAbove(draft) && !insideList(w.name) && slotOf.count(w.name) != 0) {
+            // Reference children stand one below the other from the widget's top-left; one that reaches over
+            // another widget's cell would cover it, so it takes a free cell of its own.
+            auto related = [&](const std::string& other) {
+                auto within = [](const std::string& a, const std::string& b) {
+                    return a == b || (a.size() > b.size() && a.compare(0, b.size(), b) == 0 && a[b.size()] == '/');
+                };
+                return within(other, w.name) || within(w.name, other);
+            };
+            auto coversAnother = [&](Vector2 at, Vector2 size) {
+                return std::any_of(slotOf.begin(), slotOf.end(), [&](const auto& slot) {
+                    const auto& [slotAt, slotSize] = slot.second;
+                    return !related(slot.first) && at.x < slotAt.x + slotSize.x && slotAt.x < at.x + size.x &&
+                           at.y < slotAt.y + slotSize.y && slotAt.y < at.y + size.y;
+                });
+            };
+            for (LayoutNode& child : node.children) {
+                if (!AnchoredTopLeft(child)) {
+                    continue;
+                }
+                const V* pos = child.rect->Find("anchoredPosition");
+                const V* size = child.rect->Find("sizeDelta");
+                if (!pos || !size || pos->items.size() != 2 || size->items.size() != 2) {
+                    continue;
+                }
+                const Vector2 at{draft->at.x + static_cast<float>(pos->items[0].number),
+                                 draft->at.y - static_cast<float>(pos->items[1].number)};
+                if (!coversAnother(
+                        at, {static_cast<float>(size->items[0].number), static_cast<float>(size->items[1].number)})) {
+                    continue;
+                }
+                const Vector2 free = freeCell();
+                child.rect = TopLeftRect({free.x - draft->at.x, free.y - draft->at.y}, o.cell);
             }
         }
         const float tabWidth = o.cell.x / static_cast<float>(std::max(1, w.tabs));

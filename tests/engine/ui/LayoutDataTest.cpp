@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFields.h"
+#include "engine/ui/UiPresser.h"
 #include "engine/ui/UiSnapshot.h"
 #include "support/UiDriver.h"
 #include "UiTestSupport.h"
@@ -77,6 +78,14 @@ public:
     TestPressCell* cell = nullptr;
 };
 
+/// A panel holding three buttons by reference: more than its own cell has room for.
+class TestTriple : public Component {
+public:
+    Button* a = nullptr;
+    Button* b = nullptr;
+    Button* c = nullptr;
+};
+
 void RegisterTestTypes() {
     UiTypeTable& t = UiTypeTable::Instance();
     if (t.Find("TestLink")) {
@@ -84,6 +93,13 @@ void RegisterTestTypes() {
     }
     t.Register<TestPressCell>("TestPressCell");
     DeclareCarriedWidgets("TestPressCell", {"Button"});
+    auto button = [](const char* name, Button* TestTriple::*member) {
+        return fields::ComponentRef<TestTriple, Button>(
+            name, "Button", [member](const TestTriple& p) { return p.*member; },
+            [member](TestTriple& p, Button* v) { p.*member = v; });
+    };
+    t.Register<TestTriple>("TestTriple", {button("_btnA", &TestTriple::a), button("_btnB", &TestTriple::b),
+                                          button("_btnC", &TestTriple::c)});
     t.Register<TestCellBar>("TestCellBar", {fields::ComponentRef<TestCellBar, TestPressCell>(
                                                "cellItem", "TestPressCell", [](const TestCellBar& b) { return b.cell; },
                                                [](TestCellBar& b, TestPressCell* c) { b.cell = c; })});
@@ -367,6 +383,32 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
     const auto problems = CheckLayout(*authored, widgets);
     EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset",
                                                   "'txtTitle' is missing", "'btnClose' is not a button"}));
+}
+
+TEST_F(LayoutBuildTest, ReferenceChildrenThatWouldCoverTheNextLinesWidgetsStandApartAndEveryButtonIsReached) {
+    // The panel's three buttons stand one below the other from its top-left; the second and third would reach over
+    // the line of buttons below it.
+    std::vector<WidgetSpec> widgets = {{"goPanel", WidgetKind::Registered, "TestTriple"}};
+    for (int i = 0; i < 12; ++i) {
+        widgets.push_back({"btn" + std::to_string(i), WidgetKind::Btn, {}});
+    }
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
+    h.Frame();
+    std::vector<std::string> buttons = {"goPanel/_btnA", "goPanel/_btnB", "goPanel/_btnC"};
+    for (int i = 0; i < 12; ++i) {
+        buttons.push_back("btn" + std::to_string(i));
+    }
+    for (const std::string& b : buttons) {
+        const auto reach = UiPresser::ReachPoint("Dlg/" + b);
+        EXPECT_TRUE(reach) << b << ": " << (reach ? "" : reach.error().Message());
+    }
+    test::UiDriver ui(h);
+    int presses = 0;
+    root->FindChild("goPanel/_btnC")->GetComponent<Button>()->onClick.AddListener([&presses] { ++presses; });
+    EXPECT_TRUE(ui.Click("goPanel/_btnC"));
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuiltLayout) {
