@@ -43,6 +43,18 @@ bool IsFightMode() {
     return map && map->IsFightMode();
 }
 
+/// The display order: mails not yet claimed first, then the newest first.
+bool ShowsBefore(const CJsonMail& a, const CJsonMail& b) {
+    if (a.is_award != b.is_award) {
+        return !a.is_award;
+    }
+    return a.start_time > b.start_time;
+}
+
+bool SameOrderKeys(const CJsonMail& a, const CJsonMail& b) {
+    return a.is_award == b.is_award && a.start_time == b.start_time;
+}
+
 }  // namespace
 
 void MailMgr::InstallPort() { MailMgrPort::Install(std::make_shared<MailGate>()); }
@@ -95,28 +107,97 @@ void MailMgr::ReGetMail() {
 }
 
 void MailMgr::UpdateMailList(const MailList& mails) {
+    // The look-up is kept current mail by mail, so an id that comes twice in one list replaces its first copy: a
+    // mail listed twice could be neither claimed nor replaced. Only the mails that are new or changed their sort keys
+    // are placed, in one pass over the list: a sort of the whole mailbox per push made a flood of pushes quadratic.
+    std::vector<size_t> moved;  // positions of mails out of their place
     for (const auto& mail : mails) {
         if (!mail) {
             continue;
         }
-        const int32_t* index = _mailIDMap.Find(mail->id);
-        if (index && *index >= 0 && static_cast<size_t>(*index) < _mailList.size()) {
-            _mailList[static_cast<size_t>(*index)] = mail;
+        if (int32_t* index = _mailIDMap.Find(mail->id);
+            index && *index >= 0 && static_cast<size_t>(*index) < _mailList.size()) {
+            std::shared_ptr<CJsonMail>& held = _mailList[static_cast<size_t>(*index)];
+            if (!held || !SameOrderKeys(*held, *mail)) {
+                moved.push_back(static_cast<size_t>(*index));
+            }
+            held = mail;
         } else {
+            _mailIDMap.InsertOrAssign(mail->id, static_cast<int32_t>(_mailList.size()));
+            moved.push_back(_mailList.size());
             _mailList.push_back(mail);
         }
     }
-    SortMail();
+    if (!moved.empty()) {
+        std::sort(moved.begin(), moved.end());
+        moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+        PlaceMails(moved);
+    }
+    if (DropOverBound() || !moved.empty()) {
+        RebuildIdMap();  // once, after the places and the bound
+    }
+}
+
+void MailMgr::PlaceMails(const std::vector<size_t>& positions) {
+    // The mails out of place, in their list order, then stably by the display order; the others are still in
+    // display order. Merging the two with ties by list position gives what a stable sort of the whole list gives.
+    std::vector<std::pair<size_t, std::shared_ptr<CJsonMail>>> out;
+    out.reserve(positions.size());
+    for (const size_t i : positions) {
+        out.emplace_back(i, std::move(_mailList[i]));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return ShowsBefore(*a.second, *b.second); });
+    placed_.clear();
+    placed_.reserve(_mailList.size());
+    size_t next = 0;  // into out
+    size_t hole = 0;  // into positions
+    for (size_t i = 0; i < _mailList.size(); ++i) {
+        if (hole < positions.size() && positions[hole] == i) {
+            ++hole;
+            continue;
+        }
+        const CJsonMail& stays = *_mailList[i];
+        while (next < out.size() && (ShowsBefore(*out[next].second, stays) ||
+                                     (SameOrderKeys(*out[next].second, stays) && out[next].first < i))) {
+            placed_.push_back(std::move(out[next++].second));
+        }
+        placed_.push_back(std::move(_mailList[i]));
+    }
+    for (; next < out.size(); ++next) {
+        placed_.push_back(std::move(out[next].second));
+    }
+    _mailList.swap(placed_);
+    placed_.clear();
+}
+
+bool MailMgr::DropOverBound() {
+    const size_t bound = std::max<size_t>(settings_.maxMails, 1);
+    if (_mailList.size() <= bound) {
+        return false;
+    }
+    // The client's own bound, whatever the server sends. The end of the display order holds the claimed mails,
+    // oldest last, then (with none claimed left) the oldest unclaimed.
+    const size_t dropped = _mailList.size() - bound;
+    _mailList.resize(bound);
+    if (!dropLogged_) {
+        dropLogged_ = true;
+        eng::Logger::Write(eng::LogType::Warning, "mail: the mailbox keeps " + std::to_string(bound) +
+                                                      " mails: dropped the " + std::to_string(dropped) +
+                                                      " oldest (claimed first); later drops are not logged");
+    }
+    return true;
 }
 
 void MailMgr::SortMail() {
-    std::stable_sort(_mailList.begin(), _mailList.end(), [](const auto& a, const auto& b) {
-        if (a->is_award != b->is_award) {
-            return !a->is_award;
-        }
-        return a->start_time > b->start_time;
-    });
+    std::stable_sort(_mailList.begin(), _mailList.end(),
+                     [](const auto& a, const auto& b) { return ShowsBefore(*a, *b); });
+    RebuildIdMap();
+}
+
+void MailMgr::RebuildIdMap() {
     _mailIDMap.clear();
+    _mailIDMap.reserve(_mailList.size());
     for (size_t i = 0; i < _mailList.size(); ++i) {
         _mailIDMap.InsertOrAssign(_mailList[i]->id, static_cast<int32_t>(i));
     }
@@ -126,6 +207,7 @@ void MailMgr::Clear() {
     _mailList.clear();
     _mailIDMap.clear();
     _getMailSuccess = false;
+    dropLogged_ = false;
     if (Scheduler* scheduler = Scheduler::Instance()) {
         scheduler->RemoveTask(Action(this, &MailMgr::ReGetMail));
     }

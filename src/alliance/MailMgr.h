@@ -2,6 +2,7 @@
 // claiming of a mail's reward and the whole fetch every 120 s.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +25,13 @@ public:
     static constexpr const char* kAwardLock = "mail.ReceiveMail";  ///< the claim's input lock
     static constexpr float kLockSeconds = 5;                       ///< the lock's and the replies' time-out
 
+    /// The build's settings of the mailbox.
+    struct Settings {
+        /// The most mails the mailbox keeps (at least 1): past it the oldest claimed mails go first, then the
+        /// oldest unclaimed. The client's own bound, so a server that pushes without end costs memory and time once.
+        size_t maxMails = 2000;
+    };
+
     void Initialize() override;
     void Uninitialize() override;
 
@@ -37,7 +45,8 @@ public:
     void UpdateMail();
     /// The periodic re-fetch; in fight mode it moves on by the re-fetch time and keeps the mailbox.
     void ReGetMail();
-    /// Replaces the known mails in place, appends the new ones, then sorts.
+    /// Replaces the known mails in place (an id met earlier in `mails` too) and puts the new ones at their place in
+    /// the display order, as appending and a stable sort would; then keeps at most `Settings::maxMails`.
     void UpdateMailList(const MailList& mails);
     /// Unclaimed first, newest first, ties kept; the id look-up rebuilt.
     void SortMail();
@@ -49,6 +58,7 @@ public:
     [[nodiscard]] int32_t GetMailRedCnt() const;
     [[nodiscard]] bool GetMailSuccess() const { return _getMailSuccess; }
     [[nodiscard]] float MailReGetTime() const { return _mailReGetTime; }
+    [[nodiscard]] Settings& settings() { return settings_; }
 
     void OnMsgGetMail(const std::shared_ptr<CSTcpMsg>& msg);       ///< `_OnMsgGetMail`
     void OnMsgGetMailAward(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnMsgGetMailAward`
@@ -56,11 +66,22 @@ public:
 
 private:
     void LogMailbox() const;
+    /// Puts the mails at the sorted `positions` (new or with other sort keys) where a stable sort would; the id
+    /// look-up is left for the caller to rebuild.
+    void PlaceMails(const std::vector<size_t>& positions);
+    /// Drops the mails past the bound from the end of the display order, logging the first drop since the last
+    /// clear; whether it dropped any (the id look-up is then left for the caller to rebuild).
+    bool DropOverBound();
+    /// `_mailIDMap` anew from `_mailList`.
+    void RebuildIdMap();
 
     MailList _mailList;                            ///< the mailbox in display order
     eng::OrderedMap<int64_t, int32_t> _mailIDMap;  ///< mail id -> index into `_mailList`
     bool _getMailSuccess = false;                  ///< a list reply came since the last clear
     float _mailReGetTime = 120;                    ///< seconds to the next whole fetch
+    Settings settings_;                            ///< the build's settings
+    MailList placed_;                              ///< the merge's reused buffer
+    bool dropLogged_ = false;                      ///< a drop was logged since the last clear
 };
 
 }  // namespace wendle

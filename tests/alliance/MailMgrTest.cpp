@@ -1,7 +1,10 @@
 // The mail manager against the local server: one fetch per login until the 120 s re-fetch, which waits out
 // a battle, the display order, the badge count, the claim and its refusal, and the push merged in place.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,9 +12,13 @@
 #include "alliance/MailMgr.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "base/map/MapDefine.h"
+#include "engine/json/RecordMapper.h"
 #include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "net/CSTcpMsg.h"
+#include "net/messages/PushMessages.gen.h"
 #include "net/records/ChatRecords.gen.h"
 #include "SocialFixture.h"
 #include "support/EventTap.h"
@@ -142,6 +149,134 @@ TEST_F(MailMgrTest, LogoutEmptiesTheMailboxAndCancelsTheReFetch) {
     EXPECT_FALSE(mail->GetMailSuccess());
     h.RunFor(125, kLongStep);
     EXPECT_EQ(WrittenOf("mail.GetPlayerMail").size(), 1u);
+}
+
+/// A mail of the merge tests.
+std::shared_ptr<CJsonMail> Mail(int64_t id, int64_t start, bool claimed, const char* title = "") {
+    auto m = std::make_shared<CJsonMail>();
+    m->id = id;
+    m->start_time = start;
+    m->end_time = start + 1000;
+    m->is_award = claimed;
+    m->title = title;
+    return m;
+}
+
+/// Hands the manager a mail push (`mails` as the push's JSON list) as the connection does.
+void PushMails(const std::string& mails) {
+    auto ntf = eng::json::ParseRecord<MsgNtfMail>(R"({"code":0,"data":{"mails":)" + mails + "}}");
+    ASSERT_TRUE(ntf) << ntf.error();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = *ntf;
+    CEventManager::FireEvent(EventSender{}, CMessageEvent::MsgEventNtfMail(msg));
+}
+
+TEST_F(MailMgrTest, APushCarryingOneNewIdTwiceKeepsOneMailWhichTheLookUpFinds) {
+    ASSERT_TRUE(Fetched());
+    const size_t before = mail->GetMailList().size();
+    PushMails(R"([{"id":900,"start_time":1767000000,"title":"first"},)"
+              R"({"id":900,"start_time":1767000000,"title":"second"}])");
+    const Ids order = Order();
+    EXPECT_EQ(std::count(order.begin(), order.end(), 900), 1) << "one id, one mail";
+    EXPECT_EQ(order.size(), before + 1);
+    ASSERT_NE(mail->GetMail(900), nullptr);
+    EXPECT_EQ(mail->GetMail(900)->title, "second") << "the later copy replaced the first";
+    EXPECT_TRUE(LookUpMatches());
+    EXPECT_TRUE(tap.Of<CEvent::MailUpdate>().back().bList);
+}
+
+// The merge puts each mail where appending it and a stable sort of the whole list would: checked against that
+// plain reference over seeded pushes that repeat ids within a push and across pushes, change a listed mail's keys
+// and tie on both keys.
+TEST_F(MailMgrTest, TheMergePlacesMailsAsAppendingAndAStableSortWould) {
+    mail->Clear();
+    MailMgr::MailList reference;
+    const auto merge = [&reference](const MailMgr::MailList& mails) {
+        for (const auto& m : mails) {
+            const auto held =
+                std::find_if(reference.begin(), reference.end(), [&m](const auto& r) { return r->id == m->id; });
+            if (held != reference.end()) {
+                *held = m;
+            } else {
+                reference.push_back(m);
+            }
+        }
+        std::stable_sort(reference.begin(), reference.end(), [](const auto& a, const auto& b) {
+            return a->is_award != b->is_award ? !a->is_award : a->start_time > b->start_time;
+        });
+    };
+    std::mt19937 rng(11);
+    for (int push = 0; push < 400; ++push) {
+        MailMgr::MailList mails;
+        const int count = static_cast<int>(rng() % 4) + (push % 50 == 0 ? 40 : 1);
+        for (int k = 0; k < count; ++k) {
+            // Few ids and few times: repeats and ties are common.
+            mails.push_back(Mail(static_cast<int64_t>(rng() % 60), static_cast<int64_t>(rng() % 6), rng() % 3 == 0,
+                                 std::to_string(push).c_str()));
+        }
+        merge(mails);
+        mail->UpdateMailList(mails);
+        Ids want;
+        for (const auto& m : reference) {
+            want.push_back(m->id);
+        }
+        ASSERT_EQ(Order(), want) << "push " << push;
+        for (size_t i = 0; i < reference.size(); ++i) {
+            ASSERT_EQ(mail->GetMailList()[i], reference[i]) << "push " << push << ", place " << i;
+        }
+        ASSERT_TRUE(LookUpMatches()) << "push " << push;
+    }
+}
+
+TEST_F(MailMgrTest, TheMailboxKeepsItsBoundDroppingTheOldestClaimedFirstAndLogsOnce) {
+    mail->Clear();
+    mail->settings().maxMails = 4;
+    eng::test::LogCapture log;
+    // Newest first among the unclaimed (1, 2), then the claimed (3, 4, 5).
+    mail->UpdateMailList(
+        {Mail(1, 50, false), Mail(2, 40, false), Mail(3, 60, true), Mail(4, 30, true), Mail(5, 10, true)});
+    EXPECT_EQ(Order(), (Ids{1, 2, 3, 4})) << "the oldest claimed mail went";
+    EXPECT_EQ(mail->GetMail(5), nullptr);
+    EXPECT_TRUE(LookUpMatches());
+    mail->UpdateMailList({Mail(6, 70, false), Mail(7, 5, false)});
+    EXPECT_EQ(Order(), (Ids{6, 1, 2, 7})) << "the claimed ones go before any unclaimed";
+    mail->UpdateMailList({Mail(8, 80, false)});
+    EXPECT_EQ(Order(), (Ids{8, 6, 1, 2})) << "then the oldest unclaimed";
+    EXPECT_EQ(mail->GetMail(7), nullptr);
+    EXPECT_TRUE(LookUpMatches());
+    const auto drops = [&log] {
+        size_t n = 0;
+        for (const auto& [type, text] : log.Messages()) {
+            n += text.find("mail: the mailbox keeps 4 mails") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(drops(), 1u) << "one line for the first drop, none for the later ones";
+    EXPECT_TRUE(log.Contains("mail: the mailbox keeps 4 mails: dropped the 1 oldest (claimed first)"));
+
+    // A cleared mailbox logs its next drop again.
+    mail->Clear();
+    mail->UpdateMailList({Mail(1, 1, false), Mail(2, 2, false), Mail(3, 3, false), Mail(4, 4, false), Mail(5, 5, false),
+                          Mail(6, 6, false)});
+    EXPECT_EQ(Order(), (Ids{6, 5, 4, 3}));
+    EXPECT_EQ(drops(), 2u);
+    EXPECT_TRUE(log.Contains("dropped the 2 oldest"));
+}
+
+TEST_F(MailMgrTest, AFloodOfPushedMailsKeepsTheNewestUpToTheDefaultBound) {
+    mail->Clear();
+    ASSERT_EQ(mail->settings().maxMails, 2000u);
+    constexpr int64_t kPushes = 26000;
+    for (int64_t i = 1; i <= kPushes; ++i) {
+        mail->UpdateMailList({Mail(i, i, i % 2 == 0)});
+    }
+    const auto& list = mail->GetMailList();
+    ASSERT_EQ(list.size(), 2000u);
+    // What stays: the newest unclaimed mails, since every claimed one went first.
+    EXPECT_EQ(list.front()->id, kPushes - 1);
+    EXPECT_FALSE(list.back()->is_award);
+    EXPECT_EQ(list.back()->id, kPushes - 1 - 2 * 1999);
+    EXPECT_TRUE(LookUpMatches());
 }
 
 }  // namespace
