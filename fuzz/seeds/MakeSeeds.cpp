@@ -769,6 +769,37 @@ void ReplySeeds(Corpus& c, const fs::path& source) {
     }
 }
 
+/// Chat and mail frames as the social tests' local server sends them: a history and pushes past the channel's cap,
+/// empty entries, a mailbox with claimed and unclaimed mails, a push that repeats an id held and one that repeats a
+/// new id, and a claim.
+void ChatMailSeeds(Corpus& c) {
+    auto mail = [](int id, bool award, int start) {
+        return R"({"id":)" + std::to_string(id) + R"(,"title":"mail","content":"text","is_award":)" +
+               (award ? "true" : "false") + R"(,"start_time":)" + std::to_string(start) +
+               R"(,"end_time":1767686400,"type":1})";
+    };
+    auto chat = [](int from, int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(from + i) +
+                    R"(,"sendTime":1767599150,"contentType":0,"content":"line"})";
+        }
+        return list;
+    };
+    const std::string history = R"(game.getChat {"code":0,"data":{"channel":"chat_p_1","msgs":[)" + chat(1, 5) + "]}}";
+    const std::string flood =
+        R"(ntf.chatMessage {"code":0,"data":{"channel":"chat_p_1","messages":[)" + chat(100, 120) + "]}}";
+    const std::string mailbox = R"(mail.GetPlayerMail {"code":0,"data":{"mails":[)" + mail(101, false, 1000) + "," +
+                                mail(102, true, 3000) + "," + mail(103, false, 2000) + "]}}";
+    c.Add("ChatMailFrames", history + "\n" + flood + "\n" +
+                                R"(ntf.chatMessage {"code":0,"data":{"channel":"chat_w_1","messages":[null,{}]}})");
+    c.Add("ChatMailFrames", mailbox + "\n" + R"(ntf.Mails {"code":0,"data":{"mails":[)" + mail(101, true, 1000) + "," +
+                                mail(200, false, 5000) + "," + mail(200, false, 6000) + "]}}\n" +
+                                R"(mail.ReceiveMail {"code":0,"data":{"mail_id":103,"rewards":[]}})");
+    c.Add("ChatMailFrames", R"(ntf.Mails {"code":0,"data":{"mails":[null,)" + mail(7, false, 0) + "]}}\n" +
+                                R"(mail.GetPlayerMail {"code":5})");
+}
+
 /// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
 /// data chunk, no byte rate.
 Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t extra) {
@@ -869,6 +900,7 @@ int main(int argc, char** argv) {
     LegacySeeds(corpus);
     WavSeeds(corpus);
     BundleSeeds(corpus);
+    ChatMailSeeds(corpus);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {
