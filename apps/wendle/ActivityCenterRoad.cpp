@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
+#include "HallRoad.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* kConfig = "game.getActivityConfig";
 constexpr const char* kClaim = "game.receivePassRewards";
 constexpr const char* kExchange = "game.cdkExchange";
+constexpr int32_t kActivityCenterFunc = 10024;  ///< the hall function that opens the center
 
 void Print(const std::string& line) { RoadSteps::PrintLine("activity-center", line); }
 
@@ -139,14 +141,10 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
     steps.Wait([&] { return frames.Sent(kConfig) == 0 || frames.Answered(kConfig); });
     const size_t asked = frames.Sent(kConfig);
     frames.PrintNewRequests(kConfig, [](const std::string&) {});
-    UILink* hallLink = UIHallMain::Instance()->GetComponent<UILink>();
-    eng::Button* button = hallLink ? hallLink->Get<eng::Button>("btnFreeAct") : nullptr;
-    if (!button) {
-        Print("no activity button");
+    // The activity center is a hall function: its button in the corner group that lists it.
+    if (!HallRoad::PressFunction(steps, kActivityCenterFunc)) {
         return 1;
     }
-    // The hall keeps its activity button hidden, where no press reaches: it is tapped as its click taps it.
-    button->onClick.Invoke();
     if (!steps.Wait([&] { return frames.Sent(kConfig) > asked; }, kConfig)) {
         return 1;
     }

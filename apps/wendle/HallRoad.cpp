@@ -207,6 +207,98 @@ std::vector<std::string> HallRoad::CornerLines() {
     return lines;
 }
 
+namespace {
+
+/// The path of `o` below the hall screen's own object ("goRoot/goTopLeft"); empty when `o` is not under it.
+std::string PathInHall(const eng::SceneObject& o, const eng::SceneObject& hall) {
+    std::string path;
+    for (const eng::SceneObject* at = &o; at; at = at->parent()) {
+        if (at == &hall) {
+            return path;
+        }
+        path = path.empty() ? at->name() : at->name() + "/" + path;
+    }
+    return {};
+}
+
+/// The corner group that lists function `funcId`, or null.
+UIHallMainFunc* GroupListing(UIHallMain& screen, int32_t funcId) {
+    for (UIHallMainComBase* com : screen.AllComUI()) {
+        auto* group = dynamic_cast<UIHallMainFunc*>(com);
+        if (group && std::find(group->ShowFunc().begin(), group->ShowFunc().end(), funcId) != group->ShowFunc().end()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+/// The press path of function `funcId`'s shown button ("goRoot/goTopLeft/_goActivityContent/#2"): its place among
+/// the shown buttons of its row; empty while it is not shown.
+std::string FunctionButtonPath(UIHallMain& screen, const UIHallMainFunc& group, int32_t funcId) {
+    const auto* button = dynamic_cast<const eng::Component*>(group.ItemOf(funcId));
+    const eng::SceneObject* row = button ? button->GameObject().parent() : nullptr;
+    if (!row || !button->GameObject().ActiveInHierarchy()) {
+        return {};
+    }
+    int index = 0;
+    for (size_t i = 0; i < row->ChildCount(); ++i) {
+        const eng::SceneObject* c = row->GetChild(i);
+        if (c == &button->GameObject()) {
+            // The function's cell takes presses on its clickable area, a child of the cell.
+            const eng::Button* area = c->GetComponentInChildren<eng::Button>();
+            const std::string rowPath = PathInHall(*row, screen.GameObject());
+            const std::string areaPath = area ? PathInHall(area->GameObject(), *c) : std::string();
+            if (rowPath.empty() || (area && &area->GameObject() != c && areaPath.empty())) {
+                return {};
+            }
+            return rowPath + "/#" + std::to_string(index) + (areaPath.empty() ? "" : "/" + areaPath);
+        }
+        if (c->IsAlive() && c->ActiveSelf()) {
+            ++index;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+bool HallRoad::PressFunction(RoadSteps& steps, int32_t funcId) {
+    const std::string what = "function " + std::to_string(funcId);
+    UIHallMain* screen = nullptr;
+    UIHallMainFunc* group = nullptr;
+    if (!steps.Wait(
+            [&] {
+                screen = UIHallMain::Instance();
+                group = screen && screen->IsShow() ? GroupListing(*screen, funcId) : nullptr;
+                return group != nullptr;
+            },
+            "corner group listing " + what)) {
+        return false;
+    }
+    if (FunctionButtonPath(*screen, *group, funcId).empty() && !group->IsOut()) {
+        // Past the first few, a collapsed group shows its functions only once its toggle expands it.
+        const std::string toggle = PathInHall(group->GameObject(), screen->GameObject()) + "/btnFuncOut";
+        if (!steps.Press(toggle)) {
+            return false;
+        }
+        steps.Say("press " + toggle);
+    }
+    std::string path;
+    if (!steps.Wait(
+            [&] {
+                path = FunctionButtonPath(*screen, *group, funcId);
+                return !path.empty() && !group->IsInAnim();
+            },
+            what + "'s button")) {
+        return false;
+    }
+    if (!steps.Press(path)) {
+        return false;
+    }
+    steps.Say("press " + path + " (" + what + ")");
+    return true;
+}
+
 std::string HallRoad::WarBoxLine() {
     const UIHallMainGVGBox* war = WarBox();
     if (!war) {

@@ -4,12 +4,15 @@
 // reward notice the server pushes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/fwd.h"
 
 namespace wendle::app {
+
+class RoadSteps;
 
 /// Presses the hall screen's widgets and prints what each press opened, sent and showed.
 class HallRoad {
@@ -31,6 +34,10 @@ public:
     /// "war box shown "NAME"" or "war box hidden" of the top-right group's alliance war box; "war box none"
     /// without one.
     [[nodiscard]] static std::string WarBoxLine();
+    /// Presses the button of hall function `funcId` in the corner group showing it, first expanding a collapsed group
+    /// that keeps it behind its toggle, and prints each press; false (after a line saying why) when no group shows
+    /// the function or a press is refused.
+    [[nodiscard]] static bool PressFunction(RoadSteps& steps, int32_t funcId);
 };
 
 }  // namespace wendle::app

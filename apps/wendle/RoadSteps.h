@@ -72,6 +72,8 @@ public:
     bool Opened(std::string_view name);
     /// Presses `path` once the screen is free; false (after a line saying why) when it could not.
     bool Press(const std::string& path);
+    /// Prints `line` as the road's own.
+    void Say(const std::string& line) const { print_(line); }
     /// Types `text` into the field pressed last.
     void Type(const std::string& text);
     /// Waits for the first request of `command` and prints it, or that none was sent; whether one was.

@@ -1599,6 +1599,7 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
 // same transcript on a second run.
 TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExchangesAGiftCode) {
     const std::vector<std::string> transcript = {
+        "road activity-center: press goRoot/goBotLeft/_goActivityContent/#0/_btnActivity (function 10024)",
         "road activity-center: -> game.getActivityConfig {}",
         "road activity-center: configs: 1011 #31, 1006 #32, 1008 #33, 10001 #34",
         "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 0",
@@ -1902,8 +1903,10 @@ TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlay
         "road hall: close UIFaceMonthCard",
         "road hall: open UIAllianceWarPopUp",
         "road hall: corner 1: 10201 10202 10203 (locked) 10204, toggle shown, collapsed",
+        "road hall: corner 3: 10024, toggle hidden, collapsed",
         "road hall: press goRoot/goTopLeft/btnFuncOut",
         "road hall: corner 1: 10201 10202 10203 (locked) 10204 10206, toggle shown, expanded",
+        "road hall: corner 3: 10024, toggle hidden, collapsed",
         "road hall: press imgCircleBg",
         "road hall: head pop-up shown, leave button shown",
         "road hall: press btnEmail",
