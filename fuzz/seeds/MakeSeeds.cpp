@@ -10,8 +10,10 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -800,6 +802,216 @@ void ChatMailSeeds(Corpus& c) {
                                 R"(mail.GetPlayerMail {"code":5})");
 }
 
+/// A scenario's JSON with the local server's placeholders filled as it fills them for the tests' player of
+/// alliance 77 at its clock: "$now" with its offset, "$req.union_id", "$req.union_name" and any other request field
+/// (as 7).
+std::string Filled(const std::string& json) {
+    static const std::regex now(R"re("\$now([+-][0-9]+)?")re");
+    std::string out;
+    auto at = json.cbegin();
+    for (std::sregex_iterator it(json.begin(), json.end(), now), end; it != end; ++it) {
+        out.append(at, json.cbegin() + it->position());
+        const long long offset = (*it)[1].matched ? std::stoll((*it)[1].str()) : 0;
+        out += std::to_string(1767600000LL + offset);
+        at = json.cbegin() + it->position() + it->length();
+    }
+    out.append(at, json.cend());
+    out = std::regex_replace(out, std::regex(R"re("\$req\.union_name")re"), "\"Iron Wolves\"");
+    out = std::regex_replace(out, std::regex(R"re("\$req\.union_id")re"), "77");
+    return std::regex_replace(out, std::regex(R"re("\$req\.[A-Za-z_]+")re"), "7");
+}
+
+/// The frames the local server's scenario `file` sends, one line each ("command body"): every turn's reply of a
+/// command `take` accepts and every push (of a command it accepts) that goes with a turn, in the file's order.
+template <class Take>
+std::string ScenarioFrames(const fs::path& file, Take take) {
+    auto text = eng::Files::ReadAll(file.string());
+    auto tree = text ? eng::json::JsonTree::Parse(*text) : eng::Result<eng::json::JsonTree>::Fail("unread");
+    if (!tree || !tree->Root().IsObject() || !tree->Root().HasMember("commands") ||
+        !tree->Root()["commands"].IsObject()) {
+        return {};
+    }
+    std::string lines;
+    auto frame = [&](std::string_view command, const auto& step) {
+        if (!step.IsObject()) {
+            return;
+        }
+        if (step.HasMember("action")) {
+            if (!step["action"].IsString() || std::string_view(step["action"].GetString()) != "push" ||
+                !step.HasMember("command") || !step["command"].IsString() || !step.HasMember("data")) {
+                return;
+            }
+            const std::string_view pushed = step["command"].GetString();
+            const std::string body = Filled(eng::json::JsonTree::Write(step["data"]));
+            if (take(pushed, body)) {
+                lines += std::string(pushed) + R"( {"code":0,"data":)" + body + "}\n";
+            }
+            return;
+        }
+        const std::string body = Filled(eng::json::JsonTree::Write(step));
+        if (take(command, body)) {
+            lines += std::string(command) + " " + body + "\n";
+        }
+    };
+    for (const auto& member : tree->Root()["commands"].GetObject()) {
+        const std::string_view command(member.name.GetString(), member.name.GetStringLength());
+        const auto& value = member.value;
+        if (!value.IsObject() || !value.HasMember("turns") || !value["turns"].IsArray()) {
+            frame(command, value);
+            continue;
+        }
+        for (const auto& turn : value["turns"].GetArray()) {
+            if (turn.IsArray()) {
+                for (const auto& step : turn.GetArray()) {
+                    frame(command, step);
+                }
+            } else {
+                frame(command, turn);
+            }
+        }
+    }
+    return lines;
+}
+
+/// One seed of `target` for each scenario of testdata/server that sends frames `take` accepts (at most `most`,
+/// in name order, each at most 64 KiB).
+template <class Take>
+void ScenarioSeeds(Corpus& c, const fs::path& source, const std::string& target, size_t most, Take take) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(source / "testdata" / "server", ec)) {
+        if (e.path().extension() == ".json") {
+            files.push_back(e.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    size_t added = 0;
+    for (const fs::path& file : files) {
+        const std::string lines = ScenarioFrames(file, take);
+        if (!lines.empty() && lines.size() <= (64u << 10) && added < most) {
+            c.Add(target, lines);
+            ++added;
+        }
+    }
+}
+
+/// The alliance frames of the alliance tests' scenarios, and the pushes of the push tests: a started upgrade and a
+/// new building, members deleted that are not members, the boss, helps and bandits, an escaped key, storage props.
+void AllianceSeeds(Corpus& c, const fs::path& source) {
+    ScenarioSeeds(c, source, "AllianceFrames", 12, [](std::string_view command, const std::string&) {
+        return command.starts_with("union.") || command == "ntf.unionDirty" || command == "game.requestForHelp" ||
+               command == "game.callForReinforcements";
+    });
+    const std::string info =
+        R"(union.GetUnionInfo {"code":0,"data":{"Union":{"union_id":77,"union_name":"Iron Wolves",)"
+        R"("clan":{"id":77,"name":"Iron Wolves","level":15,"contribution":340},"member":{"5001":{"player_id":5001,)"
+        R"("u_rank":5,"name":"Leader"},"5002":{"player_id":5002,"u_rank":3,"name":"Second"}},"building":{"3":{"id":3,)"
+        R"("type":151,"level":3}},"Helps":{"h0":{"player_id":5002,"help_type":1}},"props":{"901":{"id":901,)"
+        R"("type":10001,"count":2}}}}})";
+    auto push = [](const std::string& dirty) {
+        return R"(ntf.unionDirty {"code":0,"data":{"dirty_data":)" + dirty + "}}";
+    };
+    c.Add("AllianceFrames",
+          info + "\n" +
+              push(R"({"updateBuildings":{"3":{"id":3,"type":5001,"level":4,"begin_upgrade":1767600000},)"
+                   R"("9":{"id":9,"type":5001,"level":1}}})") +
+              "\n" + push(R"({"deleteMembers":[6000,6001]})") + "\n" +
+              push(R"({"updateBoss":{"group":4,"lev":{"4":7}},"updatedHelpd":{"h1":{"player_id":5002,)"
+                   R"("help_type":3}},"deleteHelpd":["h1"],"updateBandits":{"31":{"stage":2}},"deleteBandits":[32]})") +
+              "\n" + push(R"({"updateTimeVars":{"v\u001b[2J\r\u0007":{"value":1}}})") + "\n" +
+              push(R"({"deleteProps":[901,555],"updateProps":{"7":{"id":7,"type":10002,"count":3},)"
+                   R"("8":{"id":8,"type":424242,"count":9}}})"));
+    c.Add("AllianceFrames", push(R"({"updateClan":{"id":77,"level":3},"deleteMembers":[5002]})") + "\n" + info + "\n" +
+                                push(R"({"updateMembers":{"5003":null,"5004":{"player_id":5004,"u_rank":5}},)"
+                                     R"("updateClan":null})") +
+                                "\n" + R"(union.Leave {"code":0})" + "\n" + push(R"({"deleteMembers":[5001]})"));
+}
+
+/// The payment frames of the payment tests' scenarios, and a credit before any pack, a pack without a record and
+/// one of a negative price.
+void PaymentSeeds(Corpus& c, const fs::path& source) {
+    ScenarioSeeds(c, source, "PaymentFrames", 8, [](std::string_view command, const std::string&) {
+        return command == "game.getChargeConfig" || command == "game.createChargeOrder" || command == "ntf.charge";
+    });
+    c.Add("PaymentFrames",
+          R"(ntf.charge {"code":0,"data":{"productId":8,"order":"ORD-EARLY-8"}})"
+          "\n"
+          R"(game.getChargeConfig {"code":0,"data":{"configs":{"8":{"amount":650,"group":0,"index":1},"9":null,)"
+          R"("10":{"amount":-500,"group":7,"index":-1}}}})"
+          "\n"
+          R"(ntf.charge {"code":0,"data":{"productId":10,"order":"ORD-10"}})"
+          "\n"
+          R"(game.createChargeOrder {"code":0,"data":{"productId":8,"orderId":"o\"1","notifyUrl":""}})");
+}
+
+/// The store frames of the store tests' scenarios (goods lists, purchases and the store pushes), and a list with an
+/// id twice and no rows.
+void StoreSeeds(Corpus& c, const fs::path& source) {
+    ScenarioSeeds(c, source, "StoreFrames", 10, [](std::string_view command, const std::string& body) {
+        return command == "game.getShopConfig" || command == "game.shopPurchase" ||
+               command == "game.getDailyShopPurchaseTimes" || command == "game.refreshStore" ||
+               command == "game.packPurchase" ||
+               (command == "ntf.dirty" &&
+                (body.find("updateStores") != std::string::npos || body.find("spc_") != std::string::npos));
+    });
+    c.Add(
+        "StoreFrames",
+        R"(game.getShopConfig {"code":0,"data":{"group":100,"configs":[{"id":5,"group":100,"discounts":[10,20]},)"
+        R"({"id":3,"group":100,"quota_rule":[1,2,1,60]},{"id":5,"group":100}]}})"
+        "\n"
+        R"(ntf.dirty {"code":0,"data":{"data":{"updateStores":{"100":{"1":{"id":1,"configId":5},"2":null}},)"
+        R"("updateTimeVars":{"spc_5":{"value":-3},"spc_3":{"value":9}}}}})"
+        "\n"
+        R"(game.shopPurchase {"code":0,"data":{"costs":[],"rewards":[{"type":21,"number":5},{"type":92,"number":1}]}})"
+        "\n"
+        R"(game.getShopConfig {"code":0,"data":{"group":100,"configs":[]}})");
+}
+
+/// The quest frames of the quest tests' scenarios, and pushes over the target's fixture: a step done, a new daily
+/// quest, a deletion, a quest that is no row, the rewards.
+void QuestSeeds(Corpus& c, const fs::path& source) {
+    ScenarioSeeds(c, source, "QuestFrames", 10, [](std::string_view command, const std::string& body) {
+        return command == "game.upgradeQualityQuest" || command == "game.receiveQuestReward" ||
+               command == "game.receiveQuestsReward" ||
+               (command == "ntf.dirty" &&
+                (body.find("updateQuests") != std::string::npos || body.find("deleteQuests") != std::string::npos));
+    });
+    auto push = [](const std::string& dirty) { return R"(ntf.dirty {"code":0,"data":{"data":)" + dirty + "}}"; };
+    c.Add("QuestFrames",
+          push(R"({"updateQuests":{"501":{"id":501,"progress":10,"state":1},"503":{"id":503,"state":0},)"
+               R"("302":{"id":302,"state":1},"703":{"id":703,"state":1},"4242":{"id":4242}}})") +
+              "\n" + push(R"({"updateQuests":{"602":{"id":602,"state":2}},"deleteQuests":[502,701,9]})") + "\n" +
+              R"(game.receiveQuestReward {"code":0,"data":{"rewards":[{"type":21,"number":5}]}})" + "\n" +
+              R"(game.receiveQuestsReward {"code":0,"data":{"rewards":[]}})" + "\n" +
+              R"(game.upgradeQualityQuest {"code":0,"data":{"completedMaxQuality":true}})");
+    c.Add("QuestFrames", push(R"({"deleteQuests":[501]})") + "\n" +
+                             push(R"({"updateQuests":{"900":null},)"
+                                  R"("deleteQuests":[900,900]})"));
+}
+
+/// The ranking replies of the ranking tests' scenarios, and replies of each rule: players with an empty entry,
+/// unions, heroes and pieces with their owners, a negative score.
+void RankingSeeds(Corpus& c, const fs::path& source) {
+    ScenarioSeeds(c, source, "RankingFrames", 10, [](std::string_view command, const std::string&) {
+        return command == "game.getRank" || command == "union.getRank";
+    });
+    c.Add("RankingFrames",
+          R"(game.getRank {"code":0,"data":{"type":1,"rank":3,"score":120,"members":[{"playerId":1,"score":9},null]}})"
+          "\n"
+          R"(union.getRank {"code":0,"data":{"type":3,"rank":1,"unionMembers":[{"id":77,"name":"Iron Wolves"}]}})"
+          "\n"
+          R"(game.getRank {"code":0,"data":{"type":43,"rank":2,"heroMembers":[{"id":51,"role":{"playerId":1}},)"
+          R"({"id":52},null]}})"
+          "\n"
+          R"(game.getRank {"code":0,"data":{"type":44,"equipMembers":[{"id":121,"role":{"playerId":2}}]}})"
+          "\n"
+          R"(game.getRank {"code":0,"data":{"type":13,"score":-5,"unionMembers":[]}})"
+          "\n"
+          R"(game.getRank {"code":0,"data":{"type":46,"score":-1,"unionMembers":[{"id":1}]}})"
+          "\n"
+          R"(game.getRank {"code":2})");
+}
+
 /// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
 /// data chunk, no byte rate.
 Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t extra) {
@@ -901,6 +1113,11 @@ int main(int argc, char** argv) {
     WavSeeds(corpus);
     BundleSeeds(corpus);
     ChatMailSeeds(corpus);
+    AllianceSeeds(corpus, source);
+    PaymentSeeds(corpus, source);
+    StoreSeeds(corpus, source);
+    QuestSeeds(corpus, source);
+    RankingSeeds(corpus, source);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {

@@ -197,6 +197,12 @@ void ChargeMgr::OnGetChargeConfig(const std::shared_ptr<CSTcpMsg>& msg) {
                                "charge config " + std::to_string(productId) + " is empty; left out");
             continue;
         }
+        if (record->amount < 0) {
+            // A price below nothing is no pack: shown, bought or reported it would count against the payments.
+            eng::Logger::Write(eng::LogType::Error, "charge config " + std::to_string(productId) + " has the price " +
+                                                        std::to_string(record->amount) + "; left out");
+            continue;
+        }
         auto config = std::make_shared<CJsonChargeItem>(*record);
         config->product_id = productId;
         _chargeDatas.push_back(ChargeData::FromConfig(std::move(config)));

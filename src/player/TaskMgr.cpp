@@ -9,6 +9,7 @@
 #include "config/JCManager.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -529,6 +530,13 @@ void TaskMgr::_OnQuestDataChange(const std::shared_ptr<eng::OrderedMap<int32_t, 
         QuestList fresh;
         for (const auto& [id, record] : *quests) {
             if (!record) {
+                continue;
+            }
+            if (record->id != id) {
+                // The push keys each record by its quest id; one under another key would be filed as a new quest
+                // beside the one held, and the look-up by id would lose the held one.
+                eng::Logger::Write(eng::LogType::Error, "quest push: the record under key " + std::to_string(id) +
+                                                            " names quest " + std::to_string(record->id) + "; dropped");
                 continue;
             }
             auto known = _selfTasksDic.find(id);

@@ -19,6 +19,7 @@
 #include "engine/app/LocalSettings.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonTree.h"
+#include "engine/json/RecordMapper.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -181,6 +182,26 @@ TEST_F(ChargeMgrTest, ThePacksKeepTheServerOrderAndSortTheIndexedGroups) {
     EXPECT_TRUE(ChargeMgrPort::Current()->CanShowPay(true));
     ChargeMgrPort::Current()->SetTagOpenPay(false);
     EXPECT_FALSE(ChargeMgrPort::Current()->CanShowPay(true)) << "payment switched off";
+}
+
+TEST_F(ChargeMgrTest, APackOfANegativePriceIsLeftOutWithAnError) {
+    Start("tov,AB");
+    auto rsp = eng::json::ParseRecord<MsgRspGetChargeConfig>(
+        R"({"code":0,"data":{"configs":{"7":{"amount":600,"group":0},"10":{"amount":-500,"group":0}}}})");
+    ASSERT_TRUE(rsp) << rsp.error();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = *rsp;
+    eng::test::LogCapture log;
+    mgr->OnGetChargeConfig(msg);
+    std::vector<std::string> ids;
+    for (const auto& d : mgr->ChargeDatas()) {
+        ids.push_back(d->ProductId);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"7"}));
+    EXPECT_TRUE(log.Contains("charge config 10 has the price -500; left out"));
+    eng::LocalSettings::Get().SetInt(ChargeMgr::kPayTotalKey, 0);
+    Push(10, "ORD-NEG");
+    EXPECT_EQ(Setting(ChargeMgr::kPayTotalKey), 0) << "nothing counted against the payments";
 }
 
 TEST_F(ChargeMgrTest, TwoTapsSendOneOrderAndTheHostGetsTheOrderInKeyOrder) {

@@ -197,6 +197,24 @@ TEST_F(TaskMgrTest, DeletionsApplyOnlyWithAQuestMap) {
     EXPECT_FALSE(mgr->GetTask(501));
 }
 
+TEST_F(TaskMgrTest, APushedRecordUnderAnotherQuestsKeyIsDroppedWithAnError) {
+    Row(501, 2);
+    Row(502, 2);
+    Have(501);
+    mgr->InitConfig();
+    const TaskItemPtr held = mgr->GetTask(501);
+    ASSERT_TRUE(held);
+    eng::test::LogCapture log;
+    auto pushed = std::make_shared<QuestMap>();
+    pushed->InsertOrAssign(999, Quest(501, 1, 10));  // the held quest under a key of its own
+    pushed->InsertOrAssign(502, Quest(502));
+    Push(pushed);
+    EXPECT_EQ(FirstIds(mgr->GetSelfDailyTasks()), (std::vector<int32_t>{501, 502})) << "no second group of 501";
+    EXPECT_EQ(mgr->GetTask(501), held);
+    EXPECT_EQ(held->state, 0) << "the record under the wrong key changes nothing";
+    EXPECT_TRUE(log.Contains("quest push: the record under key 999 names quest 501; dropped"));
+}
+
 TEST_F(TaskMgrTest, DeletingAHiddenStepKeepsItsGroup) {
     Row(11, 20000, 3, 1);
     Row(12, 20000, 3, 2);
