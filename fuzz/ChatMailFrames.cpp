@@ -11,14 +11,11 @@
 #include "alliance/ChatMgr.h"
 #include "alliance/MailMgr.h"
 #include "engine/core/Engine.h"
-#include "events/EventSender.h"
 #include "net/CSTcpMsg.h"
-#include "net/CSTcpMsgProc.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/messages/PushMessages.gen.h"
 #include "net/messages/SocialMessages.gen.h"
-#include "net/MsgEventTable.h"
-#include "net/ReceivedBody.h"
+#include "support/FrameLines.h"
 #include "support/FuzzSupport.h"
 #include "util/time/UtilityTime.h"
 
@@ -86,29 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each input is a session of its own.
     ChatMgr::Instance()->Clear();
     MailMgr::Instance()->Clear();
-    std::string_view rest = fuzz::AsText(data, size);
-    uint64_t seq = 0;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        const size_t space = line.find(' ');
-        if (space == std::string_view::npos || !Known(line.substr(0, space))) {
-            continue;
-        }
-        ReceivedBody body{++seq, std::string(line.substr(0, space)), std::string(line.substr(space + 1))};
-        const std::string command = body.command;
-        const std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::MapBody(std::move(body));
-        if (!msg || !msg->Rsp) {
-            continue;
-        }
-        const MsgEventRow* row = FindMsgEventRow(command);
-        fuzz::Check(row != nullptr, "a chat or mail command fires no event");
-        row->fire(EventSender(nullptr), msg);
-        if (const std::string channel = ChannelOf(*msg); !channel.empty()) {
-            CheckChannel(channel, command == "ntf.chatMessage");
-        }
-        CheckMailbox();
-    }
+    fuzz::ForEachFrame(fuzz::AsText(data, size), Known,
+                       [](const std::string& command, const std::shared_ptr<CSTcpMsg>& msg) {
+                           fuzz::FireEvent(command, msg);
+                           if (const std::string channel = ChannelOf(*msg); !channel.empty()) {
+                               CheckChannel(channel, command == "ntf.chatMessage");
+                           }
+                           CheckMailbox();
+                       });
     return 0;
 }
