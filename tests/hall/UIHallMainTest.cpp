@@ -1015,6 +1015,16 @@ TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHi
     EXPECT_EQ(screen->BombTween(), nullptr) << "the disable ends the shake";
 }
 
+// A gift due this very second (no time left, none past) is due: its button shakes and its countdown hides, rather
+// than showing a zero time.
+TEST_F(UIHallMainEntriesTest, AGiftDueThisVerySecondShakesAndShowsNoCountdown) {
+    Gift(1, 100);  // the pack's wait is 100 s
+    Arrive({Config(1, 10003)});
+    EXPECT_TRUE(Shown(screen->_btnBomb));
+    EXPECT_FALSE(Shown(screen->_txtBombTimer));
+    EXPECT_NE(screen->BombTween(), nullptr);
+}
+
 // A shake the tween manager ends by itself, as it does when the button goes, leaves no handle behind: the disable
 // then has no shake to stop.
 TEST_F(UIHallMainEntriesTest, AShakeEndedWithItsButtonLeavesNoShakeToStop) {

@@ -81,6 +81,8 @@ TEST(LimitPurchaseRowState, TheStateFollowsTheWindowTheQuotaAndTheResetInSixtyFo
         {"renewable, reset now", Shop({1, 2}, -100, 100), var(2, 0), Row::Buyable},
         {"2 of 2 daily, reset before the end", Shop({1, 2}, -100, 86'400), var(2, 3'600), Row::BoughtUp},
         {"2 of 2 daily, reset after the end", Shop({1, 2}, -100, 1'800), var(2, 3'600), Row::SoldOut},
+        {"2 of 2 daily, reset on the sale's last second", Shop({1, 2}, -100, 3'600), var(2, 3'600), Row::SoldOut},
+        {"2 of 2 daily, reset a second before the end", Shop({1, 2}, -100, 3'601), var(2, 3'600), Row::BoughtUp},
         {"not renewable, used up", Shop({0, 2}, -100, 86'400), var(2, 3'600), Row::SoldOut},
         {"2 of 2 daily, end past 2^31", Shop({1, 2}, -100, 9'999'999'999 - kNowFixed), var(2, 3'600), Row::BoughtUp},
     };

@@ -96,6 +96,16 @@ TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAnd
     open->ShowData()->data->expiration = Utility::GetServerTime() + 1;
     ASSERT_TRUE(h.RunUntil([&] { return open->_txtDesc->text() == "T:union_gift_expired"; }, 300));
     EXPECT_TRUE(Shown(open->_btnGet.get()));
+
+    // A gift that expires this very second when its row fills is expired: no get button, the clear instead.
+    open->ShowData()->data->expiration = Utility::GetServerTime();
+    dialog->_objGiftList->RefreshItems(true);
+    auto* refilled = dialog->_objGiftList->ActiveItems[0].As<UIAllianceGiftItem>();
+    ASSERT_NE(refilled, nullptr);
+    ASSERT_EQ(refilled->ShowData()->data->id, 24);
+    EXPECT_EQ(refilled->_txtDesc->text(), "T:union_gift_expired");
+    EXPECT_FALSE(Shown(refilled->_btnGet.get()));
+    EXPECT_TRUE(Shown(refilled->_btnClear.get()));
 }
 
 TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndGetAsksForItsGift) {

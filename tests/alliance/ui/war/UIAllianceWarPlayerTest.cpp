@@ -71,6 +71,14 @@ TEST_F(UIAllianceWarPlayerTest, FightersAreSortedByRankScoreAndLevelAndOnlyAFigh
     d->Dispose();
     h.Frame();
 
+    // Applicant shares Twin's rank with a higher score and a lower level: the score decides before the level.
+    War(EAllianceWarState::Match, 3, {kJoiner, kTwin, kApplicant}, {});
+    d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Order(*d), (std::vector<int64_t>{kApplicant, kTwin, kJoiner}));
+    d->Dispose();
+    h.Frame();
+
     War(EAllianceWarState::Match, 3, {kJoiner, kTwin}, {kSelf});
     d = Open();
     ASSERT_NE(d, nullptr);

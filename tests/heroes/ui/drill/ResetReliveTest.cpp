@@ -53,16 +53,16 @@ protected:
         net.Plug<HeroMgr>();
         ASSERT_TRUE(net.LogIn());
     }
-    static std::vector<std::string> Preview(int64_t hero) {
+    static std::vector<std::string> Preview(const HeroData& hero) {
         std::vector<std::string> out;
-        const auto data = HeroMgr::Instance()->GetHeroData(hero);
-        if (!data) {
-            return {"no hero"};
-        }
-        for (const JCItemData& item : UIHeroResetDialog::ReturnPreview(*data)) {
+        for (const JCItemData& item : UIHeroResetDialog::ReturnPreview(hero)) {
             out.push_back(std::to_string(item.id) + "x" + std::to_string(item.number));
         }
         return out;
+    }
+    static std::vector<std::string> Preview(int64_t hero) {
+        const auto data = HeroMgr::Instance()->GetHeroData(hero);
+        return data ? Preview(*data) : std::vector<std::string>{"no hero"};
     }
     bool TipShows(const std::string& text) {
         return net.Pump([&] { return Tip() == text; });
@@ -76,6 +76,12 @@ TEST_F(ResetReliveTest, ThePreviewReturnsTheExperienceLargestFirstAndTheBreakCos
     EXPECT_EQ(Preview(8101), V{}) << "level 1 with no experience";
     // 250 = 2 x 100 + 50: one 5003 (30) and a remainder of 20, which adds one more 5003.
     EXPECT_EQ(Preview(8102), (V{"5007x2", "5003x2"}));
+    // A rest of a single point, below every item's worth, still returns one 5003.
+    const auto held = HeroMgr::Instance()->GetHeroData(8101);
+    ASSERT_TRUE(held && held->SvrData());
+    auto record = std::make_shared<CJsonHero>(*held->SvrData());
+    record->exper_point = 1;
+    EXPECT_EQ(Preview(HeroData(8101, HeroMgr::Instance()->GetHeroConfig(1001), record)), V{"5003x1"});
     const V top = Preview(8103);
     ASSERT_GE(top.size(), 2U);
     EXPECT_EQ((V{top[top.size() - 2], top.back()}), (V{"4001x6", "7701x2"})) << "the fragments, then the item";

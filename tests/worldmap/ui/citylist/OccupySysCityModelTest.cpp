@@ -175,6 +175,9 @@ TEST_F(OccupySysCityModelTest, TheListFunctionsCalledDirectly) {
     EXPECT_EQ(Ids(M::GetDeclareCfg({99, 5, 1LL << 40, 50})), (std::vector<int32_t>{5, 50}));
     EXPECT_EQ(M::Distance(3, 4, 0, 0), 25);
     EXPECT_EQ(M::Distance(-1, 2, 2, -2), 25);
+    // Held: a level-1 city outside the list (locked). Three unheld level-1 cities lie nearer than any level-2 one:
+    // the two nearest are taken, the third is refused, then one level-2 city.
+    EXPECT_EQ(Ids(M::GreaterLevelThreeCfgs({0, 0}, M::GetDeclareCfg({6}))), (std::vector<int32_t>{2, 1, 4}));
     // The highest held level is 3: no unheld level-3 city is left and there is no level-4 city.
     EXPECT_TRUE(M::GreaterLevelThreeCfgs({0, 0}, M::GetDeclareCfg({7})).empty());
 }

@@ -67,6 +67,16 @@ TEST_F(CampaignEnergyTest, ThePurchaseShowsTheFirstPriceAndBuysUnderItsLock) {
     ASSERT_TRUE(net.Pump([] { return Campaign()->Energy() == 25; }));
 }
 
+TEST_F(CampaignEnergyTest, OneBelowTheCapIsNotFullTheWaitShowsAndThePurchaseIsSent) {
+    SetEnergy(99);
+    auto* dlg = Open<UICampaignBuyEnergy>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(TextOf(dlg->_txtEnergyTitle.get()), "T:campaign_text_172:<color=#00FF26>99/100</color>");
+    EXPECT_EQ(TextOf(dlg->_txtEnergyInfo.get()), "campaign_text_176(" + Utility::ToDHM(3600) + ")");
+    ASSERT_TRUE(ui.Click("btn0"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent(kBuy) == 1u && Idle(kBuy); }));
+}
+
 TEST_F(CampaignEnergyTest, FullEnergyAndUsedPurchasesAreRefusedWithoutARequest) {
     SetEnergy(100);
     auto* dlg = Open<UICampaignBuyEnergy>();

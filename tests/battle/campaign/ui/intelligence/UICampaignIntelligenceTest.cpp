@@ -188,6 +188,15 @@ TEST_F(UICampaignIntelligenceTest, ShortEnergyOrResourcesShowTheirMessageAndSend
     EXPECT_EQ(net.Sent("game.campaignIntelligenceEvent"), 0u);
 }
 
+TEST_F(UICampaignIntelligenceTest, EnergyEqualToTheEventsCostIsEnoughToStartIt) {
+    CampaignMgr::Instance()->SetEnergy(5, 0);  // the event costs 5
+    auto* plain = OpenEvent<UICampaignIntelligenceNone>("UICampaignIntelligenceNone", Event(701));
+    ASSERT_NE(plain, nullptr);
+    plain->OnClickStart();
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.campaignIntelligenceEvent") == 1; }));
+    EXPECT_TRUE(Messages().empty()) << "no short-energy message";
+}
+
 TEST_F(UICampaignIntelligenceTest, AResourceEventWithoutCostStartsAndItsResultHasNoRewardTitle) {
     CampaignMgr::Instance()->SetEnergy(40, 0);
     const auto event = Event(703);
