@@ -16,6 +16,7 @@
 #include "hall/chat/ChatShareCard.h"
 #include "hall/chat/UIChatShareCom.h"
 #include "support/EngineHarness.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -148,7 +149,8 @@ TEST_F(UIChatMessageItemTest, AReportWithEightArgumentsShowsTheCardWithAGreyRevi
     EXPECT_EQ(card->txtReward->text(), "    +300");
     EXPECT_TRUE(Shown(card->txtUnionName.get()));
     EXPECT_TRUE(cell->grayBtnReview->IsGray());
-    cell->btnReview->onClick.Invoke();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(cell->btnReview->GameObject(), ""));
     EXPECT_EQ(UIPopupTips::tips(), "T:load_detail_error");
     EXPECT_EQ(UIPopupTips::color(), eng::Color(1, 0, 0, 1));
 

@@ -21,6 +21,7 @@
 #include "player/TaskMgr.h"
 #include "support/LocalServerLogin.h"
 #include "support/PopupMessages.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/IScrollViewFillItem.h"
 #include "ui/common/widgets/UILink.h"
 #include "worldmap/ui/march/UIRewardPreview.h"
@@ -131,15 +132,17 @@ TEST_F(UISystemGlobalGiftTest, ChestsSortByThresholdStandInProportionAlongTheBar
 }
 
 TEST_F(UISystemGlobalGiftTest, AClaimableChestClaimsAndTheOthersPreviewTheirRewards) {
+    // Each chest is pressed where a player taps it: on its picture, which carries its button.
+    eng::test::UiDriver ui(h);
     UISystemGlobalGiftBoxItem* running = page->BoxItems()[2].get();
-    running->OnClick();
+    ASSERT_TRUE(ui.Click(running->imgBox->GameObject(), ""));
     ASSERT_TRUE(Until([] { return UIRewardPreview::Instance() && UIRewardPreview::Instance()->IsShow(); }));
     auto* link = UIRewardPreview::Instance()->GameObject().GetComponent<UILink>();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(TextOf(link->Get<eng::Text>("txtTitle")), "T:slg_world_battle_text_50");
     EXPECT_EQ(net.Sent("game.receiveQuestReward"), 0U);
 
-    page->BoxItems()[1]->OnClick();
+    ASSERT_TRUE(ui.Click(page->BoxItems()[1]->imgBox->GameObject(), ""));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":301})");
     ASSERT_TRUE(net.Pump([&] { return Sprite(page->BoxItems()[1]->imgBox.get()) == "chest_2_open"; }));

@@ -17,6 +17,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 
 namespace wendle::test::collect_symbol {
@@ -58,7 +59,8 @@ TEST_F(UIGetSymbolTest, WithoutGiftsNoMembersRequestGoesAndTheFourListsAreGreyAt
         EXPECT_TRUE(list->Rows().empty());
     }
     // A press with nothing waiting does nothing, without a message.
-    d->List(0)->_btnGet->onClick.Invoke();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(d->List(0)->_btnGet->GameObject(), ""));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(net.Sent("game.characterReceive"), 0u);
 }

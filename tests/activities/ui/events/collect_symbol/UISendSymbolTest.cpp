@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "support/EventTap.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -135,7 +136,8 @@ TEST_F(UISendSymbolTest, TheEventsShowOnePanelAtATimeAndTheListsCloseButtonClose
     }
 
     // A held symbol's send button: the confirmation for that member and symbol.
-    detail->Symbol(1)->_btnSend->onClick.Invoke();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(detail->Symbol(1)->_btnSend->GameObject(), ""));
     EXPECT_EQ(Shown(*d), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(d->Confirm()->SymbolType(), 1);
     EXPECT_EQ(Text(d->Confirm()->_txtPlayerName), "Birch");
