@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "net/records/BaseRecords.gen.h"
+#include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "worldmap/ui/defense/HospitalFixture.h"
 #include "worldmap/ui/defense/UICureCancelTip.h"
@@ -63,7 +64,8 @@ TEST_F(UISlgInjuredDismissTest, ChoosingThreeAsksAboutThreeRiflemenAndDismissesT
     EXPECT_TRUE(panel->_btnDismissGray->IsGray());
     panel->OnDismissClick();
     EXPECT_FALSE(panel->_goDismissConfirm->ActiveSelf()) << "nothing chosen";
-    row->OnClickAdd();
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click(row->_btnAdd->GameObject(), ""));
     panel->OnDismissClick();
     EXPECT_EQ(Text(panel->_txtConfirm.get()), "Dismiss 1" + name + "?");
     panel->OnCancelClick();
