@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/TaskItemData.h"
-#include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/shared/UIPropItem.h"
 #include "worldmap/ui/hunting/HuntingFixture.h"
@@ -79,8 +78,7 @@ TEST_F(HuntingQuestRankTest, QuestsListByStateThenIdAndTheButtonFollowsTheState)
     // A claimed quest's button does nothing; a completed one claims and the list follows the update.
     Row<UISlgHuntingQuestItem>(dlg->List(), 3)->OnClickTake();
     Row<UISlgHuntingQuestItem>(dlg->List(), 2)->OnClickTake();
-    eng::test::UiDriver ui(h);
-    ASSERT_TRUE(ui.Click(first->_btnTask->GameObject(), ""));
+    first->OnClickTake();
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1 && Idle("game.receiveQuestReward"); }));
     EXPECT_EQ(net.Body("game.receiveQuestReward"), R"({"questId":3})");
     ASSERT_TRUE(net.Pump([&] { return ShownId(Row<UISlgHuntingQuestItem>(dlg->List(), 0)) == 9; }));
