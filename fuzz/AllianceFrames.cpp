@@ -23,7 +23,6 @@
 #include "support/FrameLines.h"
 #include "support/FuzzSupport.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "util/time/UtilityTime.h"
 
 using namespace wendle;
 
@@ -79,14 +78,7 @@ constexpr std::string_view kCommands[] = {"ntf.unionDirty",
                                           "game.callForReinforcements",
                                           "union.SendReinforcements"};
 
-bool Known(std::string_view command) {
-    for (std::string_view c : kCommands) {
-        if (c == command) {
-            return true;
-        }
-    }
-    return false;
-}
+bool Known(std::string_view command) { return fuzz::Listed(kCommands, command); }
 
 /// The record written out, read into a fresh record and written again gives the same text.
 void CheckWritable(const CJsonAllianceInfo& info) {
@@ -152,8 +144,7 @@ void CheckAlliance() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static eng::Engine engine;
     static bool ready = [] {
-        fuzz::QuietLog();
-        Utility::SetServerTime(kNow);
+        fuzz::QuietAt(kNow);
         auto login = eng::json::ParseRecord<MsgRspLogin>(kLogin);
         fuzz::Check(login.ok(), "the fixture's login maps");
         SelfPlayerInfo::Instance()->Login(*login);

@@ -17,7 +17,6 @@
 #include "net/messages/SocialMessages.gen.h"
 #include "support/FrameLines.h"
 #include "support/FuzzSupport.h"
-#include "util/time/UtilityTime.h"
 
 using namespace wendle;
 
@@ -29,14 +28,7 @@ constexpr int64_t kNow = 1767600000;
 constexpr std::string_view kCommands[] = {"game.getChat",       "ntf.chatMessage",  "game.chat",
                                           "mail.GetPlayerMail", "mail.ReceiveMail", "ntf.Mails"};
 
-bool Known(std::string_view command) {
-    for (std::string_view c : kCommands) {
-        if (c == command) {
-            return true;
-        }
-    }
-    return false;
-}
+bool Known(std::string_view command) { return fuzz::Listed(kCommands, command); }
 
 /// The channel a chat frame names, when it maps.
 std::string ChannelOf(const CSTcpMsg& msg) {
@@ -74,11 +66,7 @@ void CheckMailbox() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static eng::Engine engine;
-    static bool ready = [] {
-        fuzz::QuietLog();
-        Utility::SetServerTime(kNow);
-        return true;
-    }();
+    static const bool ready = fuzz::QuietAt(kNow);
     (void)ready;
     // Each input is a session of its own.
     ChatMgr::Instance()->Clear();

@@ -18,7 +18,6 @@
 #include "support/FrameLines.h"
 #include "support/FuzzSupport.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "util/time/UtilityTime.h"
 
 using namespace wendle;
 
@@ -70,11 +69,7 @@ void CheckPacks() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static eng::Engine engine;
-    static bool ready = [] {
-        fuzz::QuietLog();
-        Utility::SetServerTime(kNow);
-        return true;
-    }();
+    static const bool ready = fuzz::QuietAt(kNow);
     (void)ready;
     // Each input is a session of its own: a new manager and fresh device counters.
     ChargeMgr::DestroyInstance();

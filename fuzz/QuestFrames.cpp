@@ -22,7 +22,6 @@
 #include "support/FrameLines.h"
 #include "support/FuzzSupport.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "util/time/UtilityTime.h"
 
 using namespace wendle;
 
@@ -61,14 +60,7 @@ constexpr const char* kLogin = R"({"code":0,"data":{"player":{"player_id":10001,
 constexpr std::string_view kCommands[] = {"ntf.dirty", "game.upgradeQualityQuest", "game.receiveQuestReward",
                                           "game.receiveQuestsReward"};
 
-bool Known(std::string_view command) {
-    for (std::string_view c : kCommands) {
-        if (c == command) {
-            return true;
-        }
-    }
-    return false;
-}
+bool Known(std::string_view command) { return fuzz::Listed(kCommands, command); }
 
 void CheckGroup(const TaskGroupPtr& group) {
     fuzz::Check(group != nullptr && !group->tasks.empty(), "a task group without tasks");
@@ -126,8 +118,7 @@ void CheckTasks() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static eng::Engine engine;
     static std::shared_ptr<JCQuest> quests = [] {
-        fuzz::QuietLog();
-        Utility::SetServerTime(kNow);
+        fuzz::QuietAt(kNow);
         auto table = eng::json::ParseRecord<JCQuest>(kQuests);
         fuzz::Check(table.ok(), "the fixture's quest rows map");
         return *table;

@@ -23,7 +23,6 @@
 #include "support/FrameLines.h"
 #include "support/FuzzSupport.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "util/time/UtilityTime.h"
 
 using namespace wendle;
 
@@ -40,10 +39,7 @@ constexpr const char* kLogin = R"({"code":0,"data":{"player":{"player_id":10001,
 constexpr std::string_view kEvents[] = {"game.getShopConfig", "game.shopPurchase", "ntf.dirty"};
 constexpr std::string_view kCallbacks[] = {"game.getDailyShopPurchaseTimes", "game.refreshStore", "game.packPurchase"};
 
-bool Known(std::string_view command) {
-    return std::find(std::begin(kEvents), std::end(kEvents), command) != std::end(kEvents) ||
-           std::find(std::begin(kCallbacks), std::end(kCallbacks), command) != std::end(kCallbacks);
-}
+bool Known(std::string_view command) { return fuzz::Listed(kEvents, command) || fuzz::Listed(kCallbacks, command); }
 
 /// The groups the server listed goods of in this input.
 std::set<int32_t>& ListedGroups() {
@@ -86,11 +82,7 @@ void CheckStore() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static eng::Engine engine;
-    static bool ready = [] {
-        fuzz::QuietLog();
-        Utility::SetServerTime(kNow);
-        return true;
-    }();
+    static const bool ready = fuzz::QuietAt(kNow);
     (void)ready;
     // Each input is a session of its own: the fixture's player logged in again and a new manager.
     auto fresh = eng::json::ParseRecord<MsgRspLogin>(kLogin);

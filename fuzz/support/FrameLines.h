@@ -2,7 +2,9 @@
 // mapped as the connection maps a received frame, and handed on as the connection hands it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +17,22 @@
 #include "net/MsgEventTable.h"
 #include "net/ReceivedBody.h"
 #include "support/FuzzSupport.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::fuzz {
+
+/// The set-up the frame targets make once per process: the log kept quiet and the server clock at `now`; true.
+inline bool QuietAt(int64_t now) {
+    QuietLog();
+    Utility::SetServerTime(now);
+    return true;
+}
+
+/// Whether `command` is one of `commands` (an array of command names).
+template <class Commands>
+[[nodiscard]] bool Listed(const Commands& commands, std::string_view command) {
+    return std::find(std::begin(commands), std::end(commands), command) != std::end(commands);
+}
 
 /// Calls `handle(command, msg)` for each line of `text` whose command `known(command)` takes and whose body maps to
 /// a reply, in line order; other lines are skipped.
