@@ -411,13 +411,17 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         const auto parent = specOf.find(ParentPath(w.name));
         return !listGroupOf(w).empty() && parent != specOf.end() && isScroll(*parent->second);
     };
-    auto underTemplate = [&](const std::string& name) {
+    // Whether a widget of the table above `name` (its parent, or further up) is one `is` takes.
+    auto underWidget = [&](const std::string& name, const auto& is) {
         for (std::string p = ParentPath(name); !p.empty(); p = ParentPath(p)) {
-            if (auto it = specOf.find(p); it != specOf.end() && it->second->inactive) {
+            if (auto it = specOf.find(p); it != specOf.end() && is(*it->second)) {
                 return true;
             }
         }
         return false;
+    };
+    auto underTemplate = [&](const std::string& name) {
+        return underWidget(name, [](const WidgetSpec& w) { return w.inactive; });
     };
 
     // Every widget's cell is on one grid of the root, whatever its depth, so nested ones overlap
@@ -462,13 +466,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         return at;
     };
     auto insideList = [&](const std::string& name) {
-        for (std::string p = ParentPath(name); !p.empty(); p = ParentPath(p)) {
-            if (auto it = specOf.find(p);
-                it != specOf.end() && (isScroll(*it->second) || !listGroupOf(*it->second).empty())) {
-                return true;
-            }
-        }
-        return false;
+        return underWidget(name, [&](const WidgetSpec& w) { return isScroll(w) || !listGroupOf(w).empty(); });
     };
     // The next cell of a template's own grid, in root coordinates.
     auto localCell = [&](Draft& t) {
