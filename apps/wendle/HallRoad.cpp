@@ -209,18 +209,6 @@ std::vector<std::string> HallRoad::CornerLines() {
 
 namespace {
 
-/// The path of `o` below the hall screen's own object ("goRoot/goTopLeft"); empty when `o` is not under it.
-std::string PathInHall(const eng::SceneObject& o, const eng::SceneObject& hall) {
-    std::string path;
-    for (const eng::SceneObject* at = &o; at; at = at->parent()) {
-        if (at == &hall) {
-            return path;
-        }
-        path = path.empty() ? at->name() : at->name() + "/" + path;
-    }
-    return {};
-}
-
 /// The corner group that lists function `funcId`, or null.
 UIHallMainFunc* GroupListing(UIHallMain& screen, int32_t funcId) {
     for (UIHallMainComBase* com : screen.AllComUI()) {
@@ -246,8 +234,8 @@ std::string FunctionButtonPath(UIHallMain& screen, const UIHallMainFunc& group, 
         if (c == &button->GameObject()) {
             // The function's cell takes presses on its clickable area, a child of the cell.
             const eng::Button* area = c->GetComponentInChildren<eng::Button>();
-            const std::string rowPath = PathInHall(*row, screen.GameObject());
-            const std::string areaPath = area ? PathInHall(area->GameObject(), *c) : std::string();
+            const std::string rowPath = RoadSteps::PathBelow(*row, &screen.GameObject());
+            const std::string areaPath = area ? RoadSteps::PathBelow(area->GameObject(), c) : std::string();
             if (rowPath.empty() || (area && &area->GameObject() != c && areaPath.empty())) {
                 return {};
             }
@@ -277,7 +265,7 @@ bool HallRoad::PressFunction(RoadSteps& steps, int32_t funcId) {
     }
     if (FunctionButtonPath(*screen, *group, funcId).empty() && !group->IsOut()) {
         // Past the first few, a collapsed group shows its functions only once its toggle expands it.
-        const std::string toggle = PathInHall(group->GameObject(), screen->GameObject()) + "/btnFuncOut";
+        const std::string toggle = RoadSteps::PathBelow(group->GameObject(), &screen->GameObject()) + "/btnFuncOut";
         if (!steps.Press(toggle)) {
             return false;
         }

@@ -54,15 +54,6 @@ public:
                         [&engine](double s) { RunRealTimeFrames(engine, s, [] { return false; }); })) {}
 };
 
-/// The path of `o` below the screen's root, as the presser finds it.
-std::string PathOf(const eng::SceneObject& o) {
-    std::string path = o.name();
-    for (const eng::SceneObject* p = o.parent(); p && p->parent(); p = p->parent()) {
-        path = p->name() + "/" + path;
-    }
-    return path;
-}
-
 /// The first hospital without a running cure, or null.
 std::shared_ptr<BuildingData> IdleHospital() {
     for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
@@ -137,7 +128,7 @@ int HospitalRoad::Run(eng::Engine& engine) {
     if (!road.Wait([] { return HospitalButton() != nullptr; }, "hospital function")) {
         return 1;
     }
-    if (!road.Press(PathOf(HospitalButton()->GameObject()))) {
+    if (!road.Press(RoadSteps::PathBelow(HospitalButton()->GameObject()))) {
         return 1;
     }
     const auto dialog = [] { return Road::Dialog<UISlgInjured>(); };

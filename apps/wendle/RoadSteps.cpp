@@ -52,6 +52,17 @@ std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
     return text ? eng::PeerText(text->text()) : none;
 }
 
+std::string RoadSteps::PathBelow(const eng::SceneObject& o, const eng::SceneObject* above) {
+    std::string path;
+    for (const eng::SceneObject* at = &o; at; at = at->parent()) {
+        if (at == above || (!above && !at->parent())) {
+            return path;
+        }
+        path = path.empty() ? at->name() : at->name() + "/" + path;
+    }
+    return {};
+}
+
 std::vector<std::pair<std::string, int32_t>> RoadSteps::Messages() {
     std::vector<std::pair<std::string, int32_t>> out;
     const auto add = [&out](const UIPopupMessage::Item& item) {

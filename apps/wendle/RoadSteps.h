@@ -59,6 +59,9 @@ public:
     static void PrintLine(const std::string& road, const std::string& line);
     /// What `text` shows, made fit for a line (its texts may come from the server); `none` without a label.
     [[nodiscard]] static std::string TextOf(const eng::Text* text, const std::string& none = "<none>");
+    /// The path of `o` below `above` ("goRoot/goTopLeft"), as the presser finds it; below the scene's root object when
+    /// `above` is null. Empty when `o` is not below `above`.
+    [[nodiscard]] static std::string PathBelow(const eng::SceneObject& o, const eng::SceneObject* above = nullptr);
     /// Every message line on show or waiting, oldest first, as (text, style).
     [[nodiscard]] static std::vector<std::pair<std::string, int32_t>> Messages();
 
