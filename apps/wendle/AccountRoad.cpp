@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -172,11 +173,13 @@ int AccountRoad::Run(eng::Engine& engine) {
     // The message is the claim's text with the day and the count filled in: its text before the first argument.
     const std::string want = Localization::GetText("newvip_desc17");
     const std::string head = want.substr(0, want.find('{'));
-    bool claimed = false;
+    std::optional<std::string> claimed;
     for (const auto& [text, style] : RoadSteps::Messages()) {
-        claimed = claimed || (!text.empty() && text.rfind(head, 0) == 0);
+        if (!claimed && !text.empty() && text.rfind(head, 0) == 0) {
+            claimed = text;
+        }
     }
-    Print(claimed ? "message newvip_desc17" : "no message of the claim");
+    Print(claimed ? "message \"" + eng::PeerText(*claimed) + "\"" : std::string("no message of the claim"));
     rank->Dispose();
     return claimed ? 0 : 1;
 }

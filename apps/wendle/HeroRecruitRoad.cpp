@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "activities/LotteryMgr.h"
+#include "engine/app/LocalSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -36,6 +38,19 @@ public:
     void OnAttachUI(UIAttach* page) override { pages.push_back(page); }
     std::vector<eng::Ref<UIAttach>> pages;
 };
+
+/// The draws made today are counted in the device's settings, shared by every run on the same sandbox: the road
+/// forgets the standard page's counts first (free, single and three draws), so every run shows the same figures.
+void ForgetTodaysDraws() {
+    using Type = LotteryMgr::ELotteryType;
+    eng::LocalSettings& settings = eng::LocalSettings::Get();
+    for (const Type type : {Type::FREE, Type::SINGLE, Type::THREE}) {
+        const std::string id = std::to_string(static_cast<int32_t>(type));
+        settings.DeleteKey("daily_lottery_day_" + id);
+        settings.DeleteKey("daily_lottery_count_" + id);
+    }
+    settings.Save();
+}
 
 /// Counts the lottery successes.
 using SuccessCount = RoadEventCount<CEvent::LotterySuccess>;
@@ -97,6 +112,7 @@ int HeroRecruitRoad::Run(eng::Engine& engine) {
         return 1;
     }
     DialogRegistry::Register<RecruitRoadHost, CGameUI>("Road/RecruitRoadHost", true, eng::WidgetTable({"goPages"}));
+    ForgetTodaysDraws();
     RoadSteps road(engine, kStepSeconds, Print);
     SuccessCount successes;
     ui->OpenUI("UIHeroAltarDialog", nullptr, true);

@@ -13,6 +13,7 @@
 #include "app/ports/ChargeMgrPort.h"
 #include "BaseEditRoad.h"
 #include "engine/app/LocalSettings.h"
+#include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
@@ -25,7 +26,6 @@
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
-#include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
@@ -71,19 +71,10 @@ public:
 
     std::vector<std::string> requests;  ///< the order requests sent, without their sequence numbers
     std::vector<int32_t> replyCodes;    ///< the codes of the order replies received
-    std::vector<std::string> tips;      ///< the text keys of the tips shown after the outcome and the notice
+    std::vector<std::string> tips;      ///< the tips shown after the outcome and the notice, as shown
 
 private:
-    void NoteTip() {
-        const std::string shown = UIPopupTips::tips();
-        for (const char* key : {"recharge_succ", "recharge_cancel"}) {
-            if (!shown.empty() && shown == Localization::GetText(key)) {
-                tips.emplace_back(key);
-                return;
-            }
-        }
-        tips.emplace_back("(other)");
-    }
+    void NoteTip() { tips.push_back(UIPopupTips::tips()); }
 
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
@@ -133,7 +124,7 @@ int PaymentRoad::Run(eng::Engine& engine) {
         }
     }
     for (const std::string& tip : watch.tips) {
-        Print("tip " + tip);
+        Print("tip \"" + eng::PeerText(tip) + "\"");
     }
     const int cnt = settings.GetInt(ChargeMgr::kPayCntKey, 0);
     if (cnt == cntBefore) {

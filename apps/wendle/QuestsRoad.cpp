@@ -3,10 +3,13 @@
 // the page shows the next chapter's quests, whose claim the server refuses.
 #include "QuestsRoad.h"
 
+#include <charconv>
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "config/items/JCItemData.gen.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -29,7 +32,8 @@ void Print(const std::string& line) { RoadSteps::PrintLine("quests", line); }
 
 UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
 
-/// "61 x20, 1 x3": the kinds and amounts of the reward list `member` of the last reply to `command`.
+/// "credits x20, kind 1 x3": the names (or kinds) and amounts of the reward list `member` of the last reply to
+/// `command`.
 std::string Rewards(const RoadFrames& frames, const std::string& command, const std::string& member) {
     const auto it = frames.replies.find(command);
     if (it == frames.replies.end() || it->second.empty()) {
@@ -46,10 +50,21 @@ std::string Rewards(const RoadFrames& frames, const std::string& command, const 
     for (auto i = std::sregex_iterator(items.begin(), items.end(), item); i != std::sregex_iterator(); ++i) {
         const std::string one = i->str();
         std::smatch type;
+        std::smatch id;
         std::smatch number;
         if (std::regex_search(one, type, std::regex(R"("type":(-?[0-9]+))")) &&
             std::regex_search(one, number, std::regex(R"("number":(-?[0-9]+))"))) {
-            out += (out.empty() ? "" : ", ") + type[1].str() + " x" + number[1].str();
+            // The reward as the player reads it: its name, or its kind where the texts have none.
+            const auto whole = [](const std::string& digits) {
+                int32_t v = 0;
+                std::from_chars(digits.data(), digits.data() + digits.size(), v);  // out of range leaves 0
+                return v;
+            };
+            JCItemData reward;
+            reward.type = whole(type[1].str());
+            reward.id = std::regex_search(one, id, std::regex(R"("id":(-?[0-9]+))")) ? whole(id[1].str()) : 0;
+            const std::string name = reward.Name();
+            out += (out.empty() ? "" : ", ") + (name.empty() ? "kind " + type[1].str() : name) + " x" + number[1].str();
         }
     }
     return out.empty() ? "none" : out;

@@ -10,6 +10,7 @@
 
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
@@ -191,8 +192,8 @@ int WeaponsRoad::Run(eng::Engine& engine) {
     const auto [message, style] = RoadSteps::Messages()[messagesBefore];
     // The message is the fusion's text for the main weapon and the experience the server gave.
     const bool isTip4 = message == Localization::GetText("wc_tip4", name, watch.upgradeExp);
-    Print(std::string("message ") + (isTip4 ? "wc_tip4" : "(other)") + " with " + std::to_string(watch.upgradeExp) +
-          " exp in style " + std::to_string(style));
+    Print("message \"" + eng::PeerText(message) + "\" in style " + std::to_string(style) +
+          (isTip4 ? "" : " (not the fusion's text)"));
 
     // The equipping page: the first listed weapon into the first group.
     if (!road.Press("goTabs/Tab1") || !road.Attached(1)) {

@@ -8,6 +8,7 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -109,6 +110,15 @@ void BaseMap::PlaceBuilding(bool crossTest) {
     for (const auto& [id, build] : _mapBuildDic) {
         if (!TryPlaceBuilding(build, false, crossTest)) {
             DebugLogger::LogError("+++++原始建筑数据不兼容[建筑相交或者出地图了]ID:" + std::to_string(id));
+            // A base the server sent that the map cannot show whole is worth a line whatever the
+            // debug switch says: the player would miss the building.
+            const std::string why = build ? MapBuildModel::PlacementFault(*build, this) : "it has no record";
+            eng::Logger::Write(eng::LogType::Warning, "BaseMap: building " + std::to_string(id) + " (type " +
+                                                          std::to_string(build ? build->LocalConfigID : 0) + ") at " +
+                                                          (build ? std::to_string(build->SPosition().x) + "," +
+                                                                       std::to_string(build->SPosition().y)
+                                                                 : std::string("?")) +
+                                                          " is not placed: " + why);
         }
     }
     if (root) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,10 @@ public:
     /// The placement test of a building on `map` (the current map by default): no strict overlap
     /// with another building, and, except for mines and super-trap bases, inside the bounds.
     [[nodiscard]] static bool BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map = nullptr);
+    /// Why `target` cannot stand where it is on `map` (the shown map when null): the building it
+    /// overlaps or the map edge it crosses; empty when it can. A map without its outline yet is
+    /// said so.
+    [[nodiscard]] static std::string PlacementFault(const BaseMapBuildData& target, IMapDataControl* map = nullptr);
     /// Tries the cells in order, leaving the packed position at the first one that passes.
     [[nodiscard]] static bool BuildingCrossTestWithIndex(BaseMapBuildData& data,
                                                          const std::vector<eng::Vector2Int>& list);

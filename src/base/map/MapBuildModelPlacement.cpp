@@ -15,31 +15,45 @@ namespace wendle {
 namespace {
 constexpr int32_t kMine = 24;
 constexpr int32_t kSuperTrapBase = 51;
-}  // namespace
 
-bool MapBuildModel::BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map) {
-    if (!Collision()) {
-        return true;
-    }
+// Why `target` cannot stand where it is on `map`; empty when it can. `designLog` writes the design's line for a
+// building that crosses the bounds (the placement test does; the explanation asked for afterwards does not repeat it).
+std::string FaultOf(const BaseMapBuildData& target, IMapDataControl* map, bool designLog) {
     if (!map) {
         map = MapDefine::CurrentMap();
     }
     if (!map) {
-        return false;
+        return "no map is shown";
     }
     for (const auto& [id, other] : map->MapBuildDic()) {
         if (other && id != target.Id && target.RectCrossTest(*other)) {
-            return false;
+            return "it overlaps building " + std::to_string(id);
         }
     }
     if (target.ModelID != kMine && target.ModelID != kSuperTrapBase) {
         const auto& bounds = map->MapBoundPoints();
         if (bounds.size() < 3 || target.OutMapBoundTest(bounds[0].x, bounds[0].y, bounds[2].x, bounds[2].y)) {
-            DebugLogger::LogError("建筑和地图边界相交,Id2:" + std::to_string(target.Id));
-            return false;
+            if (designLog) {
+                DebugLogger::LogError("建筑和地图边界相交,Id2:" + std::to_string(target.Id));
+            }
+            if (bounds.size() < 3) {
+                return "the map has no outline yet";
+            }
+            return "it crosses the map's edge (" + std::to_string(bounds[0].x) + "," + std::to_string(bounds[0].y) +
+                   ")-(" + std::to_string(bounds[2].x) + "," + std::to_string(bounds[2].y) + ")";
         }
     }
-    return true;
+    return {};
+}
+
+}  // namespace
+
+bool MapBuildModel::BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map) {
+    return !Collision() || FaultOf(target, map, true).empty();
+}
+
+std::string MapBuildModel::PlacementFault(const BaseMapBuildData& target, IMapDataControl* map) {
+    return Collision() ? FaultOf(target, map, false) : std::string();
 }
 
 bool MapBuildModel::BuildingCrossTestWithIndex(BaseMapBuildData& data, const std::vector<eng::Vector2Int>& list) {

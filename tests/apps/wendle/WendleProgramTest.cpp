@@ -648,11 +648,74 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     EXPECT_EQ(wrong.status, 2) << wrong.output;
 }
 
+// The keys of the roads' text table ("key = text" lines).
+std::set<std::string> RoadTextKeys() {
+    std::set<std::string> keys;
+    std::ifstream in(eng::test::SourceDir() + "/testdata/roadtexts/English.txt");
+    const std::regex row(R"(^([a-z0-9_]+) = )");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, m, row)) {
+            keys.insert(m[1]);
+        }
+    }
+    return keys;
+}
+
+// What a player would never read in a road's line: a text key where its text belongs, a level without a name
+// ("Error!!" for a ladder the config lacks), or a reward whose name is empty. Bodies sent or received ({...}) are
+// the server's words and are not read. Empty when the line is sound.
+std::string TextFault(const std::string& line, const std::set<std::string>& keys) {
+    if (line.rfind("road ", 0) != 0) {
+        return {};
+    }
+    const std::string said = std::regex_replace(line, std::regex(R"(\{.*\})"), "{}");
+    if (said.find("Error!!") != std::string::npos) {
+        return "a level the config has no rows for";
+    }
+    const std::regex word(R"(\b[a-z0-9]+(?:_[a-z0-9]+)+\b)");
+    for (auto i = std::sregex_iterator(said.begin(), said.end(), word); i != std::sregex_iterator(); ++i) {
+        if (keys.count(i->str()) != 0) {
+            return "the text key " + i->str();
+        }
+    }
+    if (std::regex_search(said, std::regex(R"([:,]\s{2,}x\d|(^|[:,]\s)Lv\.\d+ x\d)"))) {
+        return "a reward without its name";
+    }
+    return {};
+}
+
+TEST(WendleProgramTest, TheTextCheckFindsKeysNamelessRewardsAndMissingLevels) {
+    const std::set<std::string> keys = {"recharge_succ", "wc_tip4"};
+    struct Case {
+        const char* line;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"road payment: tip recharge_succ", true},
+        {"road weapons: message wc_tip4 with 500 exp", true},
+        {R"(road sea-map: marker activity "Pirate Lord Lv.Error!!" of 20006)", true},
+        {"road worldmap-rank: message 1001:  x5", true},
+        {"road worldmap-rank: message 1001: Coins x5", false},
+        {"road hall: message (style 1004) Rewards received: Lv.0 x100", true},
+        {"road hall: message (style 1004) Rewards received: CoinsLv.0 x100", false},
+        {R"(road chat: -> game.chat {"content":"hi","channel":"recharge_succ"})", false},
+        {"road arena: opponent: Foe2, Rank:10, flag u_f2, attack", false},
+        {"road worldmap-gather: details soldier: Lv.1 x 5", false},
+        {"[WARN] something recharge_succ", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!TextFault(c.line, keys).empty(), c.faulty) << c.line;
+    }
+}
+
 // What a new user sees: every road, the new account's road and a headless battle of every fixture print no error
-// line and no empty message, as their packages hold what they ask for. The lines listed are the known ones that
-// remain: the battle's own lines.
-TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage) {
+// line, no empty message and no text a player would never read (a key, a nameless reward, "Error!!"), as their
+// packages hold what they ask for. The lines listed are the known ones that remain: the battle's own lines.
+TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineAnEmptyMessageOrATextKey) {
     const std::set<std::string> known = {"[ERROR] Exception:CreateBattleUnit  instanceId == 0"};
+    const std::set<std::string> keys = RoadTextKeys();
+    ASSERT_FALSE(keys.empty());
     std::vector<std::pair<std::string, std::vector<std::string>>> runs;
     for (const wendle::app::Roads::Road& entry : wendle::app::Roads::Table()) {
         const std::string road(entry.name);
@@ -687,6 +750,8 @@ TEST(WendleProgramTest, NoRoadNorBattleFixturePrintsAnErrorLineOrAnEmptyMessage)
             const bool error = line.rfind("[ERROR]", 0) == 0 && known.count(line) == 0;
             if (error || line.find(R"(event message "")") != std::string::npos) {
                 wrong.push_back(line);
+            } else if (const std::string fault = TextFault(line, keys); !fault.empty()) {
+                wrong.push_back(line + "  <- " + fault);
             }
         }
         EXPECT_TRUE(wrong.empty()) << wrong.front() << "\n" << run.output;
@@ -789,7 +854,7 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: log 2: Gus won, now rank 5",
         "road arena: log 3: Held against Fay, replay",
         "road arena: log 4: Beat Dan, now rank 5, replay",
-        "road arena: ranking: Arena ranking, 50 rows",
+        "road arena: ranking: Server ranking, 50 rows",
         "road arena: rank 1: 1, P1, 0 rewards, medal rank_1",
         "road arena: rank 2: 2, P2, 0 rewards, medal rank_2",
         "road arena: rank 3: 3, P3, 0 rewards, medal rank_3",
@@ -841,7 +906,7 @@ TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDa
     const std::vector<std::string> transcript = {R"(road account: -> game.changeName {"nickName":"NewName"})",
                                                  "road account: name NewName", "road account: _Bgm_On_ 0",
                                                  "road account: -> game.receiveDailyExperience {}",
-                                                 "road account: message newvip_desc17"};
+                                                 R"(road account: message "Day 1: 80 rank experience")"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "account", "--seconds", kLoginRunSeconds}), transcript, run);
     }
@@ -857,7 +922,7 @@ TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
         R"(road hero-recruit: -> game.lottery {"times":1,"id":1})",
         "road hero-recruit: <- game.lottery code 0",
         "road hero-recruit: rewards 1, lottery success 1",
-        "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
+        "road hero-recruit: free Free draws left: 1, single 100 Today: 0/999, three 280 Today: 0/999",
         R"(road hero-recruit: -> game.lottery {"times":1,"id":3})",
         "road hero-recruit: <- game.lottery code 0",
         "road hero-recruit: rewards 3, lottery success 2",
@@ -1001,7 +1066,7 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // buys the page's second goods; a second run says the same.
 TEST(WendleProgramTest, TheBaseStoreRoadOpensThePagesAndBuysTheSecondResourceGoods) {
     const std::vector<std::string> transcript = {R"(road base-store: menu "Store": 6 categories)",
-                                                 R"(road base-store: page 5 "VIP": 0 rows)",
+                                                 R"(road base-store: page 5 "VIP": 2 rows)",
                                                  R"(road base-store: -> game.getShopConfig {"group":1})",
                                                  "road base-store: game.getShopConfig group 1 -> 6 goods",
                                                  R"(road base-store: page 1 "Resources": 6 rows)",
@@ -1237,8 +1302,8 @@ TEST(WendleProgramTest, ThePaymentRoadBuysAPackAndCountsItsReportOnTheDevice) {
                                         R"(road payment: -> game.createChargeOrder {"productId":7})",
                                         "road payment: <- game.createChargeOrder code 0",
                                         "road payment: host: doPay(<text>)",
-                                        "road payment: tip recharge_succ",
-                                        "road payment: tip recharge_succ",
+                                        R"(road payment: tip "Purchase successful")",
+                                        R"(road payment: tip "Purchase successful")",
                                         "road payment: pay: cnt " + n + ", total " + std::to_string(600 * cnt),
                                         "road payment: event payCnt_" + n + "_600",
                                         "road payment: event payCnt_" + n,
@@ -1354,18 +1419,19 @@ TEST(WendleProgramTest, TheTreasureHuntRoadChoosesTheWishThenDigsACell) {
 // page (the request and the message in the weapon's quality style), and the first listed weapon on
 // the equipping page. The same lines on a second run.
 TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCentersPages) {
-    const std::vector<std::string> transcript = {"road weapons: tab 0 attached: UIWeaponCenterYF",
-                                                 R"(road weapons: -> game.lottery {"times":1,"id":402})",
-                                                 "road weapons: reward type 5 id 4101 number 1 quality 2",
-                                                 "road weapons: reward type 80 id 0 number 60 quality 0",
-                                                 "road weapons: owned 15, score 810",
-                                                 "road weapons: tab 2 attached: UIWeaponCenterHC",
-                                                 "road weapons: main weapon 3 at level 1",
-                                                 "road weapons: select-all: target level 2, +100",
-                                                 R"(road weapons: -> game.upgradeWeapon {"materials":[14],"id":3})",
-                                                 "road weapons: message wc_tip4 with 500 exp in style 5",
-                                                 "road weapons: tab 1 attached: UIWeaponCenterZP",
-                                                 R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
+    const std::vector<std::string> transcript = {
+        "road weapons: tab 0 attached: UIWeaponCenterYF",
+        R"(road weapons: -> game.lottery {"times":1,"id":402})",
+        "road weapons: reward type 5 id 4101 number 1 quality 2",
+        "road weapons: reward type 80 id 0 number 60 quality 0",
+        "road weapons: owned 15, score 810",
+        "road weapons: tab 2 attached: UIWeaponCenterHC",
+        "road weapons: main weapon 3 at level 1",
+        "road weapons: select-all: target level 2, +100",
+        R"(road weapons: -> game.upgradeWeapon {"materials":[14],"id":3})",
+        R"(road weapons: message "Thunder lance gained 500 experience" in style 5)",
+        "road weapons: tab 1 attached: UIWeaponCenterZP",
+        R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "weapons", "--seconds", kLoginRunSeconds}), transcript, run);
     }
@@ -1684,10 +1750,10 @@ TEST(WendleProgramTest, TheQuestsRoadClaimsAChapterQuestAndTheChapterReward) {
     const std::vector<std::string> transcript = {
         "road quests: chapter 1 tab, main tab hidden: 4001 state 1, 4002 state 2; reward button on",
         R"(road quests: -> game.receiveQuestReward {"questId":4001})",
-        "road quests: game.receiveQuestReward 4001 -> code 0, rewards 61 x20",
+        "road quests: game.receiveQuestReward 4001 -> code 0, rewards credits x20",
         "road quests: chapter 1 tab, main tab hidden: 4001 state 2, 4002 state 2; reward button on",
         "road quests: -> game.receiveChapterAwards {}",
-        "road quests: game.receiveChapterAwards -> code 0, reward 61 x50",
+        "road quests: game.receiveChapterAwards -> code 0, reward credits x50",
         "road quests: chapter card: Chapter 2",
         "road quests: chapter 2 tab, main tab shown: 4003 state 1; reward button on",
         R"(road quests: -> game.receiveQuestReward {"questId":4003})",
@@ -1712,7 +1778,7 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         "road labour-day: tabs: Ranking, Daily tasks, Round tasks, Fight, Bombs, Store, Coin store; selected 0",
         "road labour-day: timer shown: yes",
         R"(road labour-day: -> game.getRank {"isActivity":false,"type":22,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
-        "road labour-day: ranking: Arena ranking, 20 rows",
+        "road labour-day: ranking: Server ranking, 20 rows",
         R"(road labour-day: rank 1 "Ann" 600, 1 reward)",
         R"(road labour-day: rank 2 "Bo" 450, 1 reward)",
         R"(road labour-day: rank 3 "Cy" 300, 1 reward)",
@@ -1722,7 +1788,7 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         R"(road labour-day: -> game.lottery {"times":1,"id":1104})",
         "road labour-day: game.lottery 1104 -> 2 rewards, 10 bombs",
         "road labour-day: bombs landed; milestone progress 200",
-        "road labour-day: store:  rows 20481 100",
+        "road labour-day: store: Limited store rows 20481 100",
         R"(road labour-day: -> game.shopPurchase {"num":1,"goodsId":20481})",
         "road labour-day: game.shopPurchase -> code 0",
         "road labour-day: labour-day dialog closed"};
@@ -1799,7 +1865,7 @@ TEST(WendleProgramTest, TheWorldmapRankRoadShowsTheReservedPlacesClaimsATaskAndB
         R"(road worldmap-rank: -> game.shopPurchase {"num":1,"goodsId":2100102})",
         "road worldmap-rank: game.shopPurchase -> code 0",
         "road worldmap-rank: message 1001: Purchase complete",
-        "road worldmap-rank: message 1001:  x5",
+        "road worldmap-rank: message 1001: Coins x5",
         "road worldmap-rank: dialog closed; hall ranking button shown"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap-rank", "--seconds", kLoginRunSeconds}, 120), transcript,
@@ -1922,7 +1988,7 @@ TEST(WendleProgramTest, TheHallRoadShowsTheEntriesAndPressesTheHallScreenAsAPlay
         "road hall: press UIPopupDialog/btn1",
         "road hall: -> union.Leave",
         "road hall: tip \"You left the alliance\"",
-        "road hall: message (style 1004) Rewards received: Lv.0 x100"};
+        "road hall: message (style 1004) Rewards received: CoinsLv.0 x100"};
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/hall.json";
     const auto runRoad = [&] {
         return RunWendle({"--scenario", scenario, "--road", "hall", "--seconds", kLoginRunSeconds}, 120);
@@ -1947,9 +2013,9 @@ TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlay
         R"(road sea-map: <- game.getBattlePlayerList {"code":0,"expire_time":0,"data":{"battleType":1,"members":[{"playerId":40001,"name":"Foe1","lev":10,"serverId":7,"unionIcon":3,"unionName":"Sharks"},{"playerId":40002,"name":"Foe2","lev":1,"serverId":0,"unionIcon":0,"unionName":""},{"playerId":40003,"name":"Foe3","lev":12,"serverId":9,"unionIcon":106,"unionName":"Krakens"},{"playerId":40004,"name":"Foe4","lev":13,"serverId":7,"unionIcon":105,"unionName":"Gulls"},{"playerId":40005,"name":"Foe5","lev":14,"serverId":8,"unionIcon":0,"unionName":""}]}})",
         R"(road sea-map: marker own "My island")",
         R"(road sea-map: marker search "Find an opponent")",
-        R"(road sea-map: marker activity "Pirate Lord Lv.Error!!" of 20006)",
-        R"(road sea-map: marker activity "Sea Witch Lv.Error!!" of 20007)",
-        R"(road sea-map: marker activity "Kraken Lv.Error!!" of 20008)",
+        R"(road sea-map: marker activity "Pirate Lord Lv.1" of 20006)",
+        R"(road sea-map: marker activity "Sea Witch Lv.1" of 20007)",
+        R"(road sea-map: marker activity "Kraken Lv.1" of 20008)",
         R"(road sea-map: marker activity "Ore War" of 20004)",
         R"(road sea-map: marker player "[s7]Foe1" on slot1)",
         R"(road sea-map: marker player "[s1]Foe2" on slot3)",
@@ -1991,9 +2057,9 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: <- game.getBattlePlayerList {"code":0,"expire_time":0,"data":{"battleType":1,"members":[{"playerId":40001,"name":"Foe1","lev":10,"serverId":7,"unionIcon":3,"unionName":"Sharks"},{"playerId":40002,"name":"Foe2","lev":1,"serverId":0,"unionIcon":0,"unionName":""},{"playerId":40003,"name":"Foe3","lev":12,"serverId":9,"unionIcon":106,"unionName":"Krakens"},{"playerId":40004,"name":"Foe4","lev":13,"serverId":7,"unionIcon":105,"unionName":"Gulls"},{"playerId":40005,"name":"Foe5","lev":14,"serverId":8,"unionIcon":0,"unionName":""}]}})",
         R"(road sea-battle: marker own "My island")",
         R"(road sea-battle: marker search "Find an opponent")",
-        R"(road sea-battle: marker activity "Pirate Lord Lv.Error!!" of 20006)",
-        R"(road sea-battle: marker activity "Sea Witch Lv.Error!!" of 20007)",
-        R"(road sea-battle: marker activity "Kraken Lv.Error!!" of 20008)",
+        R"(road sea-battle: marker activity "Pirate Lord Lv.1" of 20006)",
+        R"(road sea-battle: marker activity "Sea Witch Lv.1" of 20007)",
+        R"(road sea-battle: marker activity "Kraken Lv.1" of 20008)",
         R"(road sea-battle: marker activity "Ore War" of 20004)",
         R"(road sea-battle: marker player "[s7]Foe1" on slot1)",
         R"(road sea-battle: marker player "[s1]Foe2" on slot3)",

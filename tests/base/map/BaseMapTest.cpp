@@ -350,6 +350,43 @@ TEST_F(BaseMapTest, AMinePartlyOffTheGridPassesWhileOtherBuildingsFailWithABound
     EXPECT_TRUE(map->TryPlaceBuilding(wall, false, true));
 }
 
+// A base the map cannot show whole says so whatever the debug switch: one warning per building left off, with the
+// building it overlaps or the edge it crosses; the placed ones are not mentioned.
+TEST_F(BaseMapTest, EachBuildingLeftOffTheMapIsWarnedWithItsReason) {
+    auto map = Show(0);
+    auto a = Build(1, kWall, 2, 10, 10);
+    auto overlapping = Build(2, kWall, 2, 11, 10);
+    auto outside = Build(3, kWall, 2, 1, 30);
+    auto placed = Build(4, kWall, 2, 20, 20);
+    for (const auto& b : {a, overlapping, outside, placed}) {
+        ASSERT_TRUE(map->AddBuilding(b, nullptr));
+    }
+    EXPECT_EQ(MapBuildModel::PlacementFault(*placed, map.get()), "");
+    EXPECT_EQ(MapBuildModel::PlacementFault(*overlapping, map.get()), "it overlaps building 1");
+    EXPECT_EQ(MapBuildModel::PlacementFault(*outside, map.get()).rfind("it crosses the map's edge (", 0), 0u);
+    eng::test::LogCapture log;
+    map->PlaceBuilding(true);
+    std::vector<std::string> warnings;
+    for (const auto& [type, text] : log.Messages()) {
+        if (type == eng::LogType::Warning) {
+            warnings.push_back(text);
+        }
+    }
+    ASSERT_EQ(warnings.size(), 3u);  // 1 and 2 overlap each other; 3 is off the map
+    const auto warned = [&](const std::string& head, const std::string& why) {
+        for (const std::string& w : warnings) {
+            if (w.rfind(head, 0) == 0 && w.find(why) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(warned("BaseMap: building 1 (type 17) at ", "is not placed: it overlaps building 2"));
+    EXPECT_TRUE(warned("BaseMap: building 2 (type 17) at ", "is not placed: it overlaps building 1"));
+    EXPECT_TRUE(warned("BaseMap: building 3 (type 17) at ", "is not placed: it crosses the map's edge"));
+    EXPECT_FALSE(placed->PlaceList.empty());
+}
+
 TEST_F(BaseMapTest, FootprintsThatOnlyTouchDoNotOverlap) {
     auto map = Show(0);
     auto a = Build(1, kWall, 2, 10, 10);
