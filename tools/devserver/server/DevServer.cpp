@@ -60,6 +60,7 @@ struct DevServer::Impl {
     double timerElapsed = 0;             // the ticker's thread only: seconds the clock moved since the start
     int64_t tickedMs = 0;                // the ticker's thread only: the last time handed over
     std::atomic<int64_t> timerNowMs{0};  // the timer clock as the server thread last saw it
+    int64_t timerWallStartMs = 0;        // the wall clock at the start, in milliseconds since 1970
     uint64_t ticker = 0;                 // the ledger's ticker; 0: none
     uint64_t nextTimer = 0;              // server thread only: the order of timers due at once
     std::map<std::pair<int64_t, uint64_t>, std::function<void()>> timers;  // server thread only: by due time
@@ -137,6 +138,11 @@ struct DevServer::Impl {
         }
         if (clock) {
             return clock();
+        }
+        if (timerClock) {
+            // The wall at the start moved on by the timer clock, so the built-in replies' times
+            // keep pace with a client on the same clock, however fast its frames go.
+            return (timerWallStartMs + timerNowMs.load()) / 1000;
         }
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -1223,6 +1229,9 @@ bool DevServer::Start(uint16_t port, std::string* error) {
     impl_->started = true;
     if (impl_->timerClock) {
         impl_->timerClockLast = impl_->timerClock();
+        impl_->timerWallStartMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         impl_->ticker = eng::TrafficLedger::AddTicker([impl = impl_.get()] { impl->Tick(); });
     }
     impl_->Accept();
