@@ -47,6 +47,10 @@ void IoCore::Dispatch(std::function<void()> task) {
     if (impl_->stopped.load()) {
         return;
     }
+    if (!TrafficLedger::Enabled()) {
+        boost::asio::post(impl_->io, std::move(task));
+        return;
+    }
     // Counted until it has run or, the thread stopping first, was dropped with the context.
     auto hold = std::make_shared<TrafficLedger::Hold>(TrafficLedger::Task());
     boost::asio::post(impl_->io, [task = std::move(task), hold = std::move(hold)] {

@@ -18,6 +18,7 @@ struct Entry {
     bool serverOpen = true;
     bool clientOpen = false;
     bool claimed = false;  // the client end is one of this process's sockets
+    bool clientPaused = false;
     size_t clientQueued = 0;
     size_t serverQueued = 0;
     uint64_t c2sWritten = 0;
@@ -34,7 +35,8 @@ struct Entry {
         if (serverOpen != clientOpen) {
             return true;
         }
-        return serverOpen && (clientQueued > 0 || serverQueued > 0 || c2sWritten != c2sRead || s2cWritten != s2cRead);
+        return serverOpen && (clientQueued > 0 || serverQueued > 0 || c2sWritten != c2sRead ||
+                              (s2cWritten != s2cRead && !clientPaused));
     }
 };
 
@@ -186,6 +188,9 @@ void TrafficLedger::ServerWrote(Link link) {
 }
 void TrafficLedger::ServerRead(Link link) {
     L().Change(link, [](Entry& e) { ++e.c2sRead; });
+}
+void TrafficLedger::SetClientPaused(Link link, bool paused) {
+    L().Change(link, [paused](Entry& e) { e.clientPaused = paused; });
 }
 
 uint64_t TrafficLedger::AddTicker(std::function<void()> tick) {

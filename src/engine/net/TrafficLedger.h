@@ -85,6 +85,9 @@ public:
     static void ClientRead(Link link);
     static void ServerWrote(Link link);
     static void ServerRead(Link link);
+    /// The client stopped (or went on) reading until its main thread has taken what it was
+    /// handed: what the server wrote meanwhile waits on frames, not on the network.
+    static void SetClientPaused(Link link, bool paused);
 
     /// Called by `Tick` (from the frame loop's thread) before every look at the state: an
     /// in-process server on the loop's clock starts the timers that came due. Returns an id.

@@ -226,6 +226,9 @@ private:
         }
         if (paused_ && link_->pending.load() <= options_.maxPendingBytes / 2) {
             paused_ = false;
+            if (accounted_) {
+                TrafficLedger::SetClientPaused(ledgerLink_, false);
+            }
             Read();
         }
         Watch();
@@ -255,6 +258,9 @@ private:
         buffer_.consume(buffer_.size());
         if (link_->pending.load() > options_.maxPendingBytes) {
             paused_ = true;  // the watch reads on once the main thread has caught up
+            if (accounted_) {
+                TrafficLedger::SetClientPaused(ledgerLink_, true);
+            }
             return;
         }
         Read();
