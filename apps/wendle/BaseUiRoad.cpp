@@ -71,7 +71,7 @@ public:
               // while frames run faster than the clock would leave the network no time to send the
               // lists between them.
               [this](double seconds) {
-                  const FrameClock clock = FrameClock::Steady();
+                  const FrameClock clock = FrameClock::Program();
                   const FrameClock::TimePoint start = clock.now();
                   for (int i = 1; i <= FramesIn(seconds); ++i) {
                       engine_.Frame(kFrameStep);

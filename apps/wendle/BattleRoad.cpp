@@ -220,15 +220,26 @@ std::string FightDigest(const std::vector<std::pair<int, std::string>>& lines, i
 }
 
 // Runs frames of `dt` (paced to the real clock) until `done` holds or `seconds` of real time
-// passed; whether it held.
+// passed; whether it held. On the virtual clock each frame takes its 1/60 s of it, as on the
+// wall a frame that cost nothing would (a frame of 0 s moves no clock of its own).
 bool FramesUntil(eng::Engine& engine, double dt, double seconds, const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const FrameClock clock = FrameClock::Program();
+    const auto end = clock.now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(seconds));
+    const auto step =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameStep));
     while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) {
+        if (clock.now() >= end) {
             return false;
         }
-        engine.Frame(dt);
-        std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
+        if (VirtualFrames()) {
+            const auto before = clock.now();
+            engine.Frame(dt);
+            clock.sleepUntil(before + step);
+        } else {
+            engine.Frame(dt);
+            std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
+        }
     }
     return true;
 }

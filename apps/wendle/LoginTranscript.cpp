@@ -259,6 +259,10 @@ bool LoginTranscript::StartLocalServer(std::string& url) {
     routes.beforeLogin = scenario->beforeLogin;
     routes.languages = scenario->languages;
     server_ = std::make_unique<devserver::DevServer>(std::move(*scenario));
+    if (VirtualFrames()) {
+        // The scenario's delays and timed pushes keep to the frames' clock, as the client's time-outs do.
+        server_->SetTimerClock([&engine = engine_] { return engine.GetClock().RealtimeSinceStartup(); });
+    }
     std::string why;
     if (!server_->Start(0, &why)) {
         std::fprintf(stderr, "wendle: cannot start the local game server: %s\n", why.c_str());

@@ -1,10 +1,12 @@
-// Stepping the engine at 60 frames per second on the real clock.
+// Stepping the engine at 60 frames per second on the real clock, or on a virtual one when the program is under test.
 #include "RealTimeFrames.h"
 
 #include <algorithm>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/net/TrafficLedger.h"
 
 namespace wendle::app {
 
@@ -12,6 +14,55 @@ int FramesIn(double seconds) { return static_cast<int>(seconds * kFramesPerSecon
 
 FrameClock FrameClock::Steady() {
     return {[] { return std::chrono::steady_clock::now(); }, [](TimePoint t) { std::this_thread::sleep_until(t); }};
+}
+
+namespace {
+
+// Set once, before the first frame, on the main thread.
+std::shared_ptr<eng::VirtualTimeSource>& Virtual() {
+    static std::shared_ptr<eng::VirtualTimeSource> time;
+    return time;
+}
+
+// The longest a frame waits for traffic the ledger knows is on its way: only a gap in its
+// accounting lets it run out (it then says so).
+constexpr double kSettleSeconds = 10.0;
+
+}  // namespace
+
+void UseVirtualFrames(std::shared_ptr<eng::VirtualTimeSource> time) {
+    Virtual() = std::move(time);
+    eng::TrafficLedger::Enable(Virtual() != nullptr);
+}
+
+bool VirtualFrames() { return Virtual() != nullptr; }
+
+void SettleFrame() {
+    if (!VirtualFrames()) {
+        return;
+    }
+    eng::TrafficLedger::Tick();
+    if (eng::TrafficLedger::WaitWhileBusy(kSettleSeconds) == eng::TrafficLedger::State::Unaccounted) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrameStep));
+    }
+}
+
+FrameClock FrameClock::Program() {
+    if (!VirtualFrames()) {
+        return Steady();
+    }
+    auto now = [] {
+        return FrameClock::TimePoint(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(Virtual()->RealSeconds())));
+    };
+    // A sleep settles the traffic, then moves the clock on to its end when a frame did not.
+    return {now, [now](TimePoint t) {
+                SettleFrame();
+                const double ahead = std::chrono::duration<double>(t - now()).count();
+                if (ahead > 1e-6) {
+                    Virtual()->Advance(ahead);
+                }
+            }};
 }
 
 int RunRealTimeFrames(eng::Engine& engine, double seconds, const std::function<bool()>& stop,

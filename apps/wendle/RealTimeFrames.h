@@ -1,8 +1,9 @@
-// Stepping the engine at 60 frames per second on the real clock.
+// Stepping the engine at 60 frames per second on the real clock, or on a virtual one when the program is under test.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "engine/core/fwd.h"
 
@@ -20,7 +21,23 @@ struct FrameClock {
     std::function<TimePoint()> now;             ///< the time now
     std::function<void(TimePoint)> sleepUntil;  ///< waits until then
     [[nodiscard]] static FrameClock Steady();   ///< std::chrono::steady_clock and this thread's sleep
+    /// The program's own: Steady, or the virtual clock once UseVirtualFrames was called.
+    [[nodiscard]] static FrameClock Program();
 };
+
+/// Puts the program's frames on `time`, the engine's virtual time source (for a run under test,
+/// `--virtual-clock`; set before the first frame). From then on the frame loops keep to it
+/// instead of the wall: a frame's sleep moves no real time but waits for the traffic on its
+/// way between the client and the in-process local server (eng::TrafficLedger), so the run
+/// sees what a player's would, frame for frame, as fast as the machine allows. While the
+/// traffic's end cannot be foreseen (a connect, an HTTP request, a server outside the
+/// process) each frame waits its real 1/60 s, so game time never outruns the wall's there.
+void UseVirtualFrames(std::shared_ptr<eng::VirtualTimeSource> time);
+/// Whether the frames keep to the virtual clock.
+[[nodiscard]] bool VirtualFrames();
+/// Between two frames: on the virtual clock, lets the traffic settle (see UseVirtualFrames); on
+/// the wall, nothing.
+void SettleFrame();
 
 /// Runs frames of kFrameStep for `seconds` of real time: frame n ends no earlier than
 /// n x kFrameStep after the call, so the engine's real-time clock and the wall clock agree,
@@ -28,6 +45,6 @@ struct FrameClock {
 /// make it fewer frames). At most FramesIn(seconds) frames. Stops before a frame once `stop`
 /// holds; `afterFrame(n)`, when given, runs after frame n. The frames run.
 int RunRealTimeFrames(eng::Engine& engine, double seconds, const std::function<bool()>& stop,
-                      const std::function<void(int)>& afterFrame = {}, const FrameClock& clock = FrameClock::Steady());
+                      const std::function<void(int)>& afterFrame = {}, const FrameClock& clock = FrameClock::Program());
 
 }  // namespace wendle::app

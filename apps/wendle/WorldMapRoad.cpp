@@ -140,6 +140,9 @@ private:
         if (queued == 0 || net_.WaitingCount() > queued || net_.State() != TcpNetwork::NetworkState::Active) {
             return;  // nothing queued, or the replies to the written ones first
         }
+        if (VirtualFrames()) {
+            return;  // the pace is the frames' own clock, which a real sleep would not move
+        }
         // Written by the next frame's update, whose hold then waits for its reply.
         const auto pace = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(TcpNetwork::MsgSendInterval + kPaceMargin));

@@ -1,5 +1,6 @@
 // The headless client: runs the engine's frame loop in real time and reports what it does.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "ConfigStartup.h"
 #include "DialogStartup.h"
 #include "engine/app/Files.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/RandomSource.h"
@@ -54,6 +56,7 @@ struct Options {
     std::string guide;                   // a new account's choice in the tutorial: "skip", "go-on"; empty: none
     std::optional<uint32_t> randomSeed;  // the engine's random source's seed; none: from the clock
     std::string road;                    // the scripted road to run once the hall stands; empty: none
+    bool virtualClock = false;           // frames on a virtual clock, as fast as the traffic allows (tests)
     bool uiTypes = false;                // list the layout component types, then exit
     std::vector<std::string> uiLayout;   // build a synthesised layout of these component types, then exit
 };
@@ -63,7 +66,9 @@ void PrintHelp() {
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
         "              [--host-script FILE] [--channel ID] [--battle FILE [--replay]] [--guide skip|go-on]\n"
-        "              [--road NAME] [--random-seed N] [--verbose] [--ui-types] [--ui-layout TYPE,...] [--help]\n"
+        "              [--road NAME] [--random-seed N] [--verbose] [--virtual-clock] [--ui-types] [--ui-layout "
+        "TYPE,...]\n"
+        "              [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -104,6 +109,11 @@ void PrintHelp() {
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
         "                connection's and the managers'), each host call without its texts, and\n"
         "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
+        "  --virtual-clock  for tests: run the frames on a virtual clock that starts at the wall's time and\n"
+        "                moves 1/60 s a frame, as fast as the machine allows; each frame first waits for\n"
+        "                the traffic with the local game server to settle, and where that cannot be told\n"
+        "                (a connect, an HTTP request, a --server) it waits its 1/60 s of real time; --seconds\n"
+        "                and every wait of a road then count that clock's seconds\n"
         "  --ui-types    print every component type a layout may name (\"ui type NAME\") and exit\n"
         "  --ui-layout TYPE,...  build a synthesised layout with a widget of each component type named,\n"
         "                print what it found wrong and the counts (\"ui layout: N widgets, M problems\"), and\n"
@@ -179,6 +189,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.replay = true;
         } else if (a == "--verbose") {
             opt.verbose = true;
+        } else if (a == "--virtual-clock") {
+            opt.virtualClock = true;
         } else if (a == "--ui-types") {
             opt.uiTypes = true;
         } else if (a == "--ui-layout") {
@@ -332,7 +344,16 @@ int main(int argc, char** argv) {
     }
 
     eng::EngineConfig config;
-    config.timeSource = std::make_shared<eng::SystemTimeSource>();
+    if (opt.virtualClock) {
+        // Under test: the frames keep to a clock of their own that starts at the wall's time.
+        auto time = std::make_shared<eng::VirtualTimeSource>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        wendle::app::UseVirtualFrames(time);
+        config.timeSource = std::move(time);
+    } else {
+        config.timeSource = std::make_shared<eng::SystemTimeSource>();
+    }
     eng::Engine engine(config);
     int status = 0;
     {

@@ -14,6 +14,7 @@
 #include "net/messages/ConnectionMessages.gen.h"
 #include "net/WireSettings.h"
 #include "support/EventTap.h"
+#include "support/NetPump.h"
 #include "TcpNetworkFixture.h"
 #include "WireTestFrames.h"
 
@@ -115,8 +116,8 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
                 }
             }
         };
-        // Frames of virtual time with short waits for the network: the client's own time-outs
-        // (five seconds) play out in about a second.
+        // Frames of virtual time, the network settled before each: the client's own time-outs
+        // (five seconds) and the server's delays cost no real time.
         size_t mostHeld = 0, mostPending = 0, mostDecoder = 0;
         auto pump = [&](const std::function<bool()>& pred, int frames) {
             auto& io = h.GetEngine().Get<eng::NetIo>();
@@ -128,7 +129,7 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
                     if (pred()) {
                         return true;
                     }
-                    io.WaitForActivity(0.005);
+                    eng::test::SettleNetwork(io, 0.005);
                     return false;
                 },
                 frames);

@@ -12,6 +12,7 @@
 
 #include "ConnectionTestRecords.gen.h"
 #include "devserver/server/DevServer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -74,6 +75,7 @@ protected:
         EXPECT_TRUE(sc) << sc.error();
         std::string why;
         server = std::make_unique<DevServer>(sc ? std::move(*sc) : devserver::Scenario{});
+        server->SetTimerClock([this] { return h.time().RealSeconds(); });  // its delays on the test's clock
         EXPECT_TRUE(server->Start(0, &why)) << why;
         return *server;
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/server/DevServer.h"
+#include "engine/core/Clock.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
 #include "events/catalog/CEvent.h"
@@ -50,6 +51,7 @@ TEST(SelfPlayerInfoServerTest, TheFixturesLoginAndTheServersPushesReachBothModel
     scenario.commands["game.guestBindAccount"].turns = {devserver::Plan{devserver::Step{}},
                                                         devserver::Plan{unanswered}};
     devserver::DevServer server(std::move(scenario));
+    server.SetTimerClock([&h] { return h.time().RealSeconds(); });  // its delays on the test's clock
     std::string why;
     ASSERT_TRUE(server.Start(0, &why)) << why;
 

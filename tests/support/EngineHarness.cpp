@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Subscription.h"
+#include "engine/net/TrafficLedger.h"
 #include "engine/scene/Scene.h"
 
 namespace eng::test {
@@ -68,6 +69,9 @@ EngineHarness::~EngineHarness() {
 }
 
 void EngineHarness::Make() {
+    // The frames of a test step on at once while nothing is on its way between the test's own
+    // sockets and servers (see support/NetPump.h).
+    TrafficLedger::Enable(true);
     time_ = std::make_shared<VirtualTimeSource>();
     config_.timeSource = time_;
     engine_ = std::make_unique<Engine>(config_);

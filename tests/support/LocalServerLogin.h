@@ -14,6 +14,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/core/Clock.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
 #include "net/GameConnector.h"
@@ -50,6 +51,8 @@ public:
             return ::testing::AssertionFailure() << loaded.error();
         }
         server = std::make_unique<devserver::DevServer>(std::move(*loaded));
+        // The scenario's delays and timed pushes run on the test's clock, not the wall's.
+        server->SetTimerClock([&h = h_] { return h.time().RealSeconds(); });
         std::string why;
         if (!server->Start(0, &why)) {
             return ::testing::AssertionFailure() << why;
@@ -78,7 +81,8 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    /// Waits for traffic between frames, so timed pushes and time-outs arrive within the bound.
+    /// Steps frames, settling the traffic before each, so replies, timed pushes and time-outs
+    /// arrive within the bound.
     bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h_, until, 1200, 0.05); }
 
     /// How many requests of `command` the server received.

@@ -15,6 +15,7 @@
 #include <boost/asio/ssl/context.hpp>
 
 #include "engine/net/IoThread.h"
+#include "engine/net/TrafficLedger.h"
 #include "engine/net/Transport.h"
 
 namespace eng::net_detail {
@@ -46,7 +47,16 @@ void IoCore::Dispatch(std::function<void()> task) {
     if (impl_->stopped.load()) {
         return;
     }
-    boost::asio::post(impl_->io, std::move(task));
+    if (!TrafficLedger::Enabled()) {
+        boost::asio::post(impl_->io, std::move(task));
+        return;
+    }
+    // Counted until it has run or, the thread stopping first, was dropped with the context.
+    auto hold = std::make_shared<TrafficLedger::Hold>(TrafficLedger::Task());
+    boost::asio::post(impl_->io, [task = std::move(task), hold = std::move(hold)] {
+        task();
+        hold->Release();
+    });
 }
 
 void IoCore::ToMain(std::function<void()> task) {

@@ -98,9 +98,22 @@ private:
     std::string entry_;
 };
 
-/// Runs build/wendle with `args`, reading what it prints; a run past `limit` seconds is killed.
-ProgramRun RunWendle(std::vector<std::string> args, double limit = 60) {
+/// Which clock a run's frames keep to.
+enum class FramesOn : uint8_t {
+    /// The program's virtual clock (--virtual-clock), with its local game server: the run sees
+    /// what a player's would, frame for frame, without waiting out the wall's seconds. A run
+    /// against a --server of its own keeps to the wall (the program measured as a player runs it).
+    Virtual,
+    Wall,  ///< the wall clock, as a player runs it
+};
+
+/// Runs build/wendle with `args`, reading what it prints; a run past `limit` seconds (of the
+/// wall) is killed.
+ProgramRun RunWendle(std::vector<std::string> args, double limit = 60, FramesOn clock = FramesOn::Virtual) {
     ProgramRun run;
+    if (clock == FramesOn::Virtual && std::find(args.begin(), args.end(), "--server") == args.end()) {
+        args.insert(args.begin(), "--virtual-clock");  // first: a last option's missing value stays missing
+    }
     RunTmpDir tmpDir;
     std::vector<char*> env = tmpDir.Environment();
     int fds[2];
@@ -337,7 +350,7 @@ TEST(WendleProgramTest, TheHelpListsEveryRoadWithItsLine) {
 }
 
 TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbeatPeriod) {
-    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds});
+    const ProgramRun run = RunWendle({"--seconds", kLoginRunSeconds}, 60, FramesOn::Wall);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "heartbeat every 16 s"), std::string::npos) << run.output;
     EXPECT_NE(Find(run.output, "running until t=5.00s"), std::string::npos) << run.output;

@@ -16,6 +16,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "engine/json/JsonTree.h"
+#include "engine/net/TrafficLedger.h"
 #include "ProtocolClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
@@ -35,12 +36,17 @@ eng::json::JsonTree Json(const std::string& text) {
 
 class DevServerTest : public ::testing::Test {
 protected:
-    DevServer& Serve(const std::string& scenario = "{}", wendle::devserver::ServerLimits limits = {}) {
+    /// With `testClock` the scenario's delays keep to the harness's clock instead of the wall's.
+    DevServer& Serve(const std::string& scenario = "{}", wendle::devserver::ServerLimits limits = {},
+                     bool testClock = false) {
         auto sc = wendle::devserver::ParseScenario(scenario);
         EXPECT_TRUE(sc) << sc.error();
         std::string why;
         server_ = std::make_unique<DevServer>(sc ? std::move(*sc) : wendle::devserver::Scenario{},
                                               wendle::WireSettings{}, limits);
+        if (testClock) {
+            server_->SetTimerClock([this] { return h.time().RealSeconds(); });
+        }
         EXPECT_TRUE(server_->Start(0, &why)) << why;
         EXPECT_NE(server_->Port(), 0);
         return *server_;
@@ -535,6 +541,36 @@ TEST_F(DevServerTest, TimedPushesArriveAfterTheirDelay) {
     ASSERT_EQ(hs.size(), 1u);
     EXPECT_GE(sent[0].timeMs - hs[0].timeMs, 150);
     EXPECT_EQ(sent[0].bodyBytes % 16, 0u);  // enciphered like every push but chat
+}
+
+// On the test's clock a reply's delay and a timed push come due when that clock reaches them, however long
+// the wall takes; and the traffic ledger is quiet only once what was sent has been read and handled.
+TEST_F(DevServerTest, OnTheTestsClockDelaysComeDueByThatClockAndTheLedgerSeesEachFrameHandled) {
+    Serve(R"({"commands": {"game.slow": {"delayMs": 300}},
+              "timeline": [{"afterMs": 1000, "command": "ntf.rewards", "data": {"rewardType": 2}}]})",
+          {}, /*testClock=*/true);
+    auto c = Connect();
+    const double opened = h.time().RealSeconds();
+    const uint64_t seq = c->Send("game.slow", "{}");
+    EXPECT_NE(eng::TrafficLedger::WaitWhileBusy(eng::test::kSettleSeconds), eng::TrafficLedger::State::Busy);
+    EXPECT_EQ(server_->FramesOf(Direction::In, "game.slow").size(), 1u) << "quiet only once the server has it";
+    EXPECT_TRUE(server_->FramesOf(Direction::Out, "game.slow").empty()) << "the clock has not moved";
+
+    ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.slow").has_value(); }));
+    const double replied = h.time().RealSeconds() - opened;
+    EXPECT_GE(replied, 0.3 - 0.001);  // the server counts whole milliseconds
+    EXPECT_LT(replied, 0.3 + 3 * eng::test::EngineHarness::kFrame) << "the frames after the delay, not later";
+    const auto in = server_->FramesOf(Direction::In, "game.slow");
+    const auto out = server_->FramesOf(Direction::Out, "game.slow");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_GE(out[0].timeMs - in[0].timeMs, 300) << "the frame log keeps the same clock";
+
+    ASSERT_TRUE(Pump([&] { return !c->Of("ntf.rewards").empty(); }));
+    const auto hs = server_->FramesOf(Direction::Out, wire::kHandshakeCommand);
+    const auto push = server_->FramesOf(Direction::Out, "ntf.rewards");
+    ASSERT_EQ(push.size(), 1u);
+    EXPECT_GE(push[0].timeMs - hs[0].timeMs, 1000);
+    EXPECT_LT(push[0].timeMs - hs[0].timeMs, 1000 + 50);
 }
 
 TEST_F(DevServerTest, LoginTurnsAndTheBuiltInLoginReply) {

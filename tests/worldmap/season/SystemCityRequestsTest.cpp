@@ -9,6 +9,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/core/Clock.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "net/GameConnector.h"
 #include "net/GameConnectorHost.h"
@@ -35,6 +36,7 @@ protected:
         auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/syscity.json");
         ASSERT_TRUE(scenario) << scenario.error();
         server = std::make_unique<devserver::DevServer>(std::move(*scenario));
+        server->SetTimerClock([this] { return h.time().RealSeconds(); });  // its delays on the test's clock
         std::string why;
         ASSERT_TRUE(server->Start(0, &why)) << why;
         GameConnector& connector = *GameConnector::Instance();

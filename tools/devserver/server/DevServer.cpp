@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,6 +26,7 @@
 #include "devserver/server/WorldMap.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/IoThread.h"
+#include "engine/net/TrafficLedger.h"
 #include "net/WireFrame.h"
 
 namespace wendle::devserver {
@@ -50,6 +53,17 @@ struct DevServer::Impl {
     ServerLimits limits;
     std::function<void(const FrameRecord&)> observer;
     std::function<int64_t()> clock;
+    // The clock of the timers, in seconds, when a frame loop gives one (see SetTimerClock); the
+    // wall's without it.
+    std::function<double()> timerClock;
+    double timerClockLast = 0;           // the ticker's thread only: timerClock() at the last tick
+    double timerElapsed = 0;             // the ticker's thread only: seconds the clock moved since the start
+    int64_t tickedMs = 0;                // the ticker's thread only: the last time handed over
+    std::atomic<int64_t> timerNowMs{0};  // the timer clock as the server thread last saw it
+    int64_t timerWallStartMs = 0;        // the wall clock at the start, in milliseconds since 1970
+    uint64_t ticker = 0;                 // the ledger's ticker; 0: none
+    uint64_t nextTimer = 0;              // server thread only: the order of timers due at once
+    std::map<std::pair<int64_t, uint64_t>, std::function<void()>> timers;  // server thread only: by due time
 
     asio::io_context io{1};
     std::optional<tcp::acceptor> acceptor;
@@ -84,7 +98,38 @@ struct DevServer::Impl {
     void Accept();
     void Shutdown();
 
+    /// Runs `task` on the server thread once the timer clock reads `ms` later (timer clock only).
+    void AddTimer(uint32_t ms, std::function<void()> task) {
+        timers.emplace(std::make_pair(timerNowMs.load() + ms, nextTimer++), std::move(task));
+    }
+    /// The ledger's tick, on the frame loop's thread: hands a moved timer clock to the server
+    /// thread, which runs the timers that came due, in order, before the ledger may call it quiet.
+    void Tick() {
+        // Only the clock's moves forward count: a loop that starts its clock again (a new engine)
+        // neither stops the timers nor runs them early.
+        const double clockNow = timerClock();
+        timerElapsed += std::max(0.0, clockNow - timerClockLast);
+        timerClockLast = clockNow;
+        const auto nowMs = static_cast<int64_t>(std::floor(timerElapsed * 1000.0 + 1e-6));
+        if (nowMs <= tickedMs) {
+            return;
+        }
+        tickedMs = nowMs;
+        asio::post(io, [this, nowMs, hold = std::make_shared<eng::TrafficLedger::Hold>(eng::TrafficLedger::Task())] {
+            timerNowMs = nowMs;
+            while (!timers.empty() && timers.begin()->first.first <= nowMs) {
+                auto task = std::move(timers.begin()->second);
+                timers.erase(timers.begin());
+                task();
+            }
+            hold->Release();
+        });
+    }
+
     [[nodiscard]] int64_t NowMs() const {
+        if (timerClock) {
+            return timerNowMs.load();
+        }
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     }
     [[nodiscard]] int64_t ServerSeconds() const {
@@ -93,6 +138,11 @@ struct DevServer::Impl {
         }
         if (clock) {
             return clock();
+        }
+        if (timerClock) {
+            // The wall at the start moved on by the timer clock, so the built-in replies' times
+            // keep pace with a client on the same clock, however fast its frames go.
+            return (timerWallStartMs + timerNowMs.load()) / 1000;
         }
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -278,8 +328,13 @@ JsonTree::Value Member(JsonTree& tree, std::string_view text) {
 /// One connection: its own secret, turn counters and timers.
 class Session final : public std::enable_shared_from_this<Session> {
 public:
-    Session(DevServer::Impl& server, uint64_t id, tcp::socket socket)
-        : server_(server), id_(id), ws_(std::move(socket)), wire_(server.settings) {}
+    Session(DevServer::Impl& server, uint64_t id, tcp::socket socket, eng::TrafficLedger::Link link)
+        : server_(server), id_(id), link_(link), ws_(std::move(socket)), wire_(server.settings) {
+        eng::TrafficLedger::ServerOpened(link_);
+    }
+    ~Session() { LedgerClosed(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Start() {
         beast::error_code ignored;
@@ -308,6 +363,7 @@ public:
     // Ends the connection at once (the server is stopping).
     void Shutdown() {
         ended_ = true;
+        LedgerClosed();
         for (auto& t : timers_) {
             t->cancel();
         }
@@ -343,6 +399,7 @@ private:
             Handle(bytes);
         }
         in_.consume(in_.size());
+        eng::TrafficLedger::ServerRead(link_);  // after its replies are queued: never a gap
         if (!ended_) {
             Read();
         }
@@ -356,6 +413,7 @@ private:
         for (auto& t : timers_) {
             t->cancel();
         }
+        LedgerClosed();
         FrameRecord r;
         r.session = id_;
         r.direction = Direction::In;
@@ -943,14 +1001,27 @@ private:
         server_.Log(std::move(record));
         outboxBytes_ += out.bytes.size();
         outbox_.push_back(std::move(out));
+        eng::TrafficLedger::SetServerQueued(link_, outbox_.size());
         Pump();
     }
 
     // Takes the message just written off the outbox.
-    void Written() {
+    void Written(bool whole = true) {
         writing_ = false;
+        if (whole) {
+            eng::TrafficLedger::ServerWrote(link_);  // before the queue shrinks: never a gap
+        }
         outboxBytes_ -= outbox_.front().bytes.size();
         outbox_.pop_front();
+        eng::TrafficLedger::SetServerQueued(link_, outbox_.size());
+    }
+
+    // The ledger hears once that this side ended.
+    void LedgerClosed() {
+        if (!ledgerClosed_) {
+            ledgerClosed_ = true;
+            eng::TrafficLedger::ServerClosed(link_);
+        }
     }
 
     // Writes the raw message at the front of the outbox from byte `at` on: all of it, or one
@@ -962,14 +1033,20 @@ private:
                           [self = shared_from_this(), at, n](beast::error_code ec, size_t) {
                               const Out& o = self->outbox_.front();
                               if (!ec && at + n < o.bytes.size()) {
-                                  return self->After(o.byteMs, [self, next = at + n] { self->WriteRaw(next); });
+                                  // The rest waits on the clock: nothing is on its way meanwhile.
+                                  eng::TrafficLedger::SetServerQueued(self->link_, self->outbox_.size() - 1);
+                                  return self->After(o.byteMs, [self, next = at + n] {
+                                      eng::TrafficLedger::SetServerQueued(self->link_, self->outbox_.size());
+                                      self->WriteRaw(next);
+                                  });
                               }
                               const bool abort = o.thenAbort;
-                              self->Written();
+                              self->Written(!ec);
                               if (ec) {
                                   return self->End("connection ended: " + ec.message());
                               }
                               if (abort) {
+                                  self->LedgerClosed();
                                   beast::error_code ignored;
                                   beast::get_lowest_layer(self->ws_).socket().shutdown(tcp::socket::shutdown_both,
                                                                                        ignored);
@@ -991,7 +1068,7 @@ private:
             case Out::Kind::Text:
                 ws_.text(out.kind == Out::Kind::Text);
                 ws_.async_write(asio::buffer(out.bytes), [self = shared_from_this()](beast::error_code ec, size_t) {
-                    self->Written();
+                    self->Written(!ec);
                     if (ec) {
                         return self->End("connection ended: " + ec.message());
                     }
@@ -1004,9 +1081,12 @@ private:
                                     self->writing_ = false;
                                     self->outbox_.clear();
                                     self->outboxBytes_ = 0;
+                                    self->LedgerClosed();
+                                    eng::TrafficLedger::SetServerQueued(self->link_, 0);
                                 });
                 break;
             case Out::Kind::Abort: {
+                LedgerClosed();
                 beast::error_code ignored;
                 beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
                 beast::get_lowest_layer(ws_).socket().close(ignored);
@@ -1028,9 +1108,20 @@ private:
             task();
             return;
         }
+        if (server_.timerClock) {
+            server_.AddTimer(ms, [self = shared_from_this(), task = std::move(task)]() mutable {
+                if (!self->ended_) {
+                    task();
+                }
+            });
+            return;
+        }
+        // On the wall clock the ledger cannot foresee it.
+        auto hold = std::make_shared<eng::TrafficLedger::Hold>(eng::TrafficLedger::Unaccounted());
         auto timer = std::make_shared<asio::steady_timer>(ws_.get_executor(), std::chrono::milliseconds(ms));
         timers_.push_back(timer);
-        timer->async_wait([self = shared_from_this(), timer, task = std::move(task)](beast::error_code ec) mutable {
+        timer->async_wait([self = shared_from_this(), timer, hold = std::move(hold),
+                           task = std::move(task)](beast::error_code ec) mutable {
             auto& list = self->timers_;
             list.erase(std::remove(list.begin(), list.end(), timer), list.end());
             if (!ec && !self->ended_) {
@@ -1041,6 +1132,8 @@ private:
 
     DevServer::Impl& server_;
     uint64_t id_;
+    eng::TrafficLedger::Link link_;  // the connection's ports, as the ledger knows it
+    bool ledgerClosed_ = false;
     websocket::stream<beast::tcp_stream> ws_;
     ServerWire wire_;
     beast::flat_buffer in_;
@@ -1078,7 +1171,10 @@ void DevServer::Impl::Accept() {
             std::lock_guard lock(mutex);
             id = ++sessions;
         }
-        auto session = std::make_shared<Session>(*this, id, std::move(socket));
+        beast::error_code e1;
+        beast::error_code e2;
+        const eng::TrafficLedger::Link link{socket.remote_endpoint(e1).port(), socket.local_endpoint(e2).port()};
+        auto session = std::make_shared<Session>(*this, id, std::move(socket), link);
         live.erase(std::remove_if(live.begin(), live.end(), [](const auto& w) { return w.expired(); }), live.end());
         live.push_back(session);
         session->Start();
@@ -1096,6 +1192,7 @@ void DevServer::Impl::Shutdown() {
         }
     }
     live.clear();
+    timers.clear();
     io.stop();
 }
 
@@ -1130,6 +1227,13 @@ bool DevServer::Start(uint16_t port, std::string* error) {
     }
     impl_->start = std::chrono::steady_clock::now();
     impl_->started = true;
+    if (impl_->timerClock) {
+        impl_->timerClockLast = impl_->timerClock();
+        impl_->timerWallStartMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        impl_->ticker = eng::TrafficLedger::AddTicker([impl = impl_.get()] { impl->Tick(); });
+    }
     impl_->Accept();
     impl_->thread = eng::StartIoThread(impl_->io, "devserver");
     return true;
@@ -1139,6 +1243,9 @@ void DevServer::Stop() {
     std::lock_guard life(impl_->lifeMutex);
     if (!impl_->started || !impl_->thread.joinable()) {
         return;
+    }
+    if (impl_->ticker) {
+        eng::TrafficLedger::RemoveTicker(std::exchange(impl_->ticker, 0));
     }
     asio::post(impl_->io, [impl = impl_.get()] { impl->Shutdown(); });
     impl_->thread.join();
@@ -1155,7 +1262,8 @@ bool DevServer::Push(Step step) {
         }
     }
     auto shared = std::make_shared<const Step>(std::move(step));
-    asio::post(impl_->io, [impl = impl_.get(), shared] {
+    auto hold = std::make_shared<eng::TrafficLedger::Hold>(eng::TrafficLedger::Task());
+    asio::post(impl_->io, [impl = impl_.get(), shared, hold] {
         for (auto& w : impl->live) {
             if (auto s = w.lock()) {
                 s->PushNow(*shared);
@@ -1232,5 +1340,7 @@ std::vector<StoredReplay> DevServer::StoredReplays() const { return impl_->repla
 void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) { impl_->observer = std::move(observer); }
 
 void DevServer::SetClock(std::function<int64_t()> serverSeconds) { impl_->clock = std::move(serverSeconds); }
+
+void DevServer::SetTimerClock(std::function<double()> seconds) { impl_->timerClock = std::move(seconds); }
 
 }  // namespace wendle::devserver

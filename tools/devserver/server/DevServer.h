@@ -97,6 +97,12 @@ public:
     void SetObserver(std::function<void(const FrameRecord&)> observer);
     /// Replaces the clock of the built-in replies (seconds since 1970; set before Start).
     void SetClock(std::function<int64_t()> serverSeconds);
+    /// Runs the delays of the scenario (reply delays, timed pushes, trickles), the frame log's
+    /// times and, without SetClock, the built-in replies' clock (the wall at the start moved on
+    /// by it) on `seconds`, a frame loop's virtual clock read on that loop's thread, instead of
+    /// the wall (set before Start). A timer comes due when the loop's traffic ledger ticks
+    /// (TrafficLedger::Tick) after the clock reached it; the ledger counts it busy until it ran.
+    void SetTimerClock(std::function<double()> seconds);
 
     struct Impl;
 

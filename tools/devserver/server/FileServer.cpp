@@ -27,6 +27,7 @@
 #include "devserver/server/AcceptBackoff.h"
 #include "devserver/server/ServerHooks.h"
 #include "engine/core/Result.h"
+#include "engine/net/TrafficLedger.h"
 
 namespace wendle::devserver {
 
@@ -436,6 +437,9 @@ private:
 
     FileServer::Impl* server_;
     std::shared_ptr<std::atomic<size_t>> open_;  // the server's count of open connections
+    // While it is open its end cannot be foreseen (a delay fault, a client that reads slowly or
+    // leaves): a frame loop on a virtual clock keeps to the wall meanwhile.
+    eng::TrafficLedger::Hold unaccounted_ = eng::TrafficLedger::Unaccounted();
     tcp::socket socket_;
     asio::steady_timer timer_;     // a delay fault
     asio::steady_timer deadline_;  // the header's, then each write's

@@ -18,6 +18,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include "engine/net/HttpSessionBase.h"
+#include "engine/net/TrafficLedger.h"
 #include "engine/net/Transport.h"
 
 namespace eng::net_detail {
@@ -60,6 +61,8 @@ public:
     }
 
     void Start() override {
+        // A request's end cannot be foreseen (its peer may be anywhere, its time-out is the wall's).
+        inFlight_ = TrafficLedger::Unaccounted();
         if (request_.timeoutSeconds > 0) {
             deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(request_.timeoutSeconds)));
@@ -410,6 +413,8 @@ private:
             return;
         }
         done_ = true;
+        // Let go of once the outcome is on its way to the main thread.
+        const TrafficLedger::Hold ending = std::move(inFlight_);
         Teardown();
         if (cancelled_) {
             return;
@@ -467,6 +472,7 @@ private:
     uint64_t total_ = 0;
     std::shared_ptr<Progress> progress_;
     bool done_ = false;
+    TrafficLedger::Hold inFlight_;  // from the start to the outcome
     bool cancelled_ = false;
     bool timedOut_ = false;
     bool connected_ = false;          // the connection stood (a later time-out is a processing one)

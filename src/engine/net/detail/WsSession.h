@@ -15,6 +15,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "engine/net/TrafficLedger.h"
 #include "engine/net/WsSessionBase.h"
 
 namespace eng::net_detail {
@@ -60,7 +61,11 @@ public:
         }
     }
 
+    ~WsSession() override { LeaveLedger(); }
+
     void Start() override {
+        // Until the socket opens to a server of this process, its end cannot be foreseen.
+        unaccounted_ = TrafficLedger::Unaccounted();
         step_ = Step::Resolving;
         resolver_.async_resolve(url_.ResolverHost(), std::to_string(url_.port),
                                 [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
@@ -73,6 +78,7 @@ public:
             return;
         }
         outbox_.push_back({std::move(bytes), text});
+        Queued();
         if (!writing_) {
             WriteNext();
         }
@@ -178,7 +184,8 @@ private:
             return Fail("WebSocket handshake with " + url_.HostHeader() + " failed: " + ec.message());
         }
         step_ = Step::Open;
-        PostOpened();
+        PostOpened();  // before the ledger hears of it: the opening is never out of its sight
+        JoinLedger();
         Watch();
         Read();
     }
@@ -219,6 +226,9 @@ private:
         }
         if (paused_ && link_->pending.load() <= options_.maxPendingBytes / 2) {
             paused_ = false;
+            if (accounted_) {
+                TrafficLedger::SetClientPaused(ledgerLink_, false);
+            }
             Read();
         }
         Watch();
@@ -242,9 +252,15 @@ private:
             asio::buffer_copy(asio::buffer(bytes), buffer_.data());
             PostBinary(std::move(bytes));
         }
+        if (accounted_) {
+            TrafficLedger::ClientRead(ledgerLink_);
+        }
         buffer_.consume(buffer_.size());
         if (link_->pending.load() > options_.maxPendingBytes) {
             paused_ = true;  // the watch reads on once the main thread has caught up
+            if (accounted_) {
+                TrafficLedger::SetClientPaused(ledgerLink_, true);
+            }
             return;
         }
         Read();
@@ -259,9 +275,13 @@ private:
 
     void OnWrite(beast::error_code ec) {
         writing_ = false;
+        if (!ec && accounted_) {
+            TrafficLedger::ClientWrote(ledgerLink_);  // before the queue shrinks: never a gap
+        }
         if (!outbox_.empty()) {
             outbox_.pop_front();
         }
+        Queued();
         if (step_ == Step::Done) {
             return;
         }
@@ -277,6 +297,9 @@ private:
 
     void StartClose() {
         step_ = Step::Closing;
+        if (accounted_) {
+            TrafficLedger::SetClientQueued(ledgerLink_, 1);  // the close frame, until the close ends
+        }
         websocket::close_reason why(static_cast<websocket::close_code>(closeCode_), closeReason_);
         ws_->async_close(why, [self = Self()](beast::error_code) {
             self->Finish([&self] { self->PostClosed(self->closeCode_, self->closeReason_); });
@@ -326,10 +349,44 @@ private:
     // Lets go of the network resources; whatever completes afterwards reports nothing.
     void Release() {
         step_ = Step::Done;
+        LeaveLedger();
         resolver_.cancel();
         watch_.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(*ws_).socket().close(ignored);
+    }
+
+    // The ledger's side of the socket (see TrafficLedger): once open to a server of this
+    // process the connection is accounted; otherwise it stays unaccounted until it ends.
+    void JoinLedger() {
+        if (!TrafficLedger::Enabled()) {
+            return;
+        }
+        beast::error_code ec1;
+        beast::error_code ec2;
+        auto& socket = beast::get_lowest_layer(*ws_).socket();
+        const auto local = socket.local_endpoint(ec1);
+        const auto remote = socket.remote_endpoint(ec2);
+        if (ec1 || ec2) {
+            return;
+        }
+        ledgerLink_ = {local.port(), remote.port()};
+        if (TrafficLedger::ClientOpened(ledgerLink_)) {
+            accounted_ = true;
+            unaccounted_.Release();
+        }
+    }
+    void Queued() {
+        if (accounted_) {
+            TrafficLedger::SetClientQueued(ledgerLink_, outbox_.size());
+        }
+    }
+    void LeaveLedger() {
+        if (accounted_) {
+            accounted_ = false;
+            TrafficLedger::ClientClosed(ledgerLink_);
+        }
+        unaccounted_.Release();
     }
 
     tcp::resolver resolver_;
@@ -344,6 +401,9 @@ private:
     bool reported_ = false;                              // the final event has been posted
     std::chrono::steady_clock::time_point lingerUntil_;  // when a peer that closed loses its TCP connection
     bool closeRequested_ = false;
+    TrafficLedger::Hold unaccounted_;
+    TrafficLedger::Link ledgerLink_;
+    bool accounted_ = false;
     uint16_t closeCode_ = 1000;
     std::string closeReason_;
 };
