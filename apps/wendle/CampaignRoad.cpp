@@ -321,7 +321,6 @@ bool FightTheBoss(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loading) {
         return false;
     }
     const std::string item = boss->GameObject().name() + "/" + boss->_btnItem->GameObject().name();
-    Print("press " + item);
     if (!steps.Press(item) || !steps.Wait([] { return RoadSteps::Dialog<UIAttackBoss>() != nullptr; }, "boss play")) {
         return false;
     }
@@ -451,7 +450,6 @@ int CampaignRoad::Run(eng::Engine& engine) {
         return 1;
     }
     const std::string item = gather->GameObject().name() + "/" + gather->_btnItem->GameObject().name();
-    Print("press " + item);
     const size_t asked = steps.frames.requests[kStageData].size();
     if (!steps.Press(item) ||
         !steps.Wait([] { return RoadSteps::Dialog<UIGatherBattle>() != nullptr; }, "gathering play")) {

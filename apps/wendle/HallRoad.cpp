@@ -269,7 +269,6 @@ bool HallRoad::PressFunction(RoadSteps& steps, int32_t funcId) {
         if (!steps.Press(toggle)) {
             return false;
         }
-        steps.Say("press " + toggle);
     }
     std::string path;
     if (!steps.Wait(
@@ -280,11 +279,7 @@ bool HallRoad::PressFunction(RoadSteps& steps, int32_t funcId) {
             what + "'s button")) {
         return false;
     }
-    if (!steps.Press(path)) {
-        return false;
-    }
-    steps.Say("press " + path + " (" + what + ")");
-    return true;
+    return steps.Press(path);
 }
 
 std::string HallRoad::WarBoxLine() {
@@ -348,7 +343,6 @@ int HallRoad::Run(eng::Engine& engine) {
     if (!steps.Press("goRoot/goTopLeft/btnFuncOut")) {
         return 1;
     }
-    Print("press goRoot/goTopLeft/btnFuncOut");
     const auto topLeftExpanded = [&] {
         for (UIHallMainComBase* com : screen.AllComUI()) {
             const auto* group = dynamic_cast<const UIHallMainFunc*>(com);

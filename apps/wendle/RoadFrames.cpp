@@ -105,6 +105,7 @@ bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::stri
         print("could not press " + path + ": " + r.error().Message());
         return false;
     }
+    print("press " + path);  // the transcript shows every press, as the player made it
     return true;
 }
 

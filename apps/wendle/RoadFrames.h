@@ -62,8 +62,9 @@ bool AwaitOrSay(eng::Engine& engine, double seconds, const std::function<bool()>
 /// The presser a road clicks and holds with: a click steps one frame, a hold runs real-time frames for its time.
 [[nodiscard]] eng::UiPresser RoadPresser(eng::Engine& engine);
 
-/// Presses `path` once the screen is free, waiting up to `stepSeconds` of real-time frames; a screen
-/// that stays locked or a refused press is told to `print`. Whether it pressed.
+/// Presses `path` once the screen is free, waiting up to `stepSeconds` of real-time frames, and tells
+/// `print` "press <path>"; a screen that stays locked or a refused press is told instead. Whether it
+/// pressed.
 bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::string& path, double stepSeconds,
                    const std::function<void(const std::string&)>& print);
 

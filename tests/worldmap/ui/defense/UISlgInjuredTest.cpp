@@ -99,13 +99,13 @@ TEST_F(UISlgInjuredTest, ThreeRiflemenCostThreeHundredR1AMinuteAndThirtySevenCre
     UISlgInjuredItem* rifle = RowOf(*dlg, 501);
     ASSERT_NE(rifle, nullptr);
     for (int i = 0; i < 4; ++i) {
-        rifle->OnClickAdd();  // the fourth stays at the row's 3
+        ASSERT_TRUE(ui.Click(rifle->GameObject(), "btnAdd"));  // the fourth stays at the row's 3
     }
     EXPECT_EQ(Text(rifle->_txtNumber.get()), "3/3");
     EXPECT_FLOAT_EQ(rifle->_slider->value(), 1.0F);
     EXPECT_EQ(Costs(*dlg->Function()), (std::vector<std::string>{"300", "0", "0", "0", "00:01:00", "37"}));
     EXPECT_EQ(dlg->Function()->_txtR1->color(), eng::Color(1, 0, 0, 1)) << "200 held";
-    rifle->OnClickSub();
+    ASSERT_TRUE(ui.Click(rifle->GameObject(), "btnSub"));
     EXPECT_EQ(dlg->Model()->CureSoldierList()[0].number, 2);
 }
 
@@ -131,7 +131,7 @@ TEST_F(UISlgInjuredTest, AChoiceWithoutR1GreysBothButtonsWhichStillSend) {
     dlg->Function()->OnQuickSelectClick();
     UISlgInjuredItem* veteran = RowOf(*dlg, 502);
     ASSERT_NE(veteran, nullptr);
-    veteran->OnClickAdd();
+    veteran->OnClickAdd();  // the rows' list stacks its clones on one spot: only the last row is reached
     EXPECT_EQ(Text(dlg->Function()->_txtR2.get()), "50");
     EXPECT_TRUE(Grey(*dlg->Function()));
     dlg->Function()->OnCompleteCureClick();
@@ -152,7 +152,7 @@ TEST_F(UISlgInjuredTest, ACureShortOfR1AsksTheBuyPopUpAndSendsOnlyAfterItsYes) {
     EXPECT_EQ(UIPopupBuyResource::Instance()->_r1, 100) << "300 asked, 200 held";
     Run(0.5);
     EXPECT_EQ(net.Sent("game.slgSoldierAddQueue"), 0u);
-    UIPopupBuyResource::Instance()->_OnClickBuy();
+    ASSERT_TRUE(ui.Click("UIPopupBuyResource/btnBuy"));
     ASSERT_TRUE(WaitSent("game.slgSoldierAddQueue", 1));
     EXPECT_EQ(net.Body("game.slgSoldierAddQueue"), R"({"building_id":50,"queue":[[501,3,0]]})");
     // The pushed queue turns the dialog to the running cure.

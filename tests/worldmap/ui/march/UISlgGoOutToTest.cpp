@@ -128,13 +128,10 @@ protected:
         if (!Until([] { return !ConfirmText().empty(); })) {
             return false;
         }
-        eng::SceneObject* b = UIPopupSlgDialog::Instance()->GameObject().FindChild(button);
-        auto* btn = b ? b->GetComponent<eng::Button>() : nullptr;
-        if (!btn) {
+        const std::string answered = ConfirmText();
+        if (!ui.Click(UIPopupSlgDialog::Instance()->GameObject(), button)) {
             return false;
         }
-        const std::string answered = ConfirmText();
-        btn->onClick.Invoke();
         return Until([&] { return ConfirmText() != answered; });
     }
     /// How often the floating messages showed the text of `key`.

@@ -100,12 +100,7 @@ protected:
         return Until([] { return UIPopupSmallDialog::Instance() && UIPopupSmallDialog::Instance()->IsShow(); });
     }
     /// Presses "btn0" (cancel) or "btn1" (OK) of the small dialog.
-    static void Answer(const char* button) {
-        eng::SceneObject* b = UIPopupSmallDialog::Instance()->GameObject().FindChild(button);
-        auto* btn = b ? b->GetComponent<eng::Button>() : nullptr;
-        ASSERT_NE(btn, nullptr);
-        btn->onClick.Invoke();
-    }
+    void Answer(const char* button) { ASSERT_TRUE(ui.Click(UIPopupSmallDialog::Instance()->GameObject(), button)); }
     CGameUI* Shown(const char* name) { return warroom::ShownDialog(*mgr, name); }
     static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
 };
