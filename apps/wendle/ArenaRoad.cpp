@@ -139,12 +139,10 @@ int ArenaRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("tap card " + std::to_string(kArenaCard) + ": " + TextOf(card->_txtTitle.get()));
-    // The card lies below the screen's edge in a synthesised layout, where no press reaches: it is tapped as its
-    // button's click taps it.
     const size_t centerRanks = road.Sent(kRank);
     road.frames.PrintNewRequests(kRank, [](const std::string&) {});  // the battle center's own, printed by its road
-    card->_btnJump->onClick.Invoke();
-    if (!road.Wait([] { return Road::Dialog<UIArenaDialog>() != nullptr; }, "arena")) {
+    if (!road.Press(RoadSteps::PathBelow(card->_btnJump->GameObject())) ||
+        !road.Wait([] { return Road::Dialog<UIArenaDialog>() != nullptr; }, "arena")) {
         return 1;
     }
     if (!road.Wait([&] { return road.Sent(kRank) > centerRanks && road.Answered(kRank) >= road.Sent(kRank); },

@@ -28,6 +28,7 @@
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "RoadLines.h"
+#include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/CUIManager.h"
 
@@ -200,7 +201,9 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("tap card " + std::to_string(kArenaCard));
-    card->_btnJump->onClick.Invoke();
+    if (!PressWhenFree(engine, presser, RoadSteps::PathBelow(card->_btnJump->GameObject()), kStepSeconds, Print)) {
+        return 1;
+    }
     const auto settled = [&] {
         for (size_t i = before; i < dialogs->opened.size(); ++i) {
             if (!OpenedOrNotBuilt(dialogs->opened[i])) {

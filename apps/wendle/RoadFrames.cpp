@@ -100,6 +100,9 @@ bool PressWhenFree(eng::Engine& engine, eng::UiPresser& presser, const std::stri
         print("the screen stayed locked before " + path);
         return false;
     }
+    // A row past its list's edge is dragged into view first, as a player scrolls to it; what stays out of reach is
+    // the press's own refusal below.
+    (void)presser.ScrollTo(path);
     const eng::PressResult r = presser.Click(path);
     if (!r.ok()) {
         print("could not press " + path + ": " + r.error().Message());

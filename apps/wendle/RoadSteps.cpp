@@ -52,13 +52,43 @@ std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
     return text ? eng::PeerText(text->text()) : none;
 }
 
+namespace {
+
+// The step that names `o` below its parent: its name, or "#N" (its place among the shown children) where a shown
+// sibling carries the same name, as rows cloned from one template do.
+std::string StepOf(const eng::SceneObject& o) {
+    const eng::SceneObject* parent = o.parent();
+    if (!parent || !o.ActiveSelf()) {
+        return o.name();
+    }
+    size_t index = 0;
+    size_t place = 0;
+    bool shared = false;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) {
+        const eng::SceneObject* c = parent->GetChild(i);
+        if (!c || !c->IsAlive() || !c->ActiveSelf()) {
+            continue;
+        }
+        if (c == &o) {
+            place = index;
+        } else if (c->name() == o.name()) {
+            shared = true;
+        }
+        ++index;
+    }
+    return shared ? "#" + std::to_string(place) : o.name();
+}
+
+}  // namespace
+
 std::string RoadSteps::PathBelow(const eng::SceneObject& o, const eng::SceneObject* above) {
     std::string path;
     for (const eng::SceneObject* at = &o; at; at = at->parent()) {
         if (at == above || (!above && !at->parent())) {
             return path;
         }
-        path = path.empty() ? at->name() : at->name() + "/" + path;
+        const std::string step = StepOf(*at);
+        path = path.empty() ? step : step + "/" + path;
     }
     return {};
 }

@@ -60,7 +60,8 @@ public:
     /// What `text` shows, made fit for a line (its texts may come from the server); `none` without a label.
     [[nodiscard]] static std::string TextOf(const eng::Text* text, const std::string& none = "<none>");
     /// The path of `o` below `above` ("goRoot/goTopLeft"), as the presser finds it; below the scene's root object when
-    /// `above` is null. Empty when `o` is not below `above`.
+    /// `above` is null. A row among same-named copies is named by its place ("goList/Content/#2/btnBuy"). Empty when
+    /// `o` is not below `above`.
     [[nodiscard]] static std::string PathBelow(const eng::SceneObject& o, const eng::SceneObject* above = nullptr);
     /// Every message line on show or waiting, oldest first, as (text, style).
     [[nodiscard]] static std::vector<std::pair<std::string, int32_t>> Messages();

@@ -852,6 +852,7 @@ TEST(WendleProgramTest, TheGatewayIsCheckedTwoSecondsAfterTheOwnBaseStands) {
 TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
     const std::vector<std::string> transcript = {
         "road arena: tap card 10012: Arena",
+        "road arena: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         R"(road arena: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         "road arena: arena: Arena, challenges 3, price 999, Own rank #1, cool-down 15",
         "road arena: top 1: P1, Rank:1",
@@ -1208,6 +1209,7 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: card 10013: Cross-server Arena | Rank: 5 | Challenges:<color=#29F94B>20</color>",
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
         "road battle-center: tap card 10012",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road battle-center: open UIArenaDialog"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
