@@ -1,0 +1,324 @@
+// The event roads as a player walks them (the activity center, daily sign-in, labour day, new year, the returning
+// player, treasure hunt, first purchase, the limited store and the quests): each road's transcript, twice.
+#include <cstddef>
+#include <future>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apps/wendle/ProgramRun.h"
+
+namespace wendle::test {
+namespace {
+
+// The first-purchase road buys the offer the hall's face sequence opened: its price label, the order and its reply,
+// the host's store call, the charge push, the claim button the quest push makes, the claim and the offer closing;
+// the order id and the notify address never show. The same lines on a second run.
+TEST(WendleProgramTest, TheFirstPurchaseRoadBuysAndClaimsTheOfferOfTheHallsFace) {
+    const std::vector<std::string> transcript = {
+        "road first-purchase: face UIFirstPayDialog: Buy now 4.99USD",
+        "road first-purchase: press UIFirstPayDialog/btnPurchase1",
+        R"(road first-purchase: -> game.createChargeOrder {"productId":1})",
+        "road first-purchase: <- game.createChargeOrder code 0",
+        "road first-purchase: host: doPay(<text>)",
+        "road first-purchase: <- ntf.charge",
+        "road first-purchase: first pay: claim ready: Claim",
+        "road first-purchase: press UIFirstPayDialog/btnPurchase1",
+        R"(road first-purchase: -> game.receiveQuestReward {"questId":100501})",
+        "road first-purchase: <- game.receiveQuestReward code 0",
+        "road first-purchase: first pay: closed"};
+    for (size_t run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "first-purchase", "--seconds", kLoginRunSeconds});
+        ExpectRoadTranscript(road, transcript, run);
+        for (const char* secret : {"FP-0001", "pay.invalid"}) {
+            EXPECT_EQ(Find(road.output, secret), std::string::npos) << secret << "\n" << road.output;
+        }
+    }
+}
+
+// The limited-store road opens the store through its activity id once the hall has the configs: its tabs (the ended
+// one hidden), the first tab's request and rows in their order with states and quotas, the confirmation of the first
+// row's buy, the purchase and its reply, the tip and the row bought up after the push. The same lines on a second run.
+TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow) {
+    const std::vector<std::string> transcript = {
+        "road limited-store: dispatch 10010",
+        R"(road limited-store: -> game.getShopConfig {"group":601})",
+        "road limited-store: tabs: Weekend deals shown, Last week's deals hidden; selected 0",
+        "road limited-store: game.getShopConfig group 601 -> 3 rows",
+        "road limited-store: row 101: state 0, Bought 0/1",
+        "road limited-store: row 102: state 0, Bought 0",
+        "road limited-store: row 103: state 1, Bought 1/1, Sold out",
+        "road limited-store: press UILimitStoreDialog/scrollView/goContent/#0/_btnEmptyBuy",
+        "road limited-store: confirmation: Limited offer: Buy Supply crate for 40 credits?",
+        "road limited-store: press UIPopupDialog/btn0",
+        R"(road limited-store: -> game.shopPurchase {"num":1,"goodsId":101})",
+        "road limited-store: <- game.shopPurchase code 0",
+        "road limited-store: tip: Purchase complete",
+        "road limited-store: row 101: state 2, Bought 1/1, Come back tomorrow"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "limited-store", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The treasure-hunt road first prints the hall's operation buttons: the rescue's tasks are done, so its button reads
+// the fixed text with its dot, and its dialog offers the final reward; the claim refused with 1234 keeps the dialog,
+// the one granted closes it and hides the button. Then it opens the board from the hall's dig button: a cell pressed
+// before any wish opens the wish choice with its first treasure framed, the save goes out with it and the push
+// redraws the board with the wish, then the second cell is dug and redrawn with its reward. The same lines on a
+// second run.
+TEST(WendleProgramTest, TheTreasureHuntRoadChoosesTheWishThenDigsACell) {
+    const std::vector<std::string> transcript = {
+        R"(road treasure-hunt: hall: dig shown, dot on)",
+        R"(road treasure-hunt: operations: rescue shown, "Rescue now", dot on; defend target shown, "23:59:--", dot off)",
+        "road treasure-hunt: press UIHallMain/btnOperationRescueBeauty",
+        R"(road treasure-hunt: rescue -> dialog: "Win 1 battle, gather 5 times, train 3 troops and rescue 1 captive"; time 00:00:00; done 4 of 4; rescue ready)",
+        "road treasure-hunt: press UIOperationRescueBeauty/btnRescue",
+        R"(road treasure-hunt: -> game.receiveQuestReward {"questId":1404})",
+        R"(road treasure-hunt: game.receiveQuestReward 1404 -> code 1234)",
+        "road treasure-hunt: press UIOperationRescueBeauty/btnRescue",
+        R"(road treasure-hunt: -> game.receiveQuestReward {"questId":1404})",
+        R"(road treasure-hunt: game.receiveQuestReward 1404 -> code 0)",
+        R"(road treasure-hunt: operations: rescue hidden; defend target shown, "23:59:--", dot off)",
+        "road treasure-hunt: press UIHallMain/btnShovel",
+        R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 ui_kd_bg_pz01, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish none; shovels 3; auto ui_kd_bt_zdwk_s)",
+        "road treasure-hunt: press UIShovelDialog/goBoardLayout/Soil1/_btnSoil",
+        R"(road treasure-hunt: wish -> choice: "Choose a wish", 2 treasures, framed 1)",
+        "road treasure-hunt: press UIShovelChoiceDialog/btnConfirm",
+        R"(road treasure-hunt: -> game.saveWishTreasure {"index":1})",
+        R"(road treasure-hunt: game.saveWishTreasure 1 -> code 0)",
+        R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 ui_kd_bg_pz01, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish 1 item 10001; shovels 3; auto ui_kd_bt_zdwk_s)",
+        "road treasure-hunt: press UIShovelDialog/goBoardLayout/Soil2/_btnSoil",
+        R"(road treasure-hunt: -> game.huntTreasure {"index":2})",
+        R"(road treasure-hunt: game.huntTreasure 2 -> 1 rewards)",
+        R"(road treasure-hunt: board: "Depth 1", "Rich layer in 1"; cells: 1 ui_kd_bg_pz01, 2 item 10002, 3 ui_kd_bg_pz01, 4 ui_kd_bg_pz01, 5 ui_kd_bg_pz01, 6 ui_kd_bg_pz01; wish 1 item 10001; shovels 3; auto ui_kd_bt_zdwk_s)"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "treasure-hunt", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The activity-center road: the hall's activity button asks for the configs and their reply opens the center on its
+// first class, whose feature tabs follow their order; the login pass page shows day 2's free award claimable, the
+// claim answers and the server's push shows it claimed; the third class's tab leaves its locked feature out and its
+// gift code page sends the typed code trimmed, the reply's rewards shown as the tip; back closes the center. The
+// same transcript on a second run.
+TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExchangesAGiftCode) {
+    const std::vector<std::string> transcript = {
+        "road activity-center: press goRoot/goBotLeft/_goActivityContent/#0/_btnActivity",
+        "road activity-center: -> game.getActivityConfig {}",
+        "road activity-center: configs: 1011 #31, 1006 #32, 1008 #33, 10001 #34",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 0",
+        "road activity-center: tabs of 10082: 10040 Login pass, 10094 Protection; selected 0",
+        "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Signed paid Locked/Locked",
+        "road activity-center: press UIActLoginBP/svfPreferred/goPreferredList/#1/_btnNormal",
+        "road activity-center: game.receivePassRewards day 2 -> code 0",
+        "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Rewarded paid Locked/Locked",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 2",
+        "road activity-center: tabs of 10084: 10093 Gift code; selected 0",
+        "road activity-center: press UIActNewCenter/goContainer/UIActActivationCode/inputField",
+        "road activity-center: press UIActNewCenter/goContainer/UIActActivationCode/btnClaim",
+        R"(road activity-center: -> game.cdkExchange {"code":"WENDLE5"})",
+        "road activity-center: game.cdkExchange -> code 0: Oil x5",
+        "road activity-center: press UIActNewCenter/btnBack",
+        "road activity-center: center closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "activity-center", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The daily-sign road: the hall's pop-ups show the month-card offer, then, once it is closed, the monthly calendar
+// opened by name; today unsigned reads the sign label, the sign sends day 0 type 1, the variable's push before the
+// reply greys the button; the close lets the pop-ups go on, and the labour day's daily task page lists its waiting
+// task first, claims it and sorts it last once the server's push has rewarded it. The same transcript on a second
+// run.
+TEST(WendleProgramTest, TheDailySignRoadSignsTodayOnTheHallsCalendarAndClaimsAnEventTask) {
+    const std::vector<std::string> transcript = {
+        "road daily-sign: press UIFaceMonthCard/btnClose",
+        "road daily-sign: month-card pop-up closed",
+        R"(road daily-sign: day 10: state 0; sign button "Sign in" on)",
+        "road daily-sign: press UIDailySignDialog/btnSign",
+        R"(road daily-sign: -> game.monthLoginSign {"type":1,"day":0})",
+        "road daily-sign: game.monthLoginSign day 0 type 1 -> code 0",
+        R"(road daily-sign: day 10: state 1; sign button "Signed today" off)",
+        "road daily-sign: press UIDailySignDialog/btnClose",
+        "road daily-sign: calendar closed",
+        R"(road daily-sign: tasks of 20038: 2003801 state 1 "Claim", 2003802 state 0 "Go")",
+        "road daily-sign: game.receiveQuestReward task 2003801 -> code 0",
+        R"(road daily-sign: tasks of 20038: 2003802 state 0 "Go", 2003801 state 2 done)"};
+    const auto runRoad = [] { return RunWendle({"--road", "daily-sign", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The returning road: the event's configs unlock function 10067 after the login, whose manager opens the welcome
+// pop-up with the rewards of "return_show"; its go button opens the event dialog with its five tabs, badges on the
+// sign-in and pass tabs. Three days signed, the last yesterday: day 4's cell is ready with its button, which signs
+// it, and the sign variable's push before the reply shows it taken; the final button stays grey. The pass at level
+// 3 with level 3's free reward ready claims all, and the pass variable's push greys the claim-all button; the
+// battle button sends the dialog to the task tab. The same transcript on a second run.
+TEST(WendleProgramTest, TheReturningRoadFollowsThePopUpIntoTheEventSignsADayAndClaimsThePass) {
+    const std::vector<std::string> transcript = {
+        "road returning: pop-up rewards: 21:0 x1000, 61:0 x50",
+        "road returning: press UIReturningPopUp/btnGo",
+        "road returning: pop-up gone, UIReturning shown",
+        "road returning: tabs: Welcome buff, Sign-in (dot), Tasks, Discount shop, Pass (dot); selected 0",
+        "road returning: day cells: Day 1 taken, Day 2 taken, Day 3 taken, Day 4 ready (button), Day 5 plain, Day 6 "
+        "plain, Day 7 plain; final button grey",
+        "road returning: press UIReturning/UIDailySign/goCell4/_btnGot",
+        R"(road returning: -> game.normalLoginSign {"groupId":20402,"day":0,"type":1})",
+        "road returning: game.normalLoginSign -> code 0",
+        "road returning: day cells: Day 1 taken, Day 2 taken, Day 3 taken, Day 4 taken, Day 5 plain, Day 6 plain, Day "
+        "7 plain; final button grey",
+        "road returning: pass: level 3, score 300/500, claim all live",
+        "road returning: press UIReturning/UIPass/btnGetAward",
+        R"(road returning: -> game.receiveBattlePassRewards {"rewardLevel":0,"passType":20405,"passLevel":0})",
+        "road returning: game.receiveBattlePassRewards -> code 0",
+        "road returning: press UIPopupReward/imgMask",
+        "road returning: rewards shown: 1",
+        "road returning: press UIPopupReward/imgMask",
+        "road returning: pass: level 3, score 300/500, claim all grey",
+        "road returning: press UIReturning/UIPass/btnBattle",
+        "road returning: tabs: Welcome buff, Sign-in, Tasks, Discount shop, Pass; selected 2",
+        "road returning: press UIReturning/btnClose",
+        "road returning: UIReturning closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "returning", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The quests road: the hall's quest icon opens the quest dialog on the chapter page with the main tab hidden (the
+// main quests open from chapter 2); the claimable chapter quest is claimed with its rewards and shows claimed after
+// the server's push; the chapter reward's reply brings chapter 2, whose card is closed, and the next chapter's quest
+// is refused with the server's code and stays claimable. The same transcript on a second run.
+TEST(WendleProgramTest, TheQuestsRoadClaimsAChapterQuestAndTheChapterReward) {
+    const std::vector<std::string> transcript = {
+        "road quests: press UIHallMain/goQuest/_btnQuest",
+        "road quests: chapter 1 tab, main tab hidden: 4001 state 1, 4002 state 2; reward button on",
+        R"(road quests: -> game.receiveQuestReward {"questId":4001})",
+        "road quests: game.receiveQuestReward 4001 -> code 0, rewards credits x20",
+        "road quests: chapter 1 tab, main tab hidden: 4001 state 2, 4002 state 2; reward button on",
+        "road quests: press UIQuestDialog/btnChapterReward",
+        "road quests: -> game.receiveChapterAwards {}",
+        "road quests: game.receiveChapterAwards -> code 0, reward credits x50",
+        "road quests: chapter card: Chapter 2",
+        "road quests: press UIQuestNextChapter/btnClose",
+        "road quests: chapter 2 tab, main tab shown: 4003 state 1; reward button on",
+        R"(road quests: -> game.receiveQuestReward {"questId":4003})",
+        "road quests: game.receiveQuestReward 4003 -> code 1501",
+        "road quests: chapter 2 tab, main tab shown: 4003 state 1; reward button on"};
+    const auto runRoad = [] { return RunWendle({"--road", "quests", "--seconds", kLoginRunSeconds}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The labour-day road: the dialog opened by name shows its seven tabs with the rank page first, which asks for the
+// labour ranking; its reward button opens the full ranking of twenty rows (three players, then placeholders with
+// their rank's reward) with the unranked own row; a daily task is claimed, a ten draw of the first pool throws one
+// bomb per target point until all have landed, and the store's first row is bought after its confirmation. The
+// same transcript on a second run.
+TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore) {
+    const std::vector<std::string> transcript = {
+        "road labour-day: open UILaborDayDialog",
+        "road labour-day: tabs: Ranking, Daily tasks, Round tasks, Fight, Bombs, Store, Coin store; selected 0",
+        "road labour-day: timer shown: yes",
+        R"(road labour-day: -> game.getRank {"isActivity":false,"type":22,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
+        "road labour-day: press UILaborDayDialog/UICommonRank/_btnReward",
+        "road labour-day: ranking: Server ranking, 20 rows",
+        R"(road labour-day: rank 1 "Ann" 600, 1 reward)",
+        R"(road labour-day: rank 2 "Bo" 450, 1 reward)",
+        R"(road labour-day: rank 3 "Cy" 300, 1 reward)",
+        R"(road labour-day: rank 4 "" 0, 1 reward)",
+        R"(road labour-day: own row: rank  "Home" 120, 0 rewards, unranked)",
+        "road labour-day: press UILaborDayRankDialog/btnClose",
+        "road labour-day: game.receiveQuestReward task 2003801 of 20038 -> code 0",
+        "road labour-day: press UILaborDayDialog/UILaborDayBomb/_btnTenA",
+        R"(road labour-day: -> game.lottery {"times":1,"id":1104})",
+        "road labour-day: game.lottery 1104 -> 2 rewards, 10 bombs",
+        "road labour-day: bombs landed; milestone progress 200",
+        "road labour-day: store: Limited store rows 20481 100",
+        "road labour-day: press UIPopupDialog/btn0",
+        R"(road labour-day: -> game.shopPurchase {"num":1,"goodsId":20481})",
+        "road labour-day: game.shopPurchase -> code 0",
+        "road labour-day: press UILaborDayDialog/btnClose",
+        "road labour-day: labour-day dialog closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "labour-day", "--seconds", kLoginRunSeconds}, 120); };
+    const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The new-year road: the entrance opened by name shows the season's eight tiles in their order, four running with a
+// box to claim, the pre-show one locked with its start date and the one in its tail ended; the sign-in tile's box is
+// claimed and the tiles refresh without it; the sign-in tile's go button opens the calendar, where today is signed and
+// its push marks the day; the collect-symbol tile's dialog counts the four symbols; the year-beast tile opens the main
+// dialog, whose shooting button opens the shooting dialog: a held and released charge deals the round's multiples,
+// and the first shot at rate 1 hits ring 7 of the x3 bullet for a round total of 21. The same transcript on a second
+// run.
+TEST(WendleProgramTest, TheNewYearRoadClaimsABoxSignsCountsSymbolsAndShootsTheYearBeast) {
+    const std::vector<std::string> transcript = {
+        "road new-year: open UINewYearEntrance",
+        R"(road new-year: tile 20040 "Sign-in": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20301 "Symbols": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20304 "Year beast": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20305 "Bandits": "Running" (65, 219, 53), unlocked, box on)",
+        R"(road new-year: tile 20041 "Fight": "Opens 5/14" (221, 164, 91), locked, box off)",
+        R"(road new-year: tile 20042 "Draw": "Ended" (181, 163, 163), unlocked, box off)",
+        R"(road new-year: tile 20303 "Commander store": "Running" (65, 219, 53), unlocked, box off)",
+        R"(road new-year: tile 20308 "Season notes": "Running" (65, 219, 53), unlocked, box off)",
+        "road new-year: press UINewYearEntrance/goLayout/Tile0/btnReward",
+        R"(road new-year: -> game.receiveBoxRewards {"id":41})",
+        "road new-year: game.receiveBoxRewards -> code 0",
+        R"(road new-year: after the claim: tile 20040 "Sign-in": "Running" (65, 219, 53), unlocked, box off)",
+        "road new-year: press UINewYearEntrance/goLayout/Tile0/btnItem",
+        R"(road new-year: details 20040: "Sign-in", "From 2026-5-11", "Sign in each day"; go on)",
+        "road new-year: press UINewYearEntrance/btnTrans/rectContent/btnGo",
+        R"(road new-year: calendar: day 3 "Sign")",
+        "road new-year: press UINewYearSign/goSignLayout/Day3/_btnSign",
+        R"(road new-year: -> game.normalLoginSign {"groupId":20040,"day":0,"type":1})",
+        "road new-year: game.normalLoginSign type 1 -> code 0",
+        R"(road new-year: calendar: day 3 "Signed")",
+        "road new-year: press UINewYearSign/btnClose",
+        "road new-year: press UINewYearEntrance/goLayout/Tile1/btnItem",
+        R"(road new-year: details 20301: "Symbols", "From 2026-5-11", "Collect four symbols"; go on)",
+        "road new-year: press UINewYearEntrance/btnTrans/rectContent/btnGo",
+        "road new-year: symbols: x2, x1, x1, x0; draw shown",
+        "road new-year: press UICollectSymbol/btnClose",
+        "road new-year: press UINewYearEntrance/goLayout/Tile2/btnItem",
+        R"(road new-year: details 20304: "Year beast", "From 2026-5-11", "Shoot the year beast"; go on)",
+        "road new-year: press UINewYearEntrance/btnTrans/rectContent/btnGo",
+        "road new-year: year beast: stage 1, score 150 of 300, ammunition 20",
+        "road new-year: press UINianMainDialog/btnUp",
+        "road new-year: charging: x1 ? ?, x2 ? ?, x3 ? ?, x4 ? ?, x5 ? ?, x6 ? ?",
+        "road new-year: -> game.yearBeastRandomOpenFireSeq {}",
+        R"(road new-year: round dealt: x3 ? 0pts, x1 ? 0pts, x2 ? 0pts, x6 ? 0pts, x5 ? 0pts, x4 ? 0pts; rate x1, "Costs 6")",
+        "road new-year: press UINianShootDiglog/btnFire",
+        R"(road new-year: -> game.yearBeastOpenFire {"mult":1})",
+        "road new-year: game.yearBeastOpenFire mult 1 -> ring 7",
+        "road new-year: after the shot: x3 7 21pts, x1 ? 0pts, x2 ? 0pts, x6 ? 0pts, x5 ? 0pts, x4 ? 0pts; markers 1; "
+        "round total 21; ammunition 20",
+        "road new-year: press UINianShootDiglog/btnClose",
+        "road new-year: press UINianMainDialog/btnClose",
+        "road new-year: press UINewYearEntrance/btnClose",
+        "road new-year: entrance closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "new-year", "--seconds", kLoginRunSeconds}, 120); };
+    const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+}  // namespace
+}  // namespace wendle::test

@@ -1,0 +1,78 @@
+// The hero roads as a player walks them (the hero screens and recruitment): each road's transcript, twice.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "apps/wendle/ProgramRun.h"
+
+namespace wendle::test {
+namespace {
+
+// The hero recruitment road presses the altar's recruitment button and draws twice on the standard page: a free
+// draw and a three-draw, each reported with its request, reply code, reward count, lottery success and the page's
+// lines after it. A fresh settings folder starts today's counts at 0.
+TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
+    const std::vector<std::string> transcript = {
+        "road hero-recruit: press btnLottery",
+        "road hero-recruit: recruitment page in the recruitment dialog",
+        "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
+        "road hero-recruit: press btnFree",
+        R"(road hero-recruit: -> game.lottery {"times":1,"id":1})",
+        "road hero-recruit: <- game.lottery code 0",
+        "road hero-recruit: rewards 1, lottery success 1",
+        "road hero-recruit: free Free draws left: 1, single 100 Today: 0/999, three 280 Today: 0/999",
+        "road hero-recruit: press UIPopupReward/imgMask",
+        "road hero-recruit: press UIPopupReward/imgMask",
+        "road hero-recruit: press btnThree",
+        R"(road hero-recruit: -> game.lottery {"times":1,"id":3})",
+        "road hero-recruit: <- game.lottery code 0",
+        "road hero-recruit: rewards 3, lottery success 2",
+        "road hero-recruit: free Free draws left: 1, single 100 Today: 0/999, three 280 Today: 1/999",
+        "road hero-recruit: press UIPopupReward/imgMask",
+        "road hero-recruit: press UIPopupReward/imgMask"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "hero-recruit", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The hero development road uses the first item row of the first hero's level-up dialog, answers the question of
+// the experience it would lose, raises the hero's star on the rank-up dialog, then wears the better free piece and
+// takes every piece off on the equipment dialog; a second run says the same.
+TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAndTakesOffItsEquipment) {
+    const std::vector<std::string> transcript = {
+        "road hero-dev: level-up: <color=#00A6DE>Hero 1</color>, Level 19, experience 0/300, 5 item rows",
+        "road hero-dev: first row: Experience tome (1) +2000 experience",
+        "road hero-dev: press UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse",
+        "road hero-dev: asked: 300 experience reaches the star's cap; 1700 would be lost. Use it?",
+        "road hero-dev: press UIPopupDialog/btn1",
+        R"(road hero-dev: -> game.upgradeHero {"num":1,"heroId":7001,"itemId":57})",
+        "road hero-dev: <- game.upgradeHero code 0 level 19 -> 20",
+        "road hero-dev: level-up: Level 20, experience 0/300, first row (0) (not usable)",
+        "road hero-dev: press UIHeroLevelUp/btnClose",
+        "road hero-dev: rank-up: coins 1,000 /5,000, honour 10 /100",
+        "road hero-dev: press UIHeroRankUp/btnRankUp",
+        R"(road hero-dev: -> game.upgradeStarHero {"heroId":7001,"eatHeroId":null})",
+        "road hero-dev: <- game.upgradeStarHero code 0 star 1 -> 2",
+        "road hero-dev: message Star raised in style 1001",
+        "road hero-dev: equipment: worn 3001 - - -",
+        "road hero-dev: press UIHeroEquip/btnWear",
+        R"(road hero-dev: -> game.equipItem {"id":3002,"hero_id":7001})",
+        "road hero-dev: <- game.equipItem code 0",
+        "road hero-dev: equipment: worn 3001 3002 - -",
+        "road hero-dev: press UIHeroEquip/btnUnload",
+        R"(road hero-dev: -> game.unEquipItem {"id":3001,"hero_id":7001})",
+        R"(road hero-dev: -> game.unEquipItem {"id":3002,"hero_id":7001})",
+        "road hero-dev: <- game.unEquipItem code 0",
+        "road hero-dev: <- game.unEquipItem code 0",
+        "road hero-dev: equipment: worn - - - -",
+        "road hero-dev: press UIHeroEquip/btnClose",
+        "road hero-dev: done"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "hero-dev", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+}  // namespace
+}  // namespace wendle::test
