@@ -1,7 +1,5 @@
 // The account road: the dialogs are opened by the dialog manager and pressed through the engine's presser, so what
 // is printed is what the dialogs themselves send, store and show.
-#include "AccountRoad.h"
-
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -29,6 +27,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"

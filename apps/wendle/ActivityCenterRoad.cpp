@@ -1,7 +1,5 @@
 // The activity-center road: the hall's activity button, the center's class and feature tabs, the login pass's claim
 // of a day with the push that follows, and the gift code typed and exchanged, pressed on real-time frames.
-#include "ActivityCenterRoad.h"
-
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +21,7 @@
 #include "hall/UIHallMain.h"
 #include "HallRoad.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIAttach.h"

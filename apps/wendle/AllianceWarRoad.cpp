@@ -2,8 +2,6 @@
 // alliance's figures, members, saved description and board, the war tab, the hub's panel and countdown at each
 // stage the server pushes, the own row's application in the sign-up stage and the battle screen's map and one
 // attack in the battle stage, pressed through the presser on real-time frames.
-#include "AllianceWarRoad.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -44,6 +42,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "RoadEventCount.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/localization/UILocalization.h"

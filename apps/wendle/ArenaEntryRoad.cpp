@@ -1,7 +1,5 @@
 // The arena-entry road: everything goes through the activity manager's own entry action and arena
 // purchases, so what is printed is what the game itself opens and sends.
-#include "ArenaEntryRoad.h"
-
 #include <any>
 #include <cstdio>
 #include <functional>
@@ -25,6 +23,7 @@
 #include "RealTimeFrames.h"
 #include "RecordingDialogs.h"
 #include "RoadLines.h"
+#include "Roads.h"
 #include "ui/shared/UIBuySomething.h"
 
 namespace wendle::app {

@@ -1,8 +1,6 @@
 // The arena road: the battle center's arena card, the arena's challenges, top three, own rank and opponents, its log
 // and ranking, and the attack on the first opponent with the battle it gives, pressed through the presser on
 // real-time frames wherever the synthesised layout lets a press reach.
-#include "ArenaRoad.h"
-
 #include <any>
 #include <cstdio>
 #include <map>
@@ -34,6 +32,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "RealTimeFrames.h"
 #include "RecordingDialogs.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/images/ImageRefHelper.h"

@@ -1,7 +1,5 @@
 // The backpack road: the tabs and their counts, an item used from the information panel and a
 // resource card used from its pop-up, pressed through the presser on real-time frames.
-#include "BackpackRoad.h"
-
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -26,6 +24,7 @@
 #include "player/items/PropMgr.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/shared/UIPopupReward.h"

@@ -1,7 +1,5 @@
 // The bandits road: the list, a summon with the first token and a join, pressed through the presser on real-time
 // frames.
-#include "BanditsRoad.h"
-
 #include <string>
 
 #include "battle/ui/modes/UIBanditAttackDialog.h"
@@ -18,6 +16,7 @@
 #include "net/records/AllianceRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"

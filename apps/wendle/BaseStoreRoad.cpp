@@ -1,7 +1,5 @@
 // The base-store road: every step is a press through the presser on the store's own widgets, so what is printed is
 // what the store itself asked for and showed.
-#include "BaseStoreRoad.h"
-
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "player/ui/UIStore.h"
 #include "player/ui/UIStoreBuyItem.h"
 #include "player/ui/UIStoreBuyList.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 

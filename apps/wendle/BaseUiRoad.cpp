@@ -1,7 +1,5 @@
 // The base-ui road: the building information, production and research dialogs pressed through the
 // engine's presser on real-time frames, with the requests, the replies, the pushes and the wallet printed.
-#include "BaseUiRoad.h"
-
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -28,6 +26,7 @@
 #include "hall/base/UIUnitResearchItem.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"

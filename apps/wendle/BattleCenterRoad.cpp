@@ -1,7 +1,5 @@
 // The battle-center road: the jump of function 10001, the tabs and their cards, the arenas' rank exchanges and the
 // arena card's jump, pressed through the presser on real-time frames.
-#include "BattleCenterRoad.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -28,6 +26,7 @@
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "RoadLines.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/CUIManager.h"

@@ -3,8 +3,6 @@
 // its button), the gathering play opened from its map item with every unit dispatched, then the boss play from its
 // map item, its battle won, and the victory screen back in the hall, pressed through the presser on real-time
 // frames.
-#include "CampaignRoad.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +55,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupDialog.h"

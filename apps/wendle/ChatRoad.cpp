@@ -1,7 +1,5 @@
 // The chat road: the world tab's last lines, a typed line sent and shown after the server's push, the visit of a
 // sender's base from the menu and the way back to the hall, pressed through the presser on real-time frames.
-#include "ChatRoad.h"
-
 #include <memory>
 #include <string>
 
@@ -21,6 +19,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"

@@ -1,8 +1,6 @@
 // The daily sign-in road: the calendar the hall's pop-ups open, today's state and the sign button before and after
 // the sign with its push, the close that lets the pop-ups go on, then the labour day's daily task page with the claim
 // of its waiting task.
-#include "DailySignRoad.h"
-
 #include <regex>
 #include <string>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"

@@ -1,7 +1,5 @@
 // The first-purchase road: the offer is the one the hall's face sequence opened and it is pressed through the
 // presser, so what is printed is what the offer itself sends, hands to the host and shows.
-#include "FirstPurchaseRoad.h"
-
 #include <string>
 #include <variant>
 
@@ -10,6 +8,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ScriptedHost.h"
 #include "ui/common/localization/Localization.h"

@@ -1,8 +1,6 @@
 // The hero recruitment road: the altar's recruitment button, the standard page in the recruitment dialog (or, while
 // no recruitment dialog is registered, in a bare host that attaches it by class name as the dialog does), and a
 // free draw and a three-draw pressed through the road presser.
-#include "HeroRecruitRoad.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
 #include "RoadEventCount.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"

@@ -1,7 +1,5 @@
 // The hospital road: the building function, the rows and price, the cure and finishing it now, pressed through the
 // engine's presser on real-time frames.
-#include "HospitalRoad.h"
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +21,7 @@
 #include "hall/UIMainFunButtonItem.h"
 #include "net/records/BaseRecords.gen.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/shared/UIPopupBuyResource.h"
 #include "worldmap/ui/defense/SlgInjuredData.h"

@@ -1,7 +1,5 @@
 // The labour-day road: the dialog opened by name and pressed through its tabs, its ranking, its daily task page, its
 // bomb lottery and its store, with what they send and show printed.
-#include "LabourDayRoad.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +21,7 @@
 #include "hall/UIHallMain.h"
 #include "player/TaskItemData.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"

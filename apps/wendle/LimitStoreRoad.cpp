@@ -1,7 +1,5 @@
 // The limited-store road: the store's dialog is the one its activity id opens and it is pressed through the presser,
 // so what is printed is what the dialog itself asks for, shows and sends.
-#include "LimitStoreRoad.h"
-
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hall/UIHallMain.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupDialog.h"

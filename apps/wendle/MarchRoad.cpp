@@ -2,8 +2,6 @@
 // (which opens the march set-up on that city), the march set-up opened with the request the creep pop-up prepares,
 // its first fill, the march button pressed, what goes to the server and comes back, the march followed in the queue
 // panel out and home again, the war room's pages, and the battle's report read in the inbox.
-#include "MarchRoad.h"
-
 #include <any>
 #include <functional>
 #include <memory>
@@ -26,6 +24,7 @@
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"

@@ -1,6 +1,4 @@
 // The mini-game road: the hall's mini-game button, a scripted mini battle on the choose map and the way back out.
-#include "MiniGameRoad.h"
-
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -28,6 +26,7 @@
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "RoadLines.h"
+#include "Roads.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 

@@ -1,8 +1,6 @@
 // The new-year road: the entrance opened by name with its tiles' states, the first tile's box claimed, today signed
 // on the calendar the sign-in tile opens, the collect-symbol dialog's counts, and the year beast's shooting dialog
 // dealing a round and firing one shot, with what they send and show printed.
-#include "NewYearRoad.h"
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +33,7 @@
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"

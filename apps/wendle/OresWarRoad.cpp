@@ -1,7 +1,5 @@
 // The ore-war road: the page, the stronghold panel's capture, the paging, the log and the ranking, pressed through
 // the engine's presser, with the requests and what each screen shows printed.
-#include "OresWarRoad.h"
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/images/ImageRefHelper.h"

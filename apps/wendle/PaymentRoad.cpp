@@ -1,7 +1,5 @@
 // The payment road: the purchase goes through the payment port, as the charge dialog's tap starts
 // it, so what is printed is what the game itself sends, hands to the host and reports.
-#include "PaymentRoad.h"
-
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -25,6 +23,7 @@
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "ScriptedHost.h"
 #include "ui/framework/UIPopupTips.h"
 

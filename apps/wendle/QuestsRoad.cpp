@@ -1,8 +1,6 @@
 // The quests road: the quest dialog opened from the hall's quest icon shows the chapter page (the main quests are
 // not open yet), the claimable chapter quest is claimed with its rewards and push, the chapter reward is claimed and
 // the page shows the next chapter's quests, whose claim the server refuses.
-#include "QuestsRoad.h"
-
 #include <charconv>
 #include <cstdint>
 #include <regex>
@@ -20,6 +18,7 @@
 #include "player/ui/quest/UIQuestItem.h"
 #include "player/ui/quest/UIQuestNextChapter.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 
 namespace wendle::app {

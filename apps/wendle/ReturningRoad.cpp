@@ -1,8 +1,6 @@
 // The returning-player road: the pop-up that function 10067's unlock opens once the event's configs are in, its go
 // button into the event dialog, the tabs, a day signed on the sign-in page with the sign variable's push, and the
 // pass page's claim-all with the pass variable's push; every fixed widget is pressed through the presser.
-#include "ReturningRoad.h"
-
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "player/EActivityReturningType.h"
 #include "player/ReturnMgr.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"

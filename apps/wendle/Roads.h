@@ -1,5 +1,5 @@
 // The scripted roads the client runs after the hall: each plays one part of the game against the
-// server and prints what it sent and what came back.
+// server and prints what it sent and what came back. The table, and the roads that are one function.
 #pragma once
 
 #include <span>
@@ -31,6 +31,380 @@ struct Roads {
     /// Runs the road `name` once the hall stands, printing its transcript; the exit status (0 when
     /// it went through, 1 after printing why it did not).
     [[nodiscard]] static int Run(const std::string& name, eng::Engine& engine);
+};
+
+// ---- the roads that are one function: each runs once the hall stands and prints its transcript
+
+/// Presses the dialogs' widgets through the engine's presser on real-time frames and prints the requests sent, the
+/// stored name (escaped), the music setting and the message of the claim.
+class AccountRoad {
+public:
+    /// How long a dialog's opening or a reply may take.
+    static constexpr double kStepSeconds = 5;
+
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the activity center and its pages as a player would and prints what they send and show.
+class ActivityCenterRoad {
+public:
+    /// How long one step (a dialog or page showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the alliance dialog and the war hub as a player would and prints what they send and show.
+class AllianceWarRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a stage push) may take.
+    static constexpr double kStepSeconds = 8;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Dispatches the arena's id once its config is stored, waits for the arena dialog, then starts
+/// a battle against the first opponent, confirming each purchase offer through the offer's own
+/// confirm action, and prints the requests sent.
+class ArenaEntryRoad {
+public:
+    /// How long each reply may take.
+    static constexpr double kReplySeconds = 5;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Jumps to the battle center, taps its arena card and prints the arena, opens and prints the log and the ranking,
+/// presses attack on the first opponent (confirming the offer the attack makes), prints the battle-enter request,
+/// leaves the battle it gives and waits for the hall.
+class ArenaRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 10;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the backpack's widgets as a player would and prints what it sends and sees.
+class BackpackRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the bandit dialogs' widgets as a player would and prints what they send and show.
+class BanditsRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the hall's store button, prints the menu, opens the VIP page and the resources page (which waits for the
+/// server's goods), buys the second goods of the resources page and follows the reply, the player push and the page
+/// the store asks for again. Prints pages with their row counts, the requests, reply codes, the message shown and the
+/// credits.
+class BaseStoreRoad {
+public:
+    /// How long one step (a dialog, a reply, a push) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Opens the building information dialog in upgrade mode on the first building that can be
+/// upgraded and presses "btnUpgrade"; then opens the production dialog on the infantry factory,
+/// taps its first unit cell three times and holds it for a second, and presses "btnQuick"; last closes
+/// that dialog, opens the battle lab's research list and presses "btnUpgrade" on the cell of the first
+/// research that can go up a level. Each request, its reply, the research push and the wallet after
+/// each production list are printed.
+class BaseUiRoad {
+public:
+    /// How long a dialog, a reply or a push may take.
+    static constexpr double kStepSeconds = 10;
+    /// How long the unit cell is held.
+    static constexpr double kHoldSeconds = 1;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the battle center's widgets as a player would and prints what it shows, sends and opens.
+class BattleCenterRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the campaign screen, its gathering and boss plays as a player would and prints what they open, make and
+/// send.
+class CampaignRoad {
+public:
+    /// How long one step (a dialog showing, the map loading, a reply) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses and types into the chat window as a player would and prints what it sends and sees.
+class ChatRoad {
+public:
+    /// How long one step (a dialog showing, a reply, an announcement) may take.
+    static constexpr double kStepSeconds = 8;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the monthly sign-in calendar the hall's pop-ups open, and an event's daily task page, as a player would,
+/// and prints what they send and show.
+class DailySignRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Waits for the first-purchase face of the hall's arrival pop-ups (or, when it was shown today already, presses the
+/// hall's first-purchase button), presses its buy button, lets the host's store
+/// pay, follows the charge and quest pushes to the claim button, claims and waits for the offer to go. Never prints
+/// the order id, the notify address or the host's texts: only requests, reply codes, host calls and the offer's
+/// states.
+class FirstPurchaseRoad {
+public:
+    /// How long one step (the face, a reply, a push, the host's outcome) may take.
+    static constexpr double kStepSeconds = 15;
+    /// How long the road waits for the face before it takes the hall's button (the face shows once a day).
+    static constexpr double kFaceSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the altar's recruitment button and the standard page's draw buttons as a player would and prints what
+/// they send and show.
+class HeroRecruitRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Selects the first hospital without a running cure and presses its hospital function; prints the rows (type,
+/// level, wounded) and the price line; presses the cure button (through the buy pop-up when resources are short),
+/// prints the request, the pushed queue and the time left, then presses finish-now and prints its request and the
+/// emptied hospital.
+class HospitalRoad {
+public:
+    /// How long a dialog or a reply may take.
+    static constexpr double kStepSeconds = 10;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Waits for the hall and the event's configs, opens the labour-day dialog, prints its tabs, the ranking the rank
+/// page asks for and the full ranking its reward button opens, claims the first waiting task of the daily list,
+/// draws ten of the bomb page's first pool, and buys the store page's first row after its confirmation.
+class LabourDayRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push, the bombs' flight) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Waits for the hall and its activity configs, dispatches the limited store's activity id, prints the tabs, the
+/// first tab's request and its rows, presses the first row's buy and the confirmation's button, and prints the
+/// purchase, its reply and the row after the push.
+class LimitStoreRoad {
+public:
+    /// How long one step (the hall, a reply, a push, a press) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Enters the world map as the hall's button would, marches on the nearest creep through the march set-up dialog,
+/// follows the march out and home in the queue panel, looks into the war room, reads the battle's report and prints
+/// each step on its own line.
+class MarchRoad {
+public:
+    /// How long each step (the map's load, the dialog, a request's answer) may take.
+    static constexpr double kStepSeconds = 8;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Enters the choose map from the hall, plays it with arrow keys from an input script and prints the countdown,
+/// every hit, gate and buff, the hit points and the end; then leaves the map and prints the hall. The mini battle runs
+/// on stepped frames, so the same seed and script print the same lines.
+class MiniGameRoad {
+public:
+    /// How long the hall's steps may take, and the most game seconds the mini battle may last.
+    static constexpr double kStepSeconds = 5;
+    static constexpr double kBattleSeconds = 60;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Waits for the hall and the season's configs, opens the new-year entrance by name and prints its tiles, claims the
+/// first tile's box, signs today on the calendar the sign-in tile's go button opens, prints the symbols the
+/// collect-symbol dialog counts, then opens the year beast from its tile, its shooting dialog from the shooting
+/// button, charges and releases for a dealt round and fires one shot.
+class NewYearRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Opens the normal ore war, prints its page, taps the first free stronghold and prints its panel, captures it and
+/// prints the request and the redrawn page, pages right and prints the reload, then opens the battle log and the
+/// ranking and prints their rows.
+class OresWarRoad {
+public:
+    /// How long a dialog or a reply may take.
+    static constexpr double kStepSeconds = 10;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Waits for the packs, orders pack 7, lets the host's store answer and waits for the server's
+/// credit notice and the payment report. Never prints the order id, the notify address, the
+/// host's callback text or the report: only the request, reply codes, host calls (texts as
+/// "<text>"), tips, the device counters and the event names.
+class PaymentRoad {
+public:
+    /// How long the packs, the order, the host's outcome and the credit notice may take.
+    static constexpr double kReplySeconds = 15;
+    /// The pack the road buys.
+    static constexpr int kProductId = 7;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the hall's quest icon and the quest dialog's buttons as a player would, and prints what they send and
+/// show.
+class QuestsRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the returning player's pop-up and event dialog as a player would, and prints what they show and send.
+class ReturningRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Attacks the first listed player from the sea map, places units from the first deploy cell, leaves the battle,
+/// prints the result screen, goes home and plays the battle's replay to its end screen.
+class SeaBattleRoad {
+public:
+    /// How long one step (a screen showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 10;
+    /// How long the replay may play beyond its download's bound.
+    static constexpr double kReplaySeconds = 60;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the treasure-hunt board and its wish choice as a player would, and prints what they send and show.
+class TreasureHuntRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Opens each dialog of its table by registered name with a context made for it, waits until it
+/// shows, checks that its layout holds every widget of its class's table and that nothing logged a
+/// missing name while it opened, takes a snapshot of the UI that must list the dialog, closes it
+/// and waits until it is gone; prints "name: N widgets, OK" per dialog (N the widget table's size),
+/// or what failed, and exits 1 on the first failure.
+class UiTourRoad {
+public:
+    /// How long a dialog may take to show or to go.
+    static constexpr double kStepSeconds = 10;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Opens the weapon center and prints each page as it attaches; on the draw page it presses
+/// "btnYF" once, on the fusion page it picks the first weapon, selects all and fuses, and on the
+/// equipping page it equips the first listed weapon. Each request, the draw's rewards and the
+/// fusion's message are printed.
+class WeaponsRoad {
+public:
+    /// How long a page, a reply or an award flight may take.
+    static constexpr double kStepSeconds = 10;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Enters the map; taps the free point, an alliance member's and a stranger's gathering and prints each pop-up's
+/// kind, buttons and occupant, closing it on its mask; taps the own gathering point and prints the same; presses its
+/// details and prints the team request, its reply and the details' hero and soldier cells; closes them, presses recall
+/// and the confirmation's OK and prints the recall and its reply. Then taps an empty cell of the map, takes the
+/// city-move offer, prints the marker's panel, presses its move button and prints the item request, its reply and
+/// the own city's new cell.
+class WorldMapGatherRoad {
+public:
+    /// How long a dialog or a reply may take.
+    static constexpr double kStepSeconds = 10;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Enters the world map as the hall's button would, reads and presses its face, and prints each step on its own line.
+class WorldMapHudRoad {
+public:
+    /// How long each step (the map's load, a request's answer, the way back) may take.
+    static constexpr double kStepSeconds = 8;
+
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Presses the system-city pop-up and the screens it leads to as a player would and prints what they send and show.
+class WorldMapSysCityRoad {
+public:
+    /// How long one step (the map's load, a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 8;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Waits for the hall's ranking button, presses it, prints the rank rows and the own place, claims the waiting
+/// score task and prints the rebuilt order, buys a row of the second gift sub-tab after its confirmation and
+/// prints the reply and the messages, then closes the dialog.
+class WorldmapRankRoad {
+public:
+    /// How long one step (the hall, a reply, a push, a press) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
 }  // namespace wendle::app

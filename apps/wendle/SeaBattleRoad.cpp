@@ -1,8 +1,6 @@
 // The sea-battle road: the sea-map road up to the battle's reply, then the battle its attack gives: the HUD's mode
 // layout, units placed from the first deploy cell by taps on the map, left from its screen, the result screen the
 // settlement opens, its home button back to the hall, and the battle's replay from the log up to its end screen.
-#include "SeaBattleRoad.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +38,7 @@
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "SeaMapRoad.h"
 
 namespace wendle::app {

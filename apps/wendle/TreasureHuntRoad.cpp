@@ -2,8 +2,6 @@
 // first treasure is saved with its push, a cell is dug with its push and reward, and closing the board redraws the
 // hall's button. Before that, the hall's two operation buttons are printed, the rescue operation's dialog is opened
 // from its button and its final reward claimed: refused once, then granted, which hides the button.
-#include "TreasureHuntRoad.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "hall/UIHallMain.h"
 #include "player/ShovelMgr.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"

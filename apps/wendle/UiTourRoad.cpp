@@ -1,6 +1,4 @@
 // The ui-tour road: a table of dialogs by name and context maker, each opened, checked, snapped and closed.
-#include "UiTourRoad.h"
-
 #include <any>
 #include <cstdio>
 #include <functional>
@@ -25,6 +23,7 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"

@@ -1,7 +1,5 @@
 // The weapons road: the weapon center's draw, fusion and equipping pages pressed through the
 // engine's presser, with the requests, the rewards and the fusion's message printed.
-#include "WeaponsRoad.h"
-
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,6 +22,7 @@
 #include "net/messages/UnitMessages.gen.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"

@@ -1,7 +1,5 @@
 // The world-map gathering road: the seeded world's resource points tapped, the own gathering's details and recall
 // pressed through the presser on real-time frames, then the city moved to an empty cell tapped on the map.
-#include "WorldMapGatherRoad.h"
-
 #include <optional>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"

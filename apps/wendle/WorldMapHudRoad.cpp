@@ -1,7 +1,5 @@
 // The world-map HUD road: the map entered from the hall, what its face shows, the search panel's first kind searched
 // and its answer stepped through, and the home button, pressed through the presser on real-time frames.
-#include "WorldMapHudRoad.h"
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -15,6 +13,7 @@
 #include "hall/UIHallMain.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosArrow.h"

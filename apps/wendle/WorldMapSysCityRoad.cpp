@@ -2,13 +2,12 @@
 // and alliance replies are in, the declaration pressed through the confirmation with what goes to the server and
 // comes back, then the defender list's and the capture history's rows, pressed through the presser on real-time
 // frames.
-#include "WorldMapSysCityRoad.h"
-
 #include <cstdint>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "util/game/UtilityScene.h"

@@ -1,6 +1,4 @@
 // The world-map ranking road: the hall's ranking button, the event dialog's three tabs and their requests.
-#include "WorldmapRankRoad.h"
-
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "player/RankMgr.h"
 #include "player/TaskItemData.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
