@@ -17,9 +17,14 @@
 #include "base/models/GuideMap.h"
 #include "base/models/HostMap.h"
 #include "base/ui/MapMarkers.h"
+#include "ecs/core/MapMouseEventTrigger.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/scene/SceneObject.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
@@ -107,7 +112,32 @@ private:
             eng::SceneObject::Create("Gateway", holder)->AddComponent<Gateway>();
         }
         holder->AddComponent<MapDefine>();
-        return MapDefine::HasInstance() ? MapDefine::Instance() : nullptr;
+        if (!MapDefine::HasInstance()) {
+            return nullptr;
+        }
+        InstallTapSurface(*MapDefine::Instance(), *scene);
+        return MapDefine::Instance();
+    }
+
+    /// The base map's input surface: a press on the map where no widget takes it reaches the map's pointer trigger
+    /// through the scene camera's raycaster, and the trigger finds the pressed point on the map through that
+    /// camera, as the home scene's map carries them.
+    static void InstallTapSurface(MapDefine& root, eng::SceneObject& scene) {
+        eng::SceneObject* map = root.BaseMap.get();
+        eng::SceneObject* cameraObject = scene.FindChild("SceneCamera");
+        eng::Camera* camera = cameraObject ? cameraObject->GetComponent<eng::Camera>() : nullptr;
+        if (!map || !camera || map->GetComponent<MapMouseEventTrigger>()) {
+            return;
+        }
+        // Larger than any base: a press past the map's edge lands on the surface and the map ignores its point.
+        constexpr float kSurface = 400;
+        map->SetTag("Map");
+        map->AddComponent<eng::BoxCollider2D>()->size = {kSurface, kSurface};
+        map->AddComponent<eng::BoxCollider>()->size = {kSurface, kSurface, 1};
+        map->AddComponent<MapMouseEventTrigger>()->SceneCamera = camera;
+        if (!camera->GameObject().GetComponent<eng::Physics2DRaycaster>()) {
+            camera->GameObject().AddComponent<eng::Physics2DRaycaster>();
+        }
     }
 };
 

@@ -1,5 +1,5 @@
-// The hospital road: the building function, the rows and price, the cure and finishing it now, pressed through the
-// engine's presser on real-time frames.
+// The hospital road: a tap on the hospital on the base map, its building function, the rows and price, the cure and
+// finishing it now, pressed through the engine's input and presser on real-time frames.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,15 +7,19 @@
 
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapDefine.h"
 #include "base/soldiers/SlgUnitData.h"
+#include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
-#include "events/catalog/CEvent.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
-#include "events/CEventManager.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIMainFunButtonInfo.h"
 #include "hall/UIMainFunButtonItem.h"
@@ -78,6 +82,38 @@ UIMainFunButtonItem* HospitalButton() {
     return nullptr;
 }
 
+/// Taps building `id` on the base map where the scene camera shows it, through the engine's input as a finger would;
+/// false, with the reason, when no press there would reach the map.
+bool TapBuilding(eng::Engine& engine, int64_t id) {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    const std::shared_ptr<BaseMapBuildData> build = map ? map->GetMapBuildData(id) : nullptr;
+    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+    const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
+    if (!build || !trigger || !trigger->SceneCamera) {
+        Print("no building " + std::to_string(id) + " on a map that takes taps");
+        return false;
+    }
+    const eng::Vector2 world = build->ClickRectCenter();
+    const eng::Vector3 screen = trigger->SceneCamera->WorldToScreenPoint({world.x, world.y, 0});
+    const eng::Vector2 at{screen.x, screen.y};
+    bool reaches = false;
+    for (eng::SceneObject* o = eng::UiPresser::HitAt(at); o && !reaches; o = o->parent()) {
+        reaches = o == surface;
+    }
+    if (!reaches) {
+        const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
+        Print("a tap on building " + std::to_string(id) + " would reach " +
+              (hit ? hit->Path() : std::string("nothing")));
+        return false;
+    }
+    Print("tap building " + std::to_string(id) + " on the map");
+    for (const eng::TouchPhase phase : {eng::TouchPhase::Began, eng::TouchPhase::Ended}) {
+        eng::Input::Get().InjectTouch(0, phase, at);
+        engine.Frame(1.0 / 60.0);
+    }
+    return true;
+}
+
 void PrintRows(UISlgInjured& dlg) {
     for (const auto& item : dlg.SoldierList().Items()) {
         if (!Shown(item.get()) || !item->Info() || !item->Info()->unitData || !item->Info()->unitData->ServerData()) {
@@ -123,8 +159,8 @@ int HospitalRoad::Run(eng::Engine& engine) {
         return 1;
     }
     // The player taps the hospital on the base map and then its hospital function.
-    CEventManager::FireEvent(EventSender(), CEvent::SelectBuildingInHost(hospital->BuildingId()));
-    if (!road.Wait([] { return HospitalButton() != nullptr; }, "hospital function")) {
+    if (!TapBuilding(engine, hospital->BuildingId()) ||
+        !road.Wait([] { return HospitalButton() != nullptr; }, "hospital function")) {
         return 1;
     }
     if (!road.Press(RoadSteps::PathBelow(HospitalButton()->GameObject()))) {

@@ -82,8 +82,8 @@ constexpr Roads::Road kRoads[] = {
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
-     "open the hospital through its building function, print its rows and price, start a cure of every wounded "
-     "soldier and finish it at once"},
+     "tap the hospital on the base map, open it through its building function, print its rows and price, start a "
+     "cure of every wounded soldier and finish it at once"},
     {"labour-day", "server/road-labour-day.json", &LabourDayRoad::Run,
      "open the labour-day dialog, print its tabs and its ranking, claim a daily task, draw ten bombs and buy a row "
      "of its store"},

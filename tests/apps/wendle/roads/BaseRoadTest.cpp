@@ -122,12 +122,13 @@ TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCenters
     }
 }
 
-// The hospital road opens the idle hospital through its building function and prints its rows and the price of
-// every wounded soldier, starts the cure (through the buy pop-up: 300 R1 asked, 200 held), prints the request, the
-// pushed queue and the time left, then finishes it now and prints that request and the emptied hospital. The same
-// lines on a second run; the time left follows the real clock and is only checked for its form.
+// The hospital road taps the idle hospital on the base map, opens it through its building function and prints its rows
+// and the price of every wounded soldier, starts the cure (through the buy pop-up: 300 R1 asked, 200 held), prints the
+// request, the pushed queue and the time left, then finishes it now and prints that request and the emptied hospital.
+// The same lines on a second run; the time left follows the real clock and is only checked for its form.
 TEST(WendleProgramTest, TheHospitalRoadCuresEveryWoundedSoldierAndFinishesAtOnce) {
     const std::vector<std::string> transcript = {
+        "road hospital: tap building 50 on the map",
         "road hospital: press UIHallMain/goBottom/goBtnContainer/ZCHSZ_Injured",
         "road hospital: hospital 50: 5/500 wounded",
         "road hospital: row 502 Lv.2, 2 wounded",
