@@ -96,21 +96,15 @@ bool TapBuilding(eng::Engine& engine, int64_t id) {
     const eng::Vector2 world = build->ClickRectCenter();
     const eng::Vector3 screen = trigger->SceneCamera->WorldToScreenPoint({world.x, world.y, 0});
     const eng::Vector2 at{screen.x, screen.y};
-    bool reaches = false;
-    for (eng::SceneObject* o = eng::UiPresser::HitAt(at); o && !reaches; o = o->parent()) {
-        reaches = o == surface;
-    }
-    if (!reaches) {
+    if (!RoadSteps::Reaches(at, *surface)) {
         const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
         Print("a tap on building " + std::to_string(id) + " would reach " +
               (hit ? hit->Path() : std::string("nothing")));
         return false;
     }
     Print("tap building " + std::to_string(id) + " on the map");
-    for (const eng::TouchPhase phase : {eng::TouchPhase::Began, eng::TouchPhase::Ended}) {
-        eng::Input::Get().InjectTouch(0, phase, at);
-        engine.Frame(1.0 / 60.0);
-    }
+    RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
+    RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
     return true;
 }
 

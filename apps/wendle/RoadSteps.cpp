@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
@@ -91,6 +93,20 @@ std::string RoadSteps::PathBelow(const eng::SceneObject& o, const eng::SceneObje
         path = path.empty() ? step : step + "/" + path;
     }
     return {};
+}
+
+bool RoadSteps::Reaches(eng::Vector2 at, const eng::SceneObject& target) {
+    for (eng::SceneObject* o = eng::UiPresser::HitAt(at); o; o = o->parent()) {
+        if (o == &target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RoadSteps::Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at) {
+    eng::Input::Get().InjectTouch(0, phase, at);
+    engine.Frame(kFrameStep);
 }
 
 std::vector<std::pair<std::string, int32_t>> RoadSteps::Messages() {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "RoadFrames.h"
 
 namespace eng {
@@ -21,6 +22,7 @@ class Engine;
 class SceneObject;
 class Text;
 class UiPresser;
+enum class TouchPhase : uint8_t;
 }  // namespace eng
 
 namespace wendle {
@@ -63,6 +65,10 @@ public:
     /// `above` is null. A row among same-named copies is named by its place ("goList/Content/#2/btnBuy"). Empty when
     /// `o` is not below `above`.
     [[nodiscard]] static std::string PathBelow(const eng::SceneObject& o, const eng::SceneObject* above = nullptr);
+    /// Whether a press at screen point `at` reaches `target` (or an object below it) first.
+    [[nodiscard]] static bool Reaches(eng::Vector2 at, const eng::SceneObject& target);
+    /// One finger's touch of `phase` at screen point `at` through the engine's input, and one frame.
+    static void Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at);
     /// Every message line on show or waiting, oldest first, as (text, style).
     [[nodiscard]] static std::vector<std::pair<std::string, int32_t>> Messages();
 

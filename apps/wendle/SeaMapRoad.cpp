@@ -26,6 +26,7 @@
 #include "launcher/UIPopupBaseDialog.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
 
 namespace wendle::app {
 namespace {
@@ -85,24 +86,9 @@ std::string MarkerLine(const SeaPlayerInfoItem& m) {
     return line;
 }
 
-/// Whether a press at the screen point reaches `target` (or an object below it).
-bool Reaches(eng::Vector2 at, const eng::SceneObject& target) {
-    for (eng::SceneObject* o = eng::UiPresser::HitAt(at); o; o = o->parent()) {
-        if (o == &target) {
-            return true;
-        }
-    }
-    return false;
-}
-
 eng::Vector2 ScreenOf(const eng::Camera& camera, eng::Vector3 world) {
     const eng::Vector3 s = camera.WorldToScreenPoint(world);
     return {s.x, s.y};
-}
-
-void Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at) {
-    eng::Input::Get().InjectTouch(0, phase, at);
-    engine.Frame(kFrameStep);
 }
 
 /// Drags the map from the middle of the screen so that `world` comes to the middle, as far as the map lets it.
@@ -113,28 +99,28 @@ void BringToMiddle(eng::Engine& engine, const SeaMapView& view, eng::Vector3 wor
     const eng::Vector2 to = ScreenOf(camera, world);
     const eng::Vector2 delta{middle.x - to.x, middle.y - to.y};
     constexpr int kSteps = 8;
-    Touch(engine, eng::TouchPhase::Began, middle);
+    RoadSteps::Touch(engine, eng::TouchPhase::Began, middle);
     // The first move starts the drag where the finger then is; the rest carry the map along.
-    Touch(engine, eng::TouchPhase::Moved, {middle.x + delta.x / kSteps, middle.y + delta.y / kSteps});
+    RoadSteps::Touch(engine, eng::TouchPhase::Moved, {middle.x + delta.x / kSteps, middle.y + delta.y / kSteps});
     const eng::Vector2 start{middle.x + delta.x / kSteps, middle.y + delta.y / kSteps};
     for (int i = 1; i <= kSteps; ++i) {
         const float f = static_cast<float>(i) / kSteps;
-        Touch(engine, eng::TouchPhase::Moved, {start.x + delta.x * f, start.y + delta.y * f});
+        RoadSteps::Touch(engine, eng::TouchPhase::Moved, {start.x + delta.x * f, start.y + delta.y * f});
     }
-    Touch(engine, eng::TouchPhase::Ended, {start.x + delta.x, start.y + delta.y});
+    RoadSteps::Touch(engine, eng::TouchPhase::Ended, {start.x + delta.x, start.y + delta.y});
 }
 
 /// Taps `target` at the screen point of its world position through the map's camera; false, with the reason, when
 /// a press there would not reach it.
 bool TapWorld(eng::Engine& engine, const SeaMapView& view, const eng::SceneObject& target, const PrintFn& print) {
     const eng::Vector2 at = ScreenOf(*view.Camera(), target.transform().position());
-    if (!Reaches(at, target)) {
+    if (!RoadSteps::Reaches(at, target)) {
         const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
         print("a tap on " + target.Path() + " would reach " + (hit ? hit->Path() : std::string("nothing")));
         return false;
     }
-    Touch(engine, eng::TouchPhase::Began, at);
-    Touch(engine, eng::TouchPhase::Ended, at);
+    RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
+    RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
     return true;
 }
 
