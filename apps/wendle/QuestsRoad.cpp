@@ -31,6 +31,13 @@ void Print(const std::string& line) { RoadSteps::PrintLine("quests", line); }
 
 UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
 
+/// The decimal number `digits`; 0 when it is out of range.
+int32_t Whole(const std::string& digits) {
+    int32_t v = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    return v;
+}
+
 /// "credits x20, kind 1 x3": the names (or kinds) and amounts of the reward list `member` of the last reply to
 /// `command`.
 std::string Rewards(const RoadFrames& frames, const std::string& command, const std::string& member) {
@@ -54,14 +61,9 @@ std::string Rewards(const RoadFrames& frames, const std::string& command, const 
         if (std::regex_search(one, type, std::regex(R"("type":(-?[0-9]+))")) &&
             std::regex_search(one, number, std::regex(R"("number":(-?[0-9]+))"))) {
             // The reward as the player reads it: its name, or its kind where the texts have none.
-            const auto whole = [](const std::string& digits) {
-                int32_t v = 0;
-                std::from_chars(digits.data(), digits.data() + digits.size(), v);  // out of range leaves 0
-                return v;
-            };
             JCItemData reward;
-            reward.type = whole(type[1].str());
-            reward.id = std::regex_search(one, id, std::regex(R"("id":(-?[0-9]+))")) ? whole(id[1].str()) : 0;
+            reward.type = Whole(type[1].str());
+            reward.id = std::regex_search(one, id, std::regex(R"("id":(-?[0-9]+))")) ? Whole(id[1].str()) : 0;
             const std::string name = reward.Name();
             out += (out.empty() ? "" : ", ") + (name.empty() ? "kind " + type[1].str() : name) + " x" + number[1].str();
         }

@@ -197,10 +197,10 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Selects the first hospital without a running cure and presses its hospital function; prints the rows (type,
-/// level, wounded) and the price line; presses the cure button (through the buy pop-up when resources are short),
-/// prints the request, the pushed queue and the time left, then presses finish-now and prints its request and the
-/// emptied hospital.
+/// Taps the first hospital without a running cure on the base map and presses its hospital function; prints the rows
+/// (type, level, wounded) and the price line; presses the cure button (through the buy pop-up when resources are
+/// short), prints the request, the pushed queue and the time left, then presses finish-now and prints its request and
+/// the emptied hospital.
 class HospitalRoad {
 public:
     /// How long a dialog or a reply may take.

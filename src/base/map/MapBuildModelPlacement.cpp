@@ -1,6 +1,7 @@
 // The static placement and search operations on the shown map: the placement test, the rings
 // around a cell, the click tests and the drag direction.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -16,18 +17,26 @@ namespace {
 constexpr int32_t kMine = 24;
 constexpr int32_t kSuperTrapBase = 51;
 
-// Why `target` cannot stand where it is on `map`; empty when it can. `designLog` writes the design's line for a
-// building that crosses the bounds (the placement test does; the explanation asked for afterwards does not repeat it).
-std::string FaultOf(const BaseMapBuildData& target, IMapDataControl* map, bool designLog) {
+// Why a building cannot stand where it is. The placement test runs in the free-place search and under a drag, many
+// times a frame: the fault is told as a kind and the building it meets, and made a text only when asked for.
+struct Fault {
+    enum class Kind : uint8_t { None, NoMap, Overlap, NoOutline, CrossesEdge } kind = Kind::None;
+    int64_t other = 0;               // the building overlapped
+    IMapDataControl* map = nullptr;  // the map tested on
+};
+
+// The fault of `target` on `map` (the shown map when null). `designLog` writes the design's line for a building
+// that crosses the bounds (the placement test does; the explanation asked for afterwards does not repeat it).
+Fault FaultOf(const BaseMapBuildData& target, IMapDataControl* map, bool designLog) {
     if (!map) {
         map = MapDefine::CurrentMap();
     }
     if (!map) {
-        return "no map is shown";
+        return {Fault::Kind::NoMap};
     }
     for (const auto& [id, other] : map->MapBuildDic()) {
         if (other && id != target.Id && target.RectCrossTest(*other)) {
-            return "it overlaps building " + std::to_string(id);
+            return {Fault::Kind::Overlap, id, map};
         }
     }
     if (target.ModelID != kMine && target.ModelID != kSuperTrapBase) {
@@ -36,11 +45,7 @@ std::string FaultOf(const BaseMapBuildData& target, IMapDataControl* map, bool d
             if (designLog) {
                 DebugLogger::LogError("建筑和地图边界相交,Id2:" + std::to_string(target.Id));
             }
-            if (bounds.size() < 3) {
-                return "the map has no outline yet";
-            }
-            return "it crosses the map's edge (" + std::to_string(bounds[0].x) + "," + std::to_string(bounds[0].y) +
-                   ")-(" + std::to_string(bounds[2].x) + "," + std::to_string(bounds[2].y) + ")";
+            return {bounds.size() < 3 ? Fault::Kind::NoOutline : Fault::Kind::CrossesEdge, 0, map};
         }
     }
     return {};
@@ -49,11 +54,30 @@ std::string FaultOf(const BaseMapBuildData& target, IMapDataControl* map, bool d
 }  // namespace
 
 bool MapBuildModel::BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map) {
-    return !Collision() || FaultOf(target, map, true).empty();
+    return !Collision() || FaultOf(target, map, true).kind == Fault::Kind::None;
 }
 
 std::string MapBuildModel::PlacementFault(const BaseMapBuildData& target, IMapDataControl* map) {
-    return Collision() ? FaultOf(target, map, false) : std::string();
+    if (!Collision()) {
+        return {};
+    }
+    const Fault f = FaultOf(target, map, false);
+    switch (f.kind) {
+        case Fault::Kind::None:
+            return {};
+        case Fault::Kind::NoMap:
+            return "no map is shown";
+        case Fault::Kind::Overlap:
+            return "it overlaps building " + std::to_string(f.other);
+        case Fault::Kind::NoOutline:
+            return "the map has no outline yet";
+        case Fault::Kind::CrossesEdge: {
+            const auto& b = f.map->MapBoundPoints();
+            return "it crosses the map's edge (" + std::to_string(b[0].x) + "," + std::to_string(b[0].y) + ")-(" +
+                   std::to_string(b[2].x) + "," + std::to_string(b[2].y) + ")";
+        }
+    }
+    return {};
 }
 
 bool MapBuildModel::BuildingCrossTestWithIndex(BaseMapBuildData& data, const std::vector<eng::Vector2Int>& list) {
