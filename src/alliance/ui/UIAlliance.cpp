@@ -17,6 +17,7 @@
 #include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/UIAllianceStart.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
@@ -28,12 +29,16 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
 
 const PlayerInfo& Player() { return SelfPlayerInfo::Instance()->GetPlayerInfo(); }
+
+using widget_show::SetShown;
 
 /// The shown dialog behind the manager's port.
 class DialogAdapter final : public AllianceDialogPort {
@@ -61,81 +66,88 @@ std::shared_ptr<UIAllianceOpenParam> ParamOf(const std::shared_ptr<UIContex>& co
 
 }  // namespace
 
-void UIAlliance::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetSpec info{"goInfoPanel", K::Registered, "UIAllianceInfo"};
-    info.values = {{"_tabBtns", V::String("goInfoPanel/goTabs")},
-                   {"_tabBtnTemp", V::String("goInfoPanel/goTabTemp")},
-                   {"_btnChat", V::String("goInfoPanel/btnChat")}};
-    eng::WidgetSpec tabTemp{"goInfoPanel/goTabTemp", K::Btn, {}, {"TabButton"}};
-    tabTemp.inactive = true;
-    // The panels of the tabs come with their own screens; a type registered by now gets its place.
-    std::vector<eng::WidgetSpec> panelWidgets;
-    const std::pair<const char*, const char*> panels[] = {{"_baseInfo", "UIAllianceBaseInfo"},
-                                                          {"_city", "UIAllianceCity"},
-                                                          {"_boss", "UIAllianceBoss"},
-                                                          {"_war", "UIAllianceWarCom"},
-                                                          {"_message", "UIAllianceMessage"}};
-    for (const auto& [field, type] : panels) {
-        if (eng::UiTypeTable::Instance().Find(type)) {
-            const std::string path = std::string("goInfoPanel/") + type;
-            // The base information, the boss tab and the board bring their lists, row templates and menus as
-            // widgets of their own; the other panels are one registered widget.
-            using PanelWidgets = std::vector<eng::WidgetSpec> (*)(const std::string&);
-            const std::pair<std::string_view, PanelWidgets> ownWidgets[] = {
-                {"UIAllianceBaseInfo", &UIAllianceBaseInfo::Widgets},
-                {"UIAllianceBoss", &UIAllianceBoss::Widgets},
-                {"UIAllianceMessage", &UIAllianceMessage::Widgets}};
-            const std::string_view panelType = type;
-            const auto own = std::find_if(std::begin(ownWidgets), std::end(ownWidgets),
-                                          [panelType](const auto& entry) { return entry.first == panelType; });
-            if (own != std::end(ownWidgets)) {
-                for (eng::WidgetSpec& w : own->second(path)) {
-                    panelWidgets.push_back(std::move(w));
+// The dialog's widgets, each named once: the start panel and the information panel bring their own widgets, the
+// information panel's tab bar and the panels of the tabs whose types are registered by the first look.
+const BindTable<UIAlliance>& UIAlliance::Bindings() {
+    static const BindTable<UIAlliance> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string infoPath = "goInfoPanel";
+        const auto at = [&infoPath](const char* sub) { return infoPath + "/" + sub; };
+        const std::string tabs = at("goTabs");
+        const std::string tabTempPath = at("goTabTemp");
+        const std::string chat = at("btnChat");
+        eng::WidgetSpec info{infoPath, K::Registered, "UIAllianceInfo"};
+        info.values = {
+            {"_tabBtns", V::String(tabs)}, {"_tabBtnTemp", V::String(tabTempPath)}, {"_btnChat", V::String(chat)}};
+        eng::WidgetSpec tabTemp{tabTempPath, K::Btn, {}, {"TabButton"}};
+        tabTemp.inactive = true;
+        // The panels of the tabs come with their own screens; a type registered by now gets its place.
+        std::vector<eng::WidgetSpec> panelWidgets;
+        const std::pair<const char*, const char*> panels[] = {{"_baseInfo", "UIAllianceBaseInfo"},
+                                                              {"_city", "UIAllianceCity"},
+                                                              {"_boss", "UIAllianceBoss"},
+                                                              {"_war", "UIAllianceWarCom"},
+                                                              {"_message", "UIAllianceMessage"}};
+        for (const auto& [field, type] : panels) {
+            if (eng::UiTypeTable::Instance().Find(type)) {
+                const std::string path = at(type);
+                // The base information, the boss tab and the board bring their lists, row templates and menus as
+                // widgets of their own; the other panels are one registered widget.
+                using PanelWidgets = std::vector<eng::WidgetSpec> (*)(const std::string&);
+                const std::pair<std::string_view, PanelWidgets> ownWidgets[] = {
+                    {"UIAllianceBaseInfo", &UIAllianceBaseInfo::Widgets},
+                    {"UIAllianceBoss", &UIAllianceBoss::Widgets},
+                    {"UIAllianceMessage", &UIAllianceMessage::Widgets}};
+                const std::string_view panelType = type;
+                const auto own = std::find_if(std::begin(ownWidgets), std::end(ownWidgets),
+                                              [panelType](const auto& entry) { return entry.first == panelType; });
+                if (own != std::end(ownWidgets)) {
+                    for (eng::WidgetSpec& w : own->second(path)) {
+                        panelWidgets.push_back(std::move(w));
+                    }
+                } else {
+                    panelWidgets.push_back({path, K::Registered, type});
                 }
-            } else {
-                panelWidgets.push_back({path, K::Registered, type});
+                info.values.emplace_back(field, V::String(path));
             }
-            info.values.emplace_back(field, V::String(path));
         }
-    }
-    std::vector<eng::WidgetSpec> widgets = {
-        {"btnClose", K::Btn, {}},
-        {"imgMask", K::Img, {}},
-        {"btnReturn", K::Btn, {}},
-    };
-    for (eng::WidgetSpec& w : UIAllianceStart::Widgets("goStartPanel")) {
-        widgets.push_back(std::move(w));
-    }
-    widgets.push_back(std::move(info));
-    // The bar holds a button for each tab of the own alliance; the template makes more when a layout has fewer.
-    widgets.push_back({"goInfoPanel/goTabs", K::Registered, "TabButtonGroup", {}, 5, "TabButton"});
-    widgets.push_back(std::move(tabTemp));
-    widgets.push_back({"goInfoPanel/btnChat", K::Btn, {}});
-    for (eng::WidgetSpec& w : panelWidgets) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIAlliance, CGameUI>(kResKey, true, std::move(widgets));
+        BindTable<UIAlliance> rows = {
+            Bind::OnClick("btnClose", &UIAlliance::OnClickClose),
+            Bind::OnClick("imgMask", &UIAlliance::OnClickClose),
+            Bind::Button("btnReturn", &UIAlliance::_btnReturn, &UIAlliance::OnReturnClick),
+        };
+        // The start panel's own row among its widgets fills the start panel member.
+        const std::string startPath = "goStartPanel";
+        for (eng::WidgetSpec& w : UIAllianceStart::Widgets(startPath)) {
+            if (w.name == startPath) {
+                rows.push_back(Bind::Widget(std::move(w), &UIAlliance::_allianceStart));
+            } else {
+                rows.emplace_back(std::move(w));
+            }
+        }
+        rows.push_back(Bind::Widget(std::move(info), &UIAlliance::_allianceInfo));
+        // The bar holds a button for each tab of the own alliance; the template makes more when a layout has fewer.
+        rows.emplace_back(eng::WidgetSpec{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"});
+        rows.emplace_back(std::move(tabTemp));
+        rows.emplace_back(eng::WidgetSpec{chat, K::Btn, {}});
+        for (eng::WidgetSpec& w : panelWidgets) {
+            rows.emplace_back(std::move(w));
+        }
+        return rows;
+    }();
+    return table;
 }
+
+void UIAlliance::RegisterClass() { DialogRegistry::Register<UIAlliance, CGameUI>(kResKey, true, Bindings()); }
 
 void UIAlliance::InstallPort() { AllianceDialogPort::Install(std::make_shared<DialogAdapter>()); }
 
 void UIAlliance::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _allianceStart = _uiLink->Get<UIAllianceStart>("goStartPanel");
-    _allianceInfo = _uiLink->Get<UIAllianceInfo>("goInfoPanel");
-    using H = UILink::ClickHandler;
-    _uiLink->AddClickEvent("btnClose", H([this] { Dispose(); }));
-    _uiLink->AddClickEvent("imgMask", H([this] { Dispose(); }));
-    _uiLink->AddClickEvent("btnReturn", H([this] { OnReturnClick(); }));
-    _uiLink->SetVisible("btnReturn", false);
-    _uiLink->SetVisible("goStartPanel", false);
-    _uiLink->SetVisible("goInfoPanel", false);
+    SetShown(_btnReturn, false);
+    SetShown(_allianceStart, false);
+    SetShown(_allianceInfo, false);
 }
 
 void UIAlliance::OnUIEnable() {
@@ -203,10 +215,8 @@ void UIAlliance::ShowAlliance() {
     const int64_t shown = _openParam ? _openParam->allianceID : 0;
     _isShowOtherAlliance = shown >= 1 && shown != Player().UnionId();
     const bool info = Player().IsInUnion() || _isShowOtherAlliance;
-    if (_uiLink) {
-        _uiLink->SetVisible("goStartPanel", !info);
-        _uiLink->SetVisible("goInfoPanel", info);
-    }
+    SetShown(_allianceStart, !info);
+    SetShown(_allianceInfo, info);
     if (info) {
         if (_allianceInfo) {
             _allianceInfo->Show(_openParam);
@@ -219,16 +229,12 @@ void UIAlliance::ShowAlliance() {
 void UIAlliance::ShowAllianceWithData(const UIAllianceOpenParam& param) {
     _openParam = std::make_shared<UIAllianceOpenParam>(param);
     ShowAlliance();
-    if (_uiLink) {
-        _uiLink->SetVisible("btnReturn", true);
-    }
+    SetShown(_btnReturn, true);
 }
 
 void UIAlliance::OnReturnClick() {
     _isShowOtherAlliance = false;
-    if (_uiLink) {
-        _uiLink->SetVisible("btnReturn", false);
-    }
+    SetShown(_btnReturn, false);
     if (_openParam) {
         _openParam->Clear();
     }
@@ -251,9 +257,7 @@ void UIAlliance::CheckAlliance() {
         return;
     }
     _isShowOtherAlliance = false;
-    if (_uiLink) {
-        _uiLink->SetVisible("btnReturn", false);
-    }
+    SetShown(_btnReturn, false);
     AllianceMgr* mgr = AllianceMgr::Instance();
     if (const std::shared_ptr<CJsonAllianceBase> base = mgr->GetAllianceBaseInfo(); base && _openParam) {
         _openParam->allianceID = mgr->GetAllianceID();

@@ -2,15 +2,21 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/ports/AlliancePort.h"
 #include "ui/framework/SingleInstanceUI.h"
+
+namespace eng {
+class Button;
+}  // namespace eng
 
 namespace wendle {
 
 class UIAllianceInfo;
 class UIAllianceStart;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// The one alliance dialog. Opened with no context it shows the player's own alliance, or the start panel when the
 /// player has none; opened with a `UIAllianceOpenParam` it shows that alliance, and the return button leads back to
@@ -49,15 +55,18 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAlliance>>& Bindings();
+    void OnClickClose() { Dispose(); }
     /// The own alliance's parameter (`InitOpenParam`); false, with the error logged, without any alliance id.
     bool InitOpenParam();
     void ShowAlliance();
     /// The membership check after a base update or an alliance event.
     void CheckAlliance();
 
-    UILink* _uiLink = nullptr;                        ///< the dialog's binder
-    UIAllianceStart* _allianceStart = nullptr;        ///< "goStartPanel"
-    UIAllianceInfo* _allianceInfo = nullptr;          ///< "goInfoPanel"
+    eng::Button* _btnReturn = nullptr;                ///< back to the own alliance, shown over another one
+    UIAllianceStart* _allianceStart = nullptr;        ///< the start panel
+    UIAllianceInfo* _allianceInfo = nullptr;          ///< the information panel
     bool _isInAlliance = false;                       ///< the player belongs to an alliance
     bool _isShowOtherAlliance = false;                ///< another alliance than the own one is shown
     std::shared_ptr<UIAllianceOpenParam> _openParam;  ///< what is shown; shared with the information panel

@@ -77,7 +77,9 @@ public:
     [[nodiscard]] virtual bool AllowClose() { return true; }
 
 protected:
-    void Awake() override {}
+    /// Binds the widgets of a class registered with a bound table (members filled, clicks wired) before the derived
+    /// class's own `Awake` body, which calls this first.
+    void Awake() override;
     void Update() override {}
     void LateUpdate() override {}
 

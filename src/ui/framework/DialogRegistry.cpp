@@ -1,6 +1,10 @@
 // The registry of dialog and page classes.
 #include "ui/framework/DialogRegistry.h"
 
+#include <vector>
+
+#include "engine/scene/Component.h"
+
 namespace wendle {
 
 const eng::TypeInfo* DialogRegistry::Find(std::type_index type) { return eng::TypeRegistry::Global().Find(type); }
@@ -23,6 +27,23 @@ std::string DialogRegistry::ResKey(const eng::TypeInfo& type) {
 eng::Component* DialogRegistry::AddTo(const eng::TypeInfo& type, eng::SceneObject& o) {
     const DialogClassMarker* m = OwnMarker(type);
     return m && m->add ? m->add(o) : nullptr;
+}
+
+void DialogRegistry::BindAll(eng::Component& component, UILink& link) {
+    const eng::TypeInfo* type = Find(typeid(component));
+    if (!type) {
+        return;
+    }
+    // Base first, so a derived screen's own rows rebind what it takes over.
+    std::vector<const DialogClassMarker*> chain;
+    for (const eng::TypeInfo* t = type; t; t = t->base) {
+        if (const DialogClassMarker* m = OwnMarker(*t); m && m->bind) {
+            chain.push_back(m);
+        }
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->bind(component, link);
+    }
 }
 
 const std::vector<eng::WidgetSpec>& DialogRegistry::Widgets(const eng::TypeInfo& type) {

@@ -14,12 +14,19 @@
 
 namespace wendle {
 
+class UILink;
+template <class Owner>
+struct BoundWidget;
+
 /// What a registered dialog or page class brings beyond its names: how to add it to an object
 /// and the widgets its code binds, from which a layout is synthesised when no package holds
 /// one and against which an authored layout is checked.
 struct DialogClassMarker final : eng::ClassMarker {
     std::function<eng::Component*(eng::SceneObject&)> add;  ///< adds a component of the class
     std::vector<eng::WidgetSpec> widgets;                   ///< the widgets it binds
+    /// Fills the members and wires the clicks of a component of the class from its bound table; empty for a class
+    /// registered with a plain table (it binds in its own `Awake`).
+    std::function<void(eng::Component&, UILink&)> bind;
 };
 
 /// The one way code opens a dialog by name, and the lower layers a dialog of a higher one:
@@ -33,7 +40,8 @@ public:
     /// Registers `T` (deriving `Base`, registered first) once; `resKey` empty gives a class
     /// without a layout path. A repeated registration keeps the first.
     template <class T, class Base>
-    static const eng::TypeInfo& Register(std::string resKey, bool useBundle, std::vector<eng::WidgetSpec> widgets) {
+    static const eng::TypeInfo& Register(std::string resKey, bool useBundle, std::vector<eng::WidgetSpec> widgets,
+                                         std::function<void(eng::Component&, UILink&)> bind = {}) {
         eng::TypeRegistry& reg = eng::TypeRegistry::Global();
         if (const eng::TypeInfo* found = reg.Find(typeid(T)); found && OwnMarker(*found)) {
             return *found;
@@ -48,9 +56,20 @@ public:
             marker->add = [](eng::SceneObject& o) -> eng::Component* { return o.AddComponent<T>(); };
         }
         marker->widgets = std::move(widgets);
+        marker->bind = std::move(bind);
         reg.AddMarker<T>(marker);
         return info;
     }
+
+    /// The same with a bound table (a function-local static of the class, built once): its rows are the widget table,
+    /// and `BindAll` fills a new component's members and wires its clicks from it. Defined with the bound rows, in
+    /// "ui/framework/WidgetBinding.h".
+    template <class T, class Base>
+    static const eng::TypeInfo& Register(std::string resKey, bool useBundle, const std::vector<BoundWidget<T>>& table);
+
+    /// Binds `component` from the bound tables of its class and of the registered classes it derives from, the base's
+    /// first, over the names of `link`. Nothing for a class registered with a plain table.
+    static void BindAll(eng::Component& component, UILink& link);
 
     /// The class of `T`, or null while it is not registered. Registry records live for the
     /// process and never move, so a record once found is remembered (program metadata).

@@ -1,0 +1,144 @@
+// Widget tables that bind: each row names a widget once, with the member it fills and the click it wires.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+/// A widget-table row that also says what the screen does with the widget: the member the framework fills with it
+/// and the click it wires to it. The table a screen registers is the one place its widget names are written; the
+/// framework binds from it before the screen's own `Awake` body runs (see `CGameUI::Awake`).
+template <class Owner>
+struct BoundWidget : eng::WidgetSpec {
+    using Binder = std::function<void(Owner&, UILink&)>;
+
+    BoundWidget(eng::WidgetSpec row, Binder binder = {}) : eng::WidgetSpec(std::move(row)), bind(std::move(binder)) {}
+
+    Binder bind;  ///< fills the member and wires the click; empty for a row the screen only lays out
+};
+
+/// A screen's bound widget table.
+template <class Owner>
+using BindTable = std::vector<BoundWidget<Owner>>;
+
+namespace bind_detail {
+
+/// The name a binder looks a path's widget up by: its last path name.
+inline std::string LastName(std::string_view path) {
+    const size_t cut = path.rfind('/');
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+/// A binder that fills `member` (when given) with the widget's `M` and wires `click` (when given) to its click. A
+/// widget the layout lacks leaves both alone: the dialog manager's layout check already names it.
+template <class Owner, class M>
+typename BoundWidget<Owner>::Binder Binder(std::string_view path, M* Owner::*member, void (Owner::*click)()) {
+    return [name = LastName(path), member, click](Owner& owner, UILink& link) {
+        eng::SceneObject* go = link.Get(name);
+        if (!go) {
+            return;
+        }
+        if (member) {
+            if constexpr (std::is_same_v<M, eng::SceneObject>) {
+                owner.*member = go;
+            } else {
+                owner.*member = link.Get<M>(name);
+            }
+        }
+        if (click) {
+            link.AddClickEvent(name, UILink::ClickHandler(&owner, click), true, false);
+        }
+    };
+}
+
+}  // namespace bind_detail
+
+/// The row factories. The owner comes from the member or click pointer; a click declared on a base class converts.
+namespace Bind {
+
+template <class Owner>
+using Click = void (Owner::*)();
+
+/// A row of `kind` whose widget fills `member` (of any component type, or the object itself) and takes `click`.
+template <class Owner, class M>
+BoundWidget<Owner> Widget(eng::WidgetSpec row, M* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+    auto binder = bind_detail::Binder<Owner, M>(row.name, member, click);
+    return {std::move(row), std::move(binder)};
+}
+
+/// A text.
+template <class Owner, class T>
+BoundWidget<Owner> Text(std::string path, T* Owner::*member) {
+    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Txt, {}}, member);
+}
+
+/// An image, filling an image member or the image's object.
+template <class Owner, class T>
+BoundWidget<Owner> Image(std::string path, T* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Img, {}}, member, click);
+}
+
+/// A button, filling a button member or the button's object, and taking `click` when given.
+template <class Owner, class T>
+BoundWidget<Owner> Button(std::string path, T* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Btn, {}}, member, click);
+}
+
+/// A plain object (or container), its kind from its name's prefix.
+template <class Owner, class T>
+BoundWidget<Owner> Object(std::string path, T* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+    const eng::WidgetKind kind = eng::WidgetKindOf(bind_detail::LastName(path));
+    return Widget(eng::WidgetSpec{std::move(path), kind, {}}, member, click);
+}
+
+/// A widget the screen only clicks, its kind from its name's prefix.
+template <class Owner>
+BoundWidget<Owner> OnClick(std::string path, Click<Owner> click) {
+    const eng::WidgetKind kind = eng::WidgetKindOf(bind_detail::LastName(path));
+    return Widget(eng::WidgetSpec{std::move(path), kind, {}}, static_cast<eng::SceneObject * Owner::*>(nullptr), click);
+}
+
+/// A widget of the registered type the member points to (`UIHallMainResItem* _resR1`: "UIHallMainResItem").
+template <class Owner, class T>
+BoundWidget<Owner> Part(std::string path, T* Owner::*member) {
+    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Registered, std::string(eng::SimpleTypeName<T>())},
+                  member);
+}
+
+}  // namespace Bind
+
+/// The plain widget rows of a bound table, for the registry and the layout synthesiser.
+template <class Owner>
+std::vector<eng::WidgetSpec> WidgetRows(const BindTable<Owner>& table) {
+    return std::vector<eng::WidgetSpec>(table.begin(), table.end());
+}
+
+/// Fills `owner`'s members and wires its clicks from `table`, over the names of `link`.
+template <class Owner>
+void BindWidgets(const BindTable<Owner>& table, Owner& owner, UILink& link) {
+    for (const BoundWidget<Owner>& row : table) {
+        if (row.bind) {
+            row.bind(owner, link);
+        }
+    }
+}
+
+template <class T, class Base>
+const eng::TypeInfo& DialogRegistry::Register(std::string resKey, bool useBundle, const BindTable<T>& table) {
+    return Register<T, Base>(
+        std::move(resKey), useBundle, WidgetRows(table),
+        [&table](eng::Component& c, UILink& link) { BindWidgets(table, static_cast<T&>(c), link); });
+}
+
+}  // namespace wendle
