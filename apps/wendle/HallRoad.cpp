@@ -161,9 +161,9 @@ std::string HallRoad::Line() {
     auto text = [](const eng::Text* t) { return t ? t->text() : std::string("-"); };
     auto badge = [](const UIHallMainRedItem* b) { return Shown(b) ? std::to_string(b->RedCnt()) : std::string("0"); };
     auto shown = [](const UIHallMainResItem* r) { return Shown(r) ? "1" : "0"; };
-    return "hall: lv " + text(s->_txtUserLv) + " " + text(s->_txtVipLv) + ", res R1/R2/R5/R6 shown " +
-           shown(s->_resR1) + "/" + shown(s->_resR2) + "/" + shown(s->_resR5) + "/" + shown(s->_resR6) +
-           ", badges mail " + badge(s->_mailTips) + " shop " + badge(s->_shopRedItem);
+    return "hall: lv " + text(s->TxtUserLv()) + " " + text(s->TxtVipLv()) + ", res R1/R2/R5/R6 shown " +
+           shown(s->ResR1()) + "/" + shown(s->ResR2()) + "/" + shown(s->ResR5()) + "/" + shown(s->ResR6()) +
+           ", badges mail " + badge(s->MailTips()) + " shop " + badge(s->ShopRedItem());
 }
 
 std::string HallRoad::EntriesLine() {
@@ -173,11 +173,11 @@ std::string HallRoad::EntriesLine() {
     }
     auto shown = [](const auto* w) { return Shown(w) ? "shown" : "hidden"; };
     auto text = [](const eng::Text* t) { return Shown(t) ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
-    return std::string("entries: gift ") + shown(s->_btnBomb) + " timer " + text(s->_txtBombTimer) +
-           (s->BombTween() ? " shaking" : "") + ", dig " + shown(s->_btnShovel) + ", bandit " + shown(s->_btnBandit) +
-           " tokens " + text(s->_txtTokenDropCount) + ", seven " + shown(s->_btnSeven) + ", limited hero " +
-           shown(s->_goLimitHero) + ", festival " + shown(s->_btnFestival) + " timer " + text(s->_txtFestivalTimer) +
-           ", ranking " + shown(s->_btnSlgOnRank);
+    return std::string("entries: gift ") + shown(s->BtnBomb()) + " timer " + text(s->TxtBombTimer()) +
+           (s->BombTween() ? " shaking" : "") + ", dig " + shown(s->BtnShovel()) + ", bandit " + shown(s->BtnBandit()) +
+           " tokens " + text(s->TxtTokenDropCount()) + ", seven " + shown(s->BtnSeven()) + ", limited hero " +
+           shown(s->GoLimitHero()) + ", festival " + shown(s->BtnFestival()) + " timer " + text(s->TxtFestivalTimer()) +
+           ", ranking " + shown(s->BtnSlgOnRank());
 }
 
 std::vector<std::string> HallRoad::CornerLines() {
@@ -306,7 +306,7 @@ int HallRoad::Run(eng::Engine& engine) {
     Print(Line());
 
     // The activity entries follow the activity configuration's arrival; the due online gift shakes.
-    if (!road.Await("activity entries", [&] { return Shown(screen._btnSeven) && screen.BombTween(); })) {
+    if (!road.Await("activity entries", [&] { return Shown(screen.BtnSeven()) && screen.BombTween(); })) {
         return 1;
     }
     Print(EntriesLine());
@@ -362,8 +362,8 @@ int HallRoad::Run(eng::Engine& engine) {
     if (!road.Press("imgCircleBg")) {
         return 1;
     }
-    Print(std::string("head pop-up ") + (Shown(screen._goPopInfo) ? "shown" : "hidden") + ", leave button " +
-          (Shown(screen._goUnionExit) ? "shown" : "hidden"));
+    Print(std::string("head pop-up ") + (Shown(screen.GoPopInfo()) ? "shown" : "hidden") + ", leave button " +
+          (Shown(screen.GoUnionExit()) ? "shown" : "hidden"));
 
     if (!road.Press("btnEmail") || !road.PrintOpened(*dialogs.noting, steps)) {
         return 1;

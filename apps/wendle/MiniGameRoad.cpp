@@ -114,7 +114,7 @@ int MiniGameRoad::Run(eng::Engine& engine) {
         return 1;
     }
     const UIHallMain* hall = UIHallMain::Instance();
-    const bool pickerShown = hall && hall->miniGameBtnView && hall->miniGameBtnView->GameObject().ActiveInHierarchy();
+    const bool pickerShown = hall && hall->MiniGameView() && hall->MiniGameView()->GameObject().ActiveInHierarchy();
     Print("view " + ViewName(HallState::Instance()->CurState) + ", picker " + (pickerShown ? "shown" : "hidden"));
     const std::vector<UIMiniGameChoose*> screens = eng::FindObjectsOfType<UIMiniGameChoose>();
     if (screens.empty()) {

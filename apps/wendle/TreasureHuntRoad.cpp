@@ -137,8 +137,8 @@ std::string ChoiceLine(UIShovelChoiceDialog& choice) {
 /// "hall: dig shown, dot on".
 std::string HallLine() {
     UIHallMain* hall = UIHallMain::Instance();
-    const bool dig = hall && hall->_btnShovel && hall->_btnShovel->GameObject().ActiveInHierarchy();
-    const bool dot = hall && hall->_imgShovelRed && hall->_imgShovelRed->GameObject().ActiveInHierarchy();
+    const bool dig = hall && hall->BtnShovel() && hall->BtnShovel()->GameObject().ActiveInHierarchy();
+    const bool dot = hall && hall->ImgShovelRed() && hall->ImgShovelRed()->GameObject().ActiveInHierarchy();
     return std::string("hall: dig ") + (dig ? "shown" : "hidden") + ", dot " + (dot ? "on" : "off");
 }
 
@@ -175,8 +175,8 @@ std::string ButtonLine(const eng::Component* button) {
 /// "operations: rescue shown, "Rescue now", dot on; defend target shown".
 std::string OperationsLine() {
     UIHallMain* hall = UIHallMain::Instance();
-    return "operations: rescue " + ButtonLine(hall ? hall->_btnOperationRescueBeauty : nullptr) + "; defend target " +
-           ButtonLine(hall ? hall->_btnOperationDefendTarget : nullptr);
+    return "operations: rescue " + ButtonLine(hall ? hall->BtnOperationRescueBeauty() : nullptr) + "; defend target " +
+           ButtonLine(hall ? hall->BtnOperationDefendTarget() : nullptr);
 }
 
 /// "rescue -> dialog: "Win 1 battle, ..."; time 00:00:00; done 4 of 4; rescue ready".
@@ -222,14 +222,14 @@ int TreasureHuntRoad::Run(eng::Engine& engine) {
                     "treasure hunt config") ||
         !steps.Wait(
             [] {
-                return UIHallMain::Instance()->_btnShovel &&
-                       UIHallMain::Instance()->_btnShovel->GameObject().ActiveInHierarchy();
+                return UIHallMain::Instance()->BtnShovel() &&
+                       UIHallMain::Instance()->BtnShovel()->GameObject().ActiveInHierarchy();
             },
             "dig button")) {
         return 1;
     }
     Print(HallLine());
-    if (!steps.Wait([] { return UIHallMain::Instance()->_btnOperationRescueBeauty != nullptr; }, "rescue button")) {
+    if (!steps.Wait([] { return UIHallMain::Instance()->BtnOperationRescueBeauty() != nullptr; }, "rescue button")) {
         return 1;
     }
     Print(OperationsLine());

@@ -97,7 +97,7 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
     // The hall shows its ranking button once the activity configs say the event is open.
     if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
         !steps.Wait([] { return SlgOnRankMgr::Instance()->IsActivityOpen(); }, "world-map ranking open") ||
-        !steps.Wait([] { return Shown(UIHallMain::Instance()->_btnSlgOnRank); }, "hall ranking button")) {
+        !steps.Wait([] { return Shown(UIHallMain::Instance()->BtnSlgOnRank()); }, "hall ranking button")) {
         return 1;
     }
     const size_t configsBefore = frames.Sent(kConfig);
@@ -188,7 +188,7 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("dialog closed; hall ranking button " +
-          std::string(Shown(UIHallMain::Instance()->_btnSlgOnRank) ? "shown" : "hidden"));
+          std::string(Shown(UIHallMain::Instance()->BtnSlgOnRank()) ? "shown" : "hidden"));
     return 0;
 }
 

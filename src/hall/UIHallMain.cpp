@@ -66,6 +66,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -141,58 +142,45 @@ void OpenUIOnTab(std::string_view name, bool needwait, int32_t tab) {
 
 void EnableMapAI(bool enable) { MapDefinePort::Current()->EnableMapAIBehaviour(enable); }
 
-/// The part components in the order creation collects them: the corner groups, then the trigger
-/// gift and the trigger guide on the top-right corner. A type not registered yet finds nothing.
-struct ComRow {
-    const char* object;  ///< the layout object carrying it
-    const char* type;    ///< its registered type
-};
-constexpr ComRow kComRows[] = {
-    {"goTopLeft", "UIHallMainFunc"},          {"goTopRight", "UIHallMainFunc"},
-    {"goBotLeft", "UIHallMainFunc"},          {"goBotRight", "UIHallMainFunc"},
-    {"goBotRightUp", "UIHallMainFunc"},       {"goTopRight", "UIHallMainTriggerGift"},
-    {"goTopRight", "UIHallMainTriggerGuide"},
-};
-
 constexpr const char* kActivityTemplate = "goActivityTemp";  ///< the activity functions' button template
+constexpr const char* kFuncOut = "/btnFuncOut";              ///< a corner group's toggle, below the group
+constexpr const char* kFuncOutImg = "/imgFuncOut";           ///< the toggle's arrow, below the toggle
 
 /// The corner group on `corner`: its corner value, the hall's name list, the activity template and its toggle
-/// with the arrow; the top-right one lists the alliance war box among its boxes.
-eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos) {
+/// with the arrow; the top-right one lists the alliance war box `gvgBox` among its boxes.
+eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos, const std::string& gvgBox = {}) {
     using V = eng::LayoutValue;
     eng::WidgetSpec group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
     group.values = {{"funcListPosType", V::Number(static_cast<int32_t>(pos))},
                     {"_uiLink", V::String(".")},
                     {"_goActivityTemplate", V::String(kActivityTemplate)},
-                    {"_btnFuncOut", V::String(corner + "/btnFuncOut")},
-                    {"_goFuncOutImg", V::String(corner + "/btnFuncOut/imgFuncOut")}};
+                    {"_btnFuncOut", V::String(corner + kFuncOut)},
+                    {"_goFuncOutImg", V::String(corner + kFuncOut + kFuncOutImg)}};
     if (pos == EMainFuncPos::TopRight) {
-        group.refLists = {{"_goActivityBoxs", {corner + "/goGVGBox"}}};
+        group.refLists = {{"_goActivityBoxs", {gvgBox}}};
         group.parts = {"UIHallMainTriggerGift", "UIHallMainTriggerGuide"};
     }
     return group;
 }
 
-/// The chat strip on "goChat" with its three message slots, the newest first.
-eng::WidgetSpec ChatStrip() {
-    eng::WidgetSpec strip{"goChat", eng::WidgetKind::Registered, "UIHallMainLastChat"};
-    strip.refLists = {{"_txtMsgs", {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}}};
-    return strip;
+/// The chat strip on `strip` with its three message slots `slots`, the newest first.
+eng::WidgetSpec ChatStrip(const std::string& strip, const std::vector<std::string>& slots) {
+    eng::WidgetSpec row{strip, eng::WidgetKind::Registered, "UIHallMainLastChat"};
+    row.refLists = {{"_txtMsgs", slots}};
+    return row;
 }
 
-/// What the corner groups need besides themselves: each toggle and arrow, the top-right war box, the button
-/// templates (inactive, cloned by the groups) and the medal's own template.
-std::vector<eng::WidgetSpec> FuncGroupParts() {
+/// What the corner groups `corners` need besides themselves: each toggle and arrow, the top-right war box `gvgBox`,
+/// the button templates (inactive, cloned by the groups) and the medal's own template.
+std::vector<eng::WidgetSpec> FuncGroupParts(const std::vector<std::string>& corners, const std::string& gvgBox) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     std::vector<eng::WidgetSpec> w;
-    for (const char* corner :
-         {"goRoot/goTopLeft", "goRoot/goTopRight", "goRoot/goBotLeft", "goRoot/goBotRight", "goRoot/goBotRightUp"}) {
-        const std::string at(corner);
-        w.push_back({at + "/btnFuncOut", K::Btn, {}});
-        w.push_back({at + "/btnFuncOut/imgFuncOut", K::Img, {}});
+    for (const std::string& at : corners) {
+        w.push_back({at + kFuncOut, K::Btn, {}});
+        w.push_back({at + kFuncOut + kFuncOutImg, K::Img, {}});
     }
-    w.push_back({"goRoot/goTopRight/goGVGBox", K::Registered, "UIHallMainGVGBox"});
+    w.push_back({gvgBox, K::Registered, "UIHallMainGVGBox"});
     for (const char* name : {UIHallMainFunc::kNormalTemplate, kActivityTemplate}) {
         eng::WidgetSpec tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
         tmpl.inactive = true;
@@ -200,11 +188,12 @@ std::vector<eng::WidgetSpec> FuncGroupParts() {
         w.push_back(std::move(tmpl));
     }
     const std::string medal = "goTemp" + std::to_string(UIHallMainMedal::kMedalFunc);
+    const std::string medalButton = medal + "/btnMedal";
     eng::WidgetSpec medalTmpl{medal, K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
     medalTmpl.inactive = true;
-    medalTmpl.values = {{"_grayGraphics", V::String(medal)}, {"_btnMedal", V::String(medal + "/btnMedal")}};
+    medalTmpl.values = {{"_grayGraphics", V::String(medal)}, {"_btnMedal", V::String(medalButton)}};
     w.push_back(std::move(medalTmpl));
-    w.push_back({medal + "/btnMedal", K::Btn, {}});
+    w.push_back({medalButton, K::Btn, {}});
     return w;
 }
 
@@ -227,124 +216,158 @@ public:
 
 void UIHallMain::InstallPort() { HallMainPort::Install(std::make_shared<HallMainFront>()); }
 
-// The names the screen binds, then the components it reaches by path. The badges sit under their
-// buttons, the arena score text under its block, and the head pop-up holds its texts and buttons
-// on the path the mini-game view is found by.
-void UIHallMain::RegisterClass() {
-    using K = eng::WidgetKind;
-    const std::string pop = "goRoot/goTopLeft/goPlayerInfo/goPopInfo/";
-    auto badge = [](const std::string& button, const std::string& name) {
-        return std::vector<eng::WidgetSpec>{{button + "/" + name, K::Registered, "UIHallMainRedItem"},
-                                            {button + "/" + name + "/txt" + name.substr(3), K::Txt, {}}};
-    };
-    std::vector<eng::WidgetSpec> w = {
-        FuncGroup("goRoot/goTopLeft", EMainFuncPos::TopLeft),
-        {"goRoot/goTopLeft/goPlayerInfo/imgCircleBg", K::Img, {}},
-        {"goRoot/goTopLeft/goPlayerInfo/goPopInfo", K::Go, {}},
-        FuncGroup("goRoot/goTopRight", EMainFuncPos::TopRight),
-        FuncGroup("goRoot/goBotLeft", EMainFuncPos::BotLeft),
-        FuncGroup("goRoot/goBotRight", EMainFuncPos::BotRight),
-        FuncGroup("goRoot/goBotRightUp", EMainFuncPos::BotRightUp),
-        {"goRoot/goMidLeft", K::Go, {}},
-        {"goHonor", K::Go, {}},
-        {"imggoHonorIcon", K::Img, {}},
-        {"txtgoHonorCount", K::Txt, {}},
-        {"txtLv", K::Txt, {}},
-        {"imgProcess", K::Img, {}},
-        {"btnAchivement", K::Btn, {}},
-        {"btnEmail", K::Btn, {}},
-        {"imgVipBg", K::Img, {}},
-        {"txtVipLv", K::Txt, {}},
-        {"txtUserName", K::Txt, {}},
-        {"goUnion", K::Go, {}},
-        {"imgUnionIcon", K::Img, {}},
-        {"txtUnionName", K::Txt, {}},
-        {"imgPlayerInfoDot", K::Img, {}},
-        {"txtJXLv", K::Txt, {}},
-        {pop + "txtUserId", K::Txt, {}},
-        {pop + "txtUserName2", K::Txt, {}},
-        {pop + "txtUserLv", K::Txt, {}},
-        {pop + "txtUnionName2", K::Txt, {}},
-        {pop + "btnExitUnion", K::Btn, {}},
-        {pop + "txtJXLv2", K::Txt, {}},
-        {pop + "imgJXDot", K::Img, {}},
-        {pop + "btnModifyName", K::Btn, {}},
-        {pop + "btnKF", K::Btn, {}},
-        {pop + "btnSetting", K::Btn, {}},
-        {pop + "btnJX", K::Btn, {}},
-        {pop + "imgMiniGame", K::Registered, "MiniGameBtnView"},
-        {pop + "imgBg/btnMiniGame", K::Btn, {}},
-        {"btnChat", K::Btn, {}},
-        ChatStrip(),
-        {"goChat/txtMsg0", K::Txt, {}},
-        {"goChat/txtMsg1", K::Txt, {}},
-        {"goChat/txtMsg2", K::Txt, {}},
-        {"btnShop", K::Btn, {}},
-        {"btnRefresh", K::Btn, {}},
-        {"imgArrow", K::Img, {}},
-        {"btnFight", K::Btn, {}},
-        {"btnHome", K::Btn, {}},
-        {"btnRank", K::Btn, {}},
-        {"goR1", K::Registered, "UIHallMainResItem"},
-        {"goR2", K::Registered, "UIHallMainResItem"},
-        {"goR5", K::Registered, "UIHallMainResItem"},
-        {"goR6", K::Registered, "UIHallMainResItem"},
-        {"txtCreditsCnt", K::Txt, {}},
-        {"goPVPScore", K::Go, {}},
-        {"goPVPScore/txtPVPScore", K::Txt, {}},
-        {"txtTicketCnt", K::Txt, {}},
-        {"btnFirst", K::Btn, {}},
-        {"btnFirst/imgFirstRed", K::Img, {}},
-        {"btnSix", K::Btn, {}},
-        {"btnSix/imgSixRed", K::Img, {}},
-        {"goBottom", K::Go, {}, {"UIMainFunButtonInfo"}},
-        {"goSeaMap", K::Go, {}},
-        {"btnFreeAct", K::Btn, {}},
-        {"goLimitHero", K::Go, {}},
-        {"goLimitHero/btnLimitHero", K::Btn, {}},
-        {"goLimitHero/txtLimitTimer", K::Txt, {}},
-        {"btnBomb", K::Btn, {}},
-        {"btnBomb/txtBombTimer", K::Txt, {}},
-        {"btnFestival", K::Btn, {}},
-        {"btnFestival/imgFestivalDot", K::Img, {}},
-        {"btnFestival/txtFestivalTimer", K::Txt, {}},
-        {"btnShovel", K::Btn, {}},
-        {"btnShovel/imgShovelRed", K::Img, {}},
-        {"btnBandit", K::Btn, {}},
-        {"txtTokenDrop", K::Txt, {}},
-        {"txtTokenDropCount", K::Txt, {}},
-        {"btnSeven", K::Btn, {}},
-        {"btnSeven/imgSevenDot", K::Img, {}},
-        {"btnSlgOnRank", K::Btn, {}},
-        {"btnSlgOnRank/imgSlgOnRankDot", K::Img, {}},
-        {"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}},
-        {"btnOperationRescueBeauty", K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
-        {"btnDefendTarget", K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
-        {"btnCharge", K::Btn, {}},
-        {"btnCharge2", K::Btn, {}},
-        {"btnBag", K::Btn, {}},
-        {"btnNotice", K::Btn, {}},
-        {"btnSlgBattle", K::Btn, {}},
-    };
-    // ---- the corner groups of function buttons, their templates and the top-right group's war box
-    for (eng::WidgetSpec& s : FuncGroupParts()) {
-        w.push_back(std::move(s));
-    }
-    for (const char* button : {"btnAchivement", "btnEmail", "btnChat", "btnShop", "btnFight"}) {
-        const std::string b(button);
-        for (eng::WidgetSpec& s : badge(b, "img" + b.substr(3) + "Red")) {
-            w.push_back(std::move(s));
+// The screen's widgets, each named once, with what it binds to them. Paths are built from their nodes' names: the
+// corner groups under the root, the head pop-up under the top-left group, the badges under their buttons and the
+// arena score text under its block. The order is the built-in layout's: it keeps each widget's place on the grid.
+const BindTable<UIHallMain>& UIHallMain::Bindings() {
+    static const BindTable<UIHallMain> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIHallMain;
+        const std::string root = "goRoot";
+        const std::string topLeft = root + "/goTopLeft";
+        const std::string topRight = root + "/goTopRight";
+        const std::string botLeft = root + "/goBotLeft";
+        const std::string botRight = root + "/goBotRight";
+        const std::string botRightUp = root + "/goBotRightUp";
+        const std::string gvgBox = topRight + "/goGVGBox";
+        const std::string playerInfo = topLeft + "/goPlayerInfo";
+        const std::string pop = playerInfo + "/goPopInfo";
+        const std::string chat = "goChat";
+        const std::vector<std::string> chatSlots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
+        const std::string pvpScore = "goPVPScore";
+        const std::string first = "btnFirst";
+        const std::string six = "btnSix";
+        const std::string limitHero = "goLimitHero";
+        const std::string bomb = "btnBomb";
+        const std::string festival = "btnFestival";
+        const std::string shovel = "btnShovel";
+        const std::string seven = "btnSeven";
+        const std::string slgOnRank = "btnSlgOnRank";
+        const std::string achivement = "btnAchivement";
+        const std::string email = "btnEmail";
+        const std::string chatButton = "btnChat";
+        const std::string shop = "btnShop";
+        const std::string fight = "btnFight";
+        const std::string rescue = "btnOperationRescueBeauty";
+        const std::string defend = "btnDefendTarget";
+        BindTable<U> t = {
+            Bind::Widget(FuncGroup(topLeft, EMainFuncPos::TopLeft), &U::_goTopLeft),
+            Bind::Object(playerInfo + "/imgCircleBg", &U::_imgCircleBg, &U::OnClickHead),
+            Bind::Object(pop, &U::_goPopInfo),
+            Bind::Widget(FuncGroup(topRight, EMainFuncPos::TopRight, gvgBox), &U::_goTopRight),
+            Bind::Widget(FuncGroup(botLeft, EMainFuncPos::BotLeft), &U::_goBotLeft),
+            Bind::Widget(FuncGroup(botRight, EMainFuncPos::BotRight), &U::_goBotRight),
+            Bind::Widget(FuncGroup(botRightUp, EMainFuncPos::BotRightUp), &U::_goBotRightUp),
+            Bind::Object(root + "/goMidLeft", &U::_goMidLeft),
+            Bind::Object("goHonor", &U::_goHonor),
+            Bind::Image("imggoHonorIcon", &U::_imggoHonorIcon),
+            Bind::Text("txtgoHonorCount", &U::_txtgoHonorCount),
+            Bind::Text("txtLv", &U::_txtUserLv),
+            Bind::Image("imgProcess", &U::_imgLvProc),
+            Bind::Button(achivement, &U::_btnAchivement, &U::OnClickAchivement),
+            Bind::Button(email, &U::_btnEmail, &U::OnClickEmail),
+            Bind::Image("imgVipBg", &U::_goVip),
+            Bind::Text("txtVipLv", &U::_txtVipLv),
+            Bind::Text("txtUserName", &U::_txtUserName),
+            Bind::Object("goUnion", &U::_goUnion),
+            Bind::Image("imgUnionIcon", &U::_imgUnionIcon),
+            Bind::Text("txtUnionName", &U::_txtUnionName),
+            Bind::Image("imgPlayerInfoDot", &U::_imgPlayerInfoDot),
+            Bind::Text("txtJXLv", &U::_txtJXLv),
+            Bind::Text(pop + "/txtUserId", &U::_txtUserId),
+            Bind::Text(pop + "/txtUserName2", &U::_txtUserName2),
+            Bind::Text(pop + "/txtUserLv", &U::_txtUserLv2),
+            Bind::Text(pop + "/txtUnionName2", &U::_txtUnionName2),
+            Bind::Button(pop + "/btnExitUnion", &U::_btnExit, &U::OnClickExitUnion),
+            Bind::Text(pop + "/txtJXLv2", &U::_txtJXLv2),
+            Bind::Image(pop + "/imgJXDot", &U::_imgJXDot),
+            Bind::OnClick(pop + "/btnModifyName", &U::OnClickModifyName),
+            Bind::OnClick(pop + "/btnKF", &U::OnClickKF),
+            Bind::OnClick(pop + "/btnSetting", &U::OnClickSetting),
+            Bind::OnClick(pop + "/btnJX", &U::OnClickJX),
+            Bind::Part(pop + "/imgMiniGame", &U::miniGameBtnView),
+            Bind::Button(pop + "/imgBg/btnMiniGame", &U::_btnMiniGame, &U::OnClickMiniGameView),
+            Bind::Button(chatButton, &U::_btnChat, &U::OnClickChat),
+            Bind::Widget(ChatStrip(chat, chatSlots), &U::_goChat),
+        };
+        for (const std::string& slot : chatSlots) {
+            t.emplace_back(eng::WidgetSpec{slot, K::Txt, {}});
         }
-    }
-    // The operation buttons' countdowns and red dots come last, so the built-in layout keeps every other widget's
-    // place on the grid.
-    for (const char* button : {"btnOperationRescueBeauty", "btnDefendTarget"}) {
-        const std::string b(button);
-        w.push_back({b + "/txtTimer", K::Txt, {}});
-        w.push_back({b + "/imgRed", K::Img, {}});
-    }
-    DialogRegistry::Register<UIHallMain, CGameUI>(kResKey, true, std::move(w));
+        BindTable<U> more = {
+            Bind::Button(shop, &U::_btnShop, &U::OnClickShop),
+            Bind::Button("btnRefresh", &U::_btnRefresh, &U::OnClickRefresh),
+            Bind::Image("imgArrow", &U::_imgArrow),
+            Bind::Button(fight, &U::_btnFight, &U::OnClickFight),
+            Bind::Button("btnHome", &U::_btnHome, &U::OnClickHome),
+            Bind::Button("btnRank", &U::_btnRank, &U::OnClickRank),
+            Bind::Part("goR1", &U::_resR1),
+            Bind::Part("goR2", &U::_resR2),
+            Bind::Part("goR5", &U::_resR5),
+            Bind::Part("goR6", &U::_resR6),
+            Bind::Text("txtCreditsCnt", &U::_txtCreditsCnt),
+            eng::WidgetSpec{pvpScore, K::Go, {}},
+            Bind::Text(pvpScore + "/txtPVPScore", &U::_txtPVPScore),
+            Bind::Text("txtTicketCnt", &U::_txtTicketCnt),
+            Bind::Button(first, &U::_btnFirst, &U::OnClickFirst),
+            Bind::Image(first + "/imgFirstRed", &U::_goFirstRed),
+            Bind::Button(six, &U::_btnSix, &U::OnClickSix),
+            Bind::Image(six + "/imgSixRed", &U::_goSixRed),
+            Bind::Widget(eng::WidgetSpec{"goBottom", K::Go, {}, {"UIMainFunButtonInfo"}}, &U::_goBottom),
+            Bind::Object("goSeaMap", &U::seaMap_),
+            Bind::Button("btnFreeAct", &U::_btnFreeAct, &U::OnClickFreeAct),
+            Bind::Object(limitHero, &U::_goLimitHero),
+            Bind::Button(limitHero + "/btnLimitHero", &U::_btnLimitHero, &U::OnClickLimitHero),
+            Bind::Text(limitHero + "/txtLimitTimer", &U::_txtLimitTimer),
+            Bind::Button(bomb, &U::_btnBomb, &U::OnClickBomb),
+            Bind::Text(bomb + "/txtBombTimer", &U::_txtBombTimer),
+            Bind::Button(festival, &U::_btnFestival, &U::OnClickFestival),
+            Bind::Image(festival + "/imgFestivalDot", &U::_imgFestivalDot),
+            Bind::Text(festival + "/txtFestivalTimer", &U::_txtFestivalTimer),
+            Bind::Button(shovel, &U::_btnShovel, &U::OnClickShovel),
+            Bind::Image(shovel + "/imgShovelRed", &U::_imgShovelRed),
+            Bind::Button("btnBandit", &U::_btnBandit, &U::OnClickBandit),
+            Bind::Text("txtTokenDrop", &U::_txtTokenDrop),
+            Bind::Text("txtTokenDropCount", &U::_txtTokenDropCount),
+            Bind::Button(seven, &U::_btnSeven, &U::OnClickSeven),
+            Bind::Image(seven + "/imgSevenDot", &U::_imgSevenDot),
+            Bind::Button(slgOnRank, &U::_btnSlgOnRank, &U::OnClickSlgOnRank),
+            Bind::Image(slgOnRank + "/imgSlgOnRankDot", &U::_imgSlgOnRankRed),
+            Bind::Widget(eng::WidgetSpec{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &U::_goQuest),
+            Bind::Widget(eng::WidgetSpec{rescue, K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
+                         &U::_btnOperationRescueBeauty, &U::OnOperationRescueBeauty),
+            Bind::Widget(eng::WidgetSpec{defend, K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
+                         &U::_btnOperationDefendTarget, &U::OnOperationDefendTarget),
+            Bind::OnClick("btnCharge", &U::OnClickCharge),
+            Bind::OnClick("btnCharge2", &U::OnClickCharge2),
+            Bind::OnClick("btnBag", &U::OnClickBag),
+            Bind::OnClick("btnNotice", &U::OnClickNotice),
+            Bind::OnClick("btnSlgBattle", &U::OnClickSlgBattle),
+        };
+        for (BoundWidget<U>& row : more) {
+            t.push_back(std::move(row));
+        }
+        // ---- the corner groups of function buttons, their templates and the top-right group's war box
+        for (eng::WidgetSpec& row : FuncGroupParts({topLeft, topRight, botLeft, botRight, botRightUp}, gvgBox)) {
+            t.emplace_back(std::move(row));
+        }
+        // The count badges under their buttons: the shop button has the shop badge with its count.
+        for (const std::string* button : {&achivement, &email, &chatButton, &shop, &fight}) {
+            const std::string badge = *button + "/img" + button->substr(3) + "Red";
+            t.emplace_back(eng::WidgetSpec{badge, K::Registered, "UIHallMainRedItem"});
+            t.emplace_back(eng::WidgetSpec{badge + "/txt" + button->substr(3) + "Red", K::Txt, {}});
+        }
+        // The operation buttons' countdowns and red dots come last, so the built-in layout keeps every other
+        // widget's place on the grid.
+        for (const std::string* button : {&rescue, &defend}) {
+            t.emplace_back(eng::WidgetSpec{*button + "/txtTimer", K::Txt, {}});
+            t.emplace_back(eng::WidgetSpec{*button + "/imgRed", K::Img, {}});
+        }
+        return t;
+    }();
+    return table;
 }
+
+void UIHallMain::RegisterClass() { DialogRegistry::RegisterBound<UIHallMain, CGameUI>(kResKey, true, Bindings()); }
 
 UIHallMain::UIHallMain() = default;
 UIHallMain::~UIHallMain() = default;
@@ -354,139 +377,27 @@ UIHallMain* UIHallMain::Instance() {
     return screen && !screen->disposed() ? screen : nullptr;
 }
 
+// The widgets are bound by now (see `Bindings`); what stays here is what creation does with them.
 void UIHallMain::Awake() {
     CGameUI::Awake();
     IsMainFace = true;
-    if (eng::SceneObject* view = GameObject().FindChild(kMiniGameViewPath)) {
-        miniGameBtnView = view->GetComponent<MiniGameBtnView>();
-    }
-    _btnMiniGame = GameObject().FindChild(kMiniGameBtnPath);
-    UILink* link = GameObject().GetComponent<UILink>();
-    auto obj = [&](std::string_view name) { return link ? link->Get(name) : nullptr; };
-    auto get = [&]<class T>(std::string_view name, T*& out) { out = link ? link->Get<T>(name) : nullptr; };
-
-    _goHonor = obj("goHonor");
-    get("imggoHonorIcon", _imggoHonorIcon);
-    get("txtgoHonorCount", _txtgoHonorCount);
-    _goTopLeft = obj("goTopLeft");
-    get("txtLv", _txtUserLv);
-    get("imgProcess", _imgLvProc);
-    get("btnAchivement", _btnAchivement);
     _achivementTips = BadgeOf(_btnAchivement);
-    get("btnEmail", _btnEmail);
     _mailTips = BadgeOf(_btnEmail);
     SetRed(_mailTips, 0);
-    _goVip = obj("imgVipBg");
-    get("txtVipLv", _txtVipLv);
-    get("txtUserName", _txtUserName);
-    _goUnion = obj("goUnion");
-    get("imgUnionIcon", _imgUnionIcon);
-    get("txtUnionName", _txtUnionName);
-    get("imgPlayerInfoDot", _imgPlayerInfoDot);
-    get("txtJXLv", _txtJXLv);
-    _goPopInfo = obj("goPopInfo");
-    get("txtUserId", _txtUserId);
-    get("txtUserName2", _txtUserName2);
-    get("txtUserLv", _txtUserLv2);
-    get("txtUnionName2", _txtUnionName2);
-    _goUnionExit = obj("btnExitUnion");
-    get("txtJXLv2", _txtJXLv2);
-    get("imgJXDot", _imgJXDot);
-    _goMidLeft = obj("goMidLeft");
-    get("btnChat", _btnChat);
+    _goUnionExit = _btnExit ? &_btnExit->GameObject() : nullptr;
     _chatTips = BadgeOf(_btnChat);
-    _goChat = obj("goChat");
-    _goBotLeft = obj("goBotLeft");
-    get("btnShop", _btnShop);
     _shopRedItem = BadgeOf(_btnShop);
-    get("btnRefresh", _btnRefresh);
-    _imgArrow = obj("imgArrow");
     SetShown(_imgArrow, false);
-    _goBotRight = obj("goBotRight");
-    get("btnFight", _btnFight);
     _fightTips = BadgeOf(_btnFight);
-    get("btnHome", _btnHome);
-    get("btnRank", _btnRank);
-    _goTopRight = obj("goTopRight");
-    get("goR1", _resR1);
-    get("goR2", _resR2);
-    get("goR5", _resR5);
-    get("goR6", _resR6);
-    get("txtCreditsCnt", _txtCreditsCnt);
-    get("txtPVPScore", _txtPVPScore);
-    get("txtTicketCnt", _txtTicketCnt);
-    get("btnFirst", _btnFirst);
-    _goFirstRed = obj("imgFirstRed");
-    get("btnSix", _btnSix);
-    _goSixRed = obj("imgSixRed");
-    _goBottom = obj("goBottom");
     SetShown(_goBottom, false);
     if (_goBottom) {
         if (const eng::UiType* bar = eng::UiTypeTable::Instance().Find("UIMainFunButtonInfo")) {
             _funBtnInfo = bar->find(*_goBottom);
         }
     }
-    seaMap_ = obj("goSeaMap");
-    get("btnExitUnion", _btnExit);
-
-    if (link) {
-        using H = UILink::ClickHandler;
-        const std::pair<const char*, H> clicks[] = {
-            {"imgCircleBg", H(this, &UIHallMain::OnClickHead)},
-            {"btnAchivement", H(this, &UIHallMain::OnClickAchivement)},
-            {"btnEmail", H(this, &UIHallMain::OnClickEmail)},
-            {"btnModifyName", H(this, &UIHallMain::OnClickModifyName)},
-            {"btnExitUnion", H(this, &UIHallMain::OnClickExitUnion)},
-            {"btnKF", H(this, &UIHallMain::OnClickKF)},
-            {"btnSetting", H(this, &UIHallMain::OnClickSetting)},
-            {"btnBag", H(this, &UIHallMain::OnClickBag)},
-            {"btnNotice", H(this, &UIHallMain::OnClickNotice)},
-            {"btnJX", H(this, &UIHallMain::OnClickJX)},
-            {"btnChat", H(this, &UIHallMain::OnClickChat)},
-            {"btnShop", H(this, &UIHallMain::OnClickShop)},
-            {"btnRefresh", H([this] { OnClickRefresh(); })},
-            {"btnCharge", H(this, &UIHallMain::OnClickCharge)},
-            {"btnCharge2", H(this, &UIHallMain::OnClickCharge2)},
-            {"btnFight", H(this, &UIHallMain::OnClickFight)},
-            {"btnMiniGame", H(this, &UIHallMain::OnClickMiniGameView)},
-            {"btnSlgBattle", H(this, &UIHallMain::OnClickSlgBattle)},
-            {"btnHome", H([this] { OnClickHome(); })},
-            {"btnRank", H(this, &UIHallMain::OnClickRank)},
-            {"btnFreeAct", H(this, &UIHallMain::OnClickFreeAct)},
-            {"btnBomb", H(this, &UIHallMain::OnClickBomb)},
-            {"btnFestival", H(this, &UIHallMain::OnClickFestival)},
-            {"btnBandit", H(this, &UIHallMain::OnClickBandit)},
-            {"btnSeven", H(this, &UIHallMain::OnClickSeven)},
-            {"btnShovel", H(this, &UIHallMain::OnClickShovel)},
-            {"btnSlgOnRank", H(this, &UIHallMain::OnClickSlgOnRank)},
-            {"btnFirst", H(this, &UIHallMain::OnClickFirst)},
-            {"btnSix", H(this, &UIHallMain::OnClickSix)},
-        };
-        for (const auto& [name, call] : clicks) {
-            link->AddClickEvent(name, call, true, false);
-        }
-    }
 
     RefreshContent();
 
-    get("btnFreeAct", _btnFreeAct);
-    _goLimitHero = obj("goLimitHero");
-    get("btnLimitHero", _btnLimitHero);
-    get("txtLimitTimer", _txtLimitTimer);
-    get("btnBomb", _btnBomb);
-    get("txtBombTimer", _txtBombTimer);
-    get("btnFestival", _btnFestival);
-    get("imgFestivalDot", _imgFestivalDot);
-    get("txtFestivalTimer", _txtFestivalTimer);
-    get("btnShovel", _btnShovel);
-    get("imgShovelRed", _imgShovelRed);
-    get("btnBandit", _btnBandit);
-    get("txtTokenDrop", _txtTokenDrop);
-    get("txtTokenDropCount", _txtTokenDropCount);
-    get("btnSeven", _btnSeven);
-    get("imgSevenDot", _imgSevenDot);
-    get("btnSlgOnRank", _btnSlgOnRank);
-    get("imgSlgOnRankDot", _imgSlgOnRankRed);
     SetShown(_btnFestival, false);
     SetShown(_btnShovel, false);
     SetShown(_btnFreeAct, false);
@@ -497,10 +408,6 @@ void UIHallMain::Awake() {
     SetShown(_btnSeven, false);
     SetShown(_imgSevenDot, false);
     SetShown(_btnBomb, false);
-    if (link) {
-        link->AddClickEvent("btnLimitHero", UILink::ClickHandler(this, &UIHallMain::OnClickLimitHero), true, false);
-    }
-    _goQuest = obj("goQuest");
     questIcon_ = _goQuest ? _goQuest->GetComponent<UIHallMainQuestIcon>() : nullptr;
 
     SeaMapMgrPort::Current()->InitSeaMap();
@@ -509,27 +416,21 @@ void UIHallMain::Awake() {
     SeaMapMgrPort::Current()->SetUIBackToSeaMap(false);
     SeaMapMgrPort::Current()->EnterSeaMap(false);
 
-    if (link) {
-        for (const ComRow& row : kComRows) {
-            eng::SceneObject* at = link->Get(row.object);
-            const eng::UiType* type = eng::UiTypeTable::Instance().Find(row.type);
-            if (at && type) {
-                if (auto* com = dynamic_cast<UIHallMainComBase*>(type->find(*at))) {
-                    _allComUI.push_back(com);
-                }
+    // The part components in the order creation collects them: the corner groups, then the trigger gift and the
+    // trigger guide on the top-right corner. A type not registered yet finds nothing.
+    const std::pair<eng::SceneObject*, const char*> coms[] = {
+        {_goTopLeft, "UIHallMainFunc"},          {_goTopRight, "UIHallMainFunc"},
+        {_goBotLeft, "UIHallMainFunc"},          {_goBotRight, "UIHallMainFunc"},
+        {_goBotRightUp, "UIHallMainFunc"},       {_goTopRight, "UIHallMainTriggerGift"},
+        {_goTopRight, "UIHallMainTriggerGuide"},
+    };
+    for (const auto& [at, typeName] : coms) {
+        const eng::UiType* type = eng::UiTypeTable::Instance().Find(typeName);
+        if (at && type) {
+            if (auto* com = dynamic_cast<UIHallMainComBase*>(type->find(*at))) {
+                _allComUI.push_back(com);
             }
         }
-    }
-
-    get("btnOperationRescueBeauty", _btnOperationRescueBeauty);
-    get("btnDefendTarget", _btnOperationDefendTarget);
-    if (_btnOperationRescueBeauty) {
-        _btnOperationRescueBeauty->onClick.AddListener(
-            eng::Delegate<void()>(this, &UIHallMain::OnOperationRescueBeauty));
-    }
-    if (_btnOperationDefendTarget) {
-        _btnOperationDefendTarget->onClick.AddListener(
-            eng::Delegate<void()>(this, &UIHallMain::OnOperationDefendTarget));
     }
 
     State()._instance = this;
@@ -684,9 +585,7 @@ void UIHallMain::Subscribe() {
 // ---- services
 
 eng::Vector3 UIHallMain::GetPropItemMoveEndPos() {
-    UILink* link = GameObject().GetComponent<UILink>();
-    eng::SceneObject* head = link ? link->Get("imgCircleBg") : nullptr;
-    return head ? head->transform().position() : eng::Vector3{};
+    return _imgCircleBg ? _imgCircleBg->transform().position() : eng::Vector3{};
 }
 
 eng::Vector3 UIHallMain::GetResMoveEndPos(int32_t type) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/HallState.h"
+#include "engine/core/Life.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/RoutineHandle.h"
 #include "ui/framework/CGameUI.h"
@@ -29,6 +30,8 @@ class UIHallMainQuestIcon;
 class UIHallMainRedItem;
 class UIHallMainResItem;
 class UIMainFunButtonInfo;
+template <class Owner>
+struct BoundWidget;
 struct JCOnlineGiftPack;
 
 /// A part component the hall screen hosts (the corner groups, the trigger gift and guide): the
@@ -64,11 +67,6 @@ public:
         GVG = 5,               ///< the alliance war
     };
 
-    /// The head pop-up's path to the mini-game view.
-    static constexpr const char* kMiniGameViewPath = "goRoot/goTopLeft/goPlayerInfo/goPopInfo/imgMiniGame";
-    /// The head pop-up's path to the mini-game button.
-    static constexpr const char* kMiniGameBtnPath = "goRoot/goTopLeft/goPlayerInfo/goPopInfo/imgBg/btnMiniGame";
-
     UIHallMain();
     ~UIHallMain() override;
 
@@ -84,7 +82,7 @@ public:
     [[nodiscard]] int32_t ShowCount() const { return showCount_; }
 
     // ---- services to other code
-    /// World position of the head frame "imgCircleBg" (flying item icons); the origin without it.
+    /// World position of the head frame (flying item icons); the origin without it.
     [[nodiscard]] eng::Vector3 GetPropItemMoveEndPos();
     /// World position of the counter of item type `type`: R1, R2, R5 and credits have theirs,
     /// every other type (R6 included) the head frame's.
@@ -167,96 +165,16 @@ public:
     /// Fills the hall-main port: the task manager's go-to actions reach `Instance` through it.
     static void InstallPort();
 
-    // ---- the widgets (null when the layout lacks them)
-    eng::SceneObject* _goHonor = nullptr;              ///< "goHonor": honour block, shown on the sea view only
-    eng::Image* _imggoHonorIcon = nullptr;             ///< "imggoHonorIcon"
-    eng::Text* _txtgoHonorCount = nullptr;             ///< "txtgoHonorCount": the player's honour
-    int64_t _getPlayerTime = 0;                        ///< server second of the last accepted sea refresh
-    MiniGameBtnView* miniGameBtnView = nullptr;        ///< the mini-game entry view of the head pop-up
-    eng::SceneObject* _goTopLeft = nullptr;            ///< "goTopLeft"
-    eng::Text* _txtUserLv = nullptr;                   ///< "txtLv": player level
-    eng::Image* _imgLvProc = nullptr;                  ///< "imgProcess": experience fill
-    eng::Button* _btnAchivement = nullptr;             ///< "btnAchivement" (sic)
-    UIHallMainRedItem* _achivementTips = nullptr;      ///< its badge (sic)
-    eng::Button* _btnEmail = nullptr;                  ///< "btnEmail"
-    UIHallMainRedItem* _mailTips = nullptr;            ///< its badge
-    eng::SceneObject* _goVip = nullptr;                ///< "imgVipBg"
-    eng::Text* _txtVipLv = nullptr;                    ///< "txtVipLv"
-    eng::Text* _txtUserName = nullptr;                 ///< "txtUserName"
-    eng::SceneObject* _goUnion = nullptr;              ///< "goUnion": alliance badge
-    eng::Image* _imgUnionIcon = nullptr;               ///< "imgUnionIcon"
-    eng::Text* _txtUnionName = nullptr;                ///< "txtUnionName"
-    eng::Image* _imgPlayerInfoDot = nullptr;           ///< "imgPlayerInfoDot"
-    eng::Text* _txtJXLv = nullptr;                     ///< "txtJXLv": military rank, short title
-    eng::SceneObject* _goPopInfo = nullptr;            ///< "goPopInfo": head pop-up
-    eng::Text* _txtUserId = nullptr;                   ///< "txtUserId"
-    eng::Text* _txtUserName2 = nullptr;                ///< "txtUserName2"
-    eng::Text* _txtUserLv2 = nullptr;                  ///< "txtUserLv"
-    eng::Text* _txtUnionName2 = nullptr;               ///< "txtUnionName2"
-    eng::SceneObject* _goUnionExit = nullptr;          ///< "btnExitUnion" as an object
-    eng::Text* _txtJXLv2 = nullptr;                    ///< "txtJXLv2": military rank, long title
-    eng::Image* _imgJXDot = nullptr;                   ///< "imgJXDot"
-    eng::SceneObject* _goMidLeft = nullptr;            ///< "goMidLeft"
-    eng::Button* _btnChat = nullptr;                   ///< "btnChat"
-    UIHallMainRedItem* _chatTips = nullptr;            ///< its badge
-    eng::SceneObject* _goChat = nullptr;               ///< "goChat": hidden while something is selected
-    eng::SceneObject* _goBotLeft = nullptr;            ///< "goBotLeft"
-    eng::Button* _btnShop = nullptr;                   ///< "btnShop"
-    UIHallMainRedItem* _shopRedItem = nullptr;         ///< its badge: buildings that can be built
-    eng::Button* _btnRefresh = nullptr;                ///< "btnRefresh": sea-map refresh
-    eng::SceneObject* _imgArrow = nullptr;             ///< "imgArrow": idle hint, hidden at creation
-    eng::SceneObject* _goBotRight = nullptr;           ///< "goBotRight"
-    eng::Button* _btnFight = nullptr;                  ///< "btnFight"
-    UIHallMainRedItem* _fightTips = nullptr;           ///< its badge
-    eng::Button* _btnHome = nullptr;                   ///< "btnHome"
-    eng::Button* _btnRank = nullptr;                   ///< "btnRank"
-    eng::SceneObject* _goTopRight = nullptr;           ///< "goTopRight"
-    UIHallMainResItem* _resR1 = nullptr;               ///< "goR1"
-    UIHallMainResItem* _resR2 = nullptr;               ///< "goR2"
-    UIHallMainResItem* _resR5 = nullptr;               ///< "goR5"
-    UIHallMainResItem* _resR6 = nullptr;               ///< "goR6"
-    eng::Text* _txtCreditsCnt = nullptr;               ///< "txtCreditsCnt"
-    eng::Text* _txtPVPScore = nullptr;                 ///< "txtPVPScore": its parent is the arena block
-    eng::Text* _txtTicketCnt = nullptr;                ///< "txtTicketCnt"
-    eng::Button* _btnFirst = nullptr;                  ///< "btnFirst"
-    eng::SceneObject* _goFirstRed = nullptr;           ///< "imgFirstRed"
-    eng::Button* _btnSix = nullptr;                    ///< "btnSix"
-    eng::SceneObject* _goSixRed = nullptr;             ///< "imgSixRed"
-    eng::SceneObject* _goBottom = nullptr;             ///< "goBottom": action bar area
-    eng::Component* _funBtnInfo = nullptr;             ///< "goBottom"'s action bar, when it has one
-    eng::SceneObject* seaMap_ = nullptr;               ///< `_SeaMap`: "goSeaMap"
-    PlayerInfo* _playerInfo = nullptr;                 ///< the own player's record
-    eng::Button* _btnExit = nullptr;                   ///< "btnExitUnion"
-    eng::Button* _btnFreeAct = nullptr;                ///< "btnFreeAct"
-    eng::SceneObject* _goLimitHero = nullptr;          ///< "goLimitHero"
-    eng::Button* _btnLimitHero = nullptr;              ///< "btnLimitHero"
-    eng::Text* _txtLimitTimer = nullptr;               ///< "txtLimitTimer"
-    std::shared_ptr<JCOnlineGiftPack> _bombConfig;     ///< the online gift packs
-    eng::Button* _btnBomb = nullptr;                   ///< "btnBomb"
-    eng::Text* _txtBombTimer = nullptr;                ///< "txtBombTimer"
-    eng::Button* _btnFestival = nullptr;               ///< "btnFestival"
-    eng::Image* _imgFestivalDot = nullptr;             ///< "imgFestivalDot"
-    eng::Text* _txtFestivalTimer = nullptr;            ///< "txtFestivalTimer"
-    eng::Button* _btnShovel = nullptr;                 ///< "btnShovel"
-    eng::Image* _imgShovelRed = nullptr;               ///< "imgShovelRed"
-    eng::Button* _btnBandit = nullptr;                 ///< "btnBandit"
-    eng::Text* _txtTokenDrop = nullptr;                ///< "txtTokenDrop"
-    eng::Text* _txtTokenDropCount = nullptr;           ///< "txtTokenDropCount"
-    eng::Button* _btnSeven = nullptr;                  ///< "btnSeven"
-    eng::Image* _imgSevenDot = nullptr;                ///< "imgSevenDot"
-    eng::Button* _btnSlgOnRank = nullptr;              ///< "btnSlgOnRank"
-    eng::Image* _imgSlgOnRankRed = nullptr;            ///< "imgSlgOnRankDot"
-    eng::SceneObject* _goQuest = nullptr;              ///< "goQuest": the chapter quest icon's object
-    eng::SceneObject* _btnMiniGame = nullptr;          ///< the mini-game button of the head pop-up
-    eng::Button* _btnOperationRescueBeauty = nullptr;  ///< "btnOperationRescueBeauty"
-    eng::Button* _btnOperationDefendTarget = nullptr;  ///< "btnDefendTarget"
-    bool _bRecShop = false;                            ///< the idle hint arrow is shown
-    bool _bCheckRecShop = false;                       ///< the idle check runs
-    float _lastTouchTime = 0;                          ///< real seconds of the last touch the idle check saw
-    std::vector<int64_t> _previewList;                 ///< heroes of the last new-hero notice
+    // ---- the non-widget state the views and tests read
+    int64_t _getPlayerTime = 0;                     ///< server second of the last accepted sea refresh
+    PlayerInfo* _playerInfo = nullptr;              ///< the own player's record
+    std::shared_ptr<JCOnlineGiftPack> _bombConfig;  ///< the online gift packs
+    bool _bRecShop = false;                         ///< the idle hint arrow is shown
+    bool _bCheckRecShop = false;                    ///< the idle check runs
+    float _lastTouchTime = 0;                       ///< real seconds of the last touch the idle check saw
+    std::vector<int64_t> _previewList;              ///< heroes of the last new-hero notice
 
     // ---- hosted parts: the quest icon
-    UIHallMainQuestIcon* questIcon_ = nullptr;  ///< `_goQuest` as the quest icon, when "goQuest" carries one
     // ---- the activity entries, their timers, the idle hint and the new-hero preview
     static constexpr float kActiveRetrySeconds = 15;    ///< the wait before asking a failed configuration again
     static constexpr float kBombDueSeconds = 0.35f;     ///< the online gift's step while it can be taken
@@ -295,16 +213,160 @@ public:
     [[nodiscard]] bool FestivalTimerRuns() const { return festivalRun_ != 0; }
 
     // ---- hosted parts: the action bar
-    /// "goBottom"'s action bar, or null.
+    /// The action bar's part, or null.
     [[nodiscard]] UIMainFunButtonInfo* FunButtonInfo() const;
 
     /// The hosted part components, in the order they were collected.
     [[nodiscard]] const std::vector<UIHallMainComBase*>& AllComUI() const { return _allComUI; }
 
+    // ---- the widgets, for the roads and tests that look at the screen (null when the layout lacks one)
+    [[nodiscard]] MiniGameBtnView* MiniGameView() const { return miniGameBtnView; }
+    [[nodiscard]] eng::SceneObject* GoHonor() const { return _goHonor; }
+    [[nodiscard]] eng::Text* TxtUserLv() const { return _txtUserLv; }
+    [[nodiscard]] eng::Button* BtnAchivement() const { return _btnAchivement; }
+    [[nodiscard]] eng::Button* BtnEmail() const { return _btnEmail; }
+    [[nodiscard]] UIHallMainRedItem* MailTips() const { return _mailTips; }
+    [[nodiscard]] eng::SceneObject* GoVip() const { return _goVip; }
+    [[nodiscard]] eng::Text* TxtVipLv() const { return _txtVipLv; }
+    [[nodiscard]] eng::Text* TxtUserName() const { return _txtUserName; }
+    [[nodiscard]] eng::SceneObject* GoUnion() const { return _goUnion; }
+    [[nodiscard]] eng::Image* ImgUnionIcon() const { return _imgUnionIcon; }
+    [[nodiscard]] eng::Text* TxtUnionName() const { return _txtUnionName; }
+    [[nodiscard]] eng::Text* TxtJXLv() const { return _txtJXLv; }
+    [[nodiscard]] eng::SceneObject* GoPopInfo() const { return _goPopInfo; }
+    [[nodiscard]] eng::SceneObject* GoUnionExit() const { return _goUnionExit; }
+    [[nodiscard]] eng::Text* TxtJXLv2() const { return _txtJXLv2; }
+    [[nodiscard]] eng::Button* BtnChat() const { return _btnChat; }
+    [[nodiscard]] UIHallMainRedItem* ChatTips() const { return _chatTips; }
+    [[nodiscard]] eng::SceneObject* GoChat() const { return _goChat; }
+    [[nodiscard]] eng::Button* BtnShop() const { return _btnShop; }
+    [[nodiscard]] UIHallMainRedItem* ShopRedItem() const { return _shopRedItem; }
+    [[nodiscard]] eng::Button* BtnRefresh() const { return _btnRefresh; }
+    [[nodiscard]] eng::SceneObject* ImgArrow() const { return _imgArrow; }
+    [[nodiscard]] eng::Button* BtnFight() const { return _btnFight; }
+    [[nodiscard]] UIHallMainRedItem* FightTips() const { return _fightTips; }
+    [[nodiscard]] eng::Button* BtnHome() const { return _btnHome; }
+    [[nodiscard]] eng::Button* BtnRank() const { return _btnRank; }
+    [[nodiscard]] eng::SceneObject* GoTopRight() const { return _goTopRight; }
+    [[nodiscard]] UIHallMainResItem* ResR1() const { return _resR1; }
+    [[nodiscard]] UIHallMainResItem* ResR2() const { return _resR2; }
+    [[nodiscard]] UIHallMainResItem* ResR5() const { return _resR5; }
+    [[nodiscard]] UIHallMainResItem* ResR6() const { return _resR6; }
+    [[nodiscard]] eng::Text* TxtCreditsCnt() const { return _txtCreditsCnt; }
+    [[nodiscard]] eng::Text* TxtPVPScore() const { return _txtPVPScore; }
+    [[nodiscard]] eng::Text* TxtTicketCnt() const { return _txtTicketCnt; }
+    [[nodiscard]] eng::SceneObject* GoBottom() const { return _goBottom; }
+    [[nodiscard]] eng::Button* BtnFreeAct() const { return _btnFreeAct; }
+    [[nodiscard]] eng::SceneObject* GoLimitHero() const { return _goLimitHero; }
+    [[nodiscard]] eng::Text* TxtLimitTimer() const { return _txtLimitTimer; }
+    [[nodiscard]] eng::Button* BtnBomb() const { return _btnBomb.get(); }
+    [[nodiscard]] eng::Text* TxtBombTimer() const { return _txtBombTimer.get(); }
+    [[nodiscard]] eng::Button* BtnFestival() const { return _btnFestival; }
+    [[nodiscard]] eng::Text* TxtFestivalTimer() const { return _txtFestivalTimer; }
+    [[nodiscard]] eng::Button* BtnShovel() const { return _btnShovel; }
+    [[nodiscard]] eng::Image* ImgShovelRed() const { return _imgShovelRed; }
+    [[nodiscard]] eng::Button* BtnBandit() const { return _btnBandit; }
+    [[nodiscard]] eng::Text* TxtTokenDrop() const { return _txtTokenDrop; }
+    [[nodiscard]] eng::Text* TxtTokenDropCount() const { return _txtTokenDropCount; }
+    [[nodiscard]] eng::Button* BtnSeven() const { return _btnSeven; }
+    [[nodiscard]] eng::Button* BtnSlgOnRank() const { return _btnSlgOnRank; }
+    [[nodiscard]] eng::SceneObject* GoQuest() const { return _goQuest; }
+    [[nodiscard]] eng::SceneObject* BtnMiniGame() const { return _btnMiniGame; }
+    [[nodiscard]] eng::Button* BtnOperationRescueBeauty() const { return _btnOperationRescueBeauty; }
+    [[nodiscard]] eng::Button* BtnOperationDefendTarget() const { return _btnOperationDefendTarget; }
+    [[nodiscard]] UIHallMainQuestIcon* QuestIcon() const { return questIcon_; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;  ///< the idle hint, each frame
+
+    /// The screen's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIHallMain>>& Bindings();
+
+    // ---- the widgets (null when the layout lacks them); the world-map HUD shows and hides the view's buttons
+    eng::SceneObject* _imgCircleBg = nullptr;  ///< the head frame: the head pop-up, and where flying items land
+    eng::SceneObject* _goHonor = nullptr;      ///< honour block, shown on the sea view only
+    eng::Image* _imggoHonorIcon = nullptr;
+    eng::Text* _txtgoHonorCount = nullptr;       ///< the player's honour
+    MiniGameBtnView* miniGameBtnView = nullptr;  ///< the mini-game entry view of the head pop-up
+    eng::SceneObject* _goTopLeft = nullptr;
+    eng::Text* _txtUserLv = nullptr;               ///< player level
+    eng::Image* _imgLvProc = nullptr;              ///< experience fill
+    eng::Button* _btnAchivement = nullptr;         ///< (sic)
+    UIHallMainRedItem* _achivementTips = nullptr;  ///< its badge (sic)
+    eng::Button* _btnEmail = nullptr;
+    UIHallMainRedItem* _mailTips = nullptr;  ///< its badge
+    eng::SceneObject* _goVip = nullptr;
+    eng::Text* _txtVipLv = nullptr;
+    eng::Text* _txtUserName = nullptr;
+    eng::SceneObject* _goUnion = nullptr;  ///< alliance badge
+    eng::Image* _imgUnionIcon = nullptr;
+    eng::Text* _txtUnionName = nullptr;
+    eng::Image* _imgPlayerInfoDot = nullptr;
+    eng::Text* _txtJXLv = nullptr;           ///< military rank, short title
+    eng::SceneObject* _goPopInfo = nullptr;  ///< head pop-up
+    eng::Text* _txtUserId = nullptr;
+    eng::Text* _txtUserName2 = nullptr;
+    eng::Text* _txtUserLv2 = nullptr;
+    eng::Text* _txtUnionName2 = nullptr;
+    eng::SceneObject* _goUnionExit = nullptr;  ///< as an object
+    eng::Text* _txtJXLv2 = nullptr;            ///< military rank, long title
+    eng::Image* _imgJXDot = nullptr;
+    eng::SceneObject* _goMidLeft = nullptr;
+    eng::Button* _btnChat = nullptr;
+    UIHallMainRedItem* _chatTips = nullptr;  ///< its badge
+    eng::SceneObject* _goChat = nullptr;     ///< hidden while something is selected
+    eng::SceneObject* _goBotLeft = nullptr;
+    eng::Button* _btnShop = nullptr;
+    UIHallMainRedItem* _shopRedItem = nullptr;  ///< its badge: buildings that can be built
+    eng::Button* _btnRefresh = nullptr;         ///< sea-map refresh
+    eng::SceneObject* _imgArrow = nullptr;      ///< idle hint, hidden at creation
+    eng::SceneObject* _goBotRight = nullptr;
+    eng::Button* _btnFight = nullptr;
+    UIHallMainRedItem* _fightTips = nullptr;  ///< its badge
+    eng::Button* _btnHome = nullptr;
+    eng::Button* _btnRank = nullptr;
+    eng::SceneObject* _goTopRight = nullptr;
+    UIHallMainResItem* _resR1 = nullptr;
+    UIHallMainResItem* _resR2 = nullptr;
+    UIHallMainResItem* _resR5 = nullptr;
+    UIHallMainResItem* _resR6 = nullptr;
+    eng::Text* _txtCreditsCnt = nullptr;
+    eng::Text* _txtPVPScore = nullptr;  ///< its parent is the arena block
+    eng::Text* _txtTicketCnt = nullptr;
+    eng::Button* _btnFirst = nullptr;
+    eng::SceneObject* _goFirstRed = nullptr;
+    eng::Button* _btnSix = nullptr;
+    eng::SceneObject* _goSixRed = nullptr;
+    eng::SceneObject* _goBottom = nullptr;  ///< action bar area
+    eng::Component* _funBtnInfo = nullptr;  ///< action bar, when it has one
+    eng::SceneObject* seaMap_ = nullptr;    ///< `_SeaMap`:
+    eng::Button* _btnExit = nullptr;
+    eng::Button* _btnFreeAct = nullptr;
+    eng::SceneObject* _goLimitHero = nullptr;
+    eng::Button* _btnLimitHero = nullptr;
+    eng::Text* _txtLimitTimer = nullptr;
+    eng::Ref<eng::Button> _btnBomb;     ///< the online gift: a handle, as the shake outlives a button that goes
+    eng::Ref<eng::Text> _txtBombTimer;  ///< its countdown, below it
+    eng::Button* _btnFestival = nullptr;
+    eng::Image* _imgFestivalDot = nullptr;
+    eng::Text* _txtFestivalTimer = nullptr;
+    eng::Button* _btnShovel = nullptr;
+    eng::Image* _imgShovelRed = nullptr;
+    eng::Button* _btnBandit = nullptr;
+    eng::Text* _txtTokenDrop = nullptr;
+    eng::Text* _txtTokenDropCount = nullptr;
+    eng::Button* _btnSeven = nullptr;
+    eng::Image* _imgSevenDot = nullptr;
+    eng::Button* _btnSlgOnRank = nullptr;
+    eng::Image* _imgSlgOnRankRed = nullptr;
+    eng::SceneObject* _goQuest = nullptr;      ///< the chapter quest icon's object
+    eng::SceneObject* _btnMiniGame = nullptr;  ///< the mini-game button of the head pop-up
+    eng::Button* _btnOperationRescueBeauty = nullptr;
+    eng::Button* _btnOperationDefendTarget = nullptr;
+    eng::SceneObject* _goBotRightUp = nullptr;  ///< the corner group above the bottom-right one
+    UIHallMainQuestIcon* questIcon_ = nullptr;  ///< `_goQuest` as the quest icon, when it carries one
+    void Update() override;                     ///< the idle hint, each frame
 
 private:
     void Subscribe();                                      ///< the enable step's subscriptions, in order

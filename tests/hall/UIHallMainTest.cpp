@@ -205,12 +205,12 @@ protected:
     void ExitUnion(int16_t rank, const char* content, const char* command) {
         SetRank(rank);
         dialogs->calls.clear();
-        screen->_goPopInfo->SetActive(true);
-        screen->_goUnionExit->SetActive(true);
+        screen->GoPopInfo()->SetActive(true);
+        screen->GoUnionExit()->SetActive(true);
         h.Frame();
         UiDriver ui(h);
         ASSERT_TRUE(ui.Click("btnExitUnion"));
-        EXPECT_FALSE(Shown(screen->_goPopInfo));
+        EXPECT_FALSE(Shown(screen->GoPopInfo()));
         const auto asks = dialogs->Of("open2");
         ASSERT_EQ(asks.size(), 1u);
         EXPECT_EQ(asks[0].texts.at(1), LocalizationBridge::GetText(content));
@@ -241,8 +241,8 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
     EXPECT_TRUE(screen->IsMainFace);
     EXPECT_EQ(screen->ShowCount(), 1);
     // Hidden at creation: the scenario's activities show both once their configuration is in.
-    EXPECT_FALSE(Shown(screen->_btnBomb));
-    EXPECT_FALSE(Shown(screen->_goLimitHero));
+    EXPECT_FALSE(Shown(screen->BtnBomb()));
+    EXPECT_FALSE(Shown(screen->GoLimitHero()));
     EXPECT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") >= 1; }));
     const std::vector<std::string> opened = Opened();
     EXPECT_NE(std::find(opened.begin(), opened.end(), "UIHallMainMarquee"), opened.end());
@@ -251,9 +251,9 @@ TEST_F(UIHallMainTest, CreationAndEnableAskTheActivitiesOpenTheMarqueeAndLeaveTh
     ASSERT_GE(sea->calls.end() - init, 4);
     EXPECT_EQ((std::vector<std::string>(init, init + 4)),
               (std::vector<std::string>{"init", "no back", "leave", "leave"}));
-    EXPECT_FALSE(Shown(screen->_imgArrow));
-    EXPECT_FALSE(Shown(screen->_goBottom));
-    EXPECT_FALSE(Shown(screen->_btnFreeAct));
+    EXPECT_FALSE(Shown(screen->ImgArrow()));
+    EXPECT_FALSE(Shown(screen->GoBottom()));
+    EXPECT_FALSE(Shown(screen->BtnFreeAct()));
 }
 
 // The screen's own table places a function group on each corner, with its corner value, the hall's name list for
@@ -291,9 +291,9 @@ TEST_F(UIHallMainTest, AHiddenScreenDoesNotRefreshAndDestroyingItClearsTheInstan
     Hide();
     Player().SetUserLv(13);
     CEventManager::FireEvent(EventSender(nullptr), CEvent::PlayerBaseUpdate());
-    EXPECT_EQ(TextOf(screen->_txtUserLv), "12") << "no subscription while hidden";
+    EXPECT_EQ(TextOf(screen->TxtUserLv()), "12") << "no subscription while hidden";
     Show();
-    EXPECT_EQ(TextOf(screen->_txtUserLv), "13") << "showing refreshes everything";
+    EXPECT_EQ(TextOf(screen->TxtUserLv()), "13") << "showing refreshes everything";
     screen->Dispose();
     h.Frame();
     EXPECT_EQ(UIHallMain::Instance(), nullptr);
@@ -327,7 +327,7 @@ TEST_F(UIHallMainTest, EachShowingFillsTheShownOperationButtons) {
     Hide();
     Show();
     EXPECT_EQ(filled->calls, (std::vector<std::string>{"0 btnOperationRescueBeauty", "1 btnDefendTarget"}));
-    screen->_btnOperationDefendTarget->GameObject().SetActive(false);
+    screen->BtnOperationDefendTarget()->GameObject().SetActive(false);
     Hide();
     Show();
     EXPECT_EQ(filled->calls.size(), 3u) << "a hidden button is not filled";
@@ -336,8 +336,8 @@ TEST_F(UIHallMainTest, EachShowingFillsTheShownOperationButtons) {
 
 TEST_F(UIHallMainTest, RewardsFlyToTheirCountersAndEveryOtherTypeToTheHeadFrame) {
     const eng::Vector3 head = screen->GetPropItemMoveEndPos();
-    const eng::Vector3 credits = screen->_txtCreditsCnt->GameObject().transform().position();
-    const eng::Vector3 r1 = screen->_resR1->GameObject().transform().position();
+    const eng::Vector3 credits = screen->TxtCreditsCnt()->GameObject().transform().position();
+    const eng::Vector3 r1 = screen->ResR1()->GameObject().transform().position();
     ASSERT_NE(head, credits);
     EXPECT_EQ(screen->GetResMoveEndPos(26), head) << "R6 has no counter of its own";
     EXPECT_EQ(screen->GetResMoveEndPos(99), head);
@@ -347,9 +347,9 @@ TEST_F(UIHallMainTest, RewardsFlyToTheirCountersAndEveryOtherTypeToTheHeadFrame)
 }
 
 TEST_F(UIHallMainTest, TheMiniGameButtonStaysHiddenOnTheWorldMapEvenOnASkipListChannel) {
-    eng::SceneObject* button = screen->_btnMiniGame;
+    eng::SceneObject* button = screen->BtnMiniGame();
     ASSERT_NE(button, nullptr);
-    ASSERT_NE(screen->miniGameBtnView, nullptr);
+    ASSERT_NE(screen->MiniGameView(), nullptr);
     EXPECT_FALSE(button->ActiveSelf()) << "the dev channel is on no skip list";
     screen->Dispose();
     h.Frame();
@@ -357,41 +357,41 @@ TEST_F(UIHallMainTest, TheMiniGameButtonStaysHiddenOnTheWorldMapEvenOnASkipListC
     world->entered = true;
     UIHallMain* again = Open<UIHallMain>();
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again->_btnMiniGame, nullptr);
-    EXPECT_FALSE(again->_btnMiniGame->ActiveSelf());
+    ASSERT_NE(again->BtnMiniGame(), nullptr);
+    EXPECT_FALSE(again->BtnMiniGame()->ActiveSelf());
 }
 
 // ---- refresh
 
 TEST_F(UIHallMainTest, TheHeadShowsLevelVipAndMilitaryRank) {
-    EXPECT_EQ(TextOf(screen->_txtUserLv), "12");
-    EXPECT_EQ(TextOf(screen->_txtVipLv), "V3");
-    EXPECT_TRUE(Shown(screen->_goVip));
-    EXPECT_EQ(TextOf(screen->_txtJXLv), LocalizationBridge::GetText("newvip_level_2", true));
-    EXPECT_EQ(TextOf(screen->_txtJXLv2), LocalizationBridge::GetText("newvip_level2", true));
-    EXPECT_EQ(TextOf(screen->_txtUserName), "Tester");
-    EXPECT_TRUE(Shown(screen->_goUnion));
-    EXPECT_EQ(TextOf(screen->_txtUnionName), "Iron Wolves");
-    EXPECT_FALSE(Shown(screen->_goHonor)) << "honour shows on the sea view only";
-    EXPECT_EQ(TextOf(screen->_txtCreditsCnt), "1500");
-    EXPECT_EQ(TextOf(screen->_txtTicketCnt), "40");
+    EXPECT_EQ(TextOf(screen->TxtUserLv()), "12");
+    EXPECT_EQ(TextOf(screen->TxtVipLv()), "V3");
+    EXPECT_TRUE(Shown(screen->GoVip()));
+    EXPECT_EQ(TextOf(screen->TxtJXLv()), LocalizationBridge::GetText("newvip_level_2", true));
+    EXPECT_EQ(TextOf(screen->TxtJXLv2()), LocalizationBridge::GetText("newvip_level2", true));
+    EXPECT_EQ(TextOf(screen->TxtUserName()), "Tester");
+    EXPECT_TRUE(Shown(screen->GoUnion()));
+    EXPECT_EQ(TextOf(screen->TxtUnionName()), "Iron Wolves");
+    EXPECT_FALSE(Shown(screen->GoHonor())) << "honour shows on the sea view only";
+    EXPECT_EQ(TextOf(screen->TxtCreditsCnt()), "1500");
+    EXPECT_EQ(TextOf(screen->TxtTicketCnt()), "40");
 }
 
 TEST_F(UIHallMainTest, OnTheSeaViewAMailUpdateChangesTheMailBadgeAndNotTheFightBadge) {
-    ASSERT_NE(screen->_mailTips, nullptr);
-    ASSERT_NE(screen->_fightTips, nullptr);
-    EXPECT_EQ(screen->_mailTips->RedCnt(), 2);
-    EXPECT_EQ(screen->_fightTips->RedCnt(), 2);
+    ASSERT_NE(screen->MailTips(), nullptr);
+    ASSERT_NE(screen->FightTips(), nullptr);
+    EXPECT_EQ(screen->MailTips()->RedCnt(), 2);
+    EXPECT_EQ(screen->FightTips()->RedCnt(), 2);
     HallState::Instance()->CurState = EMainState::Sea;
     RedDotMgr::Instance()->UpdateRedDotInfo(1, "mail", 3);
     CEventManager::FireEvent(EventSender(nullptr), CEvent::MailUpdate());
-    EXPECT_EQ(screen->_mailTips->RedCnt(), 5);
-    EXPECT_EQ(screen->_fightTips->RedCnt(), 2) << "the fight badge keeps its Home value";
+    EXPECT_EQ(screen->MailTips()->RedCnt(), 5);
+    EXPECT_EQ(screen->FightTips()->RedCnt(), 2) << "the fight badge keeps its Home value";
 }
 
 TEST_F(UIHallMainTest, TheArenaBlockShowsTheRankOnTheSeaViewAndHidesAtHome) {
-    ASSERT_NE(screen->_txtPVPScore, nullptr);
-    eng::SceneObject* block = screen->_txtPVPScore->GameObject().parent();
+    ASSERT_NE(screen->TxtPVPScore(), nullptr);
+    eng::SceneObject* block = screen->TxtPVPScore()->GameObject().parent();
     ASSERT_NE(block, &screen->GameObject()) << "the score text sits in its own block";
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") >= 1; }));
     ASSERT_TRUE(net.Pump([] { return ActivityMgr::Instance()->GetConfigFromType(20009) != nullptr; }));
@@ -399,7 +399,7 @@ TEST_F(UIHallMainTest, TheArenaBlockShowsTheRankOnTheSeaViewAndHidesAtHome) {
     HallState::Instance()->CurState = EMainState::Sea;
     screen->CheckPVPActivity();
     EXPECT_TRUE(block->ActiveSelf());
-    EXPECT_EQ(TextOf(screen->_txtPVPScore), "7");
+    EXPECT_EQ(TextOf(screen->TxtPVPScore()), "7");
     HallState::Instance()->CurState = EMainState::Home;
     screen->CheckPVPActivity();
     EXPECT_FALSE(block->ActiveSelf());
@@ -433,9 +433,9 @@ TEST_F(UIHallMainTest, RewardNoticesQueuedWhileHiddenShowInOrderAtTheNextEnableO
 TEST_F(UIHallMainTest, ABaseUpdateClosesAnOpenHeadPopUp) {
     UiDriver ui(h);
     ASSERT_TRUE(ui.Click("imgCircleBg"));
-    ASSERT_TRUE(Shown(screen->_goPopInfo));
+    ASSERT_TRUE(Shown(screen->GoPopInfo()));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::PlayerBaseUpdate());
-    EXPECT_FALSE(Shown(screen->_goPopInfo));
+    EXPECT_FALSE(Shown(screen->GoPopInfo()));
 }
 
 // The alliance flag is a sprite name from the record, looked up by that name among the screen's
@@ -444,27 +444,27 @@ TEST_F(UIHallMainTest, TheAllianceFlagIsTheSpriteOfItsName) {
     screen->sprites = {eng::Sprite::Create("u_f1", nullptr), eng::Sprite::Create("u_f3", nullptr)};
     Player().PlayerData->base2->union_icon = 3;
     screen->RefreshPlayerInfo();
-    ASSERT_TRUE(screen->_imgUnionIcon->sprite());
-    EXPECT_EQ(screen->_imgUnionIcon->sprite()->name, "u_f3");
+    ASSERT_TRUE(screen->ImgUnionIcon()->sprite());
+    EXPECT_EQ(screen->ImgUnionIcon()->sprite()->name, "u_f3");
     Player().PlayerData->base2->union_icon = 9;  // no sprite of that name: the flag stays
     screen->RefreshPlayerInfo();
-    EXPECT_EQ(screen->_imgUnionIcon->sprite()->name, "u_f3");
+    EXPECT_EQ(screen->ImgUnionIcon()->sprite()->name, "u_f3");
 }
 
 TEST_F(UIHallMainTest, TheKeptEmptyRoutinesChangeNothingAndTheChatButtonNeverShows) {
-    EXPECT_FALSE(Shown(screen->_btnChat));
-    const int32_t chat = screen->_chatTips ? screen->_chatTips->RedCnt() : -1;
-    const bool chatShown = screen->_chatTips && screen->_chatTips->GameObject().ActiveSelf();
+    EXPECT_FALSE(Shown(screen->BtnChat()));
+    const int32_t chat = screen->ChatTips() ? screen->ChatTips()->RedCnt() : -1;
+    const bool chatShown = screen->ChatTips() && screen->ChatTips()->GameObject().ActiveSelf();
     screen->RefreshChatTips();
     screen->RefreshFunBtns();
     screen->RefreshSeaView();
     CEventManager::FireEvent(EventSender(nullptr), CEvent::ChatMsgChange());
-    EXPECT_EQ(screen->_chatTips ? screen->_chatTips->RedCnt() : -1, chat);
-    EXPECT_EQ(screen->_chatTips && screen->_chatTips->GameObject().ActiveSelf(), chatShown);
+    EXPECT_EQ(screen->ChatTips() ? screen->ChatTips()->RedCnt() : -1, chat);
+    EXPECT_EQ(screen->ChatTips() && screen->ChatTips()->GameObject().ActiveSelf(), chatShown);
     for (EMainState view : {EMainState::Home, EMainState::Sea, EMainState::MiniBattle}) {
         HallState::Instance()->CurState = view;
         screen->RefreshButtons();
-        EXPECT_FALSE(Shown(screen->_btnChat));
+        EXPECT_FALSE(Shown(screen->BtnChat()));
     }
 }
 
@@ -504,7 +504,7 @@ TEST_F(UIHallMainTest, ButtonsOpenTheirDialogsAndCancelTheSelectionByTheTable) {
 TEST_F(UIHallMainTest, TheChatOpensOnTheAllianceTabOnlyWithNewAllianceMessages) {
     UiDriver ui(h);
     HallState::Instance()->CurState = EMainState::Home;
-    screen->_btnChat->GameObject().SetActive(true);  // the face never shows it; the press is the handler's
+    screen->BtnChat()->GameObject().SetActive(true);  // the face never shows it; the press is the handler's
     h.Frame();
     ASSERT_TRUE(ui.Click("btnChat"));
     ASSERT_EQ(dialogs->Of("open").back().texts.at(0), "UIChat");
@@ -520,16 +520,16 @@ TEST_F(UIHallMainTest, TheHeadPopUpShowsTheLeaveButtonForRanksOneToFour) {
     for (int16_t rank : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(rank);
         SetRank(rank);
-        screen->_goPopInfo->SetActive(false);
+        screen->GoPopInfo()->SetActive(false);
         EventTap<CEvent::ResetSelectBuild, CEvent::UnSelsecLand> tap;
         ASSERT_TRUE(ui.Click("imgCircleBg"));
-        EXPECT_TRUE(Shown(screen->_goPopInfo));
-        EXPECT_EQ(Shown(screen->_goUnionExit), rank <= 4);
+        EXPECT_TRUE(Shown(screen->GoPopInfo()));
+        EXPECT_EQ(Shown(screen->GoUnionExit()), rank <= 4);
         EXPECT_EQ(tap.Names(), (std::vector<std::string>{"ResetSelectBuild", "UnSelsecLand"}));
     }
     // A second press leaves the pop-up as it is.
     ASSERT_TRUE(ui.Click("imgCircleBg"));
-    EXPECT_TRUE(Shown(screen->_goPopInfo));
+    EXPECT_TRUE(Shown(screen->GoPopInfo()));
 }
 
 TEST_F(UIHallMainTest, LeavingAsAMemberAsksFirstAndSendsTheLeaveOnTheSecondButton) {
@@ -552,7 +552,7 @@ TEST_F(UIHallMainTest, DisbandingAsALeaderAloneAsksFirstAndSendsTheDisbandOnTheS
 
 TEST_F(UIHallMainTest, TheBanditEntryWithoutAnAllianceOffersTheAlliance) {
     Player().PlayerData->base2->union_id = 0;
-    screen->_btnBandit->GameObject().SetActive(true);
+    screen->BtnBandit()->GameObject().SetActive(true);
     h.Frame();
     UiDriver ui(h);
     ASSERT_TRUE(ui.Click("btnBandit"));
@@ -565,11 +565,11 @@ TEST_F(UIHallMainTest, TheBanditEntryWithoutAnAllianceOffersTheAlliance) {
 }
 
 TEST_F(UIHallMainTest, TheSevenDayButtonHidesWhenPressedAfterItsActivityClosed) {
-    screen->_btnSeven->GameObject().SetActive(true);
+    screen->BtnSeven()->GameObject().SetActive(true);
     h.Frame();
     UiDriver ui(h);
     ASSERT_TRUE(ui.Click("btnSeven"));
-    EXPECT_FALSE(Shown(screen->_btnSeven));
+    EXPECT_FALSE(Shown(screen->BtnSeven()));
     EXPECT_EQ(OpenCount("UISevenSignDialog"), 0);
 }
 
@@ -592,19 +592,19 @@ TEST_F(UIHallMainTest, TheHeroPurchaseTabFollowsTheTwoPurchases) {
 TEST_F(UIHallMainTest, TheFightButtonGoesToSeaAndHomeComesBack) {
     UITrophyEffect* effect = Open<UITrophyEffect>();
     ASSERT_NE(effect, nullptr);
-    ASSERT_TRUE(Shown(screen->_goUnion));
+    ASSERT_TRUE(Shown(screen->GoUnion()));
     map->ai.clear();
     sea->calls.clear();
     UiDriver ui(h);
     ASSERT_TRUE(ui.Click("btnFight"));
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::Sea);
     EXPECT_EQ(map->ai, std::vector<bool>{false});
-    EXPECT_FALSE(Shown(screen->_goUnion));
-    EXPECT_TRUE(Shown(screen->_goHonor));
-    EXPECT_FALSE(Shown(screen->_btnFight));
-    EXPECT_TRUE(Shown(screen->_btnHome));
-    EXPECT_TRUE(Shown(screen->_btnRefresh));
-    EXPECT_FALSE(Shown(screen->_btnShop));
+    EXPECT_FALSE(Shown(screen->GoUnion()));
+    EXPECT_TRUE(Shown(screen->GoHonor()));
+    EXPECT_FALSE(Shown(screen->BtnFight()));
+    EXPECT_TRUE(Shown(screen->BtnHome()));
+    EXPECT_TRUE(Shown(screen->BtnRefresh()));
+    EXPECT_FALSE(Shown(screen->BtnShop()));
     EXPECT_EQ(sea->calls, (std::vector<std::string>{"enter", "camera 1"}));
     EXPECT_FALSE(effect->IsShow()) << "the trophy effect is locked off the home view";
 
@@ -612,18 +612,18 @@ TEST_F(UIHallMainTest, TheFightButtonGoesToSeaAndHomeComesBack) {
     ASSERT_TRUE(ui.Click("btnHome"));
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::Home);
     EXPECT_EQ(map->ai, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(Shown(screen->_goUnion));
-    EXPECT_FALSE(Shown(screen->_goHonor));
+    EXPECT_TRUE(Shown(screen->GoUnion()));
+    EXPECT_FALSE(Shown(screen->GoHonor()));
     EXPECT_EQ(Opened(), std::vector<std::string>{"UITrophyEffect"}) << "unlocked on the way home";
 }
 
 TEST_F(UIHallMainTest, GoSeaMapLeavesTheBadgeAndHonourBlocksAsTheyWere) {
-    ASSERT_TRUE(Shown(screen->_goUnion));
+    ASSERT_TRUE(Shown(screen->GoUnion()));
     map->ai.clear();
     screen->GoSeaMap();
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::Sea);
-    EXPECT_TRUE(Shown(screen->_goUnion));
-    EXPECT_FALSE(Shown(screen->_goHonor));
+    EXPECT_TRUE(Shown(screen->GoUnion()));
+    EXPECT_FALSE(Shown(screen->GoHonor()));
     EXPECT_TRUE(map->ai.empty()) << "no behaviour switch";
     HallMainPort::Current()->GoHomeMap();  // the default port moves nothing
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::Sea);
@@ -651,13 +651,13 @@ TEST_F(UIHallMainTest, TheSeaRefreshShakesOncePerServerSecondAndAsksAtMostEvery3
 }
 
 TEST_F(UIHallMainTest, SelectingABuildingShowsTheActionBarAndHidesTheChatStrip) {
-    ASSERT_TRUE(Shown(screen->_goChat));
+    ASSERT_TRUE(Shown(screen->GoChat()));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::SelectBuild(nullptr, false));
-    EXPECT_TRUE(Shown(screen->_goBottom));
-    EXPECT_FALSE(Shown(screen->_goChat));
+    EXPECT_TRUE(Shown(screen->GoBottom()));
+    EXPECT_FALSE(Shown(screen->GoChat()));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::UnSelectBuild(nullptr));
-    EXPECT_FALSE(Shown(screen->_goBottom));
-    EXPECT_TRUE(Shown(screen->_goChat));
+    EXPECT_FALSE(Shown(screen->GoBottom()));
+    EXPECT_TRUE(Shown(screen->GoChat()));
 }
 
 /// The base with its centre at level 2 and two defence platforms, one with turret 353.
@@ -694,20 +694,20 @@ TEST_F(UIHallMainPlatformTest, ADefencePlatformSoundsByItsTurret) {
 }
 
 TEST_F(UIHallMainPlatformTest, TheUraniumAndR6CountersShowByBaseLevelOrAmount) {
-    EXPECT_TRUE(Shown(screen->_resR1));
-    EXPECT_EQ(screen->_resR1->TargetCnt(), 5000u);
-    EXPECT_EQ(screen->_resR1->MaxCnt(), 10000u);
-    EXPECT_FALSE(Shown(screen->_resR5)) << "base level 2, no uranium store";
-    EXPECT_FALSE(Shown(screen->_resR6));
+    EXPECT_TRUE(Shown(screen->ResR1()));
+    EXPECT_EQ(screen->ResR1()->TargetCnt(), 5000u);
+    EXPECT_EQ(screen->ResR1()->MaxCnt(), 10000u);
+    EXPECT_FALSE(Shown(screen->ResR5())) << "base level 2, no uranium store";
+    EXPECT_FALSE(Shown(screen->ResR6()));
     BuildingMgr::Instance()->BaseCenter()->SetLevel(3);
     screen->RefreshRes(false);
-    EXPECT_TRUE(Shown(screen->_resR5));
-    EXPECT_FALSE(Shown(screen->_resR6));
+    EXPECT_TRUE(Shown(screen->ResR5()));
+    EXPECT_FALSE(Shown(screen->ResR6()));
     BuildingMgr::Instance()->BaseCenter()->SetLevel(1);
     Player().SetR6(4);
     screen->RefreshRes(false);
-    EXPECT_FALSE(Shown(screen->_resR5));
-    EXPECT_TRUE(Shown(screen->_resR6)) << "an R6 amount shows at any level";
+    EXPECT_FALSE(Shown(screen->ResR5()));
+    EXPECT_TRUE(Shown(screen->ResR6())) << "an R6 amount shows at any level";
 }
 
 TEST_F(UIHallMainPlatformTest, TheRepairNoticeOpensWithTheFirstRepairingBuildingOncePerBuildingManager) {
@@ -746,7 +746,7 @@ protected:
 // past the list.
 TEST_F(UIHallMainBanditTest, TheBanditEntryKeepsItsLevelGate) {
     ASSERT_NE(ActivityMgr::Instance()->GetLocalData(2001), nullptr);
-    screen->_btnBandit->GameObject().SetActive(true);
+    screen->BtnBandit()->GameObject().SetActive(true);
     h.Frame();
     UiDriver ui(h);
     ASSERT_TRUE(ui.Click("btnBandit"));
@@ -825,30 +825,30 @@ protected:
 };
 
 TEST_F(UIHallMainPartsTest, TheChatStripAndTheQuestIconLiveOnTheirObjectsAndTheViewsMoveTheChapterLine) {
-    ASSERT_TRUE(screen->_goChat && screen->_goChat->GetComponent<UIHallMainLastChat>());
-    const UIHallMainLastChat* strip = screen->_goChat->GetComponent<UIHallMainLastChat>();
+    ASSERT_TRUE(screen->GoChat() && screen->GoChat()->GetComponent<UIHallMainLastChat>());
+    const UIHallMainLastChat* strip = screen->GoChat()->GetComponent<UIHallMainLastChat>();
     ASSERT_EQ(strip->_txtMsgs.size(), 3u) << "the layout hands the strip its three slots";
-    EXPECT_EQ(strip->_txtMsgs[0].get(), screen->_goChat->FindChild("txtMsg0")->GetComponent<eng::Text>())
+    EXPECT_EQ(strip->_txtMsgs[0].get(), screen->GoChat()->FindChild("txtMsg0")->GetComponent<eng::Text>())
         << "the newest first";
-    ASSERT_TRUE(screen->questIcon_);
-    EXPECT_EQ(&screen->questIcon_->GameObject(), screen->_goQuest);
+    ASSERT_TRUE(screen->QuestIcon());
+    EXPECT_EQ(&screen->QuestIcon()->GameObject(), screen->GoQuest());
     TaskMgr::Instance()->Clear();
     TaskMgr::Instance()->InitConfig();
     Hide();
     Show();
-    EXPECT_FALSE(screen->questIcon_->PvePanel()) << "the hall's icon";
-    ASSERT_TRUE(screen->questIcon_->Task()) << "each showing recomputes the icon";
-    EXPECT_EQ(screen->questIcon_->Task()->CurShowTask()->id, 3003);
-    const eng::Button* line = screen->questIcon_->_btnQuestLine.get();
+    EXPECT_FALSE(screen->QuestIcon()->PvePanel()) << "the hall's icon";
+    ASSERT_TRUE(screen->QuestIcon()->Task()) << "each showing recomputes the icon";
+    EXPECT_EQ(screen->QuestIcon()->Task()->CurShowTask()->id, 3003);
+    const eng::Button* line = screen->QuestIcon()->_btnQuestLine.get();
     EXPECT_TRUE(Shown(line));
     screen->OnClickFight();
     EXPECT_FALSE(Shown(line)) << "the sea view hides the line";
     screen->OnClickHome();
     EXPECT_TRUE(Shown(line));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::ChapterQuestVisible(false));
-    EXPECT_FALSE(Shown(screen->_goQuest));
+    EXPECT_FALSE(Shown(screen->GoQuest()));
     CEventManager::FireEvent(EventSender(nullptr), CEvent::ChapterQuestVisible(true));
-    EXPECT_TRUE(Shown(screen->_goQuest));
+    EXPECT_TRUE(Shown(screen->GoQuest()));
 }
 
 TEST_F(UIHallMainPartsTest, TheTriggerQueuesOnTheTopRightCornerAreHostedAndFollowTheScreen) {
@@ -857,7 +857,7 @@ TEST_F(UIHallMainPartsTest, TheTriggerQueuesOnTheTopRightCornerAreHostedAndFollo
     auto* gift = dynamic_cast<UIHallMainTriggerGift*>(parts[parts.size() - 2]);
     auto* guide = dynamic_cast<UIHallMainTriggerGuide*>(parts.back());
     ASSERT_TRUE(gift && guide) << "the gift queue, then the guide queue, last";
-    EXPECT_EQ(&gift->GameObject(), screen->_goTopRight);
+    EXPECT_EQ(&gift->GameObject(), screen->GoTopRight());
     EXPECT_TRUE(gift->_isShowing) << "the showing started both runs";
     EXPECT_TRUE(guide->_isShowing);
     Hide();
@@ -994,22 +994,22 @@ TEST_F(UIHallMainEntriesTest, TheCentreOpensOnRequestAndEachFailureWithoutADialo
 TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHidesTheButton) {
     Gift(1, 40);
     Arrive({Config(1, 10003)});
-    EXPECT_TRUE(Shown(screen->_btnBomb));
-    EXPECT_TRUE(Shown(screen->_txtBombTimer));
-    EXPECT_EQ(TextOf(screen->_txtBombTimer), TimeHelper::GetTimeHourString(60));
+    EXPECT_TRUE(Shown(screen->BtnBomb()));
+    EXPECT_TRUE(Shown(screen->TxtBombTimer()));
+    EXPECT_EQ(TextOf(screen->TxtBombTimer()), TimeHelper::GetTimeHourString(60));
     EXPECT_EQ(screen->BombTween(), nullptr);
 
     Gift(1, 150);
     h.RunFor(1.1);
     const eng::Tween* shake = screen->BombTween();
     ASSERT_NE(shake, nullptr);
-    EXPECT_FALSE(Shown(screen->_txtBombTimer));
+    EXPECT_FALSE(Shown(screen->TxtBombTimer()));
     h.RunFor(1.5);
     EXPECT_EQ(screen->BombTween(), shake) << "one shake through the 0.35 s steps";
 
     Gift(0, 0);
     h.RunFor(0.4);
-    EXPECT_FALSE(Shown(screen->_btnBomb));
+    EXPECT_FALSE(Shown(screen->BtnBomb()));
     EXPECT_EQ(screen->BombTween(), shake) << "the button hides with its shake";
     Hide();
     EXPECT_EQ(screen->BombTween(), nullptr) << "the disable ends the shake";
@@ -1020,8 +1020,8 @@ TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHi
 TEST_F(UIHallMainEntriesTest, AGiftDueThisVerySecondShakesAndShowsNoCountdown) {
     Gift(1, 100);  // the pack's wait is 100 s
     Arrive({Config(1, 10003)});
-    EXPECT_TRUE(Shown(screen->_btnBomb));
-    EXPECT_FALSE(Shown(screen->_txtBombTimer));
+    EXPECT_TRUE(Shown(screen->BtnBomb()));
+    EXPECT_FALSE(Shown(screen->TxtBombTimer()));
     EXPECT_NE(screen->BombTween(), nullptr);
 }
 
@@ -1031,8 +1031,7 @@ TEST_F(UIHallMainEntriesTest, AShakeEndedWithItsButtonLeavesNoShakeToStop) {
     Gift(1, 150);
     Arrive({Config(1, 10003)});
     ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() != nullptr; }, 60));
-    eng::Destroy(&screen->_btnBomb->GameObject());
-    screen->_btnBomb = nullptr;  // the screen's field follows its object, as the layout's would
+    eng::Destroy(&screen->BtnBomb()->GameObject());  // the screen holds it by handle: its field follows its object
     ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() == nullptr; }, 60));
     Hide();
     EXPECT_EQ(screen->BombTween(), nullptr);
@@ -1058,10 +1057,10 @@ TEST_F(UIHallMainEntriesTest, CountdownsFreedAfterTheirScreenTouchNothingOfIt) {
 TEST_F(UIHallMainEntriesTest, AGiftStepWithoutAPackRowEndsTheCountdown) {
     Gift(7, 0);
     Arrive({Config(1, 10003)});
-    EXPECT_TRUE(Shown(screen->_btnBomb));
-    screen->_txtBombTimer->SetText("kept");
+    EXPECT_TRUE(Shown(screen->BtnBomb()));
+    screen->TxtBombTimer()->SetText("kept");
     h.RunFor(2);
-    EXPECT_EQ(TextOf(screen->_txtBombTimer), "kept");
+    EXPECT_EQ(TextOf(screen->TxtBombTimer()), "kept");
     EXPECT_EQ(screen->BombTween(), nullptr);
 }
 
@@ -1071,55 +1070,55 @@ TEST_F(UIHallMainEntriesTest, TheLimitedHeroFollowsItsTwoActivities) {
     JCActivityData limit = Config(2, 10002, 10);
     limit.extraData->heroId = "77";
     Arrive({limit});
-    EXPECT_TRUE(Shown(screen->_goLimitHero));
+    EXPECT_TRUE(Shown(screen->GoLimitHero()));
     EXPECT_TRUE(screen->LimitTimerRuns());
     EXPECT_EQ(UIHallMain::LimitHeroId(), 77);
-    EXPECT_EQ(TextOf(screen->_txtLimitTimer), Utility::ToDayHourMin(540));
+    EXPECT_EQ(TextOf(screen->TxtLimitTimer()), Utility::ToDayHourMin(540));
 
     Arrive({});
-    EXPECT_FALSE(Shown(screen->_goLimitHero));
+    EXPECT_FALSE(Shown(screen->GoLimitHero()));
     EXPECT_FALSE(screen->LimitTimerRuns());
     EXPECT_EQ(UIHallMain::LimitHeroId(), 0);
 
     LotteryMgr::Instance()->SetChoiceHeroID(55);
     Arrive({limit, Config(3, 3100)});
     EXPECT_EQ(UIHallMain::LimitHeroId(), 55);
-    EXPECT_TRUE(Shown(screen->_goLimitHero));
-    screen->_txtLimitTimer->SetText("");
+    EXPECT_TRUE(Shown(screen->GoLimitHero()));
+    screen->TxtLimitTimer()->SetText("");
     h.RunFor(1.5);
     EXPECT_FALSE(screen->LimitTimerRuns()) << "3100's config has no end";
-    EXPECT_EQ(TextOf(screen->_txtLimitTimer), "");
+    EXPECT_EQ(TextOf(screen->TxtLimitTimer()), "");
 }
 
 // The festival shows while its first config is open, with its countdown, and hides when none is.
 TEST_F(UIHallMainEntriesTest, TheFestivalShowsWithItsCountdownWhileOpen) {
     Arrive({Config(4, 10011, 5)});
-    EXPECT_TRUE(Shown(screen->_btnFestival));
+    EXPECT_TRUE(Shown(screen->BtnFestival()));
     EXPECT_TRUE(screen->FestivalTimerRuns());
-    EXPECT_EQ(TextOf(screen->_txtFestivalTimer), Utility::ToDayHourMin(240));
+    EXPECT_EQ(TextOf(screen->TxtFestivalTimer()), Utility::ToDayHourMin(240));
     Arrive({});
-    EXPECT_FALSE(Shown(screen->_btnFestival));
+    EXPECT_FALSE(Shown(screen->BtnFestival()));
 }
 
 // With the token drop open the count reads the localized text with the day's sum and the total of the limits, and
 // the bandit button shows; the dig, seven-day and ranking entries follow their activities.
 TEST_F(UIHallMainEntriesTest, TheTokenTextReadsItsSumAndTotalAndTheOtherEntriesFollowTheirActivities) {
     Arrive({Config(5, 2002), Config(6, 3367), Config(7, 3200)});
-    EXPECT_TRUE(Shown(screen->_btnBandit));
-    EXPECT_TRUE(Shown(screen->_txtTokenDropCount));
+    EXPECT_TRUE(Shown(screen->BtnBandit()));
+    EXPECT_TRUE(Shown(screen->TxtTokenDropCount()));
     const int64_t sum =
         AllianceMgr::Instance()->GetTokenDropCount(501) + AllianceMgr::Instance()->GetTokenDropCount(502);
-    EXPECT_EQ(TextOf(screen->_txtTokenDropCount),
+    EXPECT_EQ(TextOf(screen->TxtTokenDropCount()),
               Localization::GetText("bandit_tips19", std::to_string(sum), std::to_string(15)));
-    EXPECT_EQ(Shown(screen->_txtTokenDrop), sum < 15);
-    EXPECT_TRUE(Shown(screen->_btnShovel));
-    EXPECT_TRUE(Shown(screen->_btnSeven));
+    EXPECT_EQ(Shown(screen->TxtTokenDrop()), sum < 15);
+    EXPECT_TRUE(Shown(screen->BtnShovel()));
+    EXPECT_TRUE(Shown(screen->BtnSeven()));
 
     Arrive({});
-    EXPECT_FALSE(Shown(screen->_btnShovel));
-    EXPECT_FALSE(Shown(screen->_btnSeven));
-    EXPECT_FALSE(Shown(screen->_txtTokenDropCount));
-    EXPECT_EQ(Shown(screen->_btnSlgOnRank), SlgOnRankMgr::Instance()->IsActivityOpen());
+    EXPECT_FALSE(Shown(screen->BtnShovel()));
+    EXPECT_FALSE(Shown(screen->BtnSeven()));
+    EXPECT_FALSE(Shown(screen->TxtTokenDropCount()));
+    EXPECT_EQ(Shown(screen->BtnSlgOnRank()), SlgOnRankMgr::Instance()->IsActivityOpen());
 }
 
 // A bandit notice shows the bandit button while the alliance has bandits or the token drop is open, and hides it
@@ -1132,14 +1131,14 @@ TEST_F(UIHallMainEntriesTest, ABanditNoticeShowsTheBanditButtonByTheTableOrTheTo
         CEventManager::FireEvent(EventSender(), e);
     };
     Arrive({Config(5, 2002)});
-    screen->_btnBandit->GameObject().SetActive(false);
+    screen->BtnBandit()->GameObject().SetActive(false);
     notice(CEvent::AllianceNtf_eType::Member);
-    EXPECT_FALSE(Shown(screen->_btnBandit)) << "not a bandit notice";
+    EXPECT_FALSE(Shown(screen->BtnBandit())) << "not a bandit notice";
     notice(CEvent::AllianceNtf_eType::Bandit);
-    EXPECT_TRUE(Shown(screen->_btnBandit)) << "the token drop is open";
+    EXPECT_TRUE(Shown(screen->BtnBandit())) << "the token drop is open";
     ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer({}));
     notice(CEvent::AllianceNtf_eType::Bandit);
-    EXPECT_FALSE(Shown(screen->_btnBandit)) << "no bandits and no token drop";
+    EXPECT_FALSE(Shown(screen->BtnBandit())) << "no bandits and no token drop";
 }
 
 // Two quality-2 new heroes preview nothing; a quality-3 and a quality-2 one preview both, 0.4 s after the notice.
@@ -1183,27 +1182,27 @@ TEST_F(UIHallMainEntriesTest, TheIdleHintShowsAfterTenSecondsAtHomeAndEndsAtLeve
     Hide();
     Show();
     h.RunFor(9);
-    EXPECT_FALSE(Shown(screen->_imgArrow));
+    EXPECT_FALSE(Shown(screen->ImgArrow()));
     h.RunFor(1.5);
-    EXPECT_TRUE(Shown(screen->_imgArrow));
+    EXPECT_TRUE(Shown(screen->ImgArrow()));
     eng::Input::Get().InjectTouch(0, eng::TouchPhase::Began, {10, 10});
     h.Frame();
-    EXPECT_FALSE(Shown(screen->_imgArrow)) << "a touch hides it";
+    EXPECT_FALSE(Shown(screen->ImgArrow())) << "a touch hides it";
     eng::Input::Get().InjectTouch(0, eng::TouchPhase::Ended, {10, 10});
     h.Frame();
     h.Frame();
     HallState::Instance()->CurState = EMainState::Sea;
     h.RunFor(11);
-    EXPECT_FALSE(Shown(screen->_imgArrow)) << "not on the sea view";
+    EXPECT_FALSE(Shown(screen->ImgArrow())) << "not on the sea view";
     HallState::Instance()->CurState = EMainState::Home;
     h.RunFor(0.5);
-    EXPECT_TRUE(Shown(screen->_imgArrow));
+    EXPECT_TRUE(Shown(screen->ImgArrow()));
     Player().SetUserLv(10);
     h.Frame();
-    EXPECT_FALSE(Shown(screen->_imgArrow)) << "level 10 ends the check";
+    EXPECT_FALSE(Shown(screen->ImgArrow())) << "level 10 ends the check";
     Player().SetUserLv(9);
     h.RunFor(11);
-    EXPECT_FALSE(Shown(screen->_imgArrow)) << "until the next enable";
+    EXPECT_FALSE(Shown(screen->ImgArrow())) << "until the next enable";
 }
 
 // ---- hosted parts: the action bar on "goBottom"
@@ -1222,7 +1221,7 @@ protected:
 TEST_F(UIHallMainActionBarTest, TheActionBarFollowsTheSelectionAndAWallRowsUpgrade) {
     UIMainFunButtonInfo* bar = screen->FunButtonInfo();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(&bar->GameObject(), screen->_goBottom);
+    EXPECT_EQ(&bar->GameObject(), screen->GoBottom());
     ASSERT_NE(BuildingMgr::Instance()->GetBuilding(1), nullptr);
     auto data = std::make_shared<BaseMapBuildData>();
     data->Id = 1;
@@ -1241,7 +1240,7 @@ TEST_F(UIHallMainActionBarTest, TheActionBarFollowsTheSelectionAndAWallRowsUpgra
                              CEvent::SelectUnit(std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{11})));
     EXPECT_FALSE(bar->InteractBuilding()) << "units selected";
     CEventManager::FireEvent(EventSender(nullptr), CEvent::UnSelectUnit());
-    EXPECT_FALSE(Shown(screen->_goBottom));
+    EXPECT_FALSE(Shown(screen->GoBottom()));
     EXPECT_FALSE(bar->DescriptionRefreshing()) << "the hidden bar writes nothing";
     bar->txtTitle->SetText("old");
     CEventManager::FireEvent(EventSender(nullptr), CEvent::UpgradeWallListEnd(1));

@@ -139,7 +139,7 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
     return table;
 }
 
-void UIAlliance::RegisterClass() { DialogRegistry::Register<UIAlliance, CGameUI>(kResKey, true, Bindings()); }
+void UIAlliance::RegisterClass() { DialogRegistry::RegisterBound<UIAlliance, CGameUI>(kResKey, true, Bindings()); }
 
 void UIAlliance::InstallPort() { AllianceDialogPort::Install(std::make_shared<DialogAdapter>()); }
 

@@ -61,11 +61,12 @@ public:
         return info;
     }
 
-    /// The same with a bound table (a function-local static of the class, built once): its rows are the widget table,
+    /// `Register` with a bound table (a function-local static of the class, built once): its rows are the widget table,
     /// and `BindAll` fills a new component's members and wires its clicks from it. Defined with the bound rows, in
     /// "ui/framework/WidgetBinding.h".
     template <class T, class Base>
-    static const eng::TypeInfo& Register(std::string resKey, bool useBundle, const std::vector<BoundWidget<T>>& table);
+    static const eng::TypeInfo& RegisterBound(std::string resKey, bool useBundle,
+                                              const std::vector<BoundWidget<T>>& table);
 
     /// Binds `component` from the bound tables of its class and of the registered classes it derives from, the base's
     /// first, over the names of `link`. Nothing for a class registered with a plain table.

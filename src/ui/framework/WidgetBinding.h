@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Life.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -40,10 +41,24 @@ inline std::string LastName(std::string_view path) {
     return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
-/// A binder that fills `member` (when given) with the widget's `M` and wires `click` (when given) to its click. A
-/// widget the layout lacks leaves both alone: the dialog manager's layout check already names it.
-template <class Owner, class M>
-typename BoundWidget<Owner>::Binder Binder(std::string_view path, M* Owner::*member, void (Owner::*click)()) {
+/// The component type a member holds: `T` of a `T*` or of a liveness handle `eng::Ref<T>` (which follows its widget
+/// when the widget goes before the screen).
+template <class Member>
+struct BoundType;
+template <class T>
+struct BoundType<T*> {
+    using type = T;
+};
+template <class T>
+struct BoundType<eng::Ref<T>> {
+    using type = T;
+};
+
+/// A binder that fills `member` (when given) with the widget's component and wires `click` (when given) to its click.
+/// A widget the layout lacks leaves both alone: the dialog manager's layout check already names it.
+template <class Owner, class Member>
+typename BoundWidget<Owner>::Binder Binder(std::string_view path, Member Owner::*member, void (Owner::*click)()) {
+    using M = typename BoundType<Member>::type;
     return [name = LastName(path), member, click](Owner& owner, UILink& link) {
         eng::SceneObject* go = link.Get(name);
         if (!go) {
@@ -70,34 +85,36 @@ namespace Bind {
 template <class Owner>
 using Click = void (Owner::*)();
 
-/// A row of `kind` whose widget fills `member` (of any component type, or the object itself) and takes `click`.
-template <class Owner, class M>
-BoundWidget<Owner> Widget(eng::WidgetSpec row, M* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
-    auto binder = bind_detail::Binder<Owner, M>(row.name, member, click);
+/// A row whose widget fills `member` (a pointer or liveness handle of any component type, or of the object itself)
+/// and takes `click`.
+template <class Owner, class Member>
+BoundWidget<Owner> Widget(eng::WidgetSpec row, Member Owner::*member,
+                          std::type_identity_t<Click<Owner>> click = nullptr) {
+    auto binder = bind_detail::Binder<Owner, Member>(row.name, member, click);
     return {std::move(row), std::move(binder)};
 }
 
 /// A text.
 template <class Owner, class T>
-BoundWidget<Owner> Text(std::string path, T* Owner::*member) {
+BoundWidget<Owner> Text(std::string path, T Owner::*member) {
     return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Txt, {}}, member);
 }
 
 /// An image, filling an image member or the image's object.
 template <class Owner, class T>
-BoundWidget<Owner> Image(std::string path, T* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+BoundWidget<Owner> Image(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
     return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Img, {}}, member, click);
 }
 
 /// A button, filling a button member or the button's object, and taking `click` when given.
 template <class Owner, class T>
-BoundWidget<Owner> Button(std::string path, T* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+BoundWidget<Owner> Button(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
     return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Btn, {}}, member, click);
 }
 
 /// A plain object (or container), its kind from its name's prefix.
 template <class Owner, class T>
-BoundWidget<Owner> Object(std::string path, T* Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
+BoundWidget<Owner> Object(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
     const eng::WidgetKind kind = eng::WidgetKindOf(bind_detail::LastName(path));
     return Widget(eng::WidgetSpec{std::move(path), kind, {}}, member, click);
 }
@@ -111,9 +128,11 @@ BoundWidget<Owner> OnClick(std::string path, Click<Owner> click) {
 
 /// A widget of the registered type the member points to (`UIHallMainResItem* _resR1`: "UIHallMainResItem").
 template <class Owner, class T>
-BoundWidget<Owner> Part(std::string path, T* Owner::*member) {
-    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Registered, std::string(eng::SimpleTypeName<T>())},
-                  member);
+BoundWidget<Owner> Part(std::string path, T Owner::*member) {
+    using Type = typename bind_detail::BoundType<T>::type;
+    return Widget(
+        eng::WidgetSpec{std::move(path), eng::WidgetKind::Registered, std::string(eng::SimpleTypeName<Type>())},
+        member);
 }
 
 }  // namespace Bind
@@ -135,7 +154,7 @@ void BindWidgets(const BindTable<Owner>& table, Owner& owner, UILink& link) {
 }
 
 template <class T, class Base>
-const eng::TypeInfo& DialogRegistry::Register(std::string resKey, bool useBundle, const BindTable<T>& table) {
+const eng::TypeInfo& DialogRegistry::RegisterBound(std::string resKey, bool useBundle, const BindTable<T>& table) {
     return Register<T, Base>(
         std::move(resKey), useBundle, WidgetRows(table),
         [&table](eng::Component& c, UILink& link) { BindWidgets(table, static_cast<T&>(c), link); });

@@ -43,23 +43,23 @@ TEST_F(UISlgMainTest, EnteringTheMapMakesTheHudTheHallsMainFace) {
 
 TEST_F(UISlgMainTest, TheMapShowsItsOwnButtonsAndTheHomeAndAchievementOnlyOnTheMap) {
     h.Frame();
-    const std::vector<const eng::Component*> hiddenOnes = {hud->_btnChat, hud->_btnShop, hud->_btnRefresh,
-                                                           hud->_btnFight};
+    const std::vector<const eng::Component*> hiddenOnes = {hud->BtnChat(), hud->BtnShop(), hud->BtnRefresh(),
+                                                           hud->BtnFight()};
     for (const eng::Component* hidden : hiddenOnes) {
         ASSERT_NE(hidden, nullptr);
         EXPECT_FALSE(Shown(hidden)) << hidden->GameObject().name();
     }
     EXPECT_FALSE(Shown(hud->_goTarget));
-    EXPECT_TRUE(Shown(hud->_btnEmail));
-    EXPECT_TRUE(Shown(hud->_btnRank));
-    EXPECT_TRUE(Shown(hud->_btnHome));
-    EXPECT_TRUE(Shown(hud->_btnAchivement));
+    EXPECT_TRUE(Shown(hud->BtnEmail()));
+    EXPECT_TRUE(Shown(hud->BtnRank()));
+    EXPECT_TRUE(Shown(hud->BtnHome()));
+    EXPECT_TRUE(Shown(hud->BtnAchivement()));
 
     HallState::Instance()->CurState = EMainState::Home;
     hud->RefreshButtons();
-    EXPECT_FALSE(Shown(hud->_btnHome));
-    EXPECT_FALSE(Shown(hud->_btnAchivement));
-    EXPECT_TRUE(Shown(hud->_btnEmail));
+    EXPECT_FALSE(Shown(hud->BtnHome()));
+    EXPECT_FALSE(Shown(hud->BtnAchivement()));
+    EXPECT_TRUE(Shown(hud->BtnEmail()));
 }
 
 TEST_F(UISlgMainTest, ThePositionIsEmptyBeforeTheMapLoadsThenTheCameraCell) {

@@ -200,9 +200,9 @@ TEST_F(UISlgMapSearchTest, ATapOnTheMaskOverAHudButtonClosesThePanelAndPressesTh
     auto* events = mask->GetComponent<ExecuteUIEvents>();
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->contentObj.get(), search->rootContent);
-    ASSERT_NE(hud->_btnEmail, nullptr);
+    ASSERT_NE(hud->BtnEmail(), nullptr);
     eng::PointerEventData tap(eng::EventSystem::Current());
-    tap.position = eng::UiPresser::Centre(hud->_btnEmail->GameObject());
+    tap.position = eng::UiPresser::Centre(hud->BtnEmail()->GameObject());
     tap.pointerCurrentRaycast.gameObject = mask;
     const size_t opened = dialogs->opened.size();
     events->OnPointerClick(tap);
