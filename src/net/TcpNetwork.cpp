@@ -19,6 +19,7 @@
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/detail/Heartbeat.h"
+#include "net/detail/ReceiveQueue.h"
 #include "net/detail/SendPacer.h"
 #include "net/detail/WaitTable.h"
 #include "net/messages/ConnectionMessages.gen.h"
@@ -60,6 +61,8 @@ TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
       sendPacer_(std::make_unique<detail::SendPacer>(MsgSendInterval)),
       waitTable_(std::make_unique<detail::WaitTable>()),
       heartbeat_(std::make_unique<detail::Heartbeat>()),
+      receiveQueue_(std::make_unique<detail::ReceiveQueue>(
+          MaxReceivedFrames, MaxReceivedBytes, [this](std::span<const uint8_t> frame) { TraceDropped(frame); })),
       _needSvrId(needSvrId),
       _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
                                                                 : eng::Time::WallUtcMicros())) {}
@@ -75,6 +78,12 @@ double TcpNetwork::HeartbeatPeriod() const { return heartbeat_->Period(); }
 int TcpNetwork::WaitingCount() const { return waitTable_->Count(); }
 
 int TcpNetwork::QueuedCount() const { return sendPacer_->Count(); }
+
+size_t TcpNetwork::ReceivedCount() const { return receiveQueue_->Count(); }
+
+size_t TcpNetwork::ReceivedBytes() const { return receiveQueue_->Bytes(); }
+
+uint64_t TcpNetwork::DroppedCount() const { return receiveQueue_->Dropped(); }
 
 uint64_t TcpNetwork::NextSeqId(uint64_t last, std::minstd_rand& random) {
     constexpr uint64_t kWrapFrom = std::numeric_limits<uint64_t>::max() - 2000;  // 2^64 - 2001
@@ -148,12 +157,7 @@ void TcpNetwork::_CloseSocket() {
 
 size_t TcpNetwork::SocketPendingBytes() const { return _socket ? _socket->PendingBytes() : 0; }
 
-size_t TcpNetwork::HeldBytes(const ReceivedFrame& frame) {
-    return frame.read ? frame.body.json.size() : frame.bytes.size();
-}
-
-void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
-    ++_droppedCount;
+void TcpNetwork::TraceDropped(std::span<const uint8_t> frame) {
     if (FrameObserver) {
         auto view = wire::ParseFrame(frame);
         Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0, frame.size(),
@@ -164,10 +168,10 @@ void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
 void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
     // A server that sends faster than the frames handle what it sends is cut off before the
     // queue holds more than its bounds.
-    if (_rspMsgQueue.size() >= MaxReceivedFrames || _rspQueueBytes + bytes.size() > MaxReceivedBytes) {
-        DropFrame(bytes);
-        std::string line = "TcpNetwork: " + std::to_string(_rspMsgQueue.size()) + " received frames of " +
-                           std::to_string(_rspQueueBytes) + " bytes wait unhandled, the most it holds (" +
+    if (!receiveQueue_->Fits(bytes.size())) {
+        receiveQueue_->Drop(bytes);
+        std::string line = "TcpNetwork: " + std::to_string(receiveQueue_->Count()) + " received frames of " +
+                           std::to_string(receiveQueue_->Bytes()) + " bytes wait unhandled, the most it holds (" +
                            std::to_string(MaxReceivedFrames) + " frames, " + std::to_string(MaxReceivedBytes) +
                            " bytes); disconnecting";
         eng::Logger::Write(eng::LogType::Error, line);
@@ -175,7 +179,7 @@ void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
         // The backlog goes with the socket: kept, it would be handled ahead of the next socket's
         // handshake reply, which then times out behind it, again and again under a steady flood.
         // The requests it might answer fail with the disconnection, as for any lost connection.
-        DropSocketFrames("the overflowing socket's backlog");
+        receiveQueue_->DropSocket(socketGen_, "the overflowing socket's backlog");
         _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
         Disconnect(0);
         return;
@@ -183,12 +187,7 @@ void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
     // Decoded when handled, in arrival order, so a frame that follows the handshake reply is
     // read with the secret that reply brings; the frames still waiting when the socket goes
     // are decoded then (DecodePendingFrames), before its secret is cleared.
-    ReceivedFrame frame;
-    frame.bytes.assign(bytes.begin(), bytes.end());
-    frame.frameBytes = bytes.size();
-    frame.socket = socketGen_;
-    _rspQueueBytes += frame.bytes.size();
-    _rspMsgQueue.push_back(std::move(frame));
+    receiveQueue_->Push(bytes, socketGen_);
 }
 
 void TcpNetwork::OnSocketEnded(EndReason::Kind kind, std::string detail) {
@@ -283,8 +282,7 @@ void TcpNetwork::Shutdown() {
     sendPacer_->Clear();
     waitTable_->DropAll();
     _connectResultCallback.clear();
-    _rspMsgQueue.clear();
-    _rspQueueBytes = 0;
+    receiveQueue_->Clear();
     _state = NetworkState::Disconnected;
 }
 
@@ -506,26 +504,16 @@ void TcpNetwork::ProcessRspMessage() {
     const double started = Now();
     int handled = 0;
     while (handled < MaxRecvMsgCntPerFrame && _socket && _socket->State() == eng::WebSocketState::Open &&
-           !_rspMsgQueue.empty()) {
+           receiveQueue_->Count() > 0) {
         if (handled > 0 && Now() - started >= receiveBudget_) {
             break;
         }
-        ReceivedFrame frame = std::move(_rspMsgQueue.front());
-        _rspMsgQueue.pop_front();
-        _rspQueueBytes -= HeldBytes(frame);
         // A dropped frame costs its decoding too: it counts against the update's budget, so a
         // flood of junk cannot stall the frame.
         ++handled;
-        std::shared_ptr<CSTcpMsg> msg;
-        if (!frame.read && frame.socket != socketGen_) {
-            DropFrame(frame.bytes);  // never deciphered with another socket's secret
-        } else if (!frame.read) {
-            msg = DecodeFrame(frame.bytes);
-        } else if (!(msg = CSTcpMsgProc::MapBody(std::move(frame.body)))) {
-            ++_droppedCount;  // no response class (logged)
-        }
-        if (msg) {
-            HandleReceived(std::move(msg), frame.frameBytes);
+        detail::ReceiveQueue::Taken taken = receiveQueue_->TakeFront(socketGen_);
+        if (taken.msg) {
+            HandleReceived(std::move(taken.msg), taken.frameBytes);
         }
     }
     if (handshakeDue_ && _state == NetworkState::ReqestingServerId && _socket && !EarlierFramesQueued()) {
@@ -547,7 +535,7 @@ void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes
     if (msg->Rsp->IsErrorReply()) {
         // The frame did not map (logged): it is dropped, and the request it answers fails now
         // with the error reply instead of at its time-out.
-        ++_droppedCount;
+        receiveQueue_->CountDropped();
         Trace(FrameTrace::Kind::Dropped, command, seq, frameBytes, nullptr);
         if (waiting) {
             Complete(waiting, command, msg);
@@ -580,97 +568,15 @@ void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes
     HandleMsg(command, seq, msg);
 }
 
-std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame) {
-    auto body = CSTcpMsgProc::UnpackageBody(frame);
-    if (!body) {
-        // A body that does not decipher or inflate (past the cap, say) still names its request
-        // in the header: an error reply fails that request now, as for a body that does not
-        // map, where dropping it left the request waiting for its time-out.
-        if (std::shared_ptr<CSTcpMsg> error = CSTcpMsgProc::ErrorReplyFor(body.error())) {
-            return error;
-        }
-        DropFrame(frame);
-        return nullptr;
-    }
-    std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::MapBody(std::move(*body));
-    if (msg && msg->Rsp) {
-        return msg;
-    }
-    DropFrame(frame);
-    return nullptr;
-}
-
-bool TcpNetwork::EarlierFramesQueued() const {
-    return std::any_of(_rspMsgQueue.begin(), _rspMsgQueue.end(),
-                       [this](const ReceivedFrame& f) { return f.socket != socketGen_; });
-}
-
-void TcpNetwork::DropSocketFrames(std::string_view why) {
-    size_t dropped = 0;
-    for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
-        if (it->socket != socketGen_) {
-            ++it;
-            continue;
-        }
-        _rspQueueBytes -= HeldBytes(*it);
-        if (!it->read) {
-            DropFrame(it->bytes);
-        } else {
-            ++_droppedCount;
-        }
-        it = _rspMsgQueue.erase(it);
-        ++dropped;
-    }
-    if (dropped > 0) {
-        eng::Logger::Write(eng::LogType::Warning, "TcpNetwork: " + std::to_string(dropped) +
-                                                      " received frames dropped unhandled: " + std::string(why));
-    }
-}
+bool TcpNetwork::EarlierFramesQueued() const { return receiveQueue_->HoldsOtherThan(socketGen_); }
 
 void TcpNetwork::DecodePendingFrames() {
     // Frames of a socket whose handshake reply was never handled have no secret to read them
     // with: read without it, they would only decode to garbage.
     if (_needSvrId && !_hasSvrId) {
-        DropSocketFrames("their socket's handshake never completed");
+        receiveQueue_->DropSocket(socketGen_, "their socket's handshake never completed");
     }
-    for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
-        if (it->read) {
-            ++it;
-            continue;
-        }
-        _rspQueueBytes -= HeldBytes(*it);
-        auto body = CSTcpMsgProc::UnpackageBody(it->bytes);
-        if (!body) {
-            // The disconnect that reads it fails every waiting request right after, the one this
-            // frame answers too.
-            DropFrame(it->bytes);
-            it = _rspMsgQueue.erase(it);
-            continue;
-        }
-        it->bytes = {};  // the text holds what is needed
-        it->body = std::move(*body);
-        it->read = true;
-        // Texts may be far larger than the frames they came in: the bound still holds.
-        if (_rspQueueBytes + HeldBytes(*it) > MaxReceivedBytes) {
-            size_t dropped = 0;
-            for (auto rest = it; rest != _rspMsgQueue.end(); ++rest) {
-                if (!rest->read) {
-                    DropFrame(rest->bytes);
-                } else {
-                    ++_droppedCount;
-                }
-                _rspQueueBytes -= rest == it ? 0 : HeldBytes(*rest);
-                ++dropped;
-            }
-            _rspMsgQueue.erase(it, _rspMsgQueue.end());
-            eng::Logger::Write(eng::LogType::Error, "TcpNetwork: " + std::to_string(dropped) +
-                                                        " received frames dropped: read they would hold more than " +
-                                                        std::to_string(MaxReceivedBytes) + " bytes");
-            return;
-        }
-        _rspQueueBytes += HeldBytes(*it);
-        ++it;
-    }
+    receiveQueue_->ReadUnread();
 }
 
 void TcpNetwork::HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg) {
