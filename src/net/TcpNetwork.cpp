@@ -2,11 +2,7 @@
 #include "net/TcpNetwork.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
-#include <limits>
-#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,10 +15,12 @@
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/detail/Heartbeat.h"
+#include "net/detail/KeyHandshake.h"
+#include "net/detail/NetLog.h"
 #include "net/detail/ReceiveQueue.h"
 #include "net/detail/SendPacer.h"
+#include "net/detail/ServerSocket.h"
 #include "net/detail/WaitTable.h"
-#include "net/messages/ConnectionMessages.gen.h"
 #include "net/MsgEventTable.h"
 #include "net/MsgSendInfo.h"
 #include "net/MsgWaitInfo.h"
@@ -32,25 +30,7 @@
 namespace wendle {
 namespace {
 
-// Information lines are built only when the engine log keeps them.
-bool InfoOn() { return static_cast<uint8_t>(eng::LogType::Log) <= static_cast<uint8_t>(eng::Logger::Filter()); }
-void Info(std::string_view text) { eng::Logger::Write(eng::LogType::Log, text); }
-
-// The wall clock as "HH:MM:SS.mmm" (UTC), for the send log.
-std::string WallText(int64_t wallUtcMicros) {
-    const int64_t ms = wallUtcMicros / 1000;
-    const int64_t s = ms / 1000;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", static_cast<int>((s / 3600) % 24),
-                  static_cast<int>((s / 60) % 60), static_cast<int>(s % 60), static_cast<int>(ms % 1000));
-    return buf;
-}
-
-std::string Seconds(double t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", t);
-    return buf;
-}
+using detail::NetLog;
 
 }  // namespace
 
@@ -59,13 +39,13 @@ std::string Seconds(double t) {
 TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
     : _engine(engine),
       sendPacer_(std::make_unique<detail::SendPacer>(MsgSendInterval)),
-      waitTable_(std::make_unique<detail::WaitTable>()),
+      waitTable_(std::make_unique<detail::WaitTable>(static_cast<std::minstd_rand::result_type>(
+          engine ? engine->GetClock().WallUtcMicros() : eng::Time::WallUtcMicros()))),
       heartbeat_(std::make_unique<detail::Heartbeat>()),
+      socket_(std::make_unique<detail::ServerSocket>(MaxSocketPendingBytes)),
       receiveQueue_(std::make_unique<detail::ReceiveQueue>(
           MaxReceivedFrames, MaxReceivedBytes, [this](std::span<const uint8_t> frame) { TraceDropped(frame); })),
-      _needSvrId(needSvrId),
-      _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
-                                                                : eng::Time::WallUtcMicros())) {}
+      _needSvrId(needSvrId) {}
 
 TcpNetwork::~TcpNetwork() { Shutdown(); }
 
@@ -85,12 +65,10 @@ size_t TcpNetwork::ReceivedBytes() const { return receiveQueue_->Bytes(); }
 
 uint64_t TcpNetwork::DroppedCount() const { return receiveQueue_->Dropped(); }
 
+uint64_t TcpNetwork::LastSeqId() const { return waitTable_->LastSeq(); }
+
 uint64_t TcpNetwork::NextSeqId(uint64_t last, std::minstd_rand& random) {
-    constexpr uint64_t kWrapFrom = std::numeric_limits<uint64_t>::max() - 2000;  // 2^64 - 2001
-    if (last >= kWrapFrom) {
-        return std::uniform_int_distribution<uint64_t>(1, 199999)(random);
-    }
-    return last + 1;
+    return detail::WaitTable::NextSeq(last, random);
 }
 
 uint64_t TcpNetwork::NextMessageNum(uint64_t last) { return detail::SendPacer::NextMessageNum(last); }
@@ -118,44 +96,17 @@ double TcpNetwork::Now() const {
 // ---- the socket
 
 void TcpNetwork::_InitScoket() {
-    eng::Engine* engine = _engine ? _engine : eng::Engine::Current();
-    if (!engine) {
-        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: no engine to make a socket on");
-        return;
-    }
-    // The socket refuses a message larger than any frame the codec reads, before it is held.
-    eng::WebSocketOptions options;
-    options.maxMessageBytes = CSTcpMsgProc::MaxFrameBytes();
-    options.maxPendingBytes = MaxSocketPendingBytes;
-    _socket = std::make_unique<eng::WebSocket>(*engine, _serverAddr.Url, options);
-    ++socketGen_;
-    _socketOpened = false;
-    eng::WebSocket::Handlers h;
-    h.opened = [] { Info("---_onSocketOpen--"); };
-    h.text = [](std::string_view text) {
-        if (InfoOn()) {
-            Info("---_onSocketText--:" + eng::PeerText(text));
-        }
+    detail::ServerSocket::Events events;
+    events.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
+    events.ended = [this](bool closed, std::string detail) {
+        OnSocketEnded(closed ? EndReason::Kind::SocketClosed : EndReason::Kind::SocketError, std::move(detail));
     };
-    h.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
-    h.closed = [this](uint16_t code, std::string_view reason) {
-        OnSocketEnded(EndReason::Kind::SocketClosed, std::to_string(code) + " " + eng::PeerText(reason, 123));
-    };
-    h.error = [this](std::string_view reason) { OnSocketEnded(EndReason::Kind::SocketError, std::string(reason)); };
-    _socket->Attach(std::move(h));
+    socket_->Make(_engine, _serverAddr.Url, std::move(events));
 }
 
-void TcpNetwork::_CloseSocket() {
-    if (!_socket) {
-        return;
-    }
-    _socket->Detach();
-    _socket->Close();
-    _socket.reset();
-    _socketOpened = false;
-}
+void TcpNetwork::_CloseSocket() { socket_->Close(); }
 
-size_t TcpNetwork::SocketPendingBytes() const { return _socket ? _socket->PendingBytes() : 0; }
+size_t TcpNetwork::SocketPendingBytes() const { return socket_->PendingBytes(); }
 
 void TcpNetwork::TraceDropped(std::span<const uint8_t> frame) {
     if (FrameObserver) {
@@ -166,32 +117,23 @@ void TcpNetwork::TraceDropped(std::span<const uint8_t> frame) {
 }
 
 void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
-    // A server that sends faster than the frames handle what it sends is cut off before the
-    // queue holds more than its bounds.
-    if (!receiveQueue_->Fits(bytes.size())) {
-        receiveQueue_->Drop(bytes);
-        std::string line = "TcpNetwork: " + std::to_string(receiveQueue_->Count()) + " received frames of " +
-                           std::to_string(receiveQueue_->Bytes()) + " bytes wait unhandled, the most it holds (" +
-                           std::to_string(MaxReceivedFrames) + " frames, " + std::to_string(MaxReceivedBytes) +
-                           " bytes); disconnecting";
+    // The queue decodes a frame only when it is handled (or when its socket goes). A server that
+    // sends faster than the frames handle what it sends is cut off before it passes its bounds.
+    if (!receiveQueue_->Push(bytes, socket_->Generation())) {
+        std::string line = "TcpNetwork: " + receiveQueue_->HeldText() + "; disconnecting";
         eng::Logger::Write(eng::LogType::Error, line);
         NoteEnd(EndReason::Kind::ReceiveOverflow, std::move(line));
         // The backlog goes with the socket: kept, it would be handled ahead of the next socket's
         // handshake reply, which then times out behind it, again and again under a steady flood.
         // The requests it might answer fail with the disconnection, as for any lost connection.
-        receiveQueue_->DropSocket(socketGen_, "the overflowing socket's backlog");
+        receiveQueue_->DropSocket(socket_->Generation(), "the overflowing socket's backlog");
         _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
         Disconnect(0);
-        return;
     }
-    // Decoded when handled, in arrival order, so a frame that follows the handshake reply is
-    // read with the secret that reply brings; the frames still waiting when the socket goes
-    // are decoded then (DecodePendingFrames), before its secret is cleared.
-    receiveQueue_->Push(bytes, socketGen_);
 }
 
 void TcpNetwork::OnSocketEnded(EndReason::Kind kind, std::string detail) {
-    Info((kind == EndReason::Kind::SocketClosed ? "---_onSocketClose--:" : "---_onSocketError--:") + detail);
+    NetLog::Info((kind == EndReason::Kind::SocketClosed ? "---_onSocketClose--:" : "---_onSocketError--:") + detail);
     NoteEnd(kind, std::move(detail));
     _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
     Disconnect(0);
@@ -204,7 +146,7 @@ void TcpNetwork::InitServerAddr(UrlPort urlPort) {
         return;
     }
     _serverAddr = std::move(urlPort);
-    if (!_socket || !_socketOpened) {
+    if (!socket_->Opened()) {
         _CloseSocket();  // a socket never opened has no connection to end: it is only replaced
         _InitScoket();
         return;
@@ -223,25 +165,25 @@ void TcpNetwork::Connect() {
     _hasSvrId = false;
     handshakeDue_ = false;
     _delay.Reset();
-    if (InfoOn()) {
-        Info("begin connect::" + eng::PeerText(_serverAddr.ToString()));  // the address may come from a server list
+    if (NetLog::InfoOn()) {
+        NetLog::Info("begin connect::" +
+                     eng::PeerText(_serverAddr.ToString()));  // the address may come from a server list
     }
     const double now = Now();
     heartbeat_->Restart(now);
     _lastConnectTime = now;
-    if (_socket && _socketOpened) {
+    if (socket_->Opened()) {
         _CloseSocket();  // a socket opens once
     }
-    if (!_socket) {
+    if (!socket_->Exists()) {
         _InitScoket();
     }
-    if (!_socket) {
+    if (!socket_->Exists()) {
         ChangeState(NetworkState::Connecting);
         Disconnect(0);
         return;
     }
-    _socketOpened = true;
-    _socket->Open();
+    socket_->Open();
     ChangeState(NetworkState::Connecting);
 }
 
@@ -295,10 +237,10 @@ void TcpNetwork::NoteEnd(EndReason::Kind kind, std::string text) {
 // ---- state
 
 void TcpNetwork::UpdateState() {
-    if (!_socket) {
+    if (!socket_->Exists()) {
         return;
     }
-    switch (_socket->State()) {
+    switch (socket_->State()) {
         case eng::WebSocketState::Connecting:
             ChangeState(NetworkState::Connecting);
             break;
@@ -320,8 +262,8 @@ void TcpNetwork::ChangeState(NetworkState state) {
     }
     const NetworkState old = _state;
     _state = state;
-    if (InfoOn()) {
-        Info("NetworkChangeState:" + std::string(StateName(old)) + " -> " + std::string(StateName(state)));
+    if (NetLog::InfoOn()) {
+        NetLog::Info("NetworkChangeState:" + std::string(StateName(old)) + " -> " + std::string(StateName(state)));
     }
     switch (state) {
         case NetworkState::Active:
@@ -358,35 +300,18 @@ void TcpNetwork::NotifyConnectResult(bool connected) {
 // ---- the key handshake
 
 void TcpNetwork::ReqServerId() {
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = CSTcpMsgReq::Create<MsgReqApply>();
     if (!SendNow(
-            msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); }, TimeOut)) {
+            detail::KeyHandshake::MakeRequest(), [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); },
+            TimeOut)) {
         HandshakeFailed("the request could not be written");
     }
 }
 
 void TcpNetwork::_OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg) {
-        return HandshakeFailed("no reply in time");
+    if (const std::string why = detail::KeyHandshake::Accept(msg); !why.empty()) {
+        return HandshakeFailed(why);
     }
-    auto rsp = msg->RspAs<MsgRspApply>();
-    if (!rsp) {
-        return HandshakeFailed("a reply of another class");
-    }
-    if (rsp->code != 0) {
-        return HandshakeFailed("code " + std::to_string(rsp->code));
-    }
-    if (!rsp->data) {
-        return HandshakeFailed("a reply without data");
-    }
-    // Once the cipher holds the key, no other copy of it stays: not the record's, not the text's.
-    if (!CSTcpMsgProc::TakeSecret(rsp->data->secret)) {
-        return HandshakeFailed("a secret of the wrong form");
-    }
-    msg->Rsp->WipeOrginJson();
     _hasSvrId = true;
-    CSTcpMsgProc::SvrSuportZip() = rsp->data->zip == 1;
     UpdateState();
 }
 
@@ -404,20 +329,13 @@ void TcpNetwork::HandshakeFailed(std::string_view why) {
 
 // ---- sending
 
-MsgWaitInfo* TcpNetwork::AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback,
-                                        float timeout, bool autoDiscernError) {
-    _seqId = NextSeqId(_seqId, _random);
-    msg->Req->MsgSeqNum = _seqId;
-    return waitTable_->Add(msg->Req->GetCommand(), _seqId, std::move(callback), timeout, autoDiscernError, Now());
-}
-
 void TcpNetwork::Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback, float timeout,
                       bool autoDiscernError) {
     if (!msg || !msg->Req) {
         eng::Logger::Write(eng::LogType::Error, "TcpNetwork.Send: an envelope without a request is not sent");
         return;
     }
-    MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
+    MsgWaitInfo* w = waitTable_->Add(*msg->Req, std::move(callback), timeout, autoDiscernError, Now());
     MsgSendInfo* s = sendPacer_->Push(std::move(msg), Now());
     w->MessageSendNum = s->MessageNum;
     w->WaitSend = true;
@@ -431,7 +349,7 @@ bool TcpNetwork::SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callb
         eng::Logger::Write(eng::LogType::Error, "TcpNetwork.SendNow: an envelope without a request is not sent");
         return false;
     }
-    MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
+    MsgWaitInfo* w = waitTable_->Add(*msg->Req, std::move(callback), timeout, autoDiscernError, Now());
     const uint64_t serial = w->Serial;
     const WriteResult result = HandleSendMsg(msg, w);
     if (result == WriteResult::Unframable && waitTable_->StillWaiting(w, serial)) {
@@ -445,8 +363,7 @@ bool TcpNetwork::ExpiredInQueue(const MsgWaitInfo& w, double t) const {
 }
 
 void TcpNetwork::UpdateSend() {
-    while (_socket && _socket->State() == eng::WebSocketState::Open && _state == NetworkState::Active &&
-           sendPacer_->Count() > 0) {
+    while (socket_->IsOpen() && _state == NetworkState::Active && sendPacer_->Count() > 0) {
         const double t = Now();
         if (!sendPacer_->Due(t)) {
             break;
@@ -471,21 +388,22 @@ void TcpNetwork::UpdateSend() {
 }
 
 TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry) {
-    if (!_socket || _socket->State() != eng::WebSocketState::Open) {
+    if (!socket_->IsOpen()) {
         return WriteResult::NotOpen;
     }
     const std::vector<uint8_t> frame = CSTcpMsgProc::Package(*msg);
     if (frame.empty()) {
         return WriteResult::Unframable;  // the codec has logged why
     }
-    if (!_socket->Send(frame)) {
+    if (!socket_->Send(frame)) {
         return WriteResult::NotOpen;
     }
     const std::string_view command = msg->Req->GetCommand();
     const uint64_t seq = msg->Req->MsgSeqNum;
-    if (command != HeartbeatCommand && InfoOn()) {
+    if (command != HeartbeatCommand && NetLog::InfoOn()) {
         const int64_t wall = _engine ? _engine->GetClock().WallUtcMicros() : eng::Time::WallUtcMicros();
-        Info("SendTcpMsg:" + std::string(command) + " time:" + WallText(wall) + "  GameTime:" + Seconds(Now()));
+        NetLog::Info("SendTcpMsg:" + std::string(command) + " time:" + NetLog::WallText(wall) +
+                     "  GameTime:" + NetLog::Seconds(Now()));
     }
     if (entry) {
         entry->Send = true;
@@ -503,20 +421,19 @@ void TcpNetwork::ProcessRspMessage() {
     // ticking under a flood.
     const double started = Now();
     int handled = 0;
-    while (handled < MaxRecvMsgCntPerFrame && _socket && _socket->State() == eng::WebSocketState::Open &&
-           receiveQueue_->Count() > 0) {
+    while (handled < MaxRecvMsgCntPerFrame && socket_->IsOpen() && receiveQueue_->Count() > 0) {
         if (handled > 0 && Now() - started >= receiveBudget_) {
             break;
         }
         // A dropped frame costs its decoding too: it counts against the update's budget, so a
         // flood of junk cannot stall the frame.
         ++handled;
-        detail::ReceiveQueue::Taken taken = receiveQueue_->TakeFront(socketGen_);
+        detail::ReceiveQueue::Taken taken = receiveQueue_->TakeFront(socket_->Generation());
         if (taken.msg) {
             HandleReceived(std::move(taken.msg), taken.frameBytes);
         }
     }
-    if (handshakeDue_ && _state == NetworkState::ReqestingServerId && _socket && !EarlierFramesQueued()) {
+    if (handshakeDue_ && _state == NetworkState::ReqestingServerId && socket_->Exists() && !EarlierFramesQueued()) {
         handshakeDue_ = false;
         ReqServerId();
     }
@@ -561,20 +478,20 @@ void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes
     }
     const double now = Now();
     heartbeat_->Received(now);
-    if (command != HeartbeatCommand && InfoOn()) {
-        Info("RecvTcpMsg:" + std::string(command));
+    if (command != HeartbeatCommand && NetLog::InfoOn()) {
+        NetLog::Info("RecvTcpMsg:" + std::string(command));
     }
     Trace(FrameTrace::Kind::Received, command, seq, frameBytes, msg.get());
     HandleMsg(command, seq, msg);
 }
 
-bool TcpNetwork::EarlierFramesQueued() const { return receiveQueue_->HoldsOtherThan(socketGen_); }
+bool TcpNetwork::EarlierFramesQueued() const { return receiveQueue_->HoldsOtherThan(socket_->Generation()); }
 
 void TcpNetwork::DecodePendingFrames() {
     // Frames of a socket whose handshake reply was never handled have no secret to read them
     // with: read without it, they would only decode to garbage.
     if (_needSvrId && !_hasSvrId) {
-        receiveQueue_->DropSocket(socketGen_, "their socket's handshake never completed");
+        receiveQueue_->DropSocket(socket_->Generation(), "their socket's handshake never completed");
     }
     receiveQueue_->ReadUnread();
 }
@@ -610,14 +527,7 @@ void TcpNetwork::Fail(MsgWaitInfo* entry) {
 }
 
 void TcpNetwork::FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred) {
-    if (waitTable_->Count() == 0) {
-        return;
-    }
-    for (const detail::WaitTable::Picked& p : waitTable_->Pick(pred)) {
-        if (waitTable_->StillWaiting(p.entry, p.serial)) {
-            Fail(p.entry);
-        }
-    }
+    waitTable_->EachPicked(pred, [this](MsgWaitInfo* entry) { Fail(entry); });
 }
 
 bool TcpNetwork::IsWaittingMsg(std::string_view command) const { return waitTable_->FindByCommand(command) != nullptr; }
@@ -637,27 +547,24 @@ void TcpNetwork::SendHeartBeat() {
 // ---- the frame step
 
 void TcpNetwork::Update() {
-    if (!_socket) {
+    if (!socket_->Exists()) {
         return;
     }
     UpdateState();
-    if (!_socket) {
+    if (!socket_->Exists()) {
         return;
     }
-    switch (_socket->State()) {
+    switch (socket_->State()) {
         case eng::WebSocketState::Open: {
             if (_state == NetworkState::Active) {
                 const double now = Now();
                 if (heartbeat_->Due(now, TagEnableHeartbeat, IsWaittingMsg(HeartbeatCommand))) {
                     SendHeartBeat();
                 }
-                if (heartbeat_->Missing(now) && InfoOn()) {
-                    Info("心跳超时   " + Seconds(now) + " " + Seconds(heartbeat_->LastSent()) + " " +
-                         Seconds(heartbeat_->LastReceived()));
-                }
+                heartbeat_->NoteMissing(now);
                 UpdateSend();
             }
-            if (_socket && _socket->State() == eng::WebSocketState::Open) {
+            if (socket_->IsOpen()) {
                 ProcessRspMessage();
             }
             break;
@@ -666,7 +573,7 @@ void TcpNetwork::Update() {
             if (Now() - _lastConnectTime > ConnectTimeOut) {
                 constexpr std::string_view kTimeOut = "Connecting TimeOut！";
                 NoteEnd(EndReason::Kind::ConnectTimeOut, std::string(kTimeOut));  // before the close it causes
-                _socket->Close();
+                socket_->StartClose();
                 eng::Logger::Write(eng::LogType::Warning, kTimeOut);
             }
             break;
@@ -678,16 +585,9 @@ void TcpNetwork::Update() {
 
 void TcpNetwork::Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes,
                        const CSTcpMsg* msg) {
-    if (!FrameObserver) {
-        return;
+    if (FrameObserver) {
+        FrameObserver(FrameTrace{kind, command, seq, bytes, msg});
     }
-    FrameTrace t;
-    t.kind = kind;
-    t.command = command;
-    t.seq = seq;
-    t.frameBytes = bytes;
-    t.msg = msg;
-    FrameObserver(t);
 }
 
 }  // namespace wendle

@@ -17,15 +17,12 @@
 #include "net/NetworkDelayStats.h"
 #include "net/UrlPort.h"
 
-namespace eng {
-class WebSocket;
-}  // namespace eng
-
 namespace wendle {
 namespace detail {
 class Heartbeat;
 class ReceiveQueue;
 class SendPacer;
+class ServerSocket;
 class WaitTable;
 }  // namespace detail
 
@@ -35,9 +32,10 @@ class WaitTable;
 /// replies to waiting requests by sequence number and command, hands each reply to its
 /// request's callback and then to the event bus, fails requests on time-out, on disconnection
 /// and on a reply that cannot be read (with an error reply), and keeps the server time current
-/// with a heartbeat. The send queue, the wait table, the received frames and the heartbeat are
-/// private classes of their own. One instance per process; `Update` runs once per frame, within a time budget for the
-/// frames it receives. All times are seconds of the engine's real-time clock. Main thread only.
+/// with a heartbeat. The socket, the key handshake, the send queue, the wait table, the received
+/// frames and the heartbeat are private classes of their own. One instance per process;
+/// `Update` runs once per frame, within a time budget for the frames it receives. All times are
+/// seconds of the engine's real-time clock. Main thread only.
 class TcpNetwork {
 public:
     /// Where the connection stands.
@@ -181,7 +179,7 @@ public:
     /// Received frames dropped since the connection was made: those that did not decode or
     /// map, and those beyond a bound.
     [[nodiscard]] uint64_t DroppedCount() const;
-    [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }  ///< last sequence number handed out
+    [[nodiscard]] uint64_t LastSeqId() const;  ///< last sequence number handed out
 
     /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
     /// `last` has reached 2^64 - 2001, so numbers never run out.
@@ -206,8 +204,6 @@ private:
     void HandshakeFailed(std::string_view why);
     void NoteEnd(EndReason::Kind kind, std::string text);
     void NotifyConnectResult(bool connected);
-    MsgWaitInfo* AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback, float timeout,
-                                bool autoDiscernError);
     void UpdateSend();
     /// Writes `msg`; `entry` is its wait entry (null when it has none), marked written.
     WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry);
@@ -239,12 +235,10 @@ private:
     eng::Engine* _engine;  ///< where sockets are made; null: the current engine
     NetworkState _state = NetworkState::Disconnected;
     UrlPort _serverAddr;                                  ///< the address the socket is opened for
-    uint64_t _seqId = 0;                                  ///< last sequence number handed out; never reset
-    std::unique_ptr<eng::WebSocket> _socket;              ///< the socket, or none
-    bool _socketOpened = false;                           ///< Open was called on `_socket` (a socket opens once)
     std::unique_ptr<detail::SendPacer> sendPacer_;        ///< requests waiting to be written, and their pace
     std::unique_ptr<detail::WaitTable> waitTable_;        ///< requests waiting for their reply
     std::unique_ptr<detail::Heartbeat> heartbeat_;        ///< when heartbeats leave
+    std::unique_ptr<detail::ServerSocket> socket_;        ///< the socket (or none), and the count of sockets made
     std::unique_ptr<detail::ReceiveQueue> receiveQueue_;  ///< received frames not yet handled
     double _lastConnectTime = 0;                          ///< when the last connect began
     double receiveBudget_ = DefaultReceiveBudget;         ///< seconds an update may spend on received frames
@@ -252,10 +246,8 @@ private:
     bool _needSvrId;                                      ///< Active needs the key handshake
     bool _hasSvrId = false;                               ///< the key handshake succeeded on this socket
     bool handshakeDue_ = false;                           ///< the handshake waits for an earlier socket's frames
-    uint32_t socketGen_ = 0;                              ///< counts the sockets made; tags their frames
     std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
     EndReason _lastEndReason;                                       ///< why the connection last ended
-    std::minstd_rand _random;                                       ///< picks the sequence number after the wrap
 };
 
 }  // namespace wendle

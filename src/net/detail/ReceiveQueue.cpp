@@ -15,15 +15,24 @@ namespace wendle::detail {
 ReceiveQueue::ReceiveQueue(size_t maxFrames, size_t maxBytes, DropObserver onDrop)
     : maxFrames_(maxFrames), maxBytes_(maxBytes), onDrop_(std::move(onDrop)) {}
 
-bool ReceiveQueue::Fits(size_t bytes) const { return frames_.size() < maxFrames_ && bytes_ + bytes <= maxBytes_; }
-
-void ReceiveQueue::Push(std::span<const uint8_t> bytes, uint32_t socket) {
+bool ReceiveQueue::Push(std::span<const uint8_t> bytes, uint32_t socket) {
+    if (frames_.size() >= maxFrames_ || bytes_ + bytes.size() > maxBytes_) {
+        Drop(bytes);
+        return false;
+    }
     Frame frame;
     frame.bytes.assign(bytes.begin(), bytes.end());
     frame.frameBytes = bytes.size();
     frame.socket = socket;
     bytes_ += frame.bytes.size();
     frames_.push_back(std::move(frame));
+    return true;
+}
+
+std::string ReceiveQueue::HeldText() const {
+    return std::to_string(frames_.size()) + " received frames of " + std::to_string(bytes_) +
+           " bytes wait unhandled, the most it holds (" + std::to_string(maxFrames_) + " frames, " +
+           std::to_string(maxBytes_) + " bytes)";
 }
 
 ReceiveQueue::Taken ReceiveQueue::TakeFront(uint32_t socket) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,10 +34,11 @@ public:
     /// A queue of at most `maxFrames` frames holding at most `maxBytes` bytes.
     ReceiveQueue(size_t maxFrames, size_t maxBytes, DropObserver onDrop);
 
-    /// True when one more frame of `bytes` stays within the bounds.
-    [[nodiscard]] bool Fits(size_t bytes) const;
-    /// Appends a frame that came on socket `socket` (callers check Fits first).
-    void Push(std::span<const uint8_t> bytes, uint32_t socket);
+    /// Appends a frame that came on socket `socket`; false, with the frame dropped, when one
+    /// more frame of its length would pass a bound.
+    [[nodiscard]] bool Push(std::span<const uint8_t> bytes, uint32_t socket);
+    /// What the queue holds against its bounds, for the line that tells a refused frame.
+    [[nodiscard]] std::string HeldText() const;
     /// Takes the oldest frame out (callers check Count first) and decodes it: a frame not read
     /// yet with the secret now set, a frame of another socket not read yet never (it is
     /// dropped), a frame read already by mapping its text.
