@@ -2,11 +2,7 @@
 #include "net/TcpNetwork.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
-#include <limits>
-#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -19,9 +15,12 @@
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/detail/Heartbeat.h"
+#include "net/detail/KeyHandshake.h"
+#include "net/detail/NetLog.h"
+#include "net/detail/ReceiveQueue.h"
 #include "net/detail/SendPacer.h"
+#include "net/detail/ServerSocket.h"
 #include "net/detail/WaitTable.h"
-#include "net/messages/ConnectionMessages.gen.h"
 #include "net/MsgEventTable.h"
 #include "net/MsgSendInfo.h"
 #include "net/MsgWaitInfo.h"
@@ -31,25 +30,7 @@
 namespace wendle {
 namespace {
 
-// Information lines are built only when the engine log keeps them.
-bool InfoOn() { return static_cast<uint8_t>(eng::LogType::Log) <= static_cast<uint8_t>(eng::Logger::Filter()); }
-void Info(std::string_view text) { eng::Logger::Write(eng::LogType::Log, text); }
-
-// The wall clock as "HH:MM:SS.mmm" (UTC), for the send log.
-std::string WallText(int64_t wallUtcMicros) {
-    const int64_t ms = wallUtcMicros / 1000;
-    const int64_t s = ms / 1000;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", static_cast<int>((s / 3600) % 24),
-                  static_cast<int>((s / 60) % 60), static_cast<int>(s % 60), static_cast<int>(ms % 1000));
-    return buf;
-}
-
-std::string Seconds(double t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", t);
-    return buf;
-}
+using detail::NetLog;
 
 }  // namespace
 
@@ -58,11 +39,13 @@ std::string Seconds(double t) {
 TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
     : _engine(engine),
       sendPacer_(std::make_unique<detail::SendPacer>(MsgSendInterval)),
-      waitTable_(std::make_unique<detail::WaitTable>()),
+      waitTable_(std::make_unique<detail::WaitTable>(static_cast<std::minstd_rand::result_type>(
+          engine ? engine->GetClock().WallUtcMicros() : eng::Time::WallUtcMicros()))),
       heartbeat_(std::make_unique<detail::Heartbeat>()),
-      _needSvrId(needSvrId),
-      _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
-                                                                : eng::Time::WallUtcMicros())) {}
+      socket_(std::make_unique<detail::ServerSocket>(MaxSocketPendingBytes)),
+      receiveQueue_(std::make_unique<detail::ReceiveQueue>(
+          MaxReceivedFrames, MaxReceivedBytes, [this](std::span<const uint8_t> frame) { TraceDropped(frame); })),
+      _needSvrId(needSvrId) {}
 
 TcpNetwork::~TcpNetwork() { Shutdown(); }
 
@@ -76,12 +59,16 @@ int TcpNetwork::WaitingCount() const { return waitTable_->Count(); }
 
 int TcpNetwork::QueuedCount() const { return sendPacer_->Count(); }
 
+size_t TcpNetwork::ReceivedCount() const { return receiveQueue_->Count(); }
+
+size_t TcpNetwork::ReceivedBytes() const { return receiveQueue_->Bytes(); }
+
+uint64_t TcpNetwork::DroppedCount() const { return receiveQueue_->Dropped(); }
+
+uint64_t TcpNetwork::LastSeqId() const { return waitTable_->LastSeq(); }
+
 uint64_t TcpNetwork::NextSeqId(uint64_t last, std::minstd_rand& random) {
-    constexpr uint64_t kWrapFrom = std::numeric_limits<uint64_t>::max() - 2000;  // 2^64 - 2001
-    if (last >= kWrapFrom) {
-        return std::uniform_int_distribution<uint64_t>(1, 199999)(random);
-    }
-    return last + 1;
+    return detail::WaitTable::NextSeq(last, random);
 }
 
 uint64_t TcpNetwork::NextMessageNum(uint64_t last) { return detail::SendPacer::NextMessageNum(last); }
@@ -109,51 +96,19 @@ double TcpNetwork::Now() const {
 // ---- the socket
 
 void TcpNetwork::_InitScoket() {
-    eng::Engine* engine = _engine ? _engine : eng::Engine::Current();
-    if (!engine) {
-        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: no engine to make a socket on");
-        return;
-    }
-    // The socket refuses a message larger than any frame the codec reads, before it is held.
-    eng::WebSocketOptions options;
-    options.maxMessageBytes = CSTcpMsgProc::MaxFrameBytes();
-    options.maxPendingBytes = MaxSocketPendingBytes;
-    _socket = std::make_unique<eng::WebSocket>(*engine, _serverAddr.Url, options);
-    ++socketGen_;
-    _socketOpened = false;
-    eng::WebSocket::Handlers h;
-    h.opened = [] { Info("---_onSocketOpen--"); };
-    h.text = [](std::string_view text) {
-        if (InfoOn()) {
-            Info("---_onSocketText--:" + eng::PeerText(text));
-        }
+    detail::ServerSocket::Events events;
+    events.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
+    events.ended = [this](bool closed, std::string detail) {
+        OnSocketEnded(closed ? EndReason::Kind::SocketClosed : EndReason::Kind::SocketError, std::move(detail));
     };
-    h.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
-    h.closed = [this](uint16_t code, std::string_view reason) {
-        OnSocketEnded(EndReason::Kind::SocketClosed, std::to_string(code) + " " + eng::PeerText(reason, 123));
-    };
-    h.error = [this](std::string_view reason) { OnSocketEnded(EndReason::Kind::SocketError, std::string(reason)); };
-    _socket->Attach(std::move(h));
+    socket_->Make(_engine, _serverAddr.Url, std::move(events));
 }
 
-void TcpNetwork::_CloseSocket() {
-    if (!_socket) {
-        return;
-    }
-    _socket->Detach();
-    _socket->Close();
-    _socket.reset();
-    _socketOpened = false;
-}
+void TcpNetwork::_CloseSocket() { socket_->Close(); }
 
-size_t TcpNetwork::SocketPendingBytes() const { return _socket ? _socket->PendingBytes() : 0; }
+size_t TcpNetwork::SocketPendingBytes() const { return socket_->PendingBytes(); }
 
-size_t TcpNetwork::HeldBytes(const ReceivedFrame& frame) {
-    return frame.read ? frame.body.json.size() : frame.bytes.size();
-}
-
-void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
-    ++_droppedCount;
+void TcpNetwork::TraceDropped(std::span<const uint8_t> frame) {
     if (FrameObserver) {
         auto view = wire::ParseFrame(frame);
         Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0, frame.size(),
@@ -162,37 +117,23 @@ void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
 }
 
 void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
-    // A server that sends faster than the frames handle what it sends is cut off before the
-    // queue holds more than its bounds.
-    if (_rspMsgQueue.size() >= MaxReceivedFrames || _rspQueueBytes + bytes.size() > MaxReceivedBytes) {
-        DropFrame(bytes);
-        std::string line = "TcpNetwork: " + std::to_string(_rspMsgQueue.size()) + " received frames of " +
-                           std::to_string(_rspQueueBytes) + " bytes wait unhandled, the most it holds (" +
-                           std::to_string(MaxReceivedFrames) + " frames, " + std::to_string(MaxReceivedBytes) +
-                           " bytes); disconnecting";
+    // The queue decodes a frame only when it is handled (or when its socket goes). A server that
+    // sends faster than the frames handle what it sends is cut off before it passes its bounds.
+    if (!receiveQueue_->Push(bytes, socket_->Generation())) {
+        std::string line = "TcpNetwork: " + receiveQueue_->HeldText() + "; disconnecting";
         eng::Logger::Write(eng::LogType::Error, line);
         NoteEnd(EndReason::Kind::ReceiveOverflow, std::move(line));
         // The backlog goes with the socket: kept, it would be handled ahead of the next socket's
         // handshake reply, which then times out behind it, again and again under a steady flood.
         // The requests it might answer fail with the disconnection, as for any lost connection.
-        DropSocketFrames("the overflowing socket's backlog");
+        receiveQueue_->DropSocket(socket_->Generation(), "the overflowing socket's backlog");
         _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
         Disconnect(0);
-        return;
     }
-    // Decoded when handled, in arrival order, so a frame that follows the handshake reply is
-    // read with the secret that reply brings; the frames still waiting when the socket goes
-    // are decoded then (DecodePendingFrames), before its secret is cleared.
-    ReceivedFrame frame;
-    frame.bytes.assign(bytes.begin(), bytes.end());
-    frame.frameBytes = bytes.size();
-    frame.socket = socketGen_;
-    _rspQueueBytes += frame.bytes.size();
-    _rspMsgQueue.push_back(std::move(frame));
 }
 
 void TcpNetwork::OnSocketEnded(EndReason::Kind kind, std::string detail) {
-    Info((kind == EndReason::Kind::SocketClosed ? "---_onSocketClose--:" : "---_onSocketError--:") + detail);
+    NetLog::Info((kind == EndReason::Kind::SocketClosed ? "---_onSocketClose--:" : "---_onSocketError--:") + detail);
     NoteEnd(kind, std::move(detail));
     _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
     Disconnect(0);
@@ -205,7 +146,7 @@ void TcpNetwork::InitServerAddr(UrlPort urlPort) {
         return;
     }
     _serverAddr = std::move(urlPort);
-    if (!_socket || !_socketOpened) {
+    if (!socket_->Opened()) {
         _CloseSocket();  // a socket never opened has no connection to end: it is only replaced
         _InitScoket();
         return;
@@ -224,25 +165,25 @@ void TcpNetwork::Connect() {
     _hasSvrId = false;
     handshakeDue_ = false;
     _delay.Reset();
-    if (InfoOn()) {
-        Info("begin connect::" + eng::PeerText(_serverAddr.ToString()));  // the address may come from a server list
+    if (NetLog::InfoOn()) {
+        NetLog::Info("begin connect::" +
+                     eng::PeerText(_serverAddr.ToString()));  // the address may come from a server list
     }
     const double now = Now();
     heartbeat_->Restart(now);
     _lastConnectTime = now;
-    if (_socket && _socketOpened) {
+    if (socket_->Opened()) {
         _CloseSocket();  // a socket opens once
     }
-    if (!_socket) {
+    if (!socket_->Exists()) {
         _InitScoket();
     }
-    if (!_socket) {
+    if (!socket_->Exists()) {
         ChangeState(NetworkState::Connecting);
         Disconnect(0);
         return;
     }
-    _socketOpened = true;
-    _socket->Open();
+    socket_->Open();
     ChangeState(NetworkState::Connecting);
 }
 
@@ -283,8 +224,7 @@ void TcpNetwork::Shutdown() {
     sendPacer_->Clear();
     waitTable_->DropAll();
     _connectResultCallback.clear();
-    _rspMsgQueue.clear();
-    _rspQueueBytes = 0;
+    receiveQueue_->Clear();
     _state = NetworkState::Disconnected;
 }
 
@@ -297,10 +237,10 @@ void TcpNetwork::NoteEnd(EndReason::Kind kind, std::string text) {
 // ---- state
 
 void TcpNetwork::UpdateState() {
-    if (!_socket) {
+    if (!socket_->Exists()) {
         return;
     }
-    switch (_socket->State()) {
+    switch (socket_->State()) {
         case eng::WebSocketState::Connecting:
             ChangeState(NetworkState::Connecting);
             break;
@@ -322,8 +262,8 @@ void TcpNetwork::ChangeState(NetworkState state) {
     }
     const NetworkState old = _state;
     _state = state;
-    if (InfoOn()) {
-        Info("NetworkChangeState:" + std::string(StateName(old)) + " -> " + std::string(StateName(state)));
+    if (NetLog::InfoOn()) {
+        NetLog::Info("NetworkChangeState:" + std::string(StateName(old)) + " -> " + std::string(StateName(state)));
     }
     switch (state) {
         case NetworkState::Active:
@@ -360,35 +300,18 @@ void TcpNetwork::NotifyConnectResult(bool connected) {
 // ---- the key handshake
 
 void TcpNetwork::ReqServerId() {
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = CSTcpMsgReq::Create<MsgReqApply>();
     if (!SendNow(
-            msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); }, TimeOut)) {
+            detail::KeyHandshake::MakeRequest(), [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); },
+            TimeOut)) {
         HandshakeFailed("the request could not be written");
     }
 }
 
 void TcpNetwork::_OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg) {
-        return HandshakeFailed("no reply in time");
+    if (const std::string why = detail::KeyHandshake::Accept(msg); !why.empty()) {
+        return HandshakeFailed(why);
     }
-    auto rsp = msg->RspAs<MsgRspApply>();
-    if (!rsp) {
-        return HandshakeFailed("a reply of another class");
-    }
-    if (rsp->code != 0) {
-        return HandshakeFailed("code " + std::to_string(rsp->code));
-    }
-    if (!rsp->data) {
-        return HandshakeFailed("a reply without data");
-    }
-    // Once the cipher holds the key, no other copy of it stays: not the record's, not the text's.
-    if (!CSTcpMsgProc::TakeSecret(rsp->data->secret)) {
-        return HandshakeFailed("a secret of the wrong form");
-    }
-    msg->Rsp->WipeOrginJson();
     _hasSvrId = true;
-    CSTcpMsgProc::SvrSuportZip() = rsp->data->zip == 1;
     UpdateState();
 }
 
@@ -406,20 +329,13 @@ void TcpNetwork::HandshakeFailed(std::string_view why) {
 
 // ---- sending
 
-MsgWaitInfo* TcpNetwork::AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback,
-                                        float timeout, bool autoDiscernError) {
-    _seqId = NextSeqId(_seqId, _random);
-    msg->Req->MsgSeqNum = _seqId;
-    return waitTable_->Add(msg->Req->GetCommand(), _seqId, std::move(callback), timeout, autoDiscernError, Now());
-}
-
 void TcpNetwork::Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback, float timeout,
                       bool autoDiscernError) {
     if (!msg || !msg->Req) {
         eng::Logger::Write(eng::LogType::Error, "TcpNetwork.Send: an envelope without a request is not sent");
         return;
     }
-    MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
+    MsgWaitInfo* w = waitTable_->Add(*msg->Req, std::move(callback), timeout, autoDiscernError, Now());
     MsgSendInfo* s = sendPacer_->Push(std::move(msg), Now());
     w->MessageSendNum = s->MessageNum;
     w->WaitSend = true;
@@ -433,7 +349,7 @@ bool TcpNetwork::SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callb
         eng::Logger::Write(eng::LogType::Error, "TcpNetwork.SendNow: an envelope without a request is not sent");
         return false;
     }
-    MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
+    MsgWaitInfo* w = waitTable_->Add(*msg->Req, std::move(callback), timeout, autoDiscernError, Now());
     const uint64_t serial = w->Serial;
     const WriteResult result = HandleSendMsg(msg, w);
     if (result == WriteResult::Unframable && waitTable_->StillWaiting(w, serial)) {
@@ -447,8 +363,7 @@ bool TcpNetwork::ExpiredInQueue(const MsgWaitInfo& w, double t) const {
 }
 
 void TcpNetwork::UpdateSend() {
-    while (_socket && _socket->State() == eng::WebSocketState::Open && _state == NetworkState::Active &&
-           sendPacer_->Count() > 0) {
+    while (socket_->IsOpen() && _state == NetworkState::Active && sendPacer_->Count() > 0) {
         const double t = Now();
         if (!sendPacer_->Due(t)) {
             break;
@@ -473,21 +388,22 @@ void TcpNetwork::UpdateSend() {
 }
 
 TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry) {
-    if (!_socket || _socket->State() != eng::WebSocketState::Open) {
+    if (!socket_->IsOpen()) {
         return WriteResult::NotOpen;
     }
     const std::vector<uint8_t> frame = CSTcpMsgProc::Package(*msg);
     if (frame.empty()) {
         return WriteResult::Unframable;  // the codec has logged why
     }
-    if (!_socket->Send(frame)) {
+    if (!socket_->Send(frame)) {
         return WriteResult::NotOpen;
     }
     const std::string_view command = msg->Req->GetCommand();
     const uint64_t seq = msg->Req->MsgSeqNum;
-    if (command != HeartbeatCommand && InfoOn()) {
+    if (command != HeartbeatCommand && NetLog::InfoOn()) {
         const int64_t wall = _engine ? _engine->GetClock().WallUtcMicros() : eng::Time::WallUtcMicros();
-        Info("SendTcpMsg:" + std::string(command) + " time:" + WallText(wall) + "  GameTime:" + Seconds(Now()));
+        NetLog::Info("SendTcpMsg:" + std::string(command) + " time:" + NetLog::WallText(wall) +
+                     "  GameTime:" + NetLog::Seconds(Now()));
     }
     if (entry) {
         entry->Send = true;
@@ -505,30 +421,19 @@ void TcpNetwork::ProcessRspMessage() {
     // ticking under a flood.
     const double started = Now();
     int handled = 0;
-    while (handled < MaxRecvMsgCntPerFrame && _socket && _socket->State() == eng::WebSocketState::Open &&
-           !_rspMsgQueue.empty()) {
+    while (handled < MaxRecvMsgCntPerFrame && socket_->IsOpen() && receiveQueue_->Count() > 0) {
         if (handled > 0 && Now() - started >= receiveBudget_) {
             break;
         }
-        ReceivedFrame frame = std::move(_rspMsgQueue.front());
-        _rspMsgQueue.pop_front();
-        _rspQueueBytes -= HeldBytes(frame);
         // A dropped frame costs its decoding too: it counts against the update's budget, so a
         // flood of junk cannot stall the frame.
         ++handled;
-        std::shared_ptr<CSTcpMsg> msg;
-        if (!frame.read && frame.socket != socketGen_) {
-            DropFrame(frame.bytes);  // never deciphered with another socket's secret
-        } else if (!frame.read) {
-            msg = DecodeFrame(frame.bytes);
-        } else if (!(msg = CSTcpMsgProc::MapBody(std::move(frame.body)))) {
-            ++_droppedCount;  // no response class (logged)
-        }
-        if (msg) {
-            HandleReceived(std::move(msg), frame.frameBytes);
+        detail::ReceiveQueue::Taken taken = receiveQueue_->TakeFront(socket_->Generation());
+        if (taken.msg) {
+            HandleReceived(std::move(taken.msg), taken.frameBytes);
         }
     }
-    if (handshakeDue_ && _state == NetworkState::ReqestingServerId && _socket && !EarlierFramesQueued()) {
+    if (handshakeDue_ && _state == NetworkState::ReqestingServerId && socket_->Exists() && !EarlierFramesQueued()) {
         handshakeDue_ = false;
         ReqServerId();
     }
@@ -547,7 +452,7 @@ void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes
     if (msg->Rsp->IsErrorReply()) {
         // The frame did not map (logged): it is dropped, and the request it answers fails now
         // with the error reply instead of at its time-out.
-        ++_droppedCount;
+        receiveQueue_->CountDropped();
         Trace(FrameTrace::Kind::Dropped, command, seq, frameBytes, nullptr);
         if (waiting) {
             Complete(waiting, command, msg);
@@ -573,104 +478,22 @@ void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes
     }
     const double now = Now();
     heartbeat_->Received(now);
-    if (command != HeartbeatCommand && InfoOn()) {
-        Info("RecvTcpMsg:" + std::string(command));
+    if (command != HeartbeatCommand && NetLog::InfoOn()) {
+        NetLog::Info("RecvTcpMsg:" + std::string(command));
     }
     Trace(FrameTrace::Kind::Received, command, seq, frameBytes, msg.get());
     HandleMsg(command, seq, msg);
 }
 
-std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame) {
-    auto body = CSTcpMsgProc::UnpackageBody(frame);
-    if (!body) {
-        // A body that does not decipher or inflate (past the cap, say) still names its request
-        // in the header: an error reply fails that request now, as for a body that does not
-        // map, where dropping it left the request waiting for its time-out.
-        if (std::shared_ptr<CSTcpMsg> error = CSTcpMsgProc::ErrorReplyFor(body.error())) {
-            return error;
-        }
-        DropFrame(frame);
-        return nullptr;
-    }
-    std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::MapBody(std::move(*body));
-    if (msg && msg->Rsp) {
-        return msg;
-    }
-    DropFrame(frame);
-    return nullptr;
-}
-
-bool TcpNetwork::EarlierFramesQueued() const {
-    return std::any_of(_rspMsgQueue.begin(), _rspMsgQueue.end(),
-                       [this](const ReceivedFrame& f) { return f.socket != socketGen_; });
-}
-
-void TcpNetwork::DropSocketFrames(std::string_view why) {
-    size_t dropped = 0;
-    for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
-        if (it->socket != socketGen_) {
-            ++it;
-            continue;
-        }
-        _rspQueueBytes -= HeldBytes(*it);
-        if (!it->read) {
-            DropFrame(it->bytes);
-        } else {
-            ++_droppedCount;
-        }
-        it = _rspMsgQueue.erase(it);
-        ++dropped;
-    }
-    if (dropped > 0) {
-        eng::Logger::Write(eng::LogType::Warning, "TcpNetwork: " + std::to_string(dropped) +
-                                                      " received frames dropped unhandled: " + std::string(why));
-    }
-}
+bool TcpNetwork::EarlierFramesQueued() const { return receiveQueue_->HoldsOtherThan(socket_->Generation()); }
 
 void TcpNetwork::DecodePendingFrames() {
     // Frames of a socket whose handshake reply was never handled have no secret to read them
     // with: read without it, they would only decode to garbage.
     if (_needSvrId && !_hasSvrId) {
-        DropSocketFrames("their socket's handshake never completed");
+        receiveQueue_->DropSocket(socket_->Generation(), "their socket's handshake never completed");
     }
-    for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
-        if (it->read) {
-            ++it;
-            continue;
-        }
-        _rspQueueBytes -= HeldBytes(*it);
-        auto body = CSTcpMsgProc::UnpackageBody(it->bytes);
-        if (!body) {
-            // The disconnect that reads it fails every waiting request right after, the one this
-            // frame answers too.
-            DropFrame(it->bytes);
-            it = _rspMsgQueue.erase(it);
-            continue;
-        }
-        it->bytes = {};  // the text holds what is needed
-        it->body = std::move(*body);
-        it->read = true;
-        // Texts may be far larger than the frames they came in: the bound still holds.
-        if (_rspQueueBytes + HeldBytes(*it) > MaxReceivedBytes) {
-            size_t dropped = 0;
-            for (auto rest = it; rest != _rspMsgQueue.end(); ++rest) {
-                if (!rest->read) {
-                    DropFrame(rest->bytes);
-                } else {
-                    ++_droppedCount;
-                }
-                _rspQueueBytes -= rest == it ? 0 : HeldBytes(*rest);
-                ++dropped;
-            }
-            _rspMsgQueue.erase(it, _rspMsgQueue.end());
-            eng::Logger::Write(eng::LogType::Error, "TcpNetwork: " + std::to_string(dropped) +
-                                                        " received frames dropped: read they would hold more than " +
-                                                        std::to_string(MaxReceivedBytes) + " bytes");
-            return;
-        }
-        _rspQueueBytes += HeldBytes(*it);
-        ++it;
-    }
+    receiveQueue_->ReadUnread();
 }
 
 void TcpNetwork::HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg) {
@@ -704,14 +527,7 @@ void TcpNetwork::Fail(MsgWaitInfo* entry) {
 }
 
 void TcpNetwork::FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred) {
-    if (waitTable_->Count() == 0) {
-        return;
-    }
-    for (const detail::WaitTable::Picked& p : waitTable_->Pick(pred)) {
-        if (waitTable_->StillWaiting(p.entry, p.serial)) {
-            Fail(p.entry);
-        }
-    }
+    waitTable_->EachPicked(pred, [this](MsgWaitInfo* entry) { Fail(entry); });
 }
 
 bool TcpNetwork::IsWaittingMsg(std::string_view command) const { return waitTable_->FindByCommand(command) != nullptr; }
@@ -731,27 +547,24 @@ void TcpNetwork::SendHeartBeat() {
 // ---- the frame step
 
 void TcpNetwork::Update() {
-    if (!_socket) {
+    if (!socket_->Exists()) {
         return;
     }
     UpdateState();
-    if (!_socket) {
+    if (!socket_->Exists()) {
         return;
     }
-    switch (_socket->State()) {
+    switch (socket_->State()) {
         case eng::WebSocketState::Open: {
             if (_state == NetworkState::Active) {
                 const double now = Now();
                 if (heartbeat_->Due(now, TagEnableHeartbeat, IsWaittingMsg(HeartbeatCommand))) {
                     SendHeartBeat();
                 }
-                if (heartbeat_->Missing(now) && InfoOn()) {
-                    Info("心跳超时   " + Seconds(now) + " " + Seconds(heartbeat_->LastSent()) + " " +
-                         Seconds(heartbeat_->LastReceived()));
-                }
+                heartbeat_->NoteMissing(now);
                 UpdateSend();
             }
-            if (_socket && _socket->State() == eng::WebSocketState::Open) {
+            if (socket_->IsOpen()) {
                 ProcessRspMessage();
             }
             break;
@@ -760,7 +573,7 @@ void TcpNetwork::Update() {
             if (Now() - _lastConnectTime > ConnectTimeOut) {
                 constexpr std::string_view kTimeOut = "Connecting TimeOut！";
                 NoteEnd(EndReason::Kind::ConnectTimeOut, std::string(kTimeOut));  // before the close it causes
-                _socket->Close();
+                socket_->StartClose();
                 eng::Logger::Write(eng::LogType::Warning, kTimeOut);
             }
             break;
@@ -772,16 +585,9 @@ void TcpNetwork::Update() {
 
 void TcpNetwork::Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes,
                        const CSTcpMsg* msg) {
-    if (!FrameObserver) {
-        return;
+    if (FrameObserver) {
+        FrameObserver(FrameTrace{kind, command, seq, bytes, msg});
     }
-    FrameTrace t;
-    t.kind = kind;
-    t.command = command;
-    t.seq = seq;
-    t.frameBytes = bytes;
-    t.msg = msg;
-    FrameObserver(t);
 }
 
 }  // namespace wendle

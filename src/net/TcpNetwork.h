@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -16,17 +15,14 @@
 #include "foundation/design/CallbackList.h"
 #include "net/CSTcpMsg.h"
 #include "net/NetworkDelayStats.h"
-#include "net/ReceivedBody.h"
 #include "net/UrlPort.h"
-
-namespace eng {
-class WebSocket;
-}  // namespace eng
 
 namespace wendle {
 namespace detail {
 class Heartbeat;
+class ReceiveQueue;
 class SendPacer;
+class ServerSocket;
 class WaitTable;
 }  // namespace detail
 
@@ -36,9 +32,10 @@ class WaitTable;
 /// replies to waiting requests by sequence number and command, hands each reply to its
 /// request's callback and then to the event bus, fails requests on time-out, on disconnection
 /// and on a reply that cannot be read (with an error reply), and keeps the server time current
-/// with a heartbeat. The queue, the wait table and the heartbeat are private classes of their
-/// own. One instance per process; `Update` runs once per frame, within a time budget for the
-/// frames it receives. All times are seconds of the engine's real-time clock. Main thread only.
+/// with a heartbeat. The socket, the key handshake, the send queue, the wait table, the received
+/// frames and the heartbeat are private classes of their own. One instance per process;
+/// `Update` runs once per frame, within a time budget for the frames it receives. All times are
+/// seconds of the engine's real-time clock. Main thread only.
 class TcpNetwork {
 public:
     /// Where the connection stands.
@@ -170,21 +167,19 @@ public:
     std::function<void(const FrameTrace&)> FrameObserver;
 
     // ---- inspection ----
-    [[nodiscard]] int WaitingCount() const;  ///< requests waiting for a reply
-    [[nodiscard]] int QueuedCount() const;   ///< requests not yet written
-    [[nodiscard]] size_t ReceivedCount() const {
-        return _rspMsgQueue.size();
-    }  ///< frames not yet handled (kept across a disconnect)
+    [[nodiscard]] int WaitingCount() const;      ///< requests waiting for a reply
+    [[nodiscard]] int QueuedCount() const;       ///< requests not yet written
+    [[nodiscard]] size_t ReceivedCount() const;  ///< frames not yet handled (kept across a disconnect)
     /// Bytes the frames not yet handled hold (as received, or their text once read); at most
     /// MaxReceivedBytes.
-    [[nodiscard]] size_t ReceivedBytes() const { return _rspQueueBytes; }
+    [[nodiscard]] size_t ReceivedBytes() const;
     /// Bytes of received messages the socket still holds for the main thread; at most
     /// MaxSocketPendingBytes and one message.
     [[nodiscard]] size_t SocketPendingBytes() const;
     /// Received frames dropped since the connection was made: those that did not decode or
     /// map, and those beyond a bound.
-    [[nodiscard]] uint64_t DroppedCount() const { return _droppedCount; }
-    [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }  ///< last sequence number handed out
+    [[nodiscard]] uint64_t DroppedCount() const;
+    [[nodiscard]] uint64_t LastSeqId() const;  ///< last sequence number handed out
 
     /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
     /// `last` has reached 2^64 - 2001, so numbers never run out.
@@ -198,16 +193,6 @@ public:
 private:
     enum class WriteResult : uint8_t { Written, NotOpen, Unframable };
 
-    /// A received frame: its bytes while it waits to be read, or its text once read while its
-    /// socket's secret was still set (at a disconnect), to be mapped when it is handled.
-    struct ReceivedFrame {
-        std::vector<uint8_t> bytes;  ///< the frame as received; empty once read
-        ReceivedBody body;           ///< the frame's text; set once read
-        bool read = false;           ///< `body` holds the frame
-        size_t frameBytes = 0;       ///< the frame's length
-        uint32_t socket = 0;         ///< the socket it came on (`socketGen_` when it arrived)
-    };
-
     [[nodiscard]] double Now() const;
     /// Opens the socket to the current address (sic).
     void _InitScoket();
@@ -219,8 +204,6 @@ private:
     void HandshakeFailed(std::string_view why);
     void NoteEnd(EndReason::Kind kind, std::string text);
     void NotifyConnectResult(bool connected);
-    MsgWaitInfo* AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback, float timeout,
-                                bool autoDiscernError);
     void UpdateSend();
     /// Writes `msg`; `entry` is its wait entry (null when it has none), marked written.
     WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry);
@@ -228,14 +211,10 @@ private:
     /// Hands one decoded frame on: an error reply only to the request it answers, a reply
     /// without a result code as an error reply, anything else to HandleMsg.
     void HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes);
-    /// The envelope of a received frame, decoded with the secret now set; null when dropped.
-    [[nodiscard]] std::shared_ptr<CSTcpMsg> DecodeFrame(std::span<const uint8_t> frame);
     /// Reads, in arrival order, every received frame not read yet as far as its text, while the
     /// secret of the socket they came on is still set (mapping waits for their handling, under
     /// its budget); dropped frames leave the queue.
     void DecodePendingFrames();
-    /// Drops, with one count line saying `why`, every frame of the current socket still waiting.
-    void DropSocketFrames(std::string_view why);
     /// Whether a frame of an earlier socket still waits to be handled.
     [[nodiscard]] bool EarlierFramesQueued() const;
     void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
@@ -248,35 +227,27 @@ private:
     void FireMsgEvent(std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
     void SendHeartBeat();
     void OnSocketBinary(std::span<const uint8_t> bytes);
-    /// Bytes a received frame holds now.
-    [[nodiscard]] static size_t HeldBytes(const ReceivedFrame& frame);
-    /// Drops a received frame that was not handled: counted, traced when it reads.
-    void DropFrame(std::span<const uint8_t> frame);
+    /// Traces a received frame dropped unhandled, when its header reads.
+    void TraceDropped(std::span<const uint8_t> frame);
     void OnSocketEnded(EndReason::Kind kind, std::string detail);
     void Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes, const CSTcpMsg* msg);
 
     eng::Engine* _engine;  ///< where sockets are made; null: the current engine
     NetworkState _state = NetworkState::Disconnected;
-    UrlPort _serverAddr;                            ///< the address the socket is opened for
-    uint64_t _seqId = 0;                            ///< last sequence number handed out; never reset
-    std::unique_ptr<eng::WebSocket> _socket;        ///< the socket, or none
-    bool _socketOpened = false;                     ///< Open was called on `_socket` (a socket opens once)
-    std::unique_ptr<detail::SendPacer> sendPacer_;  ///< requests waiting to be written, and their pace
-    std::unique_ptr<detail::WaitTable> waitTable_;  ///< requests waiting for their reply
-    std::unique_ptr<detail::Heartbeat> heartbeat_;  ///< when heartbeats leave
-    std::deque<ReceivedFrame> _rspMsgQueue;         ///< received frames in arrival order, not yet handled
-    size_t _rspQueueBytes = 0;                      ///< bytes `_rspMsgQueue` holds (see HeldBytes)
-    uint64_t _droppedCount = 0;                     ///< received frames dropped
-    double _lastConnectTime = 0;                    ///< when the last connect began
-    double receiveBudget_ = DefaultReceiveBudget;   ///< seconds an update may spend on received frames
-    NetworkDelayStats _delay;                       ///< delay statistics since the last connect
-    bool _needSvrId;                                ///< Active needs the key handshake
-    bool _hasSvrId = false;                         ///< the key handshake succeeded on this socket
-    bool handshakeDue_ = false;                     ///< the handshake waits for an earlier socket's frames
-    uint32_t socketGen_ = 0;                        ///< counts the sockets made; tags their frames
+    UrlPort _serverAddr;                                  ///< the address the socket is opened for
+    std::unique_ptr<detail::SendPacer> sendPacer_;        ///< requests waiting to be written, and their pace
+    std::unique_ptr<detail::WaitTable> waitTable_;        ///< requests waiting for their reply
+    std::unique_ptr<detail::Heartbeat> heartbeat_;        ///< when heartbeats leave
+    std::unique_ptr<detail::ServerSocket> socket_;        ///< the socket (or none), and the count of sockets made
+    std::unique_ptr<detail::ReceiveQueue> receiveQueue_;  ///< received frames not yet handled
+    double _lastConnectTime = 0;                          ///< when the last connect began
+    double receiveBudget_ = DefaultReceiveBudget;         ///< seconds an update may spend on received frames
+    NetworkDelayStats _delay;                             ///< delay statistics since the last connect
+    bool _needSvrId;                                      ///< Active needs the key handshake
+    bool _hasSvrId = false;                               ///< the key handshake succeeded on this socket
+    bool handshakeDue_ = false;                           ///< the handshake waits for an earlier socket's frames
     std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
     EndReason _lastEndReason;                                       ///< why the connection last ended
-    std::minstd_rand _random;                                       ///< picks the sequence number after the wrap
 };
 
 }  // namespace wendle

@@ -10,6 +10,7 @@
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
+#include "net/detail/NetLog.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "util/time/UtilityTime.h"
 
@@ -28,6 +29,13 @@ bool Heartbeat::Due(double now, bool enabled, bool waiting) const {
 
 bool Heartbeat::Missing(double now) const {
     return lastRecvMsgTime_ < lastHeartbeatTime_ && now - lastHeartbeatTime_ > 5;
+}
+
+void Heartbeat::NoteMissing(double now) const {
+    if (Missing(now) && NetLog::InfoOn()) {
+        NetLog::Info("心跳超时   " + NetLog::Seconds(now) + " " + NetLog::Seconds(lastHeartbeatTime_) + " " +
+                     NetLog::Seconds(lastRecvMsgTime_));
+    }
 }
 
 std::shared_ptr<CSTcpMsg> Heartbeat::MakeRequest() {

@@ -33,8 +33,8 @@ public:
     void Received(double now) { lastRecvMsgTime_ = now; }
     /// True when no frame came since a heartbeat that left more than 5 s before `now`.
     [[nodiscard]] bool Missing(double now) const;
-    [[nodiscard]] double LastSent() const { return lastHeartbeatTime_; }    ///< when the last one left
-    [[nodiscard]] double LastReceived() const { return lastRecvMsgTime_; }  ///< when the last frame came
+    /// Writes an information line when the heartbeat is Missing at `now`.
+    void NoteMissing(double now) const;
 
     /// A new heartbeat request carrying the estimated server time.
     [[nodiscard]] static std::shared_ptr<CSTcpMsg> MakeRequest();

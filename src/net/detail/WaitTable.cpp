@@ -1,10 +1,12 @@
 // The connection's wait table.
 #include "net/detail/WaitTable.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "foundation/design/ObjectPool.h"
+#include "net/CSTcpMsgReq.h"
 
 namespace wendle::detail {
 namespace {
@@ -28,11 +30,13 @@ void WaitTable::DropAll() {
     }
 }
 
-MsgWaitInfo* WaitTable::Add(std::string_view command, uint64_t seq, CSTcpMsg::Callback callback, float timeout,
-                            bool autoDiscernError, double now) {
+MsgWaitInfo* WaitTable::Add(CSTcpMsgReq& req, CSTcpMsg::Callback callback, float timeout, bool autoDiscernError,
+                            double now) {
+    lastSeq_ = NextSeq(lastSeq_, random_);
+    req.MsgSeqNum = lastSeq_;
     MsgWaitInfo* w = WaitPool::DefaultAlloc();
-    w->MsgCommand = command;
-    w->SeqID = seq;
+    w->MsgCommand = req.GetCommand();
+    w->SeqID = lastSeq_;
     w->Callback = std::move(callback);
     w->Send = false;
     w->TimeOut = timeout;
@@ -86,6 +90,26 @@ std::vector<WaitTable::Picked> WaitTable::Pick(const std::function<bool(const Ms
         }
     }
     return picked;
+}
+
+void WaitTable::EachPicked(const std::function<bool(const MsgWaitInfo&)>& pred,
+                           const std::function<void(MsgWaitInfo*)>& act) {
+    if (_waitQueue.Count() == 0) {
+        return;
+    }
+    for (const Picked& p : Pick(pred)) {
+        if (StillWaiting(p.entry, p.serial)) {
+            act(p.entry);
+        }
+    }
+}
+
+uint64_t WaitTable::NextSeq(uint64_t last, std::minstd_rand& random) {
+    constexpr uint64_t kWrapFrom = std::numeric_limits<uint64_t>::max() - 2000;  // 2^64 - 2001
+    if (last >= kWrapFrom) {
+        return std::uniform_int_distribution<uint64_t>(1, 199999)(random);
+    }
+    return last + 1;
 }
 
 }  // namespace wendle::detail

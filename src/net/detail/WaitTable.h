@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,10 @@
 
 namespace wendle::detail {
 
-/// The requests a connection waits on. Entries come from an object pool and carry a serial, so
-/// an entry handed to a new request is told apart from the one a caller saw. A reply is
-/// matched by its sequence number and command together. Main thread only.
+/// The requests a connection waits on. Each request gets its sequence number here. Entries come
+/// from an object pool and carry a serial, so an entry handed to a new request is told apart
+/// from the one a caller saw. A reply is matched by its sequence number and command together.
+/// Main thread only.
 class WaitTable {
 public:
     /// What a request leaves when it is taken out of the table.
@@ -28,15 +30,15 @@ public:
         uint64_t serial;
     };
 
-    WaitTable() = default;
+    /// A table whose numbers after the wrap are drawn from `seed`.
+    explicit WaitTable(std::minstd_rand::result_type seed) : random_(seed) {}
     /// The entries go back to their pool; their callbacks are dropped without a call.
     ~WaitTable();
     WaitTable(const WaitTable&) = delete;
     WaitTable& operator=(const WaitTable&) = delete;
 
-    /// Appends a request with sequence number `seq`, made `now`.
-    MsgWaitInfo* Add(std::string_view command, uint64_t seq, CSTcpMsg::Callback callback, float timeout,
-                     bool autoDiscernError, double now);
+    /// Gives `req` the next sequence number and appends it, made `now`.
+    MsgWaitInfo* Add(CSTcpMsgReq& req, CSTcpMsg::Callback callback, float timeout, bool autoDiscernError, double now);
     /// Takes `entry` out of the table, back to its pool.
     Taken Take(MsgWaitInfo* entry);
     /// Takes every entry out, back to its pool; their callbacks are dropped without a call.
@@ -56,12 +58,22 @@ public:
     [[nodiscard]] bool StillWaiting(const MsgWaitInfo* entry, uint64_t serial) const;
     /// The entries that match `pred` now, oldest first.
     [[nodiscard]] std::vector<Picked> Pick(const std::function<bool(const MsgWaitInfo&)>& pred) const;
+    /// Calls `act`, oldest first, on the entries that match `pred` when the call starts, each
+    /// while it still waits (requests `act` adds are left alone).
+    void EachPicked(const std::function<bool(const MsgWaitInfo&)>& pred, const std::function<void(MsgWaitInfo*)>& act);
 
     [[nodiscard]] int Count() const { return _waitQueue.Count(); }  ///< requests waiting
+    [[nodiscard]] uint64_t LastSeq() const { return lastSeq_; }     ///< last sequence number handed out
+
+    /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
+    /// `last` has reached 2^64 - 2001, so numbers never run out.
+    [[nodiscard]] static uint64_t NextSeq(uint64_t last, std::minstd_rand& random);
 
 private:
     IndexedQueue<MsgWaitInfo*> _waitQueue{64};  ///< requests waiting for their reply, oldest first
     uint64_t nextSerial_ = 1;                   ///< serial of the next entry taken from the pool
+    uint64_t lastSeq_ = 0;                      ///< last sequence number handed out; never reset
+    std::minstd_rand random_;                   ///< picks the sequence number after the wrap
 };
 
 }  // namespace wendle::detail
