@@ -46,6 +46,7 @@
 #include "guide/FunctionMgr.h"
 #include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "hall/StateScreensFront.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainBtn.h"
 #include "heroes/HeroMgr.h"
@@ -198,6 +199,8 @@ constexpr Wiring::Row kRows[] = {
     {"MailMgr", &MailMgr::InstallPort, nullptr},
     // The hall screen the tasks' go-to actions move.
     {"UIHallMain", &UIHallMain::InstallPort, nullptr},
+    // The level-editing and visit states wait for their screens through the screens' own routines.
+    {"StateScreens", &StateScreensFront::InstallPort, nullptr},
     // The hall's function button the common function-jump button drives.
     {"UIHallMainBtn", &UIHallMainBtn::InstallPort, nullptr},
     // The hall's operation buttons, filled by their events.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Global.h"
+#include "app/OpenDialogSettled.h"
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/AlliancePort.h"
 #include "app/ports/ChargeMgrPort.h"
@@ -83,11 +84,9 @@ void HallMainState::_UpdatePlayerExp() {
 
 eng::Routine HallMainState::ShowFace(std::string name, const DialogContext* context, bool needwait) {
     std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
-    dialogs->OpenUI(name, context, needwait);
     // The open ends with an instance, or without one when it failed or the dialog disposed itself at once; a
     // step waiting for an instance that never comes would hold back every later face for good.
-    eng::Until settled{[dialogs, name] { return dialogs->IsUIOpen(name) || !dialogs->IsLoading(name); }};
-    co_await std::move(settled);
+    co_await OpenDialogSettled(name, context, needwait);
     if (!dialogs->IsUIOpen(name)) {
         co_return;
     }

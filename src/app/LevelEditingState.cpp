@@ -9,17 +9,19 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/SessionMgrPorts.h"
+#include "app/ports/StateScreensPort.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/schedule/Scheduler.h"
 #include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
-namespace {
 
-/// The four steps shared by a blank and a loaded level; `make` gives the record once the clouds have closed.
-eng::Routine OpenEditor(std::function<std::shared_ptr<CJsonPlayer>()> make) {
+eng::Routine LevelEditingState::OpenEditor(std::function<std::shared_ptr<CJsonPlayer>()> make) {
     co_await AwaitCallback([](std::function<void()> done) { DialogsPort::Current()->CloudsCLose(std::move(done)); });
+    if (LevelEditingState* self = Instance()) {
+        self->covered_ = true;
+    }
     MapDefinePort::Current()->Dispose();
     const std::shared_ptr<CJsonPlayer> level = make();
     const int32_t bgPic = level && level->base2 ? level->base2->bgPic : 0;
@@ -29,13 +31,18 @@ eng::Routine OpenEditor(std::function<std::shared_ptr<CJsonPlayer>()> make) {
     MapDefinePort::Current()->InitLevelEditingMap(level);
     MapDefinePort::Current()->SetNavGrid();
     DialogsPort::Current()->OpenUI("MapSceneUI", nullptr, false);
-    DialogContext context;
-    context.customContex = level;
-    DialogsPort::Current()->OpenUI("UILevelEditing", &context, false);
+    // The clouds open over the editor, so they wait for it. An editor that cannot open has gone back to the host
+    // map, and leaving this state opened the clouds already.
+    const std::shared_ptr<StateScreensPort> screens = StateScreensPort::Current();  // held while its routine runs
+    co_await screens->ShowLevelEditor(level);
+    if (LevelEditingState* self = Instance()) {
+        if (!self->covered_) {
+            co_return;
+        }
+        self->covered_ = false;
+    }
     co_await AwaitCallback([](std::function<void()> done) { DialogsPort::Current()->CloudsOpen(std::move(done)); });
 }
-
-}  // namespace
 
 LevelEditingState::~LevelEditingState() { CEventManager::UnregEventHandler(this); }
 
@@ -62,6 +69,11 @@ void LevelEditingState::OnLeaveState() {
         DialogsPort::Current()->DisposeUI("UILevelEditing");
     }
     CEventManager::FireEvent(EventSender(this), CEvent::CloseMapSceneUI{});
+    // The switch stopped above will never open the clouds it closed, and nothing else would.
+    if (covered_) {
+        covered_ = false;
+        DialogsPort::Current()->CloudsOpen(nullptr);
+    }
 }
 
 eng::Routine LevelEditingState::EnterLevelEditingMap() {

@@ -20,11 +20,12 @@ public:
     void OnEnterState(const AnyRef& arg) override;
     /// A visit while visiting changes nothing.
     void OnRefreshState(const AnyRef& arg) override { (void)arg; }
-    /// Stops a switch still under way; the visited base stays until the hall builds the own one.
+    /// Stops a switch still under way; the visited base stays until the hall builds the own one. A switch left while
+    /// its clouds cover the screen (the header could not open) opens them.
     void OnLeaveState() override;
 
     /// Behind the clouds: own map gone, the visited background, its base as observer and the visit header; then the
-    /// clouds open.
+    /// clouds open, over the header.
     [[nodiscard]] static eng::Routine _DoEnterOtherPlayerBase();
 
     /// `_visitPlayer`: the visited player's base record; null when the entry had none.
@@ -33,6 +34,7 @@ public:
 private:
     std::shared_ptr<CJsonPlayer> _visitPlayer;
     eng::RoutineHandle enter_;
+    bool covered_ = false;  ///< the clouds the switch closed still cover the screen
 };
 
 }  // namespace wendle

@@ -17,6 +17,7 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -34,7 +35,6 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -127,9 +127,12 @@ eng::Routine UILevelEditing::ShowUI(std::shared_ptr<CJsonPlayer> record) {
     do {
         co_await eng::NextFrame{};
         // Waiting for ever would hang the level-editing state when the open failed or the screen closed at once:
-        // once the manager no longer loads it and none exists, nothing can set the instance any more.
-        if (!Instance() && !mgr->IsLoading<UILevelEditing>()) {
-            DebugLogger::LogError("UILevelEditing: the editor screen could not open; back to the hall");
+        // once the manager no longer loads it and none exists, nothing can set the instance any more. The line is
+        // ours, not the design's, so it shows whatever the debug switch says.
+        CUIManager* now = CUIManager::Current();
+        if (!Instance() && (!now || !now->IsLoading<UILevelEditing>())) {
+            eng::Logger::Write(eng::LogType::Error,
+                               "UILevelEditing: the editor screen could not open; back to the hall");
             CEventManager::FireEvent(nullptr, CEvent::GoHostMap{});
             co_return;
         }

@@ -102,11 +102,21 @@ protected:
         }
         return out;
     }
-    /// Closes the clouds the last routine waits for and runs until the clouds open again.
+    /// Closes the clouds the last routine waits for, lets the editor open once it is asked for and runs until the
+    /// clouds open again: not before the editor exists (an editor still open from before is there at once).
     void Finish() {
         ASSERT_FALSE(dialogs_->Of("clouds").empty());
         dialogs_->Of("clouds").back().done();
         const size_t opened = dialogs_->Of("cloudsOpen").size();
+        const size_t asked = dialogs_->Of("open").size();
+        ASSERT_TRUE(h_.RunUntil([&] { return dialogs_->Of("open").size() >= asked + 2; }, 10));
+        EXPECT_TRUE(dialogs_->Of("open").back().needwait) << "the editor opens behind the waiting screen";
+        if (!dialogs_->openUI.contains("UILevelEditing")) {
+            h_.RunFrames(2);
+            EXPECT_EQ(dialogs_->Of("cloudsOpen").size(), opened) << "the clouds wait for the editor";
+        }
+        dialogs_->openUI.insert("UILevelEditing");
+        dialogs_->loadingUI.erase("UILevelEditing");
         ASSERT_TRUE(h_.RunUntil([&] { return dialogs_->Of("cloudsOpen").size() > opened; }, 10));
     }
 

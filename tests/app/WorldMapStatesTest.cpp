@@ -239,6 +239,12 @@ TEST_F(WorldMapStatesTest, AVisitSwitchesToTheVisitedBaseBehindTheCloudsAndARepe
     EXPECT_EQ(Kinds(), std::vector<std::string>{"clouds"});
     EXPECT_TRUE(log_->lines.empty()) << "nothing before the clouds have closed";
     dialogs_->Of("clouds")[0].done();
+    ASSERT_TRUE(h_.RunUntil([this] { return !dialogs_->Of("open").empty(); }, 10));
+    EXPECT_TRUE(dialogs_->Of("open")[0].needwait) << "the header opens behind the waiting screen";
+    h_.RunFrames(2);
+    EXPECT_TRUE(dialogs_->Of("cloudsOpen").empty()) << "the clouds wait for the header";
+    dialogs_->openUI.insert("UIVisitPlayer");
+    dialogs_->loadingUI.erase("UIVisitPlayer");
     ASSERT_TRUE(h_.RunUntil([this] { return !dialogs_->Of("cloudsOpen").empty(); }, 10));
     EXPECT_EQ(log_->lines, (std::vector<std::string>{"dispose map", "switch 0 5", "observer map 7", "grid"}));
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"clouds", "open UIVisitPlayer", "cloudsOpen"}));

@@ -27,6 +27,7 @@
 #include "app/ports/RedDotPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "app/ports/SlgMapPort.h"
+#include "app/ports/StateScreensPort.h"
 #include "app/ports/StoreMgrPort.h"
 #include "app/ports/UnitVoicePort.h"
 #include "app/ports/VipMgrPort.h"
@@ -139,6 +140,7 @@ TEST(WiringTest, InstallingTheTableFillsEveryManagersPorts) {
         {"UIAlliance", &Filled<AllianceDialogPort>},
         {"ChatMgr", &Filled<ChatMgrPort>},
         {"MailMgr", &Filled<MailMgrPort>},
+        {"StateScreens", &Filled<StateScreensPort>},
         {"UIHallMainBtn", &Filled<UIHallMainBtnPort>},
         {"OperationBtnInfo", &Filled<OperationBtnInfoPort>},
     };
