@@ -16,6 +16,7 @@
 #include "base/models/BossMap.h"
 #include "base/models/GuideMap.h"
 #include "base/models/HostMap.h"
+#include "base/ui/GLSelectionBox.h"
 #include "base/ui/MapMarkers.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "ecs/pathfind/MapGrid.h"
@@ -26,11 +27,28 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/UiAssets.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 
 namespace wendle::app {
 namespace {
+
+constexpr const char* kSelectionBox = "GLSelectionBox";  ///< the selection box's object under the map root
+constexpr const char* kUnlitShader = "Unlit/Color";      ///< the platform's plain unlit shader
+
+/// The selection box's line material: the plain unlit shader, tinted green as the box draws its lines. Null without
+/// an engine (the box then logs that it has none).
+eng::MaterialPtr SelectionLineMaterial() {
+    eng::UiAssets* assets = eng::UiAssets::Current();
+    if (!assets) {
+        return nullptr;
+    }
+    eng::MaterialPtr material = eng::Material::Create(assets->RegisterShader(kUnlitShader), "SelectionBoxLines");
+    material->color = eng::Color{0, 1, 0, 1};
+    return material;
+}
 
 /// The map root as the game flow uses it. The root lives on "SceneObject/MapDefine", which the
 /// home scene's layout does not hold: it is made under the scene object on first use, and again
@@ -110,6 +128,11 @@ private:
         // The own base shows its gateway to the battle center on this marker.
         if (!holder->FindChild("Gateway")) {
             eng::SceneObject::Create("Gateway", holder)->AddComponent<Gateway>();
+        }
+        // A drag-selection on the map draws its rectangle's outline through this box.
+        if (!holder->FindChild(kSelectionBox)) {
+            eng::SceneObject::Create(kSelectionBox, holder)->AddComponent<GLSelectionBox>()->lineMaterial =
+                SelectionLineMaterial();
         }
         holder->AddComponent<MapDefine>();
         if (!MapDefine::HasInstance()) {

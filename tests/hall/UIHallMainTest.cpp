@@ -1,7 +1,11 @@
 // The hall main screen against the local server: its lifecycle, refreshes, buttons and views.
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,11 +14,14 @@
 #include "activities/ChargeMgr.h"
 #include "activities/LotteryMgr.h"
 #include "alliance/AllianceMgr.h"
+#include "alliance/AllianceWarMgr.h"
 #include "alliance/ChatMgr.h"
 #include "alliance/MailMgr.h"
 #include "app/GameStates.h"
+#include "app/HallMainState.h"
 #include "app/HallState.h"
 #include "app/ports/AudioPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "app/ports/SlgMapPort.h"
 #include "base/BagMgr.h"
@@ -28,6 +35,7 @@
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCFunction.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
@@ -35,6 +43,7 @@
 #include "config/tables/PassTables.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/input/Input.h"
+#include "engine/json/RecordMapper.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -44,6 +53,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "guide/FunctionMgr.h"
 #include "hall/ports/OperationBtnInfos.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIHallMainBtn.h"
@@ -158,9 +168,7 @@ protected:
         online->EnterState(HallState::Name());
         AllianceMgr::Instance()->UpdateAllianceData();
         MailMgr::Instance()->ReqGetMail();
-        ASSERT_TRUE(net.Pump([] {
-            return AllianceMgr::Instance()->GetMineAllianceRank() == 3 && MailMgr::Instance()->GetMailRedCnt() == 2;
-        }));
+        ASSERT_TRUE(net.Pump([this] { return LoggedIn(); }));
         screen = Open<UIHallMain>();
         ASSERT_NE(screen, nullptr);
     }
@@ -172,6 +180,10 @@ protected:
         SlgMapPort::Install(nullptr);
     }
     [[nodiscard]] virtual const char* Scenario() const { return "hall.json"; }
+    /// The scenario's alliance and mails are in.
+    [[nodiscard]] virtual bool LoggedIn() const {
+        return AllianceMgr::Instance()->GetMineAllianceRank() == 3 && MailMgr::Instance()->GetMailRedCnt() == 2;
+    }
     /// Config tables entered before the login reads them.
     virtual void AddTables() {}
 
@@ -915,10 +927,18 @@ TEST_F(UIHallMainTest, FlyingRewardsTakeTheCountersPlacesOnceAtCreation) {
 
 // ---- the activity entries
 
-/// The hall with the activity store, the online gift's packs and the player's variables set by each test, once the
-/// screen's own configuration request is answered.
+/// The hall on the entries' scenario, `hall-entries.json`: the activity configs (the screen's own request gets them,
+/// every later one code 1), the due online gift, the day's token drops and the alliance war in Join come from the
+/// local server. Config tables stay in-process, as the config package holds them and not the server: the gift's
+/// packs, the token drops' daily limits (`pvpdrop`), the heroes' qualities and the war's function row.
 class UIHallMainEntriesTest : public UIHallMainTest {
 protected:
+    static constexpr int64_t kServerTime = 1767600000;  ///< the scenario's server time, which "$now" gives
+    /// The activity types the entries follow, as the scenario serves them.
+    static constexpr int32_t kTypes[] = {10003, 10002, 3100, 10011, 2001, 2002, 3200, 3367};
+
+    [[nodiscard]] const char* Scenario() const override { return "hall-entries.json"; }
+    [[nodiscard]] bool LoggedIn() const override { return AllianceMgr::Instance()->GetMineAllianceRank() == 1; }
     void AddTables() override {
         JCManager::Instance()->AddConfig<JCNormal>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + std::string(JCNormal::kConfigKey) + ".json",
@@ -927,47 +947,83 @@ protected:
             std::string(kConfigAssetFolder) + std::string(JCHero::kConfigKey) + ".json",
             JCManager::EncodeAsset(R"({"hero":{"901":{"id":901,"quality":2,"starCosts":[{}]},)"
                                    R"("902":{"id":902,"quality":3,"starCosts":[{}]}}})")));
+        // The alliance war's function without conditions: its box shows while a war runs.
+        auto functions = eng::json::ParseRecord<JCFunction>(
+            R"({"function":{"1":{"id":1,"extraData":{"funcID":"10072","baseFuncID":"0"}}}})");
+        ASSERT_TRUE(functions) << functions.error();
+        std::shared_ptr<JCFunction> rows = *functions;
+        FunctionMgr::Instance()->SetTableSource([rows] { return rows; });
+        AllianceWarMgr::InstallPort();
+        AllianceWarMgr::IsShowedPopUp() = false;
+    }
+    void TearDown() override {
+        AllianceWarGatePort::Install(nullptr);
+        UIHallMainTest::TearDown();
     }
     void SetUp() override {
         UIHallMainTest::SetUp();
         ASSERT_TRUE(
             net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig"); }));
+        for (const int32_t type : kTypes) {
+            const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromType(type);
+            ASSERT_NE(c, nullptr) << "the scenario serves activity type " << type;
+            served.emplace(type, *c);
+        }
         auto packs = std::make_shared<JCOnlineGiftPack>();
         JCOnlineGiftPackData pack;
         pack.cd = 100;
         packs->online_gift_pack.InsertOrAssign(1, pack);
         screen->_bombConfig = packs;
         DialogsPort::Install(dialogs);
+        Arrive(AllServed());  // again, now that the gift has its packs
     }
-    /// An activity config of client kind `type`: without an end (`minutes` 0) or of `minutes` from `startAgo`
-    /// seconds ago.
-    static JCActivityData Config(int32_t id, int32_t type, int32_t minutes = 0, int64_t startAgo = 60) {
-        JCActivityData c;
-        c.id = id;
-        c.timeType = minutes > 0 ? 1 : 0;
-        c.startTime = Utility::GetServerTime() - startAgo;
-        c.durationTime = minutes;
-        c.extraData = std::make_shared<JCActivityDataEx>();
-        c.extraData->type = std::to_string(type);
-        return c;
+    /// The served configs of the activity types `types`.
+    [[nodiscard]] std::vector<JCActivityData> Served(std::initializer_list<int32_t> types) const {
+        std::vector<JCActivityData> out;
+        for (const int32_t type : types) {
+            out.push_back(served.at(type));
+        }
+        return out;
+    }
+    /// Every served config of the entries' types.
+    [[nodiscard]] std::vector<JCActivityData> AllServed() const {
+        std::vector<JCActivityData> out;
+        for (const auto& [type, config] : served) {
+            out.push_back(config);
+        }
+        return out;
     }
     /// The store holds `configs` and announces them.
     void Arrive(const std::vector<JCActivityData>& configs, bool openDialog = false) {
         ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer(configs));
         CEventManager::FireEvent(EventSender(), CEvent::ActiveCenter(openDialog));
     }
-    /// The online gift at step `value`, its last claim `ago` seconds back.
+    /// The countdown text of `seconds` left at the scenario's server time, now that the client's clock has run on.
+    static std::string Left(int32_t seconds) {
+        return Utility::ToDayHourMin(seconds - static_cast<int32_t>(Utility::GetServerTime() - kServerTime));
+    }
+    /// The online gift's variable changed to step `value`, its last claim `ago` seconds back.
     static void Gift(int32_t value, int64_t ago) {
         auto gift = std::make_shared<CJsonVar>();
         gift->value = value;
         gift->last_time = Utility::GetServerTime() - ago;
         Player().SetVarValue("onlineGift", gift);
     }
+    /// Waits until the activity request in flight has its answer.
+    [[nodiscard]] bool Answered(size_t requests) {
+        return net.Pump([&] {
+            return net.Sent("game.getActivityConfig") == requests &&
+                   !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig");
+        });
+    }
+
+    std::map<int32_t, JCActivityData> served;  ///< the scenario's config of each entry type
 };
 
-// The arrival opens the activity centre only when asked to; a failure with a dialog asks nothing, one without asks
-// again 15 s later, and each further failure once more.
-TEST_F(UIHallMainEntriesTest, TheCentreOpensOnRequestAndEachFailureWithoutADialogAsksAgainAfter15s) {
+// The arrival opens the activity centre only when asked to. The scenario refuses every request after the screen's
+// first: a refusal with a dialog asks nothing more, one without asks again 15 s later, and each further refusal once
+// more.
+TEST_F(UIHallMainEntriesTest, TheCentreOpensOnRequestAndEachRefusalWithoutADialogAsksAgainAfter15s) {
     Arrive({});
     EXPECT_EQ(OpenCount("UIActNewCenter"), 0);
     Arrive({}, true);
@@ -975,37 +1031,142 @@ TEST_F(UIHallMainEntriesTest, TheCentreOpensOnRequestAndEachFailureWithoutADialo
     EXPECT_TRUE(ActivityMgr::Instance()->OpenFromHome());
 
     const size_t before = net.Sent("game.getActivityConfig");
-    CEventManager::FireEvent(EventSender(), CEvent::ActiveCenterFail(true));
+    EventTap<CEvent::ActiveCenterFail> refusals;
+    ActivityMgr::Instance()->ReqActivityConfig(true);
+    ASSERT_TRUE(Answered(before + 1));
+    EXPECT_EQ(refusals.Size(), 1u) << "the scenario's code 1";
     h.RunFor(16);
-    EXPECT_EQ(net.Sent("game.getActivityConfig"), before) << "a failure with a dialog asks nothing";
+    EXPECT_EQ(net.Sent("game.getActivityConfig"), before + 1) << "a refusal with a dialog asks nothing";
+    ActivityMgr::Instance()->ReqActivityConfig(false);
+    ASSERT_TRUE(Answered(before + 2));
     for (size_t round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        CEventManager::FireEvent(EventSender(), CEvent::ActiveCenterFail(false));
         h.RunFor(14);
-        EXPECT_EQ(net.Sent("game.getActivityConfig"), before + round - 1) << "not before 15 s";
-        ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getActivityConfig") == before + round; }));
-        ASSERT_TRUE(
-            net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.getActivityConfig"); }));
+        EXPECT_EQ(net.Sent("game.getActivityConfig"), before + round + 1) << "not before 15 s";
+        ASSERT_TRUE(Answered(before + round + 2));
+        EXPECT_EQ(refusals.Size(), round + 2);
     }
+    EXPECT_EQ(OpenCount("UIActNewCenter"), 1);
 }
 
-// A due gift shakes its button once while it waits in its short steps and hides the countdown; a gift still to
-// come shows its time and no shake; the step going to 0 hides the button.
+// Each entry shows or hides by the served activities announced, with its countdown: the limited hero's 10 minutes
+// and the festival's 5 from 60 s before the scenario's time, the token drops' 4 + 5 of 10 + 5 (the limit row without
+// a count counts nothing), the gift due since 50 s. A closed gift activity leaves the gift's button as it was.
+TEST_F(UIHallMainEntriesTest, EachEntryFollowsItsServedActivitiesWithItsCountdown) {
+    LotteryMgr::Instance()->SetChoiceHeroID(55);
+    AllianceMgr::Instance()->GetAllianceBanditData().clear();
+    const std::string tokens = Localization::GetText("bandit_tips19", "9", "15");
+    struct Case {
+        const char* what;
+        std::vector<JCActivityData> configs;
+        std::vector<std::string> shown;  ///< the entry objects shown, in `entries` order
+        int32_t limitLeft;               ///< the limited hero's countdown, seconds at the scenario's time (0: none)
+        int32_t festivalLeft;            ///< the festival's countdown, likewise
+        int32_t limitHero;               ///< the limited hero's id
+        bool asksBandits;                ///< the alliance's bandits are asked for
+    };
+    const std::pair<const char*, std::function<const eng::SceneObject*()>> entries[] = {
+        {"btnBomb", [&] { return &screen->BtnBomb()->GameObject(); }},
+        {"txtBombTimer", [&] { return &screen->TxtBombTimer()->GameObject(); }},
+        {"goLimitHero", [&] { return screen->GoLimitHero(); }},
+        {"btnFestival", [&] { return &screen->BtnFestival()->GameObject(); }},
+        {"btnBandit", [&] { return &screen->BtnBandit()->GameObject(); }},
+        {"txtTokenDropCount", [&] { return &screen->TxtTokenDropCount()->GameObject(); }},
+        {"txtTokenDrop", [&] { return &screen->TxtTokenDrop()->GameObject(); }},
+        {"btnShovel", [&] { return &screen->BtnShovel()->GameObject(); }},
+        {"btnSeven", [&] { return &screen->BtnSeven()->GameObject(); }},
+    };
+    const Case cases[] = {
+        {"everything served: the lottery's choice hero, its config without an end",
+         AllServed(),
+         {"btnBomb", "goLimitHero", "btnFestival", "btnBandit", "txtTokenDropCount", "txtTokenDrop", "btnShovel",
+          "btnSeven"},
+         0,
+         240,
+         55,
+         false},
+        {"the limited hero's own activity; the gift's is closed and its button stays",
+         Served({10002}),
+         {"btnBomb", "goLimitHero"},
+         540,
+         0,
+         77,
+         false},
+        {"the festival; both hero activities closed", Served({10011}), {"btnBomb", "btnFestival"}, 0, 240, 0, false},
+        {"the bandits without the token drop, the alliance without bandits",
+         Served({2001}),
+         {"btnBomb"},
+         0,
+         0,
+         0,
+         true},
+        {"the token drop",
+         Served({2002}),
+         {"btnBomb", "btnBandit", "txtTokenDropCount", "txtTokenDrop"},
+         0,
+         0,
+         0,
+         false},
+        {"the dig and the seven days", Served({3367, 3200}), {"btnBomb", "btnShovel", "btnSeven"}, 0, 0, 0, false},
+        {"the gift alone, due", Served({10003}), {"btnBomb"}, 0, 0, 0, false},
+        {"nothing", {}, {"btnBomb"}, 0, 0, 0, false},
+    };
+    const size_t bandits = net.Sent("union.getBandits");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arrive(c.configs);
+        std::vector<std::string> shown;
+        for (const auto& [name, object] : entries) {
+            if (Shown(object())) {
+                shown.push_back(name);
+            }
+        }
+        EXPECT_EQ(shown, c.shown);
+        if (c.limitLeft) {
+            EXPECT_EQ(TextOf(screen->TxtLimitTimer()), Left(c.limitLeft));
+        }
+        if (c.festivalLeft) {
+            EXPECT_EQ(TextOf(screen->TxtFestivalTimer()), Left(c.festivalLeft));
+        }
+        if (Shown(screen->TxtTokenDropCount())) {
+            EXPECT_EQ(TextOf(screen->TxtTokenDropCount()), tokens);
+        }
+        EXPECT_EQ(UIHallMain::LimitHeroId(), c.limitHero);
+        if (c.asksBandits) {
+            EXPECT_TRUE(GameConnector::Instance()->Network().IsWaittingMsg("union.getBandits"));
+        }
+        h.Frame();
+        EXPECT_EQ(screen->LimitTimerRuns(), c.limitLeft != 0) << "a config without an end has no countdown";
+        if (c.festivalLeft) {
+            EXPECT_TRUE(screen->FestivalTimerRuns());
+        }
+    }
+    EXPECT_TRUE(net.Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("union.getBandits"); }));
+    EXPECT_EQ(net.Sent("union.getBandits"), bandits + 1) << "only the bandits without bandits ask for them";
+    EXPECT_EQ(Shown(screen->BtnSlgOnRank()), SlgOnRankMgr::Instance()->IsActivityOpen());
+}
+
+// The served gift is due: its button shakes once while it waits in its short steps, with no countdown; a gift still
+// to come shows its time and no shake; the step going to 0 hides the button.
 TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHidesTheButton) {
-    Gift(1, 40);
-    Arrive({Config(1, 10003)});
     EXPECT_TRUE(Shown(screen->BtnBomb()));
+    EXPECT_FALSE(Shown(screen->TxtBombTimer()));
+    const eng::Tween* shake = screen->BombTween();
+    ASSERT_NE(shake, nullptr);
+    h.RunFor(1.5);
+    EXPECT_EQ(screen->BombTween(), shake) << "one shake through the 0.35 s steps";
+
+    Gift(1, 40);
+    Arrive(Served({10003}));
     EXPECT_TRUE(Shown(screen->TxtBombTimer()));
     EXPECT_EQ(TextOf(screen->TxtBombTimer()), TimeHelper::GetTimeHourString(60));
-    EXPECT_EQ(screen->BombTween(), nullptr);
+    EXPECT_EQ(screen->BombTween(), nullptr) << "the gift to come stopped the shake";
 
     Gift(1, 150);
     h.RunFor(1.1);
-    const eng::Tween* shake = screen->BombTween();
+    shake = screen->BombTween();
     ASSERT_NE(shake, nullptr);
     EXPECT_FALSE(Shown(screen->TxtBombTimer()));
-    h.RunFor(1.5);
-    EXPECT_EQ(screen->BombTween(), shake) << "one shake through the 0.35 s steps";
 
     Gift(0, 0);
     h.RunFor(0.4);
@@ -1019,7 +1180,9 @@ TEST_F(UIHallMainEntriesTest, TheDueGiftShakesOnceHidesItsCountdownAndTakingItHi
 // than showing a zero time.
 TEST_F(UIHallMainEntriesTest, AGiftDueThisVerySecondShakesAndShowsNoCountdown) {
     Gift(1, 100);  // the pack's wait is 100 s
-    Arrive({Config(1, 10003)});
+    Hide();
+    Show();
+    Arrive(Served({10003}));
     EXPECT_TRUE(Shown(screen->BtnBomb()));
     EXPECT_FALSE(Shown(screen->TxtBombTimer()));
     EXPECT_NE(screen->BombTween(), nullptr);
@@ -1028,8 +1191,6 @@ TEST_F(UIHallMainEntriesTest, AGiftDueThisVerySecondShakesAndShowsNoCountdown) {
 // A shake the tween manager ends by itself, as it does when the button goes, leaves no handle behind: the disable
 // then has no shake to stop.
 TEST_F(UIHallMainEntriesTest, AShakeEndedWithItsButtonLeavesNoShakeToStop) {
-    Gift(1, 150);
-    Arrive({Config(1, 10003)});
     ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() != nullptr; }, 60));
     eng::Destroy(&screen->BtnBomb()->GameObject());  // the screen holds it by handle: its field follows its object
     ASSERT_TRUE(h.RunUntil([&] { return screen->BombTween() == nullptr; }, 60));
@@ -1040,9 +1201,7 @@ TEST_F(UIHallMainEntriesTest, AShakeEndedWithItsButtonLeavesNoShakeToStop) {
 // The countdowns' routines may be freed after their screen: the screen going while both run leaves them nothing of
 // it to write to.
 TEST_F(UIHallMainEntriesTest, CountdownsFreedAfterTheirScreenTouchNothingOfIt) {
-    JCActivityData limit = Config(2, 10002, 10);
-    limit.extraData->heroId = "77";
-    Arrive({limit, Config(4, 10011, 5)});
+    Arrive(Served({10002, 10011}));
     ASSERT_TRUE(screen->LimitTimerRuns());
     ASSERT_TRUE(screen->FestivalTimerRuns());
     eng::Destroy(&screen->GameObject());
@@ -1056,69 +1215,14 @@ TEST_F(UIHallMainEntriesTest, CountdownsFreedAfterTheirScreenTouchNothingOfIt) {
 // A gift step the pack table lacks ends the countdown instead of reading a missing row.
 TEST_F(UIHallMainEntriesTest, AGiftStepWithoutAPackRowEndsTheCountdown) {
     Gift(7, 0);
-    Arrive({Config(1, 10003)});
+    Hide();
+    Show();
+    Arrive(Served({10003}));
     EXPECT_TRUE(Shown(screen->BtnBomb()));
     screen->TxtBombTimer()->SetText("kept");
     h.RunFor(2);
     EXPECT_EQ(TextOf(screen->TxtBombTimer()), "kept");
     EXPECT_EQ(screen->BombTween(), nullptr);
-}
-
-// With both hero activities closed the entry hides and its timer stops; 10002 gives its own hero with a countdown,
-// 3100 the lottery's choice even with 10002 open; a config without an end shows no countdown.
-TEST_F(UIHallMainEntriesTest, TheLimitedHeroFollowsItsTwoActivities) {
-    JCActivityData limit = Config(2, 10002, 10);
-    limit.extraData->heroId = "77";
-    Arrive({limit});
-    EXPECT_TRUE(Shown(screen->GoLimitHero()));
-    EXPECT_TRUE(screen->LimitTimerRuns());
-    EXPECT_EQ(UIHallMain::LimitHeroId(), 77);
-    EXPECT_EQ(TextOf(screen->TxtLimitTimer()), Utility::ToDayHourMin(540));
-
-    Arrive({});
-    EXPECT_FALSE(Shown(screen->GoLimitHero()));
-    EXPECT_FALSE(screen->LimitTimerRuns());
-    EXPECT_EQ(UIHallMain::LimitHeroId(), 0);
-
-    LotteryMgr::Instance()->SetChoiceHeroID(55);
-    Arrive({limit, Config(3, 3100)});
-    EXPECT_EQ(UIHallMain::LimitHeroId(), 55);
-    EXPECT_TRUE(Shown(screen->GoLimitHero()));
-    screen->TxtLimitTimer()->SetText("");
-    h.RunFor(1.5);
-    EXPECT_FALSE(screen->LimitTimerRuns()) << "3100's config has no end";
-    EXPECT_EQ(TextOf(screen->TxtLimitTimer()), "");
-}
-
-// The festival shows while its first config is open, with its countdown, and hides when none is.
-TEST_F(UIHallMainEntriesTest, TheFestivalShowsWithItsCountdownWhileOpen) {
-    Arrive({Config(4, 10011, 5)});
-    EXPECT_TRUE(Shown(screen->BtnFestival()));
-    EXPECT_TRUE(screen->FestivalTimerRuns());
-    EXPECT_EQ(TextOf(screen->TxtFestivalTimer()), Utility::ToDayHourMin(240));
-    Arrive({});
-    EXPECT_FALSE(Shown(screen->BtnFestival()));
-}
-
-// With the token drop open the count reads the localized text with the day's sum and the total of the limits, and
-// the bandit button shows; the dig, seven-day and ranking entries follow their activities.
-TEST_F(UIHallMainEntriesTest, TheTokenTextReadsItsSumAndTotalAndTheOtherEntriesFollowTheirActivities) {
-    Arrive({Config(5, 2002), Config(6, 3367), Config(7, 3200)});
-    EXPECT_TRUE(Shown(screen->BtnBandit()));
-    EXPECT_TRUE(Shown(screen->TxtTokenDropCount()));
-    const int64_t sum =
-        AllianceMgr::Instance()->GetTokenDropCount(501) + AllianceMgr::Instance()->GetTokenDropCount(502);
-    EXPECT_EQ(TextOf(screen->TxtTokenDropCount()),
-              Localization::GetText("bandit_tips19", std::to_string(sum), std::to_string(15)));
-    EXPECT_EQ(Shown(screen->TxtTokenDrop()), sum < 15);
-    EXPECT_TRUE(Shown(screen->BtnShovel()));
-    EXPECT_TRUE(Shown(screen->BtnSeven()));
-
-    Arrive({});
-    EXPECT_FALSE(Shown(screen->BtnShovel()));
-    EXPECT_FALSE(Shown(screen->BtnSeven()));
-    EXPECT_FALSE(Shown(screen->TxtTokenDropCount()));
-    EXPECT_EQ(Shown(screen->BtnSlgOnRank()), SlgOnRankMgr::Instance()->IsActivityOpen());
 }
 
 // A bandit notice shows the bandit button while the alliance has bandits or the token drop is open, and hides it
@@ -1130,7 +1234,7 @@ TEST_F(UIHallMainEntriesTest, ABanditNoticeShowsTheBanditButtonByTheTableOrTheTo
         e.type = type;
         CEventManager::FireEvent(EventSender(), e);
     };
-    Arrive({Config(5, 2002)});
+    Arrive(Served({2002}));
     screen->BtnBandit()->GameObject().SetActive(false);
     notice(CEvent::AllianceNtf_eType::Member);
     EXPECT_FALSE(Shown(screen->BtnBandit())) << "not a bandit notice";
@@ -1139,6 +1243,29 @@ TEST_F(UIHallMainEntriesTest, ABanditNoticeShowsTheBanditButtonByTheTableOrTheTo
     ASSERT_TRUE(ActivityMgr::Instance()->InitConfigFromServer({}));
     notice(CEvent::AllianceNtf_eType::Bandit);
     EXPECT_FALSE(Shown(screen->BtnBandit())) << "no bandits and no token drop";
+}
+
+// The served war is in Join: the top-right group shows its war box, and the box opens the war's pop-up once the
+// hall's arrival pop-ups are done, once in the login: not again when the hall shows again.
+TEST_F(UIHallMainEntriesTest, TheServedWarInJoinShowsTheWarBoxAndItsPopUpOnce) {
+    EXPECT_EQ(AllianceWarMgr::Instance()->AllianceWarState(), EAllianceWarState::Join);
+    UIHallMainGVGBox* box = nullptr;
+    for (UIHallMainComBase* com : screen->AllComUI()) {
+        if (auto* group = dynamic_cast<UIHallMainFunc*>(com); group && !group->_goActivityBoxs.empty()) {
+            box = dynamic_cast<UIHallMainGVGBox*>(group->_goActivityBoxs[0].get());
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->GameObject().ActiveSelf());
+    ASSERT_TRUE(HallMainState::havePopupShow()) << "the hall's arrival pop-ups run";
+    h.RunFor(2);
+    EXPECT_EQ(OpenCount(UIHallMainGVGBox::kPopUp), 0) << "the war's waits for them";
+    HallMainState::havePopupShow() = false;
+    ASSERT_TRUE(h.RunUntil([&] { return OpenCount(UIHallMainGVGBox::kPopUp) == 1; }, 120));
+    Hide();
+    Show();
+    h.RunFor(2);
+    EXPECT_EQ(OpenCount(UIHallMainGVGBox::kPopUp), 1) << "once per login";
 }
 
 // Two quality-2 new heroes preview nothing; a quality-3 and a quality-2 one preview both, 0.4 s after the notice.

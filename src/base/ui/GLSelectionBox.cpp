@@ -31,7 +31,8 @@ void GLSelectionBox::OnAfterCamera(eng::Camera&) {
         DebugLogger::LogError("Please assign materials on the inspector!");
         return;
     }
-    if (!_isSelecting) {
+    // A drag that never left its first point spans no rectangle: four lines of no length would be drawn for it.
+    if (!_isSelecting || _startPoint == _endPoint) {
         return;
     }
     eng::CameraRenderHooks* hooks = eng::CameraRenderHooks::Existing();

@@ -14,7 +14,8 @@ class Camera;
 namespace wendle {
 
 /// Listens to `CEvent.DrawSelectionBox` while enabled and, after each camera has rendered, draws
-/// the four edges of the rectangle between the two points in green while a selection is shown.
+/// the four edges of the rectangle between the two points in green while a selection is shown (nothing while both
+/// points are one).
 class GLSelectionBox : public eng::Component, public CEventOwner {
 public:
     eng::MaterialPtr lineMaterial;  ///< material of the lines (assigned in the scene)

@@ -49,7 +49,16 @@ Subscription CameraRenderHooks::AddAfterCamera(Hook hook) {
     return Subscription(link_, id);
 }
 
-void CameraRenderHooks::Line(Vector2 from, Vector2 to, Color color) { lines_.push_back(ScreenLine{from, to, color}); }
+void CameraRenderHooks::Line(Vector2 from, Vector2 to, Color color) {
+    // Screen pixels are the same whichever camera has just rendered: a line drawn again after a later camera lands on
+    // the pixels it already covers, so the screen shows it once.
+    const bool onScreen = std::any_of(lines_.begin(), lines_.end(), [&](const ScreenLine& l) {
+        return l.from == from && l.to == to && l.color == color;
+    });
+    if (!onScreen) {
+        lines_.push_back(ScreenLine{from, to, color});
+    }
+}
 
 void CameraRenderHooks::Unsubscribe(uint64_t id) {
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Entry& e) { return e.id == id; });

@@ -42,7 +42,8 @@ public:
 
     /// Calls `hook` after each camera has rendered, from the next pass on, until the handle goes.
     [[nodiscard]] Subscription AddAfterCamera(Hook hook);
-    /// Adds a line in screen pixels to this frame's draw list (meant for the callbacks).
+    /// Adds a line in screen pixels to this frame's draw list (meant for the callbacks); a line already on it (same
+    /// ends and colour, as when drawn after each of two cameras) is listed once.
     void Line(Vector2 from, Vector2 to, Color color);
     /// The lines of the last pass (and of callbacks since), in drawing order.
     [[nodiscard]] const std::vector<ScreenLine>& Lines() const { return lines_; }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
 #include "base/models/HostMap.h"
+#include "base/ui/GLSelectionBox.h"
 #include "BaseMapStartup.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
@@ -31,6 +34,10 @@
 #include "engine/gfx/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/UiSnapshot.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -150,6 +157,65 @@ TEST_F(BaseMapStartupTest, ANewSceneObjectGetsANewRoot) {
     EXPECT_EQ(fresh->FindChild("MapDefine")->GetComponent<MapDefine>(), MapDefine::Instance());
     EXPECT_EQ(app::BaseMapStartup::SummaryLine(),
               "map: HostMap hostMap level 0 grid 44x54 path 46x56 placed 1 failing 0");
+}
+
+// The root carries the drag-selection box with its green unlit line material, once however often a map is entered:
+// a drag's rectangle is outlined by four lines through its corners until the selection ends, and a drag that never
+// left its first point draws none.
+TEST_F(BaseMapStartupTest, TheRootsSelectionBoxOutlinesADragUntilTheSelectionEnds) {
+    eng::SceneObject* scene = eng::SceneObject::Create("SceneObject");
+    // The program's two cameras: the box is drawn after each, over the same pixels.
+    eng::SceneObject::Create("SceneCamera", scene)->AddComponent<eng::Camera>();
+    eng::SceneObject::Create("UICamera")->AddComponent<eng::Camera>()->depth = 1;
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Player(1);
+    MapDefinePort::Current()->InitHostMap(true);
+    MapDefinePort::Current()->InitHostMap(false);
+    eng::SceneObject* holder = scene->FindChild("MapDefine");
+    ASSERT_NE(holder, nullptr);
+    std::vector<GLSelectionBox*> boxes;
+    holder->GetComponentsInChildren(boxes, true);
+    EXPECT_EQ(boxes.size(), 1u);
+    eng::SceneObject* object = holder->FindChild("GLSelectionBox");
+    ASSERT_NE(object, nullptr);
+    auto* box = object->GetComponent<GLSelectionBox>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->lineMaterial && box->lineMaterial->shader);
+    EXPECT_EQ(box->lineMaterial->shader->name, "Unlit/Color");
+    EXPECT_EQ(box->lineMaterial->color, (eng::Color{0, 1, 0, 1}));
+
+    using Segment = std::pair<eng::Vector2, eng::Vector2>;
+    const struct {
+        const char* what;
+        bool selecting;
+        eng::Vector2 start, end;
+        std::vector<Segment> lines;
+    } cases[] = {
+        {"a drag",
+         true,
+         {10, 20},
+         {110, 70},
+         {{{10, 20}, {110, 20}}, {{110, 20}, {110, 70}}, {{110, 70}, {10, 70}}, {{10, 70}, {10, 20}}}},
+        {"the selection ended", false, {0, 0}, {1, 1}, {}},
+        {"a drag back to its first point", true, {50, 50}, {50, 50}, {}},
+        {"a drag the other way",
+         true,
+         {90, 80},
+         {40, 30},
+         {{{90, 80}, {40, 80}}, {{40, 80}, {40, 30}}, {{40, 30}, {90, 30}}, {{90, 30}, {90, 80}}}},
+        {"ended again", false, {0, 0}, {1, 1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEventManager::FireEvent(EventSender(), CEvent::DrawSelectionBox(c.selecting, c.start, c.end));
+        harness.Frame();
+        const eng::UiSnapshot snap = eng::UiSnapshot::Capture();
+        ASSERT_EQ(snap.lines.size(), c.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(snap.lines[i].from, c.lines[i].first) << i;
+            EXPECT_EQ(snap.lines[i].to, c.lines[i].second) << i;
+            EXPECT_EQ(snap.lines[i].color, (eng::Color{0, 1, 0, 1})) << i;
+        }
+    }
 }
 
 TEST_F(BaseMapStartupTest, TheNavigationGetsTheCurrentMapsPathGrid) {

@@ -253,6 +253,13 @@ TEST_F(GLSelectionBoxTest, ASelectionDrawsFourGreenLinesRoundTheRectangle) {
     }
     EXPECT_EQ(box->lineMaterial->color, (eng::Color{0, 1, 0, 1})) << "drawn with the material set to green";
 
+    Draw(true, {30, 40}, {30, 40});
+    h.Frame();
+    EXPECT_TRUE(eng::UiSnapshot::Capture().lines.empty()) << "both corners one point: no rectangle";
+    Draw(true, {30, 40}, {30, 90});
+    h.Frame();
+    EXPECT_EQ(eng::UiSnapshot::Capture().lines.size(), 4u) << "a rectangle of no width is still drawn";
+
     Draw(false, {0, 0}, {0, 0});
     h.Frame();
     EXPECT_TRUE(eng::UiSnapshot::Capture().lines.empty()) << "the selection ended";

@@ -1,5 +1,5 @@
-// After-camera hooks: one call per enabled camera in draw order, the frame's screen-line list,
-// removal (also from inside a callback) and the lines in the UI snapshot.
+// After-camera hooks: one call per enabled camera in draw order, the frame's screen-line list (a line
+// drawn after several cameras once), removal (also from inside a callback) and the lines in the UI snapshot.
 #include <string>
 #include <vector>
 
@@ -64,6 +64,27 @@ TEST_F(CameraRenderHooksTest, LinesLiveForOneFrameAndTheSnapshotListsThem) {
     EXPECT_TRUE(hooks->Lines().empty()) << "the draw list is the frame's own";
     EXPECT_TRUE(UiSnapshot::Capture().lines.empty());
     EXPECT_EQ(UiSnapshot::Capture().ToJson().find("\"lines\""), std::string::npos);
+}
+
+// The list is the screen's: a line drawn after each of two cameras is on the screen once; another line, or the same
+// ends in another colour, is a line of its own.
+TEST_F(CameraRenderHooksTest, ALineDrawnAfterEachCameraIsListedOnce) {
+    MakeCamera("scene", 0);
+    MakeCamera("ui", 1);
+    CameraRenderHooks* hooks = CameraRenderHooks::Current();
+    Subscription s = hooks->AddAfterCamera([&](Camera& c) {
+        hooks->Line({1, 2}, {3, 4}, Color{0, 1, 0, 1});
+        if (c.GameObject().name() == "ui") {
+            hooks->Line({1, 2}, {3, 4}, Color{1, 0, 0, 1});
+            hooks->Line({3, 4}, {1, 2}, Color{0, 1, 0, 1});
+        }
+    });
+    h_.Frame();
+    ASSERT_EQ(hooks->Lines().size(), 3u);
+    EXPECT_EQ(hooks->Lines()[0].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(hooks->Lines()[1].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(hooks->Lines()[2].from, (Vector2{3, 4})) << "the other way round is another line";
+    EXPECT_EQ(UiSnapshot::Capture().lines.size(), 3u);
 }
 
 TEST_F(CameraRenderHooksTest, ACallbackMayReleaseItselfOrAddAnotherDuringThePass) {
