@@ -2,6 +2,8 @@
 // its frame opening the world overview, the search panel's first kind searched and its answer stepped through, and
 // the home button, pressed through the presser on real-time frames.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "RoadFrames.h"
 #include "RoadLines.h"
 #include "Roads.h"
+#include "worldmap/grid/BlockedCellBitmap.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/UISlgMain.h"
@@ -94,7 +97,8 @@ bool MiniMap(eng::Engine& engine, eng::UiPresser& presser) {
     Print(OpenedLine(kOverview));
     return Press(engine, presser, "UISlgThumbnail/btnClose") &&
            Await(
-               engine, [] { return !UISlgThumbnail::Instance() && UISlgMain::Instance()->IsShow(); },
+               engine,
+               [] { return !UISlgThumbnail::Instance() && UISlgMain::Instance() && UISlgMain::Instance()->IsShow(); },
                "world overview closed");
 }
 
