@@ -131,7 +131,8 @@ constexpr Roads::Road kRoads[] = {
      "enter the world map, tap a free, an ally's, a stranger's and the own gathering point, read the own one's "
      "teams on its details and recall them"},
     {"worldmap-hud", "server/road-worldmap-hud.json", &WorldMapHudRoad::Run,
-     "enter the world map, read its face, search the first kind and step through the answer, then press home"},
+     "enter the world map, read its face, count the mini map's blocked-cell markers and press its frame for the "
+     "world overview, search the first kind and step through the answer, then press home"},
     {"worldmap-rank", "server/road-worldmap-rank.json", &WorldmapRankRoad::Run,
      "press the hall's world-map ranking button, print the rank rows with the reserved places and the own place, "
      "claim the waiting score task, buy a row of the second gift sub-tab and close the dialog"},

@@ -1,6 +1,9 @@
-// The world-map HUD road: the map entered from the hall, what its face shows, the search panel's first kind searched
-// and its answer stepped through, and the home button, pressed through the presser on real-time frames.
+// The world-map HUD road: the map entered from the hall, what its face shows, the mini map's blocked-cell markers and
+// its frame opening the world overview, the search panel's first kind searched and its answer stepped through, and
+// the home button, pressed through the presser on real-time frames.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,15 +16,22 @@
 #include "hall/UIHallMain.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadLines.h"
 #include "Roads.h"
+#include "worldmap/grid/BlockedCellBitmap.h"
+#include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/hud/UISlgMain.h"
 #include "worldmap/ui/hud/UISlgMapPosArrow.h"
 #include "worldmap/ui/hud/UISlgMapSearch.h"
+#include "worldmap/ui/minimap/MiniMapController.h"
+#include "worldmap/ui/minimap/UISlgThumbnail.h"
 #include "WorldMapEntry.h"
 
 namespace wendle::app {
 namespace {
+
+constexpr const char* kOverview = "UISlgThumbnail";  ///< the world overview, opened by the mini map's frame
 
 void Print(const std::string& line) {
     std::printf("road worldmap-hud: %s\n", line.c_str());
@@ -39,6 +49,58 @@ bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 std::string CameraLine() { return "camera on cell " + Cell(SlgMapTileMgr::Instance()->CameraLookPos()); }
+
+// The grid cells of the camera's chunk and its neighbours that the blocked-cell table lists, read from the table's
+// bits rather than through the markers.
+size_t BlockedCellsAroundCamera() {
+    SlgMapTileMgr* map = SlgMapTileMgr::Instance();
+    const BlockedCellBitmap& blocked = map->BlockedCells();
+    size_t count = 0;
+    for (const eng::Vector2Int chunk : map->GetChunkCoords()) {
+        for (int32_t y = chunk.y * SlgMapTileMgr::kChunkCells; y < (chunk.y + 1) * SlgMapTileMgr::kChunkCells; ++y) {
+            for (int32_t x = chunk.x * SlgMapTileMgr::kChunkCells; x < (chunk.x + 1) * SlgMapTileMgr::kChunkCells;
+                 ++x) {
+                count += blocked.IsBlocked(x, y) ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
+// The mini map's markers, counted once the map tracks the camera's chunk and they match the table, then a press on
+// its frame opens the world overview, which its close button disposes again.
+bool MiniMap(eng::Engine& engine, eng::UiPresser& presser) {
+    eng::SceneObject* map = LoadSlgMapMgr::Instance()->BoundMap();
+    const MiniMapController* mini = map ? map->GetComponentInChildren<MiniMapController>() : nullptr;
+    const auto chunk = [] {
+        const eng::Vector2Int look = SlgMapTileMgr::Instance()->CameraLookPos();
+        return eng::Vector2Int{look.x / SlgMapTileMgr::kChunkCells, look.y / SlgMapTileMgr::kChunkCells};
+    };
+    if (!Await(
+            engine,
+            [mini, chunk] {
+                return mini && SlgMapTileMgr::Instance()->MCamInChunkPos() == chunk() &&
+                       mini->ActiveMarkers().size() == BlockedCellsAroundCamera();
+            },
+            "mini-map markers for the blocked cells around the camera")) {
+        return false;
+    }
+    const eng::Vector2Int at = chunk();
+    Print("mini map: " + std::to_string(mini->ActiveMarkers().size()) + " blocked-cell markers around chunk " +
+          Cell(at) + "; the table lists " + std::to_string(BlockedCellsAroundCamera()) + " cells in it and its " +
+          std::to_string(SlgMapTileMgr::Instance()->GetChunkCoords().size() - 1) + " neighbours");
+    if (!Press(engine, presser, "MiniMap/miniMapFrame") ||
+        !Await(
+            engine, [] { return OpenedOrNotBuilt(kOverview); }, "world overview")) {
+        return false;
+    }
+    Print(OpenedLine(kOverview));
+    return Press(engine, presser, "UISlgThumbnail/btnClose") &&
+           Await(
+               engine,
+               [] { return !UISlgThumbnail::Instance() && UISlgMain::Instance() && UISlgMain::Instance()->IsShow(); },
+               "world overview closed");
+}
 
 }  // namespace
 
@@ -61,6 +123,9 @@ int WorldMapHudRoad::Run(eng::Engine& engine) {
     Print("home " + Cell(home) + " at " + std::to_string(static_cast<int>(std::floor(distance))) + " cells, arrow " +
           (arrowShown ? "shown" : "hidden"));
     frames.PrintNewRequests("union.slgAssemble", Print);
+    if (!MiniMap(engine, presser)) {
+        return 1;
+    }
 
     if (!Press(engine, presser, "btnSearch") ||
         !Await(

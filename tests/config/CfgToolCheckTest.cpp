@@ -37,7 +37,7 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
           "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 36 ok\n",
           "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 4 ok\n",
           "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n",
-          "mine Halvane.JCMine 2 ok\n", "map_available Halvane.JCMapAvailable 2 ok\n",
+          "mine Halvane.JCMine 2 ok\n", "map_available Halvane.JCMapAvailable 5 ok\n",
           "activity Halvane.JCActivity 2 ok\n", "area_season Halvane.JCAreaSeason 2 ok\n",
           "lottery Halvane.JCLottery 23 ok\n", "group Halvane.JCGroup 2 ok\n",
           "treasure_hunt Halvane.JCTreasureHunt 2 ok\n", "boom_action Halvane.JCBoomAction 1 ok\n",

@@ -294,6 +294,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_feiji_cb.png",
          // the world-map gathering road's soldier type picture
          "Assets/ArtResources/Textures/Atlas/SlgMain/slg_wuqizhongxin_tanke_cb",
+         // the world overview's system-city markers on the world-map HUD road
+         "Assets/ArtResources/Textures/Atlas/SlgThumbnail/city_icon",
          "Assets/ArtResources/Textures/Atlas/Vip/vip_level_1"});
     for (int weapon : {4101, 4102, 4103, 4201}) {
         listed.push_back("Assets/ArtResources/Textures/Atlas/Weapon/wuqizhongxin_tu" + std::to_string(weapon));

@@ -118,6 +118,8 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/world_map/head_boss_effect", "Assets/ArtResources/Textures/Icons/Common/u_f105",
     // the world-map search panel's monster and boss kind pictures
     "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_a_08", "Assets/ArtResources/Textures/Atlas/SlgCreep/yg_b_05",
+    // the world overview's system-city markers, which the mini map's frame opens on the world-map HUD road
+    "Assets/ArtResources/Textures/Atlas/SlgThumbnail/city_icon",
     // the hall's PvP activity button, which it shows again when the mini-game road leaves its map
     "Assets/ArtResources/Textures/Atlas/HallMain/icon_1001",
     // the hall road's limited hero entry, whose button shows that hero's picture

@@ -1,23 +1,29 @@
 // The shipped map template, read from the committed layout and copied into the scene as the
 // map's loader does (alone or bound to the tile manager), for the view tests; the mark and the head labels the
-// template carries, and the city-move marker's panel, stand in for the world-map screens' ones where those screens
-// are not registered.
+// template carries, the city-move marker's panel and the mini map's three parts stand in for the world-map screens'
+// ones where those screens are not registered.
 #pragma once
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Life.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/ParticleSystem.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -111,12 +117,69 @@ inline void RegisterMoveCityPanelStandIn() {
     }
 }
 
+/// The mini map's markers as the view tests see it: its layout fields and nothing it draws.
+class StandInMiniMapController : public eng::Component {
+public:
+    eng::Ref<eng::RectTransform> miniMapPanel;
+    eng::Ref<eng::RectTransform> cameraIndicator;
+    eng::SpritePtr unavailableTileSprite;
+};
+
+/// The mini map's picture as the view tests see it: its layout fields and nothing it tints or moves.
+class StandInMiniMapRenderer : public eng::Component {
+public:
+    eng::Ref<eng::Camera> mapCamera;
+    eng::Ref<eng::RawImage> miniMapDisplay;
+    eng::Color availableColor;
+    eng::Color unavailableColor;
+    double moveDuration = 0;
+};
+
+/// The mini map's frame as the view tests see it: no field, no tap.
+class StandInMiniMapClickHandler : public eng::Component {};
+
+/// Registers stand-ins of the mini map's three parts under the screens' type names, each while no type of that name
+/// is registered; the screens' own registration replaces them.
+inline void RegisterMiniMapStandIns() {
+    eng::UiTypeTable& table = eng::UiTypeTable::Instance();
+    using namespace eng::fields;
+    if (!table.Find("MiniMapClickHandler")) {
+        table.Register<StandInMiniMapClickHandler>("MiniMapClickHandler");
+    }
+    if (!table.Find("MiniMapController")) {
+        using T = StandInMiniMapController;
+        table.Register<T>(
+            "MiniMapController",
+            {MemberComponentRef<eng::RectTransform, &T::miniMapPanel>("miniMapPanel", "RectTransform"),
+             MemberComponentRef<eng::RectTransform, &T::cameraIndicator>("cameraIndicator", "RectTransform"),
+             SpriteName<T>(
+                 "unavailableTileSprite", [](const T& t) { return t.unavailableTileSprite; },
+                 [](T& t, eng::SpritePtr s) { t.unavailableTileSprite = std::move(s); })});
+    }
+    if (!table.Find("MiniMapRenderer")) {
+        using T = StandInMiniMapRenderer;
+        table.Register<T>("MiniMapRenderer",
+                          {MemberComponentRef<eng::Camera, &T::mapCamera>("mapCamera", "Camera"),
+                           MemberComponentRef<eng::RawImage, &T::miniMapDisplay>("miniMapDisplay", "RawImage"),
+                           Colour<T>(
+                               "availableColor", [](const T& t) { return t.availableColor; },
+                               [](T& t, eng::Color c) { t.availableColor = c; }),
+                           Colour<T>(
+                               "unavailableColor", [](const T& t) { return t.unavailableColor; },
+                               [](T& t, eng::Color c) { t.unavailableColor = c; }),
+                           Number<T>(
+                               "moveDuration", [](const T& t) { return t.moveDuration; },
+                               [](T& t, double v) { t.moveDuration = v; })});
+    }
+}
+
 /// A copy of the map template in the scene, awake; null (with a test failure) when it cannot be made.
 /// The template is built with no problem noted, so every reference of the layout resolved.
 inline eng::SceneObject* InstantiateSlgMap() {
     RegisterWinOrLoseStandIn();
     RegisterHeadLabelStandIns();
     RegisterMoveCityPanelStandIn();
+    RegisterMiniMapStandIns();
     std::ifstream in(eng::test::SourceDir() + kSlgMapLayout, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();

@@ -1,5 +1,5 @@
-// The map template's tile selection: the hand-over, the area outlines, the tap on an empty cell
-// with its wait and ignore rules, and the camera jumps to a marching troop and to a cell's pop-up.
+// The map template's tile selection: the hand-over, the mini map's nodes without the screens, the area outlines, the
+// tap on an empty cell with its wait and ignore rules, and the camera jumps to a marching troop and to a cell's pop-up.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +11,14 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/LineRenderer.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "support/EventTap.h"
@@ -154,6 +156,34 @@ TEST_F(TileSelectionControllerTest, CreationTakesTheSceneReferencesAndTheHandOve
     // A jump asked for the own-city cell (246, 246) lands on (250, 250).
     mgr->JumpPos(Vector2Int{246, 246});
     EXPECT_EQ(mgr->CameraLookPos(), (Vector2Int{251, 250})) << "the camera sits half a cell right of the centre";
+}
+
+// Without the screens, the mini map's nodes still take their layout fields: the stand-ins hold what the screens'
+// parts would be given.
+TEST_F(TileSelectionControllerTest, TheMiniMapNodesCarryTheirLayoutFieldsWithoutTheScreens) {
+    eng::SceneObject* mini = map->FindChild("MiniMap");
+    ASSERT_NE(mini, nullptr);
+    const auto* markers = mini->GetComponent<StandInMiniMapController>();
+    ASSERT_NE(markers, nullptr) << "no screen type of that name here: the stand-in took the node";
+    const eng::SceneObject* panel = mini->FindChild("miniMapFrame/miniMapPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(markers->miniMapPanel.get(), panel->GetComponent<eng::RectTransform>());
+    const eng::SceneObject* indicator = panel->FindChild("cameraIndicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_EQ(markers->cameraIndicator.get(), indicator->GetComponent<eng::RectTransform>());
+    EXPECT_EQ(markers->unavailableTileSprite, nullptr) << "the road's package has no marker art";
+    EXPECT_NE(mini->FindChild("miniMapFrame")->GetComponent<StandInMiniMapClickHandler>(), nullptr);
+    const eng::SceneObject* display = mini->FindChild("miniMapDisplay");
+    ASSERT_NE(display, nullptr);
+    const auto* picture = display->GetComponent<StandInMiniMapRenderer>();
+    ASSERT_NE(picture, nullptr);
+    const eng::SceneObject* miniCamera = map->FindChild("SlgCamera/MiniMapCamera");
+    ASSERT_NE(miniCamera, nullptr);
+    EXPECT_EQ(picture->mapCamera.get(), miniCamera->GetComponent<eng::Camera>());
+    EXPECT_EQ(picture->miniMapDisplay.get(), display->GetComponent<eng::RawImage>());
+    EXPECT_EQ(picture->availableColor, (eng::Color{0, 1, 0, 1}));
+    EXPECT_EQ(picture->unavailableColor, (eng::Color{1, 0, 0, 1}));
+    EXPECT_DOUBLE_EQ(picture->moveDuration, 0.5);
 }
 
 TEST_F(TileSelectionControllerTest, EachAreaOfFourCornersGetsAClosedRedOutlineOfFivePoints) {

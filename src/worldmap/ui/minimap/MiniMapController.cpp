@@ -1,8 +1,11 @@
 // The mini map's blocked-cell markers: the pool, the refresh and the placing.
 #include "worldmap/ui/minimap/MiniMapController.h"
 
+#include <string>
 #include <vector>
 
+#include "config/tables/JCMine.gen.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -100,12 +103,20 @@ void MiniMapController::RefreshMarkers() {
         return;
     }
     std::set<eng::Vector3Int, CellLess> current;
-    for (const eng::Vector2Int chunk : map->GetChunkCoords()) {
-        for (const eng::Vector3Int cell : map->GetTilesInChunk(chunk)) {
-            if (!map->IsAvailable(cell, false)) {
-                current.insert(cell);
+    const JCMapAvailable* table = map->BlockedCells().Source();
+    if (table && !table->map_available.empty()) {
+        for (const eng::Vector2Int chunk : map->GetChunkCoords()) {
+            for (const eng::Vector3Int cell : map->GetTilesInChunk(chunk)) {
+                if (!map->IsAvailable(cell, false)) {
+                    current.insert(cell);
+                }
             }
         }
+    } else if (!_saidNoTable) {
+        // Every frame would say it again: once is enough. Markers already out go back below.
+        _saidNoTable = true;
+        eng::Logger::Write(eng::LogType::Warning, std::string("MiniMapController: the blocked-cell table is ") +
+                                                      (table ? "empty" : "missing") + "; no markers drawn");
     }
     for (const eng::Vector3Int cell : _lastProcessedTiles) {
         if (!current.contains(cell)) {

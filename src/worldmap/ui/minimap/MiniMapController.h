@@ -30,7 +30,8 @@ struct CellLess {
 
 /// Before its first frame it makes the marker pool and puts the camera indicator, 6 × 6, last on the panel; from
 /// the frame after, every frame it marks the blocked cells of the camera's chunk and its neighbours, each 4 × 4 at
-/// ((cell − camera) × 4) with the camera at the panel's origin, where the indicator sits too.
+/// ((cell − camera) × 4) with the camera at the panel's origin, where the indicator sits too. Without a blocked-cell
+/// table, or with an empty one, it marks nothing and says so once.
 class MiniMapController : public eng::Component {
 public:
     /// Enters the class and its layout fields in the layout type table (once).
@@ -70,8 +71,9 @@ private:
     eng::Ref<eng::SceneObject> _markerTemplate;
     std::map<eng::Vector3Int, eng::Ref<eng::Image>, CellLess> _activeMarkers;
     std::set<eng::Vector3Int, CellLess> _lastProcessedTiles;
-    size_t _idleMarkers = 0;  ///< markers waiting in the pool
-    bool _started = false;    ///< the loop's first frame has passed
+    size_t _idleMarkers = 0;    ///< markers waiting in the pool
+    bool _started = false;      ///< the loop's first frame has passed
+    bool _saidNoTable = false;  ///< the missing or empty blocked-cell table was logged
 };
 
 }  // namespace wendle

@@ -153,15 +153,22 @@ TEST(WendleProgramTest, TheWorldMapGatherRoadTapsEachKindOfPointReadsTheOwnGathe
 
 // The world-map HUD road enters the map from the hall and reads its face: the camera's cell (the camera sits half
 // a cell right of the own city), the own city a cell away with the home arrow hidden, and the alliance's rallies
-// asked for. The search panel's first kind is the package's resource kind; its search comes back with three cells,
-// the first visited at once and the next button going round them. The home button takes the player back to the
-// hall. The same transcript on a second run.
-TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceStepsThroughASearchAndGoesHome) {
+// asked for. The mini map marks the three blocked cells of the package's table that lie in the camera's chunk and
+// its eight neighbours, and a press on its frame opens the world overview, closed again. The search panel's first
+// kind is the package's resource kind; its search comes back with three cells, the first visited at once and the
+// next button going round them. The home button takes the player back to the hall. The same transcript on a second
+// run.
+TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughASearchAndGoesHome) {
     const std::vector<std::string> transcript = {
         "road worldmap-hud: HUD shown",
         "road worldmap-hud: position (251, 250)",
         "road worldmap-hud: home (250, 250) at 1 cells, arrow hidden",
         "road worldmap-hud: -> union.slgAssemble {}",
+        "road worldmap-hud: mini map: 3 blocked-cell markers around chunk (31, 31); the table lists 3 cells in it and "
+        "its 8 neighbours",
+        "road worldmap-hud: press MiniMap/miniMapFrame",
+        "road worldmap-hud: open UISlgThumbnail",
+        "road worldmap-hud: press UISlgThumbnail/btnClose",
         "road worldmap-hud: press btnSearch",
         "road worldmap-hud: search kinds 2; first of type 21, levels 1 to 1",
         "road worldmap-hud: press UISlgMapSearch/btnSearch",

@@ -1,5 +1,7 @@
-// The mini map's three parts: the blocked-cell markers around the camera and their pool, the tint of every tile,
-// the glide of the main camera to a tapped point, and the frame that opens the world overview.
+// The mini map's three parts: the blocked-cell markers around the camera and their pool (none without a blocked-cell
+// table), the tint of every tile, the glide of the main camera to a tapped point, the frame that opens the world
+// overview, and the three on the nodes of the authored map template.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiPresser.h"
+#include "support/EngineHarness.h"
 #include "support/UiDriver.h"
 #include "ui/framework/CUIManager.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -27,6 +31,8 @@
 #include "worldmap/ui/minimap/UISlgThumbnail.h"
 #include "worldmap/ui/WorldMapDialogs.h"
 #include "worldmap/ui/WorldMapUiFixture.h"
+#include "worldmap/view/SlgMapTemplate.h"
+#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::test {
 namespace {
@@ -36,8 +42,11 @@ constexpr const char* kBlocked = R"({"map_available":{"3,4":{},"253,252":{},"260
 
 class MiniMapTest : public WorldMapUiTest {
 protected:
+    /// With no blocked-cell table when `blocked` is empty.
     explicit MiniMapTest(const std::string& blocked = kBlocked) {
-        AddTable<JCMapAvailable>(blocked);
+        if (!blocked.empty()) {
+            AddTable<JCMapAvailable>(blocked);
+        }
         SlgMapTileMgr::Instance()->Initialize();  // takes the table
     }
     /// A 500 × 500 map from tile cell (−250, −250) painted on the cells of the chunks `painted` covers (x and y from
@@ -170,6 +179,37 @@ TEST_F(MiniMapPoolTest, ThePoolKeepsAtMostFiveHundredIdleMarkers) {
     EXPECT_EQ(mini->MarkersMade(), MiniMapController::MAX_POOL_SIZE) << "the rest are destroyed";
 }
 
+// No blocked-cell table, or an empty one: no marker, and one line however many frames pass.
+struct NoTableCase {
+    const char* name;   ///< the case, as the line names it
+    const char* table;  ///< the table's text; empty for no table
+};
+
+class MiniMapNoTableTest : public MiniMapTest, public ::testing::WithParamInterface<NoTableCase> {
+protected:
+    MiniMapNoTableTest() : MiniMapTest(GetParam().table) {}
+};
+
+TEST_P(MiniMapNoTableTest, DrawsNoMarkerAndSaysSoOnce) {
+    LoadMap({-10, -10}, {13, 13}, {0, 0, 0});
+    Chunks({31, 31}, {{30, 30}, {32, 32}});
+    eng::test::LogCapture log;
+    MiniMapController* mini = MakeController();
+    h.RunFrames(12);
+    EXPECT_TRUE(mini->ActiveMarkers().empty());
+    EXPECT_EQ(mini->MarkersMade(), static_cast<size_t>(MiniMapController::kPoolStart)) << "none taken";
+    size_t said = 0;
+    for (const auto& [type, line] : log.Messages()) {
+        said += type == eng::LogType::Warning &&
+                line.find(std::string("blocked-cell table is ") + GetParam().name) != std::string::npos;
+    }
+    EXPECT_EQ(said, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MiniMapNoTableTest,
+                         ::testing::Values(NoTableCase{"missing", ""}, NoTableCase{"empty", R"({"map_available":{}})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MiniMapTest, TheRendererTintsFreeTilesGreenAndBlockedOnesRedWritingOnlyChanges) {
     eng::Tilemap* tiles = LoadMap({0, 0}, {260, 4}, {0, 0, 0});
     tiles->color = {0.5F, 0.5F, 0.5F, 1};
@@ -272,6 +312,44 @@ TEST_F(MiniMapTest, LayoutsSetTheFieldsAndTheDefaultsAreTheDesigns) {
     EXPECT_FLOAT_EQ(renderer->moveDuration, 0.25F);
     EXPECT_EQ(renderer->availableColor, (eng::Color{0, 0, 1, 1}));
     EXPECT_EQ(renderer->unavailableColor, (eng::Color{1, 0, 0, 1}));
+}
+
+// The authored map template with the screens registered: the three parts on their nodes, every reference set; the
+// markers go under the authored panel once the map tracks the camera's chunk, and a press on the frame opens the
+// world overview.
+TEST_F(MiniMapTest, TheAuthoredMapTemplateCarriesTheThreePartsAndItsFrameOpensTheOverview) {
+    RegisterWorldMapDialogs();
+    eng::SceneObject* map = nullptr;
+    ASSERT_NE(InstantiateBoundSlgMap(&map), nullptr);
+    using K = eng::WidgetKind;
+    const std::vector<eng::WidgetSpec> parts = {{"MiniMap", K::Registered, "MiniMapController"},
+                                                {"MiniMap/miniMapFrame", K::Registered, "MiniMapClickHandler"},
+                                                {"MiniMap/miniMapDisplay", K::Registered, "MiniMapRenderer"}};
+    EXPECT_TRUE(eng::CheckLayout(*map, parts).empty()) << ::testing::PrintToString(eng::CheckLayout(*map, parts));
+    auto* mini = map->FindChild("MiniMap")->GetComponent<MiniMapController>();
+    ASSERT_NE(mini, nullptr) << "the screens' own type, not a stand-in";
+    const eng::SceneObject* panel = map->FindChild("MiniMap/miniMapFrame/miniMapPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(mini->miniMapPanel.get(), panel->GetComponent<eng::RectTransform>());
+    EXPECT_EQ(mini->cameraIndicator.get(), panel->FindChild("cameraIndicator")->GetComponent<eng::RectTransform>());
+    EXPECT_NE(map->FindChild("MiniMap/miniMapFrame")->GetComponent<MiniMapClickHandler>(), nullptr);
+    eng::SceneObject* display = map->FindChild("MiniMap/miniMapDisplay");
+    const auto* renderer = display->GetComponent<MiniMapRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->mapCamera.get(), map->FindChild("SlgCamera/MiniMapCamera")->GetComponent<eng::Camera>());
+    EXPECT_EQ(renderer->miniMapDisplay.get(), display->GetComponent<eng::RawImage>());
+    EXPECT_EQ(renderer->availableColor, (eng::Color{0, 1, 0, 1}));
+    EXPECT_EQ(renderer->unavailableColor, (eng::Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(renderer->moveDuration, 0.5F);
+
+    // The camera stands on grid (251, 250): chunk (31, 31) and its neighbours hold grid (253, 252) and (260, 250).
+    ASSERT_TRUE(h.RunUntil([mini] { return mini->ActiveMarkers().size() == 2; }, 120));
+    for (const auto& [cell, marker] : mini->ActiveMarkers()) {
+        ASSERT_NE(marker.get(), nullptr);
+        EXPECT_EQ(marker->GameObject().transform().parent(), &panel->transform()) << cell.x << "," << cell.y;
+    }
+    ASSERT_TRUE(ui.Click("MiniMap/miniMapFrame"));
+    EXPECT_TRUE(h.RunUntil([] { return UISlgThumbnail::Instance() && UISlgThumbnail::Instance()->IsShow(); }, 20));
 }
 
 }  // namespace
