@@ -223,7 +223,7 @@ public:
     [[nodiscard]] MiniGameBtnView* MiniGameView() const { return miniGameBtnView; }
     [[nodiscard]] eng::SceneObject* GoHonor() const { return _goHonor; }
     [[nodiscard]] eng::Text* TxtUserLv() const { return _txtUserLv; }
-    [[nodiscard]] eng::Button* BtnAchivement() const { return _btnAchivement; }
+    [[nodiscard]] eng::Button* BtnAchivement() const { return _btnAchivement; }  ///< (sic)
     [[nodiscard]] eng::Button* BtnEmail() const { return _btnEmail; }
     [[nodiscard]] UIHallMainRedItem* MailTips() const { return _mailTips; }
     [[nodiscard]] eng::SceneObject* GoVip() const { return _goVip; }

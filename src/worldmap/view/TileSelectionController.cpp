@@ -21,6 +21,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
@@ -45,11 +46,7 @@ namespace wendle {
 
 namespace {
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 bool MapEntered() { return LoadSlgMapMgr::HasInstance() && LoadSlgMapMgr::Instance()->isEnterMap; }
 

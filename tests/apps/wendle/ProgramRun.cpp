@@ -92,12 +92,29 @@ ProgramRun RunWendle(std::vector<std::string> args, double limit, FramesOn clock
     if (pipe2(fds, O_CLOEXEC) != 0) {  // no other run started meanwhile inherits these ends
         return run;
     }
+    // The program runs under the peak-memory probe, which tells the program's own peak on its descriptor 3: spawned
+    // from this (large) test process, the program would report this process's memory as its own peak.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return run;
+    }
+    constexpr int kReportFd = 3;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, report[1], kReportFd);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    // A group of its own, so the deadline ends the probe and the program together.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
     args.insert(args.begin(), eng::test::BuildDir() + "/wendle");
+    args.insert(args.begin(), std::to_string(kReportFd));
+    args.insert(args.begin(), eng::test::BuildDir() + "/wendle-peak-memory");
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());
@@ -105,11 +122,14 @@ ProgramRun RunWendle(std::vector<std::string> args, double limit, FramesOn clock
     argv.push_back(nullptr);
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
     close(fds[1]);
+    close(report[1]);
     if (spawned != 0) {
         close(fds[0]);
+        close(report[0]);
         return run;
     }
     const auto deadline = started + std::chrono::duration<double>(limit);
@@ -126,7 +146,7 @@ ProgramRun RunWendle(std::vector<std::string> args, double limit, FramesOn clock
             run.output.append(chunk, static_cast<size_t>(n));
         }
         if (!killed && std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
+            kill(-pid, SIGKILL);
             killed = true;
         }
     }
@@ -137,6 +157,11 @@ ProgramRun RunWendle(std::vector<std::string> args, double limit, FramesOn clock
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     run.status = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.maxResidentKiB = usage.ru_maxrss;
+    char peak[32] = {};
+    if (const ssize_t n = read(report[0], peak, sizeof peak - 1); n > 0) {
+        run.maxResidentKiB = std::strtol(peak, nullptr, 10);
+    }
+    close(report[0]);
     return run;
 }
 

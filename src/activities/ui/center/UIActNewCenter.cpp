@@ -25,6 +25,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIWaiting.h"
 #include "ui/shared/RedDotCom.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -40,11 +41,7 @@ void BindRed(eng::Component* tab, int32_t funcID) {
     }
 }
 
-void SetShown(eng::Component* c, bool on) {
-    if (c && c->GameObject().ActiveSelf() != on) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

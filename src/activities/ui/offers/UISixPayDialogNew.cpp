@@ -39,11 +39,7 @@ namespace {
 
 constexpr eng::Color kSelectedLabel{0.5529412F, 0.27058825F, 0.09803922F, 1};
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 using widget_show::SetText;
 

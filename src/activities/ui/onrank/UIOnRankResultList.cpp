@@ -37,11 +37,7 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 using widget_show::SetText;
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 eng::WidgetSpec AwardCell(const std::string& path) {
     eng::WidgetSpec cell{path, K::Registered, "UIBPAwardItem", {"Button"}};

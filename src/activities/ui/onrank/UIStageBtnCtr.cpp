@@ -8,6 +8,7 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/EventSender.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -29,11 +30,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

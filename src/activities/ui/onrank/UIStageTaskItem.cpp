@@ -10,6 +10,7 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -33,11 +34,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

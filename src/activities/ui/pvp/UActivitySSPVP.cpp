@@ -41,6 +41,7 @@
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -53,11 +54,7 @@ constexpr int32_t kRewarded = 2;
 
 RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 void SetText(eng::Text* t, const std::string& s) {
     if (t) {

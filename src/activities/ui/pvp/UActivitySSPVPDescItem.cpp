@@ -16,6 +16,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -27,11 +28,7 @@ void RegisterType(eng::UiTypeTable& table) { table.Register<UActivitySSPVPDescIt
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 void SetText(eng::Text* t, const std::string& s) {
     if (t) {

@@ -27,6 +27,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/OperateCD.h"
 
 namespace wendle {
@@ -67,11 +68,7 @@ const bool kShipped = [] {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 /// Entry `i` of a sprite list, or none when the layout gave fewer.
 eng::SpritePtr SpriteAt(const std::vector<eng::SpritePtr>& sprites, size_t i) {

@@ -20,11 +20,7 @@ namespace {
 
 constexpr int16_t kOfficerAbove = 3;  ///< ranks above this see the alliance-resource tab
 
-void SetShown(const eng::Ref<eng::Toggle>& t, bool shown) {
-    if (t) {
-        t->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

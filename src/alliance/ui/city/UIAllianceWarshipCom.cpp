@@ -43,11 +43,7 @@ void RegisterFields(eng::UiTypeTable& table) {
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kRed{1, 0, 0, 1};
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

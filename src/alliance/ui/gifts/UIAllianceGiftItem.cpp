@@ -40,11 +40,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(const eng::Ref<eng::Button>& b, bool shown) {
-    if (b) {
-        b->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

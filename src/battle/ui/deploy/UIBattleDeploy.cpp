@@ -37,6 +37,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -48,11 +49,7 @@ constexpr int32_t kButton1 = 1;  // `EButtonType.Button1`
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 /// The population one unit of `cfgId` takes; 0 without its row.
 int32_t Storage(int32_t cfgId) {

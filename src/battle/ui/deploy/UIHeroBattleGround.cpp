@@ -36,6 +36,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -61,11 +62,7 @@ bool GuideStep(int32_t index) {
     return guide->IsGuideHeroJJSet() && guide->GuideHeroJJSetIndex() == index;
 }
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 void SetText(eng::Text* text, const std::string& value) {
     if (text) {

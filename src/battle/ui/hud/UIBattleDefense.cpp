@@ -25,6 +25,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -42,16 +43,7 @@ constexpr float kArrowBlink = 0.1f;
     return true;
 }();
 
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 /// The whole seconds of a countdown value, as the countdown texts show them.
 int32_t WholeSeconds(float seconds) { return static_cast<int32_t>(std::floor(seconds)); }

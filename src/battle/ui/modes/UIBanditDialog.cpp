@@ -60,11 +60,7 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 
 int64_t SelfId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(); }
 
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 eng::Image* ImageOf(eng::Component* c) { return c ? c->GameObject().GetComponent<eng::Image>() : nullptr; }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -26,11 +27,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Image* img, bool on) {
-    if (img) {
-        img->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

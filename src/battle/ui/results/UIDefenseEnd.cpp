@@ -21,6 +21,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -31,11 +32,7 @@ namespace {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o) {
-        o->SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 // The loss's honour. The server's 32-bit amount may be its lowest value, whose negation does not fit: it saturates at
 // the highest instead of overflowing.

@@ -32,6 +32,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -68,16 +69,11 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
+/// Shows or hides both buttons of a pair.
 void SetShown(const std::array<eng::Ref<eng::Button>, 2>& pair, bool shown) {
     for (const auto& b : pair) {
-        if (b) {
-            b->GameObject().SetActive(shown);
-        }
+        widget_show::SetShown(b, shown);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "ui/common/resources/ResObject.h"
 #include "ui/common/resources/ResourceManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -67,12 +68,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-template <class C>
-void SetShown(C* c, bool shown) {
-    if (c) {
-        c->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 template <class C>
 C* First(const std::vector<eng::Ref<C>>& list) {

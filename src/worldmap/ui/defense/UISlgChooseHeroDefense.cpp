@@ -19,6 +19,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/ui/defense/SelectHeroTypeItem.h"
 #include "worldmap/ui/defense/UISlgChooseHeroCell.h"
@@ -26,11 +27,7 @@
 namespace wendle {
 namespace {
 
-void SetShown(eng::Component* c, bool show) {
-    if (c) {
-        c->GameObject().SetActive(show);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "heroes/HeroSkillSlgData.h"
 #include "heroes/HeroSlgData.h"
 #include "heroes/UIHeroBagItemData.h"
+#include "ui/shared/WidgetShow.h"
 #include "worldmap/ui/march/UIHeroItem.h"
 #include "worldmap/ui/march/UISlgSkillItem.h"
 
@@ -37,11 +38,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool show) {
-    if (o) {
-        o->SetActive(show);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

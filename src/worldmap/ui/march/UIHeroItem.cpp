@@ -23,6 +23,7 @@
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UICommonBreakLv.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -53,16 +54,8 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool show) {
-    if (c) {
-        c->GameObject().SetActive(show);
-    }
-}
-void SetShown(eng::SceneObject* o, bool show) {
-    if (o) {
-        o->SetActive(show);
-    }
-}
+using widget_show::SetShown;
+
 void SetText(eng::Text* t, std::string text) {
     if (t) {
         t->SetText(std::move(text));

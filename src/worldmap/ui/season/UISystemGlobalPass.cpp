@@ -38,11 +38,7 @@ namespace {
 
 using widget_show::SetText;
 
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 void SetGreyed(eng::Button* b, bool greyed) {
     if (b) {

@@ -44,11 +44,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool shown) {
-    if (c) {
-        c->GameObject().SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

@@ -19,18 +19,6 @@ eng::SceneObject* FindNamed(eng::SceneObject* root, std::string_view name) {
     return root->name() == name ? root : Utility::FindDeepChild(*root, name);
 }
 
-void SetShown(eng::Component* c, bool shown) {
-    if (c) {
-        c->GameObject().SetActive(shown);
-    }
-}
-
-void SetShown(eng::SceneObject* o, bool shown) {
-    if (o) {
-        o->SetActive(shown);
-    }
-}
-
 std::string SafeName(std::string_view name) { return text::SafeNameText(name, std::numeric_limits<size_t>::max()); }
 
 void SetFoldOut(eng::SceneObject& row, eng::SceneObject* node, eng::SceneObject* arrow, bool open, float arrowZ,

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/shared/WidgetShow.h"
+
 namespace eng {
 class Component;
 class SceneObject;
@@ -17,9 +19,8 @@ namespace wendle::warroom {
 /// The component `T` of the first object named `name` below `root`, or null.
 template <class T>
 [[nodiscard]] T* FindNamedComponent(eng::SceneObject* root, std::string_view name);
-/// Shows or hides the object of `c`; nothing for null.
-void SetShown(eng::Component* c, bool shown);
-void SetShown(eng::SceneObject* o, bool shown);
+/// Shows or hides an object, or the object of a component; nothing for null.
+using widget_show::SetShown;
 /// Folds a row open or shut: shows or hides its fold-out `node`, turns `arrow` about the view axis to `arrowZ`
 /// degrees, gives `row` (when it is a rectangle) the height `height` and lays out the row's parent again at once, so
 /// the rows below it move. Null `node` or `arrow` is left alone.

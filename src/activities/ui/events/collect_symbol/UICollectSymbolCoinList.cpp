@@ -23,6 +23,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/SafeNameText.h"
 
 namespace wendle {
@@ -64,11 +65,7 @@ C* ChildOf(const eng::SceneObject& o, const char* name) {
     return child ? child->GameObject().GetComponent<C>() : nullptr;
 }
 
-void SetShown(const eng::Transform* t, bool on) {
-    if (t && t->GameObject().ActiveSelf() != on) {
-        t->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

@@ -33,11 +33,7 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianBaseTaskCell>(
     return true;
 }();
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 void Label(eng::Text* t, const std::string& text) {
     if (t) {

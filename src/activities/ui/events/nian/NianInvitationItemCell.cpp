@@ -28,11 +28,7 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianInvitationItem
     return true;
 }();
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 void Label(UILink* link, const char* name, const char* key) {
     if (eng::Text* t = link->Get<eng::Text>(name)) {

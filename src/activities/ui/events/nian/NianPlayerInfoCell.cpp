@@ -32,11 +32,7 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<NianPlayerInfoCell
     return true;
 }();
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (eng::Text* p = t.get()) {

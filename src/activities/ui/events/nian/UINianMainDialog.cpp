@@ -46,11 +46,7 @@
 namespace wendle {
 namespace {
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
     if (eng::Text* p = t.get()) {

@@ -59,11 +59,7 @@ void SetLabel(eng::Text* t, const std::string& text) {
     }
 }
 
-void SetShown(const eng::Ref<eng::SceneObject>& o, bool shown) {
-    if (eng::SceneObject* p = o.get()) {
-        p->SetActive(shown);
-    }
-}
+using widget_show::SetShown;
 
 /// The text at `path` under `o`; null when either is missing.
 eng::Text* TextUnder(const eng::Ref<eng::SceneObject>& o, const char* path) {

@@ -75,16 +75,7 @@ constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, 
 constexpr eng::Color kGreetingColours[] = {Rgb(58, 233, 223), Rgb(186, 58, 233), Rgb(231, 188, 72),
                                            Rgb(221, 46, 42),  Rgb(58, 234, 88),  Rgb(255, 255, 255)};
 
-template <class C>
-void SetShown(const eng::Ref<C>& c, bool shown) {
-    if (C* p = c.get()) {
-        if constexpr (std::is_same_v<C, eng::SceneObject>) {
-            p->SetActive(shown);
-        } else {
-            p->GameObject().SetActive(shown);
-        }
-    }
-}
+using widget_show::SetShown;
 
 using widget_show::SetText;
 
