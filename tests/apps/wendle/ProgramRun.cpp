@@ -103,10 +103,12 @@ ProgramRun RunWendle(std::vector<std::string> args, double limit, FramesOn clock
     constexpr int kReportFd = 3;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // The read ends close first: one of them may sit on the report's number.
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, report[0]);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_adddup2(&actions, report[1], kReportFd);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
     // A group of its own, so the deadline ends the probe and the program together.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
