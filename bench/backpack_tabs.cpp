@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/dialogs/backpack/UIBackpackRowItemData.h"
 #include "config/tables/JCHeroCard.gen.h"
 #include "config/tables/JCHeroEquipBase.gen.h"
-#include "hall/backpack/UIBackpackRowItemData.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/HeroCardData.h"
 #include "net/records/HeroRecords.gen.h"

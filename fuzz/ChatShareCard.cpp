@@ -2,7 +2,7 @@
 // chat cell works it out. The card is refused below 8 arguments or with a side, badge or star count that is not a
 // 32-bit decimal; otherwise its texts are made of the arguments as given, its stars stay in 0..3, and the replay
 // comes only with a ninth argument.
-#include "hall/chat/ChatShareCard.h"
+#include "base/dialogs/chat/ChatShareCard.h"
 
 #include <string>
 

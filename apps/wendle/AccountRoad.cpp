@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "app/platform/GameSettings.h"
+#include "base/dialogs/account/UIAccountDialog.h"
+#include "base/dialogs/account/UISettingDialog.h"
+#include "base/dialogs/vip/UIVIPNewDialog.h"
 #include "BaseEditRoad.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiPresser.h"
-#include "hall/account/UIAccountDialog.h"
-#include "hall/account/UISettingDialog.h"
-#include "hall/vip/UIVIPNewDialog.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/dialogs/backpack/UIBackpack.h"
+#include "base/dialogs/backpack/UIBackpackBoxItem.h"
+#include "base/dialogs/backpack/UIBackpackItemInfoCom.h"
+#include "base/dialogs/backpack/UIUseResCard.h"
 #include "BaseEditRoad.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
 #include "engine/ui/UiPresser.h"
-#include "hall/backpack/UIBackpack.h"
-#include "hall/backpack/UIBackpackBoxItem.h"
-#include "hall/backpack/UIBackpackItemInfoCom.h"
-#include "hall/backpack/UIUseResCard.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"

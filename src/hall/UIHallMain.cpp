@@ -2,6 +2,7 @@
 #include "hall/UIHallMain.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -209,6 +210,14 @@ public:
         if (UIHallMain* screen = UIHallMain::Instance()) {
             screen->GoHomeMap();
         }
+    }
+    std::optional<eng::Vector3> PropItemMoveEndPos() override {
+        UIHallMain* screen = UIHallMain::Instance();
+        return screen ? std::optional<eng::Vector3>(screen->GetPropItemMoveEndPos()) : std::nullopt;
+    }
+    std::optional<eng::Vector3> ResMoveEndPos(int32_t type) override {
+        UIHallMain* screen = UIHallMain::Instance();
+        return screen ? std::optional<eng::Vector3>(screen->GetResMoveEndPos(type)) : std::nullopt;
     }
 };
 

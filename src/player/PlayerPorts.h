@@ -15,6 +15,7 @@
 #include "app/ports/RedDotPort.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/math/Vector3.h"
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
@@ -116,6 +117,14 @@ public:
     virtual void GoSeaMap() {}
     /// `GoHomeMap()`: back to the base map.
     virtual void GoHomeMap() {}
+    /// Where a flying item lands on the hall's main screen: the head frame; none while no such screen is there.
+    [[nodiscard]] virtual std::optional<eng::Vector3> PropItemMoveEndPos() { return std::nullopt; }
+    /// Where a flying item of item type `type` lands: its counter, or the head frame for a type without one; none
+    /// while no such screen is there.
+    [[nodiscard]] virtual std::optional<eng::Vector3> ResMoveEndPos(int32_t type) {
+        (void)type;
+        return std::nullopt;
+    }
 };
 
 /// The returning player's welcome pop-up (`UIReturningPopUp.ShowFace`); the default shows nothing.

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "base/buildings/BuildingAttrData.h"
+#include "base/dialogs/UIBuildingAttrItem.h"
+#include "base/dialogs/UIBuildUnlockItem.h"
+#include "base/dialogs/UIBuildUpgradeCondItem.h"
 #include "base/research/AcademyData.h"
 #include "config/legacy/BaseUiEnums.gen.h"
 #include "engine/scene/Instantiate.h"
@@ -17,9 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hall/BuildingPopupsFixture.h"
-#include "hall/UIBuildingAttrItem.h"
-#include "hall/UIBuildUnlockItem.h"
-#include "hall/UIBuildUpgradeCondItem.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
 

@@ -27,6 +27,7 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/units/UnitMgr.h"
 #include "base/weapons/TurretsMgr.h"
@@ -67,7 +68,6 @@
 #include "hall/UIHallMainTriggerGift.h"
 #include "hall/UIHallMainTriggerGuide.h"
 #include "hall/UIMainFunButtonInfo.h"
-#include "hall/UIMainPropMoveAnimation.h"
 #include "hall/UITrophyEffect.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
@@ -178,6 +178,7 @@ protected:
         MapDefinePort::Install(nullptr);
         AudioPort::Install(nullptr);
         SlgMapPort::Install(nullptr);
+        HallMainPort::Install(nullptr);
     }
     [[nodiscard]] virtual const char* Scenario() const { return "hall.json"; }
     /// The scenario's alliance and mails are in.
@@ -898,6 +899,7 @@ TEST_F(UIHallMainTest, TheTrophyFliesToTheAchievementButton) {
 
 TEST_F(UIHallMainTest, FlyingRewardsTakeTheCountersPlacesOnceAtCreation) {
     UIMainPropMoveAnimation::RegisterClass();
+    UIHallMain::InstallPort();  // the flight asks the hall's counters through the hall-main port, as in the program
     const eng::Vector3 head = screen->GetPropItemMoveEndPos();
     const eng::Vector3 credits = screen->GetResMoveEndPos(61);
     ASSERT_NE(head, credits);

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Global.h"
+#include "base/dialogs/UIQueueBusyDialog.h"
 #include "base/weapons/TurretsData.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "hall/BuildingPopupsFixture.h"
-#include "hall/UIQueueBusyDialog.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "util/time/UtilityCountdown.h"
 

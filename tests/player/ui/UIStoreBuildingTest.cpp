@@ -8,12 +8,12 @@
 
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/dialogs/UIQueueBusyDialog.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
-#include "hall/UIQueueBusyDialog.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "player/ui/StoreUiFixture.h"

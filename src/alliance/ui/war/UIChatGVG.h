@@ -1,7 +1,7 @@
 // The alliance war battle screen's chat window: the hall's chat on a layer and layout of its own.
 #pragma once
 
-#include "hall/chat/UIChat.h"
+#include "base/dialogs/chat/UIChat.h"
 
 namespace wendle {
 

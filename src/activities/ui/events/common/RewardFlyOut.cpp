@@ -3,10 +3,10 @@
 
 #include <utility>
 
+#include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "config/items/CItemData.h"
 #include "config/items/ItemLookups.h"
 #include "config/items/JCItemData.gen.h"
-#include "hall/UIMainPropMoveAnimation.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "base/dialogs/PointerFlags.h"
 #include "battle/campaign/ui/gather/UIDispatchItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -12,7 +13,6 @@
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "hall/base/PointerFlags.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/widgets/GrayGraphics.h"

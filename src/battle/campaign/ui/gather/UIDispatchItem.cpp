@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/dialogs/PointerFlags.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +16,6 @@
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "hall/base/PointerFlags.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"

@@ -12,10 +12,10 @@
 
 #include "activities/ui/events/common/RewardFlyOut.h"
 #include "activities/ui/events/daily_sign/DailySignFixture.h"
+#include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/scene/Transform.h"
 #include "events/catalog/ActivityEvents.gen.h"
-#include "hall/UIMainPropMoveAnimation.h"
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/UIPropItem.h"
 

@@ -11,6 +11,7 @@
 
 #include "activities/NewYearMgr.h"
 #include "activities/ui/events/new_year/NewYearSignFixture.h"
+#include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/app/Files.h"
 #include "engine/assets/AssetSystem.h"
@@ -18,7 +19,6 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "events/catalog/ActivityEvents.gen.h"
-#include "hall/UIMainPropMoveAnimation.h"
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"

@@ -1,0 +1,122 @@
+// The confirmation pop-up before units are scrapped.
+#include "base/dialogs/UIRecycle.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GlobalState.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+/// The statics of the pop-up: its one content and its live dialog.
+struct RecycleState {
+    UIRecycle::ShowContex _showCtx;  ///< the shared content
+    UIRecycle* _instance = nullptr;  ///< the live dialog
+};
+
+RecycleState& State() { return eng::Global<RecycleState>(); }
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIRecycle::RegisterClass();
+    return true;
+}();
+
+using widget_show::SetText;
+
+}  // namespace
+
+void UIRecycle::RegisterClass() {
+    DialogRegistry::Register<UIRecycle, CGameUI>(
+        kResKey, true,
+        eng::WidgetTable({"txtTitle", "txtContent", "txtContent1", "txtNum0", "txtNum1", "btnCancel", "btnCancel/txt0",
+                          "btnConfirm", "btnConfirm/txt1", "btnClose"}));
+}
+
+UIRecycle* UIRecycle::Instance() { return State()._instance; }
+
+const UIRecycle::ShowContex& UIRecycle::_showCtx() { return State()._showCtx; }
+
+void UIRecycle::Open(const std::string& title, const std::string& content0, const std::string& content1, int64_t num0,
+                     int64_t num1, Callback callback) {
+    ShowContex& ctx = State()._showCtx;
+    ctx.Title = title;
+    ctx.Content0 = content0;
+    ctx.Content1 = content1;
+    ctx.Number0 = num0;
+    ctx.Number1 = num1;
+    ctx.BtnTxt1 = Localization::GetText("btn_cancel");
+    ctx.BtnTxt2 = Localization::GetText("btn_scrap_vehicles");
+    ctx.Action = std::move(callback);
+    if (UIRecycle* live = Instance()) {
+        live->ShowContent();
+        return;
+    }
+    if (CUIManager* mgr = CUIManager::Current()) {
+        RegisterClass();
+        mgr->OpenUI<UIRecycle>();
+    }
+}
+
+void UIRecycle::Awake() {
+    CGameUI::Awake();
+    State()._instance = this;
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    txtTitle = link->Get<eng::Text>("txtTitle");
+    txtContent = link->Get<eng::Text>("txtContent");
+    txtContent1 = link->Get<eng::Text>("txtContent1");
+    txt0 = link->Get<eng::Text>("btnCancel/txt0");
+    txt1 = link->Get<eng::Text>("btnConfirm/txt1");
+    txtNum0 = link->Get<eng::Text>("txtNum0");
+    txtNum1 = link->Get<eng::Text>("txtNum1");
+    link->AddClickEvent("btnCancel", [this] { DoClick(EButtonType::Button1); });
+    link->AddClickEvent("btnClose", [this] { DoClick(EButtonType::Button1); });
+    link->AddClickEvent("btnConfirm", [this] { DoClick(EButtonType::Button2); });
+}
+
+void UIRecycle::OnDestroy() {
+    CGameUI::OnDestroy();
+    if (State()._instance == this) {
+        State()._instance = nullptr;
+    }
+}
+
+void UIRecycle::OnUIEnable() { ShowContent(); }
+
+void UIRecycle::ShowContent() {
+    if (disposed()) {
+        return;
+    }
+    GameObject().SetActive(true);
+    const ShowContex& ctx = State()._showCtx;
+    SetText(txtTitle, ctx.Title);
+    SetText(txtContent, ctx.Content0);
+    SetText(txtContent1, ctx.Content1);
+    SetText(txt0, ctx.BtnTxt1);
+    SetText(txt1, ctx.BtnTxt2);
+    SetText(txtNum0, std::to_string(ctx.Number0));
+    SetText(txtNum1, std::to_string(ctx.Number1));
+    FireEvent(CEvent::UIEnableEvent(eng::Ref<CGameUI>(this)));
+}
+
+void UIRecycle::DoClick(EButtonType button) {
+    Close();
+    // A copy: the callback may open the pop-up again, which replaces the stored one.
+    const Callback action = State()._showCtx.Action;
+    if (action) {
+        action(button);
+    }
+}
+
+}  // namespace wendle

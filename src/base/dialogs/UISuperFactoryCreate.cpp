@@ -1,0 +1,416 @@
+// The production page of the super-weapon factory.
+#include "base/dialogs/UISuperFactoryCreate.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/Global.h"
+#include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/dialogs/PointerFlags.h"
+#include "base/dialogs/UIMultiCreateDialog.h"
+#include "base/dialogs/UISuperUnitItem.h"
+#include "base/dialogs/UIUnitQueueItem.h"
+#include "base/MapBuffData.h"
+#include "base/MapBuffMgr.h"
+#include "base/units/UnitData.h"
+#include "base/units/UnitMgr.h"
+#include "base/weapons/SuperWeaponMgr.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/EButtonType.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+void RegisterFields(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using T = UISuperFactoryCreate;
+    eng::UiField quick = MemberObjectRef<&T::_btnQuick>("_btnQuick");
+    quick.refType = "Button";  // the object carries the button
+    eng::UiField units = MemberObjectRef<&T::_goUnitsParent>("_goUnitsParent");
+    units.refType = "HorizontalLayoutGroup";  // the cells sit in a row
+    std::vector<eng::UiField> f = {MemberComponentRef<eng::Text, &T::_txtRemainTime>("_txtRemainTime", "Text"),
+                                   std::move(quick),
+                                   MemberComponentRef<eng::Text, &T::_txtQuick>("_txtQuick", "Text"),
+                                   MemberComponentRef<eng::Text, &T::_txtQuickFee>("_txtQuickFee", "Text"),
+                                   MemberComponentRef<eng::Slider, &T::_sliderLast>("_sliderLast", "Slider"),
+                                   MemberComponentRef<eng::Text, &T::_txtLastRemainTime>("_txtLastRemainTime", "Text"),
+                                   std::move(units),
+                                   MemberComponentRef<UISuperUnitItem, &T::_unitItme>("_unitItme", "UISuperUnitItem")};
+    for (size_t i = 0; i < UISuperFactoryCreate::kQueueCells; ++i) {
+        f.push_back(ComponentRef<T, UIUnitQueueItem>(
+            "_unitQueueItems" + std::to_string(i), "UIUnitQueueItem",
+            [i](const T& t) { return t._unitQueueItems[i].get(); },
+            [i](T& t, UIUnitQueueItem* q) { t._unitQueueItems[i] = q; }));
+    }
+    table.Register<T>("UISuperFactoryCreate", std::move(f));
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+using widget_show::SetShown;
+
+/// A whole-second value held to the 32-bit range.
+int32_t Saturated(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int64_t TimesSaturated(int64_t a, int64_t b) {
+    int64_t out = 0;
+    if (__builtin_mul_overflow(a, b, &out)) {
+        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return out;
+}
+
+/// A press counts once it began on the cell and ended by a click or by leaving it.
+bool Completed(EPointerFlags flags) {
+    return HasFlag(flags, EPointerFlags::Down_Start) &&
+           (HasFlag(flags, EPointerFlags::Click_End) || HasFlag(flags, EPointerFlags::Exit_End));
+}
+
+}  // namespace
+
+void UISuperFactoryCreate::SetParent(CGameUI* root) { root_ = root; }
+
+void UISuperFactoryCreate::Awake() {
+    for (const eng::Ref<UIUnitQueueItem>& cell : _unitQueueItems) {
+        if (UIUnitQueueItem* q = cell.get()) {
+            queueItems_.push_back(q);
+        }
+    }
+    SetShown(_unitItme.get(), false);
+    if (eng::SceneObject* quick = _btnQuick.get()) {
+        if (auto* b = quick->GetComponent<eng::Button>()) {
+            b->onClick.AddListener([this] { OnClickQuick(); });
+        }
+    }
+}
+
+void UISuperFactoryCreate::OnEnable() {
+    CEventManager::UnregEventHandler(this);
+    CEventManager::RegEventHandler<CEvent::MultiCreateConfirm>(
+        this,
+        [this](const EventSender&, const CEvent::MultiCreateConfirm& e) { AddMultipleUnit(e.target, e.cnt, true); });
+    CEventManager::RegEventHandler<CEvent::BuildingUpdate>(
+        this, [this](const EventSender&, const CEvent::BuildingUpdate& e) {
+            if (buildingData_ && e.BuildingId == buildingData_->BuildingId()) {
+                DelayRefresh();
+            }
+        });
+    CEventManager::RegEventHandler<CEvent::SuperWeaponUpdateEnd>(
+        this, [this](const EventSender&, const CEvent::SuperWeaponUpdateEnd&) { DelayRefresh(); });
+    CEventManager::RegEventHandler<CEvent::CancelErrorProduceQueue>(
+        this, [this](const EventSender&, const CEvent::CancelErrorProduceQueue&) { OnCancelErrorProduceQueue(); });
+    // The head timer ran until the page was hidden; it starts again from a fresh reading.
+    if (buildingData_) {
+        RefreshQueue();
+    }
+}
+
+void UISuperFactoryCreate::OnDisable() {
+    CEventManager::UnregEventHandler(this);
+    // Nothing shows the head while the page is hidden: the timer stops here and restarts when it is shown again.
+    CancelInvoke(&UISuperFactoryCreate::RefreshFirstContent);
+    if (delayCor_) {
+        StopRoutine(delayCor_);
+        delayCor_ = {};
+    }
+    bNeedRefresh_ = false;
+}
+
+void UISuperFactoryCreate::OnDestroy() { root_ = nullptr; }
+
+bool UISuperFactoryCreate::HeadTimerRunning() const { return IsInvoking(&UISuperFactoryCreate::RefreshFirstContent); }
+
+void UISuperFactoryCreate::RefreshContent(std::shared_ptr<BuildingData> tmpData) {
+    if (tmpData) {
+        buildingData_ = std::move(tmpData);
+    }
+    if (!buildingData_) {
+        return;
+    }
+    ++refreshes_;
+    RefreshQueue();
+    RefreshUnits();
+}
+
+void UISuperFactoryCreate::RefreshQueue() {
+    if (!buildingData_) {
+        return;
+    }
+    producingList_.clear();
+    if (const auto* list = buildingData_->GetProducingList()) {
+        producingList_ = *list;
+    }
+    for (size_t i = 0; i < queueItems_.size(); ++i) {
+        if (i < producingList_.size()) {
+            queueItems_[i]->SetShowData(producingList_[i],
+                                        [this](UIUnitQueueItem& item, EPointerFlags f) { OnClickQueueItem(item, f); });
+        } else {
+            queueItems_[i]->SetShowData(nullptr, nullptr);
+        }
+    }
+    CancelInvoke(&UISuperFactoryCreate::RefreshFirstContent);
+    InvokeRepeating(&UISuperFactoryCreate::RefreshFirstContent, kHeadRate, kHeadRate);
+    RefreshFirstContent();
+}
+
+void UISuperFactoryCreate::RefreshFirstContent() {
+    const bool busy = !producingList_.empty();
+    SetShown(_txtRemainTime.get(), busy);
+    SetShown(_btnQuick.get(), busy);
+    SetShown(_sliderLast.get(), busy);
+    SetShown(_txtLastRemainTime.get(), busy);
+    if (!busy || !buildingData_) {
+        CancelInvoke(&UISuperFactoryCreate::RefreshFirstContent);
+        return;
+    }
+    const double factor = std::clamp(1.0 - buildingData_->GetProduceSaveTime(), 0.0, 1.0);
+    const double head = factor * producingList_.front()->ProduceOneTime();
+    double all = 0;
+    for (const std::shared_ptr<UnitData>& entry : producingList_) {
+        // In double: one-unit time times a batch's count stays exact where a 32-bit product could wrap.
+        all += static_cast<double>(entry->ProduceOneTime()) * entry->ProduceCnt();
+    }
+    all *= factor;
+
+    const int64_t start = buildingData_->GetProduceStartTime();
+    const int64_t now = Utility::GetServerTime();
+    const MapBuffMgr& buffs = *MapBuffMgr::Instance();
+    const std::shared_ptr<MapBuffData> boost =
+        buffs.GetValidBuff(MapBuffType::Type4, MapBuffArgsType::TimeGoesMultiple);
+    const int64_t mult = buffs.SpawnUnitTimeGoes();
+    int32_t elapsed = 0;
+    if (boost && boost->Start() > start) {
+        const int64_t boostStart = boost->Start();
+        elapsed = Saturated(std::max<int64_t>(TimesSaturated(now - boostStart, mult), 0) + (boostStart - start));
+    } else {
+        elapsed = Saturated(TimesSaturated(now - start, mult));
+    }
+    const double remainAll = std::max(all - elapsed, 0.0);
+    if (eng::Text* t = _txtRemainTime.get()) {
+        t->SetText(Utility::ToDHM(static_cast<int32_t>(remainAll)));
+    }
+    const double remainHead = std::max(head - elapsed, 0.0);
+    if (eng::Text* t = _txtLastRemainTime.get()) {
+        t->SetText(Utility::ToDHM(static_cast<int32_t>(remainHead)));
+    }
+    if (eng::Slider* s = _sliderLast.get()) {
+        s->SetValue(head > 0 ? static_cast<float>(1 - remainHead / head) : 0.0f);
+    }
+    quickFeeCnt_ = Global::TimeToCredits(Saturated(static_cast<int64_t>(std::ceil(remainAll))));
+    if (eng::Text* t = _txtQuick.get()) {
+        t->SetText(Localization::GetText(quickFeeCnt_ < 1 ? "str_buy_free" : "speed_construct_label"));
+    }
+    Global::SetTextContent(_txtQuickFee.get(), EType::TYPE_CREDIT, static_cast<int64_t>(quickFeeCnt_), true, "N0");
+}
+
+void UISuperFactoryCreate::RefreshUnits() {
+    if (!buildingData_) {
+        return;
+    }
+    canProduceList_ = buildingData_->GetCanProduceUnits();
+    for (size_t i = 0; i < canProduceList_.size(); ++i) {
+        if (i >= unitItems_.size()) {
+            UISuperUnitItem* tmpl = _unitItme.get();
+            eng::SceneObject* parent = _goUnitsParent.get();
+            if (!tmpl || !parent) {
+                break;
+            }
+            eng::SceneObject* clone = eng::Instantiate(tmpl->GameObject(), &parent->transform());
+            auto* cell = clone ? clone->GetComponent<UISuperUnitItem>() : nullptr;
+            if (!cell) {
+                break;
+            }
+            clone->SetName("UISuperUnitItem" + std::to_string(i));
+            unitItems_.push_back(cell);
+        }
+        UISuperUnitItem* cell = unitItems_[i];
+        SetShown(cell, true);
+        cell->SetShowData(
+            canProduceList_[i], [this](const std::shared_ptr<UnitData>& u, EPointerFlags f) { OnClickUnitItem(u, f); },
+            UISuperUnitItemType::Create);
+    }
+    for (size_t i = canProduceList_.size(); i < unitItems_.size(); ++i) {
+        SetShown(unitItems_[i], false);
+    }
+}
+
+void UISuperFactoryCreate::OnClickUnitItem(const std::shared_ptr<UnitData>& data, EPointerFlags flags) {
+    if (!Completed(flags) || !data) {
+        return;
+    }
+    if (data->Level() < 1) {
+        UIPopupMessage::Show(Localization::GetText("error_tips_1036"), EMessageTipsStyle::ERROR);
+        return;
+    }
+    if (CUIManager* mgr = CUIManager::Current()) {
+        UIMultiCreateDialog::RegisterClass();
+        mgr->OpenUI<UIMultiCreateDialog>(std::make_shared<UIContex>(0, std::any(data)), false);
+    }
+}
+
+void UISuperFactoryCreate::AddMultipleUnit(const std::shared_ptr<UnitData>& unit, int32_t cnt, bool bUpdate) {
+    if (!unit || !buildingData_) {
+        return;
+    }
+    if (unit->Level() <= 0) {
+        const auto factory = BuildingMgr::Instance()->GetBuildingDataFromCache(
+            static_cast<int32_t>(BUILDING_TYPE::BUILDING_SUPERWEAPON_FACTORY));
+        if (unit->LocalCfg() && factory) {
+            UIPopupMessage::Show(Localization::GetText("unlock_before_produce", unit->Name(), factory->Name()),
+                                 EMessageTipsStyle::ERROR);
+        }
+        return;
+    }
+    if (!SuperWeaponMgr::Instance()->CheckProduceLimit(unit.get(), cnt)) {
+        UIPopupTips::ShowLocalized("sp_tips22");
+        return;
+    }
+    const std::shared_ptr<JCBuildingCost> cost = unit->RealCost();
+    if (cost && !BagMgr::Instance()->CheckResEnough(cost.get(), cnt)) {
+        eng::Ref<UISuperFactoryCreate> self(this);
+        UIPopupDialog::Open1(Localization::GetText("need_resources_title"), Localization::GetText("more_resource_msg"),
+                             Localization::GetText("btn_visit_the_store"), [self](EButtonType bt) {
+                                 if (UISuperFactoryCreate* page = self.get()) {
+                                     page->OnClickMoreRes(bt);
+                                 }
+                             });
+        return;
+    }
+    const int32_t r = buildingData_->AddMultipleToBuildingList(*unit, cnt, bUpdate);
+    if (r == 0) {
+        if (cost) {
+            BagMgr::Instance()->ConsumeCost(cost.get(), cnt);
+        }
+        CEventManager::FireEvent(EventSender(this), CEvent::PlayerResUpdate{});
+        RefreshContent(nullptr);
+    } else if (r == 1) {
+        UIPopupTips::ShowLocalized("weapon_factory_queue_full");
+    }
+}
+
+void UISuperFactoryCreate::OnClickMoreRes(EButtonType bt) {
+    isLongInvalidAdd_ = false;
+    if (bt == EButtonType::None) {
+        return;
+    }
+    if (CGameUI* root = root_.get()) {
+        root->Close();
+    }
+    DialogContext context;
+    context.tabIndex = 1;
+    DialogsPort::Current()->OpenUI("UIStore", &context, true);
+}
+
+void UISuperFactoryCreate::OnClickQueueItem(UIUnitQueueItem& item, EPointerFlags flags) {
+    if (Completed(flags)) {
+        DecQueueUnit(&item, true);
+    }
+}
+
+void UISuperFactoryCreate::DecQueueUnit(UIUnitQueueItem* item, bool bUpdate) {
+    const std::shared_ptr<UnitData> unit = item ? item->Data() : nullptr;
+    if (!unit || !buildingData_) {
+        return;
+    }
+    const auto it = std::find(queueItems_.begin(), queueItems_.end(), item);
+    const int32_t idx = it == queueItems_.end() ? -1 : static_cast<int32_t>(it - queueItems_.begin());
+    const std::shared_ptr<JCBuildingCost> cost = unit->RealCost();
+    const int32_t n = buildingData_->GetProduceQueueCnt(*unit, idx);
+    if (cost) {
+        BagMgr::Instance()->AddByCost(cost.get(), n);
+    }
+    if (buildingData_->DecQueueFromBuildingList(*unit, idx, bUpdate) == 0) {
+        RefreshContent(nullptr);
+    }
+    if (cost) {
+        CEventManager::FireEvent(EventSender(this), CEvent::PlayerResUpdate{});
+    }
+}
+
+void UISuperFactoryCreate::OnCancelErrorProduceQueue() {
+    // The refused change is the entry just appended, so that entry is the one taken off and refunded (taking off
+    // the head would refund a batch the server holds and keep the refused one). A list that already equals the
+    // server's copy has nothing to undo.
+    if (!buildingData_ || !buildingData_->IsNeedUpdate()) {
+        return;
+    }
+    for (auto it = queueItems_.rbegin(); it != queueItems_.rend(); ++it) {
+        if ((*it)->Data()) {
+            DecQueueUnit(*it, false);
+            return;
+        }
+    }
+}
+
+void UISuperFactoryCreate::OnClickQuick() {
+    if (!buildingData_ || !_btnQuick || !_btnQuick->ActiveSelf()) {
+        return;
+    }
+    if (quickFeeCnt_ > 0 && !BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, quickFeeCnt_, 0)) {
+        if (GuideMgr::Instance()->IsGuideFight()) {
+            CEventManager::FireEvent(EventSender(this), CEvent::GuideInterrupt{});
+        }
+        UIPopupDialog::ShowBuyCredits(
+            [](EButtonType b) {
+                if (b == EButtonType::Button1) {
+                    Global::ShowPay(false, false);
+                }
+            },
+            nullptr);
+        return;
+    }
+    UnitMgr::Instance()->ReqCompletedProduceUnit(buildingData_->BuildingId());
+}
+
+void UISuperFactoryCreate::DelayRefresh() {
+    if (delayCor_) {
+        StopRoutine(delayCor_);
+    }
+    bNeedRefresh_ = true;
+    delayCor_ = StartRoutine(DelayRefreshRoutine());
+}
+
+eng::Routine UISuperFactoryCreate::DelayRefreshRoutine() {
+    co_await eng::NextFrame{};
+    delayCor_ = {};
+    if (bNeedRefresh_) {
+        bNeedRefresh_ = false;
+        RefreshContent(nullptr);
+    }
+}
+
+}  // namespace wendle

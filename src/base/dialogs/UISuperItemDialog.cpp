@@ -1,0 +1,300 @@
+// The dialog of one super weapon or super trap.
+#include "base/dialogs/UISuperItemDialog.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "app/Global.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/dialogs/UIBuildUpgradeCondItem.h"
+#include "base/dialogs/UISuperItemAttr.h"
+#include "base/dialogs/UIUnitKZItem.h"
+#include "base/dialogs/UIUnitResearchItem.h"
+#include "base/research/AcademyData.h"
+#include "base/units/UnitData.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/JCManager.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCUnit.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/time/UtilityCountdown.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kCostRows[5] = {"goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR2/txtR2Cnt", "goUpgrade/goR5/txtR5Cnt",
+                                      "goUpgrade/goR6/txtR6Cnt", "goUpgrade/goR88/txtR88Cnt"};
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UISuperItemDialog::RegisterClass();
+    return true;
+}();
+
+using widget_show::SetShown;
+using widget_show::SetText;
+eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nullptr; }
+
+}  // namespace
+
+void UISuperItemDialog::RegisterClass() {
+    using K = eng::WidgetKind;
+    std::vector<eng::WidgetSpec> w =
+        eng::WidgetTable({"txtTitle", "txtDesc", "txtName", "txtTips", "txtCunsume", "imgBuild", "goStars", "goUpgrade",
+                          "btnInstant", "btnCancel", "btnClose", "btnReturn"});
+    for (int i = 0; i < kStarCount; ++i) {
+        w.push_back({"goStars/imgStar" + std::to_string(i), K::Img, {}});
+    }
+    for (int i = 1; i <= kAttrCount; ++i) {
+        w.push_back({"goProgressBar" + std::to_string(i), K::Registered, "UISuperItemAttr"});
+    }
+    for (const char* row : kCostRows) {
+        w.push_back({row, K::Txt, {}});
+    }
+    w.push_back({"goUpgrade/txtQuickFeeCnt", K::Txt, {}});
+    w.push_back({"goUpgrade/txtNeedTime", K::Txt, {}});
+    w.push_back({"btnUpgrade", K::Btn, {}});
+    w.push_back({"btnUpgrade/txtUpgradeText", K::Txt, {}});
+    w.push_back({"goCond", K::Go, {}});
+    w.push_back({"goCond/UIBuildUpgradeCondItem0", K::Registered, "UIBuildUpgradeCondItem"});
+    w.push_back({"goCond/UIBuildUpgradeCondItem1", K::Registered, "UIBuildUpgradeCondItem"});
+    for (int i = 0; i < kKZCount; ++i) {
+        w.push_back({"imgKZ" + std::to_string(i), K::Registered, "UIUnitKZItem"});
+    }
+    DialogRegistry::Register<UISuperItemDialog, CGameUI>(kResKey, true, std::move(w));
+}
+
+void UISuperItemDialog::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    txtTitle = link->Get<eng::Text>("txtTitle");
+    imgBuild = link->Get<eng::Image>("imgBuild");
+    txtDesc = link->Get<eng::Text>("txtDesc");
+    txtName = link->Get<eng::Text>("txtName");
+    if (eng::SceneObject* stars = link->Get("goStars")) {
+        for (int i = 0; i < kStarCount; ++i) {
+            eng::SceneObject* child = stars->FindChild("imgStar" + std::to_string(i));
+            if (auto* img = child ? child->GetComponent<eng::Image>() : nullptr) {
+                imgStars.push_back(img);
+            }
+        }
+    }
+    for (size_t i = 0; i < attrItems.size(); ++i) {
+        attrItems[i] = link->Get<UISuperItemAttr>("goProgressBar" + std::to_string(i + 1));
+    }
+    goUpgrade = link->Get("goUpgrade");
+    txtQuickFeeCnt = link->Get<eng::Text>("goUpgrade/txtQuickFeeCnt");
+    txtNeedTime = link->Get<eng::Text>("goUpgrade/txtNeedTime");
+    txtR1Cnt = link->Get<eng::Text>(kCostRows[0]);
+    txtR2Cnt = link->Get<eng::Text>(kCostRows[1]);
+    txtR5Cnt = link->Get<eng::Text>(kCostRows[2]);
+    txtR6Cnt = link->Get<eng::Text>(kCostRows[3]);
+    txtR88Cnt = link->Get<eng::Text>(kCostRows[4]);
+    btnUpgrade = link->Get("btnUpgrade");
+    txtUpgradeText = link->Get<eng::Text>("btnUpgrade/txtUpgradeText");
+    txtTips = link->Get<eng::Text>("txtTips");
+    SetText(txtTips, "");
+    SetShown(txtTips, false);
+    txtCunsume = link->Get<eng::Text>("txtCunsume");
+    goCond = link->Get("goCond");
+    condItems[0] = link->Get<UIBuildUpgradeCondItem>("goCond/UIBuildUpgradeCondItem0");
+    condItems[1] = link->Get<UIBuildUpgradeCondItem>("goCond/UIBuildUpgradeCondItem1");
+    for (size_t i = 0; i < kzItems.size(); ++i) {
+        kzItems[i] = link->Get<UIUnitKZItem>("imgKZ" + std::to_string(i));
+    }
+    link->AddClickEvent("btnInstant", [this] { OnClickInstant(); });
+    link->AddClickEvent("btnUpgrade", [this] { OnClickUpgrade(); });
+    link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
+}
+
+void UISuperItemDialog::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::AcademyUpdateEnd>(
+        [this](const EventSender&, const CEvent::AcademyUpdateEnd&) { ShowContent(); });
+    RegEventHandler<CEvent::AllianceHelp>([this](const EventSender&, const CEvent::AllianceHelp& e) {
+        if (e.type == CEvent::AllianceHelp::eType::Send) {
+            ShowContent();
+        }
+    });
+    ShowContent();
+}
+
+void UISuperItemDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UISuperItemDialog::ShowContent() {
+    if (!uicontext || disposed()) {
+        return;
+    }
+    const auto* research = std::any_cast<std::shared_ptr<AcademyData>>(&uicontext->customContex);
+    if (!research || !*research) {
+        Dispose();
+        return;
+    }
+    showType_ = uicontext->tabIndex;
+    data_ = *research;
+    RefreshState();
+}
+
+void UISuperItemDialog::RefreshState() {
+    if (!data_) {
+        return;
+    }
+    AcademyData& d = *data_;
+    SetText(txtTitle, d.NameLv());
+    const std::shared_ptr<UnitData> unit = d.AboutUnit();
+    if (unit) {
+        for (size_t i = 0; i < imgStars.size(); ++i) {
+            const auto n = static_cast<int32_t>(i);
+            ImageRefHelperExt::SetSpriteDynamic(
+                imgStars[i], n < unit->Level() ? "ico_level_star_on" : "ico_level_star_off", kStarRoot, false);
+            SetShown(imgStars[i], n < unit->MaxLevel());
+        }
+        SetText(txtName, unit->Name());
+        SetText(txtDesc, unit->Des());
+        for (size_t i = 0; i < kzItems.size(); ++i) {
+            if (kzItems[i]) {
+                kzItems[i]->SetColorLabel(unit->GetKZColor(static_cast<int32_t>(i)),
+                                          unit->GetKZLabel(static_cast<int32_t>(i)));
+            }
+        }
+    }
+    ImageRefHelperExt::SetSpriteDynamic(imgBuild, d.Icon(), std::string(AcademyData::IconRoot), true);
+    const auto table = JCManager::Instance()->GetConfig<JCSuperWeapon>();
+    const JCSuperWeaponData* row = table ? table->super_weapon.Find(d.TypeID()) : nullptr;
+    if (!row) {
+        return;
+    }
+    eng::OrderedMap<std::string, std::vector<float>> attributes;
+    std::vector<int32_t> stars;
+    row->GetAttrDescribe(d.Level(), attributes, stars);
+    size_t k = 0;
+    for (const auto& [key, values] : attributes) {
+        if (k >= attrItems.size()) {
+            break;
+        }
+        if (UISuperItemAttr* bar = attrItems[k]) {
+            SetShown(bar, true);
+            bar->SetShowContent(key, values, k < stars.size() ? stars[k] : 0, showType_ == 0);
+        }
+        ++k;
+    }
+    for (; k < attrItems.size(); ++k) {
+        SetShown(attrItems[k], false);
+    }
+    SetShown(goUpgrade, true);
+    RefreshUpgradeCondition();
+    RefreshCostInfo();
+}
+
+void UISuperItemDialog::RefreshUpgradeCondition() {
+    if (showType_ == 2) {
+        SetShown(goCond, false);
+        return;
+    }
+    SetShown(goCond, true);
+    const std::shared_ptr<BuildingData> cond = data_->GetCondBuilding();
+    if (!cond) {
+        SetShown(goCond, false);
+        return;
+    }
+    if (const auto owned = BuildingMgr::Instance()->GetBuildingData(cond->ModelID())) {
+        if (condItems[0]) {
+            SetShown(condItems[0], true);
+            condItems[0]->SetShowData(owned->TypeID(), cond->Level());
+        }
+        SetShown(condItems[1], false);
+    }
+}
+
+void UISuperItemDialog::RefreshCostInfo() {
+    AcademyData& d = *data_;
+    const std::shared_ptr<UnitData> unit = d.AboutUnit();
+    SetShown(btnUpgrade, showType_ == 0 && unit && unit->Level() < unit->MaxLevel());
+    std::shared_ptr<JCBuildingCost> cost;
+    if (showType_ == 2) {
+        cost = unit ? unit->Cost() : nullptr;
+        SetText(txtNeedTime, Utility::ToSampleDayHourMin(unit ? unit->ProduceOneTime() : 0));
+        SetText(txtCunsume, Localization::GetText("use_lable"));
+    } else {
+        cost = d.Cost();
+        if (!cost) {
+            return;
+        }
+        SetText(txtNeedTime, Utility::ToSampleDayHourMin(cost->time));
+        SetText(txtCunsume, Localization::GetText("build_text_3"));
+        if (showType_ == 0) {
+            SetText(txtUpgradeText, Localization::GetText(d.Level() > 0 ? "btn_upgrade" : "btn_unlock"));
+        }
+    }
+    if (!cost) {
+        return;
+    }
+    const struct {
+        eng::Text* text;
+        EType kind;
+        int64_t amount;
+    } rows[] = {{txtR1Cnt, EType::TYPE_R1, cost->r1},
+                {txtR2Cnt, EType::TYPE_R2, cost->r2},
+                {txtR5Cnt, EType::TYPE_R5, cost->r5},
+                {txtR6Cnt, EType::TYPE_R6, cost->r6}};
+    for (const auto& r : rows) {
+        SetShown(RowOf(r.text), r.amount > 0);
+        if (r.amount > 0) {
+            Global::SetTextContent(r.text, r.kind, r.amount, true, "N0");
+        }
+    }
+    const bool needItem = cost->IsNeedProp();
+    SetShown(RowOf(txtR88Cnt), needItem);
+    if (needItem && txtR88Cnt) {
+        const int64_t owned = BagMgr::Instance()->GetGoodsCount(EType::TYPE_ITEM, cost->items[0][0]);
+        Global::SetTextContent(txtR88Cnt, static_cast<int64_t>(cost->items[0][1]), true, owned, "N0");
+    }
+    // In 64 bits: the time's and the resources' credits each fit 32 bits, their sum need not.
+    const int64_t fee =
+        int64_t{Global::TimeToCredits(cost->time)} + Global::R1R2R5ToCredits(cost->r1, cost->r2, cost->r5, cost->r6);
+    Global::SetTextContent(txtQuickFeeCnt, fee, false, int64_t{0}, "N0");
+    if (txtQuickFeeCnt) {
+        const bool enough = BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, fee, 0);
+        txtQuickFeeCnt->SetColor(enough ? eng::Color::White() : eng::Color(1, 0, 0, 1));
+    }
+}
+
+void UISuperItemDialog::OnClickUpgrade() {
+    eng::Ref<UISuperItemDialog> self(this);
+    UIUnitResearchItem::Upgrade(data_, "not_enough_silicon", [self] {
+        if (UISuperItemDialog* dlg = self.get(); dlg && !dlg->disposed()) {
+            dlg->OnClickReturn();
+        }
+    });
+}
+
+void UISuperItemDialog::OnClickInstant() { UIUnitResearchItem::Done(data_); }
+
+void UISuperItemDialog::OnClickCancel() { UIUnitResearchItem::Cancel(data_); }
+
+void UISuperItemDialog::OnClickClose() {
+    CloseWithoutBack = true;
+    Dispose();
+}
+
+void UISuperItemDialog::OnClickReturn() {
+    CloseWithoutBack = false;
+    Close();
+}
+
+}  // namespace wendle

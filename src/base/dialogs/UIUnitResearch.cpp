@@ -1,0 +1,149 @@
+// The research list of a research building.
+#include "base/dialogs/UIUnitResearch.h"
+
+#include <algorithm>
+#include <any>
+#include <string>
+
+#include "base/buildings/BuildingData.h"
+#include "base/dialogs/UIUnitResearchItem.h"
+#include "base/research/AcademyData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "net/records/BaseRecords.gen.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIUnitResearch::RegisterClass();
+    return true;
+}();
+
+}  // namespace
+
+void UIUnitResearch::RegisterClass() {
+    using K = eng::WidgetKind;
+    DialogRegistry::Register<UIUnitResearch, CGameUI>(kResKey, true,
+                                                      {{"btnClose", K::Btn, {}},
+                                                       {"txtTitle", K::Txt, {}},
+                                                       {"ScrollView", K::Registered, "ScrollViewFiller"},
+                                                       {"UIUnitResearchItem", K::Registered, "UIUnitResearchItem"}});
+}
+
+void UIUnitResearch::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    txtTitle = link->Get<eng::Text>("txtTitle");
+    svf_ = link->Get<ScrollViewFiller>("ScrollView");
+    goItem_ = link->Get("UIUnitResearchItem");
+    if (eng::SceneObject* item = goItem_.get()) {
+        item->SetActive(false);
+    }
+    link->AddClickEvent("btnClose", [this] { Close(); });
+}
+
+void UIUnitResearch::OnUIEnable() {
+    if (uicontext) {
+        if (const auto* b = std::any_cast<std::shared_ptr<BuildingData>>(&uicontext->customContex); b && *b) {
+            buildingData_ = *b;
+        }
+    }
+    RefreshContent(false);
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::AcademyUpdateEnd>(
+        [this](const EventSender&, const CEvent::AcademyUpdateEnd&) { OnEvent(); });
+    RegEventHandler<CEvent::AllianceHelp>([this](const EventSender&, const CEvent::AllianceHelp& e) {
+        if (e.type == CEvent::AllianceHelp::eType::Send) {
+            OnEvent();
+        }
+    });
+    RegEventHandler<CEvent::BuildingUpdate>([this](const EventSender&, const CEvent::BuildingUpdate&) { OnEvent(); });
+}
+
+void UIUnitResearch::OnUIDisable() {
+    CEventManager::UnregEventHandler(this);
+    if (delayCor_) {
+        StopRoutine(delayCor_);
+        delayCor_ = {};
+    }
+}
+
+std::vector<std::shared_ptr<AcademyData>> UIUnitResearch::SortedResearches(const BuildingData& building,
+                                                                           std::set<int32_t>& logged) {
+    std::vector<std::shared_ptr<AcademyData>> out;
+    const std::vector<std::shared_ptr<AcademyData>>* list = building.GetCanResearchAcademies();
+    if (!list) {
+        return out;
+    }
+    for (const std::shared_ptr<AcademyData>& d : *list) {
+        // An entry without its unit row has nothing to show and nothing to sort by: left out, said once.
+        if (!d || !d->LocalCfg()) {
+            const int32_t id = d && d->ServerData() ? d->ServerData()->type : 0;
+            if (logged.insert(id).second) {
+                eng::Logger::Write(eng::LogType::Warning,
+                                   "UIUnitResearch: research " + std::to_string(id) + " has no unit row; not listed");
+            }
+            continue;
+        }
+        d->UpdateSortValue();
+        out.push_back(d);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const std::shared_ptr<AcademyData>& a, const std::shared_ptr<AcademyData>& b) {
+                         return a->SortValue() < b->SortValue();
+                     });
+    return out;
+}
+
+void UIUnitResearch::RefreshContent(bool bTop) {
+    if (!buildingData_) {
+        return;
+    }
+    ++refreshes_;
+    if (txtTitle) {
+        txtTitle->SetText(buildingData_->GetSelfNameLv());
+    }
+    if (!buildingData_->GetCanResearchAcademies()) {
+        return;
+    }
+    datas_ = SortedResearches(*buildingData_, logged_);
+    ScrollViewFiller* svf = svf_.get();
+    if (!svf) {
+        return;
+    }
+    if (bTop && svf->ScrollView) {
+        if (eng::RectTransform* content = svf->ScrollView->content()) {
+            const eng::Vector3 p = content->LocalPosition();
+            content->SetLocalPosition({p.x, 0, p.z});
+        }
+    }
+    svf->SetTemplate(goItem_.get());
+    svf->SetItemsParams(ScrollItemList(datas_));
+    svf->RefreshItems(true);
+}
+
+void UIUnitResearch::OnEvent() {
+    if (!delayCor_) {
+        delayCor_ = StartRoutine(DelayRefresh());
+    }
+}
+
+eng::Routine UIUnitResearch::DelayRefresh() {
+    co_await eng::NextFrame{};
+    delayCor_ = {};
+    RefreshContent(true);
+}
+
+}  // namespace wendle

@@ -1,0 +1,159 @@
+// The props bag dialog: the currency header and the ten sections.
+#include "base/dialogs/backpack/UIPropsBagDialog.h"
+
+#include <string>
+
+#include "app/Global.h"
+#include "app/ports/ChargeMgrPort.h"
+#include "base/BagMgr.h"
+#include "base/dialogs/backpack/UIPropsBagItem.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIPropsBagDialog::RegisterClass();
+    return true;
+}();
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+}  // namespace
+
+void UIPropsBagDialog::RegisterClass() {
+    DialogRegistry::Register<UIPropsBagDialog, CGameUI>(kResKey, true,
+                                                        // The mask first: it lies under every other widget.
+                                                        {{"imgMask", eng::WidgetKind::Img, {}},
+                                                         {"scrollContent", eng::WidgetKind::Go, {}},
+                                                         {"goListItem", eng::WidgetKind::Registered, "UIPropsBagItem"},
+                                                         {"txtChargeNumber", eng::WidgetKind::Txt, {}},
+                                                         {"txtFreeNumber", eng::WidgetKind::Txt, {}},
+                                                         {"txtTicketCnt", eng::WidgetKind::Txt, {}},
+                                                         {"txtSliNumber", eng::WidgetKind::Txt, {}},
+                                                         {"btnClose", eng::WidgetKind::Btn, {}},
+                                                         {"btnChargeMoney", eng::WidgetKind::Btn, {}},
+                                                         {"btnCharge2", eng::WidgetKind::Btn, {}}});
+}
+
+UIPropsBagDialog::UIPropsBagDialog() {
+    const auto add = [this](ShowType type, const char* title, const char* dec, bool showEmpty) {
+        _bagDic[type] = std::make_shared<BagPropItemData>(type, title, dec, showEmpty);
+    };
+    add(ShowType::Gift, "tcs_t28", "tcs_t29", false);
+    add(ShowType::Token, "tcs_t26", "tcs_t27", false);
+    add(ShowType::ResCard, "tcs_t22", "tcs_t23", true);
+    add(ShowType::TimeSpeed, "tcs_t24", "tcs_t25", true);
+    add(ShowType::Prop, "tcs_t10", "tcs_t11", true);
+    add(ShowType::Acc, "tcs_t12", "tcs_t13", true);
+    add(ShowType::Coin, "props5002_name", "props5002_des", true);
+    add(ShowType::Unlock, "tcs_t18", "tcs_t19", true);
+    add(ShowType::Power, "hero_exp2", "hero_exp3", true);
+    add(ShowType::Book, "tcs_t20", "tcs_t21", false);
+}
+
+void UIPropsBagDialog::Awake() {
+    CGameUI::Awake();
+    if (auto* link = GameObject().GetComponent<UILink>()) {
+        scrollContent = link->Get("scrollContent");
+        goListItem = link->Get("goListItem");
+        txtChargeNumber = link->Get<eng::Text>("txtChargeNumber");
+        txtFreeNumber = link->Get<eng::Text>("txtFreeNumber");
+        txtTicketCnt = link->Get<eng::Text>("txtTicketCnt");
+        txtSliNumber = link->Get<eng::Text>("txtSliNumber");
+        link->AddClickEvent("btnClose", [this] { Dispose(); });
+        link->AddClickEvent("imgMask", [this] { Dispose(); });
+        link->AddClickEvent("btnChargeMoney", [] { Global::ShowPay(false, false); });
+        link->AddClickEvent("btnCharge2", [this] { OnClickCharge2(); });
+    }
+    // The template is a pattern for the sections, never a section itself.
+    SetShown(goListItem, false);
+}
+
+void UIPropsBagDialog::OnUIEnable() {
+    CEventManager::UnregEventHandler(this);
+    RegEventHandler<CEvent::PlayerBaseUpdate>([this](const EventSender&, const auto&) { ShowChargeCurrency(); });
+    RegEventHandler<CEvent::OpenGifts>([this](const EventSender&, const auto&) {
+        ShowChargeCurrency();
+        SetPropList();
+    });
+    // A used card or a pushed item change would otherwise leave the counts as they were until the next opening.
+    RegEventHandler<CEvent::UsePropSuccess>([this](const EventSender&, const auto&) { SetPropList(); });
+    RegEventHandler<CEvent::PropDataChangeList>([this](const EventSender&, const auto&) { SetPropList(); });
+    ShowChargeCurrency();
+    SetPropList();
+}
+
+void UIPropsBagDialog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIPropsBagDialog::OnClickCharge2() {
+    if (const auto charge = ChargeMgrPort::Current(); charge && charge->CanShowPay(true)) {
+        Global::ShowPay(false, true);
+    }
+}
+
+void UIPropsBagDialog::ShowChargeCurrency() {
+    const PlayerInfo& p = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    SetText(txtChargeNumber, text::Format("{0:N0}", p.Credits2()));
+    SetText(txtFreeNumber, text::Format("{0:N0}", p.Credits()));
+    SetText(txtTicketCnt, text::Format("{0:N0}", p.Ticket()));
+    BagMgr* bag = BagMgr::Instance();
+    SetText(txtSliNumber, text::Format("{0:N0}", bag ? bag->GetGoodsCount(1, kSliverItem) : 0));
+}
+
+void UIPropsBagDialog::SetPropList() {
+    for (const eng::Ref<UIPropsBagItem>& cell : _listItem) {
+        SetShown(cell.get(), false);
+    }
+    for (const auto& [type, data] : _bagDic) {
+        (void)type;
+        UIPropsBagItem* cell = nullptr;
+        for (const eng::Ref<UIPropsBagItem>& c : _listItem) {
+            if (c && !c->GameObject().ActiveSelf()) {
+                cell = c.get();
+                break;
+            }
+        }
+        if (!cell) {
+            if (!goListItem || !scrollContent) {
+                return;
+            }
+            eng::SceneObject* copy = eng::Instantiate(*goListItem, &scrollContent->transform());
+            cell = copy ? copy->GetComponent<UIPropsBagItem>() : nullptr;
+            if (!cell) {
+                return;
+            }
+            _listItem.emplace_back(cell);
+        }
+        SetShown(cell, true);
+        cell->Show(data);
+    }
+    if (eng::RectTransform* rt = widget_show::Rect(scrollContent)) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    }
+}
+
+void UIPropsBagDialog::Dispose(bool disposing) {
+    (void)disposing;
+    for (const eng::Ref<UIPropsBagItem>& cell : _listItem) {
+        if (cell) {
+            cell->Dispose();
+            eng::Destroy(&cell->GameObject());
+        }
+    }
+    _listItem.clear();
+}
+
+}  // namespace wendle

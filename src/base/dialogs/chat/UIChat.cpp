@@ -1,0 +1,351 @@
+// The chat window.
+#include "base/dialogs/chat/UIChat.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "alliance/AllianceMgr.h"
+#include "alliance/ChatMgr.h"
+#include "app/platform/PlatformBridge.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/dialogs/chat/UIChatMessageItem.h"
+#include "battle/world/BattleTypes.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/ChatRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerManager.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/common/widgets/UIUtils.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/shared/UIPopMenu.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/text/CompositeFormat.h"
+#include "util/text/UtilityText.h"
+#include "util/time/OperateCD.h"
+#include "worldmap/season/SLGHelpMgr.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIChat::RegisterClass();
+    return true;
+}();
+
+using widget_show::SetShown;
+
+eng::RectTransform* RectOf(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
+
+/// `text` without the characters `drop` refuses, one UTF-8 character at a time.
+template <class Drop>
+std::string Without(const std::string& text, Drop drop) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        n = std::min(n, text.size() - i);
+        const std::string one = text.substr(i, n);
+        if (!drop(one)) {
+            out += one;
+        }
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+void UIChat::RegisterClass() {
+    DialogRegistry::Register<UIChat, CGameUI>(
+        kResKey, true,
+        {{"imgBg", eng::WidgetKind::Img, {}},
+         {"rectOpenPos", eng::WidgetKind::Go, {}},
+         {"rectClosePos", eng::WidgetKind::Go, {}},
+         {"goTabs", eng::WidgetKind::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
+         {"btnSlg", eng::WidgetKind::Btn, {}},
+         {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
+         {"UIChatMessageItem", eng::WidgetKind::Registered, "UIChatMessageItem"},
+         {"inputField", eng::WidgetKind::Input, {}},
+         {"goNotInUnion/txtNotInUnion", eng::WidgetKind::Txt, {}},
+         {"btnSend", eng::WidgetKind::Btn, {}},
+         {"btnClose", eng::WidgetKind::Btn, {}},
+         {"btnJoin", eng::WidgetKind::Btn, {}},
+         {"imgRedW", eng::WidgetKind::Img, {}},
+         {"imgRedU", eng::WidgetKind::Img, {}},
+         {"imgRedS", eng::WidgetKind::Img, {}},
+         // Last, so that while it is shown its full-screen mask lies over everything else.
+         {"UIPopMenu", eng::WidgetKind::Img, {}, {"UIPopMenu"}},
+         {"UIPopMenu/imgBg", eng::WidgetKind::Img, {}},
+         {"UIPopMenu/imgBg/btnVisit", eng::WidgetKind::Btn, {}},
+         {"UIPopMenu/imgBg/btnMore", eng::WidgetKind::Btn, {}},
+         {"UIPopMenu/imgBg/btnUnion", eng::WidgetKind::Btn, {}},
+         {"UIPopMenu/goCustom", eng::WidgetKind::Btn, {}},
+         {"UIPopMenu/goDown/goContainer", eng::WidgetKind::Go, {}},
+         {"UIPopMenu/goUp/goContainerUp", eng::WidgetKind::Go, {}}});
+}
+
+UIChat::UIChat() { _aniDur = 0.25f; }
+
+std::string UIChat::ChannelOf(int32_t tab) {
+    const PlayerInfo& p = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    switch (tab) {
+        case 0:
+            return p.WorldChatChannel();
+        case 1:
+            return p.UnionChatChannel();
+        case 2:
+            return p.SlgChatChannel();
+        default:
+            return {};
+    }
+}
+
+void UIChat::Awake() {
+    CGameUI::Awake();
+    UILink* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    imgBg = RectOf(link->Get("imgBg"));
+    rectOpenPos = RectOf(link->Get("rectOpenPos"));
+    rectClosePos = RectOf(link->Get("rectClosePos"));
+    goTabs = link->Get<TabButtonGroup>("goTabs");
+    btnSlg = link->Get("btnSlg");
+    ScrollView = link->Get<ScrollViewFiller>("ScrollView");
+    itemTemplate = link->Get<UIChatMessageItem>("UIChatMessageItem");
+    inputField = link->Get<eng::InputField>("inputField");
+    txtNotInUnion = link->Get("txtNotInUnion");
+    btnSend = link->Get<eng::Button>("btnSend");
+    popMenu = link->Get<UIPopMenu>("UIPopMenu");
+    imgRedW = link->Get("imgRedW");
+    imgRedU = link->Get("imgRedU");
+    imgRedS = link->Get("imgRedS");
+    link->AddClickEvent("btnSend", [this] { OnClickSend(); });
+    link->AddClickEvent("btnClose", [this] { CloseWithSlide(); });
+    link->AddClickEvent("btnJoin", [] {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->OpenUI("UIAlliance", nullptr, false);
+        }
+    });
+    if (goTabs) {
+        goTabs->TabClickEvent.AddListener([this](int32_t index) { OnTabChange(index); });
+    }
+    if (inputField) {
+        // The line feeds typed are kept until the send removes them.
+        inputField->lineType = eng::InputField::LineType::MultiLineNewline;
+        inputField->onValueChanged.AddListener([this](const std::string& text) { OnInputChanged(text); });
+    }
+    if (popMenu) {
+        popMenu->Hide();
+    }
+    // The template is a pattern for the list's cells, never a cell itself.
+    if (itemTemplate) {
+        itemTemplate->GameObject().SetActive(false);
+    }
+    UIChatMessageItem::SetClickCallback([this](const std::shared_ptr<CJsonChatMessage>& message,
+                                               UIChatMessageItem* cell) { OnClickMessageItem(message, cell); },
+                                        this);
+}
+
+void UIChat::OnDestroy() {
+    // The cell hook outlives no dialog: a press after this one is gone finds no callback.
+    UIChatMessageItem::ClearClickCallback(this);
+    CGameUI::OnDestroy();
+}
+
+void UIChat::OnUIEnable() {
+    CEventManager::RegEventHandler<CEvent::ChatMsgChange>(this,
+                                                          [this](const EventSender&, const CEvent::ChatMsgChange& e) {
+                                                              if (e.msgChange) {
+                                                                  RefreshContent(true);
+                                                              }
+                                                          });
+    CEventManager::RegEventHandler<CEvent::ChangeHallState>(this,
+                                                            [this](const EventSender&, const CEvent::ChangeHallState&) {
+                                                                if (IsShow()) {
+                                                                    CloseWithSlide();
+                                                                }
+                                                            });
+    if (imgBg && rectClosePos && rectOpenPos) {
+        imgBg->SetPosition(rectClosePos->position());
+        eng::DOKill(imgBg);
+        eng::DOLocalMoveX(*imgBg, rectOpenPos->LocalPosition().x, _aniDur).SetEase(eng::Ease::Linear);
+    }
+    if (uicontext) {
+        OnTabChange(uicontext->tabIndex);
+    }
+    RefreshContent(true);
+}
+
+void UIChat::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+void UIChat::OnTabChange(int32_t index) {
+    if (index == _tabIdx) {
+        return;
+    }
+    _tabIdx = index;
+    if (goTabs) {
+        goTabs->SetCurIndex(index);
+    }
+    RefreshContent(true);
+}
+
+void UIChat::RefreshContent(bool toEnd) {
+    if (btnSlg) {
+        SetShown(btnSlg, SLGHelpMgr::Instance()->IsSLGOpen());
+    }
+    if (ScrollView && itemTemplate) {
+        ScrollView->SetTemplate(&itemTemplate->GameObject());
+    }
+    SetShown(imgRedW, false);
+    SetShown(imgRedU, false);
+    SetShown(imgRedS, false);
+    const std::string channel = ChannelOf(_tabIdx);
+    const bool blocked = _tabIdx == 1 && !SelfPlayerInfo::Instance()->GetPlayerInfo().IsInUnion();
+    SetShown(txtNotInUnion ? txtNotInUnion->parent() : nullptr, blocked);
+    sendGrey_ = blocked;
+    if (btnSend) {
+        UIUtils::SetUIGray(&btnSend->GameObject(), blocked);
+    }
+    if (inputField) {
+        inputField->SetInteractable(!blocked);
+    }
+    std::shared_ptr<ChatMgr::MsgList> messages = ChatMgr::Instance()->GetChatMessages(channel, true);
+    if (ScrollView) {
+        ScrollView->SetItemsParams(messages ? ScrollItemList(messages) : ScrollItemList());
+        ScrollView->RefreshItems(false);
+        if (toEnd && messages && !messages->empty()) {
+            ScrollView->SkipToIndex(static_cast<int32_t>(messages->size()) - 1);
+        }
+    }
+    UpdateRed(_tabIdx);
+}
+
+void UIChat::UpdateRed(int32_t tab) {
+    eng::SceneObject* dots[kTabCount] = {imgRedW, imgRedU, imgRedS};
+    for (int32_t t = 0; t < kTabCount; ++t) {
+        if (t != tab && dots[t]) {
+            SetShown(dots[t], ChatMgr::Instance()->GetNewMessageCnt(ChannelOf(t)) > 0);
+        }
+    }
+}
+
+void UIChat::OnInputChanged(const std::string& text) {
+    // Each character is tested on its own; an emoji is refused and the rest kept.
+    const std::string kept = Without(text, [](const std::string& one) { return Utility::IsContainEmoji(one); });
+    if (kept != text && inputField) {
+        inputField->SetTextWithoutNotify(kept);
+    }
+}
+
+void UIChat::OnClickSend() {
+    const std::string input = inputField ? inputField->text() : std::string();
+    std::string noSpaces = input;
+    std::erase(noSpaces, ' ');
+    if (noSpaces.empty()) {
+        UIPopupTips::ShowLocalized("chat_null");
+        return;
+    }
+    // Kept as designed: the cooldown starts here, also when a later step stops the send.
+    if (!OperateCD::IsOperate(text::Format("__Chat__Interval__{0}", _tabIdx), kSendInterval)) {
+        UIPopupTips::ShowLocalized("chat_cd_notice");
+        return;
+    }
+    if (PlatformBridge::Instance()->IsVostra()) {
+        const BuildingMgr::BuildingPtr centre = BuildingMgr::Instance()->BaseCenter();
+        if (!centre || centre->Level() <= 2) {
+            UIPopupTips::ShowLocalized("levaward_level");
+            return;
+        }
+    }
+    std::string message = Utility::ReplaceEmoji(input, "");
+    std::erase(message, '\n');
+    if (message.empty()) {
+        return;
+    }
+    const std::string channel = ChannelOf(_tabIdx);
+    if (_tabIdx == 1 && SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId() < 1) {
+        return;
+    }
+    ChatMgr::Instance()->ReqChat(channel, message);
+    if (inputField) {
+        inputField->SetText("");
+    }
+}
+
+void UIChat::CloseWithSlide() {
+    if (!imgBg || !rectClosePos) {
+        Close();
+        return;
+    }
+    eng::DOKill(imgBg);
+    eng::DOLocalMoveX(*imgBg, rectClosePos->LocalPosition().x, _aniDur)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([self = eng::Ref<UIChat>(this)] {
+            if (self) {
+                self->Close();
+            }
+        });
+}
+
+void UIChat::OnClickMessageItem(const std::shared_ptr<CJsonChatMessage>& message, UIChatMessageItem* cell) {
+    if (!message || !message->mem || !cell || SelfPlayerInfo::Instance()->IsSelfWithPlayerID(message->mem->playerId)) {
+        return;
+    }
+    _clickMessage = message;
+    if (popMenu) {
+        const int32_t bits = message->mem->unionId < 1 ? 3 : 7;
+        popMenu->SetShow(cell->GetPopMenuPosition(), bits, [this](EPopMenuShowType t) { OnPopMenuCallback(t); });
+    }
+}
+
+void UIChat::OnPopMenuCallback(EPopMenuShowType type) {
+    const std::shared_ptr<CJsonPlayerBase> sender = _clickMessage ? _clickMessage->mem : nullptr;
+    if (sender) {
+        switch (type) {
+            case EPopMenuShowType::Visit:
+                PlayerManager::Instance()->ReqPlayerData(
+                    EPlayerDataType::PLAYER_DATA_VISIT, sender->playerId,
+                    [](const std::shared_ptr<CJsonPlayer>& player) {
+                        if (player) {
+                            CEventManager::FireEvent(EventSender(),
+                                                     CEvent::VisitPlayerEvent(player, EBattleGroupType::None));
+                        }
+                    },
+                    true);
+                break;
+            case EPopMenuShowType::More:
+                if (CUIManager* mgr = CUIManager::Current()) {
+                    auto ctx = std::make_shared<UIContex>();
+                    ctx->customContex = static_cast<int64_t>(sender->playerId);
+                    mgr->OpenUI("UIRank", std::move(ctx), false);
+                }
+                break;
+            case EPopMenuShowType::Union:
+                AllianceMgr::Instance()->OpenAllianceInfo(sender->unionId, sender->unionName, {});
+                break;
+            default:
+                break;
+        }
+    }
+    if (popMenu) {
+        popMenu->Hide();
+    }
+}
+
+}  // namespace wendle
