@@ -1,20 +1,24 @@
 // The hero screens' road: the altar's counters and lines, and one bag place bought through its expansion button
-// and the confirmation, then a level-205 hero's break-through from its details, pressed through the presser on
-// real-time frames.
+// and the confirmation, then a level-205 hero's world-map page and its break-through from its details, pressed
+// through the presser on real-time frames.
 #include "HeroUiRoad.h"
 
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
+#include "heroes/ui/attributes/UIHeroAttrItem.h"
 #include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
 #include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/UIHeroBagItemData.h"
@@ -24,6 +28,8 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "worldmap/ui/march/UIHeroDetailSkillSlgCom.h"
+#include "worldmap/ui/march/UIHeroDetailsSlg.h"
 
 namespace wendle::app {
 namespace {
@@ -49,6 +55,36 @@ void PrintAltar(const UIHeroAltarDialog& altar) {
           std::to_string(rows[3]));
     Print(std::string("drill dot ") + (altar.imgDrillDot && altar.imgDrillDot->ActiveSelf() ? "on" : "off") +
           ", expansion " + (altar.btnExpand && altar.btnExpand->ActiveSelf() ? "shown" : "hidden"));
+}
+
+/// The world-map page's six bonus rows (title and value, or hidden) and three skill blocks: name, level, experience
+/// and what the block offers (the upgrade button, the unlock hint with its button, or neither at the top level).
+void PrintWorldMapPage(const UIHeroDetailsSlg& page) {
+    for (size_t i = 0; i < UIHeroDetailsSlg::kAttrRows; ++i) {
+        const UIHeroAttrItem* row = page.AttrRow(i);
+        Print("world-map bonus " + std::to_string(i + 1) + ": " +
+              (Shown(row) ? TextOf(row->txtTitle.get()) + " " + TextOf(row->txtAttrValue.get()) : "hidden"));
+    }
+    for (size_t i = 0; i < UIHeroDetailsSlg::kSkillBlocks; ++i) {
+        const UIHeroDetailSkillSlgCom* block = page.SkillBlock(i);
+        std::string line = "world-map skill " + std::to_string(i + 1) + ": ";
+        if (!Shown(block)) {
+            Print(line + "hidden");
+            continue;
+        }
+        line += TextOf(block->_txtSkillName.get()) + " " + TextOf(block->_txtSkillLevel.get());
+        if (Shown(block->_sliderExp.get())) {
+            line += ", experience " + TextOf(block->_txtSkillExp.get());
+        }
+        if (Shown(block->_btnSkillUp.get())) {
+            line += ", upgrade";
+        } else if (Shown(block->_btnUnlock.get())) {
+            line += ", locked: " + TextOf(block->_txtSkillDesc.get());
+        } else {
+            line += ", at its top level";
+        }
+        Print(line);
+    }
 }
 
 }  // namespace
@@ -101,13 +137,29 @@ int HeroUiRoad::Run(eng::Engine& engine) {
     return BreakThrough(engine, *ui);
 }
 
+bool HeroUiRoad::WorldMapTab(RoadSteps& steps) {
+    // The tab buttons stand above the pages: the second one shows the hero's world-map page.
+    if (!steps.Press("UIHeroDetails/goTabs/goTab/Tab1")) {
+        return false;
+    }
+    const auto page = []() -> UIHeroDetailsSlg* {
+        UIHeroDetails* details = RoadSteps::Dialog<UIHeroDetails>();
+        return details ? dynamic_cast<UIHeroDetailsSlg*>(details->SlgPanel()) : nullptr;
+    };
+    if (!steps.Wait([&] { return Shown(page()); }, "world-map page")) {
+        return false;
+    }
+    PrintWorldMapPage(*page());
+    return steps.Press("UIHeroDetails/goTabs/goTab/Tab0");
+}
+
 int HeroUiRoad::BreakThrough(eng::Engine& engine, CUIManager& ui) {
     // The level-205 hero at its highest normal star: its details, the upgrade button, then the break-through.
     RoadSteps steps(engine, kStepSeconds, Print);
     auto entry = std::make_shared<UIHeroBagItemData>(kBreakHero, true);
     ui.OpenUI("UIHeroDetails", std::make_shared<UIContex>(1, std::any(entry)), true);
     if (!steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") ||
-        !steps.Press("UIHeroDetails/btnUpgrade") ||
+        !steps.Opened("UIHeroDetails") || !WorldMapTab(steps) || !steps.Press("UIHeroDetails/btnUpgrade") ||
         !steps.Wait([] { return RoadSteps::Dialog<UIHeroBreakDialog>() != nullptr; }, "break-through dialog") ||
         !steps.Press("UIHeroBreakDialog/btnBreak") ||
         !steps.Wait([&] { return !steps.frames.replies["game.heroBreak"].empty(); }, "break reply")) {

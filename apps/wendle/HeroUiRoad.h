@@ -1,6 +1,7 @@
 // The hero screens' road: once the hall stands, the hero altar is opened as its button opens it, its counter,
 // power, rows per group and training dot printed, and one bag place bought through its expansion button, with
-// the request, the reply and the new counter; then a level-205 hero's details lead to its level break-through.
+// the request, the reply and the new counter; then a level-205 hero's details show its world-map page (six bonus
+// rows, three skill blocks) and lead to its level break-through.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@ class CUIManager;
 }  // namespace wendle
 
 namespace wendle::app {
+
+class RoadSteps;
 
 /// Presses the hero altar's widgets as a player would and prints what it sends and sees.
 class HeroUiRoad {
@@ -25,9 +28,12 @@ public:
     static constexpr int64_t kBreakHeroLevel = 205;  ///< its level before the break-through
 
 private:
-    /// Opens the hero's details, presses the upgrade button and the break button, and prints the request, the
-    /// reply, the tip and the new level name.
+    /// Opens the hero's details, shows its world-map page, presses the upgrade button and the break button, and
+    /// prints the request, the reply, the tip and the new level name.
     [[nodiscard]] static int BreakThrough(eng::Engine& engine, CUIManager& ui);
+    /// On the shown details: presses the world-map tab, prints the page's bonus rows and skill blocks, and presses
+    /// the first tab again; false (after a line saying what) when a step did not come.
+    [[nodiscard]] static bool WorldMapTab(RoadSteps& steps);
 };
 
 }  // namespace wendle::app

@@ -78,7 +78,7 @@ constexpr Roads::Road kRoads[] = {
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
      "open the hero altar, print its counter, power, rows per group and training dot, buy one bag place, then "
-     "break a level-205 hero through from its details"},
+     "open a level-205 hero's details, print its world-map page and break the hero through"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,

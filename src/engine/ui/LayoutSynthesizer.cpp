@@ -293,6 +293,86 @@ void DeclareCarriedWidgets(const std::string& type, std::vector<std::string> wid
     Carried()[type] = std::move(widgets);
 }
 
+namespace {
+
+/// The declared own widgets, by registered type: start-up registration, kept across resets of the type table as the
+/// carried widgets are.
+std::map<std::string, std::vector<WidgetSpec>, std::less<>>& OwnWidgets() {
+    static std::map<std::string, std::vector<WidgetSpec>, std::less<>> own;
+    return own;
+}
+
+/// `path` of a declared widget (from its type's object) as a path from the table's root, the object being at `at`.
+std::string Rebased(const std::string& at, const std::string& path) {
+    return path.empty() || path == "." ? at : at + "/" + path;
+}
+
+/// `value` with every reference of it ({"$ref": path}) rebased below `at`.
+V RebasedRefs(V value, const std::string& at) {
+    if (const V* ref = value.Find("$ref"); ref && ref->IsString()) {
+        return V::Record({{"$ref", V::String(Rebased(at, ref->text))}});
+    }
+    for (V& item : value.items) {
+        item = RebasedRefs(std::move(item), at);
+    }
+    for (auto& member : value.members) {
+        member.second = RebasedRefs(std::move(member.second), at);
+    }
+    return value;
+}
+
+/// A reference field's value is a path; other values keep their texts, their {"$ref"} records rebased.
+V RebasedValue(const UiType* type, const std::string& field, V value, const std::string& at) {
+    const UiField* f = type ? UiTypeTable::Instance().FieldOf(*type, field) : nullptr;
+    if (f && (f->kind == UiFieldKind::ObjectRef || f->kind == UiFieldKind::ComponentRef) && value.IsString()) {
+        return V::String(Rebased(at, value.text));
+    }
+    return RebasedRefs(std::move(value), at);
+}
+
+/// Appends `w` and, when its type declares own widgets and is registered, those widgets under its path; `depth`
+/// bounds a declaration that names its own type below itself.
+void AppendWithOwn(std::vector<WidgetSpec>& out, const WidgetSpec& w, int depth) {
+    out.push_back(w);
+    if (w.kind != WidgetKind::Registered || depth >= 4) {
+        return;
+    }
+    const auto& own = OwnWidgets();
+    const auto it = own.find(w.type);
+    if (it == own.end() || !UiTypeTable::Instance().Find(w.type)) {
+        return;
+    }
+    for (const WidgetSpec& declared : it->second) {
+        WidgetSpec row = declared;
+        row.name = Rebased(w.name, declared.name);
+        const UiType* type = row.kind == WidgetKind::Registered ? UiTypeTable::Instance().Find(row.type) : nullptr;
+        for (auto& [field, value] : row.values) {
+            value = RebasedValue(type, field, std::move(value), w.name);
+        }
+        for (auto& [field, paths] : row.refLists) {
+            for (std::string& p : paths) {
+                p = Rebased(w.name, p);
+            }
+        }
+        AppendWithOwn(out, row, depth + 1);
+    }
+}
+
+}  // namespace
+
+void DeclareOwnWidgets(const std::string& type, std::vector<WidgetSpec> widgets) {
+    OwnWidgets()[type] = std::move(widgets);
+}
+
+std::vector<WidgetSpec> WithOwnWidgets(const std::vector<WidgetSpec>& widgets) {
+    std::vector<WidgetSpec> out;
+    out.reserve(widgets.size());
+    for (const WidgetSpec& w : widgets) {
+        AppendWithOwn(out, w, 0);
+    }
+    return out;
+}
+
 WidgetKind WidgetKindOf(std::string_view name) {
     struct Prefix {
         std::string_view text;
@@ -377,8 +457,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
-LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
+LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& given,
                             const SynthesisOptions& o) {
+    const std::vector<WidgetSpec> widgets = WithOwnWidgets(given);
     Draft root;
     root.node.name = rootName;
     root.node.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
@@ -711,9 +792,9 @@ Component* FindRegistered(const SceneObject& o, const std::string& type) {
 }
 }  // namespace
 
-std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets) {
+std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& given) {
     std::vector<std::string> out;
-    for (const WidgetSpec& w : widgets) {
+    for (const WidgetSpec& w : WithOwnWidgets(given)) {
         const SceneObject* o = FindByPath(root, w.name);
         if (!o) {
             out.push_back("'" + w.name + "' is missing");
@@ -769,6 +850,9 @@ std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<
                 break;
             case WidgetKind::Registered: {
                 const UiType* t = UiTypeTable::Instance().Find(w.type);
+                if (!t && w.optional) {
+                    break;  // a plain object while the library bringing the type is not there
+                }
                 Component* c = t && t->find ? t->find(*o) : nullptr;
                 if (!c) {
                     wrong(("a " + w.type).c_str());

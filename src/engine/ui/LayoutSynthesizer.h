@@ -44,6 +44,9 @@ struct WidgetSpec {
     std::vector<std::pair<std::string, LayoutValue>> values = {};
     /// List fields of the registered component, each filled with references to these paths (from the root), in order.
     std::vector<std::pair<std::string, std::vector<std::string>>> refLists = {};
+    /// For `Registered`: the type may be missing, as it comes with a library above the table's; without it the widget
+    /// is a plain object, and the check asks only that it is there.
+    bool optional = false;
 };
 
 /// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
@@ -95,10 +98,23 @@ struct SynthesisOptions {
 /// Declare before layouts are made; a later declaration for the same type replaces the earlier one.
 void DeclareCarriedWidgets(const std::string& type, std::vector<std::string> widgets);
 
+/// Declares the widgets an object of registered type `type` holds below it, named from that object ("goSkill/btnUp"):
+/// wherever a table names a widget of that type, and the type is registered, the layout made from the table and the
+/// check against it take these widgets under the widget's own path (and theirs under them), so a panel made by a
+/// library above the table's brings its widgets with it. Their values and reference lists name paths from the type's
+/// object ("." for the object itself). Declare before layouts are made; a later declaration for the same type replaces
+/// the earlier one.
+void DeclareOwnWidgets(const std::string& type, std::vector<WidgetSpec> widgets);
+
+/// `widgets` with the declared own widgets of each registered widget's type right after it, under its path (see
+/// `DeclareOwnWidgets`); a type without a declaration, or not registered, adds nothing.
+[[nodiscard]] std::vector<WidgetSpec> WithOwnWidgets(const std::vector<WidgetSpec>& widgets);
+
 /// What is wrong with a built layout against its widget table: missing names (a path is looked
 /// up from its first name down, child by child), widgets of the wrong kind, missing parts, too
 /// few tab buttons, reference fields (a base type's too, optional ones not) left unset and reference lists
-/// holding fewer references than the table gives, one line each, naming the widget.
+/// holding fewer references than the table gives, one line each, naming the widget. The declared own widgets of the
+/// table's registered types are checked too.
 [[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets);
 
 }  // namespace eng

@@ -86,11 +86,25 @@ public:
     Button* c = nullptr;
 };
 
+/// A panel that brings widgets of its own below its object.
+class TestOwnPanel : public Component {};
+
 void RegisterTestTypes() {
     UiTypeTable& t = UiTypeTable::Instance();
     if (t.Find("TestLink")) {
         return;
     }
+    t.Register<TestOwnPanel>("TestOwnPanel");
+    // Paths from the panel's object: the cell's button below the body, the cell's extra object the panel itself.
+    WidgetSpec cell{"goBody/goCell", WidgetKind::Registered, "TestPanel"};
+    cell.values = {{"_btnOther", LayoutValue::String("goBody/btnOk")}, {"goExtra", LayoutValue::String(".")}};
+    WidgetSpec list{"goList", WidgetKind::Registered, "TestRow"};
+    list.values = {{"level", LayoutValue::Number(2)}};
+    list.refLists = {{"items", {"goBody", "goBody/goCell"}}};
+    DeclareOwnWidgets("TestOwnPanel",
+                      {{"goBody", WidgetKind::Go, {}}, {"goBody/btnOk", WidgetKind::Btn, {}}, cell, list});
+    // Never registered: its declaration adds nothing.
+    DeclareOwnWidgets("TestAbsentPanel", {{"btnNever", WidgetKind::Btn, {}}});
     t.Register<TestPressCell>("TestPressCell");
     DeclareCarriedWidgets("TestPressCell", {"Button"});
     auto button = [](const char* name, Button* TestTriple::*member) {
@@ -462,6 +476,72 @@ TEST_F(LayoutBuildTest, AReferencedTypeGetsTheWidgetsItCarriesBeforeItsOwnCompon
     test::UiDriver ui(h);
     EXPECT_TRUE(ui.Click("cellItem"));
     EXPECT_EQ(cell->presses, 1);
+}
+
+TEST_F(LayoutBuildTest, ATypesOwnWidgetsStandUnderEachWidgetOfItsTypeWithTheirPathsFromIt) {
+    WidgetSpec absent{"goOptional", WidgetKind::Registered, "TestAbsentPanel"};
+    absent.optional = true;
+    const std::vector<WidgetSpec> widgets = {{"goA", WidgetKind::Registered, "TestOwnPanel"},
+                                             {"goB", WidgetKind::Registered, "TestOwnPanel"},
+                                             absent,
+                                             {"btnClose", WidgetKind::Btn, {}}};
+    std::vector<std::string> names;
+    for (const WidgetSpec& w : WithOwnWidgets(widgets)) {
+        names.push_back(w.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"goA", "goA/goBody", "goA/goBody/btnOk", "goA/goBody/goCell",
+                                               "goA/goList", "goB", "goB/goBody", "goB/goBody/btnOk",
+                                               "goB/goBody/goCell", "goB/goList", "goOptional", "btnClose"}));
+
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
+    for (const char* panel : {"goA", "goB"}) {
+        const std::string at = panel;
+        SceneObject* cellObject = root->FindChild(at + "/goBody/goCell");
+        SceneObject* ok = root->FindChild(at + "/goBody/btnOk");
+        ASSERT_TRUE(cellObject && ok) << at;
+        auto* cell = cellObject->GetComponent<TestPanel>();
+        ASSERT_TRUE(cell) << at;
+        EXPECT_EQ(cell->other, ok->GetComponent<Button>()) << at << ": the reference is the panel's own button";
+        EXPECT_EQ(cell->extra, root->FindChild(at)) << at << ": '.' is the panel's object";
+        auto* list = root->FindChild(at + "/goList")->GetComponent<TestRow>();
+        ASSERT_TRUE(list) << at;
+        EXPECT_EQ(list->level, 2) << at << ": a value that is no path stays";
+        EXPECT_EQ(list->items, (std::vector<SceneObject*>{root->FindChild(at + "/goBody"), cellObject})) << at;
+    }
+    SceneObject* optional = root->FindChild("goOptional");
+    ASSERT_TRUE(optional);
+    EXPECT_FALSE(optional->FindChild("btnNever")) << "a type not registered brings nothing";
+    h.Frame();
+    test::UiDriver ui(h);
+    int presses = 0;
+    root->FindChild("goB/goBody/btnOk")->GetComponent<Button>()->onClick.AddListener([&presses] { ++presses; });
+    EXPECT_TRUE(ui.Click("goB/goBody/btnOk"));
+    EXPECT_EQ(presses, 1);
+
+    // An authored layout: the second panel lacks its button, and the type a table asks for without leave is not there.
+    const std::string doc = R"({"name":"Authored","children":[
+        {"name":"goA","components":[{"type":"TestOwnPanel"}],"children":[
+            {"name":"goBody","children":[{"name":"btnOk","components":[{"type":"Image"},{"type":"Button"}]},
+                {"name":"goCell","components":[{"type":"TestPanel","fields":{"_btnOther":"goA/goBody/btnOk",
+                                                                            "goExtra":"goA"}}]}]},
+            {"name":"goList","components":[{"type":"TestRow","fields":{"items":[{"$ref":"goA/goBody"},
+                                                                                {"$ref":"goA/goBody/goCell"}]}}]}]},
+        {"name":"goB","components":[{"type":"TestOwnPanel"}],"children":[
+            {"name":"goBody","children":[
+                {"name":"goCell","components":[{"type":"TestPanel","fields":{"goExtra":"goB"}}]}]}]},
+        {"name":"goOptional"},{"name":"goStrict"}]})";
+    SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->GameObject());
+    ASSERT_TRUE(authored);
+    std::vector<WidgetSpec> strict = {
+        widgets[0], widgets[1], absent, {"goStrict", WidgetKind::Registered, "TestAbsentPanel"}};
+    EXPECT_EQ(CheckLayout(*authored, strict),
+              (std::vector<std::string>{"'goB/goBody/btnOk' is missing",
+                                        "'goB/goBody/goCell' leaves its reference '_btnOther' unset",
+                                        "'goB/goList' is missing", "'goStrict' is not a TestAbsentPanel"}));
 }
 
 TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {

@@ -80,6 +80,14 @@ T* Comp(eng::SceneObject* o) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+/// The world-map page's node. The page comes with a screen library above this one: named by its type, it brings its
+/// rows and skill blocks into a made layout when that library is there, and stays a plain node when it is not.
+eng::WidgetSpec SlgPanelWidget() {
+    eng::WidgetSpec panel{"goSlg", eng::WidgetKind::Registered, UIHeroDetails::kSlgPanelType};
+    panel.optional = true;
+    return panel;
+}
+
 }  // namespace
 
 void UIHeroDetails::RegisterClass() { DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, Widgets()); }
@@ -118,7 +126,7 @@ std::vector<eng::WidgetSpec> UIHeroDetails::Widgets() {
         {"goSpecialEquipRed", K::Registered, "RedDotCom"},
         {"goTabs", K::Go, {}},
         {"goTabs/goTab", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-        {"goSlg", K::Go, {}},
+        SlgPanelWidget(),
         {"goNormal", K::Go, {}},
         {"goBaseEquip", K::Go, {}},
         {"btnClose", K::Btn, {}},
@@ -175,7 +183,8 @@ void UIHeroDetails::Awake() {
     goBaseEquip = link->Get("goBaseEquip");
     btnReturn = link->Get("btnReturn");
     if (goSlg) {
-        // The world-map panel lives in a screen library above this one: made by its registered name when present.
+        // The world-map panel lives in a screen library above this one: taken (or, on a layout without it, added) by
+        // its registered name when present.
         if (const eng::UiType* type = eng::UiTypeTable::Instance().Find(kSlgPanelType)) {
             _slgPanel = dynamic_cast<UICommonBaseCom*>(type->add(*goSlg));
         }

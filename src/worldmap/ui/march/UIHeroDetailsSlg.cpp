@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/UiTypeTable.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroSkillSlgData.h"
@@ -25,6 +27,43 @@ using widget_show::SetShown;
 
 void RegisterTypes(eng::UiTypeTable& table) { table.Register<UIHeroDetailsSlg>("UIHeroDetailsSlg", {}); }
 
+/// The page's own widgets, from its node: the six bonus rows under "goAttribute", and under "goSkill" the three skill
+/// blocks with their icon, name, level (in its holder), description, bar (the fill and the experience text inside
+/// it) and the two buttons.
+std::vector<eng::WidgetSpec> OwnWidgets() {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    std::vector<eng::WidgetSpec> widgets = {{"goAttribute", K::Go, {}}};
+    for (size_t i = 0; i < UIHeroDetailsSlg::kAttrRows; ++i) {
+        widgets.push_back({"goAttribute/UIHeroAttrItem" + std::to_string(i), K::Registered, "UIHeroAttrItem"});
+    }
+    widgets.push_back({"goSkill", K::Go, {}});
+    for (size_t i = 1; i <= UIHeroDetailsSlg::kSkillBlocks; ++i) {
+        const std::string block = "goSkill/goSkill" + std::to_string(i);
+        const auto at = [&block](const char* widget) { return block + "/" + widget; };
+        eng::WidgetSpec com{block, K::Registered, "UIHeroDetailSkillSlgCom"};
+        com.values = {{"_imgSkillIcon", V::String(at("imgSkillIcon"))},
+                      {"_txtSkillName", V::String(at("txtSkillName"))},
+                      {"_txtSkillLevel", V::String(at("goLevel/txtSkillLevel"))},
+                      {"_txtSkillDesc", V::String(at("txtSkillDesc"))},
+                      {"_txtSkillExp", V::String(at("goBar/txtSkillExp"))},
+                      {"_sliderExp", V::String(at("goBar/sliderExp"))},
+                      {"_btnSkillUp", V::String(at("btnSkillUp"))},
+                      {"_btnUnlock", V::String(at("btnUnlock"))}};
+        widgets.push_back(std::move(com));
+        // The bar is an image holding the fill, an image whose scale is the ratio.
+        const std::pair<const char*, K> parts[] = {{"imgSkillIcon", K::Img},    {"txtSkillName", K::Txt},
+                                                   {"goLevel", K::Go},          {"goLevel/txtSkillLevel", K::Txt},
+                                                   {"txtSkillDesc", K::Txt},    {"goBar", K::Img},
+                                                   {"goBar/sliderExp", K::Img}, {"goBar/txtSkillExp", K::Txt},
+                                                   {"btnSkillUp", K::Btn},      {"btnUnlock", K::Btn}};
+        for (const auto& [name, kind] : parts) {
+            widgets.push_back({at(name), kind, {}});
+        }
+    }
+    return widgets;
+}
+
 /// Argument `i` as a `T`, or null when it is missing or another type.
 template <class T>
 std::shared_ptr<T> ArgAs(const std::vector<std::any>& args, size_t i) {
@@ -41,6 +80,7 @@ void UIHeroDetailsSlg::RegisterClass() {
     UIHeroAttrItem::RegisterClass();
     UIHeroDetailSkillSlgCom::RegisterClass();
     eng::UiTypeTable::Ship(&RegisterTypes);
+    eng::DeclareOwnWidgets("UIHeroDetailsSlg", OwnWidgets());
 }
 
 void UIHeroDetailsSlg::OnAwake() {

@@ -1,4 +1,5 @@
-// The hero roads as a player walks them (the hero screens and recruitment): each road's transcript, twice.
+// The hero roads as a player walks them (the hero screens, development and recruitment): each road's transcript,
+// twice.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -71,6 +72,45 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAnd
         "road hero-dev: done"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "hero-dev", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The hero screens' road buys one bag place from the altar, then opens a level-205 hero's details, presses the
+// world-map tab and reads its page (six bonus rows in display order, a skill to upgrade, one at its top level and one
+// that unlocks at twelve stars), goes back to the first tab and breaks the hero through; a second run says the same.
+TEST(WendleProgramTest, TheHeroUiRoadBuysABagPlaceReadsAHerosWorldMapPageAndBreaksItThrough) {
+    const std::vector<std::string> transcript = {
+        "road hero-ui: counter 7/22, power 3,204, honor 0",
+        "road hero-ui: rows: heroes 2, fragments 0, materials 0",
+        "road hero-ui: drill dot off, expansion shown",
+        "road hero-ui: press btnExpand",
+        "road hero-ui: press UIPopupDialog/btn1",
+        R"(road hero-ui: -> game.shopPurchase {"num":1,"goodsId":501})",
+        R"(road hero-ui: <- game.shopPurchase {"code":0,"expire_time":0,"data":{"costs":[{"type":61,"id":0,"number":70}],"rewards":[]}})",
+        "road hero-ui: press UIHeroAltarDialog/btnClose",
+        "road hero-ui: counter 7/23, power 3,204, honor 0",
+        "road hero-ui: rows: heroes 2, fragments 0, materials 0",
+        "road hero-ui: drill dot off, expansion shown",
+        "road hero-ui: open UIHeroDetails",
+        "road hero-ui: press UIHeroDetails/goTabs/goTab/Tab1",
+        "road hero-ui: world-map bonus 1: Attack 1,500",
+        "road hero-ui: world-map bonus 2: Defence 8%",
+        "road hero-ui: world-map bonus 3: Hit points 12%",
+        "road hero-ui: world-map bonus 4: Load 3,000",
+        "road hero-ui: world-map bonus 5: March speed 5%",
+        "road hero-ui: world-map bonus 6: Siege damage 2%",
+        "road hero-ui: world-map skill 1: Spearhead Lv.2/3, experience 50/200, upgrade",
+        "road hero-ui: world-map skill 2: Iron wall Lv.2/2, at its top level",
+        "road hero-ui: world-map skill 3: Sky cover Lv.1/2, experience 0/100, locked: Unlocks at 12 stars",
+        "road hero-ui: press UIHeroDetails/goTabs/goTab/Tab0",
+        "road hero-ui: press UIHeroDetails/btnUpgrade",
+        "road hero-ui: press UIHeroBreakDialog/btnBreak",
+        R"(road hero-ui: -> game.heroBreak {"id":4007})",
+        R"(road hero-ui: <- game.heroBreak {"code":0,"expire_time":0,"data":{}})",
+        "road hero-ui: tip Break-through done",
+        "road hero-ui: level Break 6"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "hero-ui", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -1,6 +1,6 @@
 // A hero's world-map page: the six lowest bonuses in display order, a locked skill's hint and its tip, a skill at its
 // top level, another player's hero, a refused icon name, the upgrade button's opening of the upgrade dialog, and the
-// page as the details dialog's second tab.
+// page as the details dialog's second tab, in the dialog's built-in layout too.
 #include <any>
 #include <memory>
 #include <string>
@@ -9,16 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include "config/tables/JCFunction.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroSkillSlgData.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
 #include "heroes/ui/details/UIHeroDetails.h"
+#include "ui/framework/DialogRegistry.h"
 #include "worldmap/ui/march/HeroSlgFixture.h"
 #include "worldmap/ui/march/UIHeroDetailSkillSlgCom.h"
 #include "worldmap/ui/march/UIHeroDetailsSlg.h"
+#include "worldmap/ui/WorldMapDialogs.h"
 
 namespace wendle::test::hero_slg {
 namespace {
@@ -154,6 +159,61 @@ TEST_F(UIHeroDetailsSlgTest, TheDetailsDialogsSecondTabIsThisPage) {
     details->OnTabTypeClick(1);
     EXPECT_TRUE(page->GameObject().ActiveInHierarchy());
     details->OnTabTypeClick(0);
+    EXPECT_FALSE(page->GameObject().ActiveInHierarchy());
+}
+
+TEST_F(UIHeroDetailsSlgTest, TheDetailsDialogsBuiltInLayoutGivesThePageItsRowsAndBlocksAndItsTabShowsThem) {
+    // The world-map screens come after the hero dialogs, as in the program: the dialog's table names the page by type.
+    RegisterWorldMapDialogs();
+    AddTable<JCFunction>(R"({"function": {"10074": {"id": 10074, "extraData": {"funcID": "10074"}}}})");
+    UIHeroDetails* details = Open<UIHeroDetails>(std::make_shared<UIContex>(1, std::any(Record(kHero))));
+    ASSERT_NE(details, nullptr);
+    const eng::TypeInfo* type = DialogRegistry::Of<UIHeroDetails>();
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(eng::CheckLayout(details->GameObject(), DialogRegistry::Widgets(*type)), std::vector<std::string>{});
+    auto* page = dynamic_cast<UIHeroDetailsSlg*>(details->SlgPanel());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GameObject().name(), "goSlg");
+    EXPECT_FALSE(page->GameObject().ActiveInHierarchy()) << "the first tab shows first";
+
+    // The page wakes when its tab first shows it, and finds its rows and blocks under its own node.
+    h.Frame();
+    ASSERT_TRUE(ui.Click("UIHeroDetails/goTabs/goTab/Tab1"));
+    EXPECT_TRUE(page->GameObject().ActiveInHierarchy());
+    for (size_t i = 0; i < UIHeroDetailsSlg::kAttrRows; ++i) {
+        const UIHeroAttrItem* row = page->AttrRow(i);
+        ASSERT_NE(row, nullptr) << "row " << i;
+        EXPECT_TRUE(row->txtTitle && row->txtAttrValue && row->goStar) << "row " << i;
+    }
+    for (size_t i = 0; i < UIHeroDetailsSlg::kSkillBlocks; ++i) {
+        const UIHeroDetailSkillSlgCom* block = page->SkillBlock(i);
+        ASSERT_NE(block, nullptr) << "block " << i;
+        EXPECT_EQ(block->GameObject().name(), "goSkill" + std::to_string(i + 1));
+        EXPECT_TRUE(block->_imgSkillIcon && block->_txtSkillName && block->_txtSkillLevel && block->_txtSkillDesc &&
+                    block->_txtSkillExp && block->_btnSkillUp && block->_btnUnlock)
+            << "block " << i;
+        ASSERT_TRUE(block->_sliderExp) << "block " << i;
+        const eng::SceneObject* bar = block->_sliderExp->GameObject().parent();
+        EXPECT_TRUE(bar && bar->name() == "goBar" && bar != &block->GameObject()) << "the fill stands in its bar";
+    }
+    const char* titles[] = {"T:eff_12", "T:eff_15", "T:eff_17", "T:eff_14", "T:eff_11", "T:eff_16"};
+    for (size_t i = 0; i < UIHeroDetailsSlg::kAttrRows; ++i) {
+        EXPECT_TRUE(page->AttrRow(i)->GameObject().ActiveInHierarchy()) << i;
+        EXPECT_EQ(TextOf(page->AttrRow(i)->txtTitle.get()), titles[i]) << i;
+    }
+    UIHeroDetailSkillSlgCom* first = page->SkillBlock(0);
+    UIHeroDetailSkillSlgCom* top = page->SkillBlock(1);
+    UIHeroDetailSkillSlgCom* locked = page->SkillBlock(2);
+    EXPECT_EQ(TextOf(first->_txtSkillExp.get()), "50/200");
+    EXPECT_TRUE(first->_btnSkillUp->GameObject().ActiveInHierarchy());
+    EXPECT_FALSE(top->_btnSkillUp->GameObject().ActiveInHierarchy());
+    EXPECT_FALSE(top->_sliderExp->GameObject().parent()->ActiveSelf()) << "no bar at the top level";
+    EXPECT_TRUE(top->GameObject().ActiveInHierarchy()) << "only the bar goes, not the block";
+    EXPECT_EQ(TextOf(locked->_txtSkillDesc.get()), "Opens at 6 stars");
+    h.Frame();
+    ASSERT_TRUE(ui.Click("UIHeroDetails/goSlg/goSkill/goSkill3/btnUnlock"));
+    EXPECT_TRUE(h.RunUntil([] { return Tip() == "Opens at 6 stars"; }, 10)) << Tip();
+    ASSERT_TRUE(ui.Click("UIHeroDetails/goTabs/goTab/Tab0"));
     EXPECT_FALSE(page->GameObject().ActiveInHierarchy());
 }
 
