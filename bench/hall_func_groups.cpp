@@ -60,14 +60,14 @@ struct HallScene {
         std::shared_ptr<wendle::JCFunction> rows = *table;
         wendle::FunctionMgr::Instance()->SetTableSource([rows] { return rows; });
         using K = eng::WidgetKind;
-        std::vector<eng::WidgetSpec> widgets;
+        std::vector<eng::WidgetRow> widgets;
         for (int g = 0; g < kGroups; ++g) {
-            eng::WidgetSpec group{"goGroup" + std::to_string(g), K::Registered, "UIHallMainFunc"};
+            eng::WidgetRow group{"goGroup" + std::to_string(g), K::Registered, "UIHallMainFunc"};
             group.values = {{"funcListPosType", eng::LayoutValue::Number(g + 1)},
                             {"_uiLink", eng::LayoutValue::String(".")}};
             widgets.push_back(std::move(group));
         }
-        eng::WidgetSpec tmpl{wendle::UIHallMainFunc::kNormalTemplate, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+        eng::WidgetRow tmpl{wendle::UIHallMainFunc::kNormalTemplate, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
         tmpl.inactive = true;
         tmpl.values = {{"_grayGraphics", eng::LayoutValue::String(wendle::UIHallMainFunc::kNormalTemplate)}};
         widgets.push_back(std::move(tmpl));

@@ -97,8 +97,8 @@ std::shared_ptr<SlgEnemyInfo> NearestCreep() {
 /// count line, sliding content, list and cell template with its bar. Null (after a line) when it cannot be built.
 UISlgQueue* ShowQueuePanel() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
-    eng::WidgetSpec cell{"goQueueTemp", K::Registered, "UISlgQueueItem"};
+    std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
+    eng::WidgetRow cell{"goQueueTemp", K::Registered, "UISlgQueueItem"};
     cell.inactive = true;
     cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
     widgets.push_back(std::move(cell));

@@ -210,7 +210,7 @@ bool Visit(eng::Engine& engine, CUIManager& ui, MissingNames& missing, const Sto
         return false;
     }
     CGameUI* dialog = ui.Get(name);
-    const std::vector<eng::WidgetSpec>& widgets = DialogRegistry::Widgets(*type);
+    const std::vector<eng::WidgetRow>& widgets = DialogRegistry::Widgets(*type);
     std::vector<std::string> problems = eng::CheckLayout(dialog->GameObject(), widgets);
     for (std::string& line : missing.Take()) {
         problems.push_back(std::move(line));

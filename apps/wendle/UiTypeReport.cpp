@@ -18,7 +18,7 @@ void PrintUiTypes() {
 
 int BuildUiLayout(const std::vector<std::string>& types) {
     const eng::UiTypeTable& table = eng::UiTypeTable::Instance();
-    std::vector<eng::WidgetSpec> widgets;
+    std::vector<eng::WidgetRow> widgets;
     for (const std::string& type : types) {
         widgets.push_back({type, eng::WidgetKind::Registered, type});
     }
@@ -27,7 +27,7 @@ int BuildUiLayout(const std::vector<std::string>& types) {
     if (!root) {
         problems.push_back("the layout was not built");
     } else {
-        for (const eng::WidgetSpec& w : widgets) {
+        for (const eng::WidgetRow& w : widgets) {
             const eng::SceneObject* widget = root->FindChild(w.name);
             const eng::UiType* type = table.Find(w.type);
             if (!type) {

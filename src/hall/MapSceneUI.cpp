@@ -83,7 +83,7 @@ eng::SceneObject* ChildOrMade(eng::SceneObject& parent, const char* name) {
 
 void MapSceneUI::RegisterClass() {
     RegisterMapSceneWidgetTypes();
-    std::vector<eng::WidgetSpec> widgets;
+    std::vector<eng::WidgetRow> widgets;
     for (const TemplateRow& row : kTemplates) {
         widgets.push_back({row.name, eng::WidgetKind::Registered, row.type});
     }

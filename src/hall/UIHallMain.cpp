@@ -149,9 +149,9 @@ constexpr const char* kFuncOutImg = "/imgFuncOut";           ///< the toggle's a
 
 /// The corner group on `corner`: its corner value, the hall's name list, the activity template and its toggle
 /// with the arrow; the top-right one lists the alliance war box `gvgBox` among its boxes.
-eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos, const std::string& gvgBox = {}) {
+eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std::string& gvgBox = {}) {
     using V = eng::LayoutValue;
-    eng::WidgetSpec group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
+    eng::WidgetRow group{corner, eng::WidgetKind::Registered, "UIHallMainFunc"};
     group.values = {{"funcListPosType", V::Number(static_cast<int32_t>(pos))},
                     {"_uiLink", V::String(".")},
                     {"_goActivityTemplate", V::String(kActivityTemplate)},
@@ -165,32 +165,32 @@ eng::WidgetSpec FuncGroup(const std::string& corner, EMainFuncPos pos, const std
 }
 
 /// The chat strip on `strip` with its three message slots `slots`, the newest first.
-eng::WidgetSpec ChatStrip(const std::string& strip, const std::vector<std::string>& slots) {
-    eng::WidgetSpec row{strip, eng::WidgetKind::Registered, "UIHallMainLastChat"};
+eng::WidgetRow ChatStrip(const std::string& strip, const std::vector<std::string>& slots) {
+    eng::WidgetRow row{strip, eng::WidgetKind::Registered, "UIHallMainLastChat"};
     row.refLists = {{"_txtMsgs", slots}};
     return row;
 }
 
 /// What the corner groups `corners` need besides themselves: each toggle and arrow, the top-right war box `gvgBox`,
 /// the button templates (inactive, cloned by the groups) and the medal's own template.
-std::vector<eng::WidgetSpec> FuncGroupParts(const std::vector<std::string>& corners, const std::string& gvgBox) {
+std::vector<eng::WidgetRow> FuncGroupParts(const std::vector<std::string>& corners, const std::string& gvgBox) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> w;
+    std::vector<eng::WidgetRow> w;
     for (const std::string& at : corners) {
         w.push_back({at + kFuncOut, K::Btn, {}});
         w.push_back({at + kFuncOut + kFuncOutImg, K::Img, {}});
     }
     w.push_back({gvgBox, K::Registered, "UIHallMainGVGBox"});
     for (const char* name : {UIHallMainFunc::kNormalTemplate, kActivityTemplate}) {
-        eng::WidgetSpec tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+        eng::WidgetRow tmpl{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
         tmpl.inactive = true;
         tmpl.values = {{"_grayGraphics", V::String(name)}};
         w.push_back(std::move(tmpl));
     }
     const std::string medal = "goTemp" + std::to_string(UIHallMainMedal::kMedalFunc);
     const std::string medalButton = medal + "/btnMedal";
-    eng::WidgetSpec medalTmpl{medal, K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
+    eng::WidgetRow medalTmpl{medal, K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
     medalTmpl.inactive = true;
     medalTmpl.values = {{"_grayGraphics", V::String(medal)}, {"_btnMedal", V::String(medalButton)}};
     w.push_back(std::move(medalTmpl));
@@ -300,7 +300,7 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Widget(ChatStrip(chat, chatSlots), &U::_goChat),
         };
         for (const std::string& slot : chatSlots) {
-            t.emplace_back(eng::WidgetSpec{slot, K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{slot, K::Txt, {}});
         }
         BindTable<U> more = {
             Bind::Button(shop, &U::_btnShop, &U::OnClickShop),
@@ -314,14 +314,14 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Part("goR5", &U::_resR5),
             Bind::Part("goR6", &U::_resR6),
             Bind::Text("txtCreditsCnt", &U::_txtCreditsCnt),
-            eng::WidgetSpec{pvpScore, K::Go, {}},
+            eng::WidgetRow{pvpScore, K::Go, {}},
             Bind::Text(pvpScore + "/txtPVPScore", &U::_txtPVPScore),
             Bind::Text("txtTicketCnt", &U::_txtTicketCnt),
             Bind::Button(first, &U::_btnFirst, &U::OnClickFirst),
             Bind::Image(first + "/imgFirstRed", &U::_goFirstRed),
             Bind::Button(six, &U::_btnSix, &U::OnClickSix),
             Bind::Image(six + "/imgSixRed", &U::_goSixRed),
-            Bind::Widget(eng::WidgetSpec{"goBottom", K::Go, {}, {"UIMainFunButtonInfo"}}, &U::_goBottom),
+            Bind::Widget(eng::WidgetRow{"goBottom", K::Go, {}, {"UIMainFunButtonInfo"}}, &U::_goBottom),
             Bind::Object("goSeaMap", &U::seaMap_),
             Bind::Button("btnFreeAct", &U::_btnFreeAct, &U::OnClickFreeAct),
             Bind::Object(limitHero, &U::_goLimitHero),
@@ -341,10 +341,10 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::Image(seven + "/imgSevenDot", &U::_imgSevenDot),
             Bind::Button(slgOnRank, &U::_btnSlgOnRank, &U::OnClickSlgOnRank),
             Bind::Image(slgOnRank + "/imgSlgOnRankDot", &U::_imgSlgOnRankRed),
-            Bind::Widget(eng::WidgetSpec{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &U::_goQuest),
-            Bind::Widget(eng::WidgetSpec{rescue, K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
+            Bind::Widget(eng::WidgetRow{"goQuest", K::Go, {}, {"UIHallMainQuestIcon"}}, &U::_goQuest),
+            Bind::Widget(eng::WidgetRow{rescue, K::Btn, {}, {"OperationRescueBeautyBtnInfo"}},
                          &U::_btnOperationRescueBeauty, &U::OnOperationRescueBeauty),
-            Bind::Widget(eng::WidgetSpec{defend, K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
+            Bind::Widget(eng::WidgetRow{defend, K::Btn, {}, {"OperationDefendTargetBtnInfo"}},
                          &U::_btnOperationDefendTarget, &U::OnOperationDefendTarget),
             Bind::OnClick("btnCharge", &U::OnClickCharge),
             Bind::OnClick("btnCharge2", &U::OnClickCharge2),
@@ -356,20 +356,20 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             t.push_back(std::move(row));
         }
         // ---- the corner groups of function buttons, their templates and the top-right group's war box
-        for (eng::WidgetSpec& row : FuncGroupParts({topLeft, topRight, botLeft, botRight, botRightUp}, gvgBox)) {
+        for (eng::WidgetRow& row : FuncGroupParts({topLeft, topRight, botLeft, botRight, botRightUp}, gvgBox)) {
             t.emplace_back(std::move(row));
         }
         // The count badges under their buttons: the shop button has the shop badge with its count.
         for (const std::string* button : {&achivement, &email, &chatButton, &shop, &fight}) {
             const std::string badge = *button + "/img" + button->substr(3) + "Red";
-            t.emplace_back(eng::WidgetSpec{badge, K::Registered, "UIHallMainRedItem"});
-            t.emplace_back(eng::WidgetSpec{badge + "/txt" + button->substr(3) + "Red", K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{badge, K::Registered, "UIHallMainRedItem"});
+            t.emplace_back(eng::WidgetRow{badge + "/txt" + button->substr(3) + "Red", K::Txt, {}});
         }
         // The operation buttons' countdowns and red dots come last, so the built-in layout keeps every other
         // widget's place on the grid.
         for (const std::string* button : {&rescue, &defend}) {
-            t.emplace_back(eng::WidgetSpec{*button + "/txtTimer", K::Txt, {}});
-            t.emplace_back(eng::WidgetSpec{*button + "/imgRed", K::Img, {}});
+            t.emplace_back(eng::WidgetRow{*button + "/txtTimer", K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{*button + "/imgRed", K::Img, {}});
         }
         return t;
     }();

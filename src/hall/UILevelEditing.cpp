@@ -98,10 +98,10 @@ bool LevelName(const std::string& text) { return text.rfind(kLevelPrefix, 0) == 
 }  // namespace
 
 void UILevelEditing::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets = {{"goTypeBtn", eng::WidgetKind::Go, {}},
-                                            {"goList", eng::WidgetKind::Go, {}},
-                                            {"goContent", eng::WidgetKind::Go, {}},
-                                            {"goItem", eng::WidgetKind::Registered, "UIEditingItem"}};
+    std::vector<eng::WidgetRow> widgets = {{"goTypeBtn", eng::WidgetKind::Go, {}},
+                                           {"goList", eng::WidgetKind::Go, {}},
+                                           {"goContent", eng::WidgetKind::Go, {}},
+                                           {"goItem", eng::WidgetKind::Registered, "UIEditingItem"}};
     for (int i = 1; i <= kTypeButtons; ++i) {
         const std::string name = "btn" + std::to_string(i);
         widgets.push_back({name, eng::WidgetKind::Btn, {}});

@@ -38,6 +38,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIResItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -63,7 +64,7 @@ int32_t Group(const std::string& text) {
 }
 
 eng::Text* Label(eng::SceneObject& tab) {
-    eng::SceneObject* t = tab.FindChild("txtButton");
+    eng::SceneObject* t = tab.FindChild(UIMultiStoreDialog::kTabLabel);
     return t ? t->GetComponent<eng::Text>() : nullptr;
 }
 
@@ -90,53 +91,42 @@ int32_t SlotOrder(const CJsonStores* slot) {
 
 }  // namespace
 
-void UIMultiStoreDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetSpec card{"UIMultiStoreItem", K::Registered, "UIMultiStoreItem", {"GrayGraphics"}};
-    card.inactive = true;
-    eng::WidgetSpec tab{"goTab/btnTab", K::Btn, {}};
-    tab.inactive = true;
-    DialogRegistry::Register<UIMultiStoreDialog, CGameUI>(kResKey, true,
-                                                          {{"btnClose", K::Btn, {}},
-                                                           {"goTab", K::Go, {}},
-                                                           tab,
-                                                           {"goTab/btnTab/txtButton", K::Txt, {}},
-                                                           {"goTab/btnTab/RedDot", K::Registered, "RedDotCom"},
-                                                           {"goContent", K::Go, {}},
-                                                           card,
-                                                           {"txtTime", K::Txt, {}},
-                                                           {"txtTip2", K::Txt, {}},
-                                                           {"btnUpdate", K::Btn, {}, {"GrayGraphics"}},
-                                                           {"btnHeroStore", K::Btn, {}},
-                                                           {"goGoldRes", K::Registered, "UIResItem"},
-                                                           {"goMoneyRes", K::Registered, "UIResItem"},
-                                                           {"goOtherRes", K::Registered, "UIResItem"},
-                                                           {"imgMoney", K::Img, {}},
-                                                           {"txtUpdateCost", K::Txt, {}}});
+// The dialog's widgets, each named once: the tab bar with its button template (its label and red dot below it), the
+// goods cards' parent and template, the page's texts and buttons and the three resource counters.
+const BindTable<UIMultiStoreDialog>& UIMultiStoreDialog::Bindings() {
+    static const BindTable<UIMultiStoreDialog> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIMultiStoreDialog;
+        const std::string bar = "goTab";
+        const std::string tab = bar + "/" + kTabName;
+        eng::WidgetRow tabRow{tab, K::Btn, {}};
+        tabRow.inactive = true;
+        eng::WidgetRow cardRow{"UIMultiStoreItem", K::Registered, "UIMultiStoreItem", {"GrayGraphics"}};
+        cardRow.inactive = true;
+        return BindTable<D>{
+            Bind::OnClick<D>("btnClose", &D::Close),
+            Bind::Object(bar, &D::_goTab),
+            Bind::Widget(std::move(tabRow), &D::_btnTab),
+            eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, {}},
+            eng::WidgetRow{tab + "/" + kTabDot, K::Registered, "RedDotCom"},
+            Bind::Object("goContent", &D::_goContent),
+            Bind::Widget(std::move(cardRow), &D::_storeItem),
+            Bind::Text("txtTime", &D::_txtTime),
+            Bind::Text("txtTip2", &D::_txtTip2),
+            Bind::Widget(eng::WidgetRow{"btnUpdate", K::Btn, {}, {"GrayGraphics"}}, &D::_btnUpdate, &D::OnClickUpdate),
+            Bind::Button("btnHeroStore", &D::_btnHeroStore, &D::OnClickHeroStore),
+            Bind::Part("goGoldRes", &D::_goGoldRes),
+            Bind::Part("goMoneyRes", &D::_goMoneyRes),
+            Bind::Part("goOtherRes", &D::_goOtherRes),
+            Bind::Image("imgMoney", &D::_imgMoney),
+            Bind::Text("txtUpdateCost", &D::_txtUpdateCost),
+        };
+    }();
+    return table;
 }
 
-void UIMultiStoreDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goTab = link->Get("goTab");
-    _btnTab = link->Get<eng::Button>("btnTab");
-    _goContent = link->Get("goContent");
-    _storeItem = link->Get<UIMultiStoreItem>("UIMultiStoreItem");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtTip2 = link->Get<eng::Text>("txtTip2");
-    _btnUpdate = link->Get<eng::Button>("btnUpdate");
-    _btnHeroStore = link->Get<eng::Button>("btnHeroStore");
-    _goGoldRes = link->Get<UIResItem>("goGoldRes");
-    _goMoneyRes = link->Get<UIResItem>("goMoneyRes");
-    _goOtherRes = link->Get<UIResItem>("goOtherRes");
-    _imgMoney = link->Get<eng::Image>("imgMoney");
-    _txtUpdateCost = link->Get<eng::Text>("txtUpdateCost");
-    link->AddClickEvent("btnClose", UILink::ClickHandler([this] { Close(); }));
-    link->AddClickEvent("btnUpdate", UILink::ClickHandler([this] { OnClickUpdate(); }));
-    link->AddClickEvent("btnHeroStore", UILink::ClickHandler([this] { OnClickHeroStore(); }));
+void UIMultiStoreDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIMultiStoreDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIMultiStoreDialog::OnUIEnable() {
@@ -195,7 +185,7 @@ void UIMultiStoreDialog::InitTab() {
         if (!button) {
             continue;
         }
-        copy->SetName("btnTab" + std::to_string(i));
+        copy->SetName(kTabName + std::to_string(i));
         copy->SetActive(true);
         _btnTabList.emplace_back(button);
         const auto index = static_cast<int32_t>(_btnTabList.size() - 1);
@@ -206,7 +196,7 @@ void UIMultiStoreDialog::InitTab() {
         if (eng::Text* label = Label(*copy)) {
             label->SetText(row ? row->name() : std::string());
         }
-        if (eng::SceneObject* dot = copy->FindChild("RedDot")) {
+        if (eng::SceneObject* dot = copy->FindChild(kTabDot)) {
             if (auto* badge = dot->GetComponent<RedDotCom>()) {
                 badge->SetInfo(group, "");
             }

@@ -21,6 +21,8 @@ struct JCAreaSeasonData;
 struct JCFunctionData;
 class UIMultiStoreItem;
 class UIResItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by class name, through a feature jump with the tab feature's store group as the context's text. The
 /// alliance-war store derives from it and changes only its layer and layout. Each page shows the server's slots of
@@ -79,10 +81,13 @@ public:
     int32_t WORLD_ID = 20901;
     int32_t AREA_ID = 900;
 
-protected:
-    void Awake() override;
+    static constexpr const char* kTabName = "btnTab";      ///< the tab template, and its copies' names with their index
+    static constexpr const char* kTabLabel = "txtButton";  ///< a tab's label, below it
+    static constexpr const char* kTabDot = "RedDot";       ///< a tab's red dot, below it
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIMultiStoreDialog>>& Bindings();
     /// The feature row of the selected tab; null without one.
     [[nodiscard]] JCFunctionData* SelectedFunc();
 

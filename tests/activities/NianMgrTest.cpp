@@ -67,9 +67,9 @@ public:
     int refreshes = 0;
 };
 
-struct VarSpec {
-    VarSpec(int32_t v = 0, std::vector<std::pair<int32_t, int32_t>> vals = {}, std::vector<int64_t> from = {},
-            std::vector<int64_t> to = {})
+struct VarRow {
+    VarRow(int32_t v = 0, std::vector<std::pair<int32_t, int32_t>> vals = {}, std::vector<int64_t> from = {},
+           std::vector<int64_t> to = {})
         : value(v), values(std::move(vals)), inviters(std::move(from)), invited(std::move(to)) {}
     int32_t value = 0;
     std::vector<std::pair<int32_t, int32_t>> values;
@@ -77,7 +77,7 @@ struct VarSpec {
     std::vector<int64_t> invited;
 };
 
-std::shared_ptr<CJsonVar> Var(const VarSpec& s) {
+std::shared_ptr<CJsonVar> Var(const VarRow& s) {
     auto var = std::make_shared<CJsonVar>();
     var->value = s.value;
     var->last_time = 1767590000;
@@ -127,7 +127,7 @@ protected:
 TEST_F(NianMgrTest, TheDataInfoDerivesTheBulletSlotsScoreTimesAndClaimFromTheVariable) {
     const struct {
         const char* what;
-        VarSpec var;
+        VarRow var;
         int32_t own;
         int32_t used;
         std::vector<int32_t> slots;

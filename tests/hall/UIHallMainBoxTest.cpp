@@ -71,7 +71,7 @@ protected:
     /// A box of `type` on its own synthesised layout, its fields set.
     template <class T>
     T* Box(const char* type) {
-        const std::vector<eng::WidgetSpec> widgets = {{"goBox", eng::WidgetKind::Registered, type}};
+        const std::vector<eng::WidgetRow> widgets = {{"goBox", eng::WidgetKind::Registered, type}};
         std::vector<std::string> problems;
         eng::SceneObject* root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Boxes", widgets), nullptr, &problems);
         EXPECT_TRUE(root && problems.empty()) << ::testing::PrintToString(problems);

@@ -140,9 +140,9 @@ protected:
         FunctionUi::Install(nullptr);
         UIHallMainBtnPort::Install(nullptr);
     }
-    static eng::WidgetSpec Group(const std::string& name, int32_t pos, bool toggle) {
+    static eng::WidgetRow Group(const std::string& name, int32_t pos, bool toggle) {
         using V = eng::LayoutValue;
-        eng::WidgetSpec g{name, eng::WidgetKind::Registered, "UIHallMainFunc"};
+        eng::WidgetRow g{name, eng::WidgetKind::Registered, "UIHallMainFunc"};
         g.values = {{"funcListPosType", V::Number(pos)},
                     {"_uiLink", V::String(".")},
                     {"_goActivityTemplate", V::String("goActivityTemp")}};
@@ -154,26 +154,26 @@ protected:
     }
     void Build() {
         using K = eng::WidgetKind;
-        std::vector<eng::WidgetSpec> widgets = {Group("goTopRight", 2, true),
-                                                {"goTopRight/btnFuncOut", K::Btn, {}},
-                                                {"goTopRight/btnFuncOut/imgFuncOut", K::Img, {}},
-                                                Group("goBotLeft", 3, true),
-                                                {"goBotLeft/btnFuncOut", K::Btn, {}},
-                                                {"goBotLeft/btnFuncOut/imgFuncOut", K::Img, {}},
-                                                Group("goBotRight", 4, false)};
+        std::vector<eng::WidgetRow> widgets = {Group("goTopRight", 2, true),
+                                               {"goTopRight/btnFuncOut", K::Btn, {}},
+                                               {"goTopRight/btnFuncOut/imgFuncOut", K::Img, {}},
+                                               Group("goBotLeft", 3, true),
+                                               {"goBotLeft/btnFuncOut", K::Btn, {}},
+                                               {"goBotLeft/btnFuncOut/imgFuncOut", K::Img, {}},
+                                               Group("goBotRight", 4, false)};
         for (const char* name : {"goNormalBtnTemp", "goActivityTemp"}) {
-            eng::WidgetSpec t{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+            eng::WidgetRow t{name, K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
             t.inactive = true;
             t.values = {{"_grayGraphics", eng::LayoutValue::String(name)}};
             widgets.push_back(std::move(t));
         }
-        eng::WidgetSpec medal{"goTemp10046", K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
+        eng::WidgetRow medal{"goTemp10046", K::Registered, "UIHallMainMedal", {"GrayGraphics"}};
         medal.inactive = true;
         medal.values = {{"_grayGraphics", eng::LayoutValue::String("goTemp10046")},
                         {"_btnMedal", eng::LayoutValue::String("goTemp10046/btnMedal")}};
         widgets.push_back(std::move(medal));
         widgets.push_back({"goTemp10046/btnMedal", K::Btn, {}});
-        eng::WidgetSpec bare{"goTemp120", K::Img, {}};
+        eng::WidgetRow bare{"goTemp120", K::Img, {}};
         bare.inactive = true;
         widgets.push_back(std::move(bare));
         eng::SynthesisOptions opt;

@@ -21,7 +21,7 @@ namespace {
 class UIHallMainResItemTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        const std::vector<eng::WidgetSpec> widgets = {{"goR1", eng::WidgetKind::Registered, "UIHallMainResItem"}};
+        const std::vector<eng::WidgetRow> widgets = {{"goR1", eng::WidgetKind::Registered, "UIHallMainResItem"}};
         std::vector<std::string> problems;
         root = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Bar", widgets), nullptr, &problems);
         ASSERT_TRUE(root);

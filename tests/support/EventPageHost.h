@@ -34,7 +34,7 @@ public:
         canvas_ = eng::SceneObject::Create("EventPageCanvas");
         canvas_->AddComponent<eng::Canvas>();
         canvas_->AddComponent<eng::GraphicRaycaster>();
-        std::vector<eng::WidgetSpec> widgets;
+        std::vector<eng::WidgetRow> widgets;
         for (const Page& p : pages_) {
             widgets.push_back({p.node, eng::WidgetKind::Registered, p.type});
         }

@@ -42,7 +42,7 @@ protected:
     }
 
     /// A layout of `widgets` under a root `name`, its names in the root's `UILink`, built under the canvas.
-    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetRow>& widgets) {
         std::vector<std::string> problems;
         eng::SceneObject* root = eng::LayoutBuilder::Build(
             eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);

@@ -77,13 +77,13 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
         const std::string tabs = at("goTabs");
         const std::string tabTempPath = at("goTabTemp");
         const std::string chat = at("btnChat");
-        eng::WidgetSpec info{infoPath, K::Registered, "UIAllianceInfo"};
+        eng::WidgetRow info{infoPath, K::Registered, "UIAllianceInfo"};
         info.values = {
             {"_tabBtns", V::String(tabs)}, {"_tabBtnTemp", V::String(tabTempPath)}, {"_btnChat", V::String(chat)}};
-        eng::WidgetSpec tabTemp{tabTempPath, K::Btn, {}, {"TabButton"}};
+        eng::WidgetRow tabTemp{tabTempPath, K::Btn, {}, {"TabButton"}};
         tabTemp.inactive = true;
         // The panels of the tabs come with their own screens; a type registered by now gets its place.
-        std::vector<eng::WidgetSpec> panelWidgets;
+        std::vector<eng::WidgetRow> panelWidgets;
         const std::pair<const char*, const char*> panels[] = {{"_baseInfo", "UIAllianceBaseInfo"},
                                                               {"_city", "UIAllianceCity"},
                                                               {"_boss", "UIAllianceBoss"},
@@ -94,7 +94,7 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
                 const std::string path = at(type);
                 // The base information, the boss tab and the board bring their lists, row templates and menus as
                 // widgets of their own; the other panels are one registered widget.
-                using PanelWidgets = std::vector<eng::WidgetSpec> (*)(const std::string&);
+                using PanelWidgets = std::vector<eng::WidgetRow> (*)(const std::string&);
                 const std::pair<std::string_view, PanelWidgets> ownWidgets[] = {
                     {"UIAllianceBaseInfo", &UIAllianceBaseInfo::Widgets},
                     {"UIAllianceBoss", &UIAllianceBoss::Widgets},
@@ -103,7 +103,7 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
                 const auto own = std::find_if(std::begin(ownWidgets), std::end(ownWidgets),
                                               [panelType](const auto& entry) { return entry.first == panelType; });
                 if (own != std::end(ownWidgets)) {
-                    for (eng::WidgetSpec& w : own->second(path)) {
+                    for (eng::WidgetRow& w : own->second(path)) {
                         panelWidgets.push_back(std::move(w));
                     }
                 } else {
@@ -119,7 +119,7 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
         };
         // The start panel's own row among its widgets fills the start panel member.
         const std::string startPath = "goStartPanel";
-        for (eng::WidgetSpec& w : UIAllianceStart::Widgets(startPath)) {
+        for (eng::WidgetRow& w : UIAllianceStart::Widgets(startPath)) {
             if (w.name == startPath) {
                 rows.push_back(Bind::Widget(std::move(w), &UIAlliance::_allianceStart));
             } else {
@@ -128,10 +128,10 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
         }
         rows.push_back(Bind::Widget(std::move(info), &UIAlliance::_allianceInfo));
         // The bar holds a button for each tab of the own alliance; the template makes more when a layout has fewer.
-        rows.emplace_back(eng::WidgetSpec{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"});
+        rows.emplace_back(eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"});
         rows.emplace_back(std::move(tabTemp));
-        rows.emplace_back(eng::WidgetSpec{chat, K::Btn, {}});
-        for (eng::WidgetSpec& w : panelWidgets) {
+        rows.emplace_back(eng::WidgetRow{chat, K::Btn, {}});
+        for (eng::WidgetRow& w : panelWidgets) {
             rows.emplace_back(std::move(w));
         }
         return rows;

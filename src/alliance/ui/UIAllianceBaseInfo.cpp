@@ -98,20 +98,20 @@ int64_t OwnAllianceId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().Uni
 
 void UIAllianceBaseInfo::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-std::vector<eng::WidgetSpec> UIAllianceBaseInfo::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UIAllianceBaseInfo::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const char* sub) { return root + "/" + sub; };
-    eng::WidgetSpec panel{root, K::Registered, "UIAllianceBaseInfo"};
+    eng::WidgetRow panel{root, K::Registered, "UIAllianceBaseInfo"};
     // The buttons and the field a player presses get places of their own, clear of the other tabs' panels.
     panel.values = {{"_btnOther", V::String(at("btnOther"))},    {"_btnSetting", V::String(at("btnSetting"))},
                     {"_btnSave", V::String(at("btnSave"))},      {"_txtDescInput", V::String(at("inputDesc"))},
                     {"_objMembers", V::String(at("svMembers"))}, {"_objMemberItem", V::String(at("goItem"))},
                     {"_popMenu", V::String(at("goPopMenu"))}};
-    eng::WidgetSpec item{at("goItem"), K::Registered, "UIAllianceMemberItem"};
+    eng::WidgetRow item{at("goItem"), K::Registered, "UIAllianceMemberItem"};
     item.inactive = true;
     item.values = {{"_imgIcon", V::String(at("goItem/btnIcon"))}, {"btnClick", V::String(at("goItem/btnClick"))}};
-    eng::WidgetSpec custom{at("goPopMenu/goCustom"), K::Btn, {}};
+    eng::WidgetRow custom{at("goPopMenu/goCustom"), K::Btn, {}};
     custom.inactive = true;
     return {panel,
             {at("btnOther"), K::Btn, {}},

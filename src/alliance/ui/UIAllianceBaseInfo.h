@@ -66,7 +66,7 @@ public:
     /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
     static void RegisterType();
     /// The widgets of a panel at `root`, for the widget table of the dialog that holds it.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 
     void Show(const std::shared_ptr<UIAllianceOpenParam>& param) override;
     void Hide() override;

@@ -58,17 +58,17 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 void UIAllianceMessage::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-std::vector<eng::WidgetSpec> UIAllianceMessage::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UIAllianceMessage::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const char* sub) { return root + "/" + sub; };
-    eng::WidgetSpec board{root, K::Registered, "UIAllianceMessage"};
+    eng::WidgetRow board{root, K::Registered, "UIAllianceMessage"};
     board.values = {{"_goEmptyTip", V::String(at("goEmptyTip"))},
                     {"btnMessage", V::String(at("btnMessage"))},
                     {"_objMessageList", V::String(at("svMessage"))},
                     {"_objMessageItem", V::String(at("goItem"))},
                     {"_popMenu", V::String(at("goPopMenu"))}};
-    eng::WidgetSpec item{at("goItem"), K::Registered, "UIAllianceMessageItem"};
+    eng::WidgetRow item{at("goItem"), K::Registered, "UIAllianceMessageItem"};
     item.inactive = true;
     return {board,
             {at("goEmptyTip"), K::Go, {}},

@@ -54,7 +54,7 @@ void RegisterFields(eng::UiTypeTable& table) {
 }();
 
 /// The widgets of a row menu at `path`, the alliance button among them.
-void AddMenu(std::vector<eng::WidgetSpec>& widgets, const std::string& path) {
+void AddMenu(std::vector<eng::WidgetRow>& widgets, const std::string& path) {
     using K = eng::WidgetKind;
     widgets.push_back({path, K::Img, {}, {"UIPopMenu"}});
     widgets.push_back({path + "/imgBg", K::Img, {}});
@@ -65,35 +65,35 @@ void AddMenu(std::vector<eng::WidgetSpec>& widgets, const std::string& path) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIAllianceStart::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UIAllianceStart::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const char* sub) { return root + "/" + sub; };
-    eng::WidgetSpec start{root, K::Registered, "UIAllianceStart"};
+    eng::WidgetRow start{root, K::Registered, "UIAllianceStart"};
     start.values = {{"_objRecommend", V::String(at("goRecommend/svRecommend"))},
                     {"_objRecommendItem", V::String(at("goRecommend/goItem"))},
                     {"_allianceSearch", V::String(at("goSearch"))},
                     {"_tabBtns", V::String(at("goTabs"))},
                     {"_popMenu", V::String(at("goPopMenu"))}};
     start.refLists = {{"tabComObj", {at("goRecommend"), at("goCreate"), at("goSearch")}}};
-    eng::WidgetSpec create{at("goCreate"), K::Go, {}};
+    eng::WidgetRow create{at("goCreate"), K::Go, {}};
     // The creation form comes with its own screen; once its type is registered, the page carries it.
     if (eng::UiTypeTable::Instance().Find("UIAllianceCreate")) {
         create = {at("goCreate"), K::Registered, "UIAllianceCreate"};
         start.values.emplace_back("_allianceCreate", V::String(at("goCreate")));
     }
-    eng::WidgetSpec search{at("goSearch"), K::Registered, "UIAllianceSearch"};
+    eng::WidgetRow search{at("goSearch"), K::Registered, "UIAllianceSearch"};
     search.values = {{"_objRecommend", V::String(at("goSearch/svResult"))},
                      {"_objRecommendItem", V::String(at("goSearch/goItem"))},
                      {"_popMenu", V::String(at("goSearch/goPopMenu"))}};
     // The row's button is optional in a row's layout; the made-up row has one.
-    eng::WidgetSpec item{at("goRecommend/goItem"), K::Registered, "UIAllianceListItem"};
+    eng::WidgetRow item{at("goRecommend/goItem"), K::Registered, "UIAllianceListItem"};
     item.inactive = true;
     item.values = {{"btnClick", V::String(at("goRecommend/goItem/btnClick"))}};
-    eng::WidgetSpec searchItem{at("goSearch/goItem"), K::Registered, "UIAllianceListItem"};
+    eng::WidgetRow searchItem{at("goSearch/goItem"), K::Registered, "UIAllianceListItem"};
     searchItem.inactive = true;
     searchItem.values = {{"btnClick", V::String(at("goSearch/goItem/btnClick"))}};
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         start,
         {at("goTabs"), K::Registered, "TabButtonGroup", {}, 3, "TabButton"},
         {at("goRecommend"), K::Go, {}},

@@ -41,7 +41,7 @@ public:
 
     /// The widgets of a start panel at `root` (its pages, list, row template, search page, tabs and menu), for the
     /// widget table of the dialog that holds it.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 
     /// Shows the page of the current tab.
     void Show();

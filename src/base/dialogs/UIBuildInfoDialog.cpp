@@ -72,7 +72,7 @@ std::string ErrorMsgOf(const Data* result) {
 
 void UIBuildInfoDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtTitle", "imgBuild", "txtBuildDesc", "goUpgrade", "goUpgrade/txtQuickFeeCnt",
                           "goUpgrade/txtNeedTime", "txtTips", "goMoreLv", "goMoreLv/txtMoreLv", "goMoreLv/imgProcItem",
                           "goCond", "goUnlock", "goUnlock/txtUnlock", "btnClose"});

@@ -83,7 +83,7 @@ void ShowBuyCredits() {
 
 void UIMineFactory::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"btnClose", "txtTitle", "goBase", "txtUpgradeTips", "txtAttrPec", "txtQuickFee", "btnQuick",
                           "goUpgrade", "goCur", "goNext", "goUUpgrade", "btnUpgrade", "goUpdrading", "txtAttrPecU",
                           "txtQUFee", "btnCancel", "btnQuickUpgrade", kTimeRow, kTotalTime});

@@ -59,7 +59,7 @@ int64_t TimesSaturated(int64_t a, int64_t b) {
 
 void UIMultiCreateDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtName", "txtDesc", "txtBag", "txtNumber", "txtNeedTime", "goR1/txtR1Cnt", "goR2/txtR2Cnt",
                           "goR5/txtR5Cnt", "goR6/txtR6Cnt", "btnPay", "btnNotEnough", "btnSub", "btnAdd", "btnClose"});
     w.push_back({"UIUnitItem", K::Registered, "UISuperUnitItem", {"Image"}});

@@ -26,8 +26,8 @@ namespace {
 }  // namespace
 
 void UIProduceFactory::RegisterClass() {
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle"});
-    for (eng::WidgetSpec& s : UIProduceFactoryNormal::Widgets("")) {
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle"});
+    for (eng::WidgetRow& s : UIProduceFactoryNormal::Widgets("")) {
         const bool quick = s.name == "btnQuick";
         w.push_back(std::move(s));
         if (quick) {

@@ -33,16 +33,16 @@ constexpr eng::Color kUnselected{0.09019608f, 0.3764706f, 0.67058825f, 1.0f};  /
 }  // namespace
 
 void UIProduceFactoryNew::RegisterClass() {
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
     for (const char* tab : {"btnNormal", "btnSlg"}) {
-        for (eng::WidgetSpec& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
+        for (eng::WidgetRow& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
             w.push_back(std::move(s));
         }
     }
-    for (eng::WidgetSpec& s : UIProduceFactoryNormal::Widgets("goNormal")) {
+    for (eng::WidgetRow& s : UIProduceFactoryNormal::Widgets("goNormal")) {
         w.push_back(std::move(s));
     }
-    for (eng::WidgetSpec& s : UIProduceFactorySlg::Widgets("goSlg")) {
+    for (eng::WidgetRow& s : UIProduceFactorySlg::Widgets("goSlg")) {
         w.push_back(std::move(s));
     }
     DialogRegistry::Register<UIProduceFactoryNew, CGameUI>(kResKey, true, std::move(w));

@@ -91,10 +91,10 @@ void GuideInterrupt(const T* sender) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIProduceFactoryNormal::Widgets(const std::string& at) {
+std::vector<eng::WidgetRow> UIProduceFactoryNormal::Widgets(const std::string& at) {
     using K = eng::WidgetKind;
     const auto in = [&at](const std::string& n) { return at.empty() ? n : at + "/" + n; };
-    std::vector<eng::WidgetSpec> w;
+    std::vector<eng::WidgetRow> w;
     if (!at.empty()) {
         w.push_back({at, K::Registered, "UIProduceFactoryNormal"});
     }

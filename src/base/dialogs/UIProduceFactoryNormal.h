@@ -45,7 +45,7 @@ public:
 
     /// The panel's rows of a host's widget table: the panel itself at `at` and its widgets below it, or with an
     /// empty `at` the widgets alone (for a host that carries the panel on its own object).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& at);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& at);
     /// Finds the panel's widgets through `find` (once); without this the panel looks below its own object.
     void Bind(const Finder& find);
     /// Stores the host dialog and the building and runs the full refresh (queue, units, population).

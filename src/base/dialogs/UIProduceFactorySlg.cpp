@@ -36,10 +36,10 @@ using Face = UISlgUnitMultiCreate::Face;
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIProduceFactorySlg::Widgets(const std::string& at) {
+std::vector<eng::WidgetRow> UIProduceFactorySlg::Widgets(const std::string& at) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{at, K::Registered, "UIProduceFactorySlg"}, {at + "/btnTip", K::Btn, {}}};
-    for (eng::WidgetSpec& s : UISlgUnitMultiCreate::Widgets(at + "/goCreate")) {
+    std::vector<eng::WidgetRow> w = {{at, K::Registered, "UIProduceFactorySlg"}, {at + "/btnTip", K::Btn, {}}};
+    for (eng::WidgetRow& s : UISlgUnitMultiCreate::Widgets(at + "/goCreate")) {
         w.push_back(std::move(s));
     }
     // Last, so the cells cloned beside the template cover no other widget.

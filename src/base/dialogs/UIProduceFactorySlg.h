@@ -25,7 +25,7 @@ public:
     static constexpr const char* kQueueBusy = "--建造队列建造中或者有联队兵未领取";
 
     /// The page's rows of a host's widget table, the page itself at `at`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& at);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& at);
 
     /// Shows the building: rebuilds the list and selects its soldier.
     void RefreshContent(const std::shared_ptr<BuildingData>& data);

@@ -66,9 +66,8 @@ int CostIndex(int32_t type) {
 
 void UIPromote::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
-        eng::WidgetTable({"txtNumber", "txtNeedTime", "txtName1", "txtName2", "txtMoneyCnt", "btnPromote",
-                          "btnQuickPromote", "btnSub", "btnAdd", "btnClose"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtNumber", "txtNeedTime", "txtName1", "txtName2", "txtMoneyCnt",
+                                                      "btnPromote", "btnQuickPromote", "btnSub", "btnAdd", "btnClose"});
     // Each cost text inside the row it shows or hides.
     for (const char* row : {"goR1/txtR1Cnt", "goR2/txtR2Cnt", "goR5/txtR5Cnt", "goR6/txtR6Cnt"}) {
         w.push_back({row, K::Txt, {}});

@@ -65,7 +65,7 @@ struct TrapOps {
 
 void UISetSuperTrap::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtTitle", "txtAttrPecU", "txtCreditsFee", "goReady", "goCancel", "btnCard", "btnClose",
                           "btnEquip", "btnCancel", "btnCredits", "imgArrow", "imgEmpty"});
     w.push_back({"goCurTurretInfo", K::Registered, "UITurretsInfo"});

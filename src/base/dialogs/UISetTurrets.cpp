@@ -64,9 +64,8 @@ struct TurretOps {
 
 void UISetTurrets::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
-        eng::WidgetTable({"txtTitle", "txtAttrPecU", "txtCreditsFee", "goReady", "goCancel", "btnCard", "btnClose",
-                          "btnEquip", "btnCancel", "btnCredits"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "txtAttrPecU", "txtCreditsFee", "goReady", "goCancel",
+                                                      "btnCard", "btnClose", "btnEquip", "btnCancel", "btnCredits"});
     w.push_back({"goCurTurretInfo", K::Registered, "UITurretsInfo"});
     w.push_back({"goTargetTurretInfo", K::Registered, "UITurretsInfo"});
     w.push_back({"goConsume", K::Registered, "UIConsumeItem"});

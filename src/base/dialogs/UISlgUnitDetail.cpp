@@ -30,7 +30,7 @@ namespace {
 
 void UISlgUnitDetail::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"btnClose"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"btnClose"});
     for (int i = 0; i < 6; ++i) {
         w.push_back({"goAttrItem" + std::to_string(i), K::Registered, "UISlgUnitAttribute"});
     }

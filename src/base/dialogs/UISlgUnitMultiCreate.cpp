@@ -57,39 +57,39 @@ T* Find(eng::SceneObject& root, std::string_view name) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgUnitMultiCreate::Widgets(const std::string& at) {
+std::vector<eng::WidgetRow> UISlgUnitMultiCreate::Widgets(const std::string& at) {
     using K = eng::WidgetKind;
     const auto in = [&at](const std::string& n) { return at + "/" + n; };
-    std::vector<eng::WidgetSpec> w = {{at, K::Registered, "UISlgUnitMultiCreate"}};
-    for (eng::WidgetSpec& s : eng::WidgetTable(at, {"goStartProduce",
-                                                    "goStartProduce/txtNumber",
-                                                    "goStartProduce/txtNeedTime",
-                                                    "goStartProduce/goR1/txtR1Cnt",
-                                                    "goStartProduce/goR2/txtR2Cnt",
-                                                    "goStartProduce/goR5/txtR5Cnt",
-                                                    "goStartProduce/goR6/txtR6Cnt",
-                                                    "goStartProduce/txtMoneyCompleteCnt",
-                                                    "goStartProduce/btnSub",
-                                                    "goStartProduce/btnAdd",
-                                                    "goStartProduce/btnProduce",
-                                                    "goStartProduce/btnComplete",
-                                                    "goProducing",
-                                                    "goProducing/txtTrainTip",
-                                                    "goProducing/txtRemainTime",
-                                                    "goProducing/txtQuick",
-                                                    "goProducing/txtQuickFee",
-                                                    "goProducing/btnQuick",
-                                                    "goProducing/btnAcc",
-                                                    "goProducing/btnCancel",
-                                                    "goReceive",
-                                                    "goReceive/txtFinishTip",
-                                                    "goReceive/btnReceive",
-                                                    "goUnlock",
-                                                    "goUnlock/txtUnlocktip",
-                                                    "goUnlock/btnGoUnlock",
-                                                    "goTouch",
-                                                    "goConsume",
-                                                    "txtMoneyCnt"})) {
+    std::vector<eng::WidgetRow> w = {{at, K::Registered, "UISlgUnitMultiCreate"}};
+    for (eng::WidgetRow& s : eng::WidgetTable(at, {"goStartProduce",
+                                                   "goStartProduce/txtNumber",
+                                                   "goStartProduce/txtNeedTime",
+                                                   "goStartProduce/goR1/txtR1Cnt",
+                                                   "goStartProduce/goR2/txtR2Cnt",
+                                                   "goStartProduce/goR5/txtR5Cnt",
+                                                   "goStartProduce/goR6/txtR6Cnt",
+                                                   "goStartProduce/txtMoneyCompleteCnt",
+                                                   "goStartProduce/btnSub",
+                                                   "goStartProduce/btnAdd",
+                                                   "goStartProduce/btnProduce",
+                                                   "goStartProduce/btnComplete",
+                                                   "goProducing",
+                                                   "goProducing/txtTrainTip",
+                                                   "goProducing/txtRemainTime",
+                                                   "goProducing/txtQuick",
+                                                   "goProducing/txtQuickFee",
+                                                   "goProducing/btnQuick",
+                                                   "goProducing/btnAcc",
+                                                   "goProducing/btnCancel",
+                                                   "goReceive",
+                                                   "goReceive/txtFinishTip",
+                                                   "goReceive/btnReceive",
+                                                   "goUnlock",
+                                                   "goUnlock/txtUnlocktip",
+                                                   "goUnlock/btnGoUnlock",
+                                                   "goTouch",
+                                                   "goConsume",
+                                                   "txtMoneyCnt"})) {
         w.push_back(std::move(s));
     }
     w.push_back({in("goStartProduce/sliderCount"), K::Slider, {}});

@@ -40,7 +40,7 @@ public:
     static constexpr int32_t kAccGroup = 11001;   ///< the speed-up items of soldier production
 
     /// The panel's rows of a host's widget table, the panel itself at `at`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& at);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& at);
 
     /// Stores the building and the soldier and shows face `t`.
     void ShowUI(int64_t buildingId, std::shared_ptr<SlgUnitData> data, Face t);

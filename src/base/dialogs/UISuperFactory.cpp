@@ -39,7 +39,7 @@ using widget_show::SetShown;
 
 void UISuperFactory::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+    std::vector<eng::WidgetRow> w = eng::WidgetTable(
         {"txtTitle",          "txtStoreCnt", "txtEquipCnt",        "txtMetalCnt",          "txtOilCnt",
          "txtUCnt",           "txtR6Cnt",    "btnCreate",          "btnCreate/imgSelect",  "btnCreate/imgUnSelect",
          "btnCreate/txtName", "btnEquip",    "btnEquip/imgSelect", "btnEquip/imgUnSelect", "btnEquip/txtName",

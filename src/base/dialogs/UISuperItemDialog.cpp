@@ -49,7 +49,7 @@ eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nu
 
 void UISuperItemDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtTitle", "txtDesc", "txtName", "txtTips", "txtCunsume", "imgBuild", "goStars", "goUpgrade",
                           "btnInstant", "btnCancel", "btnClose", "btnReturn"});
     for (int i = 0; i < kStarCount; ++i) {

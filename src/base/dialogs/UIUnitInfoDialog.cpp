@@ -45,7 +45,7 @@ eng::SceneObject* RowOf(eng::Text* t) { return t ? t->GameObject().parent() : nu
 
 void UIUnitInfoDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+    std::vector<eng::WidgetRow> w = eng::WidgetTable(
         {"txtTitle", "txtUnitName", "txtUnitDes", "txtBuildDesc", "txtNeedTime", "imgIcon", "btnClose", "btnReturn"});
     for (int i = 0; i < 10; ++i) {
         w.push_back({"imgStar" + std::to_string(i), K::Img, {}});

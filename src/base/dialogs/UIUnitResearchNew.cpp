@@ -44,9 +44,9 @@ void RestyleTab(eng::SceneObject* btn, bool select) {
 }  // namespace
 
 void UIUnitResearchNew::RegisterClass() {
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "btnNormal", "btnSlg", "btnClose"});
     for (const char* tab : {"btnNormal", "btnSlg"}) {
-        for (eng::WidgetSpec& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
+        for (eng::WidgetRow& s : eng::WidgetTable(tab, {"imgSelect", "imgUnSelect", "txtName"})) {
             w.push_back(std::move(s));
         }
     }

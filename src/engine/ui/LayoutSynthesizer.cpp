@@ -297,8 +297,8 @@ namespace {
 
 /// The declared own widgets, by registered type: start-up registration, kept across resets of the type table as the
 /// carried widgets are.
-std::map<std::string, std::vector<WidgetSpec>, std::less<>>& OwnWidgets() {
-    static std::map<std::string, std::vector<WidgetSpec>, std::less<>> own;
+std::map<std::string, std::vector<WidgetRow>, std::less<>>& OwnWidgets() {
+    static std::map<std::string, std::vector<WidgetRow>, std::less<>> own;
     return own;
 }
 
@@ -332,7 +332,7 @@ V RebasedValue(const UiType* type, const std::string& field, V value, const std:
 
 /// Appends `w` and, when its type declares own widgets and is registered, those widgets under its path; `depth`
 /// bounds a declaration that names its own type below itself.
-void AppendWithOwn(std::vector<WidgetSpec>& out, const WidgetSpec& w, int depth) {
+void AppendWithOwn(std::vector<WidgetRow>& out, const WidgetRow& w, int depth) {
     out.push_back(w);
     if (w.kind != WidgetKind::Registered || depth >= 4) {
         return;
@@ -342,8 +342,8 @@ void AppendWithOwn(std::vector<WidgetSpec>& out, const WidgetSpec& w, int depth)
     if (it == own.end() || !UiTypeTable::Instance().Find(w.type)) {
         return;
     }
-    for (const WidgetSpec& declared : it->second) {
-        WidgetSpec row = declared;
+    for (const WidgetRow& declared : it->second) {
+        WidgetRow row = declared;
         row.name = Rebased(w.name, declared.name);
         const UiType* type = row.kind == WidgetKind::Registered ? UiTypeTable::Instance().Find(row.type) : nullptr;
         for (auto& [field, value] : row.values) {
@@ -360,14 +360,14 @@ void AppendWithOwn(std::vector<WidgetSpec>& out, const WidgetSpec& w, int depth)
 
 }  // namespace
 
-void DeclareOwnWidgets(const std::string& type, std::vector<WidgetSpec> widgets) {
+void DeclareOwnWidgets(const std::string& type, std::vector<WidgetRow> widgets) {
     OwnWidgets()[type] = std::move(widgets);
 }
 
-std::vector<WidgetSpec> WithOwnWidgets(const std::vector<WidgetSpec>& widgets) {
-    std::vector<WidgetSpec> out;
+std::vector<WidgetRow> WithOwnWidgets(const std::vector<WidgetRow>& widgets) {
+    std::vector<WidgetRow> out;
     out.reserve(widgets.size());
-    for (const WidgetSpec& w : widgets) {
+    for (const WidgetRow& w : widgets) {
         AppendWithOwn(out, w, 0);
     }
     return out;
@@ -392,8 +392,8 @@ WidgetKind WidgetKindOf(std::string_view name) {
     return WidgetKind::Go;
 }
 
-std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names) {
-    std::vector<WidgetSpec> out;
+std::vector<WidgetRow> WidgetTable(const std::vector<std::string>& names) {
+    std::vector<WidgetRow> out;
     for (const auto& n : names) {
         // A path names a widget under other nodes: its own (last) name says what it is.
         const size_t slash = n.rfind('/');
@@ -402,7 +402,7 @@ std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names) {
     return out;
 }
 
-std::vector<WidgetSpec> WidgetTable(const std::string& under, const std::vector<std::string>& names) {
+std::vector<WidgetRow> WidgetTable(const std::string& under, const std::vector<std::string>& names) {
     if (under.empty()) {
         return WidgetTable(names);
     }
@@ -457,9 +457,9 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 }  // namespace
 
-LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& given,
+LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetRow>& given,
                             const SynthesisOptions& o) {
-    const std::vector<WidgetSpec> widgets = WithOwnWidgets(given);
+    const std::vector<WidgetRow> widgets = WithOwnWidgets(given);
     Draft root;
     root.node.name = rootName;
     root.node.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
@@ -474,35 +474,35 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
     // What each row is: a row template (inactive, cloned by code), a scroll view, a list content
     // (a layout group among its parts), or a list content directly under a scroll view, which
     // becomes that scroll view's content.
-    std::map<std::string, const WidgetSpec*> specOf;
-    for (const WidgetSpec& w : widgets) {
-        specOf.emplace(w.name, &w);
+    std::map<std::string, const WidgetRow*> rowOf;
+    for (const WidgetRow& w : widgets) {
+        rowOf.emplace(w.name, &w);
     }
-    auto isScroll = [&](const WidgetSpec& w) {
+    auto isScroll = [&](const WidgetRow& w) {
         return w.kind == WidgetKind::Svf || (w.kind == WidgetKind::Registered && table.IsA(w.type, "ScrollRect"));
     };
-    auto listGroupOf = [](const WidgetSpec& w) {
+    auto listGroupOf = [](const WidgetRow& w) {
         if (w.kind == WidgetKind::Registered && IsLayoutGroupType(w.type)) {
             return w.type;
         }
         const auto it = std::find_if(w.parts.begin(), w.parts.end(), IsLayoutGroupType);
         return it == w.parts.end() ? std::string() : *it;
     };
-    auto adopted = [&](const WidgetSpec& w) {
-        const auto parent = specOf.find(ParentPath(w.name));
-        return !listGroupOf(w).empty() && parent != specOf.end() && isScroll(*parent->second);
+    auto adopted = [&](const WidgetRow& w) {
+        const auto parent = rowOf.find(ParentPath(w.name));
+        return !listGroupOf(w).empty() && parent != rowOf.end() && isScroll(*parent->second);
     };
     // Whether a widget of the table above `name` (its parent, or further up) is one `is` takes.
     auto underWidget = [&](const std::string& name, const auto& is) {
         for (std::string p = ParentPath(name); !p.empty(); p = ParentPath(p)) {
-            if (auto it = specOf.find(p); it != specOf.end() && is(*it->second)) {
+            if (auto it = rowOf.find(p); it != rowOf.end() && is(*it->second)) {
                 return true;
             }
         }
         return false;
     };
     auto underTemplate = [&](const std::string& name) {
-        return underWidget(name, [](const WidgetSpec& w) { return w.inactive; });
+        return underWidget(name, [](const WidgetRow& w) { return w.inactive; });
     };
 
     // Every widget's cell is on one grid of the root, whatever its depth, so nested ones overlap
@@ -512,7 +512,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
     // take cells of the template's own grid instead, so a cloned row carries them with it.
     std::map<std::string, std::pair<Vector2, Vector2>> slotOf;  // top-left and size, root coordinates
     int col = 0, line = 0;
-    for (const WidgetSpec& w : widgets) {
+    for (const WidgetRow& w : widgets) {
         if (slotOf.count(w.name) != 0 || underTemplate(w.name) || adopted(w)) {
             continue;
         }
@@ -547,7 +547,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         return at;
     };
     auto insideList = [&](const std::string& name) {
-        return underWidget(name, [&](const WidgetSpec& w) { return isScroll(w) || !listGroupOf(w).empty(); });
+        return underWidget(name, [&](const WidgetRow& w) { return isScroll(w) || !listGroupOf(w).empty(); });
     };
     // The next cell of a template's own grid, in root coordinates.
     auto localCell = [&](Draft& t) {
@@ -577,14 +577,14 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             }
             auto d = std::make_unique<Draft>();
             d->parent = at;
-            const auto spec = specOf.find(sofar);
-            if (spec == specOf.end()) {
+            const auto widgetRow = rowOf.find(sofar);
+            if (widgetRow == rowOf.end()) {
                 d->at = at->at;
                 d->node = Child(step, Stretch());
             } else if (Draft* t = templateAbove(at)) {
                 d->at = localCell(*t);
                 d->node = Child(step, TopLeftRect({d->at.x - at->at.x, d->at.y - at->at.y}, o.cell));
-            } else if (adopted(*spec->second)) {
+            } else if (adopted(*widgetRow->second)) {
                 // The scroll view's content: across its top, growing down with its rows.
                 d->at = at->at;
                 d->node = Child(step, V::Record({{"anchorMin", Vec2(0, 1)},
@@ -597,7 +597,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
                 d->at = slotAt;
                 d->node = Child(step, TopLeftRect({d->at.x - at->at.x, d->at.y - at->at.y}, slotSize));
             }
-            d->isTemplate = spec != specOf.end() && spec->second->inactive;
+            d->isTemplate = widgetRow != rowOf.end() && widgetRow->second->inactive;
             Draft* raw = d.get();
             at->kids.push_back(std::move(d));
             made.emplace(sofar, raw);
@@ -606,12 +606,12 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         return at;
     };
     std::multiset<std::string> ownNames;
-    for (const WidgetSpec& w : widgets) {
+    for (const WidgetRow& w : widgets) {
         const size_t slash = w.name.rfind('/');
         ownNames.insert(slash == std::string::npos ? w.name : w.name.substr(slash + 1));
     }
     std::vector<V> links;
-    for (const WidgetSpec& w : widgets) {
+    for (const WidgetRow& w : widgets) {
         Draft* draft = nodeOf(w.name);
         LayoutNode& node = draft->node;
         node.active = !w.inactive;
@@ -702,7 +702,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         const size_t slash = w.name.rfind('/');
         if (slash != std::string::npos) {
             const std::string own = w.name.substr(slash + 1);
-            if (ownNames.count(own) == 1 && specOf.count(own) == 0) {
+            if (ownNames.count(own) == 1 && rowOf.count(own) == 0) {
                 links.push_back(V::Record({{o.linkNameMember, V::String(own)},
                                            {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
             }
@@ -719,7 +719,7 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             d->node.rect = TopLeftRect({d->at.x - d->parent->at.x, d->at.y - d->parent->at.y}, size);
         }
     }
-    for (const WidgetSpec& w : widgets) {
+    for (const WidgetRow& w : widgets) {
         if (!adopted(w)) {
             continue;
         }
@@ -792,9 +792,9 @@ Component* FindRegistered(const SceneObject& o, const std::string& type) {
 }
 }  // namespace
 
-std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& given) {
+std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetRow>& given) {
     std::vector<std::string> out;
-    for (const WidgetSpec& w : WithOwnWidgets(given)) {
+    for (const WidgetRow& w : WithOwnWidgets(given)) {
         const SceneObject* o = FindByPath(root, w.name);
         if (!o) {
             out.push_back("'" + w.name + "' is missing");

@@ -29,7 +29,7 @@ enum class WidgetKind : uint8_t {
 };
 
 /// One row of a widget table.
-struct WidgetSpec {
+struct WidgetRow {
     std::string name;                     ///< the name code binds ("btnClose"); a path ("goHead/txtLv") names a
                                           ///< widget under the node of the path before it, bound by its last name
     WidgetKind kind = WidgetKind::Go;     ///< what it is
@@ -52,9 +52,9 @@ struct WidgetSpec {
 /// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
 [[nodiscard]] WidgetKind WidgetKindOf(std::string_view name);
 /// A table from names, kinds by the prefix of each name's last path name ("goUpgrade/btnUpgrade": Btn).
-[[nodiscard]] std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names);
+[[nodiscard]] std::vector<WidgetRow> WidgetTable(const std::vector<std::string>& names);
 /// The same for `names` under the node `under` ("goRow" and "btnBuy" give "goRow/btnBuy"; "" adds nothing).
-[[nodiscard]] std::vector<WidgetSpec> WidgetTable(const std::string& under, const std::vector<std::string>& names);
+[[nodiscard]] std::vector<WidgetRow> WidgetTable(const std::string& under, const std::vector<std::string>& names);
 
 /// Where the names go and how the widgets are laid out.
 struct SynthesisOptions {
@@ -90,7 +90,7 @@ struct SynthesisOptions {
 /// top-left, and its rect encloses them, so each clone of it carries its widgets inside its own rect (where it
 /// stands it keeps one cell: a panel saved hidden and shown in place may cover the cells after it). A list content
 /// outside a scroll view grows over the lines below its own as rows are added: put it under a scroll view.
-[[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
+[[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetRow>& widgets,
                                           const SynthesisOptions& options = {});
 
 /// Declares the built-in widget types ("Button") an object of registered type `type` also carries, as its behaviour
@@ -104,17 +104,17 @@ void DeclareCarriedWidgets(const std::string& type, std::vector<std::string> wid
 /// library above the table's brings its widgets with it. Their values and reference lists name paths from the type's
 /// object ("." for the object itself). Declare before layouts are made; a later declaration for the same type replaces
 /// the earlier one.
-void DeclareOwnWidgets(const std::string& type, std::vector<WidgetSpec> widgets);
+void DeclareOwnWidgets(const std::string& type, std::vector<WidgetRow> widgets);
 
 /// `widgets` with the declared own widgets of each registered widget's type right after it, under its path (see
 /// `DeclareOwnWidgets`); a type without a declaration, or not registered, adds nothing.
-[[nodiscard]] std::vector<WidgetSpec> WithOwnWidgets(const std::vector<WidgetSpec>& widgets);
+[[nodiscard]] std::vector<WidgetRow> WithOwnWidgets(const std::vector<WidgetRow>& widgets);
 
 /// What is wrong with a built layout against its widget table: missing names (a path is looked
 /// up from its first name down, child by child), widgets of the wrong kind, missing parts, too
 /// few tab buttons, reference fields (a base type's too, optional ones not) left unset and reference lists
 /// holding fewer references than the table gives, one line each, naming the widget. The declared own widgets of the
 /// table's registered types are checked too.
-[[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets);
+[[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetRow>& widgets);
 
 }  // namespace eng

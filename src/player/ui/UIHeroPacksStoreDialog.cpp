@@ -76,16 +76,16 @@ UIHeroPacksStoreDialog::UIHeroPacksStoreDialog()
     : _packs{static_cast<int32_t>(EStoreGroupType::HeroPacks1), static_cast<int32_t>(EStoreGroupType::HeroPacks2),
              static_cast<int32_t>(EStoreGroupType::HeroPacks3)} {}
 
-std::vector<eng::WidgetSpec> UIHeroPacksStoreDialog::Widgets() {
+std::vector<eng::WidgetRow> UIHeroPacksStoreDialog::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}},       {"goLayout", K::Go, {}},
-                                      {"imgHeroPreview", K::Img, {}}, {"txtHeroName", K::Txt, {}},
-                                      {"btnChange", K::Btn, {}},      {"btnTask", K::Btn, {}, {"GrayGraphics"}},
-                                      {"txtTimer", K::Txt, {}},       {"btnSale", K::Btn, {}, {"GrayGraphics"}},
-                                      {"txtSalePrice", K::Txt, {}},   {"imgSaleIcon", K::Img, {}},
-                                      {"txtOriPrice", K::Txt, {}},    {"imgOriIcon", K::Img, {}}};
+    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}},       {"goLayout", K::Go, {}},
+                                     {"imgHeroPreview", K::Img, {}}, {"txtHeroName", K::Txt, {}},
+                                     {"btnChange", K::Btn, {}},      {"btnTask", K::Btn, {}, {"GrayGraphics"}},
+                                     {"txtTimer", K::Txt, {}},       {"btnSale", K::Btn, {}, {"GrayGraphics"}},
+                                     {"txtSalePrice", K::Txt, {}},   {"imgSaleIcon", K::Img, {}},
+                                     {"txtOriPrice", K::Txt, {}},    {"imgOriIcon", K::Img, {}}};
     for (const char* card : {"goLayout/pack0", "goLayout/pack1", "goLayout/pack2"}) {
-        for (eng::WidgetSpec& s : UIHeroPacksStoreItem::Widgets(card)) {
+        for (eng::WidgetRow& s : UIHeroPacksStoreItem::Widgets(card)) {
             w.push_back(std::move(s));
         }
     }

@@ -45,7 +45,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The pack cards under the layout parent, by pack group in child order.
     void InitPacks();

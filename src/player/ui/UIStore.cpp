@@ -38,15 +38,15 @@ struct StoreInstance {
     UIStore* live = nullptr;
 };
 
-std::vector<eng::WidgetSpec> Widgets() {
+std::vector<eng::WidgetRow> Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"btnReturn", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"btnReturn", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
     // The menu offers the six categories; each item carries its category as a layout value.
     const std::vector<std::pair<const char*, const char*>> items = {
         {"goScroll1/btnResource", "EResource"}, {"goScroll1/btnResourceBuilding", "EResourceBuilding"},
         {"goScroll1/btnBase", "EBase"},         {"goScroll1/btnMilitaryBuilding", "EMilitaryBuilding"},
         {"goScroll1/btnVip", "EVIP"},           {"goScroll1/btnDefendBuilding", "EDefendBuilding"}};
-    eng::WidgetSpec menu{"goScroll1", K::Registered, "UIStoreMenuList"};
+    eng::WidgetRow menu{"goScroll1", K::Registered, "UIStoreMenuList"};
     std::vector<std::string> paths;
     for (const auto& [path, type] : items) {
         paths.emplace_back(path);
@@ -54,14 +54,14 @@ std::vector<eng::WidgetSpec> Widgets() {
     menu.refLists = {{"_menuItems", paths}};
     w.push_back(menu);
     for (const auto& [path, type] : items) {
-        eng::WidgetSpec item{path, K::Registered, "UIStoreMenuItem"};
+        eng::WidgetRow item{path, K::Registered, "UIStoreMenuItem"};
         item.values = {{"_storeType", eng::LayoutValue::String(type)}};
         w.push_back(item);
     }
-    eng::WidgetSpec page{"goScroll2", K::Registered, "UIStoreBuyList"};
+    eng::WidgetRow page{"goScroll2", K::Registered, "UIStoreBuyList"};
     page.values = {{"_buyItem", eng::LayoutValue::String("goScroll2/goBuyItem")}};
     w.push_back(page);
-    eng::WidgetSpec card{"goScroll2/goBuyItem", K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
+    eng::WidgetRow card{"goScroll2/goBuyItem", K::Registered, "UIStoreBuyItem", {"GrayGraphics"}};
     card.inactive = true;
     w.push_back(card);
     w.push_back({"goRes", K::Registered, "UIStoreResBar"});

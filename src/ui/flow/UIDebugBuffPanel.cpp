@@ -12,7 +12,7 @@ namespace wendle {
 namespace {
 
 // The widgets both panels bind.
-std::vector<eng::WidgetSpec> Widgets() {
+std::vector<eng::WidgetRow> Widgets() {
     return {{"btnClose", eng::WidgetKind::Btn, {}},
             {"btnRefresh", eng::WidgetKind::Btn, {}},
             {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},

@@ -31,8 +31,8 @@ std::string StarName(int i) { return "imgStar" + std::to_string(i); }
 }  // namespace
 
 void UIPopupRate::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets = {{"btnClose", eng::WidgetKind::Btn, {}},
-                                            {"btnRate", eng::WidgetKind::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"btnClose", eng::WidgetKind::Btn, {}},
+                                           {"btnRate", eng::WidgetKind::Btn, {}}};
     for (int i = 0; i < kStars; ++i) {
         widgets.push_back({StarName(i), eng::WidgetKind::Img, {}});
     }

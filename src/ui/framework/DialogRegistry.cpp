@@ -46,8 +46,8 @@ void DialogRegistry::BindAll(eng::Component& component, UILink& link) {
     }
 }
 
-const std::vector<eng::WidgetSpec>& DialogRegistry::Widgets(const eng::TypeInfo& type) {
-    static const std::vector<eng::WidgetSpec> kNone;
+const std::vector<eng::WidgetRow>& DialogRegistry::Widgets(const eng::TypeInfo& type) {
+    static const std::vector<eng::WidgetRow> kNone;
     const DialogClassMarker* m = eng::TypeRegistry::FirstMarker<DialogClassMarker>(type, true);
     return m ? m->widgets : kNone;
 }

@@ -23,7 +23,7 @@ struct BoundWidget;
 /// one and against which an authored layout is checked.
 struct DialogClassMarker final : eng::ClassMarker {
     std::function<eng::Component*(eng::SceneObject&)> add;  ///< adds a component of the class
-    std::vector<eng::WidgetSpec> widgets;                   ///< the widgets it binds
+    std::vector<eng::WidgetRow> widgets;                    ///< the widgets it binds
     /// Fills the members and wires the clicks of a component of the class from its bound table; empty for a class
     /// registered with a plain table (it binds in its own `Awake`).
     std::function<void(eng::Component&, UILink&)> bind;
@@ -40,7 +40,7 @@ public:
     /// Registers `T` (deriving `Base`, registered first) once; `resKey` empty gives a class
     /// without a layout path. A repeated registration keeps the first.
     template <class T, class Base>
-    static const eng::TypeInfo& Register(std::string resKey, bool useBundle, std::vector<eng::WidgetSpec> widgets,
+    static const eng::TypeInfo& Register(std::string resKey, bool useBundle, std::vector<eng::WidgetRow> widgets,
                                          std::function<void(eng::Component&, UILink&)> bind = {}) {
         eng::TypeRegistry& reg = eng::TypeRegistry::Global();
         if (const eng::TypeInfo* found = reg.Find(typeid(T)); found && OwnMarker(*found)) {
@@ -94,7 +94,7 @@ public:
     /// Adds a component of the class to `o`; null for a class that cannot be made.
     static eng::Component* AddTo(const eng::TypeInfo& type, eng::SceneObject& o);
     /// The widget table (the nearest registered class's), empty when none.
-    [[nodiscard]] static const std::vector<eng::WidgetSpec>& Widgets(const eng::TypeInfo& type);
+    [[nodiscard]] static const std::vector<eng::WidgetRow>& Widgets(const eng::TypeInfo& type);
 };
 
 }  // namespace wendle

@@ -29,7 +29,7 @@ LoadingState& State() { return eng::Global<LoadingState>(); }
 }  // namespace
 
 void UILoading::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets;
+    std::vector<eng::WidgetRow> widgets;
     for (const char* n : kCloudNames) {
         widgets.push_back({n, eng::WidgetKind::Img, {}});
     }

@@ -80,7 +80,7 @@ void UIPopupPlayVideo::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     // The seek control is a slider of its own type: its fill and handle are its children, as a slider's are.
-    eng::WidgetSpec seek{"goSliderCtrl", K::Registered, "VideoSlider"};
+    eng::WidgetRow seek{"goSliderCtrl", K::Registered, "VideoSlider"};
     seek.values = {{"fillRect", V::String("goSliderCtrl/Fill")}, {"handleRect", V::String("goSliderCtrl/Handle")}};
     DialogRegistry::Register<UIPopupPlayVideo, CGameUI>(kResKey, true,
                                                         {{"goPanel", K::Registered, "VideoPlayer"},

@@ -21,10 +21,10 @@ namespace wendle {
 /// and the click it wires to it. The table a screen registers is the one place its widget names are written; the
 /// framework binds from it before the screen's own `Awake` body runs (see `CGameUI::Awake`).
 template <class Owner>
-struct BoundWidget : eng::WidgetSpec {
+struct BoundWidget : eng::WidgetRow {
     using Binder = std::function<void(Owner&, UILink&)>;
 
-    BoundWidget(eng::WidgetSpec row, Binder binder = {}) : eng::WidgetSpec(std::move(row)), bind(std::move(binder)) {}
+    BoundWidget(eng::WidgetRow row, Binder binder = {}) : eng::WidgetRow(std::move(row)), bind(std::move(binder)) {}
 
     Binder bind;  ///< fills the member and wires the click; empty for a row the screen only lays out
 };
@@ -88,7 +88,7 @@ using Click = void (Owner::*)();
 /// A row whose widget fills `member` (a pointer or liveness handle of any component type, or of the object itself)
 /// and takes `click`.
 template <class Owner, class Member>
-BoundWidget<Owner> Widget(eng::WidgetSpec row, Member Owner::*member,
+BoundWidget<Owner> Widget(eng::WidgetRow row, Member Owner::*member,
                           std::type_identity_t<Click<Owner>> click = nullptr) {
     auto binder = bind_detail::Binder<Owner, Member>(row.name, member, click);
     return {std::move(row), std::move(binder)};
@@ -97,33 +97,33 @@ BoundWidget<Owner> Widget(eng::WidgetSpec row, Member Owner::*member,
 /// A text.
 template <class Owner, class T>
 BoundWidget<Owner> Text(std::string path, T Owner::*member) {
-    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Txt, {}}, member);
+    return Widget(eng::WidgetRow{std::move(path), eng::WidgetKind::Txt, {}}, member);
 }
 
 /// An image, filling an image member or the image's object.
 template <class Owner, class T>
 BoundWidget<Owner> Image(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
-    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Img, {}}, member, click);
+    return Widget(eng::WidgetRow{std::move(path), eng::WidgetKind::Img, {}}, member, click);
 }
 
 /// A button, filling a button member or the button's object, and taking `click` when given.
 template <class Owner, class T>
 BoundWidget<Owner> Button(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
-    return Widget(eng::WidgetSpec{std::move(path), eng::WidgetKind::Btn, {}}, member, click);
+    return Widget(eng::WidgetRow{std::move(path), eng::WidgetKind::Btn, {}}, member, click);
 }
 
 /// A plain object (or container), its kind from its name's prefix.
 template <class Owner, class T>
 BoundWidget<Owner> Object(std::string path, T Owner::*member, std::type_identity_t<Click<Owner>> click = nullptr) {
     const eng::WidgetKind kind = eng::WidgetKindOf(bind_detail::LastName(path));
-    return Widget(eng::WidgetSpec{std::move(path), kind, {}}, member, click);
+    return Widget(eng::WidgetRow{std::move(path), kind, {}}, member, click);
 }
 
 /// A widget the screen only clicks, its kind from its name's prefix.
 template <class Owner>
 BoundWidget<Owner> OnClick(std::string path, Click<Owner> click) {
     const eng::WidgetKind kind = eng::WidgetKindOf(bind_detail::LastName(path));
-    return Widget(eng::WidgetSpec{std::move(path), kind, {}}, static_cast<eng::SceneObject * Owner::*>(nullptr), click);
+    return Widget(eng::WidgetRow{std::move(path), kind, {}}, static_cast<eng::SceneObject * Owner::*>(nullptr), click);
 }
 
 /// A widget of the registered type the member points to (`UIHallMainResItem* _resR1`: "UIHallMainResItem").
@@ -131,16 +131,15 @@ template <class Owner, class T>
 BoundWidget<Owner> Part(std::string path, T Owner::*member) {
     using Type = typename bind_detail::BoundType<T>::type;
     return Widget(
-        eng::WidgetSpec{std::move(path), eng::WidgetKind::Registered, std::string(eng::SimpleTypeName<Type>())},
-        member);
+        eng::WidgetRow{std::move(path), eng::WidgetKind::Registered, std::string(eng::SimpleTypeName<Type>())}, member);
 }
 
 }  // namespace Bind
 
 /// The plain widget rows of a bound table, for the registry and the layout synthesiser.
 template <class Owner>
-std::vector<eng::WidgetSpec> WidgetRows(const BindTable<Owner>& table) {
-    return std::vector<eng::WidgetSpec>(table.begin(), table.end());
+std::vector<eng::WidgetRow> WidgetRows(const BindTable<Owner>& table) {
+    return std::vector<eng::WidgetRow>(table.begin(), table.end());
 }
 
 /// Fills `owner`'s members and wires its clicks from `table`, over the names of `link`.

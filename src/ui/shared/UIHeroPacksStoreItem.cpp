@@ -73,7 +73,7 @@ void ShowIcon(eng::Image* image, JCItemData& item) {
 
 bool UIHeroPacksStoreItem::Shipped() { return kShipped; }
 
-std::vector<eng::WidgetSpec> UIHeroPacksStoreItem::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UIHeroPacksStoreItem::Widgets(const std::string& root) {
     return {{root, eng::WidgetKind::Registered, "UIHeroPacksStoreItem"}};
 }
 

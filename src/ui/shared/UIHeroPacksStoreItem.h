@@ -52,7 +52,7 @@ public:
     /// The discount percent of a full price `cost` cut to `discount`, whole, 0 for a free full price.
     [[nodiscard]] static int64_t DiscountPercent(int64_t cost, int64_t discount);
     /// The card's widget rows under `root` for a layout made from a table.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
     /// True once the type is known to layouts; a host's registration calls it so the type's registration is
     /// linked in wherever the host is.
     static bool Shipped();

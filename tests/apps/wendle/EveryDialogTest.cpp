@@ -313,8 +313,8 @@ protected:
     }
 
     /// Checks that every shown button of the table, below `root`, is reached by a press at its centre.
-    static void ButtonsReached(eng::SceneObject& root, const std::vector<eng::WidgetSpec>& widgets) {
-        for (const eng::WidgetSpec& w : widgets) {
+    static void ButtonsReached(eng::SceneObject& root, const std::vector<eng::WidgetRow>& widgets) {
+        for (const eng::WidgetRow& w : widgets) {
             if (w.kind != eng::WidgetKind::Btn) {
                 continue;
             }
@@ -330,9 +330,9 @@ protected:
     /// For every row template of the table inside a shown list: three rows cloned from it as the screens fill a list
     /// (copies under the template's parent, shown), and every button of each row reached by a press at its centre
     /// (a row the list shows outside its viewport is scrolled to first, as a player would).
-    void RowsReached(eng::SceneObject& root, const std::vector<eng::WidgetSpec>& widgets) {
+    void RowsReached(eng::SceneObject& root, const std::vector<eng::WidgetRow>& widgets) {
         eng::UiPresser presser([this] { h.Frame(); }, [this](double s) { h.RunFor(s); });
-        for (const eng::WidgetSpec& w : widgets) {
+        for (const eng::WidgetRow& w : widgets) {
             if (!w.inactive) {
                 continue;
             }
@@ -394,7 +394,7 @@ TEST_P(EveryDialogTest, ItsLayoutChecksItOpensAloneAndEveryButtonAndRowIsReached
     ASSERT_NE(type, nullptr);
     const DialogClassMarker* marker = DialogRegistry::OwnMarker(*type);
     ASSERT_NE(marker, nullptr);
-    const std::vector<eng::WidgetSpec>& widgets = DialogRegistry::Widgets(*type);
+    const std::vector<eng::WidgetRow>& widgets = DialogRegistry::Widgets(*type);
 
     // Its layout checks clean against its table.
     eng::Result<eng::LayoutNode> layout = LayoutOf(*type);

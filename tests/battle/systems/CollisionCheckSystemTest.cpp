@@ -29,7 +29,7 @@ using eng::Vector2;
 using eng::ecs::Entity;
 
 // What a unit is, for the table.
-struct UnitSpec {
+struct UnitRow {
     bool attacker = true;
     Vector2 iso;  // its point
     bool air = false;
@@ -40,7 +40,7 @@ struct UnitSpec {
     Rect footprint;  // a building's rectIso
 };
 
-Entity MakeUnit(eng::ecs::EntityManager& em, const UnitSpec& u, uint16_t uniqueId) {
+Entity MakeUnit(eng::ecs::EntityManager& em, const UnitRow& u, uint16_t uniqueId) {
     const Entity e =
         u.attacker
             ? em.CreateEntity<BattleEntityTag, Position, Size, ConfigID, VisibleState, HP, UniqueID, AttackerTag>()
@@ -82,7 +82,7 @@ struct Reports {
 };
 
 // One unit against one area in `mode`, both sides checked as the system does.
-Reports CheckOne(const UnitSpec& unit, CollisionItem item, int mode) {
+Reports CheckOne(const UnitRow& unit, CollisionItem item, int mode) {
     eng::ecs::EntityManager em;
     item.collision = em.CreateEntity<Position>();
     (void)MakeUnit(em, unit, 5);
@@ -109,32 +109,32 @@ constexpr int kArena1 = static_cast<int>(EBattleGroupType::BattleGroupHeroArena1
 
 TEST(CollisionCheckSystemTest, ReportsAUnitAgainstAnAreaOnlyWhereTheRulesLetIt) {
     using T = CollisionType;
-    UnitSpec attacker;
+    UnitRow attacker;
     attacker.iso = {1, 1};
-    UnitSpec defender = attacker;
+    UnitRow defender = attacker;
     defender.attacker = false;
-    UnitSpec air = attacker;
+    UnitRow air = attacker;
     air.air = true;
     air.group = ItemGroup::ArmyAirForce;
     auto grouped = [&](ItemGroup g) {
-        UnitSpec u = attacker;
+        UnitRow u = attacker;
         u.group = g;
         return u;
     };
     auto laned = [&](int8_t lane, ItemSpecial special = ItemSpecial::None) {
-        UnitSpec u = attacker;
+        UnitRow u = attacker;
         u.lane = lane;
         u.special = special;
         u.air = special == ItemSpecial::AirForceAuto;
         return u;
     };
     auto at = [&](Vector2 iso) {
-        UnitSpec u = attacker;
+        UnitRow u = attacker;
         u.iso = iso;
         return u;
     };
     auto building = [&](Rect footprint) {
-        UnitSpec u = attacker;
+        UnitRow u = attacker;
         u.type = ItemType::Building;
         u.iso = {9, 9};  // its point far outside: only the footprint can be hit
         u.footprint = footprint;
@@ -143,7 +143,7 @@ TEST(CollisionCheckSystemTest, ReportsAUnitAgainstAnAreaOnlyWhereTheRulesLetIt) 
     const int32_t twoGroups = 1 | (2 << 8);
     struct Case {
         const char* what;
-        UnitSpec unit;
+        UnitRow unit;
         CollisionItem item;
         int mode;
         size_t mines, objects, traps;
@@ -204,7 +204,7 @@ TEST(CollisionCheckSystemTest, ReportsAUnitAgainstAnAreaOnlyWhereTheRulesLetIt) 
 
 TEST(CollisionCheckSystemTest, ResultsNameTheUnitTheAreaAndItsKindWithoutDeduplication) {
     eng::ecs::EntityManager em;
-    UnitSpec a;
+    UnitRow a;
     a.iso = {1, 1};
     const Entity first = MakeUnit(em, a, 3);
     const Entity second = MakeUnit(em, a, 4);
@@ -241,7 +241,7 @@ TEST(CollisionCheckSystemTest, ResultsNameTheUnitTheAreaAndItsKindWithoutDedupli
 
 TEST(CollisionCheckSystemTest, DeadOrUntargetableUnitsAreNotChecked) {
     eng::ecs::EntityManager em;
-    UnitSpec a;
+    UnitRow a;
     a.iso = {1, 1};
     const Entity dead = MakeUnit(em, a, 1);
     em.AddComponent<DeathState>(dead);
@@ -351,7 +351,7 @@ TEST(CollisionCollectSystemTest, AnAttackerOnAMineIsReportedInTheSameStep) {
     CollectBench b;
     const Entity mine = b.Mine({4, 4}, 2, 12);
     eng::ecs::EntityManager& em = b.em;
-    UnitSpec u;
+    UnitRow u;
     u.iso = {4.5f, 3.5f};
     const Entity unit = MakeUnit(em, u, 30);
     b.h.Step();

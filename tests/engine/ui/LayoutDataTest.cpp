@@ -96,9 +96,9 @@ void RegisterTestTypes() {
     }
     t.Register<TestOwnPanel>("TestOwnPanel");
     // Paths from the panel's object: the cell's button below the body, the cell's extra object the panel itself.
-    WidgetSpec cell{"goBody/goCell", WidgetKind::Registered, "TestPanel"};
+    WidgetRow cell{"goBody/goCell", WidgetKind::Registered, "TestPanel"};
     cell.values = {{"_btnOther", LayoutValue::String("goBody/btnOk")}, {"goExtra", LayoutValue::String(".")}};
-    WidgetSpec list{"goList", WidgetKind::Registered, "TestRow"};
+    WidgetRow list{"goList", WidgetKind::Registered, "TestRow"};
     list.values = {{"level", LayoutValue::Number(2)}};
     list.refLists = {{"items", {"goBody", "goBody/goCell"}}};
     DeclareOwnWidgets("TestOwnPanel",
@@ -376,8 +376,8 @@ TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
 }
 
 TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsWrong) {
-    std::vector<WidgetSpec> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"},
-                                       {"txtTitle", WidgetKind::Txt, {}}};
+    std::vector<WidgetRow> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"},
+                                      {"txtTitle", WidgetKind::Txt, {}}};
     SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
     ASSERT_TRUE(root);
     SceneObject* other = root->FindChild("goInfoPanel/_btnOther");
@@ -402,7 +402,7 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
 TEST_F(LayoutBuildTest, ReferenceChildrenThatWouldCoverTheNextLinesWidgetsStandApartAndEveryButtonIsReached) {
     // The panel's three buttons stand one below the other from its top-left; the second and third would reach over
     // the line of buttons below it.
-    std::vector<WidgetSpec> widgets = {{"goPanel", WidgetKind::Registered, "TestTriple"}};
+    std::vector<WidgetRow> widgets = {{"goPanel", WidgetKind::Registered, "TestTriple"}};
     for (int i = 0; i < 12; ++i) {
         widgets.push_back({"btn" + std::to_string(i), WidgetKind::Btn, {}});
     }
@@ -426,16 +426,16 @@ TEST_F(LayoutBuildTest, ReferenceChildrenThatWouldCoverTheNextLinesWidgetsStandA
 }
 
 TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuiltLayout) {
-    WidgetSpec row{"goRow", WidgetKind::Registered, "TestPanel"};
+    WidgetRow row{"goRow", WidgetKind::Registered, "TestPanel"};
     row.parts = {"TestRow"};
-    WidgetSpec list{"goList", WidgetKind::Registered, "TestRow"};
+    WidgetRow list{"goList", WidgetKind::Registered, "TestRow"};
     list.values = {{"level", LayoutValue::Number(3)}};
     list.refLists = {{"items", {"goTemp", "goRow/goCell"}}};
-    WidgetSpec temp{"goTemp", WidgetKind::Registered, "TestPanel"};
+    WidgetRow temp{"goTemp", WidgetKind::Registered, "TestPanel"};
     temp.inactive = true;
     // A reference given as a value points at another widget and gets no child of its own.
     temp.values = {{"_btnOther", LayoutValue::String("btnClose")}};
-    const std::vector<WidgetSpec> widgets = {
+    const std::vector<WidgetRow> widgets = {
         list, temp, row, {"goRow/goCell", WidgetKind::Go, {}}, {"btnClose", WidgetKind::Btn, {}}};
     std::vector<std::string> problems;
     SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
@@ -461,7 +461,7 @@ TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuilt
 }
 
 TEST_F(LayoutBuildTest, AReferencedTypeGetsTheWidgetsItCarriesBeforeItsOwnComponent) {
-    const std::vector<WidgetSpec> widgets = {{"goBar", WidgetKind::Go, {}, {"TestCellBar"}}};
+    const std::vector<WidgetRow> widgets = {{"goBar", WidgetKind::Go, {}, {"TestCellBar"}}};
     SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
     ASSERT_TRUE(root);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty());
@@ -479,14 +479,14 @@ TEST_F(LayoutBuildTest, AReferencedTypeGetsTheWidgetsItCarriesBeforeItsOwnCompon
 }
 
 TEST_F(LayoutBuildTest, ATypesOwnWidgetsStandUnderEachWidgetOfItsTypeWithTheirPathsFromIt) {
-    WidgetSpec absent{"goOptional", WidgetKind::Registered, "TestAbsentPanel"};
+    WidgetRow absent{"goOptional", WidgetKind::Registered, "TestAbsentPanel"};
     absent.optional = true;
-    const std::vector<WidgetSpec> widgets = {{"goA", WidgetKind::Registered, "TestOwnPanel"},
-                                             {"goB", WidgetKind::Registered, "TestOwnPanel"},
-                                             absent,
-                                             {"btnClose", WidgetKind::Btn, {}}};
+    const std::vector<WidgetRow> widgets = {{"goA", WidgetKind::Registered, "TestOwnPanel"},
+                                            {"goB", WidgetKind::Registered, "TestOwnPanel"},
+                                            absent,
+                                            {"btnClose", WidgetKind::Btn, {}}};
     std::vector<std::string> names;
-    for (const WidgetSpec& w : WithOwnWidgets(widgets)) {
+    for (const WidgetRow& w : WithOwnWidgets(widgets)) {
         names.push_back(w.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"goA", "goA/goBody", "goA/goBody/btnOk", "goA/goBody/goCell",
@@ -536,7 +536,7 @@ TEST_F(LayoutBuildTest, ATypesOwnWidgetsStandUnderEachWidgetOfItsTypeWithTheirPa
         {"name":"goOptional"},{"name":"goStrict"}]})";
     SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->GameObject());
     ASSERT_TRUE(authored);
-    std::vector<WidgetSpec> strict = {
+    std::vector<WidgetRow> strict = {
         widgets[0], widgets[1], absent, {"goStrict", WidgetKind::Registered, "TestAbsentPanel"}};
     EXPECT_EQ(CheckLayout(*authored, strict),
               (std::vector<std::string>{"'goB/goBody/btnOk' is missing",
@@ -545,10 +545,10 @@ TEST_F(LayoutBuildTest, ATypesOwnWidgetsStandUnderEachWidgetOfItsTypeWithTheirPa
 }
 
 TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
-    const std::vector<WidgetSpec> widgets = {{"goHead/goInfo/txtLv", WidgetKind::Txt, {}},
-                                             {"goHead/btnHead", WidgetKind::Btn, {}},
-                                             {"goR1", WidgetKind::Go, {}, {"TestPanel"}},
-                                             {"btnClose", WidgetKind::Btn, {}}};
+    const std::vector<WidgetRow> widgets = {{"goHead/goInfo/txtLv", WidgetKind::Txt, {}},
+                                            {"goHead/btnHead", WidgetKind::Btn, {}},
+                                            {"goR1", WidgetKind::Go, {}, {"TestPanel"}},
+                                            {"btnClose", WidgetKind::Btn, {}}};
     SynthesisOptions opt;
     opt.linkType = "TestLink";
     std::vector<std::string> problems;
@@ -598,7 +598,7 @@ TEST_F(LayoutBuildTest, APathNameBuildsItsChainAndPartsGoOnTheNamedWidget) {
               (std::vector<std::string>{"'goHead/goInfo/txtLv' is missing", "'goR1' has no TestPanel"}));
 
     // Two objects of one name on different paths are bound only by their paths, never one for the other.
-    const std::vector<WidgetSpec> twins = {{"goA/txtName", WidgetKind::Txt, {}}, {"goB/txtName", WidgetKind::Txt, {}}};
+    const std::vector<WidgetRow> twins = {{"goA/txtName", WidgetKind::Txt, {}}, {"goB/txtName", WidgetKind::Txt, {}}};
     SceneObject* twinRoot = LayoutBuilder::Build(SynthesizeLayout("Twins", twins, opt), &canvas->GameObject());
     ASSERT_TRUE(twinRoot);
     auto* twinLink = twinRoot->GetComponent<TestLink>();
@@ -631,7 +631,7 @@ TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesis
 
     // Synthesised: a scroll view's viewport and content, a child for its own reference, none
     // for the optional one.
-    const std::vector<WidgetSpec> widgets = {{"svfCards", WidgetKind::Registered, "TestScroller"}};
+    const std::vector<WidgetRow> widgets = {{"svfCards", WidgetKind::Registered, "TestScroller"}};
     SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);

@@ -39,9 +39,9 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 /// A form of list a widget table can give.
 struct ListForm {
     const char* what;
-    std::vector<WidgetSpec> list;  ///< the list's own rows of the table
-    const char* content;           ///< where the rows go
-    const char* viewport;          ///< the mask that clips them ("" when none does)
+    std::vector<WidgetRow> list;  ///< the list's own rows of the table
+    const char* content;          ///< where the rows go
+    const char* viewport;         ///< the mask that clips them ("" when none does)
 };
 
 std::vector<ListForm> Forms() {
@@ -64,9 +64,9 @@ protected:
     /// A dialog with a title, the list, a row template (a name and a buy button) and a close
     /// button, and `rows` rows cloned into the list, each counting the presses of its buy button.
     void MakeList(const ListForm& form, int rows) {
-        std::vector<WidgetSpec> widgets = {{"txtTitle", WidgetKind::Txt, {}}};
+        std::vector<WidgetRow> widgets = {{"txtTitle", WidgetKind::Txt, {}}};
         widgets.insert(widgets.end(), form.list.begin(), form.list.end());
-        WidgetSpec row{"goRow", WidgetKind::Go, {}};
+        WidgetRow row{"goRow", WidgetKind::Go, {}};
         row.inactive = true;
         widgets.push_back(row);
         widgets.push_back({"goRow/txtName", WidgetKind::Txt, {}});
@@ -264,7 +264,7 @@ TEST_F(ListRowsTest, AMaskClipsTheRayCastAndThePresserNamesIt) {
 class TestSelectable : public Selectable {};
 
 TEST_F(ListRowsTest, ANestedNameGivesItsOwnKindAndEverySelectableTakesPresses) {
-    const std::vector<WidgetSpec> table = WidgetTable({"goA/btnB", "goA/goC/toggleD", "txtE"});
+    const std::vector<WidgetRow> table = WidgetTable({"goA/btnB", "goA/goC/toggleD", "txtE"});
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[0].kind, WidgetKind::Btn);
     EXPECT_EQ(table[1].kind, WidgetKind::Toggle);
@@ -275,7 +275,7 @@ TEST_F(ListRowsTest, ANestedNameGivesItsOwnKindAndEverySelectableTakesPresses) {
     if (!UiTypeTable::Instance().Find("TestSelectable")) {
         UiTypeTable::Instance().Register<TestSelectable>("TestSelectable").bases = {"Selectable"};
     }
-    std::vector<WidgetSpec> widgets = table;
+    std::vector<WidgetRow> widgets = table;
     widgets.push_back({"goSel", WidgetKind::Registered, "TestSelectable"});
     SceneObject* dlg = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
     ASSERT_TRUE(dlg);

@@ -75,7 +75,7 @@ protected:
 
 /// Registers the test dialogs (once per process).
 inline void RegisterTestDialogs() {
-    const std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnClose", "txtTitle"});
+    const std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnClose", "txtTitle"});
     DialogRegistry::Register<UIA, CGameUI>("Test/UIA", true, widgets);
     DialogRegistry::Register<UIB, CGameUI>("Test/UIB", true, widgets);
     DialogRegistry::Register<UIC, CGameUI>("Test/UIC", true, widgets);

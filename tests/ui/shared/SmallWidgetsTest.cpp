@@ -50,7 +50,7 @@ protected:
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();
     }
-    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+    eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetRow>& widgets) {
         std::vector<std::string> problems;
         eng::SceneObject* root = eng::LayoutBuilder::Build(
             eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);

@@ -33,11 +33,11 @@ protected:
     UIAllianceBossAttributeList* List(bool asleep = false) {
         using K = eng::WidgetKind;
         using V = eng::LayoutValue;
-        eng::WidgetSpec list{"goList", K::Registered, "UIAllianceBossAttributeList"};
+        eng::WidgetRow list{"goList", K::Registered, "UIAllianceBossAttributeList"};
         list.values = {{"_itemPrefab", V::String("goList/goContent/goItem")},
                        {"_content", V::String("goList/goContent")}};
         list.inactive = asleep;
-        eng::WidgetSpec item{"goList/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
+        eng::WidgetRow item{"goList/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
         item.inactive = true;
         std::vector<std::string> problems;
         root = eng::LayoutBuilder::Build(

@@ -38,11 +38,11 @@ protected:
     }
     /// A cell whose template also holds the hero-card widget.
     UIBPAwardItem* CellWithCard() {
-        eng::WidgetSpec spec{"goCell", eng::WidgetKind::Registered, "UIBPAwardItem"};
+        eng::WidgetRow widgetRow{"goCell", eng::WidgetKind::Registered, "UIBPAwardItem"};
         std::vector<std::string> problems;
         eng::SceneObject* root = eng::LayoutBuilder::Build(
             eng::SynthesizeLayout("Cells",
-                                  {spec, {"goCell/_heroCardItem", eng::WidgetKind::Registered, "HeroCardItem"}},
+                                  {widgetRow, {"goCell/_heroCardItem", eng::WidgetKind::Registered, "HeroCardItem"}},
                                   UILink::SynthesisOptions()),
             nullptr, &problems);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);

@@ -86,7 +86,7 @@ constexpr const char* kAreas = R"({"slg_map_base":{
   "2":{"id":2,"lv":2,"coords":[[200,100],[100,0]],"unlock_time":10}}})";
 
 void RegisterPopups() {
-    const std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnClose"});
+    const std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnClose"});
     DialogRegistry::Register<UISlgCity, CGameUI>("Test/UISlgCity", true, widgets);
     DialogRegistry::Register<UISlgSystemCity, CGameUI>("Test/UISlgSystemCity", true, widgets);
     DialogRegistry::Register<UISlgClickKingCity, CGameUI>("Test/UISlgClickKingCity", true, widgets);

@@ -77,17 +77,17 @@ std::optional<ByteRange> ParseByteRange(std::string_view header, uint64_t size) 
     if (header.substr(0, kUnit.size()) != kUnit) {
         return std::nullopt;
     }
-    std::string_view spec = header.substr(kUnit.size());
-    size_t dash = spec.find('-');
+    std::string_view row = header.substr(kUnit.size());
+    size_t dash = row.find('-');
     if (dash == std::string_view::npos) {
         return std::nullopt;
     }
     uint64_t first = 0;
-    if (!ParseNumber(spec.substr(0, dash), first)) {
+    if (!ParseNumber(row.substr(0, dash), first)) {
         return std::nullopt;  // suffix ranges ("bytes=-N") and lists are served whole
     }
     uint64_t last = size == 0 ? 0 : size - 1;
-    std::string_view end = spec.substr(dash + 1);
+    std::string_view end = row.substr(dash + 1);
     if (!end.empty()) {
         uint64_t asked = 0;
         if (!ParseNumber(end, asked) || asked < first) {

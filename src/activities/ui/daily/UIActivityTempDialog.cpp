@@ -46,7 +46,7 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIActivityTempDialog::Widgets() {
+std::vector<eng::WidgetRow> UIActivityTempDialog::Widgets() {
     std::vector<std::string> names;
     for (int32_t n = 1; n <= kButtons; ++n) {
         names.push_back("btn" + std::to_string(n));

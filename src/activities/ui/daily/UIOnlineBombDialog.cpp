@@ -46,7 +46,7 @@ int64_t Left(const JCOnlineGiftPackData& pack, int64_t lastTime) {
 void UIOnlineBombDialog::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec reward{"imgRewardFrame/UICommonReward", K::Registered, "UICommonReward"};
+    eng::WidgetRow reward{"imgRewardFrame/UICommonReward", K::Registered, "UICommonReward"};
     reward.inactive = true;  // the template the rewards are copied from
     reward.values = {{"_imgIcon", V::String("imgRewardFrame/UICommonReward/imgIcon")},
                      {"_txtCount", V::String("imgRewardFrame/UICommonReward/txtCount")}};

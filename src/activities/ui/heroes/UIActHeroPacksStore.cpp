@@ -82,21 +82,21 @@ UIActHeroPacksStore::UIActHeroPacksStore()
     : _packs{static_cast<int32_t>(EStoreGroupType::HeroPacks1), static_cast<int32_t>(EStoreGroupType::HeroPacks2),
              static_cast<int32_t>(EStoreGroupType::HeroPacks3)} {}
 
-std::vector<eng::WidgetSpec> UIActHeroPacksStore::Widgets() {
+std::vector<eng::WidgetRow> UIActHeroPacksStore::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"goLayout", K::Go, {}},
-                                      {"imgHeroPreview", K::Img, {}},
-                                      {"txtHeroName", K::Txt, {}},
-                                      {"btnChange", K::Btn, {}},
-                                      {"btnTask", K::Btn, {}, {"GrayGraphics"}},
-                                      {"txtTimer", K::Txt, {}},
-                                      {"btnSale", K::Btn, {}, {"GrayGraphics"}},
-                                      {"txtSalePrice", K::Txt, {}},
-                                      {"imgSaleIcon", K::Img, {}},
-                                      {"txtOriPrice", K::Txt, {}},
-                                      {"imgOriIcon", K::Img, {}}};
+    std::vector<eng::WidgetRow> w = {{"goLayout", K::Go, {}},
+                                     {"imgHeroPreview", K::Img, {}},
+                                     {"txtHeroName", K::Txt, {}},
+                                     {"btnChange", K::Btn, {}},
+                                     {"btnTask", K::Btn, {}, {"GrayGraphics"}},
+                                     {"txtTimer", K::Txt, {}},
+                                     {"btnSale", K::Btn, {}, {"GrayGraphics"}},
+                                     {"txtSalePrice", K::Txt, {}},
+                                     {"imgSaleIcon", K::Img, {}},
+                                     {"txtOriPrice", K::Txt, {}},
+                                     {"imgOriIcon", K::Img, {}}};
     for (const char* card : {"goLayout/pack0", "goLayout/pack1", "goLayout/pack2"}) {
-        for (eng::WidgetSpec& s : UIHeroPacksStoreItem::Widgets(card)) {
+        for (eng::WidgetRow& s : UIHeroPacksStoreItem::Widgets(card)) {
             w.push_back(std::move(s));
         }
     }

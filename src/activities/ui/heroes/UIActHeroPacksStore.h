@@ -53,7 +53,7 @@ public:
     [[nodiscard]] bool HasSalePrice() const { return hasSalePrice_; }
 
     /// The page's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

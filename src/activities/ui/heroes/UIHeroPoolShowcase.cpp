@@ -28,14 +28,14 @@ using widget_show::SetText;
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIHeroPoolShowcase::Widgets() {
+std::vector<eng::WidgetRow> UIHeroPoolShowcase::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"goContent", K::Go, {}},
-                                      {"txtTitle", K::Txt, {}},
-                                      {"btnClose", K::Btn, {}},
-                                      {"btnOK", K::Btn, {}},
-                                      {"btnReturn", K::Btn, {}}};
-    for (eng::WidgetSpec& s : UIHeroPoolShowcaseItem::Widgets("UIHeroPoolShowcaseItem")) {
+    std::vector<eng::WidgetRow> w = {{"goContent", K::Go, {}},
+                                     {"txtTitle", K::Txt, {}},
+                                     {"btnClose", K::Btn, {}},
+                                     {"btnOK", K::Btn, {}},
+                                     {"btnReturn", K::Btn, {}}};
+    for (eng::WidgetRow& s : UIHeroPoolShowcaseItem::Widgets("UIHeroPoolShowcaseItem")) {
         w.push_back(std::move(s));
     }
     return w;

@@ -39,8 +39,8 @@ const bool kShipped = [] {
 
 bool UIHeroPoolShowcaseItem::Shipped() { return kShipped; }
 
-std::vector<eng::WidgetSpec> UIHeroPoolShowcaseItem::Widgets(const std::string& root) {
-    eng::WidgetSpec item{root, eng::WidgetKind::Registered, "UIHeroPoolShowcaseItem"};
+std::vector<eng::WidgetRow> UIHeroPoolShowcaseItem::Widgets(const std::string& root) {
+    eng::WidgetRow item{root, eng::WidgetKind::Registered, "UIHeroPoolShowcaseItem"};
     item.inactive = true;
     return {std::move(item)};
 }

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] const JCItemData& Shown() const { return shown_; }
 
     /// The item's widget rows under `root` for a layout made from a table.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
     /// True once the type is known to layouts.
     static bool Shipped();
 

@@ -38,7 +38,7 @@ int32_t IdOf(const std::string& text) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIHeroPreviewDialog::Widgets() {
+std::vector<eng::WidgetRow> UIHeroPreviewDialog::Widgets() {
     using K = eng::WidgetKind;
     return {{"goHeroTouch", K::Go, {}},
             {"goHeroTouch/imgHero", K::Img, {}},

@@ -42,7 +42,7 @@ public:
     [[nodiscard]] bool isFliping() const { return _isFliping; }  ///< (sic)
 
     /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -86,7 +86,7 @@ std::string TodayLine(int32_t id) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UILimitLotteryHeroDialog::Widgets() {
+std::vector<eng::WidgetRow> UILimitLotteryHeroDialog::Widgets() {
     using K = eng::WidgetKind;
     return {{"txtTitle", K::Txt, {}},
             {"txtInfo", K::Txt, {}},

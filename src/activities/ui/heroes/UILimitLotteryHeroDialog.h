@@ -45,7 +45,7 @@ public:
     void OnUIDisable() override;
 
     /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class, its pedestal and the showcase it opens with the dialog registry (once).
     static void RegisterClass();
 

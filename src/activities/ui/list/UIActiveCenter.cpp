@@ -66,20 +66,20 @@ bool Skipped(Candidate& c, bool& limitVisible) {
 }
 
 /// The carousel; its templates and dot row sit beside it, so that its own children are the banners alone.
-eng::WidgetSpec CarouselSpec() {
+eng::WidgetRow CarouselRow() {
     using V = eng::LayoutValue;
-    eng::WidgetSpec spec{"UIDragMoveItemGroup", eng::WidgetKind::Registered, "DragMoveItemComponent"};
-    spec.values = {{"di", V::String("goPool/di")},
-                   {"activeImgPre", V::String("goPool/goBanner")},
-                   {"diGroup", V::String("goDots")},
-                   {"itemPoolTrans", V::String("goPool")}};
-    return spec;
+    eng::WidgetRow widgetRow{"UIDragMoveItemGroup", eng::WidgetKind::Registered, "DragMoveItemComponent"};
+    widgetRow.values = {{"di", V::String("goPool/di")},
+                        {"activeImgPre", V::String("goPool/goBanner")},
+                        {"diGroup", V::String("goDots")},
+                        {"itemPoolTrans", V::String("goPool")}};
+    return widgetRow;
 }
 
-eng::WidgetSpec BannerSpec() {
-    eng::WidgetSpec spec{"goPool/goBanner", eng::WidgetKind::Registered, "ActivityScrollItem", {"Image"}};
-    spec.inactive = true;
-    return spec;
+eng::WidgetRow BannerRow() {
+    eng::WidgetRow widgetRow{"goPool/goBanner", eng::WidgetKind::Registered, "ActivityScrollItem", {"Image"}};
+    widgetRow.inactive = true;
+    return widgetRow;
 }
 
 }  // namespace
@@ -92,11 +92,11 @@ void UIActiveCenter::RegisterClass() {
          {"ScrollView", K::Registered, "ScrollRect"},
          {"goContent", K::Go, {}},
          {"goContent/UIActivityButton", K::Registered, "UIActivityButton"},
-         CarouselSpec(),
+         CarouselRow(),
          {"goDots", K::Go, {}},
          {"goPool", K::Go, {}},
          {"goPool/di", K::Img, {}, {}, 0, {}, true},
-         BannerSpec(),
+         BannerRow(),
          {"btnClose", K::Btn, {}}});
 }
 

@@ -12,14 +12,14 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> MonthCardHost::Widgets() {
+std::vector<eng::WidgetRow> MonthCardHost::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w;
+    std::vector<eng::WidgetRow> w;
     for (int i = 0; i < 3; ++i) {
         const std::string card = "UIMonthCardItem" + std::to_string(i);
-        eng::WidgetSpec spec{card, K::Registered, "UIMonthCardItem"};
-        spec.values = {{"MonthCardShopGroup", eng::LayoutValue::Number(22 + i)}};
-        w.push_back(spec);
+        eng::WidgetRow row{card, K::Registered, "UIMonthCardItem"};
+        row.values = {{"MonthCardShopGroup", eng::LayoutValue::Number(22 + i)}};
+        w.push_back(row);
     }
     return w;
 }

@@ -17,7 +17,7 @@ class UIMonthCardItem;
 class MonthCardHost {
 public:
     /// The cards' widget table, each card's kind a layout value.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Binds the three cards.
     void Bind(UILink* link);

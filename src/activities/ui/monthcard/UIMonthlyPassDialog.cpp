@@ -8,7 +8,7 @@
 namespace wendle {
 
 void UIMonthlyPassDialog::RegisterClass() {
-    std::vector<eng::WidgetSpec> w = MonthCardHost::Widgets();
+    std::vector<eng::WidgetRow> w = MonthCardHost::Widgets();
     w.push_back({"btnClose", eng::WidgetKind::Btn, {}});
     DialogRegistry::Register<UIMonthlyPassDialog, CGameUI>(kResKey, true, w);
 }

@@ -47,7 +47,7 @@ using widget_show::SetText;
 
 void UISixPayDialogNew::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+    std::vector<eng::WidgetRow> w = eng::WidgetTable(
         {"imgIcon1",  "imgIcon2",    "imgNormal",   "imgLuxury",  "imgNormalRed", "imgLuxuryRed", "txtNormal",
          "txtLuxury", "txtHeroName", "txtHeroDesc", "txtBuffTip", "txtMoneyCtn",  "btnRecharge",  "btnNormal",
          "btnLuxury", "goBuffTip",   "goName1",     "goTitle1",   "goName2",      "goTitle2",     "txtQuick1",
@@ -62,9 +62,9 @@ void UISixPayDialogNew::RegisterClass() {
     }
     for (int i = 0; i < 6; ++i) {
         const std::string cell = "goAwardItem" + std::to_string(i);
-        eng::WidgetSpec spec{cell, K::Registered, "UIBPAwardItem", {"Button"}};
-        spec.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
-        w.push_back(spec);
+        eng::WidgetRow widgetRow{cell, K::Registered, "UIBPAwardItem", {"Button"}};
+        widgetRow.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
+        w.push_back(widgetRow);
     }
     DialogRegistry::Register<UISixPayDialogNew, CGameUI>(kResKey, true, w);
 }

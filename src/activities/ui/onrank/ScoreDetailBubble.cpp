@@ -18,12 +18,12 @@ namespace wendle {
 
 using widget_show::SetShown;
 
-void ScoreDetailBubble::AddWidgets(std::vector<eng::WidgetSpec>& out) {
+void ScoreDetailBubble::AddWidgets(std::vector<eng::WidgetRow>& out) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     out.push_back({"goDetailMask", K::Btn, {}});
     out.push_back({"imgPoint", K::Img, {}});
-    eng::WidgetSpec detail{"goDetail", K::Registered, "UIScoreItemDetail"};
+    eng::WidgetRow detail{"goDetail", K::Registered, "UIScoreItemDetail"};
     detail.values = {{"_goDetailList", V::String("goDetail/goDetailList")},
                      {"_goDetailList_view", V::String("goDetail/goDetailList/goView")},
                      {"_goDetailList_content", V::String("goDetail/goDetailList/goView/goContent")}};

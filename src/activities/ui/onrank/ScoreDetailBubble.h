@@ -13,7 +13,7 @@
 namespace eng {
 class Button;
 class Image;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -33,7 +33,7 @@ public:
 
     /// The layout rows of the bubble ("goDetail" with its list), the mask ("goDetailMask") and the pointer
     /// ("imgPoint").
-    static void AddWidgets(std::vector<eng::WidgetSpec>& out);
+    static void AddWidgets(std::vector<eng::WidgetRow>& out);
     /// Binds the three by name, hides them (the bubble opens on a rule's button only) and makes the mask's tap
     /// close them through the event.
     void Bind(UILink& link);

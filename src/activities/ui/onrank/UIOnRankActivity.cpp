@@ -44,29 +44,29 @@ using K = eng::WidgetKind;
 using V = eng::LayoutValue;
 
 /// A plain reward cell at `path`, its own button wired.
-eng::WidgetSpec AwardCell(const std::string& path, bool inactive) {
-    eng::WidgetSpec cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+eng::WidgetRow AwardCell(const std::string& path, bool inactive) {
+    eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = inactive;
     return cell;
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w;
-    eng::WidgetSpec left{"goLeftPanel", K::Registered, "UIOnRankActivityLeftPanel"};
+std::vector<eng::WidgetRow> Widgets() {
+    std::vector<eng::WidgetRow> w;
+    eng::WidgetRow left{"goLeftPanel", K::Registered, "UIOnRankActivityLeftPanel"};
     left.values = {{"_goItem", V::String("goLeftPanel/goItem")}, {"_content", V::String("goLeftPanel/goContent")}};
     w.push_back(left);
     w.push_back(AwardCell("goLeftPanel/goItem", true));
     w.push_back({"goLeftPanel/goContent", K::Go, {}});
 
-    eng::WidgetSpec stage{"goStagePanel", K::Registered, "UIOnRankActivityStagePanel"};
+    eng::WidgetRow stage{"goStagePanel", K::Registered, "UIOnRankActivityStagePanel"};
     stage.values = {{"_goStageItem", V::String("goStagePanel/goStageItem")},
                     {"_goStageContent", V::String("goStagePanel/goStageContent")},
                     {"_goTaskItem", V::String("goStagePanel/goTaskItem")}};
     w.push_back(stage);
     w.push_back(AwardCell("goStagePanel/goStageItem", true));
     w.push_back({"goStagePanel/goStageContent", K::Go, {}});
-    eng::WidgetSpec task{"goStagePanel/goTaskItem", K::Registered, "UIStageTaskItem"};
+    eng::WidgetRow task{"goStagePanel/goTaskItem", K::Registered, "UIStageTaskItem"};
     task.inactive = true;
     task.values = {{"_goAwardItem", V::String("goStagePanel/goTaskItem/goAwardItem")},
                    {"_goContent", V::String("goStagePanel/goTaskItem/goContent")}};
@@ -75,12 +75,12 @@ std::vector<eng::WidgetSpec> Widgets() {
     w.push_back({"goStagePanel/goTaskItem/goContent", K::Go, {}});
     for (int32_t tab = 1; tab <= 4; ++tab) {
         const std::string path = "goStagePanel/btnStage" + std::to_string(tab);
-        eng::WidgetSpec button{path, K::Registered, "UIStageBtnCtr", {"Button"}};
+        eng::WidgetRow button{path, K::Registered, "UIStageBtnCtr", {"Button"}};
         button.values = {{"_stageIndex", V::Number(tab)}, {"_button", V::String(path)}};
         w.push_back(button);
     }
 
-    eng::WidgetSpec end{"goEndPanel", K::Registered, "UIOnRankActivityEndPanel"};
+    eng::WidgetRow end{"goEndPanel", K::Registered, "UIOnRankActivityEndPanel"};
     end.values = {{"_goAwardItem", V::String("goEndPanel/goAwardItem")},
                   {"_goContent", V::String("goEndPanel/goContent")},
                   {"_goStageItem", V::String("goEndPanel/goStageItem")},
@@ -88,7 +88,7 @@ std::vector<eng::WidgetSpec> Widgets() {
     w.push_back(end);
     w.push_back(AwardCell("goEndPanel/goAwardItem", true));
     w.push_back({"goEndPanel/goContent", K::Go, {}});
-    eng::WidgetSpec row{"goEndPanel/goStageItem", K::Registered, "UIStageInfoItem"};
+    eng::WidgetRow row{"goEndPanel/goStageItem", K::Registered, "UIStageInfoItem"};
     row.inactive = true;
     w.push_back(row);
     w.push_back({"goEndPanel/goStageContent", K::Go, {}});

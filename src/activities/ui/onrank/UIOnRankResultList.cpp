@@ -39,21 +39,21 @@ using widget_show::SetText;
 
 using widget_show::SetShown;
 
-eng::WidgetSpec AwardCell(const std::string& path) {
-    eng::WidgetSpec cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+eng::WidgetRow AwardCell(const std::string& path) {
+    eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = true;
     return cell;
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"txtTip1", K::Txt, {}},
-                                      {"txtTip2", K::Txt, {}},  {"txtTip3", K::Txt, {}}, {"txtRankNum", K::Txt, {}},
-                                      {"txtScore", K::Txt, {}}, {"txtTip", K::Txt, {}},  {"goAwardList", K::Go, {}},
-                                      {"btnClose", K::Btn, {}}};
+std::vector<eng::WidgetRow> Widgets() {
+    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"txtTip1", K::Txt, {}},
+                                     {"txtTip2", K::Txt, {}},  {"txtTip3", K::Txt, {}}, {"txtRankNum", K::Txt, {}},
+                                     {"txtScore", K::Txt, {}}, {"txtTip", K::Txt, {}},  {"goAwardList", K::Go, {}},
+                                     {"btnClose", K::Btn, {}}};
     w.push_back(AwardCell("goAwardItem"));
     w.push_back({"goList", K::Registered, "ScrollViewFiller"});
-    eng::WidgetSpec row{"goItem", K::Registered, "UIOnRankResultItem"};
+    eng::WidgetRow row{"goItem", K::Registered, "UIOnRankResultItem"};
     row.inactive = true;
     row.values = {{"goAwardItem", V::String("goItem/goAwardItem")},
                   {"goAwardList", V::String("goItem/goAwardList")},

@@ -32,13 +32,13 @@ namespace {
 using K = eng::WidgetKind;
 using Status = UIStageBtnCtr::TabBtnStatus;
 
-std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w = {{"txtStagName", K::Txt, {}},
-                                      {"txtTimeType", K::Txt, {}},
-                                      {"txtTime", K::Txt, {}},
-                                      {"goContent", K::Go, {}},
-                                      {"btnClose", K::Btn, {}}};
-    eng::WidgetSpec row{"goItem", K::Registered, "UIScoreListItem"};
+std::vector<eng::WidgetRow> Widgets() {
+    std::vector<eng::WidgetRow> w = {{"txtStagName", K::Txt, {}},
+                                     {"txtTimeType", K::Txt, {}},
+                                     {"txtTime", K::Txt, {}},
+                                     {"goContent", K::Go, {}},
+                                     {"btnClose", K::Btn, {}}};
+    eng::WidgetRow row{"goItem", K::Registered, "UIScoreListItem"};
     row.inactive = true;
     w.push_back(row);
     ScoreDetailBubble::AddWidgets(w);

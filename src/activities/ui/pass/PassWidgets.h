@@ -9,6 +9,6 @@ namespace wendle::pass {
 
 /// The widgets of both forms; the dialog adds its title and close buttons. The row template holds three award
 /// cells, each with its own button.
-std::vector<eng::WidgetSpec> Widgets(bool dialog);
+std::vector<eng::WidgetRow> Widgets(bool dialog);
 
 }  // namespace wendle::pass

@@ -3,15 +3,15 @@
 
 namespace wendle::cyclesale {
 
-std::vector<eng::WidgetSpec> Widgets(bool page) {
+std::vector<eng::WidgetRow> Widgets(bool page) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},
-                                      {"txtRechargeCount", K::Txt, {}},
-                                      // The rows stand one below the other in a list that scrolls them.
-                                      {"svfContent", K::Svf, {}},
-                                      {"svfContent/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
-                                      {"btnRecharge", K::Btn, {}},
-                                      {"btnInfo", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},
+                                     {"txtRechargeCount", K::Txt, {}},
+                                     // The rows stand one below the other in a list that scrolls them.
+                                     {"svfContent", K::Svf, {}},
+                                     {"svfContent/goContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                                     {"btnRecharge", K::Btn, {}},
+                                     {"btnInfo", K::Btn, {}}};
     w.push_back({"UICycleSaleItem", K::Registered, "UICycleSaleItem", {}, 0, {}, true});
     if (!page) {
         w.push_back({"txtFreeCount", K::Txt, {}});

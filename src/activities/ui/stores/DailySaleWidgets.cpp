@@ -5,12 +5,12 @@
 
 namespace wendle::dailysale {
 
-std::vector<eng::WidgetSpec> Widgets(bool page) {
+std::vector<eng::WidgetRow> Widgets(bool page) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},          {"imgChat", K::Img, {}},
-                                      {"goProgress", K::Go, {}},         {"txtSaleCount", K::Txt, {}},
-                                      {"txtSaleDailyCount", K::Txt, {}}, {"btnBuy", K::Btn, {}},
-                                      {"btnClaim", K::Btn, {}},          {"btnProp", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},          {"imgChat", K::Img, {}},
+                                     {"goProgress", K::Go, {}},         {"txtSaleCount", K::Txt, {}},
+                                     {"txtSaleDailyCount", K::Txt, {}}, {"btnBuy", K::Btn, {}},
+                                     {"btnClaim", K::Btn, {}},          {"btnProp", K::Btn, {}}};
     for (int i = 1; i <= 9; ++i) {
         w.push_back({"goProgress/imgBlock_" + std::to_string(i), K::Img, {}});
     }

@@ -9,6 +9,6 @@ namespace wendle::dailysale {
 
 /// The widgets of the dialog (`page` false) or the page; the counter's marks are ten "imgBlock_" objects under
 /// "goProgress", the tenth inside a group of its own.
-std::vector<eng::WidgetSpec> Widgets(bool page);
+std::vector<eng::WidgetRow> Widgets(bool page);
 
 }  // namespace wendle::dailysale

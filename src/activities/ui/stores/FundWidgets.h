@@ -8,6 +8,6 @@
 namespace wendle::fund {
 
 /// The widgets of the dialog (`page` false) or the page, with the hidden row template.
-std::vector<eng::WidgetSpec> Widgets(bool page);
+std::vector<eng::WidgetRow> Widgets(bool page);
 
 }  // namespace wendle::fund

@@ -5,14 +5,14 @@
 
 namespace wendle::limitstore {
 
-std::vector<eng::WidgetSpec> Widgets(bool page) {
+std::vector<eng::WidgetRow> Widgets(bool page) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"txtFreeCount", K::Txt, {}},
-                                      {"txtRechargeCount", K::Txt, {}},
-                                      {"scrollView", K::Svf, {}},
-                                      // The rows' parent is the list's content: the rows stand one after another
-                                      // in it, and the list clips and scrolls them.
-                                      {"scrollView/goContent", K::Go, {}, {"VerticalLayoutGroup"}}};
+    std::vector<eng::WidgetRow> w = {{"txtFreeCount", K::Txt, {}},
+                                     {"txtRechargeCount", K::Txt, {}},
+                                     {"scrollView", K::Svf, {}},
+                                     // The rows' parent is the list's content: the rows stand one after another
+                                     // in it, and the list clips and scrolls them.
+                                     {"scrollView/goContent", K::Go, {}, {"VerticalLayoutGroup"}}};
     const std::string tabs = page ? "goTabContent" : "goTab";
     if (page) {
         w.push_back({tabs, K::Registered, "TabButtonGroup"});

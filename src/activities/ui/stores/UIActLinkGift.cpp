@@ -56,33 +56,33 @@ void MakeHorizontal(ScrollViewFiller* filler) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIActLinkGift::Widgets() {
+std::vector<eng::WidgetRow> UIActLinkGift::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}}, {"txtOther", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"btnClose", K::Btn, {}}};
     for (const std::string list : {"scrollView1", "scrollView2"}) {
         // Each filler fills a sideways list of the table, which takes the lines of a list and clips its packs.
-        eng::WidgetSpec spec{list, K::Registered, "ScrollViewFiller"};
-        spec.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
-        w.push_back(std::move(spec));
-        eng::WidgetSpec view{list + "/ScrollView", K::Registered, "ScrollRect"};
+        eng::WidgetRow widgetRow{list, K::Registered, "ScrollViewFiller"};
+        widgetRow.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
+        w.push_back(std::move(widgetRow));
+        eng::WidgetRow view{list + "/ScrollView", K::Registered, "ScrollRect"};
         view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
         w.push_back(std::move(view));
     }
-    eng::WidgetSpec row1{"UILinkGiftRowItem1", K::Registered, "UILinkGiftRowItem1"};
+    eng::WidgetRow row1{"UILinkGiftRowItem1", K::Registered, "UILinkGiftRowItem1"};
     row1.inactive = true;
     row1.values = {{"item", V::String("UILinkGiftRowItem1/item")}};
     w.push_back(std::move(row1));
-    for (eng::WidgetSpec& s : UILinkGiftItem::Widgets("UILinkGiftRowItem1/item")) {
+    for (eng::WidgetRow& s : UILinkGiftItem::Widgets("UILinkGiftRowItem1/item")) {
         w.push_back(std::move(s));
     }
-    eng::WidgetSpec row2{"UILinkGiftRowItem2", K::Registered, "UILinkGiftRowItem2"};
+    eng::WidgetRow row2{"UILinkGiftRowItem2", K::Registered, "UILinkGiftRowItem2"};
     row2.inactive = true;
     row2.refLists = {{"items", {"UILinkGiftRowItem2/item0", "UILinkGiftRowItem2/item1"}}};
     w.push_back(std::move(row2));
     for (const char* slot : {"UILinkGiftRowItem2/item0", "UILinkGiftRowItem2/item1"}) {
-        for (eng::WidgetSpec& s : UILinkGiftItem::Widgets(slot)) {
+        for (eng::WidgetRow& s : UILinkGiftItem::Widgets(slot)) {
             w.push_back(std::move(s));
         }
     }

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] ScrollViewFiller* List2() const { return list2_.get(); }
 
     /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -87,11 +87,11 @@ const eng::Color kWhite(1, 1, 1, 1);
 
 bool UILinkGiftItem::Shipped() { return kShipped; }
 
-std::vector<eng::WidgetSpec> UILinkGiftItem::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UILinkGiftItem::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const std::string& sub) { return root + "/" + sub; };
-    eng::WidgetSpec pack{root, K::Registered, "UILinkGiftItem"};
+    eng::WidgetRow pack{root, K::Registered, "UILinkGiftItem"};
     // The buy button is a widget of the table, so it takes a cell of the row's own grid beside the pack's other
     // widgets instead of standing where the pack's made-up references would cover it.
     pack.values = {{"btnBuy", V::String(at("btnBuy"))},       {"txtTitle", V::String(at("txtTitle"))},

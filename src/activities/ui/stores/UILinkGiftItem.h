@@ -66,7 +66,7 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIAwardItem>>& AwardItems() const { return _awdItems; }
 
     /// The pack's widget rows under `root` (registered type and its children) for a layout made from a table.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
     /// True once the type is known to layouts.
     static bool Shipped();
 

@@ -28,17 +28,17 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> BossDamageAwardDialog::Widgets() {
+std::vector<eng::WidgetRow> BossDamageAwardDialog::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec list{"goList", K::Registered, "BossDamageAwardList"};
+    eng::WidgetRow list{"goList", K::Registered, "BossDamageAwardList"};
     list.values = {{"_goItemPrefab", V::String("goList/goContent/goItem")},
                    {"_goContent", V::String("goList/goContent")}};
-    eng::WidgetSpec tier{"goList/goContent/goItem", K::Registered, "BossDamageAwardItem"};
+    eng::WidgetRow tier{"goList/goContent/goItem", K::Registered, "BossDamageAwardItem"};
     tier.inactive = true;
     tier.values = {{"_awardItem", V::String("goList/goContent/goItem/goAwards/goCell")},
                    {"_awardList", V::String("goList/goContent/goItem/goAwards")}};
-    eng::WidgetSpec cell{"goList/goContent/goItem/goAwards/goCell", K::Registered, "UIBPAwardItem"};
+    eng::WidgetRow cell{"goList/goContent/goItem/goAwards/goCell", K::Registered, "UIBPAwardItem"};
     cell.inactive = true;
     return {{"btnClose", K::Btn, {}},
             {"txtDamage", K::Txt, {}},

@@ -29,7 +29,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The dialog's widget table.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void OnUIEnable() override;
     void OnUIDisable() override;

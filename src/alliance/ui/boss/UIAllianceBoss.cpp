@@ -89,7 +89,7 @@ std::vector<Attribute> Attributes(const JCUnionBossData& row) {
 
 void UIAllianceBoss::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-std::vector<eng::WidgetSpec> UIAllianceBoss::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> UIAllianceBoss::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string boss = path + "/goBoss";
@@ -97,10 +97,10 @@ std::vector<eng::WidgetSpec> UIAllianceBoss::Widgets(const std::string& path) {
     const std::string traits = boss + "/goTraits";
     const std::string awards = boss + "/goAwards";
 
-    eng::WidgetSpec panel{path, K::Registered, "UIAllianceBoss"};
+    eng::WidgetRow panel{path, K::Registered, "UIAllianceBoss"};
     panel.values = {
         {"_tip", V::String(path + "/txtTip")}, {"_bossRankList", V::String(rank)}, {"_bossInfo", V::String(boss)}};
-    eng::WidgetSpec card{boss, K::Registered, "UIAllianceBossInfo"};
+    eng::WidgetRow card{boss, K::Registered, "UIAllianceBossInfo"};
     card.values = {{"_imgBossIcon", V::String(boss + "/imgBossIcon")},
                    {"_bossIconGray", V::String(boss + "/imgBossIcon")},
                    {"_goHpBar", V::String(boss + "/goHpBar")},
@@ -114,20 +114,20 @@ std::vector<eng::WidgetSpec> UIAllianceBoss::Widgets(const std::string& path) {
                    {"_txtTip", V::String(boss + "/txtTip")},
                    {"_attributeList", V::String(traits)},
                    {"_victoryAwardList", V::String(awards)}};
-    eng::WidgetSpec traitList{traits, K::Registered, "UIAllianceBossAttributeList"};
+    eng::WidgetRow traitList{traits, K::Registered, "UIAllianceBossAttributeList"};
     traitList.values = {{"_itemPrefab", V::String(traits + "/goContent/goItem")},
                         {"_content", V::String(traits + "/goContent")}};
-    eng::WidgetSpec trait{traits + "/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
+    eng::WidgetRow trait{traits + "/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
     trait.inactive = true;
-    eng::WidgetSpec awardList{awards, K::Registered, "UIAllianceVictoryAwardList"};
+    eng::WidgetRow awardList{awards, K::Registered, "UIAllianceVictoryAwardList"};
     awardList.values = {{"_awardItem", V::String(awards + "/goContent/goCell")},
                         {"_awardContent", V::String(awards + "/goContent")}};
-    eng::WidgetSpec award{awards + "/goContent/goCell", K::Registered, "UIBPAwardItem"};
+    eng::WidgetRow award{awards + "/goContent/goCell", K::Registered, "UIBPAwardItem"};
     award.inactive = true;
-    eng::WidgetSpec rankList{rank, K::Registered, "UIAllianceBossRankList"};
+    eng::WidgetRow rankList{rank, K::Registered, "UIAllianceBossRankList"};
     rankList.values = {{"_goRankItemPrefab", V::String(rank + "/goContent/goItem")},
                        {"_goRankListContent", V::String(rank + "/goContent")}};
-    eng::WidgetSpec rankRow{rank + "/goContent/goItem", K::Registered, "UIAllianceBossRankListItem"};
+    eng::WidgetRow rankRow{rank + "/goContent/goItem", K::Registered, "UIAllianceBossRankListItem"};
     rankRow.inactive = true;
     return {panel,
             {path + "/txtTip", K::Txt, {}},

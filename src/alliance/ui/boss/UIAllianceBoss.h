@@ -33,7 +33,7 @@ public:
     /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
     static void RegisterType();
     /// The panel's widgets placed at `path` of a dialog: the panel, the card with its lists, and the ranking.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     void Show(const std::shared_ptr<UIAllianceOpenParam>& param) override;
     void Hide() override;

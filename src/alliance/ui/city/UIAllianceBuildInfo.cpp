@@ -15,6 +15,7 @@
 #include "config/legacy/Data.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupCost.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/UtilityText.h"
@@ -60,54 +62,62 @@ std::string ErrorMsgOf(const Data* result) {
 UIAllianceBuildInfo::UIAllianceBuildInfo() = default;
 UIAllianceBuildInfo::~UIAllianceBuildInfo() = default;
 
+// The dialog's widgets, each named once: the building's title, picture and description, its attribute rows, the
+// upgrade block with its time and cost rows (the contribution row's icon among them) and the buttons.
+const BindTable<UIAllianceBuildInfo>& UIAllianceBuildInfo::Bindings() {
+    static const BindTable<UIAllianceBuildInfo> table = [] {
+        using D = UIAllianceBuildInfo;
+        using K = eng::WidgetKind;
+        const std::string upgrade = "goUpgrade";
+        const std::string r1 = upgrade + "/goR1";
+        const std::string r2 = upgrade + "/goR2";
+        const std::string r5 = upgrade + "/goR5";
+        const std::string fee = upgrade + "/goQuickFee";
+        BindTable<D> t = {
+            Bind::Text("txtTitle", &D::_txtTitle),
+            Bind::Image("imgBuild", &D::_imgBuildIcon),
+            Bind::Text("txtBuildDesc", &D::_txtDes),
+            Bind::Object(upgrade, &D::_goUpgrade),
+            Bind::Text(upgrade + "/txtNeedTime", &D::_txtUpgradeTime),
+            eng::WidgetRow{r1, K::Go, {}},
+            Bind::Text(r1 + "/txtR1Cnt", &D::_txtUpgradeR1),
+            Bind::Image(r1 + "/imgConsumeIcon2", &D::_imgResIcon),
+            eng::WidgetRow{r2, K::Go, {}},
+            Bind::Text(r2 + "/txtR2Cnt", &D::_txtUpgradeR2),
+            eng::WidgetRow{r5, K::Go, {}},
+            Bind::Text(r5 + "/txtR5Cnt", &D::_txtUpgradeR5),
+            eng::WidgetRow{fee, K::Go, {}},
+            Bind::Text(fee + "/txtQuickFeeCnt", &D::_txtQuickFeeCnt),
+            Bind::Button(upgrade + "/btnInstant", &D::_btnInstant),
+            Bind::OnClick(upgrade + "/btnUpgrade", &D::OnClickUpgrade),
+            Bind::Text("txtTips", &D::_txtTips),
+            Bind::OnClick("btnClose", &D::OnClickClose),
+            Bind::Button("btnDesc", &D::_btnDesc, &D::OnClickDesc),
+        };
+        for (size_t i = 0; i < kAttrRows; ++i) {
+            const std::string name = "goProgressBar" + std::to_string(i + 1);
+            t.emplace_back(eng::WidgetRow{name, K::Registered, "UIBuildingAttrItem"},
+                           [i, name](D& d, UILink& link) { d._attrItems[i] = link.Get<UIBuildingAttrItem>(name); });
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIAllianceBuildInfo::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
-        {"txtTitle", "imgBuild", "txtBuildDesc", "goUpgrade", "goUpgrade/txtNeedTime", "goUpgrade/goR1",
-         "goUpgrade/goR1/txtR1Cnt", "goUpgrade/goR1/imgConsumeIcon2", "goUpgrade/goR2", "goUpgrade/goR2/txtR2Cnt",
-         "goUpgrade/goR5", "goUpgrade/goR5/txtR5Cnt", "goUpgrade/goQuickFee", "goUpgrade/goQuickFee/txtQuickFeeCnt",
-         "goUpgrade/btnInstant", "goUpgrade/btnUpgrade", "txtTips", "btnClose", "btnDesc"});
-    for (size_t i = 1; i <= kAttrRows; ++i) {
-        w.push_back({"goProgressBar" + std::to_string(i), K::Registered, "UIBuildingAttrItem"});
-    }
-    DialogRegistry::Register<UIAllianceBuildInfo, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIAllianceBuildInfo, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceBuildInfo::Awake() {
     SingleInstanceUI::Awake();
-    _link = GameObject().GetComponent<UILink>();
-    if (!_link) {
-        return;
-    }
-    _txtTitle = _link->Get<eng::Text>("txtTitle");
-    _imgBuildIcon = _link->Get<eng::Image>("imgBuild");
-    for (size_t i = 0; i < kAttrRows; ++i) {
-        _attrItems[i] = _link->Get<UIBuildingAttrItem>("goProgressBar" + std::to_string(i + 1));
-    }
-    _txtDes = _link->Get<eng::Text>("txtBuildDesc");
-    _goUpgrade = _link->Get("goUpgrade");
-    _txtQuickFeeCnt = _link->Get<eng::Text>("txtQuickFeeCnt");
-    _txtUpgradeTime = _link->Get<eng::Text>("txtNeedTime");
-    _txtUpgradeR1 = _link->Get<eng::Text>("txtR1Cnt");
-    _txtUpgradeR2 = _link->Get<eng::Text>("txtR2Cnt");
-    _txtUpgradeR5 = _link->Get<eng::Text>("txtR5Cnt");
-    _txtTips = _link->Get<eng::Text>("txtTips");
     SetText(_txtTips, "");
-    _link->AddClickEvent("btnUpgrade", UILink::ClickHandler([this] { OnClickUpgrade(); }));
-    _link->AddClickEvent("btnClose", UILink::ClickHandler([this] { OnClickClose(); }));
-    _link->AddClickEvent("btnDesc", UILink::ClickHandler([this] { OnClickDesc(); }));
-    _link->SetVisible("btnInstant", false);
-    _link->SetVisible("btnDesc", true);
+    SetShown(_btnInstant, false);
+    SetShown(_btnDesc, true);
     // One cost row stays: the contribution points.
     SetShown(RowOf(_txtUpgradeR2), false);
     SetShown(RowOf(_txtUpgradeR5), false);
     SetShown(RowOf(_txtQuickFeeCnt), false);
-    if (eng::SceneObject* row = RowOf(_txtUpgradeR1)) {
-        if (eng::SceneObject* icon = row->FindChild("imgConsumeIcon2")) {
-            _imgResIcon = icon->GetComponent<eng::Image>();
-            ImageRefHelperExt::SetSpriteDynamic(_imgResIcon.get(), "contribution", kAllianceAtlas);
-        }
-    }
+    ImageRefHelperExt::SetSpriteDynamic(_imgResIcon.get(), "contribution", kAllianceAtlas);
 }
 
 void UIAllianceBuildInfo::OnUIEnable() {
@@ -134,9 +144,7 @@ void UIAllianceBuildInfo::RefreshContent() {
     }
     RefreshState();
     ImageRefHelperExt::SetSpriteDynamic(_imgBuildIcon.get(), _data->Icon(), std::string(BuildingData::RootPath));
-    if (_link) {
-        _link->SetVisible("btnDesc", _data->GetBuildingBuffData() != nullptr);
-    }
+    SetShown(_btnDesc, _data->GetBuildingBuffData() != nullptr);
 }
 
 void UIAllianceBuildInfo::RefreshState() {

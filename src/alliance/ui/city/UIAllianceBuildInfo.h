@@ -11,6 +11,7 @@
 #include "ui/framework/SingleInstanceUI.h"
 
 namespace eng {
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -21,7 +22,8 @@ namespace wendle {
 class AllianceBuildingData;
 class BuildingAttrData;
 class UIBuildingAttrItem;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the city's function bar with the building (`AllianceBuildingData`) as its payload. The building's last
 /// pressed function picks the view: `Common_Info` the information view, any other the upgrade view, whose upgrade is
@@ -59,19 +61,23 @@ protected:
 private:
     void OnUpgrade(int32_t type);
 
-    UILink* _link = nullptr;                                         ///< the dialog's binder
-    eng::Ref<eng::Text> _txtTitle;                                   ///< "txtTitle"
-    eng::Ref<eng::Image> _imgBuildIcon;                              ///< "imgBuild"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceBuildInfo>>& Bindings();
+
+    eng::Ref<eng::Button> _btnInstant;                               ///< the instant upgrade, hidden here
+    eng::Ref<eng::Button> _btnDesc;                                  ///< the building's buff description
+    eng::Ref<eng::Text> _txtTitle;                                   ///< the building's name
+    eng::Ref<eng::Image> _imgBuildIcon;                              ///< its picture
     eng::Ref<eng::Image> _imgResIcon;                                ///< the cost row's icon
-    std::array<eng::Ref<UIBuildingAttrItem>, kAttrRows> _attrItems;  ///< "goProgressBar1" to "goProgressBar3"
-    eng::Ref<eng::Text> _txtDes;                                     ///< "txtBuildDesc"
-    eng::Ref<eng::SceneObject> _goUpgrade;                           ///< "goUpgrade"
-    eng::Ref<eng::Text> _txtQuickFeeCnt;                             ///< "txtQuickFeeCnt"
-    eng::Ref<eng::Text> _txtUpgradeTime;                             ///< "txtNeedTime"
-    eng::Ref<eng::Text> _txtUpgradeR1;                               ///< "txtR1Cnt": the contribution cost
-    eng::Ref<eng::Text> _txtUpgradeR2;                               ///< "txtR2Cnt"
-    eng::Ref<eng::Text> _txtUpgradeR5;                               ///< "txtR5Cnt"
-    eng::Ref<eng::Text> _txtTips;                                    ///< "txtTips": the unmet requirement
+    std::array<eng::Ref<UIBuildingAttrItem>, kAttrRows> _attrItems;  ///< the attribute rows
+    eng::Ref<eng::Text> _txtDes;                                     ///< its description
+    eng::Ref<eng::SceneObject> _goUpgrade;                           ///< the upgrade block
+    eng::Ref<eng::Text> _txtQuickFeeCnt;                             ///< the instant fee, hidden here
+    eng::Ref<eng::Text> _txtUpgradeTime;                             ///< the upgrade time
+    eng::Ref<eng::Text> _txtUpgradeR1;                               ///< the contribution cost
+    eng::Ref<eng::Text> _txtUpgradeR2;                               ///< a resource cost, hidden here
+    eng::Ref<eng::Text> _txtUpgradeR5;                               ///< a resource cost, hidden here
+    eng::Ref<eng::Text> _txtTips;                                    ///< the unmet requirement
     std::shared_ptr<AllianceBuildingData> _data;                     ///< the building shown
     /// The rows the attribute widgets show, held here while they show them.
     std::vector<BuildingAttrData> _attrDatas;

@@ -20,11 +20,11 @@ namespace wendle {
 
 void UIAllianceBuildingDesc::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec header{"goHeaders/goTitle", K::Txt, {}};
+    eng::WidgetRow header{"goHeaders/goTitle", K::Txt, {}};
     header.inactive = true;
-    eng::WidgetSpec row{"goBuffContent/goBuffItem", K::Registered, "UIAllianceBuildingBuffItem"};
+    eng::WidgetRow row{"goBuffContent/goBuffItem", K::Registered, "UIAllianceBuildingBuffItem"};
     row.inactive = true;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}}, {"goHeaders", K::Go, {}},  std::move(header),        {"goBuffContent", K::Go, {}},
         std::move(row),           {"btnReturn", K::Btn, {}}, {"btnClose", K::Btn, {}}, {"imgMask", K::Img, {}},
     };

@@ -65,7 +65,7 @@ void LeaveCity() {
 
 void UIAllianceCityMain::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtLv", K::Txt, {}},
         {"txtUnionName", K::Txt, {}},
         {"txtRes", K::Txt, {}},

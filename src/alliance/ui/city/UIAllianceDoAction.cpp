@@ -13,10 +13,10 @@ namespace wendle {
 
 void UIAllianceDoAction::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goActionItem", K::Registered, "UIAllianceDoActionItem"};
+    eng::WidgetRow row{"goActionItem", K::Registered, "UIAllianceDoActionItem"};
     row.inactive = true;
     // Rows small enough that the synthesized viewport shows a few of them.
-    eng::WidgetSpec list{"goList", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"goList", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     DialogRegistry::Register<UIAllianceDoAction, CGameUI>(
         kResKey, true, {list, row, {"imgMask", K::Btn, {}}, {"btnClose", K::Btn, {}}});

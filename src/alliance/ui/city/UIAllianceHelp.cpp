@@ -20,10 +20,10 @@ namespace wendle {
 
 void UIAllianceHelp::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goHelpItem", K::Registered, "UIAllianceHelpItem"};
+    eng::WidgetRow row{"goHelpItem", K::Registered, "UIAllianceHelpItem"};
     row.inactive = true;
     // Rows small enough that the synthesized viewport shows a few of them.
-    eng::WidgetSpec list{"goHelpList", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"goHelpList", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     DialogRegistry::Register<UIAllianceHelp, CGameUI>(
         kResKey, true,

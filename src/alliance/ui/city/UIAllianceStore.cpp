@@ -35,7 +35,7 @@ constexpr int16_t kTip1Above = 3;  ///< ranks above this read the officers' arms
 
 void UIAllianceStore::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec card{"goGoodsItem", K::Registered, "UIAllianceGoodsItem", {"GrayGraphics"}};
+    eng::WidgetRow card{"goGoodsItem", K::Registered, "UIAllianceGoodsItem", {"GrayGraphics"}};
     card.inactive = true;
     DialogRegistry::Register<UIAllianceStore, CGameUI>(kResKey, true,
                                                        {{"txtLoyalNum", K::Txt, {}},

@@ -16,10 +16,10 @@ namespace wendle {
 
 void UIAllianceStoreLog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goLogItem", K::Registered, "UIAllianceStoreLogItem"};
+    eng::WidgetRow row{"goLogItem", K::Registered, "UIAllianceStoreLogItem"};
     row.inactive = true;
     // Rows small enough that the synthesized viewport shows a few of them.
-    eng::WidgetSpec list{"goLogList", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"goLogList", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     DialogRegistry::Register<UIAllianceStoreLog, CGameUI>(
         kResKey, true, {list, row, {"btnReturn", K::Btn, {}}, {"imgMask", K::Btn, {}}, {"btnClose", K::Btn, {}}});

@@ -18,9 +18,9 @@ namespace wendle {
 
 void UIAllianceWarShip::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec free{"goFree", K::Registered, "UIAllianceWarshipCom"};
-    eng::WidgetSpec advance{"goAdvance", K::Registered, "UIAllianceWarshipCom"};
-    eng::WidgetSpec top{"goTop", K::Registered, "UIAllianceWarshipCom"};
+    eng::WidgetRow free{"goFree", K::Registered, "UIAllianceWarshipCom"};
+    eng::WidgetRow advance{"goAdvance", K::Registered, "UIAllianceWarshipCom"};
+    eng::WidgetRow top{"goTop", K::Registered, "UIAllianceWarshipCom"};
     DialogRegistry::Register<UIAllianceWarShip, CGameUI>(
         kResKey, true, {free, advance, top, {"imgMask", K::Btn, {}}, {"btnClose", K::Btn, {}}});
 }

@@ -27,7 +27,7 @@ namespace wendle {
 void UIAllianceFlag::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec cell{"goFlagItem", K::Registered, "UIAllianceFlagItem"};
+    eng::WidgetRow cell{"goFlagItem", K::Registered, "UIAllianceFlagItem"};
     cell.inactive = true;
     cell.values = {{"_imgFlag", V::String("goFlagItem/imgFlag")}, {"_toggle", V::String("goFlagItem/toggle")}};
     DialogRegistry::Register<UIAllianceFlag, CGameUI>(kResKey, true,

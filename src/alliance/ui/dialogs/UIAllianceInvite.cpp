@@ -18,7 +18,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIAllianceInvite::Widgets() {
+std::vector<eng::WidgetRow> UIAllianceInvite::Widgets() {
     using K = eng::WidgetKind;
     return {{"inputField", K::Input, {}}, {"btnSend", K::Btn, {}}, {"btnCancel", K::Btn, {}}};
 }

@@ -12,7 +12,7 @@
 
 namespace eng {
 class InputField;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -36,7 +36,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The widgets the family binds.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// The alliance a context names (a copy of its open parameter), or an empty parameter.
     [[nodiscard]] static UIAllianceOpenParam OpenParamOf(const std::shared_ptr<UIContex>& context);
 

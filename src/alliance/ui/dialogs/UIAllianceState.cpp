@@ -25,7 +25,7 @@ constexpr const char* kRowType = "UIAllianceStateItem";
 void UIAllianceState::RegisterClass() {
     using K = eng::WidgetKind;
     // The log row comes with its own screen; once its type is registered, the template carries it.
-    eng::WidgetSpec row{"goStateItem", K::Go, {}};
+    eng::WidgetRow row{"goStateItem", K::Go, {}};
     if (eng::UiTypeTable::Instance().Find(kRowType)) {
         row = {"goStateItem", K::Registered, kRowType};
     }

@@ -30,7 +30,7 @@ namespace wendle {
 void UIAllianceGift::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec row{"goGiftItem", K::Registered, "UIAllianceGiftItem"};
+    eng::WidgetRow row{"goGiftItem", K::Registered, "UIAllianceGiftItem"};
     row.inactive = true;
     row.values = {{"_imgIcon", V::String("goGiftItem/imgIcon")},
                   {"_txtTitle", V::String("goGiftItem/txtTitle")},

@@ -16,12 +16,12 @@ namespace wendle {
 void UIAllianceGiftPreview::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec block{"goGiftItem", K::Registered, "UIAllianceGiftPreviewItem"};
+    eng::WidgetRow block{"goGiftItem", K::Registered, "UIAllianceGiftPreviewItem"};
     block.inactive = true;
     block.values = {{"_imgIcon", V::String("goGiftItem/imgIcon")},
                     {"_goPreviewContent", V::String("goGiftItem/goPreviewContent")},
                     {"_goProp", V::String("goGiftItem/goProp")}};
-    eng::WidgetSpec prop{"goGiftItem/goProp", K::Go, {}};
+    eng::WidgetRow prop{"goGiftItem/goProp", K::Go, {}};
     prop.inactive = true;
     DialogRegistry::Register<UIAllianceGiftPreview, CGameUI>(
         kResKey, true,

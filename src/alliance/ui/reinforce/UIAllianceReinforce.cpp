@@ -56,22 +56,22 @@ int32_t OnceStorageOf(const std::shared_ptr<UnitItemData>& record) {
 
 void UIAllianceReinforce::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"txtLv", K::Txt, {}},
-                                            {"goVip", K::Go, {}},
-                                            {"goVip/txtVipLv", K::Txt, {}},
-                                            {"txtUserName", K::Txt, {}},
-                                            {"txtPower", K::Txt, {}},
-                                            {"sliderPower", K::Img, {}},
-                                            {"goReinforceContent", K::Go, {}},
-                                            {"goUnitItemContent", K::Go, {}},
-                                            {"btnSend", K::Btn, {}},
-                                            {"btnReturn", K::Btn, {}},
-                                            {"btnClose", K::Btn, {}},
-                                            {"imgMask", K::Btn, {}}};
-    for (eng::WidgetSpec& w : UIAllianceReinforceItem::Widgets("goReinforceItem")) {
+    std::vector<eng::WidgetRow> widgets = {{"txtLv", K::Txt, {}},
+                                           {"goVip", K::Go, {}},
+                                           {"goVip/txtVipLv", K::Txt, {}},
+                                           {"txtUserName", K::Txt, {}},
+                                           {"txtPower", K::Txt, {}},
+                                           {"sliderPower", K::Img, {}},
+                                           {"goReinforceContent", K::Go, {}},
+                                           {"goUnitItemContent", K::Go, {}},
+                                           {"btnSend", K::Btn, {}},
+                                           {"btnReturn", K::Btn, {}},
+                                           {"btnClose", K::Btn, {}},
+                                           {"imgMask", K::Btn, {}}};
+    for (eng::WidgetRow& w : UIAllianceReinforceItem::Widgets("goReinforceItem")) {
         widgets.push_back(std::move(w));
     }
-    for (eng::WidgetSpec& w : UnitItem::Widgets("goUnitItem", true)) {
+    for (eng::WidgetRow& w : UnitItem::Widgets("goUnitItem", true)) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIAllianceReinforce, CGameUI>(kResKey, true, std::move(widgets));

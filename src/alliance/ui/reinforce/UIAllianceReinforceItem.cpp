@@ -34,16 +34,16 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIAllianceReinforceItem::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UIAllianceReinforceItem::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec row{root, K::Registered, "UIAllianceReinforceItem"};
+    eng::WidgetRow row{root, K::Registered, "UIAllianceReinforceItem"};
     row.inactive = true;
     row.values = {{"_unitData", V::String(root + "/goUnit")},
                   {"_btnDelete", V::String(root + "/btnDelete")},
                   {"_txtReinforceCount", V::String(root + "/txtCount")}};
-    std::vector<eng::WidgetSpec> out = {row, {root + "/btnDelete", K::Btn, {}}, {root + "/txtCount", K::Txt, {}}};
-    for (eng::WidgetSpec& w : UnitItem::Widgets(root + "/goUnit", false)) {
+    std::vector<eng::WidgetRow> out = {row, {root + "/btnDelete", K::Btn, {}}, {root + "/txtCount", K::Txt, {}}};
+    for (eng::WidgetRow& w : UnitItem::Widgets(root + "/goUnit", false)) {
         out.push_back(std::move(w));
     }
     return out;

@@ -14,7 +14,7 @@
 namespace eng {
 class Button;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -35,7 +35,7 @@ public:
     eng::Ref<eng::Text> _txtReinforceCount;
 
     /// The widgets of a row at `root` (a template, saved inactive).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 
     /// Adds `unit` to the stack and, for a new kind, shows the kind; null for either hides the row.
     void Show(const std::shared_ptr<UnitItemData>& data, const std::shared_ptr<UnitData>& unit);

@@ -55,11 +55,11 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UnitItem::Widgets(const std::string& root, bool inactive) {
+std::vector<eng::WidgetRow> UnitItem::Widgets(const std::string& root, bool inactive) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const std::string& sub) { return root + "/" + sub; };
-    eng::WidgetSpec cell{root, K::Registered, "UnitItem", {"GrayGraphics"}};
+    eng::WidgetRow cell{root, K::Registered, "UnitItem", {"GrayGraphics"}};
     cell.inactive = inactive;
     cell.values = {{"imgIcon", V::String(at("imgIcon"))},
                    {"txtCnt", V::String(at("txtCnt"))},
@@ -71,11 +71,11 @@ std::vector<eng::WidgetSpec> UnitItem::Widgets(const std::string& root, bool ina
         stars.push_back(at("imgStar" + std::to_string(i)));
     }
     cell.refLists = {{"imgStars", stars}};
-    std::vector<eng::WidgetSpec> out = {cell,
-                                        {at("imgIcon"), K::Img, {}},
-                                        {at("txtCnt"), K::Txt, {}},
-                                        {at("btnInfo"), K::Btn, {}},
-                                        {at("imgType"), K::Img, {}}};
+    std::vector<eng::WidgetRow> out = {cell,
+                                       {at("imgIcon"), K::Img, {}},
+                                       {at("txtCnt"), K::Txt, {}},
+                                       {at("btnInfo"), K::Btn, {}},
+                                       {at("imgType"), K::Img, {}}};
     for (const std::string& star : stars) {
         out.push_back({star, K::Img, {}});
     }

@@ -16,7 +16,7 @@ namespace eng {
 class Button;
 class Image;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -41,7 +41,7 @@ public:
     eng::Ref<GrayGraphics> _gray;
 
     /// The widgets of a cell at `root`: icon, count, information button, badge and five stars.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root, bool inactive);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root, bool inactive);
 
     /// Keeps both and draws the record.
     void Show(std::shared_ptr<UnitItemData> data, Callback callback);

@@ -37,7 +37,7 @@ std::shared_ptr<CJsonAllianceMember> TargetMemberOf(const std::shared_ptr<UICont
 
 void UIAllianceResDistribute::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"imgMask", K::Btn, {}}, {"txtTarget", K::Txt, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"imgMask", K::Btn, {}}, {"txtTarget", K::Txt, {}}};
     for (const char* name : {"Coin", "Oil", "U"}) {
         const std::string n(name);
         widgets.push_back({"goCommonSlider" + n, K::Registered, "UICommonSlider"});

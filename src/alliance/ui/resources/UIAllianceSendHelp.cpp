@@ -33,11 +33,11 @@ namespace wendle {
 
 void UIAllianceSendHelp::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"imgMask", K::Btn, {}},          {"inputField", K::Input, {}},
-                                            {"txtCurNum", K::Txt, {}},        {"txtSendColdTime", K::Txt, {}},
-                                            {"sliderPower", K::Img, {}},      {"btnSend", K::Btn, {}},
-                                            {"goUnitItemContent", K::Go, {}}, {"btnClose", K::Btn, {}}};
-    for (eng::WidgetSpec& w : UnitItem::Widgets("goUnitItem", true)) {
+    std::vector<eng::WidgetRow> widgets = {{"imgMask", K::Btn, {}},          {"inputField", K::Input, {}},
+                                           {"txtCurNum", K::Txt, {}},        {"txtSendColdTime", K::Txt, {}},
+                                           {"sliderPower", K::Img, {}},      {"btnSend", K::Btn, {}},
+                                           {"goUnitItemContent", K::Go, {}}, {"btnClose", K::Btn, {}}};
+    for (eng::WidgetRow& w : UnitItem::Widgets("goUnitItem", true)) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIAllianceSendHelp, CGameUI>(kResKey, true, std::move(widgets));

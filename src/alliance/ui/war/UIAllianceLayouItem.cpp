@@ -21,10 +21,10 @@ namespace {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIAllianceLayouItem::LayoutRows(const std::string& path, bool inactive) {
+std::vector<eng::WidgetRow> UIAllianceLayouItem::LayoutRows(const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {
-        UILink::NestedSpec(path, {"goSelf", "goTarget", "imgArrow1"}, {"UIAllianceLayouItem"}, inactive),
+    std::vector<eng::WidgetRow> w = {
+        UILink::NestedRow(path, {"goSelf", "goTarget", "imgArrow1"}, {"UIAllianceLayouItem"}, inactive),
         {path + "/imgArrow1", K::Img, {}}};
     const std::vector<std::string> names = {"txtLv",    "txtPos",   "txtName",   "txtUnionName", "imgStar1",
                                             "imgStar2", "imgStar3", "imgTarget", "btnItem"};
@@ -34,12 +34,12 @@ std::vector<eng::WidgetSpec> UIAllianceLayouItem::LayoutRows(const std::string& 
         for (int32_t key = 1; key <= kPositions; ++key) {
             positions.push_back("goPlayer" + std::to_string(key));
         }
-        w.push_back(UILink::NestedSpec(at, positions));
+        w.push_back(UILink::NestedRow(at, positions));
         for (const std::string& position : positions) {
             const std::string item = at + "/" + position;
-            w.push_back(UILink::NestedSpec(item, names, {"UIAllianceLayouPlayerItem"}));
+            w.push_back(UILink::NestedRow(item, names, {"UIAllianceLayouPlayerItem"}));
             for (const std::string& name : names) {
-                eng::WidgetSpec row{item + "/" + name, eng::WidgetKindOf(name), {}};
+                eng::WidgetRow row{item + "/" + name, eng::WidgetKindOf(name), {}};
                 if (name.starts_with("imgStar")) {
                     row.parts = {"GrayGraphics"};
                 }

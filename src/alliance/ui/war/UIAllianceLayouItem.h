@@ -29,7 +29,7 @@ public:
     static constexpr int32_t kPositions = 4;  ///< positions per side
 
     /// The widget rows of a block at `path`: its binder, the arrow and both sides' four positions.
-    static std::vector<eng::WidgetSpec> LayoutRows(const std::string& path, bool inactive);
+    static std::vector<eng::WidgetRow> LayoutRows(const std::string& path, bool inactive);
 
     void InitBase();
     /// Keeps the block's place; even places turn the arrow by 180 degrees.

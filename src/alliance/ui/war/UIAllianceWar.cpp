@@ -43,9 +43,9 @@ constexpr int16_t kLeaderRank = 5;
 
 /// The rows of one stage panel: its binder and its widgets, by name (the kind from the name's prefix, the cards and
 /// the header by their type).
-void AddPanel(std::vector<eng::WidgetSpec>& w, const std::string& path, const char* type,
+void AddPanel(std::vector<eng::WidgetRow>& w, const std::string& path, const char* type,
               const std::vector<std::string>& names) {
-    w.push_back(UILink::NestedSpec(path, names, {type}));
+    w.push_back(UILink::NestedRow(path, names, {type}));
     for (const std::string& name : names) {
         const std::string at = path + "/" + name;
         if (name == "goStageInfo") {
@@ -53,7 +53,7 @@ void AddPanel(std::vector<eng::WidgetSpec>& w, const std::string& path, const ch
         } else if (name == "goSelf" || name == "goTarget") {
             w.push_back({at, eng::WidgetKind::Registered, "UIAllianceWarInfoCom"});
         } else if (name == "goLogItem") {
-            eng::WidgetSpec row{at, eng::WidgetKind::Registered, "UIAllianceWarUnoionLogItem"};
+            eng::WidgetRow row{at, eng::WidgetKind::Registered, "UIAllianceWarUnoionLogItem"};
             row.inactive = true;
             w.push_back(std::move(row));
         } else if (name == "goContent") {
@@ -66,15 +66,15 @@ void AddPanel(std::vector<eng::WidgetSpec>& w, const std::string& path, const ch
 
 /// The rows of the sign-up panel: its lines and tools, the roster's row template with its state groups, and the own
 /// row whose widgets are its layout fields.
-void AddPreparePanel(std::vector<eng::WidgetSpec>& w) {
+void AddPreparePanel(std::vector<eng::WidgetRow>& w) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string at = "goPrepare";
     w.push_back(
-        UILink::NestedSpec(at,
-                           {"goStageInfo", "txtJoinTip", "txtApplyTip", "txtLockTip", "btnLock", "btnChange",
-                            "goPlayerTemp", "goPlayerContent", "goPlayerList", "goPlayerSelf", "goFail", "goInfo"},
-                           {"UIAllianceWarStagePrepareCom"}));
+        UILink::NestedRow(at,
+                          {"goStageInfo", "txtJoinTip", "txtApplyTip", "txtLockTip", "btnLock", "btnChange",
+                           "goPlayerTemp", "goPlayerContent", "goPlayerList", "goPlayerSelf", "goFail", "goInfo"},
+                          {"UIAllianceWarStagePrepareCom"}));
     w.push_back({at + "/goStageInfo", K::Registered, "UIAllianceWarStageInfoCom"});
     for (const char* name : {"txtJoinTip", "txtApplyTip", "txtLockTip", "btnLock", "btnChange", "goFail", "goInfo"}) {
         w.push_back({at + "/" + name, eng::WidgetKindOf(name), {}});
@@ -92,15 +92,15 @@ void AddPreparePanel(std::vector<eng::WidgetSpec>& w) {
                                           "goNone/btnNoneConfirm",
                                           "goNone/btnNoneApply"};
     const std::string temp = at + "/goPlayerTemp";
-    w.push_back(UILink::NestedSpec(temp, row, {"UIAllianceWarPlayerListItem"}, true));
+    w.push_back(UILink::NestedRow(temp, row, {"UIAllianceWarPlayerListItem"}, true));
     for (const char* group : {"goJoin", "goApply", "goNone"}) {
         w.push_back({temp + "/" + group, K::Go, {}});
     }
-    for (eng::WidgetSpec& s : eng::WidgetTable(temp, row)) {
+    for (eng::WidgetRow& s : eng::WidgetTable(temp, row)) {
         w.push_back(std::move(s));
     }
     const std::string self = at + "/goPlayerSelf";
-    eng::WidgetSpec selfCom{self, K::Registered, "UIAllianceWarPlayerSelfCom"};
+    eng::WidgetRow selfCom{self, K::Registered, "UIAllianceWarPlayerSelfCom"};
     selfCom.values = {
         {"_txtLv", V::String(self + "/txtUserLv")},           {"_txtName", V::String(self + "/txtUserName")},
         {"_txtScore", V::String(self + "/txtScore")},         {"_btnJoin", V::String(self + "/goJoin/btnJoin")},
@@ -118,7 +118,7 @@ void AddPreparePanel(std::vector<eng::WidgetSpec>& w) {
 
 void UIAllianceWar::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}}, {"imgMask", K::Img, {}}};
+    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}}, {"imgMask", K::Img, {}}};
     AddPanel(w, "goJoin", "UIAllianceWarStageJoinCom", {"goStageInfo"});
     AddPreparePanel(w);
     AddPanel(w, "goMatch", "UIAllianceWarStageMatchCom", {"goStageInfo", "goSelf", "txtCycle", "btnMember"});

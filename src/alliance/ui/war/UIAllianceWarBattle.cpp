@@ -43,18 +43,18 @@ void OpenWaiting(const char* name, std::shared_ptr<UIContex> context = nullptr) 
 
 void UIAllianceWarBattle::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}},
-                                      {"btnDetail", K::Btn, {}},
-                                      {"btnDeploy", K::Btn, {}},
-                                      {"btnHome", K::Btn, {}},
-                                      {"btnShop", K::Btn, {}},
-                                      {"btnLog", K::Btn, {}},
-                                      {"txtTime", K::Txt, {}},
-                                      {"goSelf", K::Registered, "UIAllianceWarUnionInfo"},
-                                      {"goTarget", K::Registered, "UIAllianceWarUnionInfo"},
-                                      {"goLayoutContent", K::Registered, "VerticalLayoutGroup"},
-                                      {"goLayoutContent/goLayoutMax", K::Go, {}}};
-    eng::WidgetSpec chat{"goChat", K::Registered, "UIHallMainLastChat"};
+    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}},
+                                     {"btnDetail", K::Btn, {}},
+                                     {"btnDeploy", K::Btn, {}},
+                                     {"btnHome", K::Btn, {}},
+                                     {"btnShop", K::Btn, {}},
+                                     {"btnLog", K::Btn, {}},
+                                     {"txtTime", K::Txt, {}},
+                                     {"goSelf", K::Registered, "UIAllianceWarUnionInfo"},
+                                     {"goTarget", K::Registered, "UIAllianceWarUnionInfo"},
+                                     {"goLayoutContent", K::Registered, "VerticalLayoutGroup"},
+                                     {"goLayoutContent/goLayoutMax", K::Go, {}}};
+    eng::WidgetRow chat{"goChat", K::Registered, "UIHallMainLastChat"};
     chat.refLists = {{"_txtMsgs", {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}}};
     w.push_back(std::move(chat));
     for (const char* msg : {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}) {

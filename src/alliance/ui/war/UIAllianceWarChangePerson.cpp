@@ -35,7 +35,7 @@ std::string WithNumber(const char* key, int32_t n) {
 
 void UIAllianceWarChangePerson::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec temp{"goToggleTemp", K::Toggle, {}};
+    eng::WidgetRow temp{"goToggleTemp", K::Toggle, {}};
     temp.inactive = true;
     DialogRegistry::Register<UIAllianceWarChangePerson, CGameUI>(kResKey, true,
                                                                  {{"btnClose", K::Btn, {}},

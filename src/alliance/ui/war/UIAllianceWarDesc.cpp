@@ -39,10 +39,10 @@ eng::RectTransform* RectOf(UILink* link, std::string_view name) {
 void UIAllianceWarDesc::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec tabs{"goTabContent", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{"goTabContent", K::Registered, "TabButtonGroup"};
     tabs.tabs = 2;
     tabs.tabType = "TabButton";
-    eng::WidgetSpec line{"goRewardTemp", K::Registered, "UIAllianceDescItem"};
+    eng::WidgetRow line{"goRewardTemp", K::Registered, "UIAllianceDescItem"};
     line.inactive = true;
     line.values = {{"_goProp", V::String("goRewardTemp/goPropTemp")}};
     DialogRegistry::Register<UIAllianceWarDesc, CGameUI>(
@@ -53,13 +53,13 @@ void UIAllianceWarDesc::RegisterClass() {
          {"goDesc", K::Go, {}},
          {"goDesc/txtDesc", K::Txt, {}},
          {"goReward", K::Registered, "ScrollViewEx"},
-         UILink::NestedSpec("txtTitleA", {"txtTitle"}, {}, true),
+         UILink::NestedRow("txtTitleA", {"txtTitle"}, {}, true),
          {"txtTitleA/txtTitle", K::Txt, {}},
-         UILink::NestedSpec("txtTitleB", {"goWin", "goFail"}, {}, true),
+         UILink::NestedRow("txtTitleB", {"goWin", "goFail"}, {}, true),
          {"txtTitleB/goWin", K::Go, {}},
          {"txtTitleB/goFail", K::Go, {}},
          line,
-         UILink::NestedSpec("goRewardTemp/goPropTemp", {"goProp", "txtCount"}, {}, true),
+         UILink::NestedRow("goRewardTemp/goPropTemp", {"goProp", "txtCount"}, {}, true),
          {"goRewardTemp/goPropTemp/goProp", K::Registered, "UIPropItem"},
          {"goRewardTemp/goPropTemp/txtCount", K::Txt, {}}});
 }

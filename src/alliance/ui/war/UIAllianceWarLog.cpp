@@ -38,14 +38,14 @@ void UIAllianceWarLog::RegisterClass() {
     const std::string panel = "goLogInfo";
     const std::string pages = panel + "/goPages";
     const std::string battles = pages + "/goBattleLog";
-    eng::WidgetSpec tabs{panel + "/goTabs", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{panel + "/goTabs", K::Registered, "TabButtonGroup"};
     tabs.tabs = kCycleTabs;
     tabs.tabType = "TabButton";
-    eng::WidgetSpec battleCom{battles, K::Registered, "UIAllianceWarLogBattleCom"};
+    eng::WidgetRow battleCom{battles, K::Registered, "UIAllianceWarLogBattleCom"};
     battleCom.values = {{"_logTemp", V::String(battles + "/goLogTemp")}};
-    eng::WidgetSpec row{battles + "/goLogTemp", K::Registered, "UIAllianceWarLogBattleItem"};
+    eng::WidgetRow row{battles + "/goLogTemp", K::Registered, "UIAllianceWarLogBattleItem"};
     row.inactive = true;
-    eng::WidgetSpec tabTemp{"goLeftTemp", K::Btn, {}, {"TabButton"}};
+    eng::WidgetRow tabTemp{"goLeftTemp", K::Btn, {}, {"TabButton"}};
     tabTemp.inactive = true;
     DialogRegistry::Register<UIAllianceWarLog, CGameUI>(
         kResKey, true,
@@ -54,8 +54,8 @@ void UIAllianceWarLog::RegisterClass() {
          {"goTab", K::Registered, "TabButtonGroup"},
          tabTemp,
          {"goLeftTemp/txtTab", K::Txt, {}},
-         UILink::NestedSpec(panel, {"goTabs", "goPages/goAllInfo", "goPages/goBattleLog", "goEmpty"},
-                            {"UIAllianceWarLogCom"}),
+         UILink::NestedRow(panel, {"goTabs", "goPages/goAllInfo", "goPages/goBattleLog", "goEmpty"},
+                           {"UIAllianceWarLogCom"}),
          tabs,
          {pages, K::Go, {}},
          {pages + "/goAllInfo", K::Registered, "UIAllianceWarLogDataCom"},

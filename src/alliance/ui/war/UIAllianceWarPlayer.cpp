@@ -33,18 +33,17 @@ void UIAllianceWarPlayer::RegisterClass() {
     using K = eng::WidgetKind;
     const std::vector<std::string> rowNames = {"txtUserLv",    "txtUserName", "txtScore",
                                                "txtBattleNum", "btnApply",    "btnSend"};
-    std::vector<eng::WidgetSpec> w = {
-        {"btnClose", K::Btn, {}},
-        {"imgMask", K::Img, {}},
-        {"goPlayerSelf", K::Go, {}},
-        {"txtUserLv", K::Txt, {}},
-        {"txtUserName", K::Txt, {}},
-        {"txtScore", K::Txt, {}},
-        {"txtBattleNum", K::Txt, {}},
-        {"btnApply", K::Btn, {}},
-        {"goPlayerList", K::Registered, "ScrollViewEx"},
-        UILink::NestedSpec("goPlayerTemp", rowNames, {"UIAllianceWarPlayerWarItem"}, true)};
-    for (eng::WidgetSpec& s : eng::WidgetTable("goPlayerTemp", rowNames)) {
+    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}},
+                                     {"imgMask", K::Img, {}},
+                                     {"goPlayerSelf", K::Go, {}},
+                                     {"txtUserLv", K::Txt, {}},
+                                     {"txtUserName", K::Txt, {}},
+                                     {"txtScore", K::Txt, {}},
+                                     {"txtBattleNum", K::Txt, {}},
+                                     {"btnApply", K::Btn, {}},
+                                     {"goPlayerList", K::Registered, "ScrollViewEx"},
+                                     UILink::NestedRow("goPlayerTemp", rowNames, {"UIAllianceWarPlayerWarItem"}, true)};
+    for (eng::WidgetRow& s : eng::WidgetTable("goPlayerTemp", rowNames)) {
         w.push_back(std::move(s));
     }
     DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>(kResKey, true, std::move(w));

@@ -36,7 +36,7 @@ std::shared_ptr<PropData>& UIAllianceWarRewardSend::AssignRes() { return eng::Gl
 
 void UIAllianceWarRewardSend::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goMemberTemp", K::Registered, "UIAllianceWarSendMemberItem"};
+    eng::WidgetRow row{"goMemberTemp", K::Registered, "UIAllianceWarSendMemberItem"};
     row.inactive = true;
     DialogRegistry::Register<UIAllianceWarRewardSend, CGameUI>(kResKey, true,
                                                                {{"btnClose", K::Btn, {}},

@@ -22,7 +22,7 @@ namespace wendle {
 
 void UIAllianceWarStorage::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goRewardTemp", K::Registered, "UIAllianceWarStorageItem"};
+    eng::WidgetRow row{"goRewardTemp", K::Registered, "UIAllianceWarStorageItem"};
     row.inactive = true;
     DialogRegistry::Register<UIAllianceWarStorage, CGameUI>(kResKey, true,
                                                             {{"btnClose", K::Btn, {}},

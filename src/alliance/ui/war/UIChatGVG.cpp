@@ -9,7 +9,7 @@ void UIChatGVG::RegisterClass() {
     UIChat::RegisterClass();
     const eng::TypeInfo* base = DialogRegistry::Of<UIChat>();
     DialogRegistry::Register<UIChatGVG, UIChat>(kResKey, true,
-                                                base ? DialogRegistry::Widgets(*base) : std::vector<eng::WidgetSpec>{});
+                                                base ? DialogRegistry::Widgets(*base) : std::vector<eng::WidgetRow>{});
 }
 
 }  // namespace wendle

@@ -9,7 +9,7 @@ void UIMultiStoreDialogUnionWar::RegisterClass() {
     UIMultiStoreDialog::RegisterClass();
     const eng::TypeInfo* base = DialogRegistry::Of<UIMultiStoreDialog>();
     DialogRegistry::Register<UIMultiStoreDialogUnionWar, UIMultiStoreDialog>(
-        kResKey, true, base ? DialogRegistry::Widgets(*base) : std::vector<eng::WidgetSpec>{});
+        kResKey, true, base ? DialogRegistry::Widgets(*base) : std::vector<eng::WidgetRow>{});
 }
 
 }  // namespace wendle

@@ -45,7 +45,7 @@ GameSettings& Settings() { return *GameSettings::Instance(); }
 SettingPageAddresses& UISettingDialog::Pages() { return eng::Global<SettingPageAddresses>(); }
 
 void UISettingDialog::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets =
+    std::vector<eng::WidgetRow> widgets =
         eng::WidgetTable({"toggleMusic", "toggleEffect", "goAdjust", "sliderAdjust", "goLanguage", "btnAccount",
                           "btnBackground", "btnClose", "txtYS", "txtYH"});
     widgets.push_back({"goDropDown", eng::WidgetKind::Registered, "Dropdown"});  // a container by name, a drop-down

@@ -69,7 +69,7 @@ UIBattleDeploy::~UIBattleDeploy() = default;
 
 void UIBattleDeploy::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"goButtons", "btnSave", "btnAll", "btnAllGlobal", "goBuildingInfo", "goCreateButtonList",
                           "goCreateButtonList/goContent", "goCreateUnitItem"});
     // Kinds by hand where the prefix does not tell them: names under a group, and the close button.
@@ -81,7 +81,7 @@ void UIBattleDeploy::RegisterClass() {
         w.push_back({name, K::Txt, {}});
     }
     w.push_back({"imgscrollProgress", K::Img, {}});
-    eng::WidgetSpec cell{"goUnitSetItem", K::Registered, "BattleUnitItem"};
+    eng::WidgetRow cell{"goUnitSetItem", K::Registered, "BattleUnitItem"};
     cell.inactive = true;
     w.push_back(std::move(cell));
     DialogRegistry::Register<UIBattleDeploy, CGameUI>(kResKey, true, std::move(w));

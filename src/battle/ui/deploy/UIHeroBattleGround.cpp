@@ -90,7 +90,7 @@ UIHeroBattleGround::~UIHeroBattleGround() = default;
 
 void UIHeroBattleGround::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = eng::WidgetTable(
+    std::vector<eng::WidgetRow> widgets = eng::WidgetTable(
         {"btnStart", "btnReset", "btnDeployConfirm", "btnExit", "goContent", "goUnactivieTrans", "goDown"});
     // "text" is no kind prefix: the texts get their kind by hand.
     for (const char* name : {"textLeftName", "textRightName", "textDelayTime"}) {
@@ -99,7 +99,7 @@ void UIHeroBattleGround::RegisterClass() {
     widgets.push_back({"goBtnClose", K::Btn, {}});
     widgets.push_back({"goSliderLeft", K::Slider, {}});
     widgets.push_back({"goSliderRight", K::Slider, {}});
-    eng::WidgetSpec cell{"goUnitSetItem", K::Registered, "HeroUnitItem"};
+    eng::WidgetRow cell{"goUnitSetItem", K::Registered, "HeroUnitItem"};
     cell.values = {{"imgUnitIcon", eng::LayoutValue::String("goUnitSetItem/imgUnitIcon")}};
     widgets.push_back(std::move(cell));
     widgets.push_back({"goUnitSetItem/imgUnitIcon", K::Btn, {}, {"GrayGraphics"}});

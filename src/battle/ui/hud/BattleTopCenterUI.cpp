@@ -59,10 +59,10 @@ std::string Countdown(float seconds) { return Utility::ToDHM(static_cast<int32_t
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> BattleTopCenterUI::WidgetSpecs(const std::string& at) {
-    eng::WidgetSpec panel{at, eng::WidgetKind::Registered, "BattleTopCenterUI"};
+std::vector<eng::WidgetRow> BattleTopCenterUI::WidgetRows(const std::string& at) {
+    eng::WidgetRow panel{at, eng::WidgetKind::Registered, "BattleTopCenterUI"};
     panel.values.emplace_back("starinfo", eng::LayoutValue::String(at + "/starinfo"));
-    std::vector<eng::WidgetSpec> rows = {panel, {at + "/starinfo", eng::WidgetKind::Go, ""}};
+    std::vector<eng::WidgetRow> rows = {panel, {at + "/starinfo", eng::WidgetKind::Go, ""}};
     for (size_t i = 0; i < kStarChildren; ++i) {
         rows.push_back({at + "/starinfo/star" + std::to_string(i), eng::WidgetKind::Img, ""});
     }

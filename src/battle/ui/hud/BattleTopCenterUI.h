@@ -39,7 +39,7 @@ public:
 
     /// The widget rows of a made layout with this panel at `at`, `starinfo`'s twelve children included (for a
     /// dialog's widget table; an authored layout with fewer fails its check).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> WidgetSpecs(const std::string& at);
+    [[nodiscard]] static std::vector<eng::WidgetRow> WidgetRows(const std::string& at);
 
     /// Prepares the panel for a battle of `mode`.
     void InitView(EBattleGroupType mode);

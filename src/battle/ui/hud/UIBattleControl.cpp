@@ -113,9 +113,9 @@ const CJsonPlayer* Attacker() { return BattleMgr::Instance()->PlayerAttacker().P
 
 void UIBattleControl::RegisterClass() { DialogRegistry::Register<UIBattleControl, CGameUI>(kResKey, true, Widgets()); }
 
-std::vector<eng::WidgetSpec> UIBattleControl::Widgets() {
+std::vector<eng::WidgetRow> UIBattleControl::Widgets() {
     using eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w;
+    std::vector<eng::WidgetRow> w;
     for (const char* name : kLabels) {
         if (std::string_view(name) == "txtNumU") {
             w.push_back({"goResInfo/goNumU/txtNumU", WidgetKind::Txt, ""});
@@ -139,13 +139,13 @@ std::vector<eng::WidgetSpec> UIBattleControl::Widgets() {
     }
     w.push_back({"goUnitSetItem", WidgetKind::Registered, "BattleUnitItem", {}, 0, {}, true});
     w.push_back({"goArmyCnt", WidgetKind::Registered, "BattleArmyCnt"});
-    for (eng::WidgetSpec& s : UIBattleHeroInfo::WidgetSpecs("goHeroInfo")) {
+    for (eng::WidgetRow& s : UIBattleHeroInfo::WidgetRows("goHeroInfo")) {
         w.push_back(std::move(s));
     }
-    for (eng::WidgetSpec& s : UIBattleWeaponInfo::WidgetSpecs("goWeaponInfo")) {
+    for (eng::WidgetRow& s : UIBattleWeaponInfo::WidgetRows("goWeaponInfo")) {
         w.push_back(std::move(s));
     }
-    for (eng::WidgetSpec& s : BattleTopCenterUI::WidgetSpecs("goCenterUpInfo")) {
+    for (eng::WidgetRow& s : BattleTopCenterUI::WidgetRows("goCenterUpInfo")) {
         w.push_back(std::move(s));
     }
     return w;

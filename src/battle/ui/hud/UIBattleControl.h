@@ -50,7 +50,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The widgets the HUD binds, its panels' included (the contract with the layout).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void OnUIEnable() override;
     void OnUIDisable() override;

@@ -51,7 +51,7 @@ int32_t WholeSeconds(float seconds) { return static_cast<int32_t>(std::floor(sec
 }  // namespace
 
 void UIBattleDefense::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets =
+    std::vector<eng::WidgetRow> widgets =
         eng::WidgetTable({"txtBreak", "txtDelay", "txtTitle", "imgTime", "goArriws", "goArriws2", "btnExit"});
     widgets.push_back({"imgdefense", eng::WidgetKind::Img, {}});  // a lower-case letter after its prefix
     DialogRegistry::Register<UIBattleDefense, CGameUI>(kResKey, true, std::move(widgets));

@@ -83,10 +83,10 @@ const CJsonPlayer* AttackerRecord() { return BattleMgr::Instance()->PlayerAttack
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIBattleHeroInfo::WidgetSpecs(const std::string& at) {
+std::vector<eng::WidgetRow> UIBattleHeroInfo::WidgetRows(const std::string& at) {
     using eng::WidgetKind;
     const auto path = [&at](const char* sub) { return at + "/" + sub; };
-    eng::WidgetSpec panel{at, WidgetKind::Registered, "UIBattleHeroInfo"};
+    eng::WidgetRow panel{at, WidgetKind::Registered, "UIBattleHeroInfo"};
     for (const char* field : {"_item", "_goSuitSkill", "_goExclusiveSkill"}) {
         panel.values.emplace_back(field, eng::LayoutValue::String(path(field)));
     }

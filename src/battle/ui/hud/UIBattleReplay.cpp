@@ -65,15 +65,15 @@ UIBattleReplay::UIBattleReplay() = default;
 UIBattleReplay::~UIBattleReplay() = default;
 
 void UIBattleReplay::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"txtSpeed", eng::WidgetKind::Txt, {}},    {"goStars", eng::WidgetKind::Go, {}},
         {"txtBreakPer", eng::WidgetKind::Txt, {}}, {"txtDelay", eng::WidgetKind::Txt, {}},
         {"txtTips", eng::WidgetKind::Txt, {}},     {"btnBack", eng::WidgetKind::Btn, {}},
         {"btnspeed", eng::WidgetKind::Btn, {}}};
-    for (eng::WidgetSpec& w : UIBattleHeroInfo::WidgetSpecs("goHeroInfo")) {
+    for (eng::WidgetRow& w : UIBattleHeroInfo::WidgetRows("goHeroInfo")) {
         widgets.push_back(std::move(w));
     }
-    for (eng::WidgetSpec& w : UIBattleWeaponInfo::WidgetSpecs("goWeaponInfo")) {
+    for (eng::WidgetRow& w : UIBattleWeaponInfo::WidgetRows("goWeaponInfo")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIBattleReplay, CGameUI>(kResKey, true, std::move(widgets));

@@ -54,10 +54,10 @@ eng::Image* ImageChild(eng::SceneObject& item, const char* name) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIBattleWeaponInfo::WidgetSpecs(const std::string& at) {
+std::vector<eng::WidgetRow> UIBattleWeaponInfo::WidgetRows(const std::string& at) {
     using eng::WidgetKind;
     const auto path = [&at](const char* sub) { return at + "/" + sub; };
-    eng::WidgetSpec panel{at, WidgetKind::Registered, "UIBattleWeaponInfo"};
+    eng::WidgetRow panel{at, WidgetKind::Registered, "UIBattleWeaponInfo"};
     panel.values.emplace_back("_item", eng::LayoutValue::String(path("_item")));
     return {panel,
             {path("_item"), WidgetKind::Go, "", {}, 0, {}, true},

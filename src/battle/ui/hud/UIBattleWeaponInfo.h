@@ -38,7 +38,7 @@ public:
     void DisplayWeaponInfo(EWeaponEquipType t, std::vector<std::shared_ptr<WeaponData>> list);
     /// The widget rows of a made layout with this panel at `at`: the panel, its item template with the children the
     /// fill looks up by name (for a dialog's widget table).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> WidgetSpecs(const std::string& at);
+    [[nodiscard]] static std::vector<eng::WidgetRow> WidgetRows(const std::string& at);
     /// Puts the panel off to the left of its home; the queue, the tweens and the alpha stay.
     void Hide();
 

@@ -24,17 +24,17 @@ constexpr int64_t kQuickCleanCD = 2000;  // ms between two accepted quick clears
 
 }  // namespace
 
-void PveLadderWidgets::Declare(std::vector<eng::WidgetSpec>& w) {
+void PveLadderWidgets::Declare(std::vector<eng::WidgetRow>& w) {
     using K = eng::WidgetKind;
-    for (eng::WidgetSpec& spec : w) {
-        if (spec.name == "goSortReward" || spec.name == "goUnitContent") {
-            spec.parts = {"HorizontalLayoutGroup"};
+    for (eng::WidgetRow& widgetRow : w) {
+        if (widgetRow.name == "goSortReward" || widgetRow.name == "goUnitContent") {
+            widgetRow.parts = {"HorizontalLayoutGroup"};
         }
     }
-    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     w.push_back(std::move(list));
-    eng::WidgetSpec row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
+    eng::WidgetRow row{"UIRevengeWarItem", K::Registered, "UIRevengeWarItem"};
     row.inactive = true;
     w.push_back(std::move(row));
     w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});

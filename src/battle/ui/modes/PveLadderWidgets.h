@@ -21,7 +21,7 @@ public:
 
     /// Adds the widgets both screens hold to a table of their own names: the reward and unit rows laid out
     /// horizontally, the ranking list with its row template and the two icon templates.
-    static void Declare(std::vector<eng::WidgetSpec>& widgets);
+    static void Declare(std::vector<eng::WidgetRow>& widgets);
     /// Lists the cached ranking of `rankType` (a copy, so a later reply does not change a list on show) in `list`
     /// with `row` as its template; `shown` takes the copy.
     static void ShowRanking(ScrollViewFiller* list, UIRevengeWarItem* row, int32_t rankType, PlayerList& shown);

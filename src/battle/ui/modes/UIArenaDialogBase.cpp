@@ -77,9 +77,9 @@ int32_t UIArenaDialogBase::SecondsUntil(int64_t end) {
         std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-std::vector<eng::WidgetSpec> UIArenaDialogBase::Widgets(const ArenaEdition& edition) {
+std::vector<eng::WidgetRow> UIArenaDialogBase::Widgets(const ArenaEdition& edition) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtChallengeCount", "txtChallengePur", "txtUpdateCount", "txtCDDesc",
                           "txtCDCount",        "txtTimer",        "txtMyRank",      "txtTitle",
                           "goSortReward",      "goSortRank",      "goCD",           "imgArrow",
@@ -91,11 +91,11 @@ std::vector<eng::WidgetSpec> UIArenaDialogBase::Widgets(const ArenaEdition& edit
     }
     w.push_back({edition.cellName, K::Registered, edition.cellName});
     // The clones line up under their parents, as the authored layouts place them.
-    for (eng::WidgetSpec& spec : w) {
-        if (spec.name == "goSortRank") {
-            spec.parts = {"VerticalLayoutGroup"};
-        } else if (spec.name == "goSortReward") {
-            spec.parts = {"HorizontalLayoutGroup"};
+    for (eng::WidgetRow& widgetRow : w) {
+        if (widgetRow.name == "goSortRank") {
+            widgetRow.parts = {"VerticalLayoutGroup"};
+        } else if (widgetRow.name == "goSortReward") {
+            widgetRow.parts = {"HorizontalLayoutGroup"};
         }
     }
     w.push_back({"UICommonRewardIcon", K::Registered, "UICommonRewardIcon"});

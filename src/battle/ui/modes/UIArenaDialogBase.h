@@ -81,7 +81,7 @@ public:
     /// Seconds from now to `end`, worked out in 64 bits and held to the 32-bit range the countdowns use.
     [[nodiscard]] static int32_t SecondsUntil(int64_t end);
     /// The widget table of an edition.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const ArenaEdition& edition);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const ArenaEdition& edition);
 
     eng::Text* _txtChallengeCount = nullptr;
     eng::Text* _txtChallengePur = nullptr;

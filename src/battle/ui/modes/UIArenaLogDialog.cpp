@@ -40,12 +40,12 @@ int32_t CurrentGroup() {
 
 void UIArenaLogDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"goContent", "txtTitle", "txtTip", "btnReturn", "btnClose"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"goContent", "txtTitle", "txtTip", "btnReturn", "btnClose"});
     // Rows a tenth of the synthesised viewport high, so several show at once.
-    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     w.push_back(std::move(list));
-    eng::WidgetSpec row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
+    eng::WidgetRow row{"UIArenaLogItem", K::Registered, "UIArenaLogItem"};
     row.inactive = true;
     w.push_back(std::move(row));
     DialogRegistry::Register<UIArenaLogDialog, CGameUI>(kResKey, true, std::move(w));

@@ -40,12 +40,12 @@ std::shared_ptr<CJsonPlayerBase> MadeUpRow(int32_t rank) {
 
 void UIArenaRankDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTitle", "btnClose", "btnReturn"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTitle", "btnClose", "btnReturn"});
     // Rows a tenth of the synthesised viewport high, so several show at once.
-    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     w.push_back(std::move(list));
-    eng::WidgetSpec row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
+    eng::WidgetRow row{"UIArenaRankRewardItem", K::Registered, "UIArenaRankRewardItem"};
     row.inactive = true;
     w.push_back(std::move(row));
     DialogRegistry::Register<UIArenaRankDialog, CGameUI>(kResKey, true, std::move(w));

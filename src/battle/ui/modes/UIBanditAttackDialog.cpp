@@ -33,17 +33,17 @@ namespace {
 
 void UIBanditAttackDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"btnClose", K::Btn, {}}, {"btnAttack", K::Btn, {}}, {"btnAttackSingle", K::Btn, {}}, {"imgIcon", K::Img, {}},
         {"txtName", K::Txt, {}},  {"txtCount", K::Txt, {}},  {"txtCountSingle", K::Txt, {}},  {"txtTime", K::Txt, {}},
         {"goHat", K::Go, {}},     {"goContent", K::Go, {}},  {"goContentSingle", K::Go, {}}};
-    for (auto rows : {bandit_ui::HatRows("imgHat", true), std::vector<eng::WidgetSpec>{{"goRewardItem", K::Go, {}}},
+    for (auto rows : {bandit_ui::HatRows("imgHat", true), std::vector<eng::WidgetRow>{{"goRewardItem", K::Go, {}}},
                       bandit_ui::RewardRows("goRewardItem/UICommonReward", false),
-                      std::vector<eng::WidgetSpec>{{"goRewardItemSingle", K::Go, {}}},
+                      std::vector<eng::WidgetRow>{{"goRewardItemSingle", K::Go, {}}},
                       bandit_ui::RewardRows("goRewardItemSingle/UICommonReward", false)}) {
         widgets.insert(widgets.end(), rows.begin(), rows.end());
     }
-    for (eng::WidgetSpec& w : widgets) {
+    for (eng::WidgetRow& w : widgets) {
         if (w.name == "goRewardItem" || w.name == "goRewardItemSingle") {
             w.inactive = true;  // cell templates
         }

@@ -37,17 +37,17 @@ namespace {
 void UIBanditAttackOtherDialog::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"btnClose", K::Btn, {}}, {"btnAttack", K::Btn, {}}, {"imgIcon", K::Img, {}},   {"txtName", K::Txt, {}},
         {"txtCount", K::Txt, {}}, {"txtTip", K::Txt, {}},    {"txtSource", K::Txt, {}}, {"goHat", K::Go, {}},
         {"goReward", K::Go, {}},  {"goList", K::Go, {}}};
-    eng::WidgetSpec row{"UIBanditListItem", K::Registered, "UIBanditListItem"};
+    eng::WidgetRow row{"UIBanditListItem", K::Registered, "UIBanditListItem"};
     row.inactive = true;  // the participant row template
-    std::vector<eng::WidgetSpec> rows = {row};
+    std::vector<eng::WidgetRow> rows = {row};
     for (const char* hat : {"_imgHat1", "_imgHat2", "_imgHat3"}) {
         const std::string path = std::string("UIBanditListItem/") + (hat + 1);
         rows.front().values.emplace_back(hat, V::String(path));
-        for (eng::WidgetSpec& w : bandit_ui::HatRows(path, false)) {
+        for (eng::WidgetRow& w : bandit_ui::HatRows(path, false)) {
             rows.push_back(std::move(w));
         }
     }

@@ -176,20 +176,20 @@ void Fight(const CJsonBandit& bandit, int64_t enemyId, int32_t banditCardId, boo
                                           banditCardId, 0);
 }
 
-std::vector<eng::WidgetSpec> HatRows(const std::string& path, bool inactive) {
+std::vector<eng::WidgetRow> HatRows(const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec hat{path, K::Img, {}};
+    eng::WidgetRow hat{path, K::Img, {}};
     hat.inactive = inactive;
     return {hat, {path + "/imgX", K::Img, {}}};
 }
 
-std::vector<eng::WidgetSpec> RewardRows(const std::string& path, bool inactive) {
+std::vector<eng::WidgetRow> RewardRows(const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec cell{path, K::Registered, "UICommonReward"};
+    eng::WidgetRow cell{path, K::Registered, "UICommonReward"};
     cell.inactive = inactive;
     cell.values = {{"_txtCount", V::String(path + "/txtCount")}, {"_txtRare", V::String(path + "/txtRare")}};
-    eng::WidgetSpec rareLabel{path + "/txtRare", K::Txt, {}};
+    eng::WidgetRow rareLabel{path + "/txtRare", K::Txt, {}};
     rareLabel.inactive = true;  // shown only over a rare item
     return {cell, {path + "/txtCount", K::Txt, {}}, rareLabel};
 }

@@ -64,9 +64,9 @@ void DestroyAll(std::vector<eng::Ref<eng::SceneObject>>& made);
 void Fight(const CJsonBandit& bandit, int64_t enemyId, int32_t banditCardId, bool heroesCount);
 
 /// The layout rows of a hit-point mark template at `path` with its cross "imgX".
-[[nodiscard]] std::vector<eng::WidgetSpec> HatRows(const std::string& path, bool inactive);
+[[nodiscard]] std::vector<eng::WidgetRow> HatRows(const std::string& path, bool inactive);
 /// The layout rows of a reward icon (a `UICommonReward`) at `path`, its count and its rare label (hidden) wired.
-[[nodiscard]] std::vector<eng::WidgetSpec> RewardRows(const std::string& path, bool inactive);
+[[nodiscard]] std::vector<eng::WidgetRow> RewardRows(const std::string& path, bool inactive);
 
 }  // namespace bandit_ui
 }  // namespace wendle

@@ -41,7 +41,7 @@ const JCItemData* FirstOf(const JCPropData& config, size_t i) {
 
 void UIBanditRewardDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{"UIBanditRewardItem", K::Registered, "UIBanditRewardItem"};
+    eng::WidgetRow cell{"UIBanditRewardItem", K::Registered, "UIBanditRewardItem"};
     cell.inactive = true;  // the day cell template
     DialogRegistry::Register<UIBanditRewardDialog, CGameUI>(kResKey, true,
                                                             {{"btnClose", K::Btn, {}},

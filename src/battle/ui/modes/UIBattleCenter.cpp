@@ -41,40 +41,40 @@ constexpr int32_t kGuideStepBattleCenter = 7;  ///< the fight guide's step that 
 const char* const kTemplates[] = {"goBaseTemp", "goHeroJJCTemp", "goSSPVP", "goOresWarTemp", "goCampaignTemp"};
 
 /// The card widgets every template holds, and the extra ones of some templates.
-void AddCardTemplate(std::vector<eng::WidgetSpec>& w, const std::string& name, std::vector<eng::WidgetSpec> extra) {
+void AddCardTemplate(std::vector<eng::WidgetRow>& w, const std::string& name, std::vector<eng::WidgetRow> extra) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec root{name, K::Go, ""};
+    eng::WidgetRow root{name, K::Go, ""};
     root.inactive = true;
     w.push_back(std::move(root));
-    for (eng::WidgetSpec spec : std::vector<eng::WidgetSpec>{{"imgBG", K::Img, ""},
-                                                             {"imgBannar", K::Img, ""},
-                                                             {"txtTitle", K::Txt, ""},
-                                                             {"txtInfo1", K::Txt, ""},
-                                                             {"txtInfo2", K::Txt, ""},
-                                                             {"goTimer", K::Go, ""},
-                                                             {"goTimer/txtTime", K::Txt, ""},
-                                                             {"goRedDot", K::Registered, "RedDotCom"},
-                                                             {"goLock", K::Go, "", {}, 0, {}, true},
-                                                             {"btnJump", K::Btn, ""}}) {
-        spec.name = name + "/" + spec.name;
-        w.push_back(std::move(spec));
+    for (eng::WidgetRow widgetRow : std::vector<eng::WidgetRow>{{"imgBG", K::Img, ""},
+                                                                {"imgBannar", K::Img, ""},
+                                                                {"txtTitle", K::Txt, ""},
+                                                                {"txtInfo1", K::Txt, ""},
+                                                                {"txtInfo2", K::Txt, ""},
+                                                                {"goTimer", K::Go, ""},
+                                                                {"goTimer/txtTime", K::Txt, ""},
+                                                                {"goRedDot", K::Registered, "RedDotCom"},
+                                                                {"goLock", K::Go, "", {}, 0, {}, true},
+                                                                {"btnJump", K::Btn, ""}}) {
+        widgetRow.name = name + "/" + widgetRow.name;
+        w.push_back(std::move(widgetRow));
     }
-    for (eng::WidgetSpec spec : extra) {
-        spec.name = name + "/" + spec.name;
-        w.push_back(std::move(spec));
+    for (eng::WidgetRow widgetRow : extra) {
+        widgetRow.name = name + "/" + widgetRow.name;
+        w.push_back(std::move(widgetRow));
     }
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
+std::vector<eng::WidgetRow> Widgets() {
     using K = eng::WidgetKind;
     // The mask first: it lies under every other widget.
-    std::vector<eng::WidgetSpec> w = {{"imgMask", K::Img, ""},
-                                      {"goTab", K::Registered, "TabButtonGroup"},
-                                      {"btnTab", K::Btn, "", {"TabButton"}},
-                                      {"btnTab/txtTab", K::Txt, ""},
-                                      {"btnTab/goRedDot", K::Registered, "RedDotCom"},
-                                      {"goList", K::Registered, "ScrollViewEx"},
-                                      {"btnClose", K::Btn, ""}};
+    std::vector<eng::WidgetRow> w = {{"imgMask", K::Img, ""},
+                                     {"goTab", K::Registered, "TabButtonGroup"},
+                                     {"btnTab", K::Btn, "", {"TabButton"}},
+                                     {"btnTab/txtTab", K::Txt, ""},
+                                     {"btnTab/goRedDot", K::Registered, "RedDotCom"},
+                                     {"goList", K::Registered, "ScrollViewEx"},
+                                     {"btnClose", K::Btn, ""}};
     w[2].inactive = true;
     AddCardTemplate(w, "goBaseTemp", {});
     AddCardTemplate(w, "goHeroJJCTemp", {{"btnDef", K::Btn, ""}});

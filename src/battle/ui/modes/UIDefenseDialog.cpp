@@ -70,7 +70,7 @@ std::string Countdown(int32_t left) {
 }  // namespace
 
 void UIDefenseDialog::RegisterClass() {
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtLabel1", "txtTimer", "txtTitle", "txtRevenge", "btnRevenge", "btnQuickClean",
                           "goSortReward", "goUnitContent", "btnClose", "btnReturn", "btnHelp"});
     PveLadderWidgets::Declare(w);

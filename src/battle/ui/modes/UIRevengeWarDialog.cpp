@@ -73,9 +73,9 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 }  // namespace
 
 void UIRevengeWarDialog::RegisterClass() {
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable({"txtTip", "txtLabel1", "txtTimer", "txtTitle", "txtRevenge",
-                                                       "goSortReward", "goUnitContent", "btnRevenge", "btnQuickClean",
-                                                       "btnV", "btnX", "btnZ", "imgLoading", "btnClose", "btnReturn"});
+    std::vector<eng::WidgetRow> w = eng::WidgetTable({"txtTip", "txtLabel1", "txtTimer", "txtTitle", "txtRevenge",
+                                                      "goSortReward", "goUnitContent", "btnRevenge", "btnQuickClean",
+                                                      "btnV", "btnX", "btnZ", "imgLoading", "btnClose", "btnReturn"});
     PveLadderWidgets::Declare(w);
     DialogRegistry::Register<UIRevengeWarDialog, CGameUI>(kResKey, true, std::move(w));
 }

@@ -55,19 +55,19 @@ UIDefenseEnd::~UIDefenseEnd() = default;
 
 void UIDefenseEnd::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"btnGoHomeDefault", K::Btn, {}},
-                                      {"goStarsBG1", K::Img, {}},
-                                      {"goStarsBG2", K::Img, {}},
-                                      {"goStar2", K::Img, {}},
-                                      {"goStar1", K::Img, {}},
-                                      {"goStar3", K::Img, {}},
-                                      {"goEnemyCostSoilderScroll", K::Svf, {}},
-                                      {"goResGroup", K::Go, {}},
-                                      {"txtTitle", K::Txt, {}},
-                                      {"txtBreakPer", K::Txt, {}},
-                                      {"btnGoHome", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"btnGoHomeDefault", K::Btn, {}},
+                                     {"goStarsBG1", K::Img, {}},
+                                     {"goStarsBG2", K::Img, {}},
+                                     {"goStar2", K::Img, {}},
+                                     {"goStar1", K::Img, {}},
+                                     {"goStar3", K::Img, {}},
+                                     {"goEnemyCostSoilderScroll", K::Svf, {}},
+                                     {"goResGroup", K::Go, {}},
+                                     {"txtTitle", K::Txt, {}},
+                                     {"txtBreakPer", K::Txt, {}},
+                                     {"btnGoHome", K::Btn, {}}};
     for (const char* name : {"goresItem", "goSoildertem"}) {
-        eng::WidgetSpec cell{name, K::Registered, "BattleGetResItem"};
+        eng::WidgetRow cell{name, K::Registered, "BattleGetResItem"};
         cell.inactive = true;
         w.push_back(std::move(cell));
     }

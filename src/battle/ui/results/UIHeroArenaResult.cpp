@@ -93,7 +93,7 @@ void FillSide(const CJsonPlayer* player, const std::vector<ArenaHeroInfo>& place
 
 void UIHeroArenaResult::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+    std::vector<eng::WidgetRow> w = eng::WidgetTable(
         {"goWin", "goLose", "goTier", "goAddScore", "goAddReward0", "goAddReward1", "goLeft", "goRight", "btnReturn"});
     w.push_back({"goTier/imgIcon", K::Img, {}});
     w.push_back({"goTier/txtDesc", K::Txt, {}});

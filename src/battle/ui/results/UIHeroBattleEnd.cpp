@@ -75,15 +75,15 @@ UIHeroBattleEnd::~UIHeroBattleEnd() = default;
 
 void UIHeroBattleEnd::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = eng::WidgetTable(
+    std::vector<eng::WidgetRow> w = eng::WidgetTable(
         {"imgTitle", "goSelfCostSoildersScroll", "goEnemyCostSoilderScroll", "goSelfCostSoildersScroll/goList",
          "goEnemyCostSoilderScroll/goList", "btnExi", "goUnactiveTrans", "goResRect"});
     w.push_back({"imgWacthleft", K::Img, {}, {"GrayGraphics"}});
     w.push_back({"imgWatchright", K::Img, {}, {"GrayGraphics"}});
-    eng::WidgetSpec award{"goResItem", K::Registered, "HeroAwardItem"};
+    eng::WidgetRow award{"goResItem", K::Registered, "HeroAwardItem"};
     award.inactive = true;
     w.push_back(std::move(award));
-    eng::WidgetSpec hero{"goUnitSetItem", K::Registered, "HeroUnitItem"};
+    eng::WidgetRow hero{"goUnitSetItem", K::Registered, "HeroUnitItem"};
     hero.inactive = true;
     w.push_back(std::move(hero));
     DialogRegistry::Register<UIHeroBattleEnd, CGameUI>(kResKey, true, std::move(w));

@@ -74,11 +74,11 @@ void UIHeroAltarDialog::RegisterClass() {
     UIHeroClassifyItem::RegisterClass();
     UIHeroRowItems::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"UIHeroRowItems", K::Registered, "UIHeroRowItems"};
+    eng::WidgetRow row{"UIHeroRowItems", K::Registered, "UIHeroRowItems"};
     row.inactive = true;
-    eng::WidgetSpec header{"UIHeroClassifyItem", K::Registered, "UIHeroClassifyItem"};
+    eng::WidgetRow header{"UIHeroClassifyItem", K::Registered, "UIHeroClassifyItem"};
     header.inactive = true;
-    eng::WidgetSpec card{"UIHeroBagItem2", K::Registered, "UIHeroBagItem2"};
+    eng::WidgetRow card{"UIHeroBagItem2", K::Registered, "UIHeroBagItem2"};
     card.inactive = true;
     DialogRegistry::Register<UIHeroAltarDialog, CGameUI>(kResKey, true,
                                                          {{"svfScrollView", K::Registered, "ScrollViewEx"},

@@ -74,7 +74,7 @@ void GuideInterrupt(const void* sender) { CEventManager::FireEvent(EventSender(s
 void UIHeroBattle::RegisterClass() {
     UIHeroBattlePlayerItem::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"btnClose", K::Btn, {}}, {"imgMask", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"btnClose", K::Btn, {}}, {"imgMask", K::Btn, {}}};
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
         widgets.push_back({"goInfo" + n, K::Go, {}});

@@ -84,7 +84,7 @@ void GuideInterrupt(const void* sender) { CEventManager::FireEvent(EventSender(s
 void UINewHeroBattle::RegisterClass() {
     UIHeroBattlePlayerItem::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets;
+    std::vector<eng::WidgetRow> widgets;
     for (const char* text : {"txtName", "txtTime", "txtBuffDes", "txtGXCount", "txtGXGetCount", "txtScore", "txtTier",
                              "txtBattleCountTime"}) {
         widgets.push_back({text, K::Txt, {}});

@@ -64,7 +64,7 @@ JCItemData FragmentCost(const HeroData& hero) {
 
 void UIHeroBreakDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"imgIcon", K::Img, {}},        {"txtLevelCur", K::Txt, {}},
         {"txtLevelNext", K::Txt, {}},   {"imgArrow", K::Img, {}},
         {"goRes1", K::Go, {}},          {"goRes1/imgRes1", K::Img, {}},

@@ -57,36 +57,36 @@ void UIHeroCard::RegisterClass() {
     UIHeroCardItem::RegisterClass();
     UIHeroCardPropItem::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"imgIcon", K::Img, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"imgIcon", K::Img, {}}};
     for (const char* group : kGroups) {
         widgets.push_back({group, K::Go, {}});
         for (int32_t i = 1; i <= kGroupSlots; ++i) {
-            for (eng::WidgetSpec& w : UIHeroCardItem::Widgets(std::string(group) + "/" + SlotName(i))) {
+            for (eng::WidgetRow& w : UIHeroCardItem::Widgets(std::string(group) + "/" + SlotName(i))) {
                 widgets.push_back(std::move(w));
             }
         }
     }
     for (const char* allRound : {"goEquipL", "goEquipR"}) {
-        for (eng::WidgetSpec& w : UIHeroCardItem::Widgets(allRound)) {
+        for (eng::WidgetRow& w : UIHeroCardItem::Widgets(allRound)) {
             widgets.push_back(std::move(w));
         }
     }
-    std::vector<eng::WidgetSpec> cell = UIHeroCardItem::Widgets("goHeroEquipItem", "UIHeroCardPropItem");
+    std::vector<eng::WidgetRow> cell = UIHeroCardItem::Widgets("goHeroEquipItem", "UIHeroCardPropItem");
     cell.front().inactive = true;
-    for (eng::WidgetSpec& w : cell) {
+    for (eng::WidgetRow& w : cell) {
         widgets.push_back(std::move(w));
     }
     // The pack strip sits two levels above its content node.
-    for (eng::WidgetSpec w : std::vector<eng::WidgetSpec>{{"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                                          {"btnLeft", K::Btn, {}},
-                                                          {"btnRight", K::Btn, {}},
-                                                          {"goPropStrip", K::Go, {}},
-                                                          {"goPropStrip/goPropView", K::Go, {}},
-                                                          {"goPropStrip/goPropView/goPropContent", K::Go, {}},
-                                                          {"goItemIcon", K::Go, {}},
-                                                          {"btnClose", K::Btn, {}},
-                                                          {"btnReturn", K::Btn, {}},
-                                                          {"imgMask", K::Btn, {}}}) {
+    for (eng::WidgetRow w : std::vector<eng::WidgetRow>{{"svfScrollView", K::Registered, "ScrollViewFiller"},
+                                                        {"btnLeft", K::Btn, {}},
+                                                        {"btnRight", K::Btn, {}},
+                                                        {"goPropStrip", K::Go, {}},
+                                                        {"goPropStrip/goPropView", K::Go, {}},
+                                                        {"goPropStrip/goPropView/goPropContent", K::Go, {}},
+                                                        {"goItemIcon", K::Go, {}},
+                                                        {"btnClose", K::Btn, {}},
+                                                        {"btnReturn", K::Btn, {}},
+                                                        {"imgMask", K::Btn, {}}}) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIHeroCard, CGameUI>(kResKey, true, std::move(widgets));

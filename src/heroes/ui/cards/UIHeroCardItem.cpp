@@ -33,9 +33,9 @@ std::vector<eng::UiField> UIHeroCardItem::Fields() {
 
 void UIHeroCardItem::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-std::vector<eng::WidgetSpec> UIHeroCardItem::Widgets(const std::string& path, const std::string& type) {
+std::vector<eng::WidgetRow> UIHeroCardItem::Widgets(const std::string& path, const std::string& type) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec slot{path, K::Registered, type};
+    eng::WidgetRow slot{path, K::Registered, type};
     slot.values = {{"_goLock", eng::LayoutValue::String(path + "/_goLock")}};
     return {std::move(slot), {path + "/_goLock", K::Btn, {}}};
 }

@@ -43,8 +43,8 @@ public:
     /// The layout fields, which a derived cell registers as its own too (a layout made for it wires them).
     [[nodiscard]] static std::vector<eng::UiField> Fields();
     /// The widget rows of a slot of registered type `type` at `path`, its lock node a button.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path,
-                                                              const std::string& type = "UIHeroCardItem");
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path,
+                                                             const std::string& type = "UIHeroCardItem");
 
     /// Draws `equipData` without count; the upgrade arrow and button only with `isCanUp`.
     void Show(const std::shared_ptr<HeroCardData>& equipData, bool isWear, int32_t wearIndex, bool isCanUp);

@@ -42,7 +42,7 @@ void Tip(const char* key) { UIPopupTips::Show(Localization::GetText(key), 0); }
 void UIHeroCardUpgrade::RegisterClass() {
     UIHeroCardUpCostItem::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec cost{"goHeroCostItem", K::Registered, "UIHeroCardUpCostItem"};
+    eng::WidgetRow cost{"goHeroCostItem", K::Registered, "UIHeroCardUpCostItem"};
     cost.inactive = true;
     DialogRegistry::Register<UIHeroCardUpgrade, CGameUI>(kResKey, true,
                                                          {{"txtCurLevel", K::Txt, {}},

@@ -23,11 +23,11 @@ void UIHeroBook::RegisterClass() {
     UIHeroBookQualityItem::RegisterClass();
     UIHeroBookRowItems::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"UIHeroBookRowItems", K::Registered, "UIHeroBookRowItems"};
+    eng::WidgetRow row{"UIHeroBookRowItems", K::Registered, "UIHeroBookRowItems"};
     row.inactive = true;
-    eng::WidgetSpec header{"UIHeroBookQualityItem", K::Registered, "UIHeroBookQualityItem"};
+    eng::WidgetRow header{"UIHeroBookQualityItem", K::Registered, "UIHeroBookQualityItem"};
     header.inactive = true;
-    eng::WidgetSpec cell{"UIHeroBookItem", K::Registered, "UIHeroBookItem"};
+    eng::WidgetRow cell{"UIHeroBookItem", K::Registered, "UIHeroBookItem"};
     cell.inactive = true;
     DialogRegistry::Register<UIHeroBook, CGameUI>(kResKey, true,
                                                   {{"svfScrollView", K::Registered, "ScrollViewEx"},

@@ -42,12 +42,12 @@ void UIHeroLotInfo::RegisterClass() {
     UIHeroLotPropItem::RegisterClass();
     UIHeroLotPropRowItems::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"svfScrollView", K::Registered, "ScrollViewEx"}};
+    std::vector<eng::WidgetRow> widgets{{"svfScrollView", K::Registered, "ScrollViewEx"}};
     for (const char* name : {"UIHeroLotHeroRowItems", "UIHeroLotInfoClassItem", "UIHeroLotHeroItem",
                              "UIHeroLotPropRowItems", "UIHeroLotPropItem"}) {
-        eng::WidgetSpec spec{name, K::Registered, name};
-        spec.inactive = true;
-        widgets.push_back(std::move(spec));
+        eng::WidgetRow widgetRow{name, K::Registered, name};
+        widgetRow.inactive = true;
+        widgets.push_back(std::move(widgetRow));
     }
     widgets.push_back({"btnClose", K::Btn, {}});
     widgets.push_back({"btnReturn", K::Btn, {}});

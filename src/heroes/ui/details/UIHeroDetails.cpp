@@ -82,8 +82,8 @@ T* Comp(eng::SceneObject* o) {
 
 /// The world-map page's node. The page comes with a screen library above this one: named by its type, it brings its
 /// rows and skill blocks into a made layout when that library is there, and stays a plain node when it is not.
-eng::WidgetSpec SlgPanelWidget() {
-    eng::WidgetSpec panel{"goSlg", eng::WidgetKind::Registered, UIHeroDetails::kSlgPanelType};
+eng::WidgetRow SlgPanelWidget() {
+    eng::WidgetRow panel{"goSlg", eng::WidgetKind::Registered, UIHeroDetails::kSlgPanelType};
     panel.optional = true;
     return panel;
 }
@@ -92,9 +92,9 @@ eng::WidgetSpec SlgPanelWidget() {
 
 void UIHeroDetails::RegisterClass() { DialogRegistry::Register<UIHeroDetails, CGameUI>(kResKey, true, Widgets()); }
 
-std::vector<eng::WidgetSpec> UIHeroDetails::Widgets() {
+std::vector<eng::WidgetRow> UIHeroDetails::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"goPanelB", K::Registered, "UIHeroDetailSkillCom"},
         {"goPanelC", K::Registered, "UIHeroDetailTalentCom"},
         {"goPanelD", K::Registered, "UIHeroDetailSkillCom"},

@@ -63,7 +63,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The widgets the layout holds; the other player's details share them.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     // ---- virtual operations, in slot order ----
     virtual void SetBtnVisible();

@@ -22,7 +22,7 @@ namespace wendle {
 void UIHeroDrillChoice::RegisterClass() {
     UIHeroDrillSmallItem::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{"goContent/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
+    eng::WidgetRow cell{"goContent/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
     cell.inactive = true;
     DialogRegistry::Register<UIHeroDrillChoice, CGameUI>(
         kResKey, true, {{"goContent", K::Go, {}}, cell, {"btnDrill", K::Btn, {}}, {"btnClose", K::Btn, {}}});

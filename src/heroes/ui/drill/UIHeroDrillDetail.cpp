@@ -39,7 +39,7 @@ void OpenWithHero(const char* dialog, const std::shared_ptr<UIHeroBagItemData>& 
 
 void UIHeroDrillDetail::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec star{"goStars/imgStar", K::Img, {}};
+    eng::WidgetRow star{"goStars/imgStar", K::Img, {}};
     star.inactive = true;
     DialogRegistry::Register<UIHeroDrillDetail, CGameUI>(kResKey, true,
                                                          {{"imgHeroIcon", K::Img, {}},

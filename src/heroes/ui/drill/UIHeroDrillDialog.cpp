@@ -82,9 +82,9 @@ void UIHeroDrillDialog::RegisterClass() {
     UIHeroDrillSmallItem::RegisterClass();
     UIHeroItemPreview::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec preview{"goHero/UIHeroItemPreview", K::Registered, "UIHeroItemPreview"};
+    eng::WidgetRow preview{"goHero/UIHeroItemPreview", K::Registered, "UIHeroItemPreview"};
     preview.inactive = true;
-    eng::WidgetSpec slot{"goDrill/goContent/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
+    eng::WidgetRow slot{"goDrill/goContent/UIHeroDrillSmallItem", K::Registered, "UIHeroDrillSmallItem"};
     slot.inactive = true;
     DialogRegistry::Register<UIHeroDrillDialog, CGameUI>(kResKey, true,
                                                          {{"goHero", K::Go, {}},

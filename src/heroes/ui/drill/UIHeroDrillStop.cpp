@@ -32,7 +32,7 @@ using widget_show::SetText;
 
 void UIHeroDrillStop::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec star{"goStars/imgStar", K::Img, {}};
+    eng::WidgetRow star{"goStars/imgStar", K::Img, {}};
     star.inactive = true;
     DialogRegistry::Register<UIHeroDrillStop, CGameUI>(kResKey, true,
                                                        {{"imgHeroIcon", K::Img, {}},

@@ -57,7 +57,7 @@ JCItemData Item(int32_t id, int64_t number, int32_t quality) {
 
 void UIHeroResetDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{"goLayout/UIPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow cell{"goLayout/UIPropItem", K::Registered, "UIPropItem"};
     cell.inactive = true;
     DialogRegistry::Register<UIHeroResetDialog, CGameUI>(
         kResKey, true,

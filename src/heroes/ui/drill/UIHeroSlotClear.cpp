@@ -32,7 +32,7 @@ const std::vector<JCItemData>* Price() {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIHeroSlotClear::Widgets() {
+std::vector<eng::WidgetRow> UIHeroSlotClear::Widgets() {
     using K = eng::WidgetKind;
     return {{"txtCount", K::Txt, {}},
             {"imgCost", K::Img, {}},

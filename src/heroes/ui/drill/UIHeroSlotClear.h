@@ -11,7 +11,7 @@
 namespace eng {
 class Image;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -31,7 +31,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The widget rows both slot dialogs have: the price's count and picture and the three buttons.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Binds what both slot dialogs have: the price's count and picture, the two close buttons and the confirmation.
     template <class Dialog>
     static void BindWidgets(Dialog& dialog) {

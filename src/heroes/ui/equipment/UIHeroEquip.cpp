@@ -46,22 +46,22 @@ const std::vector<std::string> kAttrTexts = {"txtAttrTitle", "txtAttrValue"};
 
 void UIHeroEquip::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"txtTitle", K::Txt, {}},
-                                         {"imgIcon", K::Img, {}},
-                                         UILink::NestedSpec("goAttr", kAttrTexts, {}, true),
-                                         {"goAttrContent", K::Go, {}},
-                                         {"goSpEquip", K::Go, {}, {"GrayGraphics"}},
-                                         {"goSpEquip/goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
-                                         {"goSpEquip/goSpStars", K::Go, {}},
-                                         {"goSpEquip/goSpStars/imgSpStar", K::Img, {}},
-                                         {"goRed", K::Registered, "RedDotCom"},
-                                         {"goBaseEquip", K::Go, {}},
-                                         {"btnClose", K::Btn, {}},
-                                         {"imgMask", K::Btn, {}},
-                                         {"btnUnload", K::Btn, {}},
-                                         {"btnWear", K::Btn, {}},
-                                         {"btnPlay", K::Btn, {}},
-                                         {"btnDesc", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}},
+                                        {"imgIcon", K::Img, {}},
+                                        UILink::NestedRow("goAttr", kAttrTexts, {}, true),
+                                        {"goAttrContent", K::Go, {}},
+                                        {"goSpEquip", K::Go, {}, {"GrayGraphics"}},
+                                        {"goSpEquip/goSpecialEquip", K::Registered, "HeroSpecialEquipItem"},
+                                        {"goSpEquip/goSpStars", K::Go, {}},
+                                        {"goSpEquip/goSpStars/imgSpStar", K::Img, {}},
+                                        {"goRed", K::Registered, "RedDotCom"},
+                                        {"goBaseEquip", K::Go, {}},
+                                        {"btnClose", K::Btn, {}},
+                                        {"imgMask", K::Btn, {}},
+                                        {"btnUnload", K::Btn, {}},
+                                        {"btnWear", K::Btn, {}},
+                                        {"btnPlay", K::Btn, {}},
+                                        {"btnDesc", K::Btn, {}}};
     for (const std::string& text : kAttrTexts) {
         widgets.push_back({"goAttr/" + text, K::Txt, {}});
     }

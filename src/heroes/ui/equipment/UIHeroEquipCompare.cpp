@@ -52,20 +52,20 @@ std::string SuitSkillLine(const std::shared_ptr<HeroEquipData>& piece) {
 
 void UIHeroEquipCompare::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"goTargetEquip", K::Registered, "HeroEquipItem"},
-                                         {"goCurEquip", K::Registered, "HeroEquipItem"},
-                                         {"goTargetExAttr", K::Go, {}},
-                                         {"goCurExAttr", K::Go, {}},
-                                         {"txtTargetSkill", K::Txt, {}},
-                                         {"txtCurSkill", K::Txt, {}},
-                                         {"txtTargetName", K::Txt, {}},
-                                         {"txtCurName", K::Txt, {}},
-                                         {"btnConfirm", K::Btn, {}},
-                                         {"btnClose", K::Btn, {}},
-                                         {"imgMask", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets{{"goTargetEquip", K::Registered, "HeroEquipItem"},
+                                        {"goCurEquip", K::Registered, "HeroEquipItem"},
+                                        {"goTargetExAttr", K::Go, {}},
+                                        {"goCurExAttr", K::Go, {}},
+                                        {"txtTargetSkill", K::Txt, {}},
+                                        {"txtCurSkill", K::Txt, {}},
+                                        {"txtTargetName", K::Txt, {}},
+                                        {"txtCurName", K::Txt, {}},
+                                        {"btnConfirm", K::Btn, {}},
+                                        {"btnClose", K::Btn, {}},
+                                        {"imgMask", K::Btn, {}}};
     for (const char* side : {"goTargetBaseAttr", "goCurBaseAttr", "goAttrTemp"}) {
         const bool temp = std::string(side) == "goAttrTemp";
-        widgets.push_back(UILink::NestedSpec(side, kAttrTexts, {}, temp));
+        widgets.push_back(UILink::NestedRow(side, kAttrTexts, {}, temp));
         for (const std::string& text : kAttrTexts) {
             widgets.push_back({std::string(side) + "/" + text, K::Txt, {}});
         }

@@ -36,22 +36,22 @@ void UIHeroEquipForge::RegisterClass() {
     UIHeroEquipForgePanel::RegisterClass();
     UIHeroEquipResolvePanel::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec tabs{"goTab", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{"goTab", K::Registered, "TabButtonGroup"};
     tabs.tabs = 2;
     tabs.tabType = "TabButton";
-    std::vector<eng::WidgetSpec> widgets{{"txtTitle", K::Txt, {}},
-                                         std::move(tabs),
-                                         {"goCredit", K::Registered, "ResItem"},
-                                         {"goTicket", K::Registered, "ResItem"},
-                                         {"btnPass1", K::Btn, {}},
-                                         {"btnPass2", K::Btn, {}},
-                                         {"btnClose", K::Btn, {}},
-                                         {"imgMask", K::Btn, {}},
-                                         {"btnDesc", K::Btn, {}}};
-    for (eng::WidgetSpec& w : UIHeroEquipForgePanel::Widgets("goForgePanel")) {
+    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}},
+                                        std::move(tabs),
+                                        {"goCredit", K::Registered, "ResItem"},
+                                        {"goTicket", K::Registered, "ResItem"},
+                                        {"btnPass1", K::Btn, {}},
+                                        {"btnPass2", K::Btn, {}},
+                                        {"btnClose", K::Btn, {}},
+                                        {"imgMask", K::Btn, {}},
+                                        {"btnDesc", K::Btn, {}}};
+    for (eng::WidgetRow& w : UIHeroEquipForgePanel::Widgets("goForgePanel")) {
         widgets.push_back(std::move(w));
     }
-    for (eng::WidgetSpec& w : UIHeroEquipResolvePanel::Widgets("goResolvePanel")) {
+    for (eng::WidgetRow& w : UIHeroEquipResolvePanel::Widgets("goResolvePanel")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIHeroEquipForge, CGameUI>(kResKey, true, std::move(widgets));

@@ -31,19 +31,19 @@ void UIHeroEquipForgePanel::RegisterClass() {
     eng::UiTypeTable::Ship(&RegisterFields);
 }
 
-std::vector<eng::WidgetSpec> UIHeroEquipForgePanel::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> UIHeroEquipForgePanel::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec tabs{path + "/goTabs", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{path + "/goTabs", K::Registered, "TabButtonGroup"};
     tabs.tabs = 2;
     tabs.tabType = "TabButton";
-    std::vector<eng::WidgetSpec> w{
-        UILink::NestedSpec(path, {"goTabs", "goNormalPanel", "goBestPanel", "goNormalRedDot", "goBestRedDot"},
-                           {"UIHeroEquipForgePanel"}),
+    std::vector<eng::WidgetRow> w{
+        UILink::NestedRow(path, {"goTabs", "goNormalPanel", "goBestPanel", "goNormalRedDot", "goBestRedDot"},
+                          {"UIHeroEquipForgePanel"}),
         std::move(tabs),
         {path + "/goNormalRedDot", K::Registered, "RedDotCom"},
         {path + "/goBestRedDot", K::Registered, "RedDotCom"}};
     for (const bool suit : {false, true}) {
-        for (eng::WidgetSpec& s :
+        for (eng::WidgetRow& s :
              UIHeroEquipNormalForgePanel::Widgets(path + (suit ? "/goBestPanel" : "/goNormalPanel"), suit)) {
             w.push_back(std::move(s));
         }

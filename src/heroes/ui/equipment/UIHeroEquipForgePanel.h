@@ -10,7 +10,7 @@
 #include "events/CEventOwner.h"
 
 namespace eng {
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -27,7 +27,7 @@ public:
     /// Registers the layout type and both sub-panels (once).
     static void RegisterClass();
     /// The widget rows of a panel at `path`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     void InitBase();
     /// Opens on the sub-tab a pass jump asked for, once; later showings open on the normal forge.

@@ -57,15 +57,15 @@ std::string UIHeroEquipNormalForgePanel::AutoKey() { return PlayerKey("_normal_f
 
 std::string UIHeroEquipNormalForgePanel::QualityKey() { return PlayerKey("_normal_forge_quality"); }
 
-std::vector<eng::WidgetSpec> UIHeroEquipNormalForgePanel::Widgets(const std::string& path, bool suit) {
+std::vector<eng::WidgetRow> UIHeroEquipNormalForgePanel::Widgets(const std::string& path, bool suit) {
     using K = eng::WidgetKind;
     std::vector<std::string> names = {"btnAutoResolve", "goDropDown",  "goACost", "goBCost", "txtEndTimes",
                                       "goEquipPreview", "btnEquipMap", "btnOne",  "btnTen"};
     if (suit) {
         names.insert(names.end(), {"txtSuitName", "txtSuitSkillDesc", "imgSuitIcon", "btnChangeSuit"});
     }
-    std::vector<eng::WidgetSpec> w{
-        UILink::NestedSpec(path, names, {suit ? "UIHeroEquipBestForgePanel" : "UIHeroEquipNormalForgePanel"}),
+    std::vector<eng::WidgetRow> w{
+        UILink::NestedRow(path, names, {suit ? "UIHeroEquipBestForgePanel" : "UIHeroEquipNormalForgePanel"}),
         {path + "/btnAutoResolve", K::Btn, {}, {"TabButton"}},
         {path + "/goDropDown", K::Registered, "Dropdown"},
         {path + "/goACost", K::Registered, "ResItem"},
@@ -77,7 +77,7 @@ std::vector<eng::WidgetSpec> UIHeroEquipNormalForgePanel::Widgets(const std::str
         {path + "/btnTen", K::Btn, {}}};
     for (int32_t n = 0; n < kPreviewCells; ++n) {
         const std::string cell = path + "/goEquipPreview/" + CellName(n);
-        eng::WidgetSpec item{cell, K::Registered, "UIPropItem"};
+        eng::WidgetRow item{cell, K::Registered, "UIPropItem"};
         item.values = {{"_heroEquip", eng::LayoutValue::String(cell + "/HeroEquipItem")}};
         w.push_back(std::move(item));
         w.push_back({cell + "/HeroEquipItem", K::Registered, "HeroEquipItem"});

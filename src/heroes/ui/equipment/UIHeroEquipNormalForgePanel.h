@@ -18,7 +18,7 @@
 namespace eng {
 class Dropdown;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -44,7 +44,7 @@ public:
     /// Registers the layout types (once).
     static void RegisterClass();
     /// The widget rows of a panel at `path` (with its binder); `suit` adds the suit forge's widgets.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path, bool suit);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path, bool suit);
     /// The shared settings: "{pid}_normal_forge" (auto-dismantle "1"/"0") and "{pid}_normal_forge_quality".
     [[nodiscard]] static std::string AutoKey();
     [[nodiscard]] static std::string QualityKey();

@@ -31,12 +31,12 @@ std::string CellName(int32_t k) { return "goEquip" + std::to_string(k); }
 
 void UIHeroEquipPreview::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec tabs{"goTabs", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
     tabs.tabs = kTabs;
     tabs.tabType = "TabButton";
-    std::vector<eng::WidgetSpec> widgets{{"goEquipContent", K::Go, {}}, std::move(tabs),
-                                         {"goSuitBox", K::Go, {}},      {"goSuitBox/goSuitInfo", K::Txt, {}},
-                                         {"btnClose", K::Btn, {}},      {"imgMask", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets{{"goEquipContent", K::Go, {}}, std::move(tabs),
+                                        {"goSuitBox", K::Go, {}},      {"goSuitBox/goSuitInfo", K::Txt, {}},
+                                        {"btnClose", K::Btn, {}},      {"imgMask", K::Btn, {}}};
     for (int32_t k = 1; k <= kCells; ++k) {
         widgets.push_back({"goEquipContent/" + CellName(k), K::Registered, "HeroEquipItem"});
     }

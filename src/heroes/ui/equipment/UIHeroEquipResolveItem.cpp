@@ -26,12 +26,12 @@ void RegisterFields(eng::UiTypeTable& table) { table.Register<UIHeroEquipResolve
 
 void UIHeroEquipResolveItem::RegisterClass() { eng::UiTypeTable::Ship(&RegisterFields); }
 
-std::vector<eng::WidgetSpec> UIHeroEquipResolveItem::Widgets(const std::string& path, bool inactive) {
+std::vector<eng::WidgetRow> UIHeroEquipResolveItem::Widgets(const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{path + "/goPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow item{path + "/goPropItem", K::Registered, "UIPropItem"};
     item.values = {{"_heroEquip", eng::LayoutValue::String(path + "/goPropItem/HeroEquipItem")}};
-    return {UILink::NestedSpec(path, {"goPropItem", "goSelect", "imgTypeFram", "imgTypeFram/imgType"},
-                               {"UIHeroEquipResolveItem"}, inactive),
+    return {UILink::NestedRow(path, {"goPropItem", "goSelect", "imgTypeFram", "imgTypeFram/imgType"},
+                              {"UIHeroEquipResolveItem"}, inactive),
             std::move(item),
             {path + "/goPropItem/HeroEquipItem", K::Registered, "HeroEquipItem"},
             {path + "/goSelect", K::Img, {}},

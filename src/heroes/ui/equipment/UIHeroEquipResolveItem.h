@@ -13,7 +13,7 @@
 namespace eng {
 class Image;
 class SceneObject;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -29,7 +29,7 @@ public:
     /// Registers the layout type (once).
     static void RegisterClass();
     /// The widget rows of a cell at `path` (with its binder).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path, bool inactive);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path, bool inactive);
 
     void InitBase();
     void Show(const std::shared_ptr<HeroEquipResolveData>& data, int32_t index);

@@ -65,17 +65,17 @@ void UIHeroEquipResolvePanel::RegisterClass() {
     eng::UiTypeTable::Ship(&RegisterFields);
 }
 
-std::vector<eng::WidgetSpec> UIHeroEquipResolvePanel::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> UIHeroEquipResolvePanel::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
     const std::string row = path + "/goEquipBagItem";
-    eng::WidgetSpec tabs{path + "/goTabs", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{path + "/goTabs", K::Registered, "TabButtonGroup"};
     tabs.tabs = kPartTabs;
     tabs.tabType = "TabButton";
-    eng::WidgetSpec rowSpec{row, K::Go, {}};
-    rowSpec.inactive = true;
-    eng::WidgetSpec prop{path + "/goResolveProp/goPropItem", K::Registered, "UIPropItem"};
-    std::vector<eng::WidgetSpec> w{
-        UILink::NestedSpec(
+    eng::WidgetRow rowEntry{row, K::Go, {}};
+    rowEntry.inactive = true;
+    eng::WidgetRow prop{path + "/goResolveProp/goPropItem", K::Registered, "UIPropItem"};
+    std::vector<eng::WidgetRow> w{
+        UILink::NestedRow(
             path,
             {"btnAll/txtButton", "txtBagSize", "goResolveProp", "goResolveContent", "goTabs", "txtNullTip",
              "goEquipBagItem", "goEquipList", "goDropDown", "goResolveItem", "btnAll", "btnResolve"},
@@ -83,19 +83,19 @@ std::vector<eng::WidgetSpec> UIHeroEquipResolvePanel::Widgets(const std::string&
         {path + "/btnAll", K::Btn, {}},
         {path + "/btnAll/txtButton", K::Txt, {}},
         {path + "/txtBagSize", K::Txt, {}},
-        UILink::NestedSpec(path + "/goResolveProp", {"goPropItem", "txtName"}, {}, true),
+        UILink::NestedRow(path + "/goResolveProp", {"goPropItem", "txtName"}, {}, true),
         std::move(prop),
         {path + "/goResolveProp/txtName", K::Txt, {}},
         {path + "/goResolveContent", K::Go, {}, {"VerticalLayoutGroup"}},
         std::move(tabs),
         {path + "/txtNullTip", K::Txt, {}},
-        std::move(rowSpec),
+        std::move(rowEntry),
         {row + "/goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
         {path + "/goEquipList", K::Registered, "ScrollViewEx"},
         {path + "/goDropDown", K::Registered, "Dropdown"},
         {path + "/goResolveItem", K::Registered, "ResItem"},
         {path + "/btnResolve", K::Btn, {}}};
-    for (eng::WidgetSpec& cell : UIHeroEquipResolveItem::Widgets(row + "/goEquip", false)) {
+    for (eng::WidgetRow& cell : UIHeroEquipResolveItem::Widgets(row + "/goEquip", false)) {
         w.push_back(std::move(cell));
     }
     return w;

@@ -18,7 +18,7 @@ class Dropdown;
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -40,7 +40,7 @@ public:
     /// Registers the layout type and its cell (once).
     static void RegisterClass();
     /// The widget rows of a panel at `path` (with its binder).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
     /// The stored select-all quality: "{player id}_resolve_quality".
     [[nodiscard]] static std::string PrefsKey();
 

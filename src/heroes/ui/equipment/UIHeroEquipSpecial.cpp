@@ -80,12 +80,11 @@ void FillAttrRows(std::vector<eng::Ref<UIHeroEquipSpecialAttrItem>>& pool, const
 void UIHeroEquipSpecial::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec attr{"UIHeroEquipSpecialAttrItem", K::Registered, "UIHeroEquipSpecialAttrItem"};
+    eng::WidgetRow attr{"UIHeroEquipSpecialAttrItem", K::Registered, "UIHeroEquipSpecialAttrItem"};
     attr.values = {{"txtAttrLabel", V::String("UIHeroEquipSpecialAttrItem/txtAttrLabel")},
                    {"txtAttrValue", V::String("UIHeroEquipSpecialAttrItem/txtAttrValue")},
                    {"txtAttrAdd", V::String("UIHeroEquipSpecialAttrItem/txtAttrAdd")}};
-    eng::WidgetSpec skill{
-        "UIHeroEquipSpecialSkillItem", K::Registered, "UIHeroEquipSpecialSkillItem", {"GrayGraphics"}};
+    eng::WidgetRow skill{"UIHeroEquipSpecialSkillItem", K::Registered, "UIHeroEquipSpecialSkillItem", {"GrayGraphics"}};
     skill.values = {{"imgIcon", V::String("UIHeroEquipSpecialSkillItem/imgIcon")},
                     {"txtName", V::String("UIHeroEquipSpecialSkillItem/txtName")},
                     {"txtDes", V::String("UIHeroEquipSpecialSkillItem/txtDes")},

@@ -45,7 +45,7 @@ constexpr eng::Vector2 kUpTabs{230, 500};      ///< in the level and star modes
 std::string PartName(int32_t part) { return "goPart" + std::to_string(part); }
 
 /// The rows of a part slot at `path`: the slot (a tab carrying its part row) and the widgets the row binds.
-void AddPartSlot(std::vector<eng::WidgetSpec>& w, const std::string& path) {
+void AddPartSlot(std::vector<eng::WidgetRow>& w, const std::string& path) {
     using K = eng::WidgetKind;
     w.push_back({path, K::Registered, "UIHeroEquipStrengthenPart", {"Image", "Button", "TabButton"}});
     w.push_back({path + "/goEquip", K::Registered, "HeroEquipItem"});
@@ -55,8 +55,8 @@ void AddPartSlot(std::vector<eng::WidgetSpec>& w, const std::string& path) {
 }
 
 /// An equipment cell at `path` that can be greyed.
-eng::WidgetSpec GreyableCell(const std::string& path) {
-    eng::WidgetSpec cell{path, eng::WidgetKind::Registered, "HeroEquipItem", {"GrayGraphics"}};
+eng::WidgetRow GreyableCell(const std::string& path) {
+    eng::WidgetRow cell{path, eng::WidgetKind::Registered, "HeroEquipItem", {"GrayGraphics"}};
     cell.values = {{"_grayGraphics", eng::LayoutValue::String(path)}};
     return cell;
 }
@@ -81,12 +81,12 @@ void UIHeroEquipStrengthen::RegisterClass() {
     UIHeroEquipStrengthenItem::RegisterClass();
     UIHeroEquipStrengthenPart::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec modes{"goTabBox/goTab", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow modes{"goTabBox/goTab", K::Registered, "TabButtonGroup"};
     modes.tabs = 3;
     modes.tabType = "TabButton";
-    eng::WidgetSpec temp{"goEquipTemp", K::Registered, "UIHeroEquipStrengthenItem"};
+    eng::WidgetRow temp{"goEquipTemp", K::Registered, "UIHeroEquipStrengthenItem"};
     temp.inactive = true;
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"goTabBox", K::Go, {}},
         std::move(modes),
         {"goTabPart", K::Registered, "TabButtonGroup"},
@@ -96,7 +96,7 @@ void UIHeroEquipStrengthen::RegisterClass() {
         {"goEquipTemp/imgTypeFram", K::Go, {}},
         {"goEquipTemp/imgTypeFram/imgType", K::Img, {}},
         {"goEquipContent", K::Go, {}, {"VerticalLayoutGroup"}},
-        UILink::NestedSpec("goEquipInfo", UIHeroEquipStrengthenInfo::WidgetNames(), {"UIHeroEquipStrengthenInfo"}),
+        UILink::NestedRow("goEquipInfo", UIHeroEquipStrengthenInfo::WidgetNames(), {"UIHeroEquipStrengthenInfo"}),
         {"goEquipEmpty", K::Go, {}},
         {"goChangeRedDot", K::Registered, "RedDotCom"},
         {"goLevelRedDot", K::Registered, "RedDotCom"},
@@ -114,7 +114,7 @@ void UIHeroEquipStrengthen::RegisterClass() {
         } else if (name == "goUpCost" || name == "goCost") {
             widgets.push_back({at, K::Registered, "ResItem"});
         } else if (name == "goAttr") {
-            widgets.push_back(UILink::NestedSpec(at, {"txtTitle", "txtDesc"}, {}, true));
+            widgets.push_back(UILink::NestedRow(at, {"txtTitle", "txtDesc"}, {}, true));
             widgets.push_back({at + "/txtTitle", K::Txt, {}});
             widgets.push_back({at + "/txtDesc", K::Txt, {}});
         } else {

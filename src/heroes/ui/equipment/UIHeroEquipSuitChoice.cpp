@@ -30,9 +30,9 @@ constexpr int32_t kTabsBeforeRows = 1;
 void UIHeroEquipSuitChoice::RegisterClass() {
     using K = eng::WidgetKind;
     const std::vector<std::string> texts = {"txtSuitName", "txtSuitSkill"};
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"goSuitContent", K::Registered, "TabButtonGroup", {"VerticalLayoutGroup"}},
-        UILink::NestedSpec("goSuitContent/goSuitTemp", texts, {"Image", "Button", "TabButton"}, true),
+        UILink::NestedRow("goSuitContent/goSuitTemp", texts, {"Image", "Button", "TabButton"}, true),
         {"btnClose", K::Btn, {}},
         {"imgMask", K::Btn, {}}};
     for (const std::string& text : texts) {

@@ -27,7 +27,7 @@ namespace wendle {
 
 void UIHeroStrengthenView::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
     item.values = {{"_heroEquip", eng::LayoutValue::String("goPropItem/HeroEquipItem")}};
     DialogRegistry::Register<UIHeroStrengthenView, CGameUI>(
         kResKey, true,

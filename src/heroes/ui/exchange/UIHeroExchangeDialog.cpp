@@ -34,27 +34,27 @@ constexpr std::array<const char*, UIHeroExchangeDialog::kTabCount> kTabNames = {
 constexpr const char* kTemplate = "UIHeroExchangeItem";
 
 /// The card template with its faces, buttons and texts bound.
-std::vector<eng::WidgetSpec> CardTemplate() {
+std::vector<eng::WidgetRow> CardTemplate() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string at(kTemplate);
-    eng::WidgetSpec card{at, K::Registered, "UIHeroExchangeItem"};
+    eng::WidgetRow card{at, K::Registered, "UIHeroExchangeItem"};
     card.inactive = true;
-    std::vector<eng::WidgetSpec> parts = {{at + "/goHeroTouch", K::Go, {}},
-                                          {at + "/goHeroTouch/btnHero", K::Btn, {}},
-                                          {at + "/goHeroTouch/btnShowText", K::Btn, {}},
-                                          {at + "/goTextTouch", K::Go, {}, {}, 0, {}, true},
-                                          {at + "/goTextTouch/btnHideText", K::Btn, {}},
-                                          {at + "/goTextTouch/txtHeroName", K::Txt, {}},
-                                          {at + "/goTextTouch/txtHeroType", K::Txt, {}},
-                                          {at + "/goTextTouch/txtSkillName", K::Txt, {}},
-                                          {at + "/goTextTouch/txtSkillDesc", K::Txt, {}},
-                                          {at + "/txtPrice", K::Txt, {}}};
-    for (const eng::WidgetSpec& part : parts) {
+    std::vector<eng::WidgetRow> parts = {{at + "/goHeroTouch", K::Go, {}},
+                                         {at + "/goHeroTouch/btnHero", K::Btn, {}},
+                                         {at + "/goHeroTouch/btnShowText", K::Btn, {}},
+                                         {at + "/goTextTouch", K::Go, {}, {}, 0, {}, true},
+                                         {at + "/goTextTouch/btnHideText", K::Btn, {}},
+                                         {at + "/goTextTouch/txtHeroName", K::Txt, {}},
+                                         {at + "/goTextTouch/txtHeroType", K::Txt, {}},
+                                         {at + "/goTextTouch/txtSkillName", K::Txt, {}},
+                                         {at + "/goTextTouch/txtSkillDesc", K::Txt, {}},
+                                         {at + "/txtPrice", K::Txt, {}}};
+    for (const eng::WidgetRow& part : parts) {
         const std::string& path = part.name;
         card.values.emplace_back("_" + path.substr(path.rfind('/') + 1), V::String(path));
     }
-    std::vector<eng::WidgetSpec> out{std::move(card)};
+    std::vector<eng::WidgetRow> out{std::move(card)};
     out.insert(out.end(), parts.begin(), parts.end());
     return out;
 }
@@ -64,15 +64,15 @@ std::vector<eng::WidgetSpec> CardTemplate() {
 void UIHeroExchangeDialog::RegisterClass() {
     UIHeroExchangeItem::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"txtTitle", K::Txt, {}},
-                                            {"txtCount", K::Txt, {}},
-                                            {"goContent", K::Go, {}},
-                                            {"btnClose", K::Btn, {}},
-                                            {"btnReturn", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"txtTitle", K::Txt, {}},
+                                           {"txtCount", K::Txt, {}},
+                                           {"goContent", K::Go, {}},
+                                           {"btnClose", K::Btn, {}},
+                                           {"btnReturn", K::Btn, {}}};
     for (const char* tab : kTabNames) {
         widgets.push_back({tab, K::Btn, {}});
     }
-    for (eng::WidgetSpec& part : CardTemplate()) {
+    for (eng::WidgetRow& part : CardTemplate()) {
         widgets.push_back(std::move(part));
     }
     DialogRegistry::Register<UIHeroExchangeDialog, CGameUI>(kResKey, true, std::move(widgets));

@@ -40,7 +40,7 @@ void UIHeroLevelUp::RegisterClass() {
     UIHeroExpPropItem::RegisterClass();
     UIHeroBagItem::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goContent/goExpItem", K::Registered, "UIHeroExpPropItem"};
+    eng::WidgetRow row{"goContent/goExpItem", K::Registered, "UIHeroExpPropItem"};
     row.inactive = true;
     DialogRegistry::Register<UIHeroLevelUp, CGameUI>(kResKey, true,
                                                      {{"txtHeroName", K::Txt, {}},

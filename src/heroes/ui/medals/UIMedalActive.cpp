@@ -37,7 +37,7 @@ void UIMedalActive::RegisterClass() {
          {"goAttr/txtHeroSkill", K::Txt, {}},
          {"goAttr/goLevelContent", K::Go, {}},
          {"goAttr/goStarContent", K::Go, {}},
-         UILink::NestedSpec("goAttrItem", {"txtTitle", "txtAttr"}, {}, true),
+         UILink::NestedRow("goAttrItem", {"txtTitle", "txtAttr"}, {}, true),
          {"goAttrItem/txtTitle", K::Txt, {}},
          {"goAttrItem/txtAttr", K::Txt, {}},
          {"goActiveResContent", K::Go, {}},

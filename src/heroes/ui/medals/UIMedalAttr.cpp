@@ -86,7 +86,7 @@ void UIMedalAttr::RegisterClass() {
     DialogRegistry::Register<UIMedalAttr, CGameUI>(
         kResKey, true,
         {{"goTabContent", K::Registered, "TabButtonGroup"},
-         UILink::NestedSpec("btnTemp", {"txtTitle"}, {"Image", "Button", "TabButton"}, true),
+         UILink::NestedRow("btnTemp", {"txtTitle"}, {"Image", "Button", "TabButton"}, true),
          {"btnTemp/txtTitle", K::Txt, {}},
          {"goAttrContent", K::Go, {}},
          {"goAttrItem", K::Txt, {}},

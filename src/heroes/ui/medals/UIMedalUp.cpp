@@ -64,7 +64,7 @@ void UIMedalUp::RegisterClass() {
                                                   {"goMedalAttr", K::Go, {}},
                                                   {"goMedalAttr/goLevelContent", K::Go, {}},
                                                   {"goMedalAttr/goStarContent", K::Go, {}},
-                                                  UILink::NestedSpec("goAttrItem", {"txtTitle", "txtAttr"}, {}, true),
+                                                  UILink::NestedRow("goAttrItem", {"txtTitle", "txtAttr"}, {}, true),
                                                   {"goAttrItem/txtTitle", K::Txt, {}},
                                                   {"goAttrItem/txtAttr", K::Txt, {}},
                                                   {"txtTitleSkill", K::Txt, {}},

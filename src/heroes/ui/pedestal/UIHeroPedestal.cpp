@@ -51,7 +51,7 @@ void OpenDialog(const char* name, const DialogContext* ctx) { DialogsPort::Curre
 void UIHeroPedestal::RegisterClass() {
     UIHeroPedestalItem::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{"goHeroItem", K::Registered, "UIHeroPedestalItem"};
+    eng::WidgetRow cell{"goHeroItem", K::Registered, "UIHeroPedestalItem"};
     cell.inactive = true;
     DialogRegistry::Register<UIHeroPedestal, CGameUI>(
         kResKey, true,

@@ -43,13 +43,13 @@ bool ShowCost(const std::shared_ptr<JCItemData>& cost, eng::Text* amount, eng::T
 
 void UIHeroRankUp::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = SharedWidgets();
-    for (eng::WidgetSpec w : std::vector<eng::WidgetSpec>{{"goCurStars", K::Go, {}},
-                                                          {"goCurStars/goCurStar", K::Img, {}},
-                                                          {"txtCoin", K::Txt, {}},
-                                                          {"txtHasCoin", K::Txt, {}},
-                                                          {"txtHonor", K::Txt, {}},
-                                                          {"txtHasHonor", K::Txt, {}}}) {
+    std::vector<eng::WidgetRow> widgets = SharedWidgets();
+    for (eng::WidgetRow w : std::vector<eng::WidgetRow>{{"goCurStars", K::Go, {}},
+                                                        {"goCurStars/goCurStar", K::Img, {}},
+                                                        {"txtCoin", K::Txt, {}},
+                                                        {"txtHasCoin", K::Txt, {}},
+                                                        {"txtHonor", K::Txt, {}},
+                                                        {"txtHasHonor", K::Txt, {}}}) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIHeroRankUp, CGameUI>(kResKey, true, std::move(widgets));

@@ -30,9 +30,9 @@ constexpr const char* kAttrNames[6] = {"UIHeroUpAttrItem",  "UIHeroUpAttrItem1",
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIHeroRankUpBase::SharedWidgets() {
+std::vector<eng::WidgetRow> UIHeroRankUpBase::SharedWidgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"imgIcon", K::Img, {}},  {"goNextStars", K::Go, {}}, {"goNextStars/goNextStar", K::Img, {}},
         {"btnClose", K::Btn, {}}, {"btnReturn", K::Btn, {}},  {"imgMask", K::Btn, {}},
         {"btnRankUp", K::Btn, {}}};

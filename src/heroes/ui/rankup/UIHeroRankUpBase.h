@@ -58,7 +58,7 @@ public:
 
 protected:
     /// The widget rows both layouts carry.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> SharedWidgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> SharedWidgets();
     void Awake() override;
     /// The success answer's message key.
     [[nodiscard]] virtual const char* AnswerKey() const = 0;

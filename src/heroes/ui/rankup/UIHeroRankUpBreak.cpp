@@ -41,17 +41,17 @@ std::string LevelText(const HeroData& hero) {
 void UIHeroRankUpBreak::RegisterClass() {
     UIHeroBreakItem::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = SharedWidgets();
-    eng::WidgetSpec cell{"goContent/UIHeroBreakItem", K::Registered, "UIHeroBreakItem"};
+    std::vector<eng::WidgetRow> widgets = SharedWidgets();
+    eng::WidgetRow cell{"goContent/UIHeroBreakItem", K::Registered, "UIHeroBreakItem"};
     cell.inactive = true;
-    for (eng::WidgetSpec w : std::vector<eng::WidgetSpec>{{"goStarCur", K::Go, {}},
-                                                          {"goStarCur/goCurStar", K::Img, {}},
-                                                          {"txtNameCur", K::Txt, {}},
-                                                          {"txtNameNext", K::Txt, {}},
-                                                          {"goContent", K::Go, {}},
-                                                          cell,
-                                                          {"txtCost", K::Txt, {}},
-                                                          {"txtCostTip", K::Txt, {}}}) {
+    for (eng::WidgetRow w : std::vector<eng::WidgetRow>{{"goStarCur", K::Go, {}},
+                                                        {"goStarCur/goCurStar", K::Img, {}},
+                                                        {"txtNameCur", K::Txt, {}},
+                                                        {"txtNameNext", K::Txt, {}},
+                                                        {"goContent", K::Go, {}},
+                                                        cell,
+                                                        {"txtCost", K::Txt, {}},
+                                                        {"txtCostTip", K::Txt, {}}}) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIHeroRankUpBreak, CGameUI>(kResKey, true, std::move(widgets));

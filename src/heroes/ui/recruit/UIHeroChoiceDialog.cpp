@@ -32,7 +32,7 @@ int32_t ModeOf(const UIContex* ctx) {
 void UIHeroChoiceDialog::RegisterClass() {
     UIHeroChoiceItem::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec card{"goHeroTemplate", K::Registered, "UIHeroChoiceItem"};
+    eng::WidgetRow card{"goHeroTemplate", K::Registered, "UIHeroChoiceItem"};
     card.inactive = true;
     DialogRegistry::Register<UIHeroChoiceDialog, CGameUI>(
         kResKey, true, {{"imgMask", K::Btn, {}}, {"goHeroContent", K::Go, {}}, card, {"btnClose", K::Btn, {}}});

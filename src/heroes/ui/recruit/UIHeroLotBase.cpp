@@ -38,7 +38,7 @@ constexpr const char* kPage = "UIHeroLotBase";
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIHeroLotBase::DrawWidgets() {
+std::vector<eng::WidgetRow> UIHeroLotBase::DrawWidgets() {
     using K = eng::WidgetKind;
     return {{"goFree", K::Go, {}},
             {"goFree/btnFree", K::Btn, {}},

@@ -33,7 +33,7 @@ public:
     static void RegisterClass();
     /// The draw blocks' widgets (free, single, sale, three and the pool information), which the hero lottery dialog
     /// carries too.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> DrawWidgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> DrawWidgets();
 
     void RefreshContent();      ///< `_RefreshContent`: the free block, the discount block, the prices
     void RefreshFree();         ///< `_RefreshFree`

@@ -43,7 +43,7 @@ constexpr const char* kFragmentDialog = "UIHeroFragmentDetails2";
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIHeroLotFeatured::SharedWidgets() {
+std::vector<eng::WidgetRow> UIHeroLotFeatured::SharedWidgets() {
     using K = eng::WidgetKind;
     return {{"imgHeroLimitPre", K::Img, {}},
             {"goRight", K::Go, {}},

@@ -72,7 +72,7 @@ public:
 
 protected:
     /// The widgets both pages bind, for their registrations.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> SharedWidgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> SharedWidgets();
 
     /// The activity type whose open row features the hero.
     [[nodiscard]] virtual int32_t ActivityType() const = 0;

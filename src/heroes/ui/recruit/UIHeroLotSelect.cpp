@@ -34,7 +34,7 @@ constexpr int32_t DrawCount(UIHeroLotFeatured::EDraw draw) {
 }  // namespace
 
 void UIHeroLotSelect::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets = SharedWidgets();
+    std::vector<eng::WidgetRow> widgets = SharedWidgets();
     widgets.push_back({"btnChoiceOpen", eng::WidgetKind::Btn, {}});
     DialogRegistry::Register<UIHeroLotSelect, UIAttach>(kResKey, true, std::move(widgets));
 }

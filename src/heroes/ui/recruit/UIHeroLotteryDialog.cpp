@@ -64,8 +64,8 @@ void Fire(const void* sender, const auto& e) { CEventManager::FireEvent(EventSen
 void UIHeroLotteryDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"txtTitle", K::Txt, {}}, {"txtInfo", K::Txt, {}}};
-    const std::vector<eng::WidgetSpec> draws = UIHeroLotBase::DrawWidgets();
+    std::vector<eng::WidgetRow> widgets = {{"txtTitle", K::Txt, {}}, {"txtInfo", K::Txt, {}}};
+    const std::vector<eng::WidgetRow> draws = UIHeroLotBase::DrawWidgets();
     widgets.insert(widgets.end(), draws.begin(), draws.end());
     widgets.insert(widgets.end(), {{"goShowcase", K::Go, {}},
                                    {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},

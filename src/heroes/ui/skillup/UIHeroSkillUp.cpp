@@ -89,25 +89,25 @@ void UIHeroSkillUp::RegisterClass() {
     UIHeroEatItem::RegisterClass();
     UIHeroEatSelectCom::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"imgSkill", K::Img, {}},
-                                            {"txtSkillName", K::Txt, {}},
-                                            {"txtSkillLevel", K::Txt, {}},
-                                            {"txtExp", K::Txt, {}},
-                                            {"txtSkillAddExp", K::Txt, {}},
-                                            {"txtSkillUpTip", K::Txt, {}},
-                                            {"sliderExp", K::Img, {}},
-                                            {"sliderExpAdd", K::Img, {}},
-                                            {"txtCur", K::Txt, {}},
-                                            {"txtNext", K::Txt, {}},
-                                            {"btnEat", K::Btn, {}},
-                                            {"btnOneKey", K::Btn, {}},
-                                            {"effectLight", K::Effect, {}},
-                                            {"svfScrollView", K::Registered, "ScrollViewFiller"},
-                                            {"goSelectList", K::Registered, "UIHeroEatSelectCom"},
-                                            {"btnClose", K::Btn, {}},
-                                            {"btnReturn", K::Btn, {}},
-                                            {"imgMask", K::Btn, {}}};
-    eng::WidgetSpec row{"goEatItem", K::Registered, "UIHeroEatItem"};
+    std::vector<eng::WidgetRow> widgets = {{"imgSkill", K::Img, {}},
+                                           {"txtSkillName", K::Txt, {}},
+                                           {"txtSkillLevel", K::Txt, {}},
+                                           {"txtExp", K::Txt, {}},
+                                           {"txtSkillAddExp", K::Txt, {}},
+                                           {"txtSkillUpTip", K::Txt, {}},
+                                           {"sliderExp", K::Img, {}},
+                                           {"sliderExpAdd", K::Img, {}},
+                                           {"txtCur", K::Txt, {}},
+                                           {"txtNext", K::Txt, {}},
+                                           {"btnEat", K::Btn, {}},
+                                           {"btnOneKey", K::Btn, {}},
+                                           {"effectLight", K::Effect, {}},
+                                           {"svfScrollView", K::Registered, "ScrollViewFiller"},
+                                           {"goSelectList", K::Registered, "UIHeroEatSelectCom"},
+                                           {"btnClose", K::Btn, {}},
+                                           {"btnReturn", K::Btn, {}},
+                                           {"imgMask", K::Btn, {}}};
+    eng::WidgetRow row{"goEatItem", K::Registered, "UIHeroEatItem"};
     row.inactive = true;
     widgets.push_back(std::move(row));
     for (int i = 1; i <= static_cast<int>(UIHeroEatSelectCom::kSlots); ++i) {

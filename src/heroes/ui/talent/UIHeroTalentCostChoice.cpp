@@ -60,7 +60,7 @@ void UIHeroTalentCostChoice::RegisterClass() {
          {"goView", K::Go, {}},
          {"goView/goViewport", K::Go, {}},
          {"goView/goViewport/goContent", K::Go, {}},
-         UILink::NestedSpec(row, {"goItemIcon", "txtName", "txtCount", "txtCost", "btnUse"}, {}, true),
+         UILink::NestedRow(row, {"goItemIcon", "txtName", "txtCount", "txtCost", "btnUse"}, {}, true),
          {row + "/goItemIcon", K::Registered, "ItemIcon"},
          {row + "/txtName", K::Txt, {}},
          {row + "/txtCount", K::Txt, {}},

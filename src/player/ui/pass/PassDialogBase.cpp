@@ -59,67 +59,67 @@ const JCItemData* CostOf(const PassDialogBase::SellRow& sell) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> PassDialogBase::Widgets(const Host& host, std::vector<eng::WidgetSpec> extra) {
+std::vector<eng::WidgetRow> PassDialogBase::Widgets(const Host& host, std::vector<eng::WidgetRow> extra) {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},
-                                      {"imgBG", K::Img, {}},
-                                      {"btnClose", K::Btn, {}},
-                                      {"btnBattle", K::Btn, {}},
-                                      {"btnBattle/txtBattle", K::Txt, {}},
-                                      {"txtLV", K::Txt, {}},
-                                      {"txtDeslv", K::Txt, {}},
-                                      {"txtScore", K::Txt, {}},
-                                      {"txtScore1", K::Txt, {}},
-                                      {"imgScore", K::Img, {}},
-                                      {"txtTime", K::Txt, {}},
-                                      {"goScrollview", K::Registered, "ScrollViewFiller"},
-                                      {"goFree", K::Go, {}},
-                                      {"goFree/txtFree", K::Txt, {}},
-                                      {"goAdvanced", K::Go, {}},
-                                      {"goAdvanced/txtAdvanced", K::Txt, {}},
-                                      {"goLavish", K::Go, {}},
-                                      {"goLavish/txtLavish", K::Txt, {}},
-                                      {"goSuo1", K::Go, {}},
-                                      {"goSuo2", K::Go, {}},
-                                      {"txtTip", K::Txt, {}},
-                                      {host.noticeButton, K::Btn, {}},
-                                      {"btnBuy1", K::Btn, {}, {"GrayGraphics"}},
-                                      {"btnBuy1/txtBuy1", K::Txt, {}},
-                                      {"btnBuy2", K::Btn, {}, {"GrayGraphics"}},
-                                      {"btnBuy2/txtBuy2", K::Txt, {}},
-                                      {"goResItem1", K::Registered, "ResItem"},
-                                      {"goResItem2", K::Registered, "ResItem"},
-                                      {"btnGetAward", K::Btn, {}, {"GrayGraphics"}},
-                                      {"btnGetAward/txtGetAward", K::Txt, {}}};
-    for (eng::WidgetSpec& spec : extra) {
-        w.push_back(std::move(spec));
+    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},
+                                     {"imgBG", K::Img, {}},
+                                     {"btnClose", K::Btn, {}},
+                                     {"btnBattle", K::Btn, {}},
+                                     {"btnBattle/txtBattle", K::Txt, {}},
+                                     {"txtLV", K::Txt, {}},
+                                     {"txtDeslv", K::Txt, {}},
+                                     {"txtScore", K::Txt, {}},
+                                     {"txtScore1", K::Txt, {}},
+                                     {"imgScore", K::Img, {}},
+                                     {"txtTime", K::Txt, {}},
+                                     {"goScrollview", K::Registered, "ScrollViewFiller"},
+                                     {"goFree", K::Go, {}},
+                                     {"goFree/txtFree", K::Txt, {}},
+                                     {"goAdvanced", K::Go, {}},
+                                     {"goAdvanced/txtAdvanced", K::Txt, {}},
+                                     {"goLavish", K::Go, {}},
+                                     {"goLavish/txtLavish", K::Txt, {}},
+                                     {"goSuo1", K::Go, {}},
+                                     {"goSuo2", K::Go, {}},
+                                     {"txtTip", K::Txt, {}},
+                                     {host.noticeButton, K::Btn, {}},
+                                     {"btnBuy1", K::Btn, {}, {"GrayGraphics"}},
+                                     {"btnBuy1/txtBuy1", K::Txt, {}},
+                                     {"btnBuy2", K::Btn, {}, {"GrayGraphics"}},
+                                     {"btnBuy2/txtBuy2", K::Txt, {}},
+                                     {"goResItem1", K::Registered, "ResItem"},
+                                     {"goResItem2", K::Registered, "ResItem"},
+                                     {"btnGetAward", K::Btn, {}, {"GrayGraphics"}},
+                                     {"btnGetAward/txtGetAward", K::Txt, {}}};
+    for (eng::WidgetRow& widgetRow : extra) {
+        w.push_back(std::move(widgetRow));
     }
     return w;
 }
 
-void PassDialogBase::AddCommonRow(std::vector<eng::WidgetSpec>& out, const std::string& path, bool inactive) {
+void PassDialogBase::AddCommonRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{path, K::Registered, "PassCommonInfoItem"};
+    eng::WidgetRow row{path, K::Registered, "PassCommonInfoItem"};
     row.inactive = inactive;
     out.push_back(std::move(row));
     out.push_back({path + "/txtItemLV", K::Txt, {}});
-    eng::WidgetSpec templ{path + "/goAwardItem", K::Registered, "UINewBpCamignAwardItem"};
+    eng::WidgetRow templ{path + "/goAwardItem", K::Registered, "UINewBpCamignAwardItem"};
     templ.inactive = true;
     out.push_back(std::move(templ));
     for (int32_t t = 0; t < 3; ++t) {
         const std::string cell = path + "/goPassCommonInfoItemCell" + std::to_string(t + 1);
-        eng::WidgetSpec spec{cell, K::Registered, "PassCommonInfoItemCell"};
-        spec.values = {{"index", eng::LayoutValue::Number(t)}};
-        out.push_back(std::move(spec));
+        eng::WidgetRow widgetRow{cell, K::Registered, "PassCommonInfoItemCell"};
+        widgetRow.values = {{"index", eng::LayoutValue::Number(t)}};
+        out.push_back(std::move(widgetRow));
         out.push_back({cell + "/goGrid", K::Go, {}});
         out.push_back({cell + "/btnGetAward", K::Btn, {}});
     }
 }
 
-void PassDialogBase::AddOperationRow(std::vector<eng::WidgetSpec>& out, const std::string& path, bool inactive) {
+void PassDialogBase::AddOperationRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec row{path, K::Registered, "OperationYRPassInfoItem"};
+    eng::WidgetRow row{path, K::Registered, "OperationYRPassInfoItem"};
     row.inactive = inactive;
     std::vector<std::string> cells;
     std::vector<std::string> buttons;

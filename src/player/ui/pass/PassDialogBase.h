@@ -19,7 +19,7 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -98,11 +98,11 @@ protected:
 
     explicit PassDialogBase(const Host& host) : _host(host) {}
     /// The widgets of a dialog of `host`, with `extra` ones of its own.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const Host& host, std::vector<eng::WidgetSpec> extra);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const Host& host, std::vector<eng::WidgetRow> extra);
     /// The widgets of a common level row at `path` (three tracks, track indexes 0 to 2).
-    static void AddCommonRow(std::vector<eng::WidgetSpec>& out, const std::string& path, bool inactive);
+    static void AddCommonRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive);
     /// The widgets of an operation level row at `path`.
-    static void AddOperationRow(std::vector<eng::WidgetSpec>& out, const std::string& path, bool inactive);
+    static void AddOperationRow(std::vector<eng::WidgetRow>& out, const std::string& path, bool inactive);
 
     void Awake() override;
     void OnUIEnable() override;

@@ -45,7 +45,7 @@ const PassDialogBase::Host UIEquipPass::kHost{kResKey,
 
 void UIEquipPass::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> extra;
+    std::vector<eng::WidgetRow> extra;
     AddCommonRow(extra, "goPassCommonInfoItem", true);
     AddCommonRow(extra, "goPassCommonInfoItem1", true);
     AddCommonRow(extra, "goPassCommonInfoItemLast", false);

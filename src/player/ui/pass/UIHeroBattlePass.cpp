@@ -41,7 +41,7 @@ const PassDialogBase::Host UIHeroBattlePass::kHost{kResKey,
 
 void UIHeroBattlePass::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> extra;
+    std::vector<eng::WidgetRow> extra;
     AddCommonRow(extra, "goPassCommonInfoItem", true);
     AddCommonRow(extra, "goPassCommonInfoItemLast", false);
     for (const char* name : {"goMask1", "goMask2"}) {

@@ -58,7 +58,7 @@ const PassDialogBase::Host UIOperationYRPass::kHost{kResKey,
 
 void UIOperationYRPass::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> extra;
+    std::vector<eng::WidgetRow> extra;
     AddOperationRow(extra, "goHHInfoItem", true);
     AddOperationRow(extra, "goHHInfoItemGet", false);
     for (const char* button : {"btnBuy1", "btnBuy2"}) {

@@ -84,11 +84,11 @@ void ShowButton(eng::Button* button, bool show) {
 
 void UIQuestDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"UIQuestItem", K::Registered, "UIQuestItem"};
+    eng::WidgetRow item{"UIQuestItem", K::Registered, "UIQuestItem"};
     item.inactive = true;
-    eng::WidgetSpec banner{"imgBanner", K::Img, {}};
+    eng::WidgetRow banner{"imgBanner", K::Img, {}};
     banner.inactive = true;
-    eng::WidgetSpec prop{"UIPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow prop{"UIPropItem", K::Registered, "UIPropItem"};
     prop.inactive = true;
     DialogRegistry::Register<UIQuestDialog, CGameUI>(kResKey, true,
                                                      {std::move(item),

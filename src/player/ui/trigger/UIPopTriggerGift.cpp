@@ -18,7 +18,7 @@ namespace wendle {
 
 void UIPopTriggerGift::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = UITriggerGiftCom::CardSpecs("goTriggerGiftCom", false);
+    std::vector<eng::WidgetRow> widgets = UITriggerGiftCom::CardRows("goTriggerGiftCom", false);
     widgets.push_back({"imgMask", K::Img, {}});
     widgets.push_back({"btnClose", K::Btn, {}});
     DialogRegistry::Register<UIPopTriggerGift, CGameUI>(kResKey, true, std::move(widgets));

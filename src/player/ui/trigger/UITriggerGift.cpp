@@ -22,9 +22,9 @@ namespace wendle {
 
 void UITriggerGift::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"goContent", K::Go, {}}};
-    for (eng::WidgetSpec& spec : UITriggerGiftCom::CardSpecs("goGiftTemp", true)) {
-        widgets.push_back(std::move(spec));
+    std::vector<eng::WidgetRow> widgets{{"goContent", K::Go, {}}};
+    for (eng::WidgetRow& row : UITriggerGiftCom::CardRows("goGiftTemp", true)) {
+        widgets.push_back(std::move(row));
     }
     widgets.push_back({"imgMask", K::Img, {}});
     DialogRegistry::Register<UITriggerGift, CGameUI>(kResKey, true, std::move(widgets));

@@ -88,15 +88,15 @@ C* Child(eng::SceneObject& row, const char* name) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UITriggerGiftCom::CardSpecs(const std::string& path, bool inactive) {
+std::vector<eng::WidgetRow> UITriggerGiftCom::CardRows(const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string temp = path + "/" + kRewardTemp;
-    eng::WidgetSpec card{path, K::Registered, "UITriggerGiftCom"};
+    eng::WidgetRow card{path, K::Registered, "UITriggerGiftCom"};
     card.inactive = inactive;
     card.values = {{"_rewardTemp", V::String(temp)}};
     return {std::move(card),
-            UILink::NestedSpec(temp, {"goPropItem", "txtName", "txtCount"}, {}, true),
+            UILink::NestedRow(temp, {"goPropItem", "txtName", "txtCount"}, {}, true),
             {temp + "/goPropItem", K::Registered, "UIPropItem"},
             {temp + "/txtName", K::Txt, {}},
             {temp + "/txtCount", K::Txt, {}}};

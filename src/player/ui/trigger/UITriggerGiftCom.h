@@ -29,7 +29,7 @@ public:
     static constexpr const char* kRewardTemp = "goRewardTemp";  ///< the reward row template under the card
 
     /// The widget rows of a card at `path` with its reward row template; `inactive` saves the card as a template.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> CardSpecs(const std::string& path, bool inactive);
+    [[nodiscard]] static std::vector<eng::WidgetRow> CardRows(const std::string& path, bool inactive);
 
     /// Binds the buy button, dropping earlier handlers.
     void InitBase();

@@ -295,8 +295,8 @@ eng::SynthesisOptions UILink::SynthesisOptions() {
     return o;
 }
 
-eng::WidgetSpec UILink::NestedSpec(const std::string& path, const std::vector<std::string>& names,
-                                   std::vector<std::string> parts, bool inactive) {
+eng::WidgetRow UILink::NestedRow(const std::string& path, const std::vector<std::string>& names,
+                                 std::vector<std::string> parts, bool inactive) {
     using V = eng::LayoutValue;
     std::vector<V> links;
     for (const std::string& name : names) {
@@ -304,10 +304,10 @@ eng::WidgetSpec UILink::NestedSpec(const std::string& path, const std::vector<st
         links.push_back(V::Record({{"name", V::String(slash == std::string::npos ? name : name.substr(slash + 1))},
                                    {"gamobject", V::Record({{"$ref", V::String(path + "/" + name)}})}}));
     }
-    eng::WidgetSpec spec{path, eng::WidgetKind::Registered, "UILink", std::move(parts)};
-    spec.inactive = inactive;
-    spec.values = {{"links", V::List(std::move(links))}};
-    return spec;
+    eng::WidgetRow row{path, eng::WidgetKind::Registered, "UILink", std::move(parts)};
+    row.inactive = inactive;
+    row.values = {{"links", V::List(std::move(links))}};
+    return row;
 }
 
 }  // namespace wendle

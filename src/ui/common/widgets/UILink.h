@@ -17,7 +17,7 @@
 namespace eng {
 class RectTransform;
 struct SynthesisOptions;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -89,8 +89,8 @@ public:
     [[nodiscard]] static eng::SynthesisOptions SynthesisOptions();
     /// The widget row of a nested binder at `path` (carrying `parts` too) that names `names`, paths below it bound
     /// by their last name; its children still need rows of their own.
-    [[nodiscard]] static eng::WidgetSpec NestedSpec(const std::string& path, const std::vector<std::string>& names,
-                                                    std::vector<std::string> parts = {}, bool inactive = false);
+    [[nodiscard]] static eng::WidgetRow NestedRow(const std::string& path, const std::vector<std::string>& names,
+                                                  std::vector<std::string> parts = {}, bool inactive = false);
 
 protected:
     void Awake() override;

@@ -30,8 +30,8 @@ constexpr ESlgBuffGroup kGroups[] = {ESlgBuffGroup::Unknown,      ESlgBuffGroup:
 
 void UISlgBuffDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, {"goContent", K::Go, {}}};
-    for (eng::WidgetSpec& w : UISlgBuffItem::Widgets("goContent/UISlgBuffItem")) {
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"goContent", K::Go, {}}};
+    for (eng::WidgetRow& w : UISlgBuffItem::Widgets("goContent/UISlgBuffItem")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgBuffDialog, CGameUI>(kResKey, true, std::move(widgets));

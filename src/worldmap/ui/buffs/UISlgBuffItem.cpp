@@ -36,7 +36,7 @@ int32_t TableId(int64_t id) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgBuffItem::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> UISlgBuffItem::Widgets(const std::string& path) {
     return {{path, eng::WidgetKind::Registered, "UISlgBuffItem"}};
 }
 

@@ -22,7 +22,7 @@ struct JCPropData;
 class UISlgBuffItem : public eng::Component {
 public:
     /// The widget table of a cell at `path`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     /// Shows item `id`; without an item row the cell is left as it was.
     void SetConfig(int64_t id);

@@ -56,7 +56,7 @@ std::shared_ptr<JCShopData> PricedShopRow(const PropData& item) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgBuffPropItem::Widgets(const std::string& path, const char* type) {
+std::vector<eng::WidgetRow> UISlgBuffPropItem::Widgets(const std::string& path, const char* type) {
     using K = eng::WidgetKind;
     return {{path, K::Registered, type}};
 }

@@ -28,7 +28,7 @@ class UIPropItem;
 class UISlgBuffPropItem : public eng::Component {
 public:
     /// The widget table of a cell at `path`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path, const char* type);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path, const char* type);
     /// Declares the type's fields to layouts under `name` (the prop-use cell registers its own name).
     template <class T>
     static void RegisterLayoutType(eng::UiTypeTable& table, const char* name);

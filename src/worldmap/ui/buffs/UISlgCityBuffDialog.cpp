@@ -23,18 +23,18 @@ namespace wendle {
 
 void UISlgCityBuffDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec tabs{"goTabs", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
     tabs.tabs = 2;
     tabs.tabType = "TabButton";
-    eng::WidgetSpec panel{"goContent/UISlgBuffPropItems", K::Registered, "UISlgBuffPropItems"};
+    eng::WidgetRow panel{"goContent/UISlgBuffPropItems", K::Registered, "UISlgBuffPropItems"};
     panel.values = {{"propItem", eng::LayoutValue::String("goContent/UISlgBuffPropItems/goList/UISlgBuffPropItem")}};
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, std::move(tabs), {"goContent", K::Go, {}}};
-    for (eng::WidgetSpec& w : UISlgCityBuffItem::Widgets("goContent/UISlgCityBuffItem")) {
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, std::move(tabs), {"goContent", K::Go, {}}};
+    for (eng::WidgetRow& w : UISlgCityBuffItem::Widgets("goContent/UISlgCityBuffItem")) {
         widgets.push_back(std::move(w));
     }
     widgets.push_back(std::move(panel));
     widgets.push_back({"goContent/UISlgBuffPropItems/goList", K::Go, {}});
-    for (eng::WidgetSpec& w :
+    for (eng::WidgetRow& w :
          UISlgBuffPropItem::Widgets("goContent/UISlgBuffPropItems/goList/UISlgBuffPropItem", "UISlgBuffPropItem")) {
         widgets.push_back(std::move(w));
     }

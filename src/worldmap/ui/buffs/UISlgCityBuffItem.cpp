@@ -48,9 +48,9 @@ namespace {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgCityBuffItem::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> UISlgCityBuffItem::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{path, K::Registered, "UISlgCityBuffItem"};
+    eng::WidgetRow row{path, K::Registered, "UISlgCityBuffItem"};
     row.values = {{"txtRT2", eng::LayoutValue::String(path + "/goRT/txtRT2")},
                   {"goCD", eng::LayoutValue::String(path + "/goCD")},
                   {"txtCD", eng::LayoutValue::String(path + "/goCD/txtCD")}};

@@ -31,7 +31,7 @@ public:
     static constexpr float kOpenArrow = -90;  ///< the arrow's turn about the view axis while unfolded
 
     /// The widget table of a row at `path`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     /// Stores the action and the fold state; a different group redraws the content; then the state.
     void SetData(std::shared_ptr<SlgCityBuffGroupData> data, bool open, Callback callback);

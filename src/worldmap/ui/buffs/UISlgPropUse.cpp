@@ -22,8 +22,8 @@ namespace wendle {
 
 void UISlgPropUse::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"goList", K::Go, {}}};
-    for (eng::WidgetSpec& w : UISlgBuffPropItem::Widgets("goList/UISlgPropUseItem", "UISlgPropUseItem")) {
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}, {"goList", K::Go, {}}};
+    for (eng::WidgetRow& w : UISlgBuffPropItem::Widgets("goList/UISlgPropUseItem", "UISlgPropUseItem")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgPropUse, CGameUI>(kResKey, true, std::move(widgets));

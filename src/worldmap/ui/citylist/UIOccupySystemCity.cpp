@@ -64,7 +64,7 @@ void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
     }
 }
 
-void TabWidgets(std::vector<eng::WidgetSpec>& out, const std::string& path) {
+void TabWidgets(std::vector<eng::WidgetRow>& out, const std::string& path) {
     using K = eng::WidgetKind;
     out.push_back({path, K::Btn, {}});
     out.push_back({path + "/Image", K::Img, {}});
@@ -77,13 +77,13 @@ void TabWidgets(std::vector<eng::WidgetSpec>& out, const std::string& path) {
 void UIOccupySystemCity::RegisterClass() {
     OccupySysCityModel::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"txtTime", K::Txt, {}},  {"btnRule", K::Btn, {}},         {"btnRank", K::Btn, {}},
         {"btnAward", K::Btn, {}}, {"btnCity", K::Btn, {}},         {"btnClose", K::Btn, {}},
         {"goList", K::Go, {}},    {"goList/goContent", K::Go, {}}, {"txtOccupyNullTip", K::Txt, {}}};
     TabWidgets(widgets, "btnTarget");
     TabWidgets(widgets, "btnOccupy");
-    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityItemInfo"};
+    eng::WidgetRow item{"goItem", K::Registered, "UISysCityItemInfo"};
     item.inactive = true;
     item.values = {{"_btnJump", eng::LayoutValue::String("goItem/btnJump")},
                    {"_declareTip", eng::LayoutValue::String("goItem/goDeclare")}};

@@ -23,12 +23,12 @@ namespace wendle {
 
 void UISysCityInfoList::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"txtTitle", K::Txt, {}},
-                                         {"btnClose", K::Btn, {}},
-                                         {"goList", K::Go, {}},
-                                         {"goList/goContent", K::Go, {}},
-                                         {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
-    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityInfoItem"};
+    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}},
+                                        {"btnClose", K::Btn, {}},
+                                        {"goList", K::Go, {}},
+                                        {"goList/goContent", K::Go, {}},
+                                        {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
+    eng::WidgetRow item{"goItem", K::Registered, "UISysCityInfoItem"};
     item.inactive = true;
     widgets.push_back(std::move(item));
     DialogRegistry::Register<UISysCityInfoList, CGameUI>(kResKey, true, std::move(widgets));

@@ -24,10 +24,10 @@ namespace wendle {
 
 void UIChooseSoldier::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, {"btnSure", K::Btn, {}}, {"svList", K::Svf, {}}};
-    std::vector<eng::WidgetSpec> row = ChooseSoldierItem::Widgets("goChooseSoldierItem");
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"btnSure", K::Btn, {}}, {"svList", K::Svf, {}}};
+    std::vector<eng::WidgetRow> row = ChooseSoldierItem::Widgets("goChooseSoldierItem");
     row.front().inactive = true;  // the template the rows are copied from
-    for (eng::WidgetSpec& w : row) {
+    for (eng::WidgetRow& w : row) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UIChooseSoldier, CGameUI>(kResKey, true, std::move(widgets));

@@ -42,10 +42,10 @@ int64_t AddHeld(int64_t a, int64_t b) {
 
 void UISlgBaseDefense::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},        {"txtHpStage", K::Txt, {}},
-                                         {"txtHP", K::Txt, {}},           {"imgHP", K::Img, {}},
-                                         {"txtHeroFightNum", K::Txt, {}}, {"btnChooseHero", K::Btn, {}},
-                                         {"btnState", K::Btn, {}},        {"imgGou", K::Img, {}}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},        {"txtHpStage", K::Txt, {}},
+                                        {"txtHP", K::Txt, {}},           {"imgHP", K::Img, {}},
+                                        {"txtHeroFightNum", K::Txt, {}}, {"btnChooseHero", K::Btn, {}},
+                                        {"btnState", K::Btn, {}},        {"imgGou", K::Img, {}}};
     for (int i = 1; i <= kHeroItems; ++i) {
         widgets.push_back({"goHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
     }

@@ -33,7 +33,7 @@ using widget_show::SetShown;
 
 void UISlgChooseHeroDefense::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"btnClose", K::Btn, {}},
         {"goSelectType", K::Go, {}},
         {"txtType", K::Txt, {}},

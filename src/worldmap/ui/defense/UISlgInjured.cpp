@@ -31,7 +31,7 @@ void UISlgInjured::RegisterClass() {
     using K = eng::WidgetKind;
     const std::string row = "goSoldierList/goContent/goSoldierItem/";
     const std::string dismissRow = "goDismiss/goDismissChoose/goDismissItem/";
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"btnClose", K::Btn, {}},
         {"goTitle", K::Go, {}},
         {"goTitle/txtTitle", K::Txt, {}},

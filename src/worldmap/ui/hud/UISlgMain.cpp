@@ -60,12 +60,12 @@ void CollectActive(const eng::SceneObject& o, std::vector<eng::Ref<UISlgMainCom>
 }
 
 /// The position widget: a button carrying its own binder, which names its two labels and the button itself.
-eng::WidgetSpec PosWidget() {
+eng::WidgetRow PosWidget() {
     using V = eng::LayoutValue;
     auto link = [](const char* name, const std::string& path) {
         return V::Record({{"name", V::String(name)}, {"gamobject", V::Record({{"$ref", V::String(path)}})}});
     };
-    eng::WidgetSpec pos{"btnPos", eng::WidgetKind::Registered, "UILink", {"Image", "Button", "UISlgPos"}};
+    eng::WidgetRow pos{"btnPos", eng::WidgetKind::Registered, "UILink", {"Image", "Button", "UISlgPos"}};
     pos.values.emplace_back("links", V::List({link("txtPosX", "btnPos/txtPosX"), link("txtPosY", "btnPos/txtPosY"),
                                               link("btnPos", "btnPos")}));
     return pos;
@@ -73,7 +73,7 @@ eng::WidgetSpec PosWidget() {
 
 /// The map's own widgets: the march queue, the position widget with its labels, the home arrow, the position label,
 /// the five buttons, the target node and the stamina.
-std::vector<eng::WidgetSpec> OwnWidgets() {
+std::vector<eng::WidgetRow> OwnWidgets() {
     using K = eng::WidgetKind;
     return {
         {"goQueue", K::Go, {}},
@@ -110,8 +110,8 @@ void UISlgMain::RegisterClass() {
     UISlgPos::RegisterClass();
     UISlgMapPosArrow::RegisterClass();
     UISlgTiLiInfo::RegisterClass();
-    std::vector<eng::WidgetSpec> widgets = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
-    for (eng::WidgetSpec& w : OwnWidgets()) {
+    std::vector<eng::WidgetRow> widgets = DialogRegistry::Widgets(*DialogRegistry::Of<UIHallMain>());
+    for (eng::WidgetRow& w : OwnWidgets()) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgMain, UIHallMain>(kResKey, true, std::move(widgets));

@@ -57,7 +57,7 @@ void Count(std::vector<UISlgMapSearch::SearchItemData>& items, std::vector<std::
 void UISlgMapSearch::RegisterClass() {
     UISlgMapSearchItem::RegisterClass();
     using K = eng::WidgetKind;
-    eng::WidgetSpec tmpl{"goResTemp", K::Registered, "UISlgMapSearchItem", {"TabButton"}};
+    eng::WidgetRow tmpl{"goResTemp", K::Registered, "UISlgMapSearchItem", {"TabButton"}};
     tmpl.inactive = true;
     DialogRegistry::Register<UISlgMapSearch, CGameUI>(kResKey, true,
                                                       {

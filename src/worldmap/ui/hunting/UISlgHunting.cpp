@@ -71,9 +71,9 @@ void SetColour(eng::Text* text, const eng::Color& colour) {
 
 void UISlgHunting::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
+    eng::WidgetRow item{"UISlgHuntingItem", K::Registered, "UISlgHuntingItem"};
     item.inactive = true;
-    eng::WidgetSpec monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
+    eng::WidgetRow monster{"goHuntingMonster", K::Registered, "UISlgHuntingMonster"};
     monster.inactive = true;
     DialogRegistry::Register<UISlgHunting, CGameUI>(kResKey, true,
                                                     {{"btnClose", K::Btn, {}},

@@ -36,7 +36,7 @@ int32_t StateRank(int32_t state) {
 
 void UISlgHuntingQuest::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"UISlgHuntingQuestItem", K::Registered, "UISlgHuntingQuestItem"};
+    eng::WidgetRow item{"UISlgHuntingQuestItem", K::Registered, "UISlgHuntingQuestItem"};
     item.inactive = true;
     DialogRegistry::Register<UISlgHuntingQuest, CGameUI>(
         kResKey, true,

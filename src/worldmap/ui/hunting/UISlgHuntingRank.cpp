@@ -36,9 +36,9 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 void UISlgHuntingRank::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec rankItem{"UISlgHuntingRankItem", K::Registered, "UISlgHuntingRankItem"};
+    eng::WidgetRow rankItem{"UISlgHuntingRankItem", K::Registered, "UISlgHuntingRankItem"};
     rankItem.inactive = true;
-    eng::WidgetSpec rewardItem{"UISlgHuntingRewardItem", K::Registered, "UISlgHuntingRewardItem"};
+    eng::WidgetRow rewardItem{"UISlgHuntingRewardItem", K::Registered, "UISlgHuntingRewardItem"};
     rewardItem.inactive = true;
     DialogRegistry::Register<UISlgHuntingRank, CGameUI>(
         kResKey, true,

@@ -58,7 +58,7 @@ void Open(const char* name, std::shared_ptr<UIContex> context, bool wait) {
 void UIKingCity::RegisterClass() {
     KingCityModel::RegisterClass();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"txtTime", K::Txt, {}},  {"txtName", K::Txt, {}}, {"txtPosition", K::Txt, {}}, {"txtOfficer", K::Txt, {}},
         {"btnRule", K::Btn, {}},  {"btnRank", K::Btn, {}}, {"btnAward", K::Btn, {}},    {"btnAppoint", K::Btn, {}},
         {"btnClose", K::Btn, {}}, {"btnJump", K::Btn, {}}};

@@ -44,17 +44,17 @@ std::string EffectDesc(int32_t id) {
 
 void UIKingCityReward::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},
-                                         {"goTabs", K::Registered, "TabButtonGroup"},
-                                         {"btnFirstReward", K::Btn, {}},
-                                         {"btnRule", K::Btn, {}},
-                                         {"goRewardInfo", K::Go, {}},
-                                         {"goRewardInfo/goItem", K::Registered, "UISysCityRewardItem"},
-                                         {"goRewardInfo/goBuffs", K::Go, {}},
-                                         {"goListRule", K::Go, {}},
-                                         {"goListRule/txtDesc", K::Txt, {}},
-                                         {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
-    eng::WidgetSpec line{"goRewardInfo/goBuffs/txtBuff", K::Txt, {}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},
+                                        {"goTabs", K::Registered, "TabButtonGroup"},
+                                        {"btnFirstReward", K::Btn, {}},
+                                        {"btnRule", K::Btn, {}},
+                                        {"goRewardInfo", K::Go, {}},
+                                        {"goRewardInfo/goItem", K::Registered, "UISysCityRewardItem"},
+                                        {"goRewardInfo/goBuffs", K::Go, {}},
+                                        {"goListRule", K::Go, {}},
+                                        {"goListRule/txtDesc", K::Txt, {}},
+                                        {"goPkgInfo", K::Registered, "UISysPkgInfo"}};
+    eng::WidgetRow line{"goRewardInfo/goBuffs/txtBuff", K::Txt, {}};
     line.inactive = true;
     widgets.push_back(std::move(line));
     DialogRegistry::Register<UIKingCityReward, CGameUI>(kResKey, true, std::move(widgets));

@@ -73,19 +73,19 @@ bool IsGrey(const eng::SceneObject* button) {
 
 void UISlgClickKingCity::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"imgMask", K::Btn, {}},
-                                         {"goMainNode", K::Go, {}},
-                                         {"goMainNode/imgIcon", K::Img, {}},
-                                         {"goMainNode/txtPos", K::Txt, {}},
-                                         {"goMainNode/txtLv", K::Txt, {}},
-                                         {"goMainNode/txtName", K::Txt, {}},
-                                         {"goMainNode/txtUninName", K::Txt, {}},
-                                         {"goMainNode/txtEffectDesc", K::Txt, {}},
-                                         {"goMainNode/txtCnt", K::Txt, {}},
-                                         {"goMainNode/btnShare", K::Btn, {}},
-                                         {"goMainNode/btnRecord", K::Btn, {}},
-                                         {"goMainNode/btnRule", K::Btn, {}},
-                                         {"goMainNode/btnDefendList", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets{{"imgMask", K::Btn, {}},
+                                        {"goMainNode", K::Go, {}},
+                                        {"goMainNode/imgIcon", K::Img, {}},
+                                        {"goMainNode/txtPos", K::Txt, {}},
+                                        {"goMainNode/txtLv", K::Txt, {}},
+                                        {"goMainNode/txtName", K::Txt, {}},
+                                        {"goMainNode/txtUninName", K::Txt, {}},
+                                        {"goMainNode/txtEffectDesc", K::Txt, {}},
+                                        {"goMainNode/txtCnt", K::Txt, {}},
+                                        {"goMainNode/btnShare", K::Btn, {}},
+                                        {"goMainNode/btnRecord", K::Btn, {}},
+                                        {"goMainNode/btnRule", K::Btn, {}},
+                                        {"goMainNode/btnDefendList", K::Btn, {}}};
     for (const char* button : kWarButtons) {
         widgets.push_back({std::string("goMainNode/") + button, K::Btn, {}, {"GrayGraphics"}});
     }

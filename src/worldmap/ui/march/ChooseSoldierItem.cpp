@@ -30,7 +30,7 @@ T* Child(const eng::SceneObject& root, std::string_view path) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> ChooseSoldierItem::Widgets(const std::string& node) {
+std::vector<eng::WidgetRow> ChooseSoldierItem::Widgets(const std::string& node) {
     return {{node, eng::WidgetKind::Registered, "ChooseSoldierItem"},
             {node + "/imgNumber/txtNumber", eng::WidgetKind::Txt, {}},
             {node + "/sliderCount", eng::WidgetKind::Slider, {}},

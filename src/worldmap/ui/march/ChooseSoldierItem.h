@@ -35,7 +35,7 @@ public:
     void OnSliderValueChanged(float value);  ///< the share of the owned number the slider points at
 
     /// The row's widgets as rows of a layout table, under the row's node `node` (a dialog's template row).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& node);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& node);
 
     [[nodiscard]] int Number() const { return _number; }
     [[nodiscard]] const std::shared_ptr<Soldier>& SoldierRecord() const { return _soldier; }

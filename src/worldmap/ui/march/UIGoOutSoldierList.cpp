@@ -85,12 +85,12 @@ void RebuildHolder(const eng::Text* text) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIGoOutSoldierList::Widgets(const std::string& node) {
+std::vector<eng::WidgetRow> UIGoOutSoldierList::Widgets(const std::string& node) {
     using V = eng::LayoutValue;
     const std::string row = node + "/_goSoldierItem";
-    eng::WidgetSpec list{node, eng::WidgetKind::Registered, "UIGoOutSoldierList"};
+    eng::WidgetRow list{node, eng::WidgetKind::Registered, "UIGoOutSoldierList"};
     list.values = {{"_goSoldierItem", V::String(row)}};
-    eng::WidgetSpec item{row, eng::WidgetKind::Registered, "UIGoOutSoldierItem"};
+    eng::WidgetRow item{row, eng::WidgetKind::Registered, "UIGoOutSoldierItem"};
     item.inactive = true;
     return {std::move(list), std::move(item)};
 }

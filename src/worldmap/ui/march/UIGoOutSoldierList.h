@@ -54,7 +54,7 @@ public:
 
     /// The column's widgets as rows of a layout table under the column's node `node`: the column, and its row
     /// template saved inactive (rows are cloned from it).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& node);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& node);
 
     /// Shown by the dialog: the march time `time` in seconds and the march `model`; the summary at 0 and the rows.
     void Initialize(int32_t time, UISlgGoOutModel* model);

@@ -30,10 +30,10 @@ void RegisterTypes(eng::UiTypeTable& table) { table.Register<UIHeroDetailsSlg>("
 /// The page's own widgets, from its node: the six bonus rows under "goAttribute", and under "goSkill" the three skill
 /// blocks with their icon, name, level (in its holder), description, bar (the fill and the experience text inside
 /// it) and the two buttons.
-std::vector<eng::WidgetSpec> OwnWidgets() {
+std::vector<eng::WidgetRow> OwnWidgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> widgets = {{"goAttribute", K::Go, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"goAttribute", K::Go, {}}};
     for (size_t i = 0; i < UIHeroDetailsSlg::kAttrRows; ++i) {
         widgets.push_back({"goAttribute/UIHeroAttrItem" + std::to_string(i), K::Registered, "UIHeroAttrItem"});
     }
@@ -41,7 +41,7 @@ std::vector<eng::WidgetSpec> OwnWidgets() {
     for (size_t i = 1; i <= UIHeroDetailsSlg::kSkillBlocks; ++i) {
         const std::string block = "goSkill/goSkill" + std::to_string(i);
         const auto at = [&block](const char* widget) { return block + "/" + widget; };
-        eng::WidgetSpec com{block, K::Registered, "UIHeroDetailSkillSlgCom"};
+        eng::WidgetRow com{block, K::Registered, "UIHeroDetailSkillSlgCom"};
         com.values = {{"_imgSkillIcon", V::String(at("imgSkillIcon"))},
                       {"_txtSkillName", V::String(at("txtSkillName"))},
                       {"_txtSkillLevel", V::String(at("goLevel/txtSkillLevel"))},

@@ -53,7 +53,7 @@ void UIHeroSkillSlgUp::RegisterClass() {
     UIHeroSkillUp::RegisterClass();
     const eng::TypeInfo* base = DialogRegistry::Of<UIHeroSkillUp>();
     DialogRegistry::Register<UIHeroSkillSlgUp, UIHeroSkillUp>(
-        UIHeroSkillUp::kResKey, true, base ? DialogRegistry::Widgets(*base) : std::vector<eng::WidgetSpec>{});
+        UIHeroSkillUp::kResKey, true, base ? DialogRegistry::Widgets(*base) : std::vector<eng::WidgetRow>{});
 }
 
 void UIHeroSkillSlgUp::OnUIEnable() {

@@ -59,20 +59,20 @@ constexpr int32_t kTankHeroEffect = 1;
 constexpr int32_t kInfaHeroEffect = 2;
 constexpr int32_t kAirHeroEffect = 3;
 
-/// A class's attack, defence, penetration and hit points: its own bonuses `own` and `spec`, the bonuses every class
-/// gets and the heroes' effects for the class (`classEffect` after each stat's shared one) and for every class.
+/// A class's attack, defence, penetration and hit points: its own bonuses `own` and `classBonus`, the bonuses every
+/// class gets and the heroes' effects for the class (`classEffect` after each stat's shared one) and for every class.
 UISlgGoOutModel::ClassBonus ClassBonusOf(const UISlgGoOutModel::ClassBonus& own,
-                                         const UISlgGoOutModel::ClassBonus& spec,
+                                         const UISlgGoOutModel::ClassBonus& classBonus,
                                          const eng::OrderedMap<int32_t, int32_t>& heroBuff, int32_t classEffect) {
     const SlgBuffMgr& b = *SlgBuffMgr::Instance();
     const UISlgGoOutModel::ClassBonus all = {b.ALL_ATK_ADD(), b.ALL_DEF_ADD(), b.ALL_PEN_ADD(), b.ALL_HP_ADD()};
-    const UISlgGoOutModel::ClassBonus specAll = {b.SPEC_ALL_ATK_ADD(), b.SPEC_ALL_DEF_ADD(), b.SPEC_ALL_PEN_ADD(),
-                                                 b.SPEC_ALL_HP_ADD()};
+    const UISlgGoOutModel::ClassBonus classAll = {b.SPEC_ALL_ATK_ADD(), b.SPEC_ALL_DEF_ADD(), b.SPEC_ALL_PEN_ADD(),
+                                                  b.SPEC_ALL_HP_ADD()};
     UISlgGoOutModel::ClassBonus out{};
     for (size_t i = 0; i < out.size(); ++i) {
         const int32_t shared = kAllHeroEffect + static_cast<int32_t>(i) * kHeroEffectsPerStat;
-        out[i] = Saturate(int64_t{own[i]} + all[i] + specAll[i] + spec[i] + HeroBuff(heroBuff, shared + classEffect) +
-                          HeroBuff(heroBuff, shared));
+        out[i] = Saturate(int64_t{own[i]} + all[i] + classAll[i] + classBonus[i] +
+                          HeroBuff(heroBuff, shared + classEffect) + HeroBuff(heroBuff, shared));
     }
     return out;
 }

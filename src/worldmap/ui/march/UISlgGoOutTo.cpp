@@ -58,15 +58,15 @@ bool& UISlgGoOutTo::FirstOpen() { return eng::Global<GoOutToState>().firstOpen; 
 
 void UISlgGoOutTo::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (eng::WidgetSpec& w : UIGoOutSoldierList::Widgets("goRight")) {
+    std::vector<eng::WidgetRow> widgets{{"txtTitle", K::Txt, {}}, {"btnClose", K::Btn, {}}};
+    for (eng::WidgetRow& w : UIGoOutSoldierList::Widgets("goRight")) {
         widgets.push_back(std::move(w));
     }
     widgets.push_back({"goLeft", K::Registered, "UIGoOutHeroList"});
-    eng::WidgetSpec select{"goSelectHero", K::Registered, "UIGoOutHeroSelect"};
+    eng::WidgetRow select{"goSelectHero", K::Registered, "UIGoOutHeroSelect"};
     select.inactive = true;  // an overlay opened by a slot
     widgets.push_back(std::move(select));
-    eng::WidgetSpec percent{"goPercentSetting", K::Registered, "UISlgGoOutPercentSetting"};
+    eng::WidgetRow percent{"goPercentSetting", K::Registered, "UISlgGoOutPercentSetting"};
     percent.inactive = true;  // an overlay opened by its button
     widgets.push_back(std::move(percent));
     DialogRegistry::Register<UISlgGoOutTo, CGameUI>(kResKey, true, std::move(widgets));

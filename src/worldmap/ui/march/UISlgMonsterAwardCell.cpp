@@ -28,7 +28,7 @@ T* Child(const eng::SceneObject& root, std::string_view name) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgMonsterAwardCell::Widgets(const std::string& node) {
+std::vector<eng::WidgetRow> UISlgMonsterAwardCell::Widgets(const std::string& node) {
     return {{node, eng::WidgetKind::Registered, "UISlgMonsterAwardCell"},
             {node + "/goPropItem", eng::WidgetKind::Registered, "UIPropItem"},
             {node + "/txtAwardDes", eng::WidgetKind::Txt, {}},

@@ -19,7 +19,7 @@ public:
     void SetInfo(const JCItemData& itemData, int p, bool isSelect);
 
     /// The cell's widgets as rows of a layout table, under the cell's node `node` (a dialog's template cell).
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& node);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& node);
 };
 
 }  // namespace wendle

@@ -33,12 +33,12 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgMonsterAwardNode::Widgets(const std::string& node) {
+std::vector<eng::WidgetRow> UISlgMonsterAwardNode::Widgets(const std::string& node) {
     const std::string cell = node + "/_cell";
-    eng::WidgetSpec block{node, eng::WidgetKind::Registered, "UISlgMonsterAwardNode"};
+    eng::WidgetRow block{node, eng::WidgetKind::Registered, "UISlgMonsterAwardNode"};
     block.values = {{"_cell", eng::LayoutValue::String(cell)}};
-    std::vector<eng::WidgetSpec> out{std::move(block)};
-    for (eng::WidgetSpec& w : UISlgMonsterAwardCell::Widgets(cell)) {
+    std::vector<eng::WidgetRow> out{std::move(block)};
+    for (eng::WidgetRow& w : UISlgMonsterAwardCell::Widgets(cell)) {
         out.push_back(std::move(w));
     }
     return out;

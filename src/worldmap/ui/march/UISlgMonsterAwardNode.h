@@ -28,7 +28,7 @@ public:
     eng::Ref<eng::Text> _txtTitle1;         ///< the title
 
     /// The block's widgets as rows of a layout table under its node `node`, the template cell's own widgets with it.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& node);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& node);
 
     /// A cell per reward of `rewardList` with the chance of the same place in `rateList`, under `title`.
     void SetInfo(const std::vector<JCItemData>& rewardList, const std::vector<int>& rateList, const std::string& title);

@@ -22,7 +22,7 @@ void UISlgTeamAddition::RegisterClass() {
     using V = eng::LayoutValue;
     // The block template carries its widgets as children named after them; its rows are two templates of a label
     // and a value. The blocks' parent stacks them without sizing them, so an open block keeps its height.
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"txtTitle", K::Txt, {}},
         {"goContent",
          K::Registered,

@@ -58,15 +58,15 @@ void SetSize(eng::Component* c, eng::Vector2 size) {
 eng::PointerEventData* PointerOf(eng::BaseEventData& data) { return dynamic_cast<eng::PointerEventData*>(&data); }
 
 // A marker template: the cell with its names panel; a system city's also carries the holder's name.
-eng::WidgetSpec Marker(const std::string& name, bool withAlliance) {
+eng::WidgetRow Marker(const std::string& name, bool withAlliance) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec spec{name, K::Registered, "UISlgThumbnailCell"};
-    spec.inactive = true;
-    spec.values = {{"txtOwnName", eng::LayoutValue::String(name + "/goNames/txtOwnName")}};
+    eng::WidgetRow widgetRow{name, K::Registered, "UISlgThumbnailCell"};
+    widgetRow.inactive = true;
+    widgetRow.values = {{"txtOwnName", eng::LayoutValue::String(name + "/goNames/txtOwnName")}};
     if (withAlliance) {
-        spec.values.emplace_back("_txtUninName", eng::LayoutValue::String(name + "/goNames/txtUninName"));
+        widgetRow.values.emplace_back("_txtUninName", eng::LayoutValue::String(name + "/goNames/txtUninName"));
     }
-    return spec;
+    return widgetRow;
 }
 
 }  // namespace

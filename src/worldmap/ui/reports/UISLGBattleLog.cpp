@@ -31,14 +31,14 @@ eng::RectTransform* RectOf(eng::SceneObject* o) {
     return o ? dynamic_cast<eng::RectTransform*>(&o->transform()) : nullptr;
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
+std::vector<eng::WidgetRow> Widgets() {
     using K = eng::WidgetKind;
     // The mask first: it lies under every other widget.
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"imgMask", K::Img, ""}, {"btnClose", K::Btn, ""},
         {"btnRead", K::Btn, ""}, {"goTypeTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"},
         {"goEmpty", K::Go, ""},  {"goTabScroll", K::Registered, "ScrollViewEx"}};
-    eng::WidgetSpec cell{"goLogTab", K::Registered, "UISLGBattleLogTab", {"Image", "Button"}};
+    eng::WidgetRow cell{"goLogTab", K::Registered, "UISLGBattleLogTab", {"Image", "Button"}};
     cell.inactive = true;
     w.push_back(std::move(cell));
     UISLGBattleLogLayout::AddPanel(w);

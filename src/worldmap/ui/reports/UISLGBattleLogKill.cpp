@@ -37,30 +37,30 @@ eng::RectTransform* RectOf(eng::SceneObject* o) {
 }
 
 /// A hero card of a hero row, with its skill cells' template and parent.
-void AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card) {
+void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec spec{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
-    spec.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
-    w.push_back(std::move(spec));
+    eng::WidgetRow widgetRow{card, K::Registered, "UISLGBattleLogKillHeroInfoItem"};
+    widgetRow.values = {{"_goTemp", V::String(card + "/goSkillTemp")}, {"_goContent", V::String(card + "/goSkills")}};
+    w.push_back(std::move(widgetRow));
     w.push_back({card + "/goSkills", K::Go, ""});
-    eng::WidgetSpec skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
+    eng::WidgetRow skill{card + "/goSkillTemp", K::Registered, "UISLGBattleLogKillHeroSKillItem"};
     skill.inactive = true;
     skill.values = {{"_imgSkill", V::String(card + "/goSkillTemp/imgSkill")}};
     w.push_back(std::move(skill));
     w.push_back({card + "/goSkillTemp/imgSkill", K::Btn, ""});
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
+std::vector<eng::WidgetRow> Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"imgMask", K::Img, ""}, {"btnClose", K::Btn, ""}, {"goLogContent", K::Registered, "VerticalLayoutGroup"}};
     // The hero part.
     w.push_back(UISLGBattleLogLayout::Linked("goHeroKill", {"UISLGBattleLogKillHeroCom"},
                                              {"goHeroTemp", "goContent", "imgState", "btnDesc", "btnShow"}));
     const std::string row = "goHeroKill/goHeroTemp";
-    eng::WidgetSpec heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
+    eng::WidgetRow heroRow{row, K::Registered, "UISLGBattleLogKillHeroItem"};
     heroRow.inactive = true;
     heroRow.values = {{"_selfHero", V::String(row + "/goSelf")}, {"_targetHero", V::String(row + "/goTarget")}};
     w.push_back(std::move(heroRow));
@@ -71,21 +71,21 @@ std::vector<eng::WidgetSpec> Widgets() {
     w.push_back(UISLGBattleLogLayout::Linked("goUnitKill", {"UISLGBattleLogKillUnitCom"},
                                              {"goUnitTemp", "goSelfContent", "goTargetContent"}));
     const std::string unit = "goUnitKill/goUnitTemp";
-    eng::WidgetSpec unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
+    eng::WidgetRow unitRow{unit, K::Registered, "UISLGBattleLogKillUnitItem"};
     unitRow.inactive = true;
     unitRow.values = {{"_goUnitInfo", V::String(unit + "/goUnitInfo")},
                       {"_goUnitKillTemp", V::String(unit + "/goLineTemp")},
                       {"_btnShow", V::String(unit + "/btnShow")}};
     w.push_back(std::move(unitRow));
     w.push_back({unit + "/btnShow", K::Btn, ""});
-    eng::WidgetSpec byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
+    eng::WidgetRow byType{unit + "/goUnitInfo", K::Registered, "UISLGBattleLogUnitItem"};
     byType.refLists = {{"_allUnitTypeItems",
                         {unit + "/goUnitInfo/goType1", unit + "/goUnitInfo/goType2", unit + "/goUnitInfo/goType3"}}};
     w.push_back(std::move(byType));
     for (const char* type : {"goType1", "goType2", "goType3"}) {
         w.push_back({unit + "/goUnitInfo/" + type, K::Registered, "UISLGBattleLogUnitTypeItem"});
     }
-    eng::WidgetSpec line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
+    eng::WidgetRow line{unit + "/goLineTemp", K::Registered, "UISLGBattleLogKillUnitKillItem"};
     line.inactive = true;
     w.push_back(std::move(line));
     UISLGBattleLogLayout::AddChildren(w, "goUnitKill", {"goSelfContent", "goTargetContent"});

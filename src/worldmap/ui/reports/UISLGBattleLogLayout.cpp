@@ -7,38 +7,38 @@
 
 namespace wendle {
 
-eng::WidgetSpec UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
-                                             const std::vector<std::string>& names, bool inactive) {
-    return UILink::NestedSpec(path, names, std::move(parts), inactive);
+eng::WidgetRow UISLGBattleLogLayout::Linked(const std::string& path, std::vector<std::string> parts,
+                                            const std::vector<std::string>& names, bool inactive) {
+    return UILink::NestedRow(path, names, std::move(parts), inactive);
 }
 
-void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetSpec>& w, const std::string& path,
+void UISLGBattleLogLayout::AddChildren(std::vector<eng::WidgetRow>& w, const std::string& path,
                                        const std::vector<std::string>& names) {
-    for (eng::WidgetSpec& s : eng::WidgetTable(path, names)) {
+    for (eng::WidgetRow& s : eng::WidgetTable(path, names)) {
         w.push_back(std::move(s));
     }
 }
 
-void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetSpec>& w) {
+void UISLGBattleLogLayout::AddPanel(std::vector<eng::WidgetRow>& w) {
     const std::string panel = "goLogInfo";
     w.push_back(Linked(panel, {"UISLGBattleLogPanel"}, {"goLogContent", "goPoolRoot", "goTempRoot"}));
     w.push_back({panel + "/goLogContent", eng::WidgetKind::Registered, "VerticalLayoutGroup"});
-    eng::WidgetSpec pool{panel + "/goPoolRoot", eng::WidgetKind::Go, ""};
+    eng::WidgetRow pool{panel + "/goPoolRoot", eng::WidgetKind::Go, ""};
     pool.inactive = true;
     w.push_back(std::move(pool));
-    eng::WidgetSpec temps{panel + "/goTempRoot", eng::WidgetKind::Go, ""};
+    eng::WidgetRow temps{panel + "/goTempRoot", eng::WidgetKind::Go, ""};
     temps.inactive = true;
     w.push_back(std::move(temps));
     AddBattleSections(w, panel + "/goTempRoot");
     AddScoutSections(w, panel + "/goTempRoot");
 }
 
-void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetSpec>& w, const std::string& root) {
+void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
     using K = eng::WidgetKind;
     const auto temp = [&w](const std::string& path, const char* type) {
-        eng::WidgetSpec spec{path, K::Registered, type};
-        spec.inactive = true;
-        w.push_back(std::move(spec));
+        eng::WidgetRow widgetRow{path, K::Registered, type};
+        widgetRow.inactive = true;
+        w.push_back(std::move(widgetRow));
     };
     // Scouted resources.
     std::string t = root + "/goScoutRes";
@@ -62,9 +62,9 @@ void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetSpec>& w, con
     w.push_back(Linked(t, {"UISLGBattleLogEnemyHeroCom"}, {"goContent", "goTemp"}));
     AddChildren(w, t, {"goContent"});
     AddHeroCard(w, t + "/goTemp", "UISLGBattleLogScoutHeroItem", 3);
-    for (eng::WidgetSpec& spec : w) {
-        if (spec.name == t + "/goTemp") {
-            spec.inactive = true;
+    for (eng::WidgetRow& widgetRow : w) {
+        if (widgetRow.name == t + "/goTemp") {
+            widgetRow.inactive = true;
         }
     }
     // Their troops.
@@ -88,22 +88,22 @@ void UISLGBattleLogLayout::AddScoutSections(std::vector<eng::WidgetSpec>& w, con
     }
 }
 
-void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card,
-                                       const std::string& type, int skills) {
+void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card, const std::string& type,
+                                       int skills) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec spec{card, K::Registered, type};
-    spec.values = {{"_goBaseEquip", V::String(card + "/goEquips")},
-                   {"_goSpEquip", V::String(card + "/goSpEquip")},
-                   {"_goSpStars", V::String(card + "/goSpEquip/goSpStars")},
-                   {"_imgSpStar", V::String(card + "/goSpEquip/goSpStars/imgSpStar")},
-                   {"_specialEquip", V::String(card + "/goSpEquip/goSpecial")}};
+    eng::WidgetRow widgetRow{card, K::Registered, type};
+    widgetRow.values = {{"_goBaseEquip", V::String(card + "/goEquips")},
+                        {"_goSpEquip", V::String(card + "/goSpEquip")},
+                        {"_goSpStars", V::String(card + "/goSpEquip/goSpStars")},
+                        {"_imgSpStar", V::String(card + "/goSpEquip/goSpStars/imgSpStar")},
+                        {"_specialEquip", V::String(card + "/goSpEquip/goSpecial")}};
     std::vector<std::string> skillPaths;
     for (int k = 0; k < skills; ++k) {
         skillPaths.push_back(card + "/goSkills/imgSkill" + std::to_string(k + 1));
     }
-    spec.refLists = {{"_imgSkills", skillPaths}};
-    w.push_back(std::move(spec));
+    widgetRow.refLists = {{"_imgSkills", skillPaths}};
+    w.push_back(std::move(widgetRow));
     w.push_back({card + "/goEquips", K::Go, ""});
     for (int part = 1; part <= 4; ++part) {
         const std::string slot = card + "/goEquips/goEquip" + std::to_string(part);
@@ -121,8 +121,8 @@ void UISLGBattleLogLayout::AddHeroCard(std::vector<eng::WidgetSpec>& w, const st
     }
 }
 
-void UISLGBattleLogLayout::AddUnitItem(std::vector<eng::WidgetSpec>& w, const std::string& path) {
-    eng::WidgetSpec item{path, eng::WidgetKind::Registered, "UISLGBattleLogUnitItem"};
+void UISLGBattleLogLayout::AddUnitItem(std::vector<eng::WidgetRow>& w, const std::string& path) {
+    eng::WidgetRow item{path, eng::WidgetKind::Registered, "UISLGBattleLogUnitItem"};
     item.refLists = {{"_allUnitTypeItems", {path + "/goType1", path + "/goType2", path + "/goType3"}}};
     w.push_back(std::move(item));
     for (const char* type : {"goType1", "goType2", "goType3"}) {
@@ -130,7 +130,7 @@ void UISLGBattleLogLayout::AddUnitItem(std::vector<eng::WidgetSpec>& w, const st
     }
 }
 
-void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetSpec>& w, const std::string& root) {
+void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetRow>& w, const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto pos = [&w](const std::string& path) { w.push_back({path, K::Registered, "UICommonPos"}); };
@@ -146,7 +146,7 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetSpec>& w, co
         t = root + "/" + name;
         w.push_back(Linked(t, {type}, {"txtResTitle", "txtTime", "goRes", "goResContent", "txtPos"}));
         AddChildren(w, t, {"txtResTitle", "txtTime", "goResContent"});
-        eng::WidgetSpec cell{t + "/goRes", K::Registered, "ResItem"};
+        eng::WidgetRow cell{t + "/goRes", K::Registered, "ResItem"};
         cell.inactive = true;
         w.push_back(std::move(cell));
         pos(t + "/txtPos");
@@ -167,7 +167,7 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetSpec>& w, co
     t = root + "/goHero";
     w.push_back(Linked(t, {"UISLGBattleLogHeroCom"}, {"goContent", "goTemp"}));
     AddChildren(w, t, {"goContent"});
-    eng::WidgetSpec row{t + "/goTemp", K::Registered, "UISLGBattleLogHeroItem"};
+    eng::WidgetRow row{t + "/goTemp", K::Registered, "UISLGBattleLogHeroItem"};
     row.inactive = true;
     row.values = {{"_selfHero", V::String(t + "/goTemp/goSelf")}, {"_targetHero", V::String(t + "/goTemp/goTarget")}};
     w.push_back(std::move(row));
@@ -185,7 +185,7 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetSpec>& w, co
     t = root + "/goBuff";
     w.push_back(Linked(t, {"UISLGBattleLogBuffCom"}, {"goAttrContent", "goAttrTemp"}));
     AddChildren(w, t, {"goAttrContent"});
-    eng::WidgetSpec buff{t + "/goAttrTemp", K::Registered, "UISLGBattleLogBuffItem"};
+    eng::WidgetRow buff{t + "/goAttrTemp", K::Registered, "UISLGBattleLogBuffItem"};
     buff.inactive = true;
     w.push_back(std::move(buff));
     // Kill statistics button.
@@ -196,7 +196,7 @@ void UISLGBattleLogLayout::AddBattleSections(std::vector<eng::WidgetSpec>& w, co
     t = root + "/goReward";
     w.push_back(Linked(t, {"UISLGBattleLogRewardCom"}, {"goPropItem", "goContent", "txtTitle", "btnAction"}));
     AddChildren(w, t, {"goContent", "txtTitle"});
-    eng::WidgetSpec prop{t + "/goPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow prop{t + "/goPropItem", K::Registered, "UIPropItem"};
     prop.inactive = true;
     w.push_back(std::move(prop));
     w.push_back({t + "/btnAction", K::Btn, "", {"GrayGraphics"}});

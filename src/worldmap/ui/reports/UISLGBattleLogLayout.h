@@ -16,23 +16,23 @@ public:
 
     /// A row for the object at `path` carrying a widget list (`UILink`) and then the components `parts`; the list
     /// names each of `names`, a path below `path`, by its last name.
-    [[nodiscard]] static eng::WidgetSpec Linked(const std::string& path, std::vector<std::string> parts,
-                                                const std::vector<std::string>& names, bool inactive = false);
+    [[nodiscard]] static eng::WidgetRow Linked(const std::string& path, std::vector<std::string> parts,
+                                               const std::vector<std::string>& names, bool inactive = false);
     /// The rows of `names` below `path`, each of the kind its prefix gives.
-    static void AddChildren(std::vector<eng::WidgetSpec>& w, const std::string& path,
+    static void AddChildren(std::vector<eng::WidgetRow>& w, const std::string& path,
                             const std::vector<std::string>& names);
     /// The detail panel "goLogInfo": its content, pool and template roots and the section templates.
-    static void AddPanel(std::vector<eng::WidgetSpec>& w);
+    static void AddPanel(std::vector<eng::WidgetRow>& w);
     /// A report hero card of component `type` at `card`: its equipment slots, special equipment block, stars and
     /// `skills` skill slots.
-    static void AddHeroCard(std::vector<eng::WidgetSpec>& w, const std::string& card, const std::string& type,
+    static void AddHeroCard(std::vector<eng::WidgetRow>& w, const std::string& card, const std::string& type,
                             int skills);
     /// A troops-by-type item at `path` with its three type cells.
-    static void AddUnitItem(std::vector<eng::WidgetSpec>& w, const std::string& path);
+    static void AddUnitItem(std::vector<eng::WidgetRow>& w, const std::string& path);
     /// The scout section templates below `root`.
-    static void AddScoutSections(std::vector<eng::WidgetSpec>& w, const std::string& root);
+    static void AddScoutSections(std::vector<eng::WidgetRow>& w, const std::string& root);
     /// The battle and gathering section templates below `root`.
-    static void AddBattleSections(std::vector<eng::WidgetSpec>& w, const std::string& root);
+    static void AddBattleSections(std::vector<eng::WidgetRow>& w, const std::string& root);
 };
 
 }  // namespace wendle

@@ -47,7 +47,7 @@ constexpr eng::Color kInactiveText{125.0F / 255, 125.0F / 255, 123.0F / 255, 1};
 
 void UIOccupySystemGlobal::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{
+    std::vector<eng::WidgetRow> widgets{
         {"btnClose", K::Btn, {}},
         {"goTab", K::Go, {}},
         {"goTab/btnTab", K::Btn, {}},

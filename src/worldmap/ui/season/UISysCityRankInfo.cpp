@@ -39,9 +39,9 @@ constexpr int32_t kPlayerTab = 1;
 
 void UISysCityRankInfo::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec playerItem{"goPlayerItem", K::Registered, "UISysCityPlayerItem"};
+    eng::WidgetRow playerItem{"goPlayerItem", K::Registered, "UISysCityPlayerItem"};
     playerItem.inactive = true;
-    eng::WidgetSpec unionItem{"goUnionItem", K::Registered, "UISysCityUnionItem"};
+    eng::WidgetRow unionItem{"goUnionItem", K::Registered, "UISysCityUnionItem"};
     unionItem.inactive = true;
     DialogRegistry::Register<UISysCityRankInfo, CGameUI>(
         kResKey, true,

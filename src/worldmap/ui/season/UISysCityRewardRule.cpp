@@ -34,7 +34,7 @@ constexpr int32_t kRewardTab = 1;
 constexpr int32_t kRuleTab = 2;
 
 /// The widgets of a tab button at `path`.
-void TabWidgets(std::vector<eng::WidgetSpec>& out, const std::string& path) {
+void TabWidgets(std::vector<eng::WidgetRow>& out, const std::string& path) {
     using K = eng::WidgetKind;
     out.push_back({path, K::Btn, {}});
     out.push_back({path + "/imgSelect", K::Img, {}});
@@ -46,11 +46,11 @@ void TabWidgets(std::vector<eng::WidgetSpec>& out, const std::string& path) {
 
 void UISysCityRewardRule::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}};
     TabWidgets(widgets, "btnFirstReward");
     TabWidgets(widgets, "btnReward");
     TabWidgets(widgets, "btnRule");
-    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityRewardItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UISysCityRewardItem"};
     item.inactive = true;
     widgets.push_back(std::move(item));
     widgets.push_back({"goList", K::Go, {}});
@@ -58,7 +58,7 @@ void UISysCityRewardRule::RegisterClass() {
     widgets.push_back({"goSubTitle", K::Go, {}});
     widgets.push_back({"goListRule", K::Go, {}});
     widgets.push_back({"goListRule/txtDesc", K::Txt, {}});
-    eng::WidgetSpec pkg{"goPkgInfo", K::Registered, "UISysPkgInfo"};
+    eng::WidgetRow pkg{"goPkgInfo", K::Registered, "UISysPkgInfo"};
     widgets.push_back(std::move(pkg));
     DialogRegistry::Register<UISysCityRewardRule, CGameUI>(kResKey, true, std::move(widgets));
 }

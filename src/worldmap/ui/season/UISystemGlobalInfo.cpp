@@ -97,11 +97,11 @@ void FillRow(eng::SceneObject* panel, size_t i, const std::string* name, const i
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISystemGlobalInfo::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UISystemGlobalInfo::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const std::string& sub) { return root + "/" + sub; };
-    eng::WidgetSpec page{root, K::Registered, "UISystemGlobalInfo"};
+    eng::WidgetRow page{root, K::Registered, "UISystemGlobalInfo"};
     page.values = {{"_txtServer", V::String(at("scrollView/goContentServer/txtServer"))},
                    {"_goTopLayoutGroup", V::String(at("goRank/goTopLayoutGroup"))},
                    {"_goTopLayoutPlayer", V::String(at("goRank/goTopLayoutPlayer"))},
@@ -116,19 +116,19 @@ std::vector<eng::WidgetSpec> UISystemGlobalInfo::Widgets(const std::string& root
                    {"_goContentServer", V::String(at("scrollView/goContentServer"))},
                    {"_btnVideo", V::String(at("btnVideo"))},
                    {"_scrollView", V::String(at("scrollView"))}};
-    std::vector<eng::WidgetSpec> widgets{page,
-                                         {at("scrollView"), K::Go, {}},
-                                         {at("scrollView/goContentServer"), K::Go, {}},
-                                         {at("scrollView/goContentServer/txtServer"), K::Txt, {}},
-                                         {at("btnRule"), K::Btn, {}},
-                                         {at("btnRank"), K::Btn, {}},
-                                         {at("btnReward"), K::Btn, {}},
-                                         {at("btnGoto"), K::Btn, {}},
-                                         {at("btnVideo"), K::Btn, {}},
-                                         {at("goRank"), K::Go, {}},
-                                         {at("goReward"), K::Go, {}},
-                                         {at("goReward/goContent"), K::Go, {}}};
-    eng::WidgetSpec item{at("goReward/goContent/UIPropItem"), K::Registered, "UIPropItem"};
+    std::vector<eng::WidgetRow> widgets{page,
+                                        {at("scrollView"), K::Go, {}},
+                                        {at("scrollView/goContentServer"), K::Go, {}},
+                                        {at("scrollView/goContentServer/txtServer"), K::Txt, {}},
+                                        {at("btnRule"), K::Btn, {}},
+                                        {at("btnRank"), K::Btn, {}},
+                                        {at("btnReward"), K::Btn, {}},
+                                        {at("btnGoto"), K::Btn, {}},
+                                        {at("btnVideo"), K::Btn, {}},
+                                        {at("goRank"), K::Go, {}},
+                                        {at("goReward"), K::Go, {}},
+                                        {at("goReward/goContent"), K::Go, {}}};
+    eng::WidgetRow item{at("goReward/goContent/UIPropItem"), K::Registered, "UIPropItem"};
     item.inactive = true;
     widgets.push_back(std::move(item));
     for (const char* panel : {"goTopLayoutGroup", "goTopLayoutPlayer"}) {

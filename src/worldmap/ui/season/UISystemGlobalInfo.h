@@ -34,7 +34,7 @@ public:
     static constexpr eng::Color kShowColour{1, 0, 0, 1};       ///< the `show` phase's text
 
     /// The widgets of the page under `root`, for a layout made from a widget table.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 
     /// The servers of the own battle zone in ascending id, by name (or number where the server list has none),
     /// joined with ","; empty without the own server's record, the zone map or the own server in it.

@@ -58,7 +58,7 @@ const JCItemData* CostOf(int32_t level) {
 
 void UISystemGlobalPass::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
+    eng::WidgetRow row{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
     row.inactive = true;
     DialogRegistry::Register<UISystemGlobalPass, UIAttach>(
         kResKey, true,

@@ -71,20 +71,20 @@ void WriteTotal(eng::Text* txt, const TaskGroupList& points) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISystemGlobalQuest::Widgets(const std::string& root) {
+std::vector<eng::WidgetRow> UISystemGlobalQuest::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const auto at = [&root](const char* sub) { return root + "/" + sub; };
-    eng::WidgetSpec page{root, K::Registered, "UISystemGlobalQuest"};
+    eng::WidgetRow page{root, K::Registered, "UISystemGlobalQuest"};
     page.values = {{"_goPointReward", V::String(at("goPointReward"))},
                    {"_pointItem", V::String(at("goPointReward/UISLGQuestPointItem"))},
                    {"_svfScrollView", V::String(at("svfScrollView"))},
                    {"_taskItem", V::String(at("UISystemGlobalQuestItem"))}};
     // The buttons are widgets of their own, so that they carry the image their sprite goes on.
-    eng::WidgetSpec point{at("goPointReward/UISLGQuestPointItem"), K::Registered, "UISLGQuestPointItem"};
+    eng::WidgetRow point{at("goPointReward/UISLGQuestPointItem"), K::Registered, "UISLGQuestPointItem"};
     point.inactive = true;
     point.values = {{"_btnChest", V::String(at("goPointReward/UISLGQuestPointItem/btnChest"))}};
-    eng::WidgetSpec item{at("UISystemGlobalQuestItem"), K::Registered, "UISystemGlobalQuestItem"};
+    eng::WidgetRow item{at("UISystemGlobalQuestItem"), K::Registered, "UISystemGlobalQuestItem"};
     item.inactive = true;
     item.values = {{"_btnClaim", V::String(at("UISystemGlobalQuestItem/btnClaim"))},
                    {"_txtClaim", V::String(at("UISystemGlobalQuestItem/btnClaim/txtClaim"))}};

@@ -28,7 +28,7 @@ class UISystemGlobalQuestItem;
 class UISystemGlobalQuest : public eng::Component, public CEventOwner {
 public:
     /// The widgets of the page under `root`, for a layout made from a widget table.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& root);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 
     /// The list order of two shown-task states and ids: not started, claimable, running, claimed; then by id.
     [[nodiscard]] static bool ListsBefore(int32_t stateA, int32_t idA, int32_t stateB, int32_t idB);

@@ -37,9 +37,9 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 void UISystemGlobalRank::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"UISystemGlobalRankItem", K::Registered, "UISystemGlobalRankItem"};
+    eng::WidgetRow item{"UISystemGlobalRankItem", K::Registered, "UISystemGlobalRankItem"};
     item.inactive = true;
-    eng::WidgetSpec self{"goSelfRank", K::Registered, "UISystemGlobalRankItem"};
+    eng::WidgetRow self{"goSelfRank", K::Registered, "UISystemGlobalRankItem"};
     self.values = {{"_txtEmpty", eng::LayoutValue::String("goSelfRank/txtEmpty")}};
     DialogRegistry::Register<UISystemGlobalRank, CGameUI>(kResKey, true,
                                                           {{"btnClose", K::Btn, {}},

@@ -17,7 +17,7 @@ namespace wendle {
 
 void UISystemGlobalReward::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"UISystemGlobalRewardItem", K::Registered, "UISystemGlobalRewardItem"};
+    eng::WidgetRow item{"UISystemGlobalRewardItem", K::Registered, "UISystemGlobalRewardItem"};
     item.inactive = true;
     DialogRegistry::Register<UISystemGlobalReward, CGameUI>(kResKey, true,
                                                             {{"btnClose", K::Btn, {}},

@@ -20,7 +20,7 @@ namespace wendle {
 
 void UIDeclareWarList::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goItem", K::Registered, "UIDeclareWarListItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UIDeclareWarListItem"};
     item.inactive = true;
     DialogRegistry::Register<UIDeclareWarList, CGameUI>(
         kResKey, true,

@@ -20,9 +20,9 @@ namespace wendle {
 
 void UIKingCityRecord::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item0{"goUnions/goItem0", K::Go, {}};
+    eng::WidgetRow item0{"goUnions/goItem0", K::Go, {}};
     item0.inactive = true;
-    eng::WidgetSpec item1{"goPlayers/goItem1", K::Go, {}};
+    eng::WidgetRow item1{"goPlayers/goItem1", K::Go, {}};
     item1.inactive = true;
     DialogRegistry::Register<UIKingCityRecord, CGameUI>(
         kResKey, true,

@@ -62,15 +62,15 @@ const JCSlgSystemCityData* ConfigOf(const SystemCityInfo& info) {
 
 void UISlgSystemCity::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"imgMask", K::Btn, {}},
-                                         {"goMainNode", K::Go, {}},
-                                         {"goMainNode/imgIcon", K::Img, {}},
-                                         {"goMainNode/txtPos", K::Txt, {}},
-                                         {"goMainNode/txtLv", K::Txt, {}},
-                                         {"goMainNode/txtName", K::Txt, {}},
-                                         {"goMainNode/txtUninName", K::Txt, {}},
-                                         {"goMainNode/txtEffectDesc", K::Txt, {}},
-                                         {"goMainNode/txtCnt", K::Txt, {}}};
+    std::vector<eng::WidgetRow> widgets{{"imgMask", K::Btn, {}},
+                                        {"goMainNode", K::Go, {}},
+                                        {"goMainNode/imgIcon", K::Img, {}},
+                                        {"goMainNode/txtPos", K::Txt, {}},
+                                        {"goMainNode/txtLv", K::Txt, {}},
+                                        {"goMainNode/txtName", K::Txt, {}},
+                                        {"goMainNode/txtUninName", K::Txt, {}},
+                                        {"goMainNode/txtEffectDesc", K::Txt, {}},
+                                        {"goMainNode/txtCnt", K::Txt, {}}};
     for (const char* button : kButtons) {
         widgets.push_back({std::string("goMainNode/") + button, K::Btn, {}});
     }

@@ -37,7 +37,7 @@ constexpr int32_t kCityTargetType = 3;
 
 void UISysCityDefendInfo::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityDefendItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UISysCityDefendItem"};
     item.inactive = true;
     DialogRegistry::Register<UISysCityDefendInfo, CGameUI>(kResKey, true,
                                                            {{"imgMask", K::Btn, {}},

@@ -20,7 +20,7 @@ namespace wendle {
 
 void UISysCityHistory::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goItem", K::Registered, "UISysCityHistoryItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UISysCityHistoryItem"};
     item.inactive = true;
     DialogRegistry::Register<UISysCityHistory, CGameUI>(
         kResKey, true,

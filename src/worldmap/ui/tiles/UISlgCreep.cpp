@@ -65,7 +65,7 @@ const JCSlgMapEnemyDataEx* ExtraOf(const SlgEnemyInfo* info) {
 
 void UISlgCreep::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
     DialogRegistry::Register<UISlgCreep, CGameUI>(kResKey, true,
                                                   {
                                                       {"imgMask", K::Btn, {}},

@@ -43,8 +43,8 @@ float CountHeight(size_t count) { return static_cast<float>(count) * UISlgCreepA
 
 void UISlgCreepAward::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"txtDes", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (eng::WidgetSpec& w : UISlgMonsterAwardNode::Widgets("goAwardNode")) {
+    std::vector<eng::WidgetRow> widgets{{"txtDes", K::Txt, {}}, {"btnClose", K::Btn, {}}};
+    for (eng::WidgetRow& w : UISlgMonsterAwardNode::Widgets("goAwardNode")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgCreepAward, CGameUI>(kResKey, true, std::move(widgets));

@@ -63,9 +63,9 @@ constexpr const char* kTruceKey = "slg_map_text_50";
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgHeadSystemCity::Widgets(const std::string& node) {
-    eng::WidgetSpec label{node, eng::WidgetKind::Registered, "UISlgHeadSystemCity"};
-    std::vector<eng::WidgetSpec> out;
+std::vector<eng::WidgetRow> UISlgHeadSystemCity::Widgets(const std::string& node) {
+    eng::WidgetRow label{node, eng::WidgetKind::Registered, "UISlgHeadSystemCity"};
+    std::vector<eng::WidgetRow> out;
     const char* texts[] = {"txtPos", "txtName", "txtTime", "txtOwnerTip"};
     for (const char* name : texts) {
         label.values.emplace_back(std::string("_") + name, eng::LayoutValue::String(node + "/" + name));

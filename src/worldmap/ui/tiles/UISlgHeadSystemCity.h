@@ -40,7 +40,7 @@ public:
     eng::Ref<eng::SceneObject> _imgShield;
 
     /// The label's widgets as rows of a layout table under its node `node`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& node);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& node);
 
     /// Fills the label from a copy of `info` and starts its countdowns.
     void Initialize(const SystemCityInfo& info);

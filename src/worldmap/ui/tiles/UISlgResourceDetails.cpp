@@ -40,15 +40,15 @@ int32_t Clamp32(int64_t v) {
 
 void UISlgResourceDetails::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},      {"txtTItleLv", K::Txt, {}},
-                                         {"txtTotalNum", K::Txt, {}},   {"txtCamSpeed", K::Txt, {}},
-                                         {"txtTime", K::Txt, {}},       {"txtCamNum", K::Txt, {}},
-                                         {"txtSoilderNum", K::Txt, {}}, {"txtNull", K::Txt, {}},
-                                         {"goHeroGrid", K::Go, {}},     {"goSoldierList", K::Go, {}}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},      {"txtTItleLv", K::Txt, {}},
+                                        {"txtTotalNum", K::Txt, {}},   {"txtCamSpeed", K::Txt, {}},
+                                        {"txtTime", K::Txt, {}},       {"txtCamNum", K::Txt, {}},
+                                        {"txtSoilderNum", K::Txt, {}}, {"txtNull", K::Txt, {}},
+                                        {"goHeroGrid", K::Go, {}},     {"goSoldierList", K::Go, {}}};
     for (size_t i = 1; i <= kHeroItems; ++i) {
         widgets.push_back({"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
     }
-    for (eng::WidgetSpec& w : UISlgSoliderItem::Widgets("goSoldierList/UISlgSoliderItem")) {
+    for (eng::WidgetRow& w : UISlgSoliderItem::Widgets("goSoldierList/UISlgSoliderItem")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgResourceDetails, CGameUI>(kResKey, true, std::move(widgets));

@@ -26,9 +26,9 @@ T* ChildOf(eng::SceneObject& root, const char* name) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgSoliderItem::Widgets(const std::string& path, bool inactive) {
+std::vector<eng::WidgetRow> UISlgSoliderItem::Widgets(const std::string& path, bool inactive) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{path, K::Registered, "UISlgSoliderItem"};
+    eng::WidgetRow cell{path, K::Registered, "UISlgSoliderItem"};
     cell.inactive = inactive;
     return {std::move(cell),
             {path + "/imgIconBG", K::Img, {}},

@@ -35,7 +35,7 @@ public:
     void Inti();
 
     /// The widget table of a cell at `path` (a template is saved inactive), for the dialogs that hold one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path, bool inactive = true);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path, bool inactive = true);
 
     eng::Ref<eng::Image> imgIcon;      ///< "imgIcon": the soldier picture
     eng::Ref<eng::Image> imgIconType;  ///< "imgIconType": the soldier type picture

@@ -51,7 +51,7 @@ int32_t Purchases(int32_t shopId) {
 
 void UISlgTiLiDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{"goTiLiItemCell", K::Registered, "TiLiItemCell"};
+    eng::WidgetRow cell{"goTiLiItemCell", K::Registered, "TiLiItemCell"};
     cell.values = {{"_txtConstNum", eng::LayoutValue::String("goTiLiItemCell/goPrice/txtConstNum")}};
     DialogRegistry::Register<UISlgTiLiDialog, CGameUI>(kResKey, true,
                                                        {

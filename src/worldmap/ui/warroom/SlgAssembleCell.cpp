@@ -52,11 +52,11 @@ int32_t Clamp32(int64_t v) {
 
 void SlgAssembleCell::RegisterClass() { eng::UiTypeTable::Ship(&RegisterTypes); }
 
-std::vector<eng::WidgetSpec> SlgAssembleCell::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> SlgAssembleCell::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{path, K::Registered, "SlgAssembleCell"};
+    eng::WidgetRow cell{path, K::Registered, "SlgAssembleCell"};
     cell.inactive = true;
-    eng::WidgetSpec member{path + "/goMembers/goPlayerCell", K::Go, {}};
+    eng::WidgetRow member{path + "/goMembers/goPlayerCell", K::Go, {}};
     member.inactive = true;
     return {std::move(cell),
             {path + "/txtLvAndName", K::Txt, {}},

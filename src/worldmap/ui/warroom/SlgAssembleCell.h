@@ -36,7 +36,7 @@ public:
     /// Declares the cell's type to layouts (once).
     static void RegisterClass();
     /// The widget table of a cell template at `path`.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     /// Binds a rally (nothing for a rally without its march).
     void SetInfo(std::shared_ptr<AssembleData> data);

@@ -32,25 +32,25 @@ void SetText(eng::Text* t, const std::string& s) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> SlgGoTeamInfoCell::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> SlgGoTeamInfoCell::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{path, K::Registered, "SlgGoTeamInfoCell"};
+    eng::WidgetRow row{path, K::Registered, "SlgGoTeamInfoCell"};
     row.inactive = true;
-    eng::WidgetSpec fold{path + "/goTeamInfoNode", K::Go, {}};
+    eng::WidgetRow fold{path + "/goTeamInfoNode", K::Go, {}};
     fold.inactive = true;  // folded when made
-    std::vector<eng::WidgetSpec> out{std::move(row),
-                                     {path + "/txtLV", K::Txt, {}},
-                                     {path + "/txtPlayerName", K::Txt, {}},
-                                     {path + "/txtReach", K::Txt, {}},
-                                     {path + "/btnInfo", K::Btn, {}},
-                                     {path + "/imgJianTou", K::Img, {}},
-                                     {path + "/goHeroNull", K::Go, {}},
-                                     {path + "/goHeroGrid", K::Go, {}},
-                                     std::move(fold)};
+    std::vector<eng::WidgetRow> out{std::move(row),
+                                    {path + "/txtLV", K::Txt, {}},
+                                    {path + "/txtPlayerName", K::Txt, {}},
+                                    {path + "/txtReach", K::Txt, {}},
+                                    {path + "/btnInfo", K::Btn, {}},
+                                    {path + "/imgJianTou", K::Img, {}},
+                                    {path + "/goHeroNull", K::Go, {}},
+                                    {path + "/goHeroGrid", K::Go, {}},
+                                    std::move(fold)};
     for (size_t i = 1; i <= kHeroItems; ++i) {
         out.push_back({path + "/goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
     }
-    for (eng::WidgetSpec& w : UISlgSoliderItem::Widgets(path + "/goTeamInfoNode/UISlgSoliderItem")) {
+    for (eng::WidgetRow& w : UISlgSoliderItem::Widgets(path + "/goTeamInfoNode/UISlgSoliderItem")) {
         out.push_back(std::move(w));
     }
     return out;

@@ -32,7 +32,7 @@ public:
     static constexpr size_t kHeroItems = 3;      ///< hero cells the synthesised row holds
 
     /// The widget table of a row template at `path` (saved inactive), for the dialogs that list rows.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     /// Destroys the rows in `rows` and puts in their place a row per team of `teams` (null ones skipped), copied
     /// beside the row template `tmpl`, shown and given the arrival `isReach(team)`; then hides the template. Without

@@ -46,26 +46,26 @@ void SetText(eng::Text* t, const std::string& s) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> SlgTeamCell::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> SlgTeamCell::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string entry = path + "/goTeamInfoNode/UISlgSoliderItem";
-    eng::WidgetSpec cell{path, K::Registered, "SlgTeamCell"};
+    eng::WidgetRow cell{path, K::Registered, "SlgTeamCell"};
     cell.inactive = true;
     cell.values = {{"_UISlgSoliderItem", V::String(entry)}};
-    eng::WidgetSpec fold{path + "/goTeamInfoNode", K::Go, {}};
+    eng::WidgetRow fold{path + "/goTeamInfoNode", K::Go, {}};
     fold.inactive = true;  // folded when made
-    std::vector<eng::WidgetSpec> out{std::move(cell),
-                                     {path + "/imgHead", K::Img, {}},
-                                     {path + "/imgHead/txtLv", K::Txt, {}},
-                                     {path + "/txtPlayerName", K::Txt, {}},
-                                     {path + "/txtFight", K::Txt, {}},
-                                     {path + "/txtSolierNum", K::Txt, {}},
-                                     {path + "/btnInfo", K::Btn, {}},
-                                     {path + "/btnInfo/img", K::Img, {}},
-                                     {path + "/btnRecall", K::Btn, {}},
-                                     std::move(fold)};
-    for (eng::WidgetSpec& w : UISlgSoliderItem::Widgets(entry)) {
+    std::vector<eng::WidgetRow> out{std::move(cell),
+                                    {path + "/imgHead", K::Img, {}},
+                                    {path + "/imgHead/txtLv", K::Txt, {}},
+                                    {path + "/txtPlayerName", K::Txt, {}},
+                                    {path + "/txtFight", K::Txt, {}},
+                                    {path + "/txtSolierNum", K::Txt, {}},
+                                    {path + "/btnInfo", K::Btn, {}},
+                                    {path + "/btnInfo/img", K::Img, {}},
+                                    {path + "/btnRecall", K::Btn, {}},
+                                    std::move(fold)};
+    for (eng::WidgetRow& w : UISlgSoliderItem::Widgets(entry)) {
         out.push_back(std::move(w));
     }
     return out;

@@ -33,7 +33,7 @@ public:
     static constexpr float kClosedArrow = -90;   ///< the arrow's turn about the view axis when folded, degrees
 
     /// The widget table of a cell template at `path` (saved inactive), for the dialogs that list cells.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     /// Shows a team stationed in the city of player `uuid`.
     void SetInfo(std::shared_ptr<SoldierTeamData> team, int64_t uuid);

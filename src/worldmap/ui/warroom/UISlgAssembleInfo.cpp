@@ -32,17 +32,17 @@ int64_t OwnPlayerId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().Playe
 
 void UISlgAssembleInfo::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},      {"btnJieSan", K::Btn, {}},
-                                         {"btnAdd", K::Btn, {}},        {"btnZhaoHui", K::Btn, {}},
-                                         {"btnProportion", K::Btn, {}}, {"txtTeamNum", K::Txt, {}},
-                                         {"txtSoilderNum", K::Txt, {}}, {"goTeamList", K::Go, {}}};
-    eng::WidgetSpec panel{"goProportion", K::Go, {}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},      {"btnJieSan", K::Btn, {}},
+                                        {"btnAdd", K::Btn, {}},        {"btnZhaoHui", K::Btn, {}},
+                                        {"btnProportion", K::Btn, {}}, {"txtTeamNum", K::Txt, {}},
+                                        {"txtSoilderNum", K::Txt, {}}, {"goTeamList", K::Go, {}}};
+    eng::WidgetRow panel{"goProportion", K::Go, {}};
     panel.inactive = true;
     widgets.push_back(std::move(panel));
     for (size_t i = 1; i <= kKinds; ++i) {
         widgets.push_back({"goProportion/txtNum" + std::to_string(i), K::Txt, {}});
     }
-    for (eng::WidgetSpec& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
+    for (eng::WidgetRow& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgAssembleInfo, CGameUI>(kResKey, true, std::move(widgets));

@@ -54,9 +54,9 @@ void SetText(eng::Text* t, const std::string& s) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UISlgEarlyWarningItem::Widgets(const std::string& path) {
+std::vector<eng::WidgetRow> UISlgEarlyWarningItem::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{path, K::Registered, "UISlgEarlyWarningItem"};
+    eng::WidgetRow cell{path, K::Registered, "UISlgEarlyWarningItem"};
     cell.values = {{"_btnSkip", eng::LayoutValue::String(path + "/_btnSkip")}};
     return {std::move(cell), {path + "/_btnSkip", K::Btn, {}}};
 }

@@ -31,7 +31,7 @@ public:
     static constexpr float kTick = 0.5F;  ///< seconds between countdown steps, and before the first
 
     /// The widget table of a cell at `path` with its go-to button, for the list that holds one.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const std::string& path);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 
     /// Shows a march: the content when its id differs from the held one, the countdown always.
     void SetFillParam(const AnyRef& param, int32_t index) override;

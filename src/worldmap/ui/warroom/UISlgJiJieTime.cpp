@@ -20,7 +20,7 @@ namespace wendle {
 
 void UISlgJiJieTime::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, {"btnJiJie", K::Btn, {}}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"btnJiJie", K::Btn, {}}};
     for (size_t i = 1; i <= kEntries; ++i) {
         const std::string node = "goTimeNode" + std::to_string(i);
         widgets.push_back({node, K::Go, {}});

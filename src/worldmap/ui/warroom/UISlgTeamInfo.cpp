@@ -21,15 +21,15 @@ namespace wendle {
 
 void UISlgTeamInfo::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},
-                                         {"txtSoilderNum", K::Txt, {}},
-                                         {"txtNull", K::Txt, {}},
-                                         {"goHeroGrid", K::Go, {}},
-                                         {"goSoldierList", K::Go, {}}};
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},
+                                        {"txtSoilderNum", K::Txt, {}},
+                                        {"txtNull", K::Txt, {}},
+                                        {"goHeroGrid", K::Go, {}},
+                                        {"goSoldierList", K::Go, {}}};
     for (size_t i = 1; i <= kHeroItems; ++i) {
         widgets.push_back({"goHeroGrid/UIHeroItem" + std::to_string(i), K::Registered, "UIHeroItem"});
     }
-    for (eng::WidgetSpec& w : UISlgSoliderItem::Widgets("goSoldierList/UISlgSoliderItem")) {
+    for (eng::WidgetRow& w : UISlgSoliderItem::Widgets("goSoldierList/UISlgSoliderItem")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgTeamInfo, CGameUI>(kResKey, true, std::move(widgets));

@@ -16,8 +16,8 @@ namespace wendle {
 
 void UISlgTeamListInfo::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}}, {"goTeamList", K::Go, {}}};
-    for (eng::WidgetSpec& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}}, {"goTeamList", K::Go, {}}};
+    for (eng::WidgetRow& w : SlgGoTeamInfoCell::Widgets("goTeamList/goTeamInfoCell")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgTeamListInfo, CGameUI>(kResKey, true, std::move(widgets));

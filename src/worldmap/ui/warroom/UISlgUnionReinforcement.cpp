@@ -27,11 +27,11 @@ namespace wendle {
 
 void UISlgUnionReinforcement::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},     {"btnReinforcement", K::Btn, {}},
-                                         {"btnDes", K::Btn, {}},       {"txtReinforcementNum", K::Txt, {}},
-                                         {"txtSolderNum", K::Txt, {}}, {"goEmpty", K::Go, {}},
-                                         {"goTeamList", K::Go, {}}};
-    for (eng::WidgetSpec& w : SlgTeamCell::Widgets("goTeamList/goSlgTeamCell")) {
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},     {"btnReinforcement", K::Btn, {}},
+                                        {"btnDes", K::Btn, {}},       {"txtReinforcementNum", K::Txt, {}},
+                                        {"txtSolderNum", K::Txt, {}}, {"goEmpty", K::Go, {}},
+                                        {"goTeamList", K::Go, {}}};
+    for (eng::WidgetRow& w : SlgTeamCell::Widgets("goTeamList/goSlgTeamCell")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgUnionReinforcement, CGameUI>(kResKey, true, std::move(widgets));

@@ -41,22 +41,22 @@ eng::SceneObject* EmptyMark(eng::SceneObject* page) { return page ? page->FindCh
 void UISlgWar::RegisterClass() {
     using K = eng::WidgetKind;
     SlgAssembleCell::RegisterClass();
-    eng::WidgetSpec tabs{"goTabs", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
     tabs.tabs = 2;
     tabs.tabType = "TabButton";
-    std::vector<eng::WidgetSpec> widgets{{"btnClose", K::Btn, {}},
-                                         {"btnDes", K::Btn, {}},
-                                         std::move(tabs),
-                                         {"goAssembleNode", K::Go, {}},
-                                         {"goAssembleNode/goEmpty", K::Go, {}},
-                                         {"goAssembleNode/goList", K::Go, {}},
-                                         {"goWarningNode", K::Go, {}},
-                                         {"goWarningNode/goEmpty", K::Go, {}},
-                                         {"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}};
-    for (eng::WidgetSpec& w : SlgAssembleCell::Widgets("goAssembleNode/goList/goAssembleCell")) {
+    std::vector<eng::WidgetRow> widgets{{"btnClose", K::Btn, {}},
+                                        {"btnDes", K::Btn, {}},
+                                        std::move(tabs),
+                                        {"goAssembleNode", K::Go, {}},
+                                        {"goAssembleNode/goEmpty", K::Go, {}},
+                                        {"goAssembleNode/goList", K::Go, {}},
+                                        {"goWarningNode", K::Go, {}},
+                                        {"goWarningNode/goEmpty", K::Go, {}},
+                                        {"goWarningNode/ScrollView", K::Registered, "ScrollViewFiller"}};
+    for (eng::WidgetRow& w : SlgAssembleCell::Widgets("goAssembleNode/goList/goAssembleCell")) {
         widgets.push_back(std::move(w));
     }
-    for (eng::WidgetSpec& w : UISlgEarlyWarningItem::Widgets("goWarningNode/UISlgEarlyWarningItem")) {
+    for (eng::WidgetRow& w : UISlgEarlyWarningItem::Widgets("goWarningNode/UISlgEarlyWarningItem")) {
         widgets.push_back(std::move(w));
     }
     DialogRegistry::Register<UISlgWar, CGameUI>(kResKey, true, std::move(widgets));

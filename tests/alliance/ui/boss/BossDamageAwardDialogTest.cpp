@@ -147,9 +147,9 @@ TEST_F(BossDamageAwardDialogTest, TheRewardListsRemoveTheirOwnKindOfPlaceholders
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     auto build = [](const char* type, const char* prefab, const char* content) {
-        eng::WidgetSpec list{"goList", K::Registered, type};
+        eng::WidgetRow list{"goList", K::Registered, type};
         list.values = {{prefab, V::String("goList/goContent/goCell")}, {content, V::String("goList/goContent")}};
-        eng::WidgetSpec cell{"goList/goContent/goCell", K::Registered, "UIBPAwardItem"};
+        eng::WidgetRow cell{"goList/goContent/goCell", K::Registered, "UIBPAwardItem"};
         cell.inactive = true;
         return eng::LayoutBuilder::Build(
             eng::SynthesizeLayout("Lists",

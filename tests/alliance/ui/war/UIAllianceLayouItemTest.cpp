@@ -79,7 +79,7 @@ protected:
         return s;
     }
     /// The widgets of `rows` built under a canvas of their own; the object at `path`.
-    eng::SceneObject* Build(std::vector<eng::WidgetSpec> rows, const char* path) {
+    eng::SceneObject* Build(std::vector<eng::WidgetRow> rows, const char* path) {
         eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();

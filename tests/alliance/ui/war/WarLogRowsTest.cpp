@@ -29,14 +29,14 @@ protected:
     WarLogRowsTest() { texts.texts["ui_alliance_war_98"] = "T:damage {0}%"; }
     /// A row of `type` made from its layout fields (with `extra` widgets) under a canvas of its own.
     template <class T>
-    T* Make(const char* type, std::vector<eng::WidgetSpec> extra = {},
+    T* Make(const char* type, std::vector<eng::WidgetRow> extra = {},
             std::vector<std::pair<std::string, std::vector<std::string>>> lists = {}) {
         eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();
-        eng::WidgetSpec row{"row", eng::WidgetKind::Registered, type};
+        eng::WidgetRow row{"row", eng::WidgetKind::Registered, type};
         row.refLists = std::move(lists);
-        std::vector<eng::WidgetSpec> widgets = {row};
+        std::vector<eng::WidgetRow> widgets = {row};
         for (auto& w : extra) {
             widgets.push_back(std::move(w));
         }
@@ -48,7 +48,7 @@ protected:
         return o ? o->GetComponent<T>() : nullptr;
     }
     UIAllianceWarLogBattleItem* MakeBattleRow() {
-        std::vector<eng::WidgetSpec> stars;
+        std::vector<eng::WidgetRow> stars;
         std::vector<std::string> paths;
         for (int i = 0; i < 3; ++i) {
             const std::string path = "row/imgStar" + std::to_string(i);

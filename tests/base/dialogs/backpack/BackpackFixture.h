@@ -140,7 +140,7 @@ protected:
     }
 
     /// A layout of `widgets` under the canvas, checked for problems; its link.
-    UILink* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+    UILink* Build(const std::string& name, const std::vector<eng::WidgetRow>& widgets) {
         std::vector<std::string> problems;
         eng::SceneObject* root = eng::LayoutBuilder::Build(
             eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions()), canvas, &problems);

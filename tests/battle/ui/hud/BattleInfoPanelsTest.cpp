@@ -41,8 +41,8 @@ protected:
 
     BattleInfoPanelsTest() {
         AddEquipmentRows();
-        std::vector<eng::WidgetSpec> widgets = UIBattleHeroInfo::WidgetSpecs("goHeroInfo");
-        for (eng::WidgetSpec& w : UIBattleWeaponInfo::WidgetSpecs("goWeaponInfo")) {
+        std::vector<eng::WidgetRow> widgets = UIBattleHeroInfo::WidgetRows("goHeroInfo");
+        for (eng::WidgetRow& w : UIBattleWeaponInfo::WidgetRows("goWeaponInfo")) {
             widgets.push_back(std::move(w));
         }
         UILink* link = BuildWidgets("Hud", widgets);

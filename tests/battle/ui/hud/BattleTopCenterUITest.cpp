@@ -27,7 +27,7 @@ namespace {
 class BattleTopCenterUITest : public PopupTest {
 protected:
     BattleTopCenterUITest() {
-        std::vector<eng::WidgetSpec> widgets = BattleTopCenterUI::WidgetSpecs("goCenterUpInfo");
+        std::vector<eng::WidgetRow> widgets = BattleTopCenterUI::WidgetRows("goCenterUpInfo");
         widgets.push_back({"goArmyCnt", eng::WidgetKind::Registered, "BattleArmyCnt"});
         UILink* link = BuildWidgets("Hud", widgets);
         top = link->Get<BattleTopCenterUI>("goCenterUpInfo");
@@ -233,10 +233,9 @@ TEST_F(BattleTopCenterUITest, ThePopulationCounterShowsTheCountAndMovesBothBarsF
 }
 
 TEST_F(BattleTopCenterUITest, AStarGroupWithFewerThanTwelveChildrenFailsTheLayoutCheckAndLightsNothingPastItsEnd) {
-    const std::vector<eng::WidgetSpec> table = BattleTopCenterUI::WidgetSpecs("goShort");
-    EXPECT_TRUE(
-        eng::CheckLayout(*top->GameObject().parent(), BattleTopCenterUI::WidgetSpecs("goCenterUpInfo")).empty());
-    std::vector<eng::WidgetSpec> authored(table.begin(), table.end() - 4);  // "star8" to "star11" missing
+    const std::vector<eng::WidgetRow> table = BattleTopCenterUI::WidgetRows("goShort");
+    EXPECT_TRUE(eng::CheckLayout(*top->GameObject().parent(), BattleTopCenterUI::WidgetRows("goCenterUpInfo")).empty());
+    std::vector<eng::WidgetRow> authored(table.begin(), table.end() - 4);  // "star8" to "star11" missing
     UILink* link = BuildWidgets("Short", authored);
     auto* shortTop = link->Get<BattleTopCenterUI>("goShort");
     const std::vector<std::string> problems = eng::CheckLayout(link->GameObject(), table);

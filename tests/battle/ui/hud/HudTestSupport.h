@@ -30,7 +30,7 @@ void AddConfigRows(const char* file, const std::string& json) {
 }
 
 /// Builds a layout named `name` under a new canvas holding one node per `widgets` entry; the layout's link.
-inline UILink* BuildWidgets(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+inline UILink* BuildWidgets(const std::string& name, const std::vector<eng::WidgetRow>& widgets) {
     eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
     canvas->AddComponent<eng::Canvas>();
     canvas->AddComponent<eng::GraphicRaycaster>();

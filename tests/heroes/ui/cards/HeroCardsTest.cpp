@@ -183,7 +183,7 @@ TEST_F(HeroCardsTest, ASlotsLockTipFollowsItsPositionAndAFreeSlotNeitherMatchesN
 }
 
 TEST_F(HeroCardsTest, BagAndCostCellsShowCopiesAndTheCostCountInItsColour) {
-    std::vector<eng::WidgetSpec> widgets = UIHeroCardItem::Widgets("Bag", "UIHeroCardPropItem");
+    std::vector<eng::WidgetRow> widgets = UIHeroCardItem::Widgets("Bag", "UIHeroCardPropItem");
     widgets.push_back({"Cost", eng::WidgetKind::Registered, "UIHeroCardUpCostItem"});
     eng::SceneObject* root = Build("Cells", widgets);
     ASSERT_NE(root, nullptr);

@@ -53,11 +53,11 @@ protected:
     }
     /// Widgets "Slot1".."SlotN" of one layout, as the training dialog makes one per row.
     std::vector<UIHeroDrillSmallItem*> Slots(int count) {
-        std::vector<eng::WidgetSpec> specs;
+        std::vector<eng::WidgetRow> rows;
         for (int i = 1; i <= count; ++i) {
-            specs.push_back({"Slot" + std::to_string(i), eng::WidgetKind::Registered, "UIHeroDrillSmallItem"});
+            rows.push_back({"Slot" + std::to_string(i), eng::WidgetKind::Registered, "UIHeroDrillSmallItem"});
         }
-        eng::SceneObject* root = Build("Drill", specs);
+        eng::SceneObject* root = Build("Drill", rows);
         std::vector<UIHeroDrillSmallItem*> out;
         for (int i = 1; i <= count && root; ++i) {
             eng::SceneObject* node = root->FindChild("Slot" + std::to_string(i));

@@ -48,8 +48,8 @@ protected:
                     {405, 1001, 1, 1, 0},
                     {406, 1001, 1, 1, 0}});
         GiveItems({{11001, 12}, {20002, 3}});
-        std::vector<eng::WidgetSpec> widgets = {{"txtExp", eng::WidgetKind::Txt, {}},
-                                                {"bar", eng::WidgetKind::Registered, "UIHeroEatSelectCom"}};
+        std::vector<eng::WidgetRow> widgets = {{"txtExp", eng::WidgetKind::Txt, {}},
+                                               {"bar", eng::WidgetKind::Registered, "UIHeroEatSelectCom"}};
         for (int i = 1; i <= 5; ++i) {
             widgets.push_back({"bar/goSelect" + std::to_string(i), eng::WidgetKind::Registered, "UIHeroEatItem"});
         }

@@ -152,9 +152,9 @@ TEST_F(EquipmentCellsTest, AnEmptySlotShowsItsRedDotOnlyWhileAFreePieceOfItsPart
 }
 
 TEST_F(EquipmentCellsTest, TheSharedItemCellDrawsAPieceWithThisCell) {
-    eng::WidgetSpec itemSpec{"Item", eng::WidgetKind::Registered, "UIPropItem"};
-    itemSpec.values = {{"_heroEquip", eng::LayoutValue::String("Equip")}};
-    eng::SceneObject* root = Build("RootItem", {itemSpec, {"Equip", eng::WidgetKind::Registered, "HeroEquipItem"}});
+    eng::WidgetRow itemRow{"Item", eng::WidgetKind::Registered, "UIPropItem"};
+    itemRow.values = {{"_heroEquip", eng::LayoutValue::String("Equip")}};
+    eng::SceneObject* root = Build("RootItem", {itemRow, {"Equip", eng::WidgetKind::Registered, "HeroEquipItem"}});
     ASSERT_NE(root, nullptr);
     auto* item = root->FindChild("Item")->GetComponent<UIPropItem>();
     ASSERT_NE(item, nullptr);

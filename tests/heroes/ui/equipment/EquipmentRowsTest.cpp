@@ -40,9 +40,9 @@ protected:
 
     /// A row of `type` at "Root/Row" with the children it binds by name.
     template <class T>
-    T* Row(const std::string& type, std::vector<eng::WidgetSpec> children) {
-        std::vector<eng::WidgetSpec> widgets{{"Row", K::Registered, type}};
-        for (eng::WidgetSpec& c : children) {
+    T* Row(const std::string& type, std::vector<eng::WidgetRow> children) {
+        std::vector<eng::WidgetRow> widgets{{"Row", K::Registered, type}};
+        for (eng::WidgetRow& c : children) {
             c.name = "Row/" + c.name;
             widgets.push_back(std::move(c));
         }
@@ -146,10 +146,10 @@ TEST_F(EquipmentRowsTest, TheExclusiveAttributeLineShowsTheNextValueOnlyWhenItDi
 }
 
 TEST_F(EquipmentRowsTest, ASkillRowIsGreyedUntilSelectedAndStillReportsItsIndex) {
-    eng::WidgetSpec spec{"Skill", K::Registered, "UIHeroEquipSpecialSkillItem", {"GrayGraphics"}};
-    spec.values = {{"gray", eng::LayoutValue::String("Skill")},
-                   {"btnSelect", eng::LayoutValue::String("Skill/btnSelect")}};
-    eng::SceneObject* root = Build("RootSkill", {spec, {"Skill/btnSelect", K::Btn, {}}});
+    eng::WidgetRow widgetRow{"Skill", K::Registered, "UIHeroEquipSpecialSkillItem", {"GrayGraphics"}};
+    widgetRow.values = {{"gray", eng::LayoutValue::String("Skill")},
+                        {"btnSelect", eng::LayoutValue::String("Skill/btnSelect")}};
+    eng::SceneObject* root = Build("RootSkill", {widgetRow, {"Skill/btnSelect", K::Btn, {}}});
     auto* row = root ? root->FindChild("Skill")->GetComponent<UIHeroEquipSpecialSkillItem>() : nullptr;
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->btnSelect && row->gray);

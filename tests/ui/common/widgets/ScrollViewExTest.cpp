@@ -119,7 +119,7 @@ protected:
 
     [[nodiscard]] eng::SceneObject* Pool() const { return list->poolNode.get(); }
 
-    std::vector<eng::WidgetSpec> widgets;
+    std::vector<eng::WidgetRow> widgets;
     eng::SceneObject* root = nullptr;
     ScrollViewEx* list = nullptr;
     std::vector<int> fills;

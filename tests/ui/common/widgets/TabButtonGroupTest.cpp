@@ -83,10 +83,10 @@ TEST_F(TabButtonGroupTest, AClickReportsItsIndexAndTheDialogSelects) {
 }
 
 TEST_F(TabButtonGroupTest, ASynthesisedTabGroupHasOneButtonPerTabAndAPressSelectsIt) {
-    eng::WidgetSpec spec{"goTabs", eng::WidgetKind::Registered, "TabButtonGroup"};
-    spec.tabs = 3;
-    spec.tabType = "TabButton";
-    const std::vector<eng::WidgetSpec> widgets = {spec, {"btnClose", eng::WidgetKind::Btn, {}}};
+    eng::WidgetRow row{"goTabs", eng::WidgetKind::Registered, "TabButtonGroup"};
+    row.tabs = 3;
+    row.tabType = "TabButton";
+    const std::vector<eng::WidgetRow> widgets = {row, {"btnClose", eng::WidgetKind::Btn, {}}};
     eng::SceneObject* root = Build(Layout("DlgTabs", widgets));
     ASSERT_TRUE(root);
     EXPECT_TRUE(eng::CheckLayout(*root, widgets).empty());

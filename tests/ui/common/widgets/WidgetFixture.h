@@ -31,7 +31,7 @@ protected:
     }
 
     /// The synthesised layout of `widgets` under a root `name`, with its `UILink`.
-    static eng::LayoutNode Layout(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+    static eng::LayoutNode Layout(const std::string& name, const std::vector<eng::WidgetRow>& widgets) {
         return eng::SynthesizeLayout(name, widgets, UILink::SynthesisOptions());
     }
     static eng::LayoutNode Layout(const std::string& name, const std::vector<std::string>& names) {

@@ -152,10 +152,10 @@ class ProbeHud final : public UISlgMain {};
 void RegisterProbes() {
     static const bool done = [] {
         eng::UiTypeTable::Ship([](eng::UiTypeTable& t) { t.Register<HudProbeCom>("HudProbeCom"); });
-        std::vector<eng::WidgetSpec> w = DialogRegistry::Widgets(*DialogRegistry::Of<UISlgMain>());
+        std::vector<eng::WidgetRow> w = DialogRegistry::Widgets(*DialogRegistry::Of<UISlgMain>());
         w.push_back({"goProbeA", eng::WidgetKind::Registered, "HudProbeCom"});
         w.push_back({"goProbeB", eng::WidgetKind::Registered, "HudProbeCom"});
-        eng::WidgetSpec off{"goProbeOff", eng::WidgetKind::Registered, "HudProbeCom"};
+        eng::WidgetRow off{"goProbeOff", eng::WidgetKind::Registered, "HudProbeCom"};
         off.inactive = true;
         w.push_back(off);
         DialogRegistry::Register<ProbeHud, UISlgMain>("Test/ProbeHud", true, std::move(w));

@@ -322,9 +322,9 @@ TEST_F(MiniMapTest, TheAuthoredMapTemplateCarriesTheThreePartsAndItsFrameOpensTh
     eng::SceneObject* map = nullptr;
     ASSERT_NE(InstantiateBoundSlgMap(&map), nullptr);
     using K = eng::WidgetKind;
-    const std::vector<eng::WidgetSpec> parts = {{"MiniMap", K::Registered, "MiniMapController"},
-                                                {"MiniMap/miniMapFrame", K::Registered, "MiniMapClickHandler"},
-                                                {"MiniMap/miniMapDisplay", K::Registered, "MiniMapRenderer"}};
+    const std::vector<eng::WidgetRow> parts = {{"MiniMap", K::Registered, "MiniMapController"},
+                                               {"MiniMap/miniMapFrame", K::Registered, "MiniMapClickHandler"},
+                                               {"MiniMap/miniMapDisplay", K::Registered, "MiniMapRenderer"}};
     EXPECT_TRUE(eng::CheckLayout(*map, parts).empty()) << ::testing::PrintToString(eng::CheckLayout(*map, parts));
     auto* mini = map->FindChild("MiniMap")->GetComponent<MiniMapController>();
     ASSERT_NE(mini, nullptr) << "the screens' own type, not a stand-in";

@@ -351,14 +351,14 @@ protected:
     SectionFiguresTest() {
         eng::Screen::Get().width = 2400;
         eng::Screen::Get().height = 2400;
-        std::vector<eng::WidgetSpec> w;
+        std::vector<eng::WidgetRow> w;
         UISLGBattleLogLayout::AddBattleSections(w, "goTemps");
-        eng::WidgetSpec card = UISLGBattleLogLayout::Linked("goCardRoot", {}, {});
+        eng::WidgetRow card = UISLGBattleLogLayout::Linked("goCardRoot", {}, {});
         w.push_back(card);
         UISLGBattleLogLayout::AddHeroCard(w, "goCardRoot/goCard", "UISLGBattleLogScoutHeroItem", 3);
-        for (eng::WidgetSpec& spec : w) {
-            if (spec.name == "goCardRoot/goCard") {
-                spec.inactive = true;  // the equipment widgets go in before it wakes
+        for (eng::WidgetRow& row : w) {
+            if (row.name == "goCardRoot/goCard") {
+                row.inactive = true;  // the equipment widgets go in before it wakes
             }
         }
         canvas = eng::SceneObject::Create("Canvas");

@@ -68,9 +68,9 @@ TEST_F(SlgMiniMapInfoTest, ASystemCitysHolderIsTheFirstAllianceOfItsMappedId) {
 TEST_F(SlgMiniMapInfoTest, ASystemCityMarkerShowsItsNamesFromZoom18AndOtherMarkersAreNotAffected) {
     using K = eng::WidgetKind;
     const auto marker = [&](bool withAlliance) {
-        eng::WidgetSpec cell{"Cell", K::Registered, "UISlgThumbnailCell"};
+        eng::WidgetRow cell{"Cell", K::Registered, "UISlgThumbnailCell"};
         cell.values = {{"txtOwnName", eng::LayoutValue::String("Cell/goNames/txtOwnName")}};
-        std::vector<eng::WidgetSpec> widgets{cell, {"Cell/goNames/txtOwnName", K::Txt, {}}};
+        std::vector<eng::WidgetRow> widgets{cell, {"Cell/goNames/txtOwnName", K::Txt, {}}};
         if (withAlliance) {
             widgets[0].values.emplace_back("_txtUninName", eng::LayoutValue::String("Cell/goNames/txtUnin"));
             widgets.push_back({"Cell/goNames/txtUnin", K::Txt, {}});

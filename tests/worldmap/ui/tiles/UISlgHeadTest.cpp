@@ -40,7 +40,7 @@ protected:
         Utility::SetServerTime(kNow);
     }
     template <class T>
-    T* Label(const std::vector<eng::WidgetSpec>& widgets) {
+    T* Label(const std::vector<eng::WidgetRow>& widgets) {
         eng::SceneObject* root = Build("Head", widgets);
         return root ? root->AddComponent<T>() : nullptr;
     }

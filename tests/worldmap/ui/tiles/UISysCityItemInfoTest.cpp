@@ -23,7 +23,7 @@ protected:
     /// A row with a jump button and a declared-war tip.
     UISysCityItemInfo* FullRow() {
         using K = eng::WidgetKind;
-        eng::WidgetSpec row{"goRow", K::Registered, "UISysCityItemInfo"};
+        eng::WidgetRow row{"goRow", K::Registered, "UISysCityItemInfo"};
         row.values = {{"_btnJump", eng::LayoutValue::String("goRow/btnJump")},
                       {"_declareTip", eng::LayoutValue::String("goRow/goTip")}};
         eng::SceneObject* root = Build("Rows", {row, {"goRow/btnJump", K::Btn, {}}, {"goRow/goTip", K::Go, {}}});

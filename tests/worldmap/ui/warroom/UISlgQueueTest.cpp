@@ -45,9 +45,9 @@ protected:
         MarchQueueMgr::Instance()->InitByLogin(*login);
         ASSERT_EQ(MarchQueueMgr::Instance()->AllMarchQueueDatas().size(), 5u) << "3 slots, the VIP and the pass slot";
 
-        std::vector<eng::WidgetSpec> widgets =
+        std::vector<eng::WidgetRow> widgets =
             eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
-        eng::WidgetSpec cell{"goQueueTemp", eng::WidgetKind::Registered, "UISlgQueueItem"};
+        eng::WidgetRow cell{"goQueueTemp", eng::WidgetKind::Registered, "UISlgQueueItem"};
         cell.inactive = true;
         cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
         widgets.push_back(cell);

@@ -285,8 +285,8 @@ TEST_F(UISlgWarTest, TheHelpOpensTheNoticeAndCloseDisposesSoTheInstanceReadsAbse
 class QueueFromServerTest : public RallyServerTest {};
 
 TEST_F(QueueFromServerTest, TheOwnStateFillsEverySlotKindAndLeavesTheVipSlotLocked) {
-    std::vector<eng::WidgetSpec> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
-    eng::WidgetSpec cell{"goQueueTemp", eng::WidgetKind::Registered, "UISlgQueueItem"};
+    std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
+    eng::WidgetRow cell{"goQueueTemp", eng::WidgetKind::Registered, "UISlgQueueItem"};
     cell.inactive = true;
     cell.values = {{"_imgSlider", eng::LayoutValue::String("goQueueTemp/goBar/imgFill")}};
     widgets.push_back(cell);

@@ -101,7 +101,7 @@ protected:
         return dynamic_cast<T*>(warroom::ShownDialog(*mgr, name));
     }
     /// A layout of `widgets` under a root `name` on a canvas of its own; its root, or null.
-    static eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetSpec>& widgets) {
+    static eng::SceneObject* Build(const std::string& name, const std::vector<eng::WidgetRow>& widgets) {
         eng::SceneObject* canvas = eng::SceneObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::GraphicRaycaster>();

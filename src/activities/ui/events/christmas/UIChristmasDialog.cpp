@@ -54,7 +54,7 @@ void UIChristmasDialog::RegisterClass() {
     (void)UIXmasStore::Shipped();
     using K = eng::WidgetKind;
     // The pages of this build; each is saved inactive and shown by its tab.
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"UIXmasDraw", K::Registered, "UIXmasDraw", {}, 0, {}, true},
         {"UIXmasTask", K::Registered, "UIXmasTask", {}, 0, {}, true},
         {"UIXmasFight", K::Registered, "UIXmasFight", {}, 0, {}, true},

@@ -30,7 +30,7 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 void UIChristmasRankDialog::RegisterClass() {
     (void)UIXmasRankRewardItem::Shipped();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}},
         {"UIArenaRankRewardItem", K::Registered, "UIXmasRankRewardItem", {}, 0, {}, true},
         {"txtTitle", K::Txt, {}},

@@ -28,14 +28,14 @@ void UICollectSymbol::RegisterClass() {
     const auto colour = [](double r, double g, double b) {
         return V::List({V::Number(r), V::Number(g), V::Number(b), V::Number(1)});
     };
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"goBase", K::Registered, "UICollectSymbolBase"},
         {"goCenter", K::Registered, "UICollectSymbolCenter"},
         {"goDesc", K::Registered, "UICollectSymbolDescribe"},
         {"goCoinGotList", K::Registered, "UICollectSymbolCoinList"},
         {"btnClose", K::Btn, {}},
     };
-    eng::WidgetSpec& list = w[3];
+    eng::WidgetRow& list = w[3];
     list.values = {{"_btnTodayGot", V::String("goRank/btnTodayGot")},
                    {"_btnAllGot", V::String("goRank/btnAllGot")},
                    {"_scrollViewFiller", V::String("goRank/svfRank")},
@@ -50,7 +50,7 @@ void UICollectSymbol::RegisterClass() {
         w.push_back({t + "/txtTabE", K::Txt, {}});
     }
     w.push_back({"goRank/svfRank", K::Registered, "ScrollViewFiller"});
-    eng::WidgetSpec row{"goRank/UICollectSymbolCoinItem", K::Registered, "UICollectSymbolCoinItem", {}, 0, {}, true};
+    eng::WidgetRow row{"goRank/UICollectSymbolCoinItem", K::Registered, "UICollectSymbolCoinItem", {}, 0, {}, true};
     row.values = {
         {"colorsTxt", V::List({colour(1, 1, 1), colour(1, 0.84, 0), colour(0.75, 0.75, 0.75), colour(0.8, 0.5, 0.2)})}};
     w.push_back(std::move(row));

@@ -20,10 +20,10 @@ namespace wendle {
 void UIGetSymbol::RegisterClass() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> w = {{"txtTodayCnt", K::Txt, {}}, {"btnClose", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"txtTodayCnt", K::Txt, {}}, {"btnClose", K::Btn, {}}};
     for (int i = 0; i < 4; ++i) {
         const std::string go = "goSymbol" + std::to_string(i + 1);
-        eng::WidgetSpec list{go, K::Registered, "UIGetSymbolList"};
+        eng::WidgetRow list{go, K::Registered, "UIGetSymbolList"};
         list.values = {{"_symbolType", V::Number(i)},
                        {"_scrollViewFiller", V::String(go + "Rows/svfPlayers")},
                        {"_itemPrefab", V::String(go + "Rows/UIGetSymbolPlayerItem")}};

@@ -29,24 +29,24 @@ void UISendSymbol::RegisterClass() {
     const std::string list = "goSendSymbolList";
     const std::string detail = "goSendSymbolDetail";
     const std::string confirm = "goSendSymbolConfirm";
-    eng::WidgetSpec listPanel{list, K::Registered, "UISendSymbolList"};
+    eng::WidgetRow listPanel{list, K::Registered, "UISendSymbolList"};
     listPanel.values = {{"_scrollViewFiller", V::String(list + "/svfMembers")},
                         {"_goPrefabItem", V::String(list + "/UISendSymbolItem")}};
-    eng::WidgetSpec detailPanel{detail, K::Registered, "UISendSymbolDetail"};
-    std::vector<eng::WidgetSpec> w = {std::move(listPanel),
-                                      {list + "/svfMembers", K::Registered, "ScrollViewFiller"},
-                                      {list + "/UISendSymbolItem", K::Registered, "UISendSymbolItem", {}, 0, {}, true}};
-    std::vector<eng::WidgetSpec> symbols;
+    eng::WidgetRow detailPanel{detail, K::Registered, "UISendSymbolDetail"};
+    std::vector<eng::WidgetRow> w = {std::move(listPanel),
+                                     {list + "/svfMembers", K::Registered, "ScrollViewFiller"},
+                                     {list + "/UISendSymbolItem", K::Registered, "UISendSymbolItem", {}, 0, {}, true}};
+    std::vector<eng::WidgetRow> symbols;
     for (int i = 0; i < CollectSymbolMgr::kSymbols; ++i) {
         const std::string n = std::to_string(i + 1);
         const std::string path = detail + "/goSymbol" + n;
         detailPanel.values.emplace_back("_symbol" + n, V::String(path));
-        eng::WidgetSpec item{path, K::Registered, "UISendSymbolDisplayItem"};
+        eng::WidgetRow item{path, K::Registered, "UISendSymbolDisplayItem"};
         item.values = {{"_symbolType", V::Number(i)}};
         symbols.push_back(std::move(item));
     }
     w.push_back(std::move(detailPanel));
-    for (eng::WidgetSpec& s : symbols) {
+    for (eng::WidgetRow& s : symbols) {
         w.push_back(std::move(s));
     }
     w.push_back({confirm, K::Registered, "UISendSymbolConfirm"});

@@ -61,7 +61,7 @@ int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> DailySignCalendar::Widgets() {
+std::vector<eng::WidgetRow> DailySignCalendar::Widgets() {
     using K = eng::WidgetKind;
     return {{"goSignLayout", K::Go, {}},
             {"UIDailySignItem", K::Registered, "UIDailySignItem", {}, 0, {}, true},

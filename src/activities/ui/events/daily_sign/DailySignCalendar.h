@@ -30,7 +30,7 @@ class UIDailySignPointItem;
 class DailySignCalendar {
 public:
     /// The calendar's widget table ("goSignLayout" ... "imgProgress", "btnMonthly").
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Binds the widgets and the sign, double and month-card buttons.
     void Bind(UILink* link);

@@ -8,7 +8,7 @@
 namespace wendle {
 
 void UIDailySignDialog::RegisterClass() {
-    std::vector<eng::WidgetSpec> widgets = DailySignCalendar::Widgets();
+    std::vector<eng::WidgetRow> widgets = DailySignCalendar::Widgets();
     widgets.insert(widgets.end() - 1, {"btnClose", eng::WidgetKind::Btn, {}});
     DialogRegistry::Register<UIDailySignDialog, CGameUI>(kResKey, true, std::move(widgets));
 }

@@ -52,10 +52,10 @@ const JCActivityData* SubConfig(int32_t sub) {
 
 /// The bomb page with its map: ten bombs with pool A's start points, four start points of pool B, and the four
 /// target groups (B and A as many points as the groups that throw there; C and D one each).
-void AddBombPage(std::vector<eng::WidgetSpec>& w) {
+void AddBombPage(std::vector<eng::WidgetRow>& w) {
     using K = eng::WidgetKind;
     const std::string map = "UILaborDayBomb/imgMap";
-    eng::WidgetSpec page{"UILaborDayBomb", K::Registered, "UILaborDayBomb"};
+    eng::WidgetRow page{"UILaborDayBomb", K::Registered, "UILaborDayBomb"};
     page.values = {{"_imgMap", eng::LayoutValue::String(map)}};
     w.push_back(std::move(page));
     w.push_back({map, K::Img, {}});
@@ -78,19 +78,19 @@ void AddBombPage(std::vector<eng::WidgetSpec>& w) {
 
 void UILaborDayDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"txtTimer", K::Txt, {}},
-                                      {"UICommonStore", K::Registered, "UICommonStore"},
-                                      {"UICommonFight", K::Registered, "UICommonFight"},
-                                      {"UICommonRank", K::Registered, "UICommonRank"},
-                                      {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
-                                      {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
-                                      {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
-                                      {"goTab", K::Go, {}},
-                                      {"btnTab", K::Btn, {}, {}, 0, {}, true},
-                                      {"btnTab/txtTab", K::Txt, {}},
-                                      {"btnTab/imgTab", K::Img, {}},
-                                      {"btnTab/RedDot", K::Registered, "RedDotCom"},
-                                      {"btnClose", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"txtTimer", K::Txt, {}},
+                                     {"UICommonStore", K::Registered, "UICommonStore"},
+                                     {"UICommonFight", K::Registered, "UICommonFight"},
+                                     {"UICommonRank", K::Registered, "UICommonRank"},
+                                     {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
+                                     {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
+                                     {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
+                                     {"goTab", K::Go, {}},
+                                     {"btnTab", K::Btn, {}, {}, 0, {}, true},
+                                     {"btnTab/txtTab", K::Txt, {}},
+                                     {"btnTab/imgTab", K::Img, {}},
+                                     {"btnTab/RedDot", K::Registered, "RedDotCom"},
+                                     {"btnClose", K::Btn, {}}};
     AddBombPage(w);
     DialogRegistry::Register<UILaborDayDialog, CGameUI>(kResKey, true, std::move(w));
 }

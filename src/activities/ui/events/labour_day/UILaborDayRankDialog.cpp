@@ -38,13 +38,13 @@ std::shared_ptr<CJsonPlayerBase> Placeholder(int32_t rank) {
 void UILaborDayRankDialog::RegisterClass() {
     (void)UILaborDayRankItem::Shipped();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w =
+    std::vector<eng::WidgetRow> w =
         eng::WidgetTable({"txtTitle", "txtTopReward", "txtTopPlayer", "txtTopPoint", "btnClose", "btnReturn"});
     // Rows a tenth of the synthesised viewport high, so several show at once.
-    eng::WidgetSpec list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
     list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
     w.push_back(std::move(list));
-    eng::WidgetSpec row{"UILaborDayRankItem", K::Registered, "UILaborDayRankItem"};
+    eng::WidgetRow row{"UILaborDayRankItem", K::Registered, "UILaborDayRankItem"};
     row.inactive = true;
     w.push_back(std::move(row));
     w.push_back({"goSelfRank", K::Registered, "UILaborDayRankItem"});

@@ -30,19 +30,19 @@ constexpr int kTiles = 8;  // tiles of the built-in layout
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UINewYearEntrance::Widgets() {
+std::vector<eng::WidgetRow> UINewYearEntrance::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> w = {{"btnClose", K::Btn, {}}, {"goLayout", K::Go, {}}};
+    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}}, {"goLayout", K::Go, {}}};
     for (int i = 0; i < kTiles; ++i) {
         const std::string tile = "goLayout/Tile" + std::to_string(i);
-        eng::WidgetSpec spec{tile, K::Registered, "UINewYearEntranceItem"};
-        spec.values = {{"_txtName", V::String(tile + "/txtTileName")},
-                       {"_txtState", V::String(tile + "/txtState")},
-                       {"_imgLock", V::String(tile + "/imgLock")},
-                       {"_btnItem", V::String(tile + "/btnItem")},
-                       {"_btnReward", V::String(tile + "/btnReward")}};
-        w.push_back(std::move(spec));
+        eng::WidgetRow row{tile, K::Registered, "UINewYearEntranceItem"};
+        row.values = {{"_txtName", V::String(tile + "/txtTileName")},
+                      {"_txtState", V::String(tile + "/txtState")},
+                      {"_imgLock", V::String(tile + "/imgLock")},
+                      {"_btnItem", V::String(tile + "/btnItem")},
+                      {"_btnReward", V::String(tile + "/btnReward")}};
+        w.push_back(std::move(row));
         w.push_back({tile + "/btnItem", K::Btn, {}});
         w.push_back({tile + "/txtTileName", K::Txt, {}});
         w.push_back({tile + "/txtState", K::Txt, {}});
@@ -50,7 +50,7 @@ std::vector<eng::WidgetSpec> UINewYearEntrance::Widgets() {
         w.push_back({tile + "/btnReward", K::Btn, {}});
         w.push_back({tile + "/RedDot", K::Registered, "RedDotCom"});
     }
-    for (const eng::WidgetSpec& part : std::vector<eng::WidgetSpec>{
+    for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
              {"btnTrans", K::Btn, {}},
              {"btnTrans/rectContent", K::Go, {}},
              {"btnTrans/rectContent/imgIcon", K::Img, {}},

@@ -44,7 +44,7 @@ public:
     [[nodiscard]] const std::vector<JCActivityData>& Configs() const { return _configs; }
     [[nodiscard]] const std::optional<JCActivityData>& ClickingConfig() const { return _clickingConfig; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -35,7 +35,7 @@ int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
 void UINewYearSign::RegisterClass() {
     (void)UINewYearSignItem::Shipped();
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {{"goSignLayout", K::Go, {}}};
+    std::vector<eng::WidgetRow> widgets = {{"goSignLayout", K::Go, {}}};
     for (int32_t i = 1; i <= kCells; ++i) {
         widgets.push_back({"goSignLayout/Day" + std::to_string(i), K::Registered, "UINewYearSignItem"});
     }

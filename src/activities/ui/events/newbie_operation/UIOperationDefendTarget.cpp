@@ -66,10 +66,10 @@ void ShowChild(eng::SceneObject* row, const char* name, bool on) { SetShown(row 
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIOperationDefendTarget::Widgets() {
+std::vector<eng::WidgetRow> UIOperationDefendTarget::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"imgMask", K::Img, {}},
         {"imgBg", K::Img, {}},
         {"btnClose", K::Btn, {}},
@@ -86,18 +86,18 @@ std::vector<eng::WidgetSpec> UIOperationDefendTarget::Widgets() {
         {"goMainUI/goAwardList/goContent", K::Go, {}},
     };
     // The task row template with the children each row looks up by name.
-    eng::WidgetSpec row{"goTaskItem", K::Go, {}};
+    eng::WidgetRow row{"goTaskItem", K::Go, {}};
     row.inactive = true;
     w.push_back(std::move(row));
-    for (eng::WidgetSpec& s :
+    for (eng::WidgetRow& s :
          eng::WidgetTable("goTaskItem", {"txtDesc", "btnGo", "imgComplete", "imgBgUncomplete", "imgBgComplete"})) {
         w.push_back(std::move(s));
     }
-    eng::WidgetSpec cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
+    eng::WidgetRow cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
     cell.inactive = true;
     w.push_back(std::move(cell));
     // The raid panel: four planes and three bombs, its own group for the fade.
-    eng::WidgetSpec raid{"goAnimation", K::Registered, "UIOperationDefendTargetAni", {"CanvasGroup"}};
+    eng::WidgetRow raid{"goAnimation", K::Registered, "UIOperationDefendTargetAni", {"CanvasGroup"}};
     raid.values = {{"_canvasGroup", V::String("goAnimation")}};
     std::vector<std::string> planes;
     std::vector<std::string> bombs;

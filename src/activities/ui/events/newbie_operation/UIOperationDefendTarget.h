@@ -75,7 +75,7 @@ public:
     /// Seconds left (int64, so a far-off server time cannot wrap); meaningless without the variable.
     [[nodiscard]] int64_t RemainSeconds() const;
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

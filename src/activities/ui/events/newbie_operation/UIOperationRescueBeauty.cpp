@@ -47,9 +47,9 @@ constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPL
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIOperationRescueBeauty::Widgets() {
+std::vector<eng::WidgetRow> UIOperationRescueBeauty::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"btnClose", K::Btn, {}},
         {"goTiimeNode", K::Go, {}},
         {"goTiimeNode/txtTimeH", K::Txt, {}},

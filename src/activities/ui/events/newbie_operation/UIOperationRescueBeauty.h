@@ -64,7 +64,7 @@ public:
     [[nodiscard]] bool IsCanGetAward() const { return isCanGetAward; }
     [[nodiscard]] bool Counting() const { return counting_; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -24,19 +24,19 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UINianInvitationDiglog::Widgets() {
+std::vector<eng::WidgetRow> UINianInvitationDiglog::Widgets() {
     using K = eng::WidgetKind;
     const std::string cell = "goScrollView/goNianInvitationItem";
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}},
         {"btnClose", K::Btn, {}},
         {"goScrollView", K::Svf, {}},
-        UILink::NestedSpec(cell,
-                           {"goTypeNode1", "goTypeNode2", "btnGet", "btnRefuse", "btnSend", "txtState1", "txtState3",
-                            "txtGet", "txtRefuse", "txtSend", "txtLevel", "txtPlayerName", "imgIcon"},
-                           {"NianInvitationItemCell"}, true),
+        UILink::NestedRow(cell,
+                          {"goTypeNode1", "goTypeNode2", "btnGet", "btnRefuse", "btnSend", "txtState1", "txtState3",
+                           "txtGet", "txtRefuse", "txtSend", "txtLevel", "txtPlayerName", "imgIcon"},
+                          {"NianInvitationItemCell"}, true),
     };
-    for (const eng::WidgetSpec& part : std::vector<eng::WidgetSpec>{
+    for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
              {cell + "/goTypeNode1", K::Go, {}},
              {cell + "/btnGet", K::Btn, {}},
              {cell + "/txtGet", K::Txt, {}},

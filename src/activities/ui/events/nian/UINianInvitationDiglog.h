@@ -42,7 +42,7 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonAllianceMember>>& List() const { return _list; }
     [[nodiscard]] const std::vector<eng::Ref<NianInvitationItemCell>>& Cells() const { return cells_; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

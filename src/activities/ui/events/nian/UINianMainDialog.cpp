@@ -76,9 +76,9 @@ int32_t SecondsUntil(int64_t when) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UINianMainDialog::Widgets() {
+std::vector<eng::WidgetRow> UINianMainDialog::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"btnClose", K::Btn, {}},       {"btnDes", K::Btn, {}},        {"btnTask", K::Btn, {}},
         {"btnTask/txtDes", K::Txt, {}}, {"btnInvitation", K::Btn, {}}, {"btnGetAward", K::Btn, {}, {"GrayGraphics"}},
         {"imgAwardBox", K::Btn, {}},    {"btnUp", K::Btn, {}},         {"txtTime", K::Txt, {}},
@@ -92,7 +92,7 @@ std::vector<eng::WidgetSpec> UINianMainDialog::Widgets() {
         w.push_back({cell + "/txtDes", K::Txt, {}});
         w.push_back({cell + "/txtScore", K::Txt, {}});
     }
-    const std::vector<eng::WidgetSpec> rest = {
+    const std::vector<eng::WidgetRow> rest = {
         {"goStage1", K::Go, {}},
         {"goStage2", K::Go, {}},
         {"goStage2/imgNian", K::Img, {}},
@@ -113,16 +113,16 @@ std::vector<eng::WidgetSpec> UINianMainDialog::Widgets() {
     for (int i = 0; i < kMemberCells; ++i) {
         cells.push_back("goplayerInfoNode/Member" + std::to_string(i));
     }
-    eng::WidgetSpec node{"goplayerInfoNode", K::Registered, "NianPlayerInfoNode"};
+    eng::WidgetRow node{"goplayerInfoNode", K::Registered, "NianPlayerInfoNode"};
     node.refLists = {{"cells", cells}};
     w.push_back(node);
     for (const std::string& cell : cells) {
         w.push_back(
-            UILink::NestedSpec(cell,
-                               {"goPlayerInfo", "goPlayerInfoNull", "goPlayerInfo/txtLv", "goPlayerInfo/txtName",
-                                "goPlayerInfo/txtJinDu", "goPlayerInfoNull/txtDes", "goPlayerInfoNull/btnTeamUp"},
-                               {"NianPlayerInfoCell"}, false));
-        for (const eng::WidgetSpec& part : std::vector<eng::WidgetSpec>{
+            UILink::NestedRow(cell,
+                              {"goPlayerInfo", "goPlayerInfoNull", "goPlayerInfo/txtLv", "goPlayerInfo/txtName",
+                               "goPlayerInfo/txtJinDu", "goPlayerInfoNull/txtDes", "goPlayerInfoNull/btnTeamUp"},
+                              {"NianPlayerInfoCell"}, false));
+        for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
                  {cell + "/goPlayerInfo", K::Go, {}},
                  {cell + "/goPlayerInfo/txtLv", K::Txt, {}},
                  {cell + "/goPlayerInfo/txtName", K::Txt, {}},

@@ -75,7 +75,7 @@ public:
     [[nodiscard]] NianPlayerInfoNode* PlayerInfoNode() const { return goplayerInfoNode_.get(); }
     [[nodiscard]] const std::vector<eng::Ref<NianStageTaskCell>>& TaskScoreCells() const { return _taskScoreCells; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -82,9 +82,9 @@ std::string BeiKey() { return std::string(UINianShootDiglog::kKeyPrefix) + "bei"
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UINianShootDiglog::Widgets() {
+std::vector<eng::WidgetRow> UINianShootDiglog::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}},
         {"txtCount", K::Txt, {}},
         {"txtOwn", K::Txt, {}},
@@ -118,15 +118,15 @@ std::vector<eng::WidgetSpec> UINianShootDiglog::Widgets() {
     };
     for (int i = 0; i < kBullets; ++i) {
         const std::string cell = "goGrid/Bullect" + std::to_string(i);
-        w.push_back(UILink::NestedSpec(cell, {"goShootDown", "imgWen", "txtOrder", "txtWen", "txtScore"},
-                                       {"NianBullectCell"}, false));
+        w.push_back(UILink::NestedRow(cell, {"goShootDown", "imgWen", "txtOrder", "txtWen", "txtScore"},
+                                      {"NianBullectCell"}, false));
         w.push_back({cell + "/goShootDown", K::Go, {}});
         w.push_back({cell + "/imgWen", K::Img, {}});
         w.push_back({cell + "/txtOrder", K::Txt, {}});
         w.push_back({cell + "/txtWen", K::Txt, {}});
         w.push_back({cell + "/txtScore", K::Txt, {}});
     }
-    const std::vector<eng::WidgetSpec> rest = {
+    const std::vector<eng::WidgetRow> rest = {
         {"goStateNode1", K::Go, {}},
         {"goStateNode1/goTexiao1", K::Go, {}},
         {"goStateNode1/goXuanZhuan", K::Go, {}},
@@ -154,7 +154,7 @@ std::vector<eng::WidgetSpec> UINianShootDiglog::Widgets() {
         w.push_back({cell + "/btnGetAward", K::Btn, {}});
         w.push_back({cell + "/btnGetAward/txtGetAward", K::Txt, {}});
     }
-    const std::vector<eng::WidgetSpec> tip = {
+    const std::vector<eng::WidgetRow> tip = {
         {"goUptip", K::Go, {}},
         {"goUptip/imgMask", K::Img, {}},
         {"goUptip/txtTitleUpTip", K::Txt, {}},

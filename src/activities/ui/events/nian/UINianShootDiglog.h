@@ -101,7 +101,7 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<NianBullectCell>>& BullectCells() const { return _nianBullectCells; }
 
     /// The widget table of the layout.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -33,10 +33,10 @@ bool IsCompleted(const TaskItemPtr& task) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UINianTaskDiglog::Widgets() {
+std::vector<eng::WidgetRow> UINianTaskDiglog::Widgets() {
     using K = eng::WidgetKind;
     const std::string cell = "goScrollView/goNianTaskItem";
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}},
         {"txtGetAllAward", K::Txt, {}},
         {"txtTime", K::Txt, {}},
@@ -45,12 +45,12 @@ std::vector<eng::WidgetSpec> UINianTaskDiglog::Widgets() {
         {"goResItem", K::Go, {}},
         {"goResItem/txtRes", K::Txt, {}},
         {"goScrollView", K::Svf, {}},
-        UILink::NestedSpec(cell,
-                           {"txtJL", "txtName", "txtTaskDes", "txtJinDu", "txtState1", "txtState3", "btnGetAward",
-                            "imgIcon", "imgJinDu", "goAwardItem", "grid"},
-                           {"NianBaseTaskCell"}, true),
+        UILink::NestedRow(cell,
+                          {"txtJL", "txtName", "txtTaskDes", "txtJinDu", "txtState1", "txtState3", "btnGetAward",
+                           "imgIcon", "imgJinDu", "goAwardItem", "grid"},
+                          {"NianBaseTaskCell"}, true),
     };
-    for (const eng::WidgetSpec& part : std::vector<eng::WidgetSpec>{
+    for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
              {cell + "/txtJL", K::Txt, {}},
              {cell + "/txtName", K::Txt, {}},
              {cell + "/txtTaskDes", K::Txt, {}},

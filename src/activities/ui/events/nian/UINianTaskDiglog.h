@@ -43,7 +43,7 @@ public:
     [[nodiscard]] const std::vector<JCItemData>& Awards() const { return awards; }
     [[nodiscard]] const std::vector<eng::Ref<NianBaseTaskCell>>& Cells() const { return _cells; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -106,7 +106,7 @@ UIPurpleWishDialog::Settings& UIPurpleWishDialog::settings() { return eng::Globa
 
 void UIPurpleWishDialog::RegisterClass() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> widgets = {
+    std::vector<eng::WidgetRow> widgets = {
         {"UIPurpleWishItem", K::Registered, "UIPurpleWishItem", {}, 0, {}, true},
         {"goWishItem", K::Registered, "UIPropItem", {}, 0, {}, true},
         {"goStoreLayout", K::Go, {}},

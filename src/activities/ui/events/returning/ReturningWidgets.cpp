@@ -11,12 +11,12 @@ namespace {
 
 using K = eng::WidgetKind;
 
-void SignPage(std::vector<eng::WidgetSpec>& w) {
+void SignPage(std::vector<eng::WidgetRow>& w) {
     std::vector<std::string> cells;
     for (int32_t d = 1; d <= kSignCells; ++d) {
         cells.push_back("UIDailySign/goCell" + std::to_string(d));
     }
-    eng::WidgetSpec page{"UIDailySign", K::Registered, "UIRTDailySign"};
+    eng::WidgetRow page{"UIDailySign", K::Registered, "UIRTDailySign"};
     page.refLists = {{"_signItems", cells}};
     w.push_back(std::move(page));
     for (const std::string& cell : cells) {
@@ -24,9 +24,9 @@ void SignPage(std::vector<eng::WidgetSpec>& w) {
     }
 }
 
-void TaskPage(std::vector<eng::WidgetSpec>& w) {
+void TaskPage(std::vector<eng::WidgetRow>& w) {
     const std::string p = "UIDailyTask";
-    eng::WidgetSpec page{p, K::Registered, "UIRTDailyTask"};
+    eng::WidgetRow page{p, K::Registered, "UIRTDailyTask"};
     page.values = {{"_tabDayPrefab", eng::LayoutValue::String(p + "/goDayTab")},
                    {"_tabTypeItemPrefab", eng::LayoutValue::String(p + "/goTypeTab")},
                    {"_taskItemPrefab", eng::LayoutValue::String(p + "/goTaskRow")}};
@@ -41,20 +41,20 @@ void TaskPage(std::vector<eng::WidgetSpec>& w) {
     w.push_back({p + "/goTaskRow", K::Registered, "UICommonDailyTaskItem", {}, 0, {}, true});
 }
 
-void ShopPage(std::vector<eng::WidgetSpec>& w) {
+void ShopPage(std::vector<eng::WidgetRow>& w) {
     const std::string p = "UIDiscountShop";
     const std::string row = p + "/goShopRow";
-    eng::WidgetSpec page{p, K::Registered, "UIRTDiscountShop"};
+    eng::WidgetRow page{p, K::Registered, "UIRTDiscountShop"};
     page.values = {{"_storeItem", eng::LayoutValue::String(row)}};
     w.push_back(std::move(page));
-    eng::WidgetSpec item{row, K::Registered, "UIRTDiscountShopItem", {"GrayGraphics"}, 0, {}, true};
+    eng::WidgetRow item{row, K::Registered, "UIRTDiscountShopItem", {"GrayGraphics"}, 0, {}, true};
     item.values = {{"_btnBuy", eng::LayoutValue::String(row + "/btnBuy")}};
     w.push_back(std::move(item));
     w.push_back({row + "/btnBuy", K::Btn, {}, {"GrayGraphics"}});
     w.push_back({row + "/btnBuy/txtName", K::Txt, {}});
 }
 
-void PassPage(std::vector<eng::WidgetSpec>& w) {
+void PassPage(std::vector<eng::WidgetRow>& w) {
     const std::string p = "UIPass/";
     w.push_back({"UIPass", K::Registered, "UIRTPass"});
     for (const char* text : {"txtTitle", "txtLV", "txtDeslv", "txtScore", "txtScore1", "txtScoreDes", "txtFree",
@@ -83,15 +83,15 @@ void PassPage(std::vector<eng::WidgetSpec>& w) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w = {{"goTab", K::Go, {}},
-                                      {"goTab/btnTab", K::Btn, {}, {}, 0, {}, true},
-                                      {"goTab/btnTab/txtTab", K::Txt, {}},
-                                      {"goTab/btnTab/imgTab", K::Img, {}},
-                                      {"goTab/btnTab/imgDot", K::Img, {}},
-                                      {"txtRemainTime", K::Txt, {}},
-                                      {"btnClose", K::Btn, {}},
-                                      {"UIBuffAdd", K::Registered, "UIRTBuffAdd"}};
+std::vector<eng::WidgetRow> Widgets() {
+    std::vector<eng::WidgetRow> w = {{"goTab", K::Go, {}},
+                                     {"goTab/btnTab", K::Btn, {}, {}, 0, {}, true},
+                                     {"goTab/btnTab/txtTab", K::Txt, {}},
+                                     {"goTab/btnTab/imgTab", K::Img, {}},
+                                     {"goTab/btnTab/imgDot", K::Img, {}},
+                                     {"txtRemainTime", K::Txt, {}},
+                                     {"btnClose", K::Btn, {}},
+                                     {"UIBuffAdd", K::Registered, "UIRTBuffAdd"}};
     SignPage(w);
     TaskPage(w);
     ShopPage(w);

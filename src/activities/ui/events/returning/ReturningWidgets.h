@@ -13,6 +13,6 @@ inline constexpr int32_t kSignCells = 7;  ///< the sign-in page's day cells, one
 /// The dialog's widgets: "goTab" with the hidden tab template "btnTab", "txtRemainTime", "btnClose", and the pages
 /// "UIBuffAdd", "UIDailySign" (its seven cells), "UIDailyTask" (its tab and row templates), "UIDiscountShop" (its
 /// row template) and "UIPass" (its level rows) with the children each binds.
-std::vector<eng::WidgetSpec> Widgets();
+std::vector<eng::WidgetRow> Widgets();
 
 }  // namespace wendle::returning

@@ -19,7 +19,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIShovelChoiceDialog::Widgets() {
+std::vector<eng::WidgetRow> UIShovelChoiceDialog::Widgets() {
     using K = eng::WidgetKind;
     return {
         {"btnClose", K::Btn, {}},

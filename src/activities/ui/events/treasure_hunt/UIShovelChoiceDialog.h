@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIShovelChoiceItem>>& Items() const { return _itemList; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

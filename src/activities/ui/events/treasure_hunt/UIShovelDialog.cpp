@@ -53,7 +53,7 @@ int64_t OwnedOf(int32_t id) { return PropMgr::Instance()->GetPropsCountById(id);
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIShovelDialog::Widgets() {
+std::vector<eng::WidgetRow> UIShovelDialog::Widgets() {
     using K = eng::WidgetKind;
     return {
         {"btnClose", K::Btn, {}},

@@ -73,7 +73,7 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIShovelSoilItem>>& SoilList() const { return _soilList; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -21,7 +21,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIShovelInfoDialog::Widgets() {
+std::vector<eng::WidgetRow> UIShovelInfoDialog::Widgets() {
     using K = eng::WidgetKind;
     return {
         {"btnClose", K::Btn, {}},

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] int32_t TabIndex() const { return _tabIndex; }
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Rows() const { return _itemList; }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -19,7 +19,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIShovelQuestDialog::Widgets() {
+std::vector<eng::WidgetRow> UIShovelQuestDialog::Widgets() {
     using K = eng::WidgetKind;
     return {
         {"btnClose", K::Btn, {}},

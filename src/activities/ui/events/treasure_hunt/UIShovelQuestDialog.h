@@ -41,7 +41,7 @@ public:
     [[nodiscard]] int32_t TabIndex() const { return _tabIndex; }
     [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -15,7 +15,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIShovelStoreDialog::Widgets() {
+std::vector<eng::WidgetRow> UIShovelStoreDialog::Widgets() {
     using K = eng::WidgetKind;
     return {
         {"btnClose", K::Btn, {}},

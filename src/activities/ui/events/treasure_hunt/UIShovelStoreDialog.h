@@ -33,7 +33,7 @@ public:
 
     [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
 
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 

@@ -33,19 +33,19 @@ constexpr int32_t kShopTabs = 2;
 
 V Colour(double r, double g, double b) { return V::List({V::Number(r), V::Number(g), V::Number(b), V::Number(1)}); }
 
-eng::WidgetSpec AwardCell(const std::string& path) {
-    eng::WidgetSpec cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+eng::WidgetRow AwardCell(const std::string& path) {
+    eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = true;
     return cell;
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
-    eng::WidgetSpec row{"goRank/goRankItem", K::Registered, "UISlgOnRankItem"};
+std::vector<eng::WidgetRow> Widgets() {
+    eng::WidgetRow row{"goRank/goRankItem", K::Registered, "UISlgOnRankItem"};
     row.inactive = true;
     row.values = {
         {"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75), Colour(0.8, 0.5, 0.2)})}};
-    eng::WidgetSpec storeRow{"goShop/UICommonStoreItem", K::Registered, "UICommonStoreItem"};
+    eng::WidgetRow storeRow{"goShop/UICommonStoreItem", K::Registered, "UICommonStoreItem"};
     storeRow.inactive = true;
     return {
         {"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},

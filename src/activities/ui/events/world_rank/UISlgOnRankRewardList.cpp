@@ -26,19 +26,19 @@ using V = eng::LayoutValue;
 using widget_show::SetShown;
 using widget_show::SetText;
 
-eng::WidgetSpec AwardCell(const std::string& path) {
-    eng::WidgetSpec cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
+eng::WidgetRow AwardCell(const std::string& path) {
+    eng::WidgetRow cell{path, K::Registered, "UIBPAwardItem", {"Button"}};
     cell.values = {{"_btnSelf", V::String(path)}};
     cell.inactive = true;
     return cell;
 }
 
-std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w = {{"txtTime", K::Txt, {}},    {"txtRankNum", K::Txt, {}},
-                                      {"txtScore", K::Txt, {}},   {"txtTip", K::Txt, {}},
-                                      {"goAwardList", K::Go, {}}, {"btnClose", K::Btn, {}},
-                                      AwardCell("goAwardItem"),   {"goList", K::Registered, "ScrollViewFiller"}};
-    eng::WidgetSpec row{"goItem", K::Registered, "UISlgOnRankRewardItem"};
+std::vector<eng::WidgetRow> Widgets() {
+    std::vector<eng::WidgetRow> w = {{"txtTime", K::Txt, {}},    {"txtRankNum", K::Txt, {}},
+                                     {"txtScore", K::Txt, {}},   {"txtTip", K::Txt, {}},
+                                     {"goAwardList", K::Go, {}}, {"btnClose", K::Btn, {}},
+                                     AwardCell("goAwardItem"),   {"goList", K::Registered, "ScrollViewFiller"}};
+    eng::WidgetRow row{"goItem", K::Registered, "UISlgOnRankRewardItem"};
     row.inactive = true;
     row.values = {{"txtRank", V::String("goItem/txtRank")},
                   {"goAwardItem", V::String("goItem/goAwardItem")},

@@ -16,13 +16,13 @@ namespace {
 
 using K = eng::WidgetKind;
 
-std::vector<eng::WidgetSpec> Widgets() {
-    std::vector<eng::WidgetSpec> w = {{"txtStagName", K::Txt, {}},
-                                      {"txtTimeType", K::Txt, {}},
-                                      {"txtTime", K::Txt, {}},
-                                      {"goContent", K::Go, {}},
-                                      {"btnClose", K::Btn, {}}};
-    eng::WidgetSpec row{"goItem", K::Registered, "UISlgScoreListItem"};
+std::vector<eng::WidgetRow> Widgets() {
+    std::vector<eng::WidgetRow> w = {{"txtStagName", K::Txt, {}},
+                                     {"txtTimeType", K::Txt, {}},
+                                     {"txtTime", K::Txt, {}},
+                                     {"goContent", K::Go, {}},
+                                     {"btnClose", K::Btn, {}}};
+    eng::WidgetRow row{"goItem", K::Registered, "UISlgScoreListItem"};
     row.inactive = true;
     w.push_back(row);
     ScoreDetailBubble::AddWidgets(w);

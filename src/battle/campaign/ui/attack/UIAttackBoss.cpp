@@ -59,19 +59,19 @@ std::vector<std::string> Entries(const JCStageLevelData& level, const char* key)
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIAttackBoss::Widgets() {
+std::vector<eng::WidgetRow> UIAttackBoss::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string boss = "goBossInfo";
     const std::string traits = boss + "/goTraits";
-    eng::WidgetSpec panel{boss, K::Registered, "UIAttackBossInfo"};
+    eng::WidgetRow panel{boss, K::Registered, "UIAttackBossInfo"};
     panel.values = {{"_imgBossIcon", V::String(boss + "/imgBossIcon")},
                     {"_bossIconGray", V::String(boss + "/imgBossIcon")},
                     {"_attributeList", V::String(traits)}};
-    eng::WidgetSpec traitList{traits, K::Registered, "UIAllianceBossAttributeList"};
+    eng::WidgetRow traitList{traits, K::Registered, "UIAllianceBossAttributeList"};
     traitList.values = {{"_itemPrefab", V::String(traits + "/goContent/goItem")},
                         {"_content", V::String(traits + "/goContent")}};
-    eng::WidgetSpec trait{traits + "/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
+    eng::WidgetRow trait{traits + "/goContent/goItem", K::Registered, "UIAllianceBossAttributeItem"};
     trait.inactive = true;
     return {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
             {"txtTitle", K::Txt, {}},

@@ -14,20 +14,20 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIAttackBossReward::Widgets() {
+std::vector<eng::WidgetRow> UIAttackBossReward::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string list = "goList";
-    eng::WidgetSpec rows{list, K::Registered, "UIAttackBossRewardList"};
+    eng::WidgetRow rows{list, K::Registered, "UIAttackBossRewardList"};
     rows.values = {{"_itemPrefab", V::String(list + "/goContent/goItem")},
                    {"_goContent", V::String(list + "/goContent")}};
     const std::string row = list + "/goContent/goItem";
-    eng::WidgetSpec item{row, K::Registered, "UIAttackBossRewardListItem"};
+    eng::WidgetRow item{row, K::Registered, "UIAttackBossRewardListItem"};
     item.inactive = true;
     item.values = {{"_awardItem", V::String(row + "/goAwards/goCell")}, {"_awardList", V::String(row + "/goAwards")}};
-    eng::WidgetSpec cell{row + "/goAwards/goCell", K::Registered, "UIBPAwardItem"};
+    eng::WidgetRow cell{row + "/goAwards/goCell", K::Registered, "UIBPAwardItem"};
     cell.inactive = true;
-    std::vector<eng::WidgetSpec> out;
+    std::vector<eng::WidgetRow> out;
     for (int i = 0; i <= 4; ++i) {
         out.push_back({"txtTip" + std::to_string(i), K::Txt, {}});
     }

@@ -7,7 +7,7 @@
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -25,7 +25,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     eng::Ref<UIAttackBossRewardList> _goList;
 

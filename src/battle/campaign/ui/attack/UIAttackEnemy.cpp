@@ -38,14 +38,14 @@ void ShowError(const char* text) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIAttackEnemy::Widgets() {
+std::vector<eng::WidgetRow> UIAttackEnemy::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string row = "goItem";
-    eng::WidgetSpec item{row, K::Registered, "UIAttackEnemyItem"};
+    eng::WidgetRow item{row, K::Registered, "UIAttackEnemyItem"};
     item.inactive = true;
     item.values = {{"_awardItem", V::String(row + "/goAwards/goCell")}, {"_awardList", V::String(row + "/goAwards")}};
-    eng::WidgetSpec cell{row + "/goAwards/goCell", K::Registered, "UIBPAwardItem"};
+    eng::WidgetRow cell{row + "/goAwards/goCell", K::Registered, "UIBPAwardItem"};
     cell.inactive = true;
     return {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
             {"txtTitle", K::Txt, {}},

@@ -34,7 +34,7 @@ const JCNormalData* Settings() {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignBuyEnergy::Widgets() {
+std::vector<eng::WidgetRow> UICampaignBuyEnergy::Widgets() {
     using K = eng::WidgetKind;
     return {{"goContainer", K::Go, {}},     {"goBtnContainer", K::Go, {}}, {"txtDesc", K::Txt, {}},
             {"txtEnergyTitle", K::Txt, {}}, {"txtEnergyInfo", K::Txt, {}}, {"txtLimite", K::Txt, {}},

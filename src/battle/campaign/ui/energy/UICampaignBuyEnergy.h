@@ -14,7 +14,7 @@ namespace eng {
 class Text;
 class Button;
 class SceneObject;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -32,7 +32,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Fills the texts from the current campaign and the energy settings.
     void Show();

@@ -33,26 +33,26 @@ constexpr float kCellSize = 760;
 
 /// A sideways unit list: the filler on `name` and the scroll view of the table it fills, which takes the lines of a
 /// list and clips its cells.
-void AddList(std::vector<eng::WidgetSpec>& w, const std::string& name) {
+void AddList(std::vector<eng::WidgetRow>& w, const std::string& name) {
     using V = eng::LayoutValue;
-    eng::WidgetSpec filler{name, eng::WidgetKind::Registered, "ScrollViewFiller"};
+    eng::WidgetRow filler{name, eng::WidgetKind::Registered, "ScrollViewFiller"};
     filler.values = {{"ScrollView", V::String(name + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
     w.push_back(std::move(filler));
-    eng::WidgetSpec view{name + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"};
+    eng::WidgetRow view{name + "/ScrollView", eng::WidgetKind::Registered, "ScrollRect"};
     view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
     w.push_back(std::move(view));
 }
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> DispatchListsDialog::ListWidgets() {
+std::vector<eng::WidgetRow> DispatchListsDialog::ListWidgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goItem", K::Registered, "UIDispatchItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UIDispatchItem"};
     item.inactive = true;
     item.parts = {"Image"};  // the cell's background takes its presses
-    eng::WidgetSpec select{"btnOneSelect", K::Btn, {}};
+    eng::WidgetRow select{"btnOneSelect", K::Btn, {}};
     select.parts = {"GrayGraphics"};
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTip1", K::Txt, {}}, {"txtTip2", K::Txt, {}}, {"txtTip3", K::Txt, {}}, {"txtTip4", K::Txt, {}}};
     AddList(w, "goDispatchList");
     AddList(w, "goHoldList");

@@ -14,7 +14,7 @@
 
 namespace eng {
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -54,7 +54,7 @@ public:
     static constexpr size_t kRowsInView = 5;  ///< dispatch rows shown before the list follows its end
 
     /// The widgets of the lists: "txtTip1" to "txtTip4", both lists, the cell template and "btnOneSelect".
-    [[nodiscard]] static std::vector<eng::WidgetSpec> ListWidgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> ListWidgets();
 
     /// A press gesture of a cell: moves one unit once the press ended or repeats.
     void OnClickUnitItem(const Row& row, EPointerFlags flags);

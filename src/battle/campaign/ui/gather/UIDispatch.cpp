@@ -29,9 +29,9 @@ using widget_show::SetText;
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIDispatch::Widgets() {
+std::vector<eng::WidgetRow> UIDispatch::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = ListWidgets();
+    std::vector<eng::WidgetRow> w = ListWidgets();
     w.push_back({"btnClose", K::Btn, {}});
     w.push_back({"btnConfirm", K::Btn, {}});
     return w;

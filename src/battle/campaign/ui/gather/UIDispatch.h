@@ -8,7 +8,7 @@
 #include "battle/campaign/ui/gather/DispatchListsDialog.h"
 
 namespace eng {
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -24,7 +24,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void RefreshUI();
     /// Every held unit into the dispatch list.

@@ -55,13 +55,13 @@ std::shared_ptr<CJsonCampaignStageData> CurrentStage() {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIGatherBattle::Widgets() {
+std::vector<eng::WidgetRow> UIGatherBattle::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w;
+    std::vector<eng::WidgetRow> w;
     for (int n = 3; n <= 9; ++n) {
         w.push_back({"txtTip" + std::to_string(n), K::Txt, {}});
     }
-    eng::WidgetSpec gather{"btnGather", K::Btn, {}};
+    eng::WidgetRow gather{"btnGather", K::Btn, {}};
     gather.parts = {"GrayGraphics"};
     w.push_back(std::move(gather));
     w.push_back({"btnGather/txtCnt", K::Txt, {}});

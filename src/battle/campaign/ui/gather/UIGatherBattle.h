@@ -13,7 +13,7 @@ namespace eng {
 class Button;
 class CanvasGroup;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -35,7 +35,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void RefreshUI();
     /// Starts the settlement countdown, or shows the reward state when it is over.

@@ -25,17 +25,17 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UICampaignIntelligence::Widgets() {
+std::vector<eng::WidgetRow> UICampaignIntelligence::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goItem", K::Registered, "UICampaignIntelligenceItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UICampaignIntelligenceItem"};
     item.inactive = true;
     item.values = {{"_rewardContent", eng::LayoutValue::String("goItem/goRewards")}};
-    std::vector<eng::WidgetSpec> w{{"goStageInfo", K::Registered, "UICampaignStageInfo"},
-                                   {"txtTitle", K::Txt, {}},
-                                   {"txtDesc", K::Txt, {}},
-                                   {"goContent", K::Go, {}},
-                                   item,
-                                   {"goItem/goRewards", K::Go, {}}};
+    std::vector<eng::WidgetRow> w{{"goStageInfo", K::Registered, "UICampaignStageInfo"},
+                                  {"txtTitle", K::Txt, {}},
+                                  {"txtDesc", K::Txt, {}},
+                                  {"goContent", K::Go, {}},
+                                  item,
+                                  {"goItem/goRewards", K::Go, {}}};
     for (int i = 0; i < UICampaignIntelligenceItem::kRewardSlots; ++i) {
         const std::string slot = "goItem/goRewards/prop" + std::to_string(i);
         w.push_back({slot, K::Go, {}});

@@ -92,19 +92,19 @@ void RegisterKind(const char* resKey, bool unit = false) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignIntelligenceNone::Widgets(bool unit) {
+std::vector<eng::WidgetRow> UICampaignIntelligenceNone::Widgets(bool unit) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
     item.inactive = true;
-    std::vector<eng::WidgetSpec> w{{"txtTitle", K::Txt, {}},
-                                   {"txtDesc", K::Txt, {}},
-                                   {"imgIcon", K::Img, {}},
-                                   {"txtRewardTitle", K::Txt, {}},
-                                   item,
-                                   {"goContent", K::Go, {}},
-                                   {"btnStart", K::Registered, "UICampaignBtnFightByEnergy"},
-                                   {"btnClose", K::Btn, {}},
-                                   {"imgMask", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w{{"txtTitle", K::Txt, {}},
+                                  {"txtDesc", K::Txt, {}},
+                                  {"imgIcon", K::Img, {}},
+                                  {"txtRewardTitle", K::Txt, {}},
+                                  item,
+                                  {"goContent", K::Go, {}},
+                                  {"btnStart", K::Registered, "UICampaignBtnFightByEnergy"},
+                                  {"btnClose", K::Btn, {}},
+                                  {"imgMask", K::Btn, {}}};
     if (unit) {
         w.push_back({"txtUnitNeedInfo", K::Txt, {}});
     }
@@ -261,9 +261,9 @@ void UICampaignIntelligenceBattle::OnClickStart() {
                                           0, mission);
 }
 
-std::vector<eng::WidgetSpec> UICampaignIntelligenceEnd::Widgets() {
+std::vector<eng::WidgetRow> UICampaignIntelligenceEnd::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goPropItem", K::Registered, "UIPropItem"};
+    eng::WidgetRow item{"goPropItem", K::Registered, "UIPropItem"};
     item.inactive = true;
     return {{"txtDesc", K::Txt, {}},   {"txtRewardTitle", K::Txt, {}}, item,
             {"goContent", K::Go, {}},  {"btnClose", K::Btn, {}},       {"imgMask", K::Btn, {}},

@@ -15,7 +15,7 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -37,7 +37,7 @@ public:
 
     /// Registers the family with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(bool unit = false);
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(bool unit = false);
 
     virtual void InitBaseInfo();
     virtual void ShowContent();
@@ -127,7 +127,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     virtual void ShowContent();
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& Items() const { return _listItem; }

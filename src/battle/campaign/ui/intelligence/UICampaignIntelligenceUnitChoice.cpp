@@ -30,9 +30,9 @@ void ShowMessage(const char* key) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignIntelligenceUnitChoice::Widgets() {
+std::vector<eng::WidgetRow> UICampaignIntelligenceUnitChoice::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = ListWidgets();
+    std::vector<eng::WidgetRow> w = ListWidgets();
     for (const char* button : {"btnSend", "btnClose", "imgMask"}) {
         w.push_back({button, K::Btn, {}});
     }

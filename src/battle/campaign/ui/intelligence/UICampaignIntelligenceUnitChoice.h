@@ -9,7 +9,7 @@
 #include "battle/campaign/ui/gather/DispatchListsDialog.h"
 
 namespace eng {
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -29,7 +29,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void ShowContent();
     /// Refused, with "campaign_text_355", once the chosen units fill the need.

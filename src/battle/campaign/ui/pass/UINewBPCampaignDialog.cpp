@@ -57,9 +57,9 @@ constexpr int32_t kButton1 = 1;  ///< `EButtonType.Button1`
 constexpr const char* kPassVar = "pass_1";
 
 /// The widgets of one level row under `root`: three cells and three claim buttons.
-void AddRow(std::vector<eng::WidgetSpec>& out, const std::string& root, bool inactive) {
+void AddRow(std::vector<eng::WidgetRow>& out, const std::string& root, bool inactive) {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{root, K::Registered, "UINewBpCamignListItem"};
+    eng::WidgetRow row{root, K::Registered, "UINewBpCamignListItem"};
     row.inactive = inactive;
     std::vector<std::string> cells;
     std::vector<std::string> buttons;
@@ -94,28 +94,28 @@ bool IsGray(const eng::Button* button) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UINewBPCampaignDialog::Widgets() {
+std::vector<eng::WidgetRow> UINewBPCampaignDialog::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"svfScrollview", K::Registered, "ScrollViewFiller"},
-                                      {"goPreferredList", K::Go, {}},
-                                      {"golock", K::Go, {}},
-                                      {"golockHighest", K::Go, {}},
-                                      {"txtLevel", K::Txt, {}},
-                                      {"txtTime", K::Txt, {}},
-                                      {"txtExp", K::Txt, {}},
-                                      {"sliderExp", K::Slider, {}},
-                                      {"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}},
-                                      {"btnUnlockHighestBtn", K::Btn, {}, {"GrayGraphics"}},
-                                      {"btnGetAll", K::Btn, {}, {"GrayGraphics"}},
-                                      {"btnInfo", K::Btn, {}},
-                                      {"btnClose", K::Btn, {}},
-                                      {"txtTitle", K::Txt, {}},
-                                      {"txtTip", K::Txt, {}},
-                                      {"txtGetAll", K::Txt, {}},
-                                      {"txtNumber", K::Txt, {}},
-                                      {"imgRes", K::Img, {}},
-                                      {"imgReshighest", K::Img, {}},
-                                      {"txtNumberhighest", K::Txt, {}}};
+    std::vector<eng::WidgetRow> w = {{"svfScrollview", K::Registered, "ScrollViewFiller"},
+                                     {"goPreferredList", K::Go, {}},
+                                     {"golock", K::Go, {}},
+                                     {"golockHighest", K::Go, {}},
+                                     {"txtLevel", K::Txt, {}},
+                                     {"txtTime", K::Txt, {}},
+                                     {"txtExp", K::Txt, {}},
+                                     {"sliderExp", K::Slider, {}},
+                                     {"btnUnlockBtn", K::Btn, {}, {"GrayGraphics"}},
+                                     {"btnUnlockHighestBtn", K::Btn, {}, {"GrayGraphics"}},
+                                     {"btnGetAll", K::Btn, {}, {"GrayGraphics"}},
+                                     {"btnInfo", K::Btn, {}},
+                                     {"btnClose", K::Btn, {}},
+                                     {"txtTitle", K::Txt, {}},
+                                     {"txtTip", K::Txt, {}},
+                                     {"txtGetAll", K::Txt, {}},
+                                     {"txtNumber", K::Txt, {}},
+                                     {"imgRes", K::Img, {}},
+                                     {"imgReshighest", K::Img, {}},
+                                     {"txtNumberhighest", K::Txt, {}}};
     AddRow(w, "goItem", true);
     AddRow(w, "goPointItem", false);
     return w;

@@ -17,7 +17,7 @@ class Button;
 class SceneObject;
 class Slider;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -40,7 +40,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Reads "pass_1" again (kept as it was, with an error line, while the player has none) and the group's levels.
     void UpdateData();

@@ -37,9 +37,9 @@ constexpr int32_t kPlay = UICampaignDefendFightItem::kDefendPlay;
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignDefendFight::Widgets() {
+std::vector<eng::WidgetRow> UICampaignDefendFight::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec item{"goItem", K::Registered, "UICampaignDefendFightItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UICampaignDefendFightItem"};
     item.inactive = true;
     return {{"imgProgres", K::Img, {}},
             {"btnClose", K::Btn, {}},

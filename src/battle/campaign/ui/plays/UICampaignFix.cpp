@@ -35,11 +35,11 @@ constexpr int32_t kRepairReward = 2;  ///< the stage reward type of a repair
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignFix::Widgets() {
+std::vector<eng::WidgetRow> UICampaignFix::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     // The row's countdown, progress and cost parts sit in holders of their own, which the row shows and hides.
-    eng::WidgetSpec item{"goItem", K::Registered, "UICampaignFixItem"};
+    eng::WidgetRow item{"goItem", K::Registered, "UICampaignFixItem"};
     item.inactive = true;
     item.values = {{"_txtTime", V::String("goItem/goDuration/txtTime")},
                    {"_txtInfo", V::String("goItem/goProgress/txtInfo")},
@@ -48,20 +48,20 @@ std::vector<eng::WidgetSpec> UICampaignFix::Widgets() {
                    {"_costContent", V::String("goItem/goCost")},
                    {"_costTemp", V::String("goItem/goCost/costTemp")},
                    {"_rewardContent", V::String("goItem/goRewards")}};
-    eng::WidgetSpec costTemp{"goItem/goCost/costTemp", K::Registered, "ResItem"};
+    eng::WidgetRow costTemp{"goItem/goCost/costTemp", K::Registered, "ResItem"};
     costTemp.inactive = true;
-    std::vector<eng::WidgetSpec> w = {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
-                                      {"txtTitle", K::Txt, {}},
-                                      {"txtDesc", K::Txt, {}},
-                                      {"goContent", K::Go, {}},
-                                      std::move(item),
-                                      {"goItem/goDuration/txtTime", K::Txt, {}},
-                                      {"goItem/goProgress/txtInfo", K::Txt, {}},
-                                      {"goItem/goProgress/txtProcessTime", K::Txt, {}},
-                                      {"goItem/goProgress/goBar/imgProcess", K::Img, {}},
-                                      {"goItem/goCost", K::Go, {}},
-                                      std::move(costTemp),
-                                      {"goItem/goRewards", K::Go, {}}};
+    std::vector<eng::WidgetRow> w = {{"goStageInfo", K::Registered, "UICampaignStageInfo"},
+                                     {"txtTitle", K::Txt, {}},
+                                     {"txtDesc", K::Txt, {}},
+                                     {"goContent", K::Go, {}},
+                                     std::move(item),
+                                     {"goItem/goDuration/txtTime", K::Txt, {}},
+                                     {"goItem/goProgress/txtInfo", K::Txt, {}},
+                                     {"goItem/goProgress/txtProcessTime", K::Txt, {}},
+                                     {"goItem/goProgress/goBar/imgProcess", K::Img, {}},
+                                     {"goItem/goCost", K::Go, {}},
+                                     std::move(costTemp),
+                                     {"goItem/goRewards", K::Go, {}}};
     for (int32_t i = 0; i < UICampaignFixItem::kRewardCells; ++i) {
         w.push_back({"goItem/goRewards/prop" + std::to_string(i) + "/goProp", K::Registered, "UIPropItem"});
     }

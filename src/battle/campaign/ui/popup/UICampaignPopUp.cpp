@@ -18,7 +18,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UICampaignPopUp::Widgets() {
+std::vector<eng::WidgetRow> UICampaignPopUp::Widgets() {
     using K = eng::WidgetKind;
     return {{"imgMask", K::Img, {}},
             {"txtTitle", K::Txt, {}},

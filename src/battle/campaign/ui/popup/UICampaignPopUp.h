@@ -11,7 +11,7 @@
 
 namespace eng {
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -33,7 +33,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Opens the pop-up for `campaignID` (behind the waiting screen while it loads) and ends one frame after it
     /// appeared; also when the open ended without a pop-up staying (it failed, or the pop-up disposed itself).

@@ -34,15 +34,15 @@ constexpr std::string_view kHttps = "https://";
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignPopularScience::Widgets() {
+std::vector<eng::WidgetRow> UICampaignPopularScience::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
-    eng::WidgetSpec chapter{"goChapter", K::Registered, "UICampaignChapterItem"};
+    eng::WidgetRow chapter{"goChapter", K::Registered, "UICampaignChapterItem"};
     chapter.inactive = true;
     chapter.values = {{"_btnClick", V::String("goChapter/btnClick")}};
     // The screen's player is the widget's own type, so its values reach it; the picture and the engine's player beside
     // it.
-    eng::WidgetSpec player{"goVideo/goVideoPlayer", K::Registered, "UIVideoPlayer", {"RawImage", "VideoPlayer"}};
+    eng::WidgetRow player{"goVideo/goVideoPlayer", K::Registered, "UIVideoPlayer", {"RawImage", "VideoPlayer"}};
     // The video plays once and reports its end.
     player.values = {{"Loop", V::Bool(false)}};
     return {{"imgMask", K::Img, {}},

@@ -16,7 +16,7 @@ namespace eng {
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -43,7 +43,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Title, the campaign's chapters (the first one to select) and the list rebuilt at row 0; disposes the dialog
     /// when the campaign is unknown.

@@ -42,11 +42,11 @@ const int* CampaignIdOf(const CampaignUIData& payload) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignRank::Widgets() {
+std::vector<eng::WidgetRow> UICampaignRank::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec tab{"goTabTemp", K::Btn, "", {"TabButton"}};
+    eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
     tab.inactive = true;
-    eng::WidgetSpec row{"goRankItem", K::Registered, "UICampaignRankItem"};
+    eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankItem"};
     row.inactive = true;
     return {{"txtTitle", K::Txt, {}},
             {"txtNoRank", K::Txt, {}},

@@ -38,14 +38,14 @@ const int* ArgOf(const CampaignUIData& payload, size_t i) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignRankReward::Widgets() {
+std::vector<eng::WidgetRow> UICampaignRankReward::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec tab{"goTabTemp", K::Btn, "", {"TabButton"}};
+    eng::WidgetRow tab{"goTabTemp", K::Btn, "", {"TabButton"}};
     tab.inactive = true;
-    eng::WidgetSpec row{"goRankItem", K::Registered, "UICampaignRankRewardItem"};
+    eng::WidgetRow row{"goRankItem", K::Registered, "UICampaignRankRewardItem"};
     row.inactive = true;
     // The type buttons are the type group's two tabs.
-    eng::WidgetSpec types{"goTypeTab", K::Registered, "TabButtonGroup"};
+    eng::WidgetRow types{"goTypeTab", K::Registered, "TabButtonGroup"};
     return {{"txtTitle", K::Txt, {}},
             {"txtRankTitle", K::Txt, {}},
             {"txtScoreTitle", K::Txt, {}},

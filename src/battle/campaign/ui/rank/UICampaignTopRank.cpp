@@ -30,18 +30,18 @@ std::string FuncName(int32_t funcID) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignTopRank::Widgets() {
+std::vector<eng::WidgetRow> UICampaignTopRank::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec list{"goList", K::Registered, "ScrollViewEx"};
+    eng::WidgetRow list{"goList", K::Registered, "ScrollViewEx"};
     list.values = {{"layoutType", eng::LayoutValue::String("Horizontal")}};
-    eng::WidgetSpec page{"goTopItem", K::Registered, "UICampaignTopRankItem"};
+    eng::WidgetRow page{"goTopItem", K::Registered, "UICampaignTopRankItem"};
     page.inactive = true;
     std::vector<std::string> rows;
     for (int i = 0; i < kPageRows; ++i) {
         rows.push_back("goTopItem/goPlayer" + std::to_string(i));
     }
     page.refLists = {{"_allPlayerItem", rows}};
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}}, {"txtCampaignInfo", K::Txt, {}}, std::move(page),          std::move(list),
         {"btnLeft", K::Btn, {}},  {"btnRight", K::Btn, {}},        {"btnClose", K::Btn, {}}, {"imgMask", K::Img, {}}};
     for (const std::string& row : rows) {

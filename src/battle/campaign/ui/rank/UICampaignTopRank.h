@@ -11,7 +11,7 @@ namespace eng {
 class RectTransform;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -30,7 +30,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Moves to page `tabIndex`; nothing for an index outside the list.
     void ShowTab(int32_t tabIndex);

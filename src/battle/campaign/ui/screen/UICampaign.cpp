@@ -40,7 +40,7 @@ bool ParseId(const std::string& text, int32_t& id) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaign::Widgets(const char* mapType) {
+std::vector<eng::WidgetRow> UICampaign::Widgets(const char* mapType) {
     using K = eng::WidgetKind;
     return {{"btnReturn", K::Btn, {}},
             {"goTop", K::Registered, "UICampaignTop"},

@@ -11,7 +11,7 @@
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -40,7 +40,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
     /// The widgets bound on creation; `mapType` is the map panel's class.
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets(const char* mapType = "UICampaignMap");
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const char* mapType = "UICampaignMap");
 
     void InitCom();
     void ShowContent();

@@ -32,10 +32,10 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignStage::Widgets() {
+std::vector<eng::WidgetRow> UICampaignStage::Widgets() {
     using K = eng::WidgetKind;
     // The stage item's bar sits in a holder of its own: the item hides the holder on the last stage.
-    eng::WidgetSpec stage{"goStage", K::Registered, "UICampaignStageItem"};
+    eng::WidgetRow stage{"goStage", K::Registered, "UICampaignStageItem"};
     stage.inactive = true;
     stage.values = {{"_imgProcess", eng::LayoutValue::String("goStage/goBar/imgBar")},
                     {"_togglePoint", eng::LayoutValue::String("goStage/tglPoint")},

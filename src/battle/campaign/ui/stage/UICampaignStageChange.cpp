@@ -16,7 +16,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UICampaignStageChange::Widgets() {
+std::vector<eng::WidgetRow> UICampaignStageChange::Widgets() {
     using K = eng::WidgetKind;
     return {{"imgMask", K::Img, {}},
             {"txtTitle", K::Txt, {}},

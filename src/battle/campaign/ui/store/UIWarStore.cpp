@@ -36,9 +36,9 @@ constexpr const char* kRow = "UIWarStoreItem";
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIWarStore::Widgets() {
+std::vector<eng::WidgetRow> UIWarStore::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{kRow, K::Registered, kRow};
+    eng::WidgetRow row{kRow, K::Registered, kRow};
     row.inactive = true;
     row.values = {{"_rewardItem", eng::LayoutValue::String("UIWarStoreItem/goReward")},
                   {"_btnPay", eng::LayoutValue::String("UIWarStoreItem/btnPay")},

@@ -9,7 +9,7 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -31,7 +31,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Fills one row per goods (largest `Oder` first), reusing rows by position and hiding the surplus.
     void UpdateView();

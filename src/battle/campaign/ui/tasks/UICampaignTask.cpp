@@ -54,11 +54,11 @@ constexpr const char* kRow = "UIcamaignTaskItem";  // (sic)
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UICampaignTask::Widgets() {
+std::vector<eng::WidgetRow> UICampaignTask::Widgets() {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;
     const std::string row(kRow);
-    eng::WidgetSpec item{row, K::Registered, "UIcampaignTaskItem"};
+    eng::WidgetRow item{row, K::Registered, "UIcampaignTaskItem"};
     item.inactive = true;
     // The state groups hold their buttons, and the reward cells' template stays outside the grid it fills.
     item.values = {{"_goNode1", V::String(row + "/goNode1")},
@@ -71,9 +71,9 @@ std::vector<eng::WidgetSpec> UICampaignTask::Widgets() {
                    {"_textTime", V::String(row + "/goNode2/textTime")},
                    {"gridLayout", V::String(row + "/gridLayout")},
                    {"iBPAwardItem", V::String(row + "/iBPAwardItem")}};
-    eng::WidgetSpec cell{row + "/iBPAwardItem", K::Registered, "UIBPAwardItem"};
+    eng::WidgetRow cell{row + "/iBPAwardItem", K::Registered, "UIBPAwardItem"};
     cell.inactive = true;
-    eng::WidgetSpec update{"btnUpdate", K::Btn, {}};
+    eng::WidgetRow update{"btnUpdate", K::Btn, {}};
     update.parts = {"GrayGraphics"};
     return {{"txtTitle", K::Txt, {}},
             {"txtDes", K::Txt, {}},

@@ -14,7 +14,7 @@ class Image;
 class ScrollRect;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -41,7 +41,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The header, the refresh button's state, the energy, the refresh price and the rows.
     void SetTaskView();

@@ -48,7 +48,7 @@ void ShowMessage(const std::string& text) {
 std::string Yellow(int64_t n) { return "<color=#fedf36>" + std::to_string(n) + "</color>"; }
 
 /// The widgets of a hero cell under `at`.
-void AddHeroCell(std::vector<eng::WidgetSpec>& w, const std::string& at) {
+void AddHeroCell(std::vector<eng::WidgetRow>& w, const std::string& at) {
     using K = eng::WidgetKind;
     w.push_back({at + "/imgMask", K::Img, {}});
     w.push_back({at + "/imgMask/txtJinX", K::Txt, {}});
@@ -107,15 +107,15 @@ void HeroSelection::Clear() {
     freed_.clear();
 }
 
-std::vector<eng::WidgetSpec> UICampaignTaskChooseHero::Widgets() {
+std::vector<eng::WidgetRow> UICampaignTaskChooseHero::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec cell{"goHeroSetItem", K::Registered, "CampaignChooseHeroItem"};
+    eng::WidgetRow cell{"goHeroSetItem", K::Registered, "CampaignChooseHeroItem"};
     cell.inactive = true;
-    eng::WidgetSpec slot{"goHeroChooseItem", K::Registered, "CampaignSelectHeroItem"};
+    eng::WidgetRow slot{"goHeroChooseItem", K::Registered, "CampaignSelectHeroItem"};
     slot.inactive = true;
-    eng::WidgetSpec root{"goChooseRoot", K::Go, {}};
+    eng::WidgetRow root{"goChooseRoot", K::Go, {}};
     root.parts = {"HorizontalLayoutGroup"};
-    std::vector<eng::WidgetSpec> w = {
+    std::vector<eng::WidgetRow> w = {
         {"txtTitle", K::Txt, {}},      {"txtDesc", K::Txt, {}}, {"textBtnSure", K::Txt, {}},
         {"textBtnChoose", K::Txt, {}}, std::move(root),         std::move(cell)};
     AddHeroCell(w, "goHeroSetItem");

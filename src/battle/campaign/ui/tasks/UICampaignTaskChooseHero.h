@@ -14,7 +14,7 @@ namespace eng {
 class ScrollRect;
 class SceneObject;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -54,7 +54,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void SetInfo();
     /// One empty slot per hero the task asks for, the earlier slots removed. (sic)

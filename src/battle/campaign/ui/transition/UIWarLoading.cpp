@@ -74,7 +74,7 @@ int64_t SettingNumber(const std::string& key) {
 
 UIWarLoadingSettings& GetUIWarLoadingSettings() { return eng::Global<UIWarLoadingSettings>(); }
 
-std::vector<eng::WidgetSpec> UIWarLoading::Widgets() {
+std::vector<eng::WidgetRow> UIWarLoading::Widgets() {
     using K = eng::WidgetKind;
     return {{"imgBg", K::Img, {}},       {"imgIcon", K::Img, {}},
             {"imgProgress", K::Img, {}}, {"imgTank", K::Img, {}},

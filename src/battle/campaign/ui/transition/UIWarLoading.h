@@ -12,7 +12,7 @@
 namespace eng {
 class Image;
 class SceneObject;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -38,7 +38,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Plays the campaign's video when this player has not seen it for this campaign; false when it plays none.
     bool ShowVideo();

@@ -10,7 +10,7 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIWarNextPart::Widgets() {
+std::vector<eng::WidgetRow> UIWarNextPart::Widgets() {
     using K = eng::WidgetKind;
     return {{"txtTip1", K::Txt, {}},     {"txtTip2", K::Txt, {}},  {"txtTip3", K::Txt, {}},
             {"imgProgress", K::Img, {}}, {"txtLevel", K::Txt, {}}, {"txtProNumber", K::Txt, {}},

@@ -9,7 +9,7 @@
 namespace eng {
 class Image;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -25,7 +25,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     eng::Ref<eng::Text> _txtTip1;
     eng::Ref<eng::Text> _txtTip2;

@@ -29,7 +29,7 @@ using widget_show::SetShown;
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIWarOpening::Widgets() {
+std::vector<eng::WidgetRow> UIWarOpening::Widgets() {
     using K = eng::WidgetKind;
     return {{"imgPic", K::Img, {}}, {"txtDesc", K::Txt, {}}, {"btnSkip", K::Btn, {}}, {"btnClose", K::Btn, {}}};
 }

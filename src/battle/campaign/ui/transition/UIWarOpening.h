@@ -12,7 +12,7 @@ namespace eng {
 class Button;
 class Image;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -29,7 +29,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Appends the text one character a step, `_typingSpeed` seconds per 16-bit unit; a character outside the basic
     /// plane (two units) is appended whole.

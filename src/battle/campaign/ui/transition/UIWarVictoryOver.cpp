@@ -43,9 +43,9 @@ int32_t At(const std::vector<int32_t>& values, size_t i, const char* what) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIWarVictoryOver::Widgets() {
+std::vector<eng::WidgetRow> UIWarVictoryOver::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> out = {
+    std::vector<eng::WidgetRow> out = {
         {"imgPeople", K::Img, {}, {"GrayGraphics"}}, {"goBullet", K::Go, {}}, {"txtDesc", K::Txt, {}}};
     for (int i = 0; i < kMarks; ++i) {
         out.push_back({"goBullet/imgMark" + std::to_string(i), K::Img, {}});

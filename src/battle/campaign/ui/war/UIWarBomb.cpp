@@ -81,24 +81,24 @@ std::vector<std::string> GroupNames() {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIWarBomb::Widgets() {
+std::vector<eng::WidgetRow> UIWarBomb::Widgets() {
     using K = eng::WidgetKind;
-    std::vector<eng::WidgetSpec> w = {{"txtTitle", K::Txt, {}},
-                                      {"txtTen", K::Txt, {}},
-                                      {"btnTick", K::Btn, {}},
-                                      {"imgShadow", K::Img, {}},
-                                      {"imgShadow/imgArrow", K::Img, {}},
-                                      {"imgShadow/goButtonLayout", K::Go, {}},
-                                      {"imgShadow/goDescLayout", K::Go, {}},
-                                      {"UICampaignStageInfo", K::Registered, "UICampaignStageInfo"},
-                                      {"imgMap", K::Img, {}},
-                                      {"btnClose", K::Btn, {}},
-                                      {"btnPay", K::Btn, {}},
-                                      {"btnInfo", K::Btn, {}},
-                                      {"imgShadow/btnHide", K::Btn, {}}};
+    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}},
+                                     {"txtTen", K::Txt, {}},
+                                     {"btnTick", K::Btn, {}},
+                                     {"imgShadow", K::Img, {}},
+                                     {"imgShadow/imgArrow", K::Img, {}},
+                                     {"imgShadow/goButtonLayout", K::Go, {}},
+                                     {"imgShadow/goDescLayout", K::Go, {}},
+                                     {"UICampaignStageInfo", K::Registered, "UICampaignStageInfo"},
+                                     {"imgMap", K::Img, {}},
+                                     {"btnClose", K::Btn, {}},
+                                     {"btnPay", K::Btn, {}},
+                                     {"btnInfo", K::Btn, {}},
+                                     {"imgShadow/btnHide", K::Btn, {}}};
     for (int i = 0; i < kRows; ++i) {
         const std::string group = "imgShadow/goButtonLayout/goGroup" + std::to_string(i);
-        w.push_back(UILink::NestedSpec(group, GroupNames()));
+        w.push_back(UILink::NestedRow(group, GroupNames()));
         w.push_back({group + "/btnBomb", K::Btn, {}});
         w.push_back({group + "/btnBomb/txtBomb", K::Txt, {}});
         w.push_back({group + "/PropItem", K::Registered, "UIPropItem"});
@@ -106,12 +106,12 @@ std::vector<eng::WidgetSpec> UIWarBomb::Widgets() {
         w.push_back({group + "/imgBg", K::Img, {}});
         w.push_back({group + "/imgBg/imgProgress", K::Img, {}});
         const std::string desc = "imgShadow/goDescLayout/goDesc" + std::to_string(i);
-        w.push_back(UILink::NestedSpec(desc, {"txtBombT", "txtBombD"}));
+        w.push_back(UILink::NestedRow(desc, {"txtBombT", "txtBombD"}));
         w.push_back({desc + "/txtBombT", K::Txt, {}});
         w.push_back({desc + "/txtBombD", K::Txt, {}});
     }
     // Bomb layout 1: four bombs and the three sets of target places.
-    eng::WidgetSpec bombs{"imgMap/goBomb_1", K::Go, {}};
+    eng::WidgetRow bombs{"imgMap/goBomb_1", K::Go, {}};
     bombs.inactive = true;
     w.push_back(std::move(bombs));
     for (int i = 0; i < kBombs; ++i) {

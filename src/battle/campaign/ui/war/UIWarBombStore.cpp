@@ -21,16 +21,16 @@
 
 namespace wendle {
 
-std::vector<eng::WidgetSpec> UIWarBombStore::Widgets() {
+std::vector<eng::WidgetRow> UIWarBombStore::Widgets() {
     using K = eng::WidgetKind;
-    eng::WidgetSpec row{"UIWarBombStoreItem", K::Registered, "UIWarBombStoreItem"};
+    eng::WidgetRow row{"UIWarBombStoreItem", K::Registered, "UIWarBombStoreItem"};
     row.inactive = true;
     row.values = {{"_goReward", eng::LayoutValue::String("UIWarBombStoreItem/goReward")},
                   {"_rewardItem", eng::LayoutValue::String("UIWarBombStoreItem/goReward/goRewardTemp")},
                   {"_btnPay", eng::LayoutValue::String("UIWarBombStoreItem/btnPay")}};
-    eng::WidgetSpec temp{"UIWarBombStoreItem/goReward/goRewardTemp", K::Registered, "UIPropItem"};
+    eng::WidgetRow temp{"UIWarBombStoreItem/goReward/goRewardTemp", K::Registered, "UIPropItem"};
     temp.inactive = true;
-    eng::WidgetSpec pay{"UIWarBombStoreItem/btnPay", K::Btn, ""};
+    eng::WidgetRow pay{"UIWarBombStoreItem/btnPay", K::Btn, ""};
     pay.parts = {"GrayGraphics"};
     return {{"svfScrollView", K::Registered, "ScrollViewFiller"},
             std::move(row),

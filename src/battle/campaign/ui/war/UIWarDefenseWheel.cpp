@@ -48,7 +48,7 @@ int32_t FightsToday(const CJsonCampaignStageData* stage, int32_t mode) {
 
 }  // namespace
 
-std::vector<eng::WidgetSpec> UIWarDefenseWheel::Widgets() {
+std::vector<eng::WidgetRow> UIWarDefenseWheel::Widgets() {
     using K = eng::WidgetKind;
     return {{"txtTitle", K::Txt, {}},
             {"txtTip2", K::Txt, {}},

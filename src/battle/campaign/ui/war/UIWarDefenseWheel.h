@@ -12,7 +12,7 @@
 namespace eng {
 class Image;
 class Text;
-struct WidgetSpec;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -36,7 +36,7 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    [[nodiscard]] static std::vector<eng::WidgetSpec> Widgets();
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Reads the campaign of the payload; false (the dialog closed) without one.
     bool InitConfig();

@@ -209,9 +209,9 @@ class EventTabStripTest : public ::testing::Test {
 protected:
     EventTabStripTest() {
         using K = eng::WidgetKind;
-        std::vector<eng::WidgetSpec> w = {{"goTab", K::Go, {}},          {"btnTab", K::Btn, {}, {}, 0, {}, true},
-                                          {"btnTab/txtTab", K::Txt, {}}, {"btnTab/imgTab", K::Img, {}},
-                                          {"btnTab/imgDot", K::Img, {}}, {"btnTab/RedDot", K::Registered, "RedDotCom"}};
+        std::vector<eng::WidgetRow> w = {{"goTab", K::Go, {}},          {"btnTab", K::Btn, {}, {}, 0, {}, true},
+                                         {"btnTab/txtTab", K::Txt, {}}, {"btnTab/imgTab", K::Img, {}},
+                                         {"btnTab/imgDot", K::Img, {}}, {"btnTab/RedDot", K::Registered, "RedDotCom"}};
         std::vector<std::string> problems;
         root =
             eng::LayoutBuilder::Build(eng::SynthesizeLayout("Host", w, UILink::SynthesisOptions()), nullptr, &problems);

@@ -148,16 +148,16 @@ TEST_F(OperationDefendTargetBtnTest, TheHallsButtonHasTheTimerAndDotTheFillShows
     ASSERT_NE(type, nullptr);
     const DialogClassMarker* marker = DialogRegistry::OwnMarker(*type);
     ASSERT_NE(marker, nullptr);
-    std::vector<eng::WidgetSpec> specs;
-    for (const eng::WidgetSpec& w : marker->widgets) {
+    std::vector<eng::WidgetRow> rows;
+    for (const eng::WidgetRow& w : marker->widgets) {
         if (w.name.rfind("btnDefendTarget", 0) == 0) {
-            specs.push_back(w);
+            rows.push_back(w);
         }
     }
-    ASSERT_EQ(specs.size(), 3u);
+    ASSERT_EQ(rows.size(), 3u);
     std::vector<std::string> problems;
     eng::SceneObject* hall = eng::LayoutBuilder::Build(
-        eng::SynthesizeLayout("UIHallMain", specs, UILink::SynthesisOptions()), mgr->uiParent(), &problems);
+        eng::SynthesizeLayout("UIHallMain", rows, UILink::SynthesisOptions()), mgr->uiParent(), &problems);
     ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     eng::SceneObject* hallButton = hall->FindChild("btnDefendTarget");
     ASSERT_NE(hallButton, nullptr);

@@ -34,18 +34,18 @@ protected:
     }
     /// A fight button whose cost text sits in a holder of its own, as the layouts carry it.
     UICampaignBtnFightByEnergy* BuildButton() {
-        eng::WidgetSpec spec{"btnFight", eng::WidgetKind::Registered, "UICampaignBtnFightByEnergy"};
-        spec.values = {{"_textCost", eng::LayoutValue::String("btnFight/goCost/txtCost")}};
-        eng::SceneObject* root = Build("FightHost", {spec,
-                                                     {"btnFight/goCost", eng::WidgetKind::Go, ""},
-                                                     {"btnFight/goCost/txtCost", eng::WidgetKind::Txt, ""}});
+        eng::WidgetRow row{"btnFight", eng::WidgetKind::Registered, "UICampaignBtnFightByEnergy"};
+        row.values = {{"_textCost", eng::LayoutValue::String("btnFight/goCost/txtCost")}};
+        eng::SceneObject* root = Build(
+            "FightHost",
+            {row, {"btnFight/goCost", eng::WidgetKind::Go, ""}, {"btnFight/goCost/txtCost", eng::WidgetKind::Txt, ""}});
         return root ? root->FindChild("btnFight")->GetComponent<UICampaignBtnFightByEnergy>() : nullptr;
     }
     /// A resource cell with its add button.
     CampaignResItem* BuildCell() {
-        eng::WidgetSpec spec{"goRes", eng::WidgetKind::Registered, "CampaignResItem"};
-        spec.values = {{"_btnAdd", eng::LayoutValue::String("goRes/btnAdd")}};
-        eng::SceneObject* root = Build("ResHost", {spec, {"goRes/btnAdd", eng::WidgetKind::Btn, ""}});
+        eng::WidgetRow row{"goRes", eng::WidgetKind::Registered, "CampaignResItem"};
+        row.values = {{"_btnAdd", eng::LayoutValue::String("goRes/btnAdd")}};
+        eng::SceneObject* root = Build("ResHost", {row, {"goRes/btnAdd", eng::WidgetKind::Btn, ""}});
         return root ? root->FindChild("goRes")->GetComponent<CampaignResItem>() : nullptr;
     }
     /// Sets the current energy as a push would (the purchase count unchanged).

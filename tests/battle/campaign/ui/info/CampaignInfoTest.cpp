@@ -61,10 +61,10 @@ protected:
     /// A component of `type` on node `name` whose fields named in `refs` point at these paths, with `more` rows.
     template <class T>
     T* BuildWith(const std::string& name, const std::string& type,
-                 std::vector<std::pair<std::string, LayoutValue>> refs, std::vector<eng::WidgetSpec> more) {
-        eng::WidgetSpec spec{name, K::Registered, type};
-        spec.values = std::move(refs);
-        more.insert(more.begin(), spec);
+                 std::vector<std::pair<std::string, LayoutValue>> refs, std::vector<eng::WidgetRow> more) {
+        eng::WidgetRow widgetRow{name, K::Registered, type};
+        widgetRow.values = std::move(refs);
+        more.insert(more.begin(), widgetRow);
         eng::SceneObject* root = Build("Host" + name, more);
         T* c = root ? root->FindChild(name)->GetComponent<T>() : nullptr;
         EXPECT_NE(c, nullptr) << type;
@@ -125,7 +125,7 @@ TEST_F(CampaignInfoTest, TheIntelligenceCountdownIsHiddenWithoutTimeLeft) {
 TEST_F(CampaignInfoTest, TheMessageBoxShowsTheCampaignChannelInIdOrderAndReusesItsRows) {
     ChatMgr::Instance()->ReqCampaignMsgMessage();
     ASSERT_TRUE(net.Pump([] { return ChatMgr::Instance()->IsLoaded("chat_c_7"); }));
-    eng::WidgetSpec row{"goMsgRow", K::Txt, ""};
+    eng::WidgetRow row{"goMsgRow", K::Txt, ""};
     row.inactive = true;
     auto* msg = BuildWith<UICampaignMsgCom>(
         "goMsg", "UICampaignMsgCom",
@@ -179,7 +179,7 @@ TEST_F(CampaignInfoTest, ScoreRewardsFillInSinglePrecision) {
     auto* com = BuildWith<UICampaignScoreCom>(
         "goScore", "UICampaignScoreCom",
         {{"_goRewardTemp", LayoutValue::String("goRow")}, {"_goRewardContent", LayoutValue::String("goRows")}},
-        {UILink::NestedSpec("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
+        {UILink::NestedRow("goRow", {"btnProcessIcon", "txtScore"}, {}, true),
          {"goRow/btnProcessIcon", K::Btn, ""},
          {"goRow/txtScore", K::Txt, ""},
          {"goRows", K::Go, ""}});
@@ -195,7 +195,7 @@ TEST_F(CampaignInfoTest, TheStageRankingShowsTenRowsAndIgnoresAnotherStage) {
     auto* com = BuildWith<UICampaignRankCom>(
         "goRank", "UICampaignRankCom",
         {{"_goTemp", LayoutValue::String("goRow")}, {"_goContent", LayoutValue::String("goRows")}},
-        {UILink::NestedSpec("goRow", {"txtRank", "txtName", "txtScore"}, {}, true),
+        {UILink::NestedRow("goRow", {"txtRank", "txtName", "txtScore"}, {}, true),
          {"goRow/txtRank", K::Txt, ""},
          {"goRow/txtName", K::Txt, ""},
          {"goRow/txtScore", K::Txt, ""},
@@ -222,7 +222,7 @@ TEST_F(CampaignInfoTest, TheSecondTabAsksForTheWholeCampaignsRanking) {
     auto* com = BuildWith<UICampaignRankCom>(
         "goRank", "UICampaignRankCom",
         {{"_goTemp", LayoutValue::String("goRow")}, {"_goContent", LayoutValue::String("goRows")}},
-        {UILink::NestedSpec("goRow", {"txtRank", "txtName", "txtScore"}, {}, true),
+        {UILink::NestedRow("goRow", {"txtRank", "txtName", "txtScore"}, {}, true),
          {"goRow/txtRank", K::Txt, ""},
          {"goRow/txtName", K::Txt, ""},
          {"goRow/txtScore", K::Txt, ""},

@@ -51,13 +51,13 @@ protected:
     }
     /// A tier row whose item cells hold a `UIPropItem` "goProp".
     UICampaignRankRewardItem* BuildRow() {
-        eng::WidgetSpec spec{"goRow", eng::WidgetKind::Registered, "UICampaignRankRewardItem"};
-        spec.values = {{"_goPropTemp", eng::LayoutValue::String("goRow/goPropTemp")},
-                       {"_goPropContent", eng::LayoutValue::String("goRow/goPropContent")}};
-        eng::WidgetSpec temp{"goRow/goPropTemp", eng::WidgetKind::Go, ""};
+        eng::WidgetRow widgetRow{"goRow", eng::WidgetKind::Registered, "UICampaignRankRewardItem"};
+        widgetRow.values = {{"_goPropTemp", eng::LayoutValue::String("goRow/goPropTemp")},
+                            {"_goPropContent", eng::LayoutValue::String("goRow/goPropContent")}};
+        eng::WidgetRow temp{"goRow/goPropTemp", eng::WidgetKind::Go, ""};
         temp.inactive = true;
         eng::SceneObject* root =
-            Build("TierHost", {spec,
+            Build("TierHost", {widgetRow,
                                temp,
                                {"goRow/goPropTemp/goProp", eng::WidgetKind::Registered, "UIPropItem"},
                                {"goRow/goPropContent", eng::WidgetKind::Go, ""}});

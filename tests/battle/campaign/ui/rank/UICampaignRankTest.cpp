@@ -48,9 +48,9 @@ protected:
             list.push_back(eng::LayoutValue::List({eng::LayoutValue::Number(c.r), eng::LayoutValue::Number(c.g),
                                                    eng::LayoutValue::Number(c.b), eng::LayoutValue::Number(c.a)}));
         }
-        eng::WidgetSpec spec{"goRow", eng::WidgetKind::Registered, "UICampaignRankItem"};
-        spec.values = {{"colorsTxt", eng::LayoutValue::List(std::move(list))}};
-        eng::SceneObject* root = Build("RowHost" + std::to_string(colours.size()), {spec});
+        eng::WidgetRow widgetRow{"goRow", eng::WidgetKind::Registered, "UICampaignRankItem"};
+        widgetRow.values = {{"colorsTxt", eng::LayoutValue::List(std::move(list))}};
+        eng::SceneObject* root = Build("RowHost" + std::to_string(colours.size()), {widgetRow});
         return root ? root->FindChild("goRow")->GetComponent<UICampaignRankItem>() : nullptr;
     }
     static std::shared_ptr<CJsonPlayerBase> Player(int32_t rank) {

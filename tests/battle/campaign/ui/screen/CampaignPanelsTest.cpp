@@ -78,10 +78,10 @@ protected:
     /// Panel `T` on node `name` whose fields in `refs` point at these paths, with `more` widgets around it.
     template <class T>
     T* Panel(const std::string& name, const std::string& type, std::vector<std::pair<std::string, LayoutValue>> refs,
-             std::vector<eng::WidgetSpec> more = {}) {
-        eng::WidgetSpec spec{name, K::Registered, type};
-        spec.values = std::move(refs);
-        more.insert(more.begin(), spec);
+             std::vector<eng::WidgetRow> more = {}) {
+        eng::WidgetRow row{name, K::Registered, type};
+        row.values = std::move(refs);
+        more.insert(more.begin(), row);
         eng::SceneObject* root = Build("Host" + name, more);
         T* c = root ? root->FindChild(name)->GetComponent<T>() : nullptr;
         EXPECT_NE(c, nullptr) << type;
@@ -95,8 +95,8 @@ protected:
         panel->ShowContent();
     }
     /// A stage item template with its point, name, tip and the bar in a holder of its own.
-    static std::vector<eng::WidgetSpec> StageTemplate() {
-        eng::WidgetSpec item{"goStage", K::Registered, "UICampaignStageItem"};
+    static std::vector<eng::WidgetRow> StageTemplate() {
+        eng::WidgetRow item{"goStage", K::Registered, "UICampaignStageItem"};
         item.inactive = true;
         item.values = {{"_imgProcess", LayoutValue::String("goStage/goBar/imgBar")},
                        {"_togglePoint", LayoutValue::String("goStage/tglPoint")},
@@ -191,7 +191,7 @@ TEST_F(CampaignPanelsTest, ARankToggleDuringTheSlideIsIgnoredAndOneButtonShowsAf
 }
 
 TEST_F(CampaignPanelsTest, TheStageStripFillsBarsUpToTheCurrentStageAndKeepsItsItems) {
-    std::vector<eng::WidgetSpec> more = StageTemplate();
+    std::vector<eng::WidgetRow> more = StageTemplate();
     auto* bot = Panel<UICampaignBotLeft>(
         "goBotLeft", "UICampaignBotLeft",
         {{"_goStegeTemp", LayoutValue::String("goStage")}, {"_goStegeContent", LayoutValue::String("goStages")}}, more);
@@ -242,10 +242,10 @@ TEST_F(CampaignPanelsTest, TheStageStripFillsBarsUpToTheCurrentStageAndKeepsItsI
 }
 
 TEST_F(CampaignPanelsTest, PlayButtonsShowTheirFunctionsJumpWithTheCampaignAndAreReused) {
-    eng::WidgetSpec temp{"goFuncTemp", K::Registered, "UICampaignMainBtn"};
+    eng::WidgetRow temp{"goFuncTemp", K::Registered, "UICampaignMainBtn"};
     temp.inactive = true;
     temp.parts = {"UICampaignFuncJump"};
-    eng::WidgetSpec own{"goTemp2", K::Registered, "UICampaignMainBtn"};
+    eng::WidgetRow own{"goTemp2", K::Registered, "UICampaignMainBtn"};
     own.inactive = true;
     own.parts = {"UICampaignFuncJump"};
     auto* bot = Panel<UICampaignBotRight>("goBotRight", "UICampaignBotRight",
@@ -282,9 +282,9 @@ TEST_F(CampaignPanelsTest, PlayButtonsShowTheirFunctionsJumpWithTheCampaignAndAr
 }
 
 TEST_F(CampaignPanelsTest, TheOwnTemplateOfAFunctionIsTheOneCopied) {
-    eng::WidgetSpec temp{"goFuncTemp", K::Registered, "UICampaignMainBtn"};
+    eng::WidgetRow temp{"goFuncTemp", K::Registered, "UICampaignMainBtn"};
     temp.inactive = true;
-    eng::WidgetSpec own{"goTemp2", K::Registered, "UICampaignMainBtn"};
+    eng::WidgetRow own{"goTemp2", K::Registered, "UICampaignMainBtn"};
     own.inactive = true;
     auto* bot = Panel<UICampaignBotRight>(
         "goBotRight", "UICampaignBotRight",

@@ -105,7 +105,7 @@ constexpr const char* kWidgetTypes[] = {"UICampaignTop",       "UICampaignTopLef
 
 /// One row for each component of `kWidgetTypes` at or below `o`, named by its path below the screen's root
 /// (`path`, empty for the root).
-void AddWidgets(const eng::SceneObject& o, const std::string& path, std::vector<eng::WidgetSpec>& table) {
+void AddWidgets(const eng::SceneObject& o, const std::string& path, std::vector<eng::WidgetRow>& table) {
     for (const char* type : kWidgetTypes) {
         const eng::UiType* t = eng::UiTypeTable::Instance().Find(type);
         if (!path.empty() && t && t->find && t->find(o)) {
@@ -293,10 +293,10 @@ TEST_F(UICampaignTest, TheShippedLayoutBindsEveryReferenceOfThePanelsAndTheirWid
     EXPECT_EQ(layoutLines, std::vector<std::string>{});
     // Below the panels too: the cells, the ranking, the messages, the score rewards, the stage items made from
     // their template and the play buttons.
-    std::vector<eng::WidgetSpec> table;
+    std::vector<eng::WidgetRow> table;
     AddWidgets(screen->GameObject(), "", table);
     for (const char* type : kWidgetTypes) {
-        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const eng::WidgetSpec& w) { return w.type == type; }))
+        EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const eng::WidgetRow& w) { return w.type == type; }))
             << type << " stands in the layout";
     }
     EXPECT_EQ(eng::CheckLayout(screen->GameObject(), table), std::vector<std::string>{});

@@ -45,11 +45,11 @@ protected:
     }
     /// A goods row of its own, with its pay button greyable.
     UIWarBombStoreItem* BuildRow() {
-        eng::WidgetSpec spec{"goRow", eng::WidgetKind::Registered, "UIWarBombStoreItem"};
-        spec.values = {{"_btnPay", eng::LayoutValue::String("goRow/btnPay")}};
-        eng::WidgetSpec pay{"goRow/btnPay", eng::WidgetKind::Btn, ""};
+        eng::WidgetRow widgetRow{"goRow", eng::WidgetKind::Registered, "UIWarBombStoreItem"};
+        widgetRow.values = {{"_btnPay", eng::LayoutValue::String("goRow/btnPay")}};
+        eng::WidgetRow pay{"goRow/btnPay", eng::WidgetKind::Btn, ""};
         pay.parts = {"GrayGraphics"};
-        eng::SceneObject* root = Build("GoodsHost", {spec, pay});
+        eng::SceneObject* root = Build("GoodsHost", {widgetRow, pay});
         return root ? root->FindChild("goRow")->GetComponent<UIWarBombStoreItem>() : nullptr;
     }
     static std::shared_ptr<JCShopData> Goods(int32_t id) {
