@@ -63,6 +63,9 @@
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/pvp/UActivitySSPVP.h"
 #include "activities/ui/pvp/UActivitySSPVPDesc.h"
+#include "activities/ui/quests/UIActLevelReward.h"
+#include "activities/ui/quests/UILevelRewardDialog.h"
+#include "activities/ui/quests/UIRechargeHeroDialog.h"
 #include "activities/ui/stores/UIActCycleSale.h"
 #include "activities/ui/stores/UIActDailySale.h"
 #include "activities/ui/stores/UIActFund.h"
@@ -182,6 +185,10 @@ void RegisterActivitiesDialogs() {
     UIShovelStoreDialog::RegisterClass();
     // The newbie operations: the rescue.
     UIOperationRescueBeauty::RegisterClass();
+    // The level rewards, dialog and page, and the recharge hero shell.
+    UILevelRewardDialog::RegisterClass();
+    UIActLevelReward::RegisterClass();
+    UIRechargeHeroDialog::RegisterClass();
 }
 
 }  // namespace wendle

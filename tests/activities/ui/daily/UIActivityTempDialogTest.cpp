@@ -33,7 +33,6 @@ namespace panel {
     }
 
 WENDLE_PANEL_STAND_IN(UIHeroAltarDialog);
-WENDLE_PANEL_STAND_IN(UILevelRewardDialog);
 WENDLE_PANEL_STAND_IN(UIVIPDailyDialog);
 WENDLE_PANEL_STAND_IN(UIPayEventDialog);
 WENDLE_PANEL_STAND_IN(UIRevengeWarDialog);
@@ -53,7 +52,6 @@ void StandIn(const char* name) {
 
 inline void RegisterStandIns() {
     StandIn<UIHeroAltarDialog>("UIHeroAltarDialog");
-    StandIn<UILevelRewardDialog>("UILevelRewardDialog");
     StandIn<UIVIPDailyDialog>("UIVIPDailyDialog");
     StandIn<UIPayEventDialog>("UIPayEventDialog");
     StandIn<UIRevengeWarDialog>("UIRevengeWarDialog");
