@@ -66,6 +66,7 @@
 #include "activities/ui/quests/UIActLevelReward.h"
 #include "activities/ui/quests/UILevelRewardDialog.h"
 #include "activities/ui/quests/UIRechargeHeroDialog.h"
+#include "activities/ui/seven/UISevenSignDialog.h"
 #include "activities/ui/stores/UIActCycleSale.h"
 #include "activities/ui/stores/UIActDailySale.h"
 #include "activities/ui/stores/UIActFund.h"
@@ -189,6 +190,8 @@ void RegisterActivitiesDialogs() {
     UILevelRewardDialog::RegisterClass();
     UIActLevelReward::RegisterClass();
     UIRechargeHeroDialog::RegisterClass();
+    // The seven-day newcomer event.
+    UISevenSignDialog::RegisterClass();
 }
 
 }  // namespace wendle
