@@ -64,7 +64,9 @@
 #include "activities/ui/pvp/UActivitySSPVP.h"
 #include "activities/ui/pvp/UActivitySSPVPDesc.h"
 #include "activities/ui/quests/UIActLevelReward.h"
+#include "activities/ui/quests/UIActPayEvent.h"
 #include "activities/ui/quests/UILevelRewardDialog.h"
+#include "activities/ui/quests/UIPayEventDialog.h"
 #include "activities/ui/quests/UIRechargeHeroDialog.h"
 #include "activities/ui/seven/UISevenSignDialog.h"
 #include "activities/ui/stores/UIActCycleSale.h"
@@ -190,6 +192,9 @@ void RegisterActivitiesDialogs() {
     UILevelRewardDialog::RegisterClass();
     UIActLevelReward::RegisterClass();
     UIRechargeHeroDialog::RegisterClass();
+    // The pay events, dialog and page.
+    UIPayEventDialog::RegisterClass();
+    UIActPayEvent::RegisterClass();
     // The seven-day newcomer event.
     UISevenSignDialog::RegisterClass();
 }

@@ -23,7 +23,8 @@ class UIPropItem;
 /// An item of the dialog's recycling task list; its references are set in the layout.
 class UISevenTaskItem : public eng::Component, public IScrollViewFillItem {
 public:
-    static constexpr const char* kAtlasRoot = "Assets/ArtResources/Textures/Atlas/Common/";  ///< the button sprites' folder
+    static constexpr const char* kAtlasRoot =
+        "Assets/ArtResources/Textures/Atlas/Common/";  ///< the button sprites' folder
 
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtDesc;

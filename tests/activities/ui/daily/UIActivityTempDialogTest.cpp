@@ -34,7 +34,6 @@ namespace panel {
 
 WENDLE_PANEL_STAND_IN(UIHeroAltarDialog);
 WENDLE_PANEL_STAND_IN(UIVIPDailyDialog);
-WENDLE_PANEL_STAND_IN(UIPayEventDialog);
 WENDLE_PANEL_STAND_IN(UIRevengeWarDialog);
 WENDLE_PANEL_STAND_IN(UIArenaDialog);
 WENDLE_PANEL_STAND_IN(UIArenaGlobalDialog);
@@ -53,7 +52,6 @@ void StandIn(const char* name) {
 inline void RegisterStandIns() {
     StandIn<UIHeroAltarDialog>("UIHeroAltarDialog");
     StandIn<UIVIPDailyDialog>("UIVIPDailyDialog");
-    StandIn<UIPayEventDialog>("UIPayEventDialog");
     StandIn<UIRevengeWarDialog>("UIRevengeWarDialog");
     StandIn<UIArenaDialog>("UIArenaDialog");
     StandIn<UIArenaGlobalDialog>("UIArenaGlobalDialog");
