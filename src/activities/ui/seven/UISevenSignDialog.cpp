@@ -260,6 +260,7 @@ void UISevenSignDialog::BuildPointRewards() {
         }
     }
     _pointList.clear();
+    _heroID = 0;
     const std::vector<std::shared_ptr<TaskGroupData>> groups = PointGroups();
     if (_pointItem && _goPointReward) {
         for (const auto& group : groups) {
@@ -407,6 +408,11 @@ void UISevenSignDialog::UpdatePoints() {
     }
     const TaskItemPtr last = groups.empty() || !groups.back() ? nullptr : groups.back()->CurShowTask();
     if (!last) {
+        // Without a point reward there are no points to show: the text and the bar stay empty.
+        widget_show::SetText(_txtPoint, std::string());
+        if (_imgProgress) {
+            _imgProgress->SetFillAmount(0);
+        }
         if (!noPointsLogged_) {
             noPointsLogged_ = true;
             eng::Logger::Write(eng::LogType::Warning, "seven-day event: task list 20000 holds no point reward");

@@ -55,7 +55,7 @@ constexpr int64_t kEnd = kStart + 10080 * 60;  ///< seven days after the start
 
 /// The quest rows of task list 20000: three point rewards, day 1 tab 1 (5 to 8) and tab 3 (11 running, 12 claimed),
 /// day 2 tab 1 (9), day 3 tab 2 (10).
-std::string Quests(int32_t secondTarget) {
+std::string Quests(int32_t secondTarget, bool points = true) {
     auto point = [](int32_t id, int32_t target, int32_t award) {
         return "\"" + std::to_string(id) + R"(": {"id": )" + std::to_string(id) +
                R"(, "groupId": 20000, "progress": )" + std::to_string(target) + R"(, "awards": [{"type": 5, "id": )" +
@@ -69,8 +69,10 @@ std::string Quests(int32_t secondTarget) {
                std::to_string(id) + R"(", "index": ")" + std::to_string(tab) + R"(", "contentKey": "task_)" +
                std::to_string(id) + R"(", "gotoFunc": "11"}})";
     };
-    return R"({"quest": {)" + point(20001, 10, 1101) + "," + point(20002, secondTarget, 1102) + "," +
-           point(20003, 40, 1103) + "," + task(5, 1, 1) + "," + task(6, 1, 1) + "," + task(7, 1, 1) + "," +
+    const std::string points3 =
+        points ? point(20001, 10, 1101) + "," + point(20002, secondTarget, 1102) + "," + point(20003, 40, 1103) + ","
+               : std::string();
+    return R"({"quest": {)" + points3 + task(5, 1, 1) + "," + task(6, 1, 1) + "," + task(7, 1, 1) + "," +
            task(8, 1, 1) + "," + task(9, 2, 1) + "," + task(10, 3, 2) + "," + task(11, 1, 3) + "," + task(12, 1, 3) +
            "}}";
 }
@@ -95,8 +97,8 @@ protected:
         BagMgrPort::Install(nullptr);
         ChargeMgrPort::Install(nullptr);
     }
-    void LoadQuests(int32_t secondTarget) {
-        auto quest = eng::json::ParseRecord<JCQuest>(Quests(secondTarget));
+    void LoadQuests(int32_t secondTarget, bool points = true) {
+        auto quest = eng::json::ParseRecord<JCQuest>(Quests(secondTarget, points));
         ASSERT_TRUE(quest) << quest.error();
         std::shared_ptr<JCQuest> table = *quest;
         auto normal = std::make_shared<JCNormal>();
@@ -401,6 +403,27 @@ TEST_F(SevenSignTest, APointTargetOfZeroGivesAFiniteFill) {
     EXPECT_GE(fill, 0.0f);
     EXPECT_LE(fill, 1.0f);
     EXPECT_FLOAT_EQ(fill, 13.0f / 18) << "the empty segment counts as reached: 5 of the last 30 points";
+}
+
+TEST_F(SevenSignTest, WithoutPointRewardsThePointsStayEmptyThePreviewDoesNothingAndItIsLoggedOnce) {
+    TaskMgr::Instance()->Clear();
+    LoadQuests(20, false);
+    TaskMgr::Instance()->InitConfig();
+    eng::test::LogCapture log;
+    UISevenSignDialog* d = Show();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->PointList().empty());
+    EXPECT_EQ(d->Points()->text(), "");
+    EXPECT_FLOAT_EQ(d->Progress()->fillAmount(), 0.0f);
+    EXPECT_EQ(d->HeroID(), 0);
+    d->OnClickTaskTab(2);
+    d->OnClickTaskTab(1);
+    size_t logged = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        logged += text.find("no point reward") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(logged, 1u);
+    EXPECT_EQ(TaskIds(d->TaskList()), (std::vector<int32_t>{7, 8, 6, 5})) << "the tasks list as before";
 }
 
 TEST_F(SevenSignTest, TheCountdownIsWrittenASecondAfterShowingAndItsEndClosesWithoutTheDialogBelow) {
