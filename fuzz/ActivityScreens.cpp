@@ -6,7 +6,10 @@
 // per shop row, buyable and coming ones first, and the gift chain linked from its head, each row at most once, its
 // packs showing only rows of the chain. The collect-symbol dialog is opened over them after each push: its counts are
 // never negative, its senders listed once and its badge 0 to 2, whatever shape the event's variables take; the
-// receiving dialog after it lists known senders only, and the sending dialog shows one panel at a time.
+// receiving dialog after it lists known senders only, and the sending dialog shows one panel at a time. The quest claim
+// screens follow the push: the level rewards' rows per level group, claimable exactly in state 1, the seven-day tabs
+// and a points bar within 0..1, and the pay event dialog's rows per task group.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -17,6 +20,7 @@
 #include "activities/ActivityMgr.h"
 #include "activities/ActLinkGiftMgr.h"
 #include "activities/CollectSymbolMgr.h"
+#include "activities/PayEventMgr.h"
 #include "activities/ui/ActivitiesDialogs.h"
 #include "activities/ui/center/UIActNewCenter.h"
 #include "activities/ui/events/collect_symbol/UICollectSymbol.h"
@@ -29,6 +33,10 @@
 #include "activities/ui/events/collect_symbol/UISendSymbolList.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
+#include "activities/ui/quests/UILevelRewardDialog.h"
+#include "activities/ui/quests/UILevelRewardItem.h"
+#include "activities/ui/quests/UIPayEventDialog.h"
+#include "activities/ui/seven/UISevenSignDialog.h"
 #include "activities/ui/stores/LimitPurchaseRow.h"
 #include "activities/ui/stores/UIActLinkGift.h"
 #include "activities/ui/stores/UILimitStoreDialog.h"
@@ -43,11 +51,13 @@
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCFunction.gen.h"
 #include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "config/tables/PassTables.gen.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/ui/Image.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
@@ -61,6 +71,8 @@
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
+#include "player/TaskItemData.h"
+#include "player/TaskMgr.h"
 #include "support/FuzzSupport.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
@@ -86,6 +98,16 @@ constexpr const char* kRows = R"({"battle_pass_login": {"1": {
     "1": {"id": 1, "day": 1, "freeaward": [{"type": 21, "number": 1}], "payaward": [{"type": 22, "number": 1},
           {"type": 22, "number": 2}]},
     "2": {"id": 2, "day": 2, "freeaward": [{"type": 21, "number": 2}], "payaward": [{"type": 22, "number": 3}]}}}})";
+// Two level rewards and the seven-day event's first point reward and first task, for pushed quests to fill.
+constexpr const char* kQuests = R"({"quest": {
+    "10031": {"id": 10031, "groupId": 10003, "progress": 10, "awards": [{"type": 21, "number": 100}],
+              "extraData": {"subGroup": "1", "index": "1"}},
+    "10032": {"id": 10032, "groupId": 10003, "progress": 20, "awards": [{"type": 21, "number": 200}],
+              "extraData": {"subGroup": "2", "index": "2"}},
+    "20001": {"id": 20001, "groupId": 20000, "progress": 10, "awards": [{"type": 5, "id": 1101, "number": 1}],
+              "extraData": {"subGroup": "20001", "index": "0"}},
+    "5": {"id": 5, "groupId": 20000, "progress": 3, "unlockArgs": [0, 1], "awards": [{"type": 21, "number": 10}],
+          "extraData": {"subGroup": "s5", "index": "1"}}}})";
 constexpr const char* kLogin = R"({"code": 0, "data": {"player": {"player_id": 10001, "user": {"id": 5001},
     "base2": {"id": 10001, "level": 5},
     "time_vars": {"pass_progress": {"value": 1, "values": {"1": 2, "-1": 3, "2": 1}}}}}})";
@@ -109,6 +131,8 @@ struct Screens {
         fuzz::Check(functions.ok(), "the fixture's functions map");
         std::shared_ptr<JCFunction> table = *functions;
         FunctionMgr::Instance()->SetTableSource([table] { return table; });
+        JCManager::Instance()->AddConfig<JCQuest>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "quest.json", JCManager::EncodeAsset(kQuests)));
         JCManager::Instance()->AddConfig<JCBattlePassLogin>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "battle_pass_login.json", JCManager::EncodeAsset(kRows)));
         Utility::SetServerTime(kNow);
@@ -116,6 +140,8 @@ struct Screens {
         auto login = eng::json::ParseRecord<MsgRspLogin>(kLogin);
         fuzz::Check(login.ok(), "the fixture's login maps");
         SelfPlayerInfo::Instance()->Login(*login);
+        TaskMgr::Instance()->InitConfig();
+        PayEventMgr::Instance()->InitConfig();
         mgr->OpenUI("UIActNewCenter", nullptr, false);
         for (int i = 0; i < 20 && !Page(); ++i) {
             engine.Frame(1.0 / 30);
@@ -297,6 +323,52 @@ struct Screens {
     }
     bool collectSymbolTables_ = false;  ///< the event's constants were entered
 
+    /// The quest claim screens over the center after the push, each shown and closed again: the level rewards list one
+    /// row per level group, a row claimable exactly in state 1; the seven-day dialog keeps its five day and four task
+    /// tabs and a bar filled within 0..1; the pay event dialog lists the selected type's groups, or hides itself.
+    void CheckQuestScreens() {
+        const auto shown = [this](const char* name) {
+            mgr->OpenUI(name, nullptr, false);
+            for (int i = 0; i < 5 && !(mgr->Get(name) && mgr->Get(name)->IsShow()); ++i) {
+                engine.Frame(1.0 / 30);
+            }
+            return mgr->Get(name);
+        };
+        const auto close = [this](CGameUI* dlg) {
+            if (dlg) {
+                dlg->Close();
+            }
+            engine.Frame(1.0 / 30);
+        };
+        if (auto* levels = dynamic_cast<UILevelRewardDialog*>(shown("UILevelRewardDialog"))) {
+            size_t groups = 0;
+            for (const auto& group : TaskMgr::Instance()->GetSelfLevelTasks()) {
+                groups += group && group->CurShowTask() ? 1 : 0;
+            }
+            fuzz::Check(levels->ItemList().size() == groups, "a level reward row per level group");
+            for (const auto& row : levels->ItemList()) {
+                const auto task = row ? TaskMgr::Instance()->GetTaskDataFromID(row->Index()) : nullptr;
+                const auto shownTask = task ? task->CurShowTask() : nullptr;
+                fuzz::Check(!row || row->ClickEnabled() == (shownTask && shownTask->CurState() == 1),
+                            "a level reward is claimable exactly in state 1");
+            }
+            close(levels);
+        }
+        if (auto* seven = dynamic_cast<UISevenSignDialog*>(shown("UISevenSignDialog"))) {
+            fuzz::Check(seven->DayTabs().size() == 5 && seven->TaskTabs().size() == 4, "five day and four task tabs");
+            const float fill = seven->Progress() ? seven->Progress()->fillAmount() : 0;
+            fuzz::Check(std::isfinite(fill) && fill >= 0 && fill <= 1, "the points bar fills within 0..1");
+            close(seven);
+        }
+        PayEventMgr::Instance()->SetPayType(PayEventMgr::kPayEvent1);
+        if (auto* pay = dynamic_cast<UIPayEventDialog*>(shown("UIPayEventDialog")); pay && pay->IsShow()) {
+            const auto* tiers = PayEventMgr::Instance()->GetSelfPayEventTasks(PayEventMgr::kPayEvent1);
+            fuzz::Check(tiers && pay->ItemList().size() == tiers->size(), "a pay event row per task group");
+            close(pay);
+        }
+        engine.Frame(1.0 / 30);
+    }
+
     [[nodiscard]] UIActNewCenter* Center() const { return mgr->Get<UIActNewCenter>(); }
     [[nodiscard]] UIActLoginBP* Page() const {
         UIActNewCenter* center = Center();
@@ -357,6 +429,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     screens.engine.Frame(1.0 / 30);
     screens.Check();
     screens.CheckCollectSymbol();
+    screens.CheckQuestScreens();
     if (auto rsp = eng::json::ParseRecord<MsgRspGetShopConfig>(shop); rsp && (*rsp)->data && (*rsp)->code == 0) {
         screens.OpenStore();
         auto msg = std::make_shared<CSTcpMsg>();

@@ -63,6 +63,12 @@
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/pvp/UActivitySSPVP.h"
 #include "activities/ui/pvp/UActivitySSPVPDesc.h"
+#include "activities/ui/quests/UIActLevelReward.h"
+#include "activities/ui/quests/UIActPayEvent.h"
+#include "activities/ui/quests/UILevelRewardDialog.h"
+#include "activities/ui/quests/UIPayEventDialog.h"
+#include "activities/ui/quests/UIRechargeHeroDialog.h"
+#include "activities/ui/seven/UISevenSignDialog.h"
 #include "activities/ui/stores/UIActCycleSale.h"
 #include "activities/ui/stores/UIActDailySale.h"
 #include "activities/ui/stores/UIActFund.h"
@@ -182,6 +188,15 @@ void RegisterActivitiesDialogs() {
     UIShovelStoreDialog::RegisterClass();
     // The newbie operations: the rescue.
     UIOperationRescueBeauty::RegisterClass();
+    // The level rewards, dialog and page, and the recharge hero shell.
+    UILevelRewardDialog::RegisterClass();
+    UIActLevelReward::RegisterClass();
+    UIRechargeHeroDialog::RegisterClass();
+    // The pay events, dialog and page.
+    UIPayEventDialog::RegisterClass();
+    UIActPayEvent::RegisterClass();
+    // The seven-day newcomer event.
+    UISevenSignDialog::RegisterClass();
 }
 
 }  // namespace wendle

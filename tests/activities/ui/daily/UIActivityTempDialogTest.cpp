@@ -33,9 +33,7 @@ namespace panel {
     }
 
 WENDLE_PANEL_STAND_IN(UIHeroAltarDialog);
-WENDLE_PANEL_STAND_IN(UILevelRewardDialog);
 WENDLE_PANEL_STAND_IN(UIVIPDailyDialog);
-WENDLE_PANEL_STAND_IN(UIPayEventDialog);
 WENDLE_PANEL_STAND_IN(UIRevengeWarDialog);
 WENDLE_PANEL_STAND_IN(UIArenaDialog);
 WENDLE_PANEL_STAND_IN(UIArenaGlobalDialog);
@@ -53,9 +51,7 @@ void StandIn(const char* name) {
 
 inline void RegisterStandIns() {
     StandIn<UIHeroAltarDialog>("UIHeroAltarDialog");
-    StandIn<UILevelRewardDialog>("UILevelRewardDialog");
     StandIn<UIVIPDailyDialog>("UIVIPDailyDialog");
-    StandIn<UIPayEventDialog>("UIPayEventDialog");
     StandIn<UIRevengeWarDialog>("UIRevengeWarDialog");
     StandIn<UIArenaDialog>("UIArenaDialog");
     StandIn<UIArenaGlobalDialog>("UIArenaGlobalDialog");

@@ -1,0 +1,32 @@
+// What the level reward dialog and page share: one row per level task group, built when shown and destroyed when
+// hidden.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Life.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class UILevelRewardItem;
+
+namespace level_reward {
+
+using Rows = std::vector<eng::Ref<UILevelRewardItem>>;
+
+/// On creation: the row template hidden, the title set and shown.
+void OnCreate(UILevelRewardItem* rowTemplate, eng::Text* title);
+/// `InitUI`: a row per level task group, in the task manager's order, under `content`.
+void InitUI(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows);
+/// `ClearItemList`: destroys every row's object and empties the list.
+void ClearItemList(Rows& rows);
+/// Each showing: the rows of a previous showing go first, then the rows are built again.
+void OnShow(const UILevelRewardItem* rowTemplate, eng::SceneObject* content, Rows& rows);
+
+}  // namespace level_reward
+}  // namespace wendle

@@ -1,0 +1,162 @@
+// The pay event page: its widgets, its config from the function row, its list and its countdown.
+#include "activities/ui/quests/UIActPayEvent.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "activities/ActivityMgr.h"
+#include "activities/PayEventMgr.h"
+#include "activities/ui/events/common/EventTimer.h"
+#include "activities/ui/events/common/TaskStateOrder.h"
+#include "activities/ui/quests/UIPayEventItem2.h"
+#include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCFunction.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "guide/FunctionMgr.h"
+#include "player/TaskItemData.h"
+#include "ui/common/widgets/ScrollItemList.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
+#include "util/log/DebugLogger.h"
+#include "util/text/CompositeFormat.h"
+#include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+
+constexpr float kItemHeight = 140;
+
+}  // namespace
+
+// The page's widgets, each named once: the list first, so its items stand on the screen.
+const BindTable<UIActPayEvent>& UIActPayEvent::Bindings() {
+    static const BindTable<UIActPayEvent> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UIActPayEvent;
+        const std::string list = "svfScrollView";
+        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
+        filler.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kItemHeight)}};
+        eng::WidgetRow item{"UIPayEventItem2", K::Registered, "UIPayEventItem2"};
+        item.inactive = true;
+        const std::string recharge = "goRecharge";
+        const std::string timeEnd = "goTimeEnd";
+        BindTable<U> rows = {Bind::Widget(std::move(filler), &U::_svfScrollView)};
+        rows.emplace_back(eng::WidgetRow{list + "/ScrollView", K::Registered, "ScrollRect"});
+        rows.push_back(Bind::Widget(std::move(item), &U::_payEventItem));
+        rows.push_back(Bind::Image("imgBanner", &U::_imgBanner));
+        rows.push_back(Bind::Object(recharge, &U::_goRecharge));
+        rows.push_back(Bind::Text(recharge + "/txtTotalNumber", &U::_txtTotalNumber));
+        rows.push_back(Bind::Text(recharge + "/txtTodayNumber", &U::_txtTodayNumber));
+        rows.push_back(Bind::Text("txtTime1", &U::_txtTime1));
+        rows.push_back(Bind::Text("txtTitle1", &U::_txtTitle1));
+        rows.push_back(Bind::Object(timeEnd, &U::_goTimeEnd));
+        rows.push_back(Bind::Text(timeEnd + "/txtTime2", &U::_txtTime2));
+        rows.push_back(Bind::Text(timeEnd + "/txtTitle2", &U::_txtTitle2));
+        return rows;
+    }();
+    return table;
+}
+
+void UIActPayEvent::RegisterClass() {
+    DialogRegistry::RegisterBound<UIActPayEvent, UIAttach>(kResKey, true, Bindings());
+}
+
+void UIActPayEvent::Awake() {
+    if (UILink* link = GameObject().GetComponent<UILink>()) {
+        DialogRegistry::BindAll(*this, *link);
+    }
+    SetShown(_payEventItem, false);
+    if (_svfScrollView) {
+        _svfScrollView->SetTemplate(_payEventItem ? &_payEventItem->GameObject() : nullptr);
+        _svfScrollView->SetItemsParams(nullptr);
+    }
+}
+
+void UIActPayEvent::OnEnable() {
+    RegEventHandler<CEvent::TaskUpdate>([this](const EventSender&, const CEvent::TaskUpdate&) { InitUI(); });
+    RegEventHandler<CEvent::PayEventSuccess>([this](const EventSender&, const CEvent::PayEventSuccess&) { InitUI(); });
+    InitConfig();
+    InitUI();
+    EventTimer::Start(*this, &UIActPayEvent::OnTimer);
+}
+
+void UIActPayEvent::Start() {
+    InitConfig();
+    InitUI();
+}
+
+void UIActPayEvent::OnDisable() {
+    CEventManager::UnregEventHandler(this);
+    EventTimer::Stop(*this, &UIActPayEvent::OnTimer);
+}
+
+void UIActPayEvent::InitConfig() {
+    if (uicontext) {
+        _functionCfg = FunctionMgr::Instance()->GetFunctionCfg(uicontext->tabIndex);
+    }
+    if (_functionCfg) {
+        const JCActivityData* config = ActivityMgr::Instance()->GetConfigFromType(_functionCfg->ActivityID());
+        _config = config ? std::make_shared<JCActivityData>(*config) : nullptr;
+    }
+    if (_config) {
+        PayEventMgr::Instance()->ReqGetQuestConfig(_functionCfg->ActivityID());
+    }
+}
+
+void UIActPayEvent::InitUI() {
+    if (!_config || !_functionCfg) {
+        DebugLogger::LogError("UIActPayEvent: no activity config for the page's function row");
+        return;
+    }
+    SetShown(_goRecharge, false);
+    SetShown(_goTimeEnd, true);
+    ImageRefHelperExt::SetSpriteDynamic(_imgBanner, text::Format("pay_event_banner_{0}", _functionCfg->funcID()),
+                                        kBannerRoot, true, 1);
+    groups_.clear();
+    if (const PayEventMgr::TierList* tiers =
+            PayEventMgr::Instance()->GetSelfPayEventTasks(_functionCfg->ActivityID())) {
+        groups_ = *tiers;
+    }
+    TaskStateOrder::Sort(groups_);
+    if (!_svfScrollView) {
+        return;
+    }
+    _svfScrollView->SetItemsParams(ScrollItemList(groups_));
+    _svfScrollView->RefreshItems(false);
+    // An item given the same group again keeps what it drew: draw every shown one again.
+    for (const ScrollFillView& view : _svfScrollView->ActiveItems) {
+        if (auto* item = view.As<UIPayEventItem2>()) {
+            item->RefreshContent();
+        }
+    }
+}
+
+void UIActPayEvent::OnTimer() {
+    if (!_config) {
+        return;
+    }
+    const int64_t left = _config->EndTime() - Utility::GetServerTime();
+    if (left >= 1) {
+        const std::string text =
+            Utility::ToDHM(static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+        widget_show::SetText(_txtTime1, text);
+        widget_show::SetText(_txtTime2, text);
+    }
+}
+
+}  // namespace wendle
