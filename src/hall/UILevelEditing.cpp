@@ -35,6 +35,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -63,7 +64,7 @@ bool Excluded(int32_t kind) {
     }
 }
 
-/// The item type of each button, "btn1" first.
+/// The item type of each button, the first button first.
 constexpr UILevelEditing::InfoType kButtonTypes[UILevelEditing::kTypeButtons] = {
     UILevelEditing::InfoType::building, UILevelEditing::InfoType::tank,     UILevelEditing::InfoType::soldier,
     UILevelEditing::InfoType::hero,     UILevelEditing::InfoType::airplane, UILevelEditing::InfoType::turret,
@@ -97,24 +98,52 @@ bool LevelName(const std::string& text) { return text.rfind(kLevelPrefix, 0) == 
 
 }  // namespace
 
+// The editor's widgets, each named once: the type buttons with their selection marks, the item list, the tool
+// buttons, the name input and the two information panels.
+const BindTable<UILevelEditing>& UILevelEditing::Bindings() {
+    static const BindTable<UILevelEditing> table = [] {
+        using D = UILevelEditing;
+        using K = eng::WidgetKind;
+        const std::string mark = "imgSelect";
+        BindTable<D> t = {
+            eng::WidgetRow{"goTypeBtn", K::Go, {}},
+            eng::WidgetRow{"goList", K::Go, {}},
+            Bind::Object("goContent", &D::_goContent),
+            Bind::Part("goItem", &D::_goItem),
+        };
+        for (int i = 0; i < kTypeButtons; ++i) {
+            const std::string name = "btn" + std::to_string(i + 1);
+            t.emplace_back(eng::WidgetRow{name, K::Btn, {}},
+                           [i, name](D& d, UILink& link) { link.AddClickEvent(name, [&d, i] { d.SelectType(i); }); });
+            t.emplace_back(eng::WidgetRow{name + "/" + mark, K::Img, {}}, [i, name, mark](D& d, UILink& link) {
+                // Each button's own mark: the name is the same under every button.
+                eng::SceneObject* button = link.Get(name);
+                d._btnSelect[static_cast<size_t>(i)] = button ? button->FindChild(mark) : nullptr;
+            });
+        }
+        BindTable<D> tools = {
+            Bind::Object("btnUnit", &D::_btnUnit, &D::ToggleUnit),
+            Bind::Object("btnBuilding", &D::_btnBuilding, &D::ToggleBuilding),
+            Bind::OnClick("btnLoad", &D::OnLoadClick),
+            Bind::OnClick("btnBg", &D::OnBgChange),
+            Bind::OnClick("btnLevelUpWall", &D::OnLevelUpWalls),
+            Bind::OnClick("btnFixAll", &D::OnFixAll),
+            Bind::OnClick("btnReturn", &D::OnReturnClick),
+            Bind::OnClick("btnSave", &D::OnSaveClick),
+            Bind::Widget(eng::WidgetRow{"goInput", K::Input, {}}, &D::_goInput),
+            Bind::Part("goBuildingInfo", &D::_buildingInfo),
+            Bind::Part("goUnitInfo", &D::_unitInfo),
+        };
+        for (BoundWidget<D>& row : tools) {
+            t.push_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UILevelEditing::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets = {{"goTypeBtn", eng::WidgetKind::Go, {}},
-                                           {"goList", eng::WidgetKind::Go, {}},
-                                           {"goContent", eng::WidgetKind::Go, {}},
-                                           {"goItem", eng::WidgetKind::Registered, "UIEditingItem"}};
-    for (int i = 1; i <= kTypeButtons; ++i) {
-        const std::string name = "btn" + std::to_string(i);
-        widgets.push_back({name, eng::WidgetKind::Btn, {}});
-        widgets.push_back({name + "/imgSelect", eng::WidgetKind::Img, {}});
-    }
-    for (const char* name :
-         {"btnUnit", "btnBuilding", "btnLoad", "btnBg", "btnLevelUpWall", "btnFixAll", "btnReturn", "btnSave"}) {
-        widgets.push_back({name, eng::WidgetKind::Btn, {}});
-    }
-    widgets.push_back({"goInput", eng::WidgetKind::Input, {}});
-    widgets.push_back({"goBuildingInfo", eng::WidgetKind::Registered, "EDBuildingInfo"});
-    widgets.push_back({"goUnitInfo", eng::WidgetKind::Registered, "EDUnitInfo"});
-    DialogRegistry::Register<UILevelEditing, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UILevelEditing, CGameUI>(kResKey, true, Bindings());
 }
 
 eng::Routine UILevelEditing::ShowUI(std::shared_ptr<CJsonPlayer> record) {
@@ -141,39 +170,15 @@ eng::Routine UILevelEditing::ShowUI(std::shared_ptr<CJsonPlayer> record) {
 
 void UILevelEditing::Awake() {
     SingleInstanceUI<UILevelEditing>::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goContent = link->Get("goContent");
-    _goItem = link->Get<UIEditingItem>("goItem");
     if (_goItem) {
         _goItem->GameObject().SetActive(false);
     }
-    for (int i = 0; i < kTypeButtons; ++i) {
-        const std::string name = "btn" + std::to_string(i + 1);
-        if (eng::SceneObject* btn = link->Get(name)) {
-            _btnSelect[static_cast<size_t>(i)] = btn->FindChild("imgSelect");
-            if (eng::SceneObject* mark = _btnSelect[static_cast<size_t>(i)].get()) {
-                mark->SetActive(false);
-            }
+    for (const eng::Ref<eng::SceneObject>& mark : _btnSelect) {
+        if (eng::SceneObject* m = mark.get()) {
+            m->SetActive(false);
         }
-        link->AddClickEvent(name, [this, i] { SelectType(i); });
     }
-    _goInput = link->Get("goInput");
     _input = _goInput ? _goInput->GetComponent<eng::InputField>() : nullptr;
-    _btnUnit = link->Get("btnUnit");
-    _btnBuilding = link->Get("btnBuilding");
-    _buildingInfo = link->Get<EDBuildingInfo>("goBuildingInfo");
-    _unitInfo = link->Get<EDUnitInfo>("goUnitInfo");
-    link->AddClickEvent("btnUnit", [this] { ToggleUnit(); });
-    link->AddClickEvent("btnBuilding", [this] { ToggleBuilding(); });
-    link->AddClickEvent("btnLoad", [this] { OnLoadClick(); });
-    link->AddClickEvent("btnBg", [this] { OnBgChange(); });
-    link->AddClickEvent("btnLevelUpWall", [this] { OnLevelUpWalls(); });
-    link->AddClickEvent("btnFixAll", [this] { OnFixAll(); });
-    link->AddClickEvent("btnReturn", [this] { OnReturnClick(); });
-    link->AddClickEvent("btnSave", [this] { OnSaveClick(); });
 }
 
 void UILevelEditing::OnUIEnable() {

@@ -19,6 +19,8 @@ class SceneObject;
 namespace wendle {
 
 struct CJsonPlayer;
+template <class Owner>
+struct BoundWidget;
 class EDBuildingInfo;
 class EDUnitInfo;
 class UIEditingItem;
@@ -28,7 +30,7 @@ class UIEditingItem;
 class UILevelEditing : public SingleInstanceUI<UILevelEditing> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/LevelEditing/UILevelEditing";  ///< layout
-    static constexpr int kTypeButtons = 7;  ///< "btn1" to "btn7"
+    static constexpr int kTypeButtons = 7;  ///< the type buttons, numbered from 1
 
     using InfoType = UILevelEditing_InfoType;
 
@@ -42,16 +44,16 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    /// Selects type button `index` (0 for "btn1") and lists its items; nothing when it is the selected one.
+    /// Selects type button `index` (0 for the first) and lists its items; nothing when it is the selected one.
     void SelectType(int index);
-    void OnSaveClick();     ///< "btnSave"
-    void OnLoadClick();     ///< "btnLoad"
-    void OnBgChange();      ///< "btnBg"
-    void OnLevelUpWalls();  ///< "btnLevelUpWall"
-    void OnFixAll();        ///< "btnFixAll"
-    void OnReturnClick();   ///< "btnReturn"
-    void ToggleBuilding();  ///< "btnBuilding"
-    void ToggleUnit();      ///< "btnUnit"
+    void OnSaveClick();     ///< the save button
+    void OnLoadClick();     ///< the load button
+    void OnBgChange();      ///< the background button
+    void OnLevelUpWalls();  ///< the wall level-up button
+    void OnFixAll();        ///< the repair-all button
+    void OnReturnClick();   ///< the return button
+    void ToggleBuilding();  ///< the building list button
+    void ToggleUnit();      ///< the unit list button
 
     /// The cells of the current type, in list order.
     [[nodiscard]] const std::vector<UIEditingItem*>& Items() const { return _uiItems; }
@@ -66,6 +68,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The editor's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UILevelEditing>>& Bindings();
+
     void UpdateList(InfoType type);
     void ShowPanel(eng::SceneObject* panel, bool on);
     void ClearInput();
@@ -74,15 +79,15 @@ private:
     bool _saved = false;                                              ///< `_saved`
     int _lastClickBtn = -1;                                           ///< `_lastClickBtn`, none at first
     std::vector<UIEditingItem*> _uiItems;                             ///< `_uiItems`
-    std::array<eng::Ref<eng::SceneObject>, kTypeButtons> _btnSelect;  ///< each button's "imgSelect"
-    eng::Ref<eng::SceneObject> _goContent;                            ///< "goContent"
-    eng::Ref<UIEditingItem> _goItem;                                  ///< "goItem"
-    eng::Ref<eng::SceneObject> _goInput;                              ///< "goInput"
+    std::array<eng::Ref<eng::SceneObject>, kTypeButtons> _btnSelect;  ///< each button's selection mark
+    eng::Ref<eng::SceneObject> _goContent;                            ///< the item list's content
+    eng::Ref<UIEditingItem> _goItem;                                  ///< the item template
+    eng::Ref<eng::SceneObject> _goInput;                              ///< the name input's object
     eng::Ref<eng::InputField> _input;                                 ///< its input
-    eng::Ref<eng::SceneObject> _btnUnit;                              ///< "btnUnit"
-    eng::Ref<eng::SceneObject> _btnBuilding;                          ///< "btnBuilding"
-    eng::Ref<EDBuildingInfo> _buildingInfo;                           ///< "goBuildingInfo"
-    eng::Ref<EDUnitInfo> _unitInfo;                                   ///< "goUnitInfo"
+    eng::Ref<eng::SceneObject> _btnUnit;                              ///< the unit list button
+    eng::Ref<eng::SceneObject> _btnBuilding;                          ///< the building list button
+    eng::Ref<EDBuildingInfo> _buildingInfo;                           ///< the building panel
+    eng::Ref<EDUnitInfo> _unitInfo;                                   ///< the unit panel
 };
 
 }  // namespace wendle
