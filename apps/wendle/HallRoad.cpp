@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "activities/ui/seven/UISevenSignDialog.h"
 #include "alliance/AllianceMgr.h"
 #include "alliance/MailMgr.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
 #include "engine/core/PeerText.h"
+#include "engine/scene/FindObjects.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -88,6 +90,19 @@ public:
 };
 
 /// The alliance war box among the corner groups' activity boxes; null without a screen or a box.
+/// The seven-day event's dialog: its day tabs with the selected one, its task tabs and its points text.
+std::string SevenLine() {
+    const std::vector<UISevenSignDialog*> dialogs = eng::FindObjectsOfType<UISevenSignDialog>();
+    if (dialogs.empty()) {
+        return "seven-day: no dialog";
+    }
+    const UISevenSignDialog* dialog = dialogs.front();
+    const eng::Text* points = dialog->Points();
+    return "seven-day: " + std::to_string(dialog->DayTabs().size()) + " day tabs, day " +
+           std::to_string(dialog->DayClicking() + 1) + " selected, " + std::to_string(dialog->TaskTabs().size()) +
+           " task tabs, points \"" + (points ? points->text() : std::string()) + "\"";
+}
+
 const UIHallMainGVGBox* WarBox() {
     UIHallMain* s = UIHallMain::Instance();
     if (!s) {
@@ -357,6 +372,15 @@ int HallRoad::Run(eng::Engine& engine) {
     }
     for (const std::string& line : CornerLines()) {
         Print(line);
+    }
+
+    // The seven-day entry opens its event as a player opens it; the road closes it again.
+    if (!road.Press("btnSeven") || !road.PrintOpened(*dialogs.noting, steps)) {
+        return 1;
+    }
+    Print(SevenLine());
+    if (!steps.Press("UISevenSignDialog/btnClose")) {
+        return 1;
     }
 
     if (!road.Press("imgCircleBg")) {
