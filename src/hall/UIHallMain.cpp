@@ -352,9 +352,7 @@ const BindTable<UIHallMain>& UIHallMain::Bindings() {
             Bind::OnClick("btnNotice", &U::OnClickNotice),
             Bind::OnClick("btnSlgBattle", &U::OnClickSlgBattle),
         };
-        for (BoundWidget<U>& row : more) {
-            t.push_back(std::move(row));
-        }
+        Append(t, std::move(more));
         // ---- the corner groups of function buttons, their templates and the top-right group's war box
         for (eng::WidgetRow& row : FuncGroupParts({topLeft, topRight, botLeft, botRight, botRightUp}, gvgBox)) {
             t.emplace_back(std::move(row));

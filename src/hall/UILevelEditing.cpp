@@ -134,9 +134,7 @@ const BindTable<UILevelEditing>& UILevelEditing::Bindings() {
             Bind::Part("goBuildingInfo", &D::_buildingInfo),
             Bind::Part("goUnitInfo", &D::_unitInfo),
         };
-        for (BoundWidget<D>& row : tools) {
-            t.push_back(std::move(row));
-        }
+        Append(t, std::move(tools));
         return t;
     }();
     return table;

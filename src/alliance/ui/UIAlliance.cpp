@@ -117,15 +117,8 @@ const BindTable<UIAlliance>& UIAlliance::Bindings() {
             Bind::OnClick("imgMask", &UIAlliance::OnClickClose),
             Bind::Button("btnReturn", &UIAlliance::_btnReturn, &UIAlliance::OnReturnClick),
         };
-        // The start panel's own row among its widgets fills the start panel member.
         const std::string startPath = "goStartPanel";
-        for (eng::WidgetRow& w : UIAllianceStart::Widgets(startPath)) {
-            if (w.name == startPath) {
-                rows.push_back(Bind::Widget(std::move(w), &UIAlliance::_allianceStart));
-            } else {
-                rows.emplace_back(std::move(w));
-            }
-        }
+        Append(rows, Bind::PartRows(UIAllianceStart::Widgets(startPath), startPath, &UIAlliance::_allianceStart));
         rows.push_back(Bind::Widget(std::move(info), &UIAlliance::_allianceInfo));
         // The bar holds a button for each tab of the own alliance; the template makes more when a layout has fewer.
         rows.emplace_back(eng::WidgetRow{tabs, K::Registered, "TabButtonGroup", {}, 5, "TabButton"});

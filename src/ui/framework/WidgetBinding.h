@@ -134,12 +134,36 @@ BoundWidget<Owner> Part(std::string path, T Owner::*member) {
         eng::WidgetRow{std::move(path), eng::WidgetKind::Registered, std::string(eng::SimpleTypeName<Type>())}, member);
 }
 
+/// The rows a part brings along (a panel's or row item's own widget table, its root row at `path` among them), the
+/// root row filling `member`.
+template <class Owner, class T>
+std::vector<BoundWidget<Owner>> PartRows(std::vector<eng::WidgetRow> rows, const std::string& path, T Owner::*member) {
+    std::vector<BoundWidget<Owner>> out;
+    out.reserve(rows.size());
+    for (eng::WidgetRow& row : rows) {
+        if (row.name == path) {
+            out.push_back(Widget(std::move(row), member));
+        } else {
+            out.emplace_back(std::move(row));
+        }
+    }
+    return out;
+}
+
 }  // namespace Bind
 
 /// The plain widget rows of a bound table, for the registry and the layout synthesiser.
 template <class Owner>
 std::vector<eng::WidgetRow> WidgetRows(const BindTable<Owner>& table) {
     return std::vector<eng::WidgetRow>(table.begin(), table.end());
+}
+
+/// Appends `rows` to `table`.
+template <class Owner>
+void Append(BindTable<Owner>& table, std::vector<BoundWidget<Owner>> rows) {
+    for (BoundWidget<Owner>& row : rows) {
+        table.push_back(std::move(row));
+    }
 }
 
 /// Fills `owner`'s members and wires its clicks from `table`, over the names of `link`.

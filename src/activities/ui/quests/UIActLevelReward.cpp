@@ -25,13 +25,7 @@ const BindTable<UIActLevelReward>& UIActLevelReward::Bindings() {
         rows.push_back(Bind::Widget(eng::WidgetRow{list + "/scrollContent", K::Go, {}, {"VerticalLayoutGroup"}},
                                     &U::_scrollContent));
         const std::string item = "UILevelRewardItem";
-        for (eng::WidgetRow& w : UILevelRewardItem::Widgets(item)) {
-            if (w.name == item) {
-                rows.push_back(Bind::Widget(std::move(w), &U::_levelRewardItem));
-            } else {
-                rows.emplace_back(std::move(w));
-            }
-        }
+        Append(rows, Bind::PartRows(UILevelRewardItem::Widgets(item), item, &U::_levelRewardItem));
         return rows;
     }();
     return table;
