@@ -44,6 +44,7 @@
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/framework/widgets/UIFeeButton.h"
 #include "util/text/StringUtil.h"
 #include "util/time/UtilityCountdown.h"
@@ -118,84 +119,70 @@ void UIWeaponYFItem::OnCardClick() {
 
 // ---- the page ----
 
+// The page's widgets, each named once: the score bar and texts, the card cells, the fee buttons (each press
+// reaching the handler its refresh set), the draw buttons, the flight marks, the weapon list and the fly cards.
+const BindTable<UIWeaponCenterYF>& UIWeaponCenterYF::Bindings() {
+    static const BindTable<UIWeaponCenterYF> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIWeaponCenterYF;
+        const std::string cards = "goCards";
+        const std::string fly = "goFly";
+        BindTable<D> t = {
+            Bind::Widget(eng::WidgetRow{"sliderScore", K::Slider, {}}, &D::_sliderScore),
+            Bind::Text("txtCurScore", &D::_txtCurScore),
+            Bind::Text("txtNeedScore", &D::_txtNeedScore),
+            Bind::Text("txtFreeTips", &D::_txtFreeTips),
+            Bind::Text("txtAddScore", &D::_txtAddScore),
+            Bind::Text("txtOwnCnt", &D::_txtOwnCnt),
+            eng::WidgetRow{cards, K::Go, {}},
+            Bind::Part(cards + "/UIWeaponYFCardItem", &D::firstCard_),
+        };
+        for (int32_t i = 0; i < 3; ++i) {
+            const std::string name = kFeeNames[i];
+            t.emplace_back(eng::WidgetRow{name, K::Btn, {}, {"UIFeeButton"}}, [i, name](D& d, UILink& link) {
+                d._feeButtons[i] = link.Get<UIFeeButton>(name);
+                link.AddClickEvent(name, [&d, i] {
+                    if (UIFeeButton* b = d._feeButtons[i].get()) {
+                        b->OnClick();
+                    }
+                });
+            });
+        }
+        Append(t, {
+                      Bind::Object("btnYF", &D::_btnYF, &D::OnClickYF),
+                      Bind::Object("btnYFAll", &D::_btnYFAll, &D::OnClickYFAll),
+                      Bind::Object("btnFree", &D::_btnFree, &D::OnClickFree),
+                      Bind::OnClick("btnOutput", &D::OnClickOutput),
+                      Bind::Object("goScoreStart", &D::_goScoreStart),
+                      Bind::Object("goScoreEnd", &D::_goScoreEnd),
+                      Bind::Object("goFlyStart", &D::_goFlyStart),
+                      Bind::Object("goFlyEnd", &D::_goFlyEnd),
+                      Bind::Object("goFlyEndR12", &D::_goFlyEndR12),
+                      Bind::Widget(eng::WidgetRow{"scrollView", K::Registered, "ScrollViewFiller"}, &D::_svf),
+                      Bind::Widget(eng::WidgetRow{"UIWeaponYFItem", K::Registered, "UIWeaponYFItem"}, &D::_yfItem),
+                      eng::WidgetRow{fly, K::Go, {}},
+                      Bind::Part(fly + "/UIWeaponItemFly", &D::firstFly_),
+                      Bind::Part("UIWeaponItemR1", &D::_itemR1),
+                      Bind::Part("UIWeaponItemR2", &D::_itemR2),
+                      Bind::Image("imgAni", &D::_imgAni),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIWeaponCenterYF::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIWeaponCenterYF, UIAttach>(
-        kResKey, true,
-        {{"sliderScore", K::Slider, {}},
-         {"txtCurScore", K::Txt, {}},
-         {"txtNeedScore", K::Txt, {}},
-         {"txtFreeTips", K::Txt, {}},
-         {"txtAddScore", K::Txt, {}},
-         {"txtOwnCnt", K::Txt, {}},
-         {"goCards", K::Go, {}},
-         {"goCards/UIWeaponYFCardItem", K::Registered, "UIWeaponYFCardItem"},
-         {"UIFeeButton1", K::Btn, {}, {"UIFeeButton"}},
-         {"UIFeeButton10", K::Btn, {}, {"UIFeeButton"}},
-         {"UIFeeButton50", K::Btn, {}, {"UIFeeButton"}},
-         {"btnYF", K::Btn, {}},
-         {"btnYFAll", K::Btn, {}},
-         {"btnFree", K::Btn, {}},
-         {"btnOutput", K::Btn, {}},
-         {"goScoreStart", K::Go, {}},
-         {"goScoreEnd", K::Go, {}},
-         {"goFlyStart", K::Go, {}},
-         {"goFlyEnd", K::Go, {}},
-         {"goFlyEndR12", K::Go, {}},
-         {"scrollView", K::Registered, "ScrollViewFiller"},
-         {"UIWeaponYFItem", K::Registered, "UIWeaponYFItem"},
-         {"goFly", K::Go, {}},
-         {"goFly/UIWeaponItemFly", K::Registered, "UIWeaponItem"},
-         {"UIWeaponItemR1", K::Registered, "UIWeaponItem"},
-         {"UIWeaponItemR2", K::Registered, "UIWeaponItem"},
-         {"imgAni", K::Img, {}}});
+    DialogRegistry::RegisterBound<UIWeaponCenterYF, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIWeaponCenterYF::Awake() {
     UIAttach::Awake();
-    UIWeaponItem* firstFly = nullptr;
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _sliderScore = link->Get<eng::Slider>("sliderScore");
-        _txtCurScore = link->Get<eng::Text>("txtCurScore");
-        _txtNeedScore = link->Get<eng::Text>("txtNeedScore");
-        _txtFreeTips = link->Get<eng::Text>("txtFreeTips");
-        _txtAddScore = link->Get<eng::Text>("txtAddScore");
-        _txtOwnCnt = link->Get<eng::Text>("txtOwnCnt");
-        firstCard_ = link->Get<UIWeaponYFCardItem>("goCards/UIWeaponYFCardItem");
-        for (int32_t i = 0; i < 3; ++i) {
-            _feeButtons[i] = link->Get<UIFeeButton>(kFeeNames[i]);
-            // The fee button's press reaches its own handler, which each refresh sets.
-            link->AddClickEvent(kFeeNames[i], [this, i] {
-                if (UIFeeButton* b = _feeButtons[i].get()) {
-                    b->OnClick();
-                }
-            });
-        }
-        _btnYF = link->Get("btnYF");
-        _btnYFAll = link->Get("btnYFAll");
-        _btnFree = link->Get("btnFree");
-        _goScoreStart = link->Get("goScoreStart");
-        _goScoreEnd = link->Get("goScoreEnd");
-        _goFlyStart = link->Get("goFlyStart");
-        _goFlyEnd = link->Get("goFlyEnd");
-        _goFlyEndR12 = link->Get("goFlyEndR12");
-        _svf = link->Get<ScrollViewFiller>("scrollView");
-        _yfItem = link->Get("UIWeaponYFItem");
-        firstFly = link->Get<UIWeaponItem>("goFly/UIWeaponItemFly");
-        _itemR1 = link->Get<UIWeaponItem>("UIWeaponItemR1");
-        _itemR2 = link->Get<UIWeaponItem>("UIWeaponItemR2");
-        _imgAni = link->Get("imgAni");
-        link->AddClickEvent("btnFree", [this] { OnClickFree(); });
-        link->AddClickEvent("btnYF", [this] { OnClickYF(); });
-        link->AddClickEvent("btnYFAll", [this] { OnClickYFAll(); });
-        link->AddClickEvent("btnOutput", [this] { OnClickOutput(); });
-    }
     weapons::SetText(_txtAddScore, "");
     weapons::SetActive(_imgAni, false);
     weapons::SetActive(_itemR1, false);
     weapons::SetActive(_itemR2, false);
     weapons::SetActive(_yfItem, false);
-    weapons::GrowCells(_flyItems, firstFly, kFlyCards);
+    weapons::GrowCells(_flyItems, firstFly_, kFlyCards);
     HideFlyCards();
 }
 

@@ -27,6 +27,8 @@ class ScrollViewFiller;
 class UIFeeButton;
 class UIWeaponItem;
 class UIWeaponYFCardItem;
+template <class Owner>
+struct BoundWidget;
 class WeaponData;
 struct JCItemData;
 
@@ -100,26 +102,19 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIWeaponItem>>& FlyItems() const { return _flyItems; }
     [[nodiscard]] const std::vector<std::shared_ptr<WeaponData>>& OwnWeapons() const { return _ownWeapons; }
 
-    eng::Ref<eng::Slider> _sliderScore;        ///< "sliderScore"
-    eng::Ref<eng::Text> _txtCurScore;          ///< "txtCurScore"
-    eng::Ref<eng::Text> _txtNeedScore;         ///< "txtNeedScore"
-    eng::Ref<eng::Text> _txtFreeTips;          ///< "txtFreeTips"
-    eng::Ref<eng::Text> _txtAddScore;          ///< "txtAddScore"
-    eng::Ref<eng::Text> _txtOwnCnt;            ///< "txtOwnCnt"
-    eng::Ref<UIFeeButton> _feeButtons[3];      ///< "UIFeeButton1", "UIFeeButton10", "UIFeeButton50"
-    eng::Ref<eng::SceneObject> _btnYF;         ///< "btnYF"
-    eng::Ref<eng::SceneObject> _btnYFAll;      ///< "btnYFAll"
-    eng::Ref<eng::SceneObject> _btnFree;       ///< "btnFree"
-    eng::Ref<eng::SceneObject> _goScoreStart;  ///< "goScoreStart"
-    eng::Ref<eng::SceneObject> _goScoreEnd;    ///< "goScoreEnd"
-    eng::Ref<eng::SceneObject> _goFlyStart;    ///< "goFlyStart"
-    eng::Ref<eng::SceneObject> _goFlyEnd;      ///< "goFlyEnd"
-    eng::Ref<eng::SceneObject> _goFlyEndR12;   ///< "goFlyEndR12"
-    eng::Ref<ScrollViewFiller> _svf;           ///< "scrollView"
-    eng::Ref<eng::SceneObject> _yfItem;        ///< "UIWeaponYFItem", the list's template
-    eng::Ref<UIWeaponItem> _itemR1;            ///< "UIWeaponItemR1"
-    eng::Ref<UIWeaponItem> _itemR2;            ///< "UIWeaponItemR2"
-    eng::Ref<eng::SceneObject> _imgAni;        ///< "imgAni"
+    // ---- the widgets, for the roads and tests that look at the page (null when the layout lacks one)
+    [[nodiscard]] eng::Text* TxtCurScore() const { return _txtCurScore.get(); }
+    [[nodiscard]] eng::Text* TxtNeedScore() const { return _txtNeedScore.get(); }
+    [[nodiscard]] eng::Text* TxtFreeTips() const { return _txtFreeTips.get(); }
+    [[nodiscard]] eng::Text* TxtAddScore() const { return _txtAddScore.get(); }
+    [[nodiscard]] eng::Text* TxtOwnCnt() const { return _txtOwnCnt.get(); }
+    /// Fee button `i` (0 to 2: one, ten and fifty draws).
+    [[nodiscard]] UIFeeButton* FeeButton(size_t i) const { return i < 3 ? _feeButtons[i].get() : nullptr; }
+    [[nodiscard]] eng::SceneObject* BtnYF() const { return _btnYF.get(); }
+    [[nodiscard]] eng::SceneObject* BtnYFAll() const { return _btnYFAll.get(); }
+    [[nodiscard]] eng::SceneObject* BtnFree() const { return _btnFree.get(); }
+    [[nodiscard]] UIWeaponItem* ItemR1() const { return _itemR1.get(); }
+    [[nodiscard]] eng::SceneObject* ImgAni() const { return _imgAni.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -130,6 +125,32 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWeaponCenterYF>>& Bindings();
+
+    eng::Ref<eng::Slider> _sliderScore;        ///< the score bar
+    eng::Ref<eng::Text> _txtCurScore;          ///< the score
+    eng::Ref<eng::Text> _txtNeedScore;         ///< the score the next card needs
+    eng::Ref<eng::Text> _txtFreeTips;          ///< the free draw's countdown
+    eng::Ref<eng::Text> _txtAddScore;          ///< the score gain, rising
+    eng::Ref<eng::Text> _txtOwnCnt;            ///< the weapons owned
+    eng::Ref<UIFeeButton> _feeButtons[3];      ///< the one, ten and fifty draws
+    eng::Ref<eng::SceneObject> _btnYF;         ///< the card draw
+    eng::Ref<eng::SceneObject> _btnYFAll;      ///< the card draw of every card
+    eng::Ref<eng::SceneObject> _btnFree;       ///< the free draw
+    eng::Ref<eng::SceneObject> _goScoreStart;  ///< where the gain starts
+    eng::Ref<eng::SceneObject> _goScoreEnd;    ///< where the gain ends
+    eng::Ref<eng::SceneObject> _goFlyStart;    ///< where the fly cards start
+    eng::Ref<eng::SceneObject> _goFlyEnd;      ///< where they land
+    eng::Ref<eng::SceneObject> _goFlyEndR12;   ///< where the R1 and R2 cards land
+    eng::Ref<ScrollViewFiller> _svf;           ///< the weapon list
+    eng::Ref<eng::SceneObject> _yfItem;        ///< the list's template
+    eng::Ref<UIWeaponItem> _itemR1;            ///< the R1 fly card
+    eng::Ref<UIWeaponItem> _itemR2;            ///< the R2 fly card
+    eng::Ref<eng::SceneObject> _imgAni;        ///< the draw animation
+    UIWeaponYFCardItem* firstCard_ = nullptr;  ///< the first card cell
+    UIWeaponItem* firstFly_ = nullptr;         ///< the first fly card, which the others copy
+
     /// The draw reply of every button.
     void OnLotteryReply(const std::shared_ptr<CSTcpMsg>& msg);
     /// Sends a draw behind the screen lock.
@@ -152,7 +173,6 @@ private:
     bool _bShowingAward = false;                                  ///< an award flight runs
     eng::RoutineHandle _awdCor;                                   ///< the running award flight
     std::vector<eng::Ref<UIWeaponItem>> _flyItems;                ///< the ten fly cards
-    UIWeaponYFCardItem* firstCard_ = nullptr;                     ///< "UIWeaponYFCardItem"
 };
 
 }  // namespace wendle

@@ -42,6 +42,9 @@ public:
     [[nodiscard]] bool disposed() const { return disposed_; }
 
 protected:
+    /// Binds the widgets of a page registered with a bound table (members filled, clicks wired) before the derived
+    /// page's own `Awake` body, which calls this first.
+    void Awake() override;
     /// The on-destruction hook: `Dispose()`.
     void OnDestroy() override;
     /// The subclass clean-up hook.

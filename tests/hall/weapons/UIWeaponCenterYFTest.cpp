@@ -65,14 +65,17 @@ protected:
     /// Which button group shows: "free", "card", "paid" (or a mix, which is a fault).
     std::string Group() const {
         std::string out;
-        if (Shown(page->_btnFree.get())) {
+        if (Shown(page->BtnFree())) {
             out += "free";
         }
-        if (Shown(page->_btnYF.get()) && Shown(page->_btnYFAll.get())) {
+        if (Shown(page->BtnYF()) && Shown(page->BtnYFAll())) {
             out += "card";
         }
-        if (std::all_of(std::begin(page->_feeButtons), std::end(page->_feeButtons),
-                        [](const auto& b) { return b && b->GameObject().ActiveSelf(); })) {
+        const auto feeShown = [&](size_t i) {
+            const UIFeeButton* b = page->FeeButton(i);
+            return b && b->GameObject().ActiveSelf();
+        };
+        if (feeShown(0) && feeShown(1) && feeShown(2)) {
             out += "paid";
         }
         return out;
@@ -103,8 +106,8 @@ TEST_F(UIWeaponCenterYFTest, TheFreeDrawGoesBeforeTheCardDrawsAndTheCardDrawsBef
         page->Refresh();
         EXPECT_EQ(Group(), c.group) << c.freeUsed << " used, " << c.cards << " cards";
     }
-    EXPECT_EQ(page->_feeButtons[1]->txtBtnLabel->text(), "T:wc_label1_10");
-    EXPECT_EQ(page->_feeButtons[1]->CheckCnt(), 900);
+    EXPECT_EQ(page->FeeButton(1)->txtBtnLabel->text(), "T:wc_label1_10");
+    EXPECT_EQ(page->FeeButton(1)->CheckCnt(), 900);
 }
 
 TEST_F(UIWeaponCenterYFTest, TheFirstCardWithDrawsIsSelectedAndAllItsDrawsGoInOneRequest) {
@@ -116,8 +119,8 @@ TEST_F(UIWeaponCenterYFTest, TheFirstCardWithDrawsIsSelectedAndAllItsDrawsGoInOn
     EXPECT_TRUE(page->CardItems()[1]->IsSelect());
     page->CardItems()[0]->OnClick();
     EXPECT_EQ(page->SelectLottery()->LotteryId(), 402) << "a card without draws cannot be selected";
-    EXPECT_EQ(page->_txtOwnCnt->text(), "(14/300)");
-    EXPECT_EQ(page->_txtNeedScore->text(), "T:props4104_name in 250") << "the next target is the 1000 offer";
+    EXPECT_EQ(page->TxtOwnCnt()->text(), "(14/300)");
+    EXPECT_EQ(page->TxtNeedScore()->text(), "T:props4104_name in 250") << "the next target is the 1000 offer";
 
     ASSERT_TRUE(ui.Click("btnYFAll"));
     ASSERT_TRUE(Pump([this] { return net.Sent("game.lottery") == 1; }));
@@ -148,7 +151,7 @@ TEST_F(UIWeaponCenterYFTest, AtThreeHundredOwnedEveryDrawButtonShowsTheLimitAndS
     PushWeapons(1000, 286);
     page->Refresh();
     ASSERT_EQ(page->OwnWeapons().size(), 300u);
-    EXPECT_EQ(page->_txtOwnCnt->text(), "(300/300)");
+    EXPECT_EQ(page->TxtOwnCnt()->text(), "(300/300)");
     ASSERT_TRUE(ui.Click("btnYF"));
     EXPECT_EQ(Tip(), "T:system_tips_50");
     UIPopupTips::ShowLocalized("x");
@@ -167,14 +170,14 @@ TEST_F(UIWeaponCenterYFTest, TheFreeCountdownShowsTheTimeLeftAndZeroOnceTheRefre
     Utility::SetServerTime(kNow);
     SetVar("lot_quota_101", 1, kNow - 3600);
     page->Refresh();
-    EXPECT_EQ(page->_txtFreeTips->text(), "free " + Utility::ToDayHourMin(82800));
+    EXPECT_EQ(page->TxtFreeTips()->text(), "free " + Utility::ToDayHourMin(82800));
     SetVar("lot_quota_101", 1, kNow - 90000);
     Run(0.6);
-    EXPECT_EQ(page->_txtFreeTips->text(), "free " + Utility::ToDayHourMin(0)) << "a passed time counts 0";
+    EXPECT_EQ(page->TxtFreeTips()->text(), "free " + Utility::ToDayHourMin(0)) << "a passed time counts 0";
     SetVar("lot_quota_101", 0, kNow);
     Run(0.6);
     EXPECT_EQ(Group(), "free") << "the free button shows at the next step";
-    EXPECT_EQ(page->_txtFreeTips->text(), "");
+    EXPECT_EQ(page->TxtFreeTips()->text(), "");
 }
 
 TEST_F(UIWeaponCenterYFTest, TwelveWeaponsFlyTenInTimeWhileTheButtonsAreInertAndAllTwelveAreListedAfter) {
@@ -202,7 +205,7 @@ TEST_F(UIWeaponCenterYFTest, TwelveWeaponsFlyTenInTimeWhileTheButtonsAreInertAnd
         h.Frame(kDt);
         t += kDt;
         // The cards are laid out shown; in the flight phase each one shows from its start.
-        if (t > 0.5 && !Shown(page->_imgAni.get())) {
+        if (t > 0.5 && !Shown(page->ImgAni())) {
             for (size_t i : Flying()) {
                 if (firstSeen[i] < 0) {
                     firstSeen[i] = t;
@@ -210,7 +213,7 @@ TEST_F(UIWeaponCenterYFTest, TwelveWeaponsFlyTenInTimeWhileTheButtonsAreInertAnd
             }
         }
         most = std::max(most, Flying().size());
-        r1Flew = r1Flew || Shown(&page->_itemR1->GameObject());
+        r1Flew = r1Flew || Shown(&page->ItemR1()->GameObject());
         if (scoreStart < 0 && page->CurWeaponScore() > 750) {
             scoreStart = t;
         }
@@ -230,9 +233,9 @@ TEST_F(UIWeaponCenterYFTest, TwelveWeaponsFlyTenInTimeWhileTheButtonsAreInertAnd
     EXPECT_NEAR(scoreEnd - scoreStart, 0.7, kDt * 2) << "the score counts up over 0.7 s";
     EXPECT_GT(midScore, 750);
     EXPECT_LT(midScore, 810);
-    EXPECT_EQ(page->_txtCurScore->text(), "750") << "the final refresh reads the score the server gave";
+    EXPECT_EQ(page->TxtCurScore()->text(), "750") << "the final refresh reads the score the server gave";
     EXPECT_TRUE(Flying().empty());
-    EXPECT_EQ(page->_txtAddScore->text(), "");
+    EXPECT_EQ(page->TxtAddScore()->text(), "");
     EXPECT_EQ(page->OwnWeapons().size(), 26u) << "the final refresh lists every new weapon";
     EXPECT_EQ(net.Sent("game.lottery"), 0u) << "pressed while the flight ran";
 }
@@ -257,9 +260,9 @@ TEST_F(UIWeaponCenterYFTest, FourFlightsLastOnePointOneSecondsAndAScoreOnlyRewar
             h.Frame(kDt);
             t += kDt;
             flew = flew || !Flying().empty();
-            if (phaseStart < 0 && !Shown(page->_imgAni.get()) && t > 0.5) {
+            if (phaseStart < 0 && !Shown(page->ImgAni()) && t > 0.5) {
                 phaseStart = t;
-                gain = page->_txtAddScore->text();
+                gain = page->TxtAddScore()->text();
             }
         }
         ASSERT_GT(phaseStart, 0);
