@@ -23,6 +23,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonSlider.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -39,45 +40,35 @@ using widget_show::SetText;
 
 }  // namespace
 
-void UIAllianceSupply::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIAllianceSupply, CGameUI>(kResKey, true,
-                                                        {{"txtTitle", K::Txt, {}},
-                                                         {"txtResCoin", K::Txt, {}},
-                                                         {"txtResOil", K::Txt, {}},
-                                                         {"txtCoinGive", K::Txt, {}},
-                                                         {"txtOilGive", K::Txt, {}},
-                                                         {"txtTipTax", K::Txt, {}},
-                                                         {"txtTipOther", K::Txt, {}},
-                                                         {"sliderCoin", K::Slider, {}},
-                                                         {"sliderOli", K::Slider, {}},
-                                                         {"goCommonSliderCoin", K::Registered, "UICommonSlider"},
-                                                         {"goCommonSliderOil", K::Registered, "UICommonSlider"},
-                                                         {"btnConfirm", K::Btn, {}},
-                                                         {"imgMask", K::Btn, {}},
-                                                         {"btnClose", K::Btn, {}}});
+// The dialog's widgets, each named once: the title, the own stock, the amounts given with their sliders, the tips and
+// the buttons.
+const BindTable<UIAllianceSupply>& UIAllianceSupply::Bindings() {
+    static const BindTable<UIAllianceSupply> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIAllianceSupply;
+        return BindTable<D>{
+            Bind::Text("txtTitle", &D::_txtTitle),
+            Bind::Text("txtResCoin", &D::_txtMineCoin),
+            Bind::Text("txtResOil", &D::_txtMineOil),
+            Bind::Text("txtCoinGive", &D::_txtGiveCoin),
+            Bind::Text("txtOilGive", &D::_txtGiveOil),
+            Bind::Text("txtTipTax", &D::_txtTipTax),
+            Bind::Text("txtTipOther", &D::_txtTipOther),
+            Bind::Widget(eng::WidgetRow{"sliderCoin", K::Slider, {}}, &D::_sliderCoin),
+            Bind::Widget(eng::WidgetRow{"sliderOli", K::Slider, {}}, &D::_sliderOil),
+            Bind::Part("goCommonSliderCoin", &D::_comSliderCoin),
+            Bind::Part("goCommonSliderOil", &D::_comSliderOil),
+            Bind::OnClick("btnConfirm", &D::OnClickConfirm),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
+                         &D::OnClickClose),
+            Bind::OnClick("btnClose", &D::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UIAllianceSupply::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
-    _txtMineCoin = _uiLink->Get<eng::Text>("txtResCoin");
-    _txtMineOil = _uiLink->Get<eng::Text>("txtResOil");
-    _txtGiveCoin = _uiLink->Get<eng::Text>("txtCoinGive");
-    _txtGiveOil = _uiLink->Get<eng::Text>("txtOilGive");
-    _txtTipTax = _uiLink->Get<eng::Text>("txtTipTax");
-    _txtTipOther = _uiLink->Get<eng::Text>("txtTipOther");
-    _sliderCoin = _uiLink->Get<eng::Slider>("sliderCoin");
-    _sliderOil = _uiLink->Get<eng::Slider>("sliderOli");
-    _comSliderCoin = _uiLink->Get<UICommonSlider>("goCommonSliderCoin");
-    _comSliderOil = _uiLink->Get<UICommonSlider>("goCommonSliderOil");
-    _uiLink->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
+void UIAllianceSupply::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceSupply, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceSupply::OnUIEnable() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -16,7 +17,8 @@ namespace wendle {
 
 class PlayerInfo;
 class UICommonSlider;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 struct CJsonAllianceMember;
 struct JCAllianceStoreData;
 
@@ -43,18 +45,15 @@ public:
     /// The smaller of `share` of the own capacity, the target's capacity and the own stock, rounded halves to even.
     [[nodiscard]] static int64_t MaxGive(double share, int64_t ownCapacity, int64_t targetCapacity, int64_t stock);
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<eng::Text> _txtTitle;
-    eng::Ref<eng::Text> _txtMineCoin;
-    eng::Ref<eng::Text> _txtMineOil;
-    eng::Ref<eng::Text> _txtGiveCoin;
-    eng::Ref<eng::Text> _txtGiveOil;
-    eng::Ref<eng::Text> _txtTipTax;
-    eng::Ref<eng::Text> _txtTipOther;
-    eng::Ref<eng::Slider> _sliderCoin;
-    eng::Ref<eng::Slider> _sliderOil;
-    eng::Ref<UICommonSlider> _comSliderCoin;
-    eng::Ref<UICommonSlider> _comSliderOil;
+    // ---- the widgets, for the tests that look at the dialog (null when the layout lacks one)
+    [[nodiscard]] eng::Text* TxtTitle() const { return _txtTitle.get(); }
+    [[nodiscard]] eng::Text* TxtMineCoin() const { return _txtMineCoin.get(); }
+    [[nodiscard]] eng::Text* TxtGiveCoin() const { return _txtGiveCoin.get(); }
+    [[nodiscard]] eng::Text* TxtTipTax() const { return _txtTipTax.get(); }
+    [[nodiscard]] eng::Text* TxtTipOther() const { return _txtTipOther.get(); }
+    [[nodiscard]] UICommonSlider* ComSliderCoin() const { return _comSliderCoin.get(); }
+    [[nodiscard]] UICommonSlider* ComSliderOil() const { return _comSliderOil.get(); }
+
     std::shared_ptr<const JCAllianceStoreData> _storeCfg;  ///< the uranium store's row at its level
     PlayerInfo* _selfPlayerData = nullptr;
     std::shared_ptr<CJsonAllianceMember> _target;
@@ -63,11 +62,23 @@ public:
     int64_t _coinMax = 0;  ///< the coin slider's top
     int64_t _oilMax = 0;   ///< the oil slider's top
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceSupply>>& Bindings();
+    void OnClickClose() { Dispose(); }
     void ShowGive();
+
+    eng::Ref<eng::Text> _txtTitle;            ///< the title, with the member's name
+    eng::Ref<eng::Text> _txtMineCoin;         ///< the own coins
+    eng::Ref<eng::Text> _txtMineOil;          ///< the own oil
+    eng::Ref<eng::Text> _txtGiveCoin;         ///< the coins given
+    eng::Ref<eng::Text> _txtGiveOil;          ///< the oil given
+    eng::Ref<eng::Text> _txtTipTax;           ///< the tax tip
+    eng::Ref<eng::Text> _txtTipOther;         ///< the target's capacity tip
+    eng::Ref<eng::Slider> _sliderCoin;        ///< the coin slider
+    eng::Ref<eng::Slider> _sliderOil;         ///< the oil slider
+    eng::Ref<UICommonSlider> _comSliderCoin;  ///< the coin slider's stepper
+    eng::Ref<UICommonSlider> _comSliderOil;   ///< the oil slider's stepper
 };
 
 }  // namespace wendle

@@ -54,12 +54,12 @@ TEST_F(UIAllianceSupplyTest, TheMaximaAreTheSmallestOfTheShareTheTargetsStorageA
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->_coinMax, c.coinMax);
         EXPECT_EQ(dialog->_oilMax, c.oilMax);
-        EXPECT_EQ(TextOf(dialog->_txtMineCoin.get()), std::to_string(c.coin));
-        EXPECT_EQ(TextOf(dialog->_txtTitle.get()), "union_aid2(Leader,20)");
-        EXPECT_EQ(TextOf(dialog->_txtTipTax.get()), "union_aid4(5)");
-        Choose(dialog->_comSliderCoin.get(), "999999");
+        EXPECT_EQ(TextOf(dialog->TxtMineCoin()), std::to_string(c.coin));
+        EXPECT_EQ(TextOf(dialog->TxtTitle()), "union_aid2(Leader,20)");
+        EXPECT_EQ(TextOf(dialog->TxtTipTax()), "union_aid4(5)");
+        Choose(dialog->ComSliderCoin(), "999999");
         EXPECT_EQ(dialog->_coinGiveNum, c.coinMax) << "the chooser stops at the maximum";
-        EXPECT_EQ(TextOf(dialog->_txtGiveCoin.get()), std::to_string(c.coinMax));
+        EXPECT_EQ(TextOf(dialog->TxtGiveCoin()), std::to_string(c.coinMax));
         DisposeServices();
     }
     EXPECT_EQ(UIAllianceSupply::MaxGive(0.1, 1000005, 200000, 200000), 100000) << "100,000.5 rounds to even";
@@ -75,28 +75,28 @@ TEST_F(UIAllianceSupplyTest, TheLoyaltyTipShowsForATargetWhoseCentreIsBelowSix) 
         SCOPED_TRACE(c.target);
         auto* dialog = Open(c.target);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(Shown(dialog->_txtTipOther.get()), c.shown);
-        EXPECT_EQ(TextOf(dialog->_txtTipOther.get()), "union_aid5(4)");
+        EXPECT_EQ(Shown(dialog->TxtTipOther()), c.shown);
+        EXPECT_EQ(TextOf(dialog->TxtTipOther()), "union_aid5(4)");
         DisposeServices();
     }
     // The builder, at centre level 6, was supplied today already: his dialog is opened as the row would.
     auto* dialog = OpenShown<UIAllianceSupply>("UIAllianceSupply", AllianceMgr::Instance()->GetMembers(kBuilder));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(Shown(dialog->_txtTipOther.get()));
+    EXPECT_FALSE(Shown(dialog->TxtTipOther()));
 }
 
 TEST_F(UIAllianceSupplyTest, AFiveThousandTotalIsRefusedAndOneMoreIsSentAndClosesTheDialog) {
     auto* dialog = Open(kLeader);
     ASSERT_NE(dialog, nullptr);
-    Choose(dialog->_comSliderCoin.get(), "3000");
-    Choose(dialog->_comSliderOil.get(), "2000");
+    Choose(dialog->ComSliderCoin(), "3000");
+    Choose(dialog->ComSliderOil(), "2000");
     ResetTip();
     ASSERT_TRUE(ui.Click("UIAllianceSupply/btnConfirm"));
     EXPECT_EQ(UIPopupTips::tips(), "T:union_aid7");
     h.RunFrames(5);
     EXPECT_EQ(net.Sent("union.SupportAllies"), 0u);
 
-    Choose(dialog->_comSliderOil.get(), "2001");
+    Choose(dialog->ComSliderOil(), "2001");
     ASSERT_TRUE(ui.Click("UIAllianceSupply/btnConfirm"));
     ASSERT_TRUE(Settled("union.SupportAllies"));
     EXPECT_EQ(net.Body("union.SupportAllies"),
