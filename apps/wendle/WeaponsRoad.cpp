@@ -163,7 +163,7 @@ int WeaponsRoad::Run(eng::Engine& engine) {
         return 1;
     }
     auto* fusion = dynamic_cast<UIWeaponCenterHC*>(road.Page(2));
-    if (!fusion || !road.PressFirstCell(fusion->_svf.get())) {
+    if (!fusion || !road.PressFirstCell(fusion->Svf())) {
         return 1;
     }
     const std::shared_ptr<WeaponData> main = WeaponMgr::Instance()->MainWeapon();

@@ -30,6 +30,7 @@
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/StringUtil.h"
 
 namespace wendle {
@@ -161,45 +162,39 @@ void UIWeaponHCItem::OnCardClick(bool info) {
 
 // ---- the page ----
 
+// The page's widgets, each named once: the material list with its row template, the main weapon's card and texts,
+// the level bar's three layers and the two buttons.
+const BindTable<UIWeaponCenterHC>& UIWeaponCenterHC::Bindings() {
+    static const BindTable<UIWeaponCenterHC> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIWeaponCenterHC;
+        return BindTable<D>{
+            Bind::Widget(eng::WidgetRow{"scrollView", K::Registered, "ScrollViewFiller"}, &D::_svf),
+            Bind::Widget(eng::WidgetRow{"UIWeaponHCItem", K::Registered, "UIWeaponHCItem"}, &D::_hcItem),
+            Bind::Part("UIWeaponItem", &D::_mainItem),
+            Bind::Object("goBaseContainer", &D::_goBase),
+            Bind::Text("txtWeaponName", &D::_txtWeaponName),
+            Bind::Text("txtCurAttr", &D::_txtCurAttr),
+            Bind::Text("txtNextAttr", &D::_txtNextAttr),
+            Bind::Text("txtAttr", &D::_txtAttr),
+            Bind::Text("txtBarAdd", &D::_txtBarAdd),
+            Bind::Text("txtTargetLv", &D::_txtTargetLv),
+            Bind::Image("imgBarBlack", &D::_imgBarBlack),
+            Bind::Image("imgBarDark", &D::_imgBarDark),
+            Bind::Image("imgBarLight", &D::_imgBarLight),
+            Bind::OnClick("btnSelectAll", &D::OnClickSelectAll),
+            Bind::OnClick("btnHC", &D::OnClickHC),
+        };
+    }();
+    return table;
+}
+
 void UIWeaponCenterHC::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIWeaponCenterHC, UIAttach>(kResKey, true,
-                                                         {{"scrollView", K::Registered, "ScrollViewFiller"},
-                                                          {"UIWeaponHCItem", K::Registered, "UIWeaponHCItem"},
-                                                          {"UIWeaponItem", K::Registered, "UIWeaponItem"},
-                                                          {"goBaseContainer", K::Go, {}},
-                                                          {"txtWeaponName", K::Txt, {}},
-                                                          {"txtCurAttr", K::Txt, {}},
-                                                          {"txtNextAttr", K::Txt, {}},
-                                                          {"txtAttr", K::Txt, {}},
-                                                          {"txtBarAdd", K::Txt, {}},
-                                                          {"txtTargetLv", K::Txt, {}},
-                                                          {"imgBarBlack", K::Img, {}},
-                                                          {"imgBarDark", K::Img, {}},
-                                                          {"imgBarLight", K::Img, {}},
-                                                          {"btnSelectAll", K::Btn, {}},
-                                                          {"btnHC", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIWeaponCenterHC, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIWeaponCenterHC::Awake() {
     UIAttach::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _mainItem = link->Get<UIWeaponItem>("UIWeaponItem");
-        _goBase = link->Get("goBaseContainer");
-        _txtWeaponName = link->Get<eng::Text>("txtWeaponName");
-        _txtCurAttr = link->Get<eng::Text>("txtCurAttr");
-        _txtNextAttr = link->Get<eng::Text>("txtNextAttr");
-        _txtAttr = link->Get<eng::Text>("txtAttr");
-        _txtBarAdd = link->Get<eng::Text>("txtBarAdd");
-        _txtTargetLv = link->Get<eng::Text>("txtTargetLv");
-        _imgBarBlack = link->Get<eng::Image>("imgBarBlack");
-        _imgBarDark = link->Get<eng::Image>("imgBarDark");
-        _imgBarLight = link->Get<eng::Image>("imgBarLight");
-        _svf = link->Get<ScrollViewFiller>("scrollView");
-        _hcItem = link->Get("UIWeaponHCItem");
-        link->AddClickEvent("btnSelectAll", [this] { OnClickSelectAll(); });
-        link->AddClickEvent("btnHC", [this] { OnClickHC(); });
-    }
     weapons::SetActive(_hcItem, false);
 }
 

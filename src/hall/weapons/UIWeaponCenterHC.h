@@ -20,6 +20,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 class ScrollViewFiller;
 class UIWeaponItem;
@@ -72,19 +75,17 @@ public:
     [[nodiscard]] int32_t TmpTargetLv() const { return _tmpTargetLv; }
     [[nodiscard]] const std::vector<std::shared_ptr<WeaponData>>& OwnWeapons() const { return _ownWeapons; }
 
-    eng::Ref<UIWeaponItem> _mainItem;    ///< "UIWeaponItem"
-    eng::Ref<eng::SceneObject> _goBase;  ///< "goBaseContainer"
-    eng::Ref<eng::Text> _txtWeaponName;  ///< "txtWeaponName"
-    eng::Ref<eng::Text> _txtCurAttr;     ///< "txtCurAttr"
-    eng::Ref<eng::Text> _txtNextAttr;    ///< "txtNextAttr"
-    eng::Ref<eng::Text> _txtAttr;        ///< "txtAttr": experience into the level, of its span
-    eng::Ref<eng::Text> _txtBarAdd;      ///< "txtBarAdd"
-    eng::Ref<eng::Text> _txtTargetLv;    ///< "txtTargetLv"
-    eng::Ref<eng::Image> _imgBarBlack;   ///< "imgBarBlack"
-    eng::Ref<eng::Image> _imgBarDark;    ///< "imgBarDark"
-    eng::Ref<eng::Image> _imgBarLight;   ///< "imgBarLight"
-    eng::Ref<ScrollViewFiller> _svf;     ///< "scrollView"
-    eng::Ref<eng::SceneObject> _hcItem;  ///< "UIWeaponHCItem", the list's template
+    // ---- the widgets, for the roads and tests that look at the page (null when the layout lacks one)
+    [[nodiscard]] eng::SceneObject* GoBase() const { return _goBase.get(); }
+    [[nodiscard]] eng::Text* TxtCurAttr() const { return _txtCurAttr.get(); }
+    [[nodiscard]] eng::Text* TxtNextAttr() const { return _txtNextAttr.get(); }
+    [[nodiscard]] eng::Text* TxtAttr() const { return _txtAttr.get(); }
+    [[nodiscard]] eng::Text* TxtBarAdd() const { return _txtBarAdd.get(); }
+    [[nodiscard]] eng::Text* TxtTargetLv() const { return _txtTargetLv.get(); }
+    [[nodiscard]] eng::Image* ImgBarBlack() const { return _imgBarBlack.get(); }
+    [[nodiscard]] eng::Image* ImgBarDark() const { return _imgBarDark.get(); }
+    [[nodiscard]] eng::Image* ImgBarLight() const { return _imgBarLight.get(); }
+    [[nodiscard]] ScrollViewFiller* Svf() const { return _svf.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -95,6 +96,23 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The page's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWeaponCenterHC>>& Bindings();
+
+    eng::Ref<UIWeaponItem> _mainItem;    ///< the main weapon's card
+    eng::Ref<eng::SceneObject> _goBase;  ///< the main weapon's block
+    eng::Ref<eng::Text> _txtWeaponName;  ///< its name
+    eng::Ref<eng::Text> _txtCurAttr;     ///< its attribute now
+    eng::Ref<eng::Text> _txtNextAttr;    ///< its attribute at the target level
+    eng::Ref<eng::Text> _txtAttr;        ///< experience into the level, of its span
+    eng::Ref<eng::Text> _txtBarAdd;      ///< the experience the materials add
+    eng::Ref<eng::Text> _txtTargetLv;    ///< the target level
+    eng::Ref<eng::Image> _imgBarBlack;   ///< the bar's back
+    eng::Ref<eng::Image> _imgBarDark;    ///< the bar with the materials
+    eng::Ref<eng::Image> _imgBarLight;   ///< the bar now
+    eng::Ref<ScrollViewFiller> _svf;     ///< the material list
+    eng::Ref<eng::SceneObject> _hcItem;  ///< the list's template
+
     void OnUpgradeReply(const std::shared_ptr<CSTcpMsg>& msg);
     void SetBarWidths(float width);
 

@@ -30,9 +30,9 @@ protected:
         ASSERT_NE(OpenCenter(&ctx), nullptr);
         page = PageAs<UIWeaponCenterHC>(2);
         ASSERT_NE(page, nullptr);
-        ShowAllCells(page->_svf.get());
+        ShowAllCells(page->Svf());
     }
-    UIWeaponHCItem* Cell(int64_t id) const { return CellOf<UIWeaponHCItem>(page->_svf.get(), id); }
+    UIWeaponHCItem* Cell(int64_t id) const { return CellOf<UIWeaponHCItem>(page->Svf(), id); }
     /// Presses the card of weapon `id`'s cell.
     void Press(int64_t id) {
         UIWeaponHCItem* cell = Cell(id);
@@ -56,17 +56,17 @@ protected:
 };
 
 TEST_F(UIWeaponCenterHCTest, TheMainWeaponIsGreyedAndEveryOtherCellShowsTheExperienceItWouldGive) {
-    EXPECT_FALSE(weapons::Shown(page->_goBase.get())) << "no main weapon: no panel";
+    EXPECT_FALSE(weapons::Shown(page->GoBase())) << "no main weapon: no panel";
     Press(kMain);
     ASSERT_EQ(weapons->MainWeapon(), weapons->GetOwnedWeapon(kMain));
-    EXPECT_TRUE(weapons::Shown(page->_goBase.get()));
+    EXPECT_TRUE(weapons::Shown(page->GoBase()));
     EXPECT_TRUE(Cell(kMain)->IsGray());
     EXPECT_EQ(Cell(kMain)->weapon->txtNameLv->text(), weapons->GetOwnedWeapon(kMain)->Name());
     EXPECT_FALSE(Cell(6)->IsGray());
     EXPECT_EQ(Cell(6)->weapon->txtNameLv->text(), "+100");
     EXPECT_EQ(Cell(2)->weapon->txtNameLv->text(), "+0");
-    EXPECT_EQ(page->_txtCurAttr->text(), "Cur:" + weapons->GetOwnedWeapon(kMain)->GetShowAttrStr(5));
-    EXPECT_EQ(page->_txtNextAttr->text(), "Up:" + weapons->GetOwnedWeapon(kMain)->GetShowAttrStr(6));
+    EXPECT_EQ(page->TxtCurAttr()->text(), "Cur:" + weapons->GetOwnedWeapon(kMain)->GetShowAttrStr(5));
+    EXPECT_EQ(page->TxtNextAttr()->text(), "Up:" + weapons->GetOwnedWeapon(kMain)->GetShowAttrStr(6));
 
     Press(kMain);  // the main weapon's own cell clears it
     EXPECT_EQ(weapons->MainWeapon(), nullptr);
@@ -85,7 +85,7 @@ TEST_F(UIWeaponCenterHCTest, SelectAllFromLevelFiveTargetsSixSevenEightThenStays
         if (i == 0) {
             EXPECT_EQ(Selected(), (std::vector<int64_t>{10, 11, 12, 13, 14})) << "from the end, up to 500 missing";
             EXPECT_EQ(weapons->TmpTotalExp(), 500);
-            EXPECT_EQ(page->_txtBarAdd->text(), "+500");
+            EXPECT_EQ(page->TxtBarAdd()->text(), "+500");
         }
     }
     EXPECT_EQ(targets, (std::vector<int32_t>{6, 7, 8, 9, 10, 10, 10}));
@@ -117,7 +117,7 @@ TEST_F(UIWeaponCenterHCTest, EquippedHigherQualityAndPastTheTopMaterialIsRefused
 
 TEST_F(UIWeaponCenterHCTest, TheBarSpansTheLevelReachedAndExactlyTenSpansNineToTen) {
     Press(kMain);
-    const float w = page->_imgBarBlack->GameObject().GetComponent<eng::RectTransform>()->rect().width;
+    const float w = page->ImgBarBlack()->GameObject().GetComponent<eng::RectTransform>()->rect().width;
     ASSERT_GT(w, 0);
     struct Case {
         int32_t add;
@@ -132,12 +132,12 @@ TEST_F(UIWeaponCenterHCTest, TheBarSpansTheLevelReachedAndExactlyTenSpansNineToT
                           {9000, "6400/900", 1, "Lv10"}};
     for (const Case& c : cases) {
         weapons->SetTmpTotalExp(c.add);
-        EXPECT_EQ(page->_txtAttr->text(), c.attr) << c.add;
-        EXPECT_FLOAT_EQ(Width(page->_imgBarDark), w * c.fill) << c.add;
-        EXPECT_FLOAT_EQ(Width(page->_imgBarLight), w * c.fill) << c.add;
-        EXPECT_EQ(weapons::Shown(&page->_txtTargetLv->GameObject()), !c.target.empty()) << c.add;
+        EXPECT_EQ(page->TxtAttr()->text(), c.attr) << c.add;
+        EXPECT_FLOAT_EQ(Width(page->ImgBarDark()), w * c.fill) << c.add;
+        EXPECT_FLOAT_EQ(Width(page->ImgBarLight()), w * c.fill) << c.add;
+        EXPECT_EQ(weapons::Shown(&page->TxtTargetLv()->GameObject()), !c.target.empty()) << c.add;
         if (!c.target.empty()) {
-            EXPECT_EQ(page->_txtTargetLv->text(), c.target);
+            EXPECT_EQ(page->TxtTargetLv()->text(), c.target);
         }
     }
 }
@@ -158,7 +158,7 @@ TEST_F(UIWeaponCenterHCTest, BelowLevelOneTheNeedIsNothingSoTheBarStartsFromNoEx
     EXPECT_EQ(UIWeaponCenterHC::NeedExp(*w, -2), 0);
     EXPECT_EQ(UIWeaponCenterHC::NeedExp(*w, 2), 150);
     weapons->SetMainWeapon(w);
-    EXPECT_EQ(page->_txtAttr->text(), "20/50") << "20 of the 50 up to level 1";
+    EXPECT_EQ(page->TxtAttr()->text(), "20/50") << "20 of the 50 up to level 1";
 }
 
 TEST_F(UIWeaponCenterHCTest, FusingWithoutMaterialSendsNothingAndAFusionShowsTheMessageInTheQualitysStyle) {
