@@ -25,6 +25,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/UIWaiting.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupRule.h"
 
 namespace wendle {
@@ -39,36 +40,36 @@ constexpr float kLoadingSeconds = 2;  ///< the longest the loading screen shows 
 
 }  // namespace
 
+// The dialog's widgets, each named once: the title, the tab bar, the pages' container, the output block with its first
+// cell, the weapon tip (a press on it hides it) and the two buttons.
+const BindTable<UIWeaponCenter>& UIWeaponCenter::Bindings() {
+    static const BindTable<UIWeaponCenter> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIWeaponCenter;
+        const std::string output = "goOutput";
+        const std::string tips = "goWeaponTips";
+        return BindTable<D>{
+            Bind::Text("txtTitle", &D::_txtTitle),
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
+                         &D::_tabs),
+            Bind::Object("goContainer", &D::_goContainer),
+            Bind::Object(output, &D::_goOutput),
+            Bind::Part(output + "/UIWeaponOutputItem", &D::_outputItem),
+            Bind::Widget(eng::WidgetRow{tips, K::Btn, {}}, &D::_goWeaponTips, &D::HideWeaponTips),
+            Bind::Text(tips + "/txtWeaponTips", &D::_txtWeaponTips),
+            Bind::OnClick("btnClose", &D::OnClickClose),
+            Bind::OnClick("btnRule", &D::OnClickRule),
+        };
+    }();
+    return table;
+}
+
 void UIWeaponCenter::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIWeaponCenter, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}},
-         {"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
-         {"goContainer", K::Go, {}},
-         {"goOutput", K::Go, {}},
-         {"goOutput/UIWeaponOutputItem", K::Registered, "UIWeaponOutputItem"},
-         {"goWeaponTips", K::Btn, {}},
-         {"goWeaponTips/txtWeaponTips", K::Txt, {}},
-         {"btnClose", K::Btn, {}},
-         {"btnRule", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIWeaponCenter, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIWeaponCenter::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _tabs = link->Get<TabButtonGroup>("goTabs");
-        _goContainer = link->Get("goContainer");
-        _goOutput = link->Get("goOutput");
-        _outputItem = link->Get<UIWeaponOutputItem>("goOutput/UIWeaponOutputItem");
-        _goWeaponTips = link->Get("goWeaponTips");
-        _txtWeaponTips = link->Get<eng::Text>("goWeaponTips/txtWeaponTips");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnRule", [this] { OnClickRule(); });
-        // The tip hides at a press on it, as the layout binds it.
-        link->AddClickEvent("goWeaponTips", [this] { HideWeaponTips(); });
-    }
     weapons::SetActive(_goOutput, false);
     weapons::SetActive(_goWeaponTips, false);
     if (TabButtonGroup* tabs = _tabs.get()) {

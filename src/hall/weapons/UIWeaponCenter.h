@@ -17,11 +17,14 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class TabButtonGroup;
 class UIWeaponOutputItem;
 class WeaponData;
 
-/// Each tab's page is attached under "goContainer" on first use and kept; switching tabs only
+/// Each tab's page is attached under the pages' container on first use and kept; switching tabs only
 /// shows one loaded page and hides the others. The close button first leaves the catalogue.
 class UIWeaponCenter final : public CGameUI {
 public:
@@ -58,13 +61,13 @@ public:
     [[nodiscard]] bool IsShowOutput() const { return _bShowOutput; }
     [[nodiscard]] const std::vector<eng::Ref<UIWeaponOutputItem>>& OutputItems() const { return _outputItems; }
 
-    eng::Ref<eng::Text> _txtTitle;             ///< "txtTitle"
-    eng::Ref<TabButtonGroup> _tabs;            ///< "goTabs"
-    eng::Ref<eng::SceneObject> _goContainer;   ///< "goContainer"
-    eng::Ref<eng::SceneObject> _goOutput;      ///< "goOutput"
-    eng::Ref<UIWeaponOutputItem> _outputItem;  ///< "goOutput/UIWeaponOutputItem", the first cell
-    eng::Ref<eng::SceneObject> _goWeaponTips;  ///< "goWeaponTips"
-    eng::Ref<eng::Text> _txtWeaponTips;        ///< "goWeaponTips/txtWeaponTips"
+    // ---- the widgets, for the roads and tests that look at the dialog (null when the layout lacks one)
+    [[nodiscard]] eng::Text* TxtTitle() const { return _txtTitle.get(); }
+    [[nodiscard]] TabButtonGroup* Tabs() const { return _tabs.get(); }
+    [[nodiscard]] eng::SceneObject* GoContainer() const { return _goContainer.get(); }
+    [[nodiscard]] eng::SceneObject* GoOutput() const { return _goOutput.get(); }
+    [[nodiscard]] eng::SceneObject* GoWeaponTips() const { return _goWeaponTips.get(); }
+    [[nodiscard]] eng::Text* TxtWeaponTips() const { return _txtWeaponTips.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -73,6 +76,16 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIWeaponCenter>>& Bindings();
+
+    eng::Ref<eng::Text> _txtTitle;             ///< the title: the building's name
+    eng::Ref<TabButtonGroup> _tabs;            ///< the tab bar
+    eng::Ref<eng::SceneObject> _goContainer;   ///< the pages' container
+    eng::Ref<eng::SceneObject> _goOutput;      ///< the output block
+    eng::Ref<UIWeaponOutputItem> _outputItem;  ///< its first cell
+    eng::Ref<eng::SceneObject> _goWeaponTips;  ///< the weapon tip
+    eng::Ref<eng::Text> _txtWeaponTips;        ///< its text
     /// The title from the weapon-center building; unchanged without one.
     void TitleFromBuilding();
 

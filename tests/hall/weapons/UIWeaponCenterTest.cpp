@@ -34,7 +34,7 @@ std::vector<int32_t> ShownPages(UIWeaponCenter& dlg) {
     return out;
 }
 
-size_t PageObjects(UIWeaponCenter& dlg) { return dlg._goContainer ? dlg._goContainer->ChildCount() : 0; }
+size_t PageObjects(UIWeaponCenter& dlg) { return dlg.GoContainer() ? dlg.GoContainer()->ChildCount() : 0; }
 
 std::shared_ptr<WeaponData> Card(int32_t type, int32_t quality, int32_t points) {
     auto w = WeaponMgr::Instance()->GetOnceWeaponData(type);
@@ -52,8 +52,8 @@ TEST_F(UIWeaponCenterTest, WithoutAContextTheDrawPageLoadsAndATabContextLoadsOnl
     ASSERT_NE(dlg, nullptr);
     ASSERT_NE(PageAs<UIWeaponCenterYF>(0), nullptr);
     EXPECT_EQ(ShownPages(*dlg), std::vector<int32_t>{0});
-    EXPECT_EQ(dlg->_tabs->CurIndex(), 0);
-    EXPECT_EQ(dlg->_txtTitle->text(), BuildingMgr::Instance()->GetBuildingData(42)->Name());
+    EXPECT_EQ(dlg->Tabs()->CurIndex(), 0);
+    EXPECT_EQ(dlg->TxtTitle()->text(), BuildingMgr::Instance()->GetBuildingData(42)->Name());
     dlg->CloseAbsolute();
     ASSERT_TRUE(Until([this] { return !mgr->Get<UIWeaponCenter>() || !mgr->Get<UIWeaponCenter>()->IsShow(); }));
     mgr->Remove(mgr->Get<UIWeaponCenter>());
@@ -69,7 +69,7 @@ TEST_F(UIWeaponCenterTest, WithoutAContextTheDrawPageLoadsAndATabContextLoadsOnl
     ASSERT_TRUE(Until([this] { return Page(2) != nullptr; }));
     EXPECT_NE(PageAs<UIWeaponCenterHC>(2), nullptr);
     EXPECT_EQ(dlg->FunAttach().size(), 1u) << "the draw page is not loaded on the way";
-    EXPECT_EQ(dlg->_tabs->CurIndex(), 2);
+    EXPECT_EQ(dlg->Tabs()->CurIndex(), 2);
     EXPECT_FALSE(UIWaiting::isShow()) << "the load closes the loading screen";
 }
 
@@ -122,22 +122,22 @@ TEST_F(UIWeaponCenterTest, APageThatDoesNotLoadLeavesItsTabDeadWhileTheOthersWor
 TEST_F(UIWeaponCenterTest, CloseLeavesTheCatalogueFirstAndRestoresTheTitleThenClosesTheDialog) {
     UIWeaponCenter* dlg = OpenCenter();
     ASSERT_NE(dlg, nullptr);
-    const std::string title = dlg->_txtTitle->text();
+    const std::string title = dlg->TxtTitle()->text();
     ASSERT_TRUE(ui.Click("btnOutput"));
     ASSERT_TRUE(dlg->IsShowOutput());
-    EXPECT_EQ(dlg->_txtTitle->text(), "T:wc_hint1");
-    EXPECT_TRUE(Shown(dlg->_goOutput.get()));
-    EXPECT_FALSE(Shown(dlg->_goContainer.get()));
-    EXPECT_FALSE(Shown(&dlg->_tabs->GameObject()));
+    EXPECT_EQ(dlg->TxtTitle()->text(), "T:wc_hint1");
+    EXPECT_TRUE(Shown(dlg->GoOutput()));
+    EXPECT_FALSE(Shown(dlg->GoContainer()));
+    EXPECT_FALSE(Shown(&dlg->Tabs()->GameObject()));
     ASSERT_EQ(dlg->OutputItems().size(), 4u) << "one cell per weapon row";
     EXPECT_EQ(dlg->OutputItems()[0]->txtDes->text(), "Now:" + WeaponMgr::Instance()->GetAllWeaponDatas()[0]->Des());
     EXPECT_EQ(dlg->OutputItems()[3]->txtName->text(), WeaponMgr::Instance()->GetAllWeaponDatas()[3]->Name());
 
     ASSERT_TRUE(ui.Click("btnClose"));
     EXPECT_FALSE(dlg->IsShowOutput());
-    EXPECT_EQ(dlg->_txtTitle->text(), title);
-    EXPECT_TRUE(Shown(dlg->_goContainer.get()));
-    EXPECT_FALSE(Shown(dlg->_goOutput.get()));
+    EXPECT_EQ(dlg->TxtTitle()->text(), title);
+    EXPECT_TRUE(Shown(dlg->GoContainer()));
+    EXPECT_FALSE(Shown(dlg->GoOutput()));
     EXPECT_TRUE(dlg->IsShow());
 
     dlg->ShowOutput(true);
@@ -163,15 +163,15 @@ TEST_F(UIWeaponCenterTest, TheTipNamesTheLevelValueAndTheNextOneBelowTheMaximumA
     UIWeaponCenter* dlg = OpenCenter();
     ASSERT_NE(dlg, nullptr);
     CEventManager::FireEvent(EventSender(), CEvent::ShowWeaponTips(nullptr, {}));
-    EXPECT_FALSE(Shown(dlg->_goWeaponTips.get())) << "no weapon, no tip";
+    EXPECT_FALSE(Shown(dlg->GoWeaponTips())) << "no weapon, no tip";
     auto maxed = Card(4101, 3, 4500);
     CEventManager::FireEvent(EventSender(), CEvent::ShowWeaponTips(maxed, eng::Vector3{120, 80, 0}));
-    ASSERT_TRUE(Shown(dlg->_goWeaponTips.get()));
-    EXPECT_EQ(dlg->_txtWeaponTips->text(), UIWeaponCenter::WeaponTipText(*maxed));
-    EXPECT_FLOAT_EQ(dlg->_goWeaponTips->transform().position().x, 120);
-    EXPECT_FLOAT_EQ(dlg->_goWeaponTips->transform().position().y, 80);
+    ASSERT_TRUE(Shown(dlg->GoWeaponTips()));
+    EXPECT_EQ(dlg->TxtWeaponTips()->text(), UIWeaponCenter::WeaponTipText(*maxed));
+    EXPECT_FLOAT_EQ(dlg->GoWeaponTips()->transform().position().x, 120);
+    EXPECT_FLOAT_EQ(dlg->GoWeaponTips()->transform().position().y, 80);
     dlg->HideWeaponTips();
-    EXPECT_FALSE(Shown(dlg->_goWeaponTips.get()));
+    EXPECT_FALSE(Shown(dlg->GoWeaponTips()));
 
     ASSERT_TRUE(ui.Click("btnRule"));
     EXPECT_TRUE(Until([] { return UIPopupRule::Instance() && UIPopupRule::Instance()->IsShow(); }));
