@@ -77,10 +77,14 @@ void RankMgr::ReqUnionRankData(ERankType type, CSTcpMsg::Callback callback) {
     Send(Envelope(std::move(req)), std::move(callback));
 }
 
-void RankMgr::InitAndUpdateRankData() {
+void RankMgr::ListenToReplies() {
     CEventManager::UnregEventHandler(this);
     CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
         this, [this](const EventSender&, const CMessageEvent::MsgEventRank& e) { _OnMessageEvent(e.msg); });
+}
+
+void RankMgr::InitAndUpdateRankData() {
+    ListenToReplies();
     for (ERankType type : {ERankType::RANK_TYPE_ZONE, ERankType::RANK_TYPE_ZONE_WEEK, ERankType::RANK_TYPE_UNION,
                            ERankType::RANK_TYPE_HERO_INERGRAL, ERankType::RANK_TYPE_BATTLE_ZONE_ARENA,
                            ERankType::RANK_TYPE_HERO_SCORE, ERankType::RANK_TYPE_HERO_EQUIP}) {

@@ -80,6 +80,10 @@ public:
     void ReqUnionRankData(ERankType type, CSTcpMsg::Callback callback);
     /// Requests the type when never answered or answered more than 300 s of real time ago.
     void _CheckUpdate(ERankType type);
+    /// `_CheckUpdate` for the screens that show a type.
+    void CheckUpdate(ERankType type) { _CheckUpdate(type); }
+    /// Applies every ranking reply from now on (the subscription of `InitAndUpdateRankData`, without its requests).
+    void ListenToReplies();
     /// Applies a rank reply (of either ranking command).
     void _OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg);
 

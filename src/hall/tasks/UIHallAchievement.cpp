@@ -1,7 +1,11 @@
 // The hall's task book with its achievement and daily task tabs.
 #include "hall/tasks/UIHallAchievement.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "hall/tasks/UIDailyTaskInfo.h"
@@ -21,22 +25,42 @@ namespace {
     return true;
 }();
 
+/// The achievement cell's template and its star marks: the row component of the screens above, registered by name in
+/// the layout types, marked as the player's own achievements. A program without that component gets a plain node,
+/// which the list is given no template for.
+std::vector<eng::WidgetRow> AchievementCell() {
+    const std::string path = "UIPlayerAchivementItem";
+    eng::WidgetRow cell{path, eng::WidgetKind::Registered, path};
+    cell.inactive = true;
+    cell.values = {{"TagSelf", eng::LayoutValue::Bool(true)}};
+    std::vector<std::string> stars;
+    for (int i = 0; i < UIHallAchievement::kStars; ++i) {
+        stars.push_back(path + "/imgStar" + std::to_string(i));
+    }
+    cell.refLists = {{"imgStars", stars}};
+    std::vector<eng::WidgetRow> out = {std::move(cell)};
+    for (const std::string& star : stars) {
+        out.push_back({star, eng::WidgetKind::Img, {}});
+    }
+    return out;
+}
+
 }  // namespace
 
 void UIHallAchievement::RegisterClass() {
-    DialogRegistry::Register<UIHallAchievement, CGameUI>(
-        kResKey, true,
-        {{"btnClose", eng::WidgetKind::Btn, {}},
-         {"goTabs", eng::WidgetKind::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-         {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-         {"imgRed0", eng::WidgetKind::Registered, "UIHallMainRedItem"},
-         {"imgRed0/txtRed", eng::WidgetKind::Txt, {}},
-         {"imgRed1", eng::WidgetKind::Registered, "UIHallMainRedItem"},
-         {"imgRed1/txtRed", eng::WidgetKind::Txt, {}},
-         // The achievement cell belongs to the achievement list's own work and is not built yet: a plain node
-         // stands for its template until it is.
-         {"UIPlayerAchivementItem", eng::WidgetKind::Go, {}},
-         {"goDaily", eng::WidgetKind::Registered, "UIDailyTaskInfo"}});
+    std::vector<eng::WidgetRow> widgets = {
+        {"btnClose", eng::WidgetKind::Btn, {}},
+        {"goTabs", eng::WidgetKind::Registered, "TabButtonGroup", {}, 2, "TabButton"},
+        {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
+        {"imgRed0", eng::WidgetKind::Registered, "UIHallMainRedItem"},
+        {"imgRed0/txtRed", eng::WidgetKind::Txt, {}},
+        {"imgRed1", eng::WidgetKind::Registered, "UIHallMainRedItem"},
+        {"imgRed1/txtRed", eng::WidgetKind::Txt, {}}};
+    for (eng::WidgetRow& w : AchievementCell()) {
+        widgets.push_back(std::move(w));
+    }
+    widgets.push_back({"goDaily", eng::WidgetKind::Registered, "UIDailyTaskInfo"});
+    DialogRegistry::Register<UIHallAchievement, CGameUI>(kResKey, true, std::move(widgets));
 }
 
 void UIHallAchievement::Awake() {
@@ -107,8 +131,8 @@ void UIHallAchievement::RefreshAchievement() {
     if (_idx != 0) {
         return;
     }
-    // Until the achievement cell exists its stand-in has no cell component: the list is not given a template it
-    // cannot fill (which would log an error on every refresh), so it keeps its rows and scrolls without drawing.
+    // A template without the cell component (a program without the screens that register it) is not given to the
+    // list, which would log an error on every refresh: the list keeps its rows and scrolls without drawing.
     eng::SceneObject* tmpl = _item.get();
     _svf->SetTemplate(tmpl && tmpl->GetComponent<IScrollViewFillItem>() ? tmpl : nullptr);
     _svf->SetItemsParams(ScrollItemList(TaskMgr::Instance()->GetSelfAchievement()));

@@ -24,6 +24,7 @@ class UIHallAchievement final : public CGameUI {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Achievement/UIHallAchievement";  ///< layout
     static constexpr float kScrollSeconds = 2;  ///< the scroll to the first claim
+    static constexpr int kStars = 3;            ///< the star marks of the achievement cell
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;

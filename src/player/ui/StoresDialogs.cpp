@@ -5,6 +5,7 @@
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
 #include "player/ui/quest/UIQuestDialog.h"
+#include "player/ui/rank/UIRank.h"
 #include "player/ui/trigger/UIPopTriggerGift.h"
 #include "player/ui/trigger/UITriggerGift.h"
 #include "player/ui/trigger/UITriggerPlot.h"
@@ -31,6 +32,9 @@ void RegisterStoresDialogs() {
 
     // The quest dialog and its chapter card.
     UIQuestDialog::RegisterClass();
+
+    // The ranking dialog with its rows and the player card.
+    UIRank::RegisterClass();
 
     // The trigger gifts and the story plots.
     UIPopTriggerGift::RegisterClass();

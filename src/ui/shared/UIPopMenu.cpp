@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/localization/UILocalization.h"
 #include "ui/framework/ExecuteUIEvents.h"
@@ -52,6 +53,15 @@ void Rebuild(eng::SceneObject* o) {
 }
 
 }  // namespace
+
+std::vector<eng::WidgetRow> UIPopMenu::Widgets(const std::string& path) {
+    using K = eng::WidgetKind;
+    const auto at = [&path](const std::string& sub) { return path + "/" + sub; };
+    return {{path, K::Img, {}, {"UIPopMenu"}},     {at("imgBg"), K::Img, {}},
+            {at("imgBg/btnVisit"), K::Btn, {}},    {at("imgBg/btnMore"), K::Btn, {}},
+            {at("imgBg/btnUnion"), K::Btn, {}},    {at("goCustom"), K::Btn, {}},
+            {at("goDown/goContainer"), K::Go, {}}, {at("goUp/goContainerUp"), K::Go, {}}};
+}
 
 eng::SceneObject* UIPopMenu::Find(const std::string& name) const { return FindBelow(GameObject(), name); }
 

@@ -16,6 +16,7 @@ namespace eng {
 class Button;
 class RectTransform;
 class SceneObject;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -43,6 +44,9 @@ public:
 /// its `param` and leaves the menu open.
 class UIPopMenu : public eng::Component {
 public:
+    /// The menu's widget rows under `path` (the menu's own row first), for a host dialog's table.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
     /// Shows the fixed buttons of `stp`'s bits at world position `wPos`, opening downward.
     void SetShow(eng::Vector3 wPos, int32_t stp, std::function<void(EPopMenuShowType)> callback);
     /// Shows one custom button per entry at `wPos`, opening upward when they would reach below the screen.

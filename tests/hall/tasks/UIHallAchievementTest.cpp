@@ -24,7 +24,8 @@
 namespace wendle::test {
 namespace {
 
-/// Stands in for the achievement cell, which is not built yet: it only keeps the group it shows.
+/// Stands in for the achievement cell, which a screen library above the hall registers: it only keeps the group it
+/// shows.
 class TestAchievementCell final : public eng::Component, public IScrollViewFillItem {
 public:
     void SetFillParam(const AnyRef& param, int32_t index) override {
