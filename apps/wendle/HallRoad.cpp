@@ -29,9 +29,11 @@
 #include "hall/UIHallMainResItem.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
+#include "player/ui/rank/UIRank.h"
 #include "RealTimeFrames.h"
 #include "RoadLines.h"
 #include "RoadSteps.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIHallMainRedItem.h"
@@ -101,6 +103,29 @@ std::string SevenLine() {
     return "seven-day: " + std::to_string(dialog->DayTabs().size()) + " day tabs, day " +
            std::to_string(dialog->DayClicking() + 1) + " selected, " + std::to_string(dialog->TaskTabs().size()) +
            " task tabs, points \"" + (points ? points->text() : std::string()) + "\"";
+}
+
+/// The shown ranking dialog, or null.
+const UIRank* Ranking() {
+    const std::vector<UIRank*> dialogs = eng::FindObjectsOfType<UIRank>();
+    return dialogs.empty() ? nullptr : dialogs.front();
+}
+
+/// The rows of the ranking's shown list.
+size_t RankingRows() {
+    const UIRank* rank = Ranking();
+    const ScrollViewFiller* list = rank ? rank->List(0) : nullptr;
+    return list ? list->ActiveItems.size() : 0;
+}
+
+/// The ranking dialog: its type and the rows of its list.
+std::string RankingLine() {
+    const UIRank* rank = Ranking();
+    if (!rank) {
+        return "ranking: no dialog";
+    }
+    return "ranking: type " + std::to_string(static_cast<int32_t>(rank->CurType())) + ", " +
+           std::to_string(RankingRows()) + " rows";
 }
 
 const UIHallMainGVGBox* WarBox() {
@@ -380,6 +405,17 @@ int HallRoad::Run(eng::Engine& engine) {
     }
     Print(SevenLine());
     if (!steps.Press("UISevenSignDialog/btnClose")) {
+        return 1;
+    }
+    // The ranking button opens the rankings on their first tab; the rows follow the server's reply.
+    if (!road.Press("btnRank") || !road.PrintOpened(*dialogs.noting, steps)) {
+        return 1;
+    }
+    if (!steps.Wait([] { return RankingRows() > 0; }, "ranking rows")) {
+        return 1;
+    }
+    Print(RankingLine());
+    if (!steps.Press("UIRank/btnClose")) {
         return 1;
     }
 
