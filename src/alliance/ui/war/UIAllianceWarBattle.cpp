@@ -27,6 +27,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -41,74 +42,78 @@ void OpenWaiting(const char* name, std::shared_ptr<UIContex> context = nullptr) 
 
 }  // namespace
 
+// The screen's widgets, each named once: its buttons, the countdown, both alliances' panels, the layout list with its
+// row templates and the chat strip with its three message slots.
+const BindTable<UIAllianceWarBattle>& UIAllianceWarBattle::Bindings() {
+    static const BindTable<UIAllianceWarBattle> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIAllianceWarBattle;
+        const std::string content = "goLayoutContent";
+        const std::string chat = "goChat";
+        const std::vector<std::string> slots = {chat + "/txtMsg0", chat + "/txtMsg1", chat + "/txtMsg2"};
+        eng::WidgetRow chatRow{chat, K::Registered, "UIHallMainLastChat"};
+        chatRow.refLists = {{"_txtMsgs", slots}};
+        BindTable<D> t = {
+            Bind::OnClick("btnClose", &D::OnClickClose),
+            Bind::OnClick("btnDetail", &D::OnClickDetail),
+            Bind::OnClick("btnDeploy", &D::OnClickDeploy),
+            Bind::OnClick("btnHome", &D::OnClickHome),
+            Bind::OnClick("btnShop", &D::OnClickShop),
+            Bind::OnClick("btnLog", &D::OnClickLog),
+            Bind::Text("txtTime", &D::_txtTime),
+            Bind::Part("goSelf", &D::_selfUnion),
+            Bind::Part("goTarget", &D::_targetUnion),
+            Bind::Widget(eng::WidgetRow{content, K::Registered, "VerticalLayoutGroup"}, &D::_rectContent),
+            Bind::Object(content + "/goLayoutMax", &D::_layMaxTemp),
+            Bind::Widget(std::move(chatRow), &D::_chatCom),
+        };
+        for (const std::string& slot : slots) {
+            t.emplace_back(eng::WidgetRow{slot, K::Txt, {}});
+        }
+        const std::string layout = "goLayoutTemp";
+        Append(t, Bind::PartRows(UIAllianceLayouItem::LayoutRows(layout, true), layout, &D::_layTemp));
+        return t;
+    }();
+    return table;
+}
+
 void UIAllianceWarBattle::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}},
-                                     {"btnDetail", K::Btn, {}},
-                                     {"btnDeploy", K::Btn, {}},
-                                     {"btnHome", K::Btn, {}},
-                                     {"btnShop", K::Btn, {}},
-                                     {"btnLog", K::Btn, {}},
-                                     {"txtTime", K::Txt, {}},
-                                     {"goSelf", K::Registered, "UIAllianceWarUnionInfo"},
-                                     {"goTarget", K::Registered, "UIAllianceWarUnionInfo"},
-                                     {"goLayoutContent", K::Registered, "VerticalLayoutGroup"},
-                                     {"goLayoutContent/goLayoutMax", K::Go, {}}};
-    eng::WidgetRow chat{"goChat", K::Registered, "UIHallMainLastChat"};
-    chat.refLists = {{"_txtMsgs", {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}}};
-    w.push_back(std::move(chat));
-    for (const char* msg : {"goChat/txtMsg0", "goChat/txtMsg1", "goChat/txtMsg2"}) {
-        w.push_back({msg, K::Txt, {}});
-    }
-    for (auto& row : UIAllianceLayouItem::LayoutRows("goLayoutTemp", true)) {
-        w.push_back(std::move(row));
-    }
-    DialogRegistry::Register<UIAllianceWarBattle, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIAllianceWarBattle, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceWarBattle::Awake() {
     CGameUI::Awake();
     _allianceWarMgr = AllianceWarMgr::Instance();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtTime = _uiLink->Get<eng::Text>("txtTime");
-    if (eng::SceneObject* content = _uiLink->Get("goLayoutContent")) {
-        _rectContent = content->GetComponent<eng::RectTransform>();
-    }
-    _layTemp = _uiLink->Get("goLayoutTemp");
-    _layMaxTemp = _uiLink->Get("goLayoutMax");
-    _selfUnion = _uiLink->Get<UIAllianceWarUnionInfo>("goSelf");
-    _targetUnion = _uiLink->Get<UIAllianceWarUnionInfo>("goTarget");
-    _chatCom = _uiLink->Get<UIHallMainLastChat>("goChat");
     if (_selfUnion) {
         _selfUnion->SetSelf(true);
     }
     if (_targetUnion) {
         _targetUnion->SetSelf(false);
     }
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("btnDetail", UILink::ClickHandler([] { OpenWaiting("UIAllianceWarDesc"); }));
-    _uiLink->AddClickEvent(
-        "btnDeploy", UILink::ClickHandler([] {
-            BattleMgr::Instance()->SetCurPlayerDataType(static_cast<int32_t>(EPlayerDataType::PLAYER_DATA_GVG));
-            CEventManager::FireEvent(EventSender(), CEvent::GoBattleEditorMap());
-        }));
-    _uiLink->AddClickEvent("btnHome", UILink::ClickHandler([this] {
-                               CUIManager* mgr = CUIManager::Current();
-                               if (CGameUI* chat = mgr ? mgr->Get("UIChatGVG") : nullptr; chat && chat->IsShow()) {
-                                   chat->Close();
-                               }
-                               CloseAbsolute();
-                           }));
-    _uiLink->AddClickEvent("btnShop", UILink::ClickHandler([] {
-                               if (const auto port = FunctionMgrPort::Current()) {
-                                   port->JumpFunc(kStoreFunc, {});
-                               }
-                           }));
-    _uiLink->AddClickEvent("btnLog", UILink::ClickHandler([] { OpenWaiting("UIAllianceWarLog"); }));
 }
+
+void UIAllianceWarBattle::OnClickDetail() { OpenWaiting("UIAllianceWarDesc"); }
+
+void UIAllianceWarBattle::OnClickDeploy() {
+    BattleMgr::Instance()->SetCurPlayerDataType(static_cast<int32_t>(EPlayerDataType::PLAYER_DATA_GVG));
+    CEventManager::FireEvent(EventSender(), CEvent::GoBattleEditorMap());
+}
+
+void UIAllianceWarBattle::OnClickHome() {
+    CUIManager* mgr = CUIManager::Current();
+    if (CGameUI* chat = mgr ? mgr->Get("UIChatGVG") : nullptr; chat && chat->IsShow()) {
+        chat->Close();
+    }
+    CloseAbsolute();
+}
+
+void UIAllianceWarBattle::OnClickShop() {
+    if (const auto port = FunctionMgrPort::Current()) {
+        port->JumpFunc(kStoreFunc, {});
+    }
+}
+
+void UIAllianceWarBattle::OnClickLog() { OpenWaiting("UIAllianceWarLog"); }
 
 void UIAllianceWarBattle::OnUIEnable() {
     RegEventHandler<CEvent::AllianceWarMap>(

@@ -17,13 +17,15 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class AllianceWarMgr;
 struct CJsonAllianceBattleState;
 struct CJsonAllianceWarMap;
 class UIAllianceLayouItem;  // (sic)
 class UIAllianceWarUnionInfo;
 class UIHallMainLastChat;
-class UILink;
 
 /// Opened with no context by the hub's Battle panel. It lives while the stage is Battle: each showing asks for the
 /// current map, and every map or stage event while shown rebuilds it or, outside Battle, disposes it.
@@ -53,11 +55,18 @@ protected:
     void Awake() override;
 
 private:
+    /// The screen's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarBattle>>& Bindings();
+    void OnClickClose() { Dispose(); }
+    void OnClickDetail();  ///< the war's description
+    void OnClickDeploy();  ///< the battle editor with the alliance war's troops
+    void OnClickHome();    ///< back home, the war's chat closed
+    void OnClickShop();    ///< the alliance war's store
+    void OnClickLog();     ///< the war's log
     void InitBasePlayer();
     void InitUnionData();
     void UpdatePlayerList(const CJsonAllianceWarMap* side, bool isSelf);
 
-    UILink* _uiLink = nullptr;
     AllianceWarMgr* _allianceWarMgr = nullptr;
     eng::Ref<eng::Text> _txtTime;  ///< bound, never written
     eng::Ref<eng::RectTransform> _rectContent;
