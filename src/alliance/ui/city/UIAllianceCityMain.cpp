@@ -31,6 +31,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityTime.h"
@@ -63,46 +64,41 @@ void LeaveCity() {
 
 }  // namespace
 
+// The screen's widgets, each named once: the alliance's level, name, resources and countdown, its icon and level bar,
+// the visitor's mask, the chat button with its badge, the home button, the officers' build corner and the function
+// bar.
+const BindTable<UIAllianceCityMain>& UIAllianceCityMain::Bindings() {
+    static const BindTable<UIAllianceCityMain> table = [] {
+        using K = eng::WidgetKind;
+        using D = UIAllianceCityMain;
+        const std::string chat = "btnChat";
+        const std::string corner = "goBotLeft";
+        return BindTable<D>{
+            Bind::Text("txtLv", &D::_level),
+            Bind::Text("txtUnionName", &D::_name),
+            Bind::Text("txtRes", &D::_resNum),
+            Bind::Text("txtCountDown", &D::_countDown),
+            Bind::Image("imgUnionIcon", &D::_allianceIcon),
+            Bind::Image("imgProcess", &D::_levelUpProcess),
+            Bind::Object("goMask", &D::_goMask),
+            Bind::Button(chat, &D::_btnChat, &D::OnClickChat),
+            Bind::Widget(eng::WidgetRow{chat + "/imgChatRed", K::Registered, "UIHallMainRedItem"}, &D::_chatTips),
+            Bind::OnClick("btnHome", &D::OnClickHome),
+            Bind::Object(corner, &D::_goBotLeft),
+            Bind::Button(corner + "/btnBuild", &D::_btnBuild, &D::OnClickBuild),
+            Bind::Widget(eng::WidgetRow{"goBottom", K::Go, {}, {"UIAllianceCityFunButtonInfo"}}, &D::_goBottom),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceCityMain::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {
-        {"txtLv", K::Txt, {}},
-        {"txtUnionName", K::Txt, {}},
-        {"txtRes", K::Txt, {}},
-        {"txtCountDown", K::Txt, {}},
-        {"imgUnionIcon", K::Img, {}},
-        {"imgProcess", K::Img, {}},
-        {"goMask", K::Go, {}},
-        {"btnChat", K::Btn, {}},
-        {"btnChat/imgChatRed", K::Registered, "UIHallMainRedItem"},
-        {"btnHome", K::Btn, {}},
-        {"goBotLeft", K::Go, {}},
-        {"goBotLeft/btnBuild", K::Btn, {}},
-        {"goBottom", K::Go, {}, {"UIAllianceCityFunButtonInfo"}},
-    };
-    DialogRegistry::Register<UIAllianceCityMain, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIAllianceCityMain, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceCityMain::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _level = _uiLink->Get<eng::Text>("txtLv");
-    _name = _uiLink->Get<eng::Text>("txtUnionName");
-    _resNum = _uiLink->Get<eng::Text>("txtRes");
-    _countDown = _uiLink->Get<eng::Text>("txtCountDown");
-    _allianceIcon = _uiLink->Get<eng::Image>("imgUnionIcon");
-    _levelUpProcess = _uiLink->Get<eng::Image>("imgProcess");
-    _goMask = _uiLink->Get("goMask");
-    _btnChat = _uiLink->Get<eng::Button>("btnChat");
-    _goBottom = _uiLink->Get("goBottom");
     _funBtnInfo = _goBottom ? _goBottom->GetComponent<UIAllianceCityFunButtonInfo>() : nullptr;
-    _chatTips = _btnChat ? _btnChat->GameObject().GetComponentInChildren<UIHallMainRedItem>(true) : nullptr;
-    _uiLink->AddClickEvent("btnChat", UILink::ClickHandler([this] { OnClickChat(); }));
-    _uiLink->AddClickEvent("btnBuild", UILink::ClickHandler([this] { OnClickBuild(); }));
-    _uiLink->AddClickEvent("btnHome", UILink::ClickHandler([this] { OnClickHome(); }));
     SetShown(_goBottom.get(), false);
 }
 
@@ -145,9 +141,7 @@ void UIAllianceCityMain::RefreshAllianceState() {
     if (_isInAlliance) {
         _isMineAllianceCity = _openParam && player.UnionId() == _openParam->union_id;
         _mineRank = AllianceMgr::Instance()->GetMineAllianceRank();
-        if (_uiLink) {
-            _uiLink->SetVisible("goBotLeft", _mineRank > kOfficerRank);
-        }
+        SetShown(_goBotLeft.get(), _mineRank > kOfficerRank);
     }
     SetShown(_goMask.get(), !_isMineAllianceCity);
     SetBuildingState(false);
@@ -186,9 +180,7 @@ void UIAllianceCityMain::SetBuildingState(bool isInBuilding) {
     _isInBuilding = isInBuilding;
     ShowBottom(false);
     SetShown(_countDown.get(), isInBuilding);
-    if (_uiLink) {
-        _uiLink->SetVisible("btnBuild", !isInBuilding);
-    }
+    SetShown(_btnBuild.get(), !isInBuilding);
 }
 
 void UIAllianceCityMain::RefreshCountDownTime() {

@@ -17,10 +17,12 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class BaseMapBuildData;
 class UIAllianceCityFunButtonInfo;
 class UIHallMainRedItem;
-class UILink;
 struct CJsonAllianceInfo;
 
 /// Opened by the alliance-city state with the city's alliance record as its payload (own or visited city) and
@@ -79,17 +81,21 @@ private:
     void RefreshSelected();
     void ShowBottom(bool shown);
 
-    UILink* _uiLink = nullptr;                          ///< the dialog's binder
-    eng::Ref<eng::Text> _level;                         ///< "txtLv"
-    eng::Ref<eng::Text> _name;                          ///< "txtUnionName"
-    eng::Ref<eng::Text> _resNum;                        ///< "txtRes"
-    eng::Ref<eng::Text> _countDown;                     ///< "txtCountDown"
-    eng::Ref<eng::Image> _allianceIcon;                 ///< "imgUnionIcon"
-    eng::Ref<eng::Image> _levelUpProcess;               ///< "imgProcess", a fill image
-    eng::Ref<eng::SceneObject> _goMask;                 ///< "goMask": a visited city
-    eng::Ref<eng::Button> _btnChat;                     ///< "btnChat"
-    eng::Ref<eng::SceneObject> _goBottom;               ///< "goBottom": the function bar's object
-    eng::Ref<UIAllianceCityFunButtonInfo> _funBtnInfo;  ///< the function bar on "goBottom"
+    /// The screen's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceCityMain>>& Bindings();
+
+    eng::Ref<eng::Text> _level;                         ///< the alliance's level
+    eng::Ref<eng::Text> _name;                          ///< its name
+    eng::Ref<eng::Text> _resNum;                        ///< its resources
+    eng::Ref<eng::Text> _countDown;                     ///< the building countdown
+    eng::Ref<eng::Image> _allianceIcon;                 ///< its icon
+    eng::Ref<eng::Image> _levelUpProcess;               ///< its level bar, a fill image
+    eng::Ref<eng::SceneObject> _goMask;                 ///< shown over a visited city
+    eng::Ref<eng::Button> _btnChat;                     ///< the chat button
+    eng::Ref<eng::SceneObject> _goBottom;               ///< the function bar's object
+    eng::Ref<UIAllianceCityFunButtonInfo> _funBtnInfo;  ///< the function bar on its object
+    eng::Ref<eng::SceneObject> _goBotLeft;              ///< the officers' build corner
+    eng::Ref<eng::Button> _btnBuild;                    ///< its build button, hidden while a building is built
     eng::Ref<UIHallMainRedItem> _chatTips;              ///< the chat button's badge
 
     std::shared_ptr<CJsonAllianceInfo> _openParam;   ///< the city shown
