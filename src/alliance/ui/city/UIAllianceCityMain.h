@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/SingleInstanceUI.h"
