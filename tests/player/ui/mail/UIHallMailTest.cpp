@@ -1,0 +1,241 @@
+// The mail dialog against the local server's mailbox of 31 mails: the report requests of the tabs, the mail pages
+// and their buttons, the mail rows' rewards and links, the claim and its refetch after a failure, and the badge.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "alliance/MailMgr.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "net/records/BattleLogRecords.gen.h"
+#include "net/records/ChatRecords.gen.h"
+#include "player/ui/mail/UIHallMail.h"
+#include "player/ui/mail/UIMailItem.h"
+#include "player/ui/StoresDialogs.h"
+#include "support/EchoTexts.h"
+#include "support/LocalServerLogin.h"
+#include "support/UiDriver.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/FrameworkFixture.h"
+#include "ui/framework/UIScreenLock.h"
+#include "ui/shared/UIHallMainRedItem.h"
+#include "ui/shared/UIPropItem.h"
+
+namespace wendle::test {
+namespace {
+
+class UIHallMailTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        texts.AnswerBridge();
+        RegisterStoresDialogs();
+        ASSERT_TRUE(net.Start("mail.json"));
+        ASSERT_TRUE(net.LogIn());
+        MailMgr::Instance()->ReqGetMail();
+        ASSERT_TRUE(net.Pump([] { return MailMgr::Instance()->GetMailList().size() == 31; }));
+    }
+    void TearDown() override { MailMgr::Instance()->Clear(); }
+
+    UIHallMail* OpenMail() {
+        UIHallMail* dlg = Open<UIHallMail>();
+        EXPECT_NE(dlg, nullptr);
+        return dlg;
+    }
+    /// Opens the dialog on its mail tab, pressed as a player would.
+    UIHallMail* OpenMailTab() {
+        UIHallMail* dlg = OpenMail();
+        if (dlg && !ui.Click("UIHallMail/goTabs/Tab2")) {
+            return nullptr;
+        }
+        return dlg && dlg->Tab() == UIHallMail::kMailTab ? dlg : nullptr;
+    }
+    eng::SceneObject* W(UIHallMail* dlg, const char* name) {
+        UILink* link = dlg ? dlg->GameObject().GetComponent<UILink>() : nullptr;
+        return link ? link->Get(name) : nullptr;
+    }
+    std::string TextOf(UIHallMail* dlg, const char* name) {
+        eng::SceneObject* o = W(dlg, name);
+        const auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text() : "(none)";
+    }
+    static bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+    template <class C>
+    static bool Shown(const eng::Ref<C>& c) {
+        return c && c->GameObject().ActiveInHierarchy();
+    }
+    static std::vector<int64_t> Ids(const UIHallMail* dlg) {
+        std::vector<int64_t> ids;
+        for (const auto& m : dlg->ShownMails()) {
+            ids.push_back(m->id);
+        }
+        return ids;
+    }
+    static UIMailItem* RowOf(const UIHallMail* dlg, int64_t id) {
+        for (const auto& row : dlg->MailItems()) {
+            if (row && row->GameObject().ActiveSelf() && row->Mail() && row->Mail()->id == id) {
+                return row.get();
+            }
+        }
+        return nullptr;
+    }
+
+    EchoTexts texts{"T:"};
+    LocalServerLogin net{h};
+    eng::test::UiDriver ui{h};
+};
+
+TEST_F(UIHallMailTest, ReportTabsAskForTheirGroupAndType) {
+    UIHallMail* dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Tab(), UIHallMail::kAttackTab) << "every showing starts on the attack reports";
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getBattleLogHandler") == 1; }));
+    EXPECT_NE(net.Body("game.getBattleLogHandler").find(R"("group":1,"type":1)"), std::string::npos)
+        << net.Body("game.getBattleLogHandler");
+    ASSERT_TRUE(net.Pump([&] { return dlg->Logs().size() == 2; }));
+    EXPECT_EQ(dlg->Logs()[0]->id, "b2") << "newest first";
+
+    ASSERT_TRUE(ui.Click("UIHallMail/goTabs/Tab0"));
+    EXPECT_EQ(dlg->Tab(), UIHallMail::kDefenceTab);
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getBattleLogHandler") == 2; }));
+    EXPECT_NE(net.Body("game.getBattleLogHandler", 1).find(R"("group":1,"type":0)"), std::string::npos);
+    EXPECT_FALSE(Shown(W(dlg, "ScrollView2"))) << "the mail list is hidden on a report tab";
+
+    // The open tab pressed again asks for nothing.
+    ASSERT_TRUE(ui.Click("UIHallMail/goTabs/Tab0"));
+    h.RunFrames(5);
+    EXPECT_EQ(net.Sent("game.getBattleLogHandler"), 2u);
+}
+
+TEST_F(UIHallMailTest, ThirtyOneMailsMakeTwoPagesAndTheButtonsStopAtTheEnds) {
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(Shown(W(dlg, "ScrollView2")));
+    EXPECT_FALSE(Shown(W(dlg, "svfScrollView")));
+    EXPECT_TRUE(Shown(W(dlg, "goPages")));
+    EXPECT_EQ(TextOf(dlg, "txtPages"), "1/2");
+    EXPECT_EQ(dlg->ShownMails().size(), 30u);
+
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageDec"));
+    EXPECT_EQ(dlg->CurPage(), 0) << "back on the first page does nothing";
+    EXPECT_EQ(dlg->ShownMails().size(), 30u);
+
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageAdd"));
+    EXPECT_EQ(TextOf(dlg, "txtPages"), "2/2");
+    EXPECT_EQ(Ids(dlg), std::vector<int64_t>{31});
+    size_t active = 0;
+    for (const auto& row : dlg->MailItems()) {
+        active += row && row->GameObject().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(active, 1u) << "the rows past the page are hidden";
+    EXPECT_EQ(dlg->MailItems().size(), 30u) << "rows are reused between pages";
+
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageAdd"));
+    EXPECT_EQ(dlg->CurPage(), 1);
+    EXPECT_EQ(Ids(dlg), std::vector<int64_t>{31});
+}
+
+TEST_F(UIHallMailTest, ThirtyMailsShowNoPager) {
+    MailMgr::MailList thirty(MailMgr::Instance()->GetMailList().begin(),
+                             MailMgr::Instance()->GetMailList().begin() + 30);
+    MailMgr::Instance()->Clear();
+    MailMgr::Instance()->UpdateMailList(thirty);
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->PageCount(), 1);
+    EXPECT_FALSE(Shown(W(dlg, "goPages")));
+    EXPECT_EQ(dlg->ShownMails().size(), 30u);
+}
+
+TEST_F(UIHallMailTest, MailRowsShowRewardsAndLinksOnlyWhenTheMailHasThem) {
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    struct Case {
+        int64_t id;
+        bool rewards;
+        bool link;
+        const char* label;
+    };
+    for (const Case& c : std::vector<Case>{{1, true, false, ""},
+                                           {3, false, true, "to the store"},
+                                           {4, false, true, "read more"},
+                                           {6, false, false, ""}}) {
+        SCOPED_TRACE(c.id);
+        UIMailItem* row = RowOf(dlg, c.id);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->txtContent->text(), "text " + std::to_string(c.id));
+        EXPECT_FALSE(row->txtDay->text().empty());
+        EXPECT_EQ(Shown(row->txtAwdContent), c.rewards);
+        EXPECT_EQ(Shown(row->goAwardContainer.get()), c.rewards);
+        EXPECT_EQ(Shown(row->btnGet), c.rewards) << "only an unclaimed mail with rewards offers the claim";
+        EXPECT_FALSE(Shown(row->txtRemainTime));
+        EXPECT_EQ(Shown(row->goSkip.get()), c.link);
+        if (c.link) {
+            EXPECT_EQ(row->txtSkip->text(), c.label);
+        }
+    }
+    UIMailItem* two = RowOf(dlg, 2);
+    ASSERT_NE(two, nullptr);
+    size_t icons = 0;
+    for (const auto& icon : two->RewardIcons()) {
+        icons += Shown(icon) ? 1 : 0;
+    }
+    EXPECT_EQ(icons, 20u) << "one icon per reward";
+}
+
+TEST_F(UIHallMailTest, AClaimOnPageTwoSendsTheMailIdUnderItsLockAndSortsTheMailLast) {
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageAdd"));
+    UIMailItem* row = RowOf(dlg, 31);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui.Click(row->GameObject(), "btnGet"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("mail.ReceiveMail") == 1; }));
+    EXPECT_NE(net.Body("mail.ReceiveMail").find(R"("mail_id":31)"), std::string::npos) << net.Body("mail.ReceiveMail");
+    ASSERT_TRUE(
+        net.Pump([] { return MailMgr::Instance()->GetMail(31) && MailMgr::Instance()->GetMail(31)->is_award; }));
+    EXPECT_FALSE(UIScreenLock::IsLocked());
+    EXPECT_EQ(dlg->CurPage(), 0) << "the list starts again from the first page";
+    EXPECT_EQ(TextOf(dlg, "txtPages"), "1/2");
+    ASSERT_TRUE(ui.Click("UIHallMail/btnPageAdd"));
+    EXPECT_EQ(Ids(dlg), std::vector<int64_t>{31}) << "the claimed mail is behind every unclaimed one";
+    UIMailItem* claimed = RowOf(dlg, 31);
+    ASSERT_NE(claimed, nullptr);
+    EXPECT_FALSE(Shown(claimed->btnGet));
+    EXPECT_TRUE(Shown(claimed->goGot.get()));
+}
+
+TEST_F(UIHallMailTest, AFailedClaimFetchesTheMailboxAgain) {
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    const size_t fetched = net.Sent("mail.GetPlayerMail");
+    MailMgr::Instance()->ReqGetMailAward(2);  // the scenario's first turn succeeds
+    ASSERT_TRUE(net.Pump([] { return MailMgr::Instance()->GetMail(2) && MailMgr::Instance()->GetMail(2)->is_award; }));
+    UIMailItem* row = RowOf(dlg, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui.Click(row->GameObject(), "btnGet"));  // the second turn answers code 9
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("mail.GetPlayerMail") > fetched; }));
+    ASSERT_TRUE(net.Pump([] { return MailMgr::Instance()->GetMailList().size() == 31; }));
+    EXPECT_FALSE(MailMgr::Instance()->GetMail(1)->is_award);
+}
+
+TEST_F(UIHallMailTest, TheMailBadgeLeavesOutTakenAndExpiredMails) {
+    UIHallMail* dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    UILink* link = dlg->GameObject().GetComponent<UILink>();
+    auto* badge = link ? link->Get<UIHallMainRedItem>("imgRed2") : nullptr;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->RedCnt(), 30) << "mail 30 has expired";
+    auto* attack = link->Get<UIHallMainRedItem>("imgRed1");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_FALSE(attack->GameObject().ActiveSelf()) << "the attack badge is always hidden";
+    MailMgr::Instance()->ReqGetMailAward(1);
+    EXPECT_TRUE(UIScreenLock::IsLocked()) << "input waits for the reply";
+    ASSERT_TRUE(net.Pump([&] { return badge->RedCnt() == 29; }));
+}
+
+}  // namespace
+}  // namespace wendle::test
