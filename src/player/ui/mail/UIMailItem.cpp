@@ -1,19 +1,24 @@
 // One mail row of the mail dialog: its layout fields, its content, its reward icons, its claim and its link.
 #include "player/ui/mail/UIMailItem.h"
 
+#include <any>
 #include <string>
 #include <utility>
 
 #include "alliance/MailMgr.h"
 #include "config/items/JCItemData.gen.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "guide/FunctionMgr.h"
 #include "net/records/ChatRecords.gen.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -157,6 +162,24 @@ void UIMailItem::OnMailGet() {
         return;
     }
     UIPopupTips::ShowRewardText(&mail->reward, 0, "");
+    // The icons fly from the claim button, at most `kMaxFlights` of them; the animation is reached by name.
+    std::vector<std::shared_ptr<PropMoveData>> flights;
+    const eng::Vector3 from = btnGet ? btnGet->transform().position() : eng::Vector3{};
+    for (const auto& icon : _listItem) {
+        if (flights.size() >= kMaxFlights) {
+            break;
+        }
+        std::shared_ptr<PropMoveData> data = icon ? icon->GetMoveData() : nullptr;
+        if (!data) {
+            continue;
+        }
+        data->startPos = {from.x, from.y};
+        flights.push_back(std::move(data));
+    }
+    CUIManager* dialogs = CUIManager::Current();
+    if (!flights.empty() && dialogs) {
+        dialogs->OpenUI(kFlightDialog, std::make_shared<UIContex>(std::any(std::move(flights))), false);
+    }
 }
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // One mail row of the mail dialog: its text, date, link and rewards with their claim.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,9 @@ class UIPropItem;
 /// rewards through the mail manager.
 class UIMailItem : public eng::Component {
 public:
+    static constexpr size_t kMaxFlights = 13;                                ///< reward icons flown at most
+    static constexpr const char* kFlightDialog = "UIMainPropMoveAnimation";  ///< the reward flight, by name
+
     /// A row already showing a mail with the same id only refreshes its state; another mail fills it anew.
     void SetShowData(std::shared_ptr<CJsonMail> mail);
     /// The claim button while the rewards are not taken, the taken mark once they are.
@@ -34,7 +38,7 @@ public:
     void OnClickGetReward();
     /// Follows the mail's link.
     void OnClickSkip();
-    /// A successful claim: the rewards shown as a tip.
+    /// A successful claim: the rewards shown as a tip, and their icons flying from the claim button.
     void OnMailGet();
 
     [[nodiscard]] const std::shared_ptr<CJsonMail>& Mail() const { return mail; }

@@ -1,5 +1,6 @@
 // The mail dialog against the local server's mailbox of 31 mails: the report requests of the tabs, the mail pages
 // and their buttons, the mail rows' rewards and links, the claim and its refetch after a failure, and the badge.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "alliance/MailMgr.h"
+#include "base/dialogs/BaseDialogs.h"
+#include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,7 +23,9 @@
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/CGameUI.h"
 #include "ui/framework/FrameworkFixture.h"
+#include "ui/framework/UIContex.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/UIHallMainRedItem.h"
 #include "ui/shared/UIPropItem.h"
@@ -206,6 +211,25 @@ TEST_F(UIHallMailTest, AClaimOnPageTwoSendsTheMailIdUnderItsLockAndSortsTheMailL
     ASSERT_NE(claimed, nullptr);
     EXPECT_FALSE(Shown(claimed->btnGet));
     EXPECT_TRUE(Shown(claimed->goGot.get()));
+}
+
+TEST_F(UIHallMailTest, AClaimOfTwentyRewardsFliesThirteenIconsFromTheClaimButton) {
+    RegisterBaseDialogs();
+    UIHallMail* dlg = OpenMailTab();
+    ASSERT_NE(dlg, nullptr);
+    UIMailItem* row = RowOf(dlg, 2);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ui.ScrollTo(row->GameObject(), "btnGet"));
+    ASSERT_TRUE(ui.Click(row->GameObject(), "btnGet"));
+    ASSERT_TRUE(net.Pump([&] {
+        const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
+        return flight && flight->IsShow();
+    }));
+    const CGameUI* flight = mgr->Get(UIMailItem::kFlightDialog);
+    ASSERT_TRUE(flight->uicontext);
+    const auto* list = std::any_cast<UIMainPropMoveAnimation::List>(&flight->uicontext->customContex);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), UIMailItem::kMaxFlights);
 }
 
 TEST_F(UIHallMailTest, AFailedClaimFetchesTheMailboxAgain) {
