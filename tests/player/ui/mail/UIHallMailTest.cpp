@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/ActivityMgr.h"
 #include "alliance/MailMgr.h"
 #include "base/dialogs/BaseDialogs.h"
 #include "base/dialogs/UIMainPropMoveAnimation.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/ChatRecords.gen.h"
+#include "player/RedDotMgr.h"
 #include "player/ui/mail/UIHallMail.h"
 #include "player/ui/mail/UIMailItem.h"
 #include "player/ui/StoresDialogs.h"
@@ -113,6 +115,36 @@ TEST_F(UIHallMailTest, ReportTabsAskForTheirGroupAndType) {
     ASSERT_TRUE(ui.Click("UIHallMail/goTabs/Tab0"));
     h.RunFrames(5);
     EXPECT_EQ(net.Sent("game.getBattleLogHandler"), 2u);
+}
+
+TEST_F(UIHallMailTest, TheDefenceReportsClearTheDefenceBadgeOnceTheyArrive) {
+    RedDotMgr::Instance()->SetCountFromType(UIHallMail::kDefenseLogDot, 2);
+    UIHallMail* dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    UILink* link = dlg->GameObject().GetComponent<UILink>();
+    auto* badge = link ? link->Get<UIHallMainRedItem>("imgRed0") : nullptr;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->RedCnt(), 2);
+    ASSERT_TRUE(net.Pump([&] { return dlg->Logs().size() == 2; }));
+    EXPECT_EQ(badge->RedCnt(), 2) << "the attack reports leave the defence badge";
+    ASSERT_TRUE(ui.Click("UIHallMail/goTabs/Tab0"));
+    ASSERT_TRUE(net.Pump([&] { return badge->RedCnt() == 0; }));
+    EXPECT_FALSE(badge->GameObject().ActiveSelf());
+}
+
+TEST_F(UIHallMailTest, WhileTheCrossServerEventRunsItsReportsMergeNewestFirst) {
+    ActivityMgr::Instance()->ReqActivityConfig(false);
+    ASSERT_TRUE(net.Pump([] { return ActivityMgr::Instance()->GetConfigFromType(UIHallMail::kPvpActivityType); }));
+    UIHallMail* dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(net.Pump([&] { return dlg->Logs().size() == 3; }));
+    EXPECT_NE(net.Body("game.getBattleLogHandler", 1).find(R"("group":20009,"type":1)"), std::string::npos)
+        << net.Body("game.getBattleLogHandler", 1);
+    std::vector<std::string> ids;
+    for (const auto& log : dlg->Logs()) {
+        ids.push_back(log->id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"b2", "b3", "b1"}));
 }
 
 TEST_F(UIHallMailTest, ThirtyOneMailsMakeTwoPagesAndTheButtonsStopAtTheEnds) {
