@@ -23,7 +23,9 @@
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/ChatRecords.gen.h"
 #include "player/RedDotMgr.h"
+#include "player/ui/mail/UILogsItem.h"
 #include "player/ui/mail/UIMailItem.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -50,8 +52,17 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
         eng::WidgetRow tabs{"goTabs", K::Registered, "TabButtonGroup"};
         tabs.tabs = 3;
         tabs.tabType = "TabButton";
-        eng::WidgetRow logRow{"UILogsItem", K::Go, {}};
+        // The report list: a filler on its scroll view, with the row template beside it.
+        const std::string logs = "svfScrollView";
+        eng::WidgetRow logList{logs, K::Registered, "ScrollViewFiller"};
+        logList.values = {{"ScrollView", eng::LayoutValue::String(logs + "/ScrollView")},
+                          {"CellSize", eng::LayoutValue::Number(kLogRowHeight)}};
+        // The event score sits in a row of its own, shown only with a score.
+        const std::string logItem = "UILogsItem";
+        const std::string score = logItem + "/goScore/_txtChangeScore";
+        eng::WidgetRow logRow{logItem, K::Registered, "UILogsItem"};
         logRow.inactive = true;
+        logRow.values = {{bind_detail::LastName(score), eng::LayoutValue::String(score)}};
         // The claim button, the taken mark and the reward icons sit in the reward container, so a mail without
         // rewards shows none of them.
         const std::string mail = "UIMailItem";
@@ -75,8 +86,10 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
             Bind::Part("imgRed0", &D::redDefend),
             Bind::Part("imgRed1", &D::redAttack),
             Bind::Part("imgRed2", &D::redMail),
-            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Go, {}}, &D::svf1),
+            Bind::Widget(std::move(logList), &D::_svfScrollView),
+            eng::WidgetRow{logs + "/ScrollView", K::Registered, "ScrollRect"},
             Bind::Widget(std::move(logRow), &D::_logItem),
+            eng::WidgetRow{score, K::Txt, {}},
             Bind::Widget(eng::WidgetRow{"ScrollView2", K::Registered, "ScrollRect"}, &D::sr),
             Bind::Widget(std::move(mailRow), &D::mailItem),
             eng::WidgetRow{award, K::Go, {}},
@@ -146,7 +159,7 @@ void UIHallMail::RefershRed() {
 
 void UIHallMail::RefreshLogs() {
     const bool reports = _idx == kDefenceTab || _idx == kAttackTab;
-    SetShown(svf1.get(), reports);
+    SetShown(_svfScrollView, reports);
     if (!reports) {
         return;
     }
@@ -218,6 +231,11 @@ void UIHallMail::UpdateLogView() {
     RefershRed();
     std::stable_sort(_logData.begin(), _logData.end(),
                      [](const auto& a, const auto& b) { return a->created_at > b->created_at; });
+    if (ScrollViewFiller* list = _svfScrollView.get()) {
+        list->SetTemplate(_logItem ? &_logItem->GameObject() : nullptr);
+        list->SetItemsParams(_logData);
+        list->RefreshItems(false);
+    }
 }
 
 void UIHallMail::RefreshMail() {

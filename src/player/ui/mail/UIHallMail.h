@@ -20,7 +20,9 @@ class CSTcpMsg;
 struct CJsonBattleLog;
 struct CJsonMail;
 class TabButtonGroup;
+class ScrollViewFiller;
 class UIHallMainRedItem;
+class UILogsItem;
 class UIMailItem;
 class UIPopMenu;
 template <class Owner>
@@ -39,6 +41,7 @@ public:
     static constexpr int32_t kPvpActivityType = 20009;  ///< the cross-server event whose reports merge in
     static constexpr int32_t kDefenseLogDot = 1;        ///< the red-dot feature of the defence reports
     static constexpr int32_t kOnePageMailCnt = 30;      ///< `_OnePageMailCnt`
+    static constexpr float kLogRowHeight = 440;         ///< a report row's height in the list: its widgets stand in it
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override;
@@ -69,6 +72,7 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonMail>>& ShownMails() const { return _showMailList; }
     [[nodiscard]] const std::vector<eng::Ref<UIMailItem>>& MailItems() const { return _mailItems; }
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonBattleLog>>& Logs() const { return _logData; }
+    [[nodiscard]] ScrollViewFiller* LogList() const { return _svfScrollView.get(); }
 
 private:
     /// The dialog's widgets and what it binds to them.
@@ -88,10 +92,10 @@ private:
     eng::Ref<UIHallMainRedItem> redDefend;
     eng::Ref<UIHallMainRedItem> redAttack;
     eng::Ref<UIHallMainRedItem> redMail;
-    eng::Ref<eng::SceneObject> svf1;      ///< the report list
-    eng::Ref<eng::SceneObject> _logItem;  ///< the report row template
-    eng::Ref<eng::ScrollRect> sr;         ///< the mail list
-    eng::Ref<UIMailItem> mailItem;        ///< the mail row template
+    eng::Ref<ScrollViewFiller> _svfScrollView;  ///< the report list
+    eng::Ref<UILogsItem> _logItem;              ///< the report row template
+    eng::Ref<eng::ScrollRect> sr;               ///< the mail list
+    eng::Ref<UIMailItem> mailItem;              ///< the mail row template
     eng::Ref<eng::SceneObject> goPages;
     eng::Ref<eng::Text> txtPages;
     eng::Ref<UIPopMenu> _popMenu;

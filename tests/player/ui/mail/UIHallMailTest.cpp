@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,18 +13,24 @@
 #include "alliance/MailMgr.h"
 #include "base/dialogs/BaseDialogs.h"
 #include "base/dialogs/UIMainPropMoveAnimation.h"
+#include "battle/session/BattleMgr.h"
+#include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/design/AnyRef.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/ChatRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "player/ui/mail/UIHallMail.h"
+#include "player/ui/mail/UILogsItem.h"
 #include "player/ui/mail/UIMailItem.h"
 #include "player/ui/StoresDialogs.h"
 #include "support/EchoTexts.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/FrameworkFixture.h"
@@ -90,6 +97,28 @@ protected:
         return nullptr;
     }
 
+    /// The report row showing `id`, or null when none shows it.
+    static UILogsItem* LogRow(const UIHallMail* dlg, const std::string& id) {
+        ScrollViewFiller* list = dlg->LogList();
+        for (size_t i = 0; list && i < list->ActiveItems.size(); ++i) {
+            UILogsItem* row = list->ActiveItems[i].As<UILogsItem>();
+            if (row && row->Config() && row->Config()->id == id) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    /// Drags the report list up until the row of `id` shows.
+    UILogsItem* ShowLogRow(const UIHallMail* dlg, const std::string& id) {
+        for (int i = 0; i < 4 && !LogRow(dlg, id); ++i) {
+            if (!ui.Drag("UIHallMail/svfScrollView/ScrollView", {0, 200})) {
+                return nullptr;
+            }
+            h.RunFrames(2);
+        }
+        return LogRow(dlg, id);
+    }
+
     EchoTexts texts{"T:"};
     LocalServerLogin net{h};
     eng::test::UiDriver ui{h};
@@ -145,6 +174,79 @@ TEST_F(UIHallMailTest, WhileTheCrossServerEventRunsItsReportsMergeNewestFirst) {
         ids.push_back(log->id);
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"b2", "b3", "b1"}));
+}
+
+TEST_F(UIHallMailTest, ReportRowsShowStarsReplayResultColoursAndTheOpponent) {
+    texts.texts = {{"chatui_time_m", "{0}m"}};
+    UIHallMail* dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(net.Pump([&] { return LogRow(dlg, "b2"); }));
+    auto stars = [](const UILogsItem* r) {
+        return std::vector<bool>{Shown(r->_imgStar1), Shown(r->_imgStar2), Shown(r->_imgStar3)};
+    };
+
+    // The newest report, first: Eve attacked and won; no replay, revenge offered.
+    UILogsItem* loss = LogRow(dlg, "b2");
+    EXPECT_EQ(loss->Index(), 0);
+    EXPECT_TRUE(loss->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(stars(loss), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(Shown(loss->_btnReplay)) << "no replay URL";
+    EXPECT_FALSE(Shown(loss->_btnShare));
+    EXPECT_TRUE(Shown(loss->_txtTips));
+    EXPECT_EQ(loss->_txtChangeHonr->text(), "-12");
+    EXPECT_EQ(loss->_txtChangeHonr->color(), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(loss->_txtResult->text(), "T:battle_attack_fail");
+    EXPECT_EQ(loss->_txtServerAndName->text(), "Eve") << "the attacker is the opponent";
+    EXPECT_EQ(loss->_txtUnionName->text(), "Wolves");
+    EXPECT_TRUE(Shown(loss->_btnFC));
+    EXPECT_TRUE(loss->_btnFC->interactable());
+    EXPECT_EQ(loss->_txtFC->text(), "T:btn_revenge");
+
+    // An avenged report: the button stays, disabled, even without the revenge offer.
+    auto avenged = std::make_shared<CJsonBattleLog>(*loss->Config());
+    avenged->revenge = false;
+    avenged->revengeState = 1;
+    loss->SetFillParam(AnyRef(avenged), 0);
+    EXPECT_TRUE(Shown(loss->_btnFC));
+    EXPECT_FALSE(loss->_btnFC->interactable());
+    EXPECT_EQ(loss->_txtFC->text(), "T:btn_revenge2");
+
+    // My attack, below it: won with 3 stars and a replay; the defender is the opponent.
+    UILogsItem* win = ShowLogRow(dlg, "b1");
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(stars(win), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(Shown(win->_btnReplay));
+    EXPECT_TRUE(Shown(win->_btnShare));
+    EXPECT_FALSE(Shown(win->_txtTips));
+    EXPECT_FALSE(Shown(win->_txtChangeScore)) << "no event score";
+    EXPECT_EQ(win->_txtChangeHonr->text(), "+15");
+    EXPECT_EQ(win->_txtChangeHonr->color(), (eng::Color{0, 1, 0, 1}));
+    EXPECT_EQ(win->_textProc->text(), "80%");
+    EXPECT_EQ(win->_txtResult->text(), "T:battle_attack_win");
+    EXPECT_EQ(win->_txtServerAndName->text(), "Dan");
+    EXPECT_FALSE(Shown(win->_btnFC));
+    EXPECT_EQ(win->_txtTime->text(), "10m");
+}
+
+TEST_F(UIHallMailTest, TheReplayButtonLoadsTheReportsReplay) {
+    UIHallMail* dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(net.Pump([&] { return LogRow(dlg, "b2"); }));
+    UILogsItem* win = ShowLogRow(dlg, "b1");
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(BattleMgr::Instance()->LoadingPlaybackData());
+    ASSERT_TRUE(ui.ScrollTo(win->GameObject(), "_btnReplay"));
+    ASSERT_TRUE(ui.Click(win->GameObject(), "_btnReplay"));
+    EXPECT_TRUE(BattleMgr::Instance()->LoadingPlaybackData());
+}
+
+TEST_F(UIHallMailTest, AReportsAgeReadsNowUpToAMinuteThenItsDaysHoursAndMinutes) {
+    texts.texts = {{"chatui_time_d", "{0}d"}, {"chatui_time_h", "{0}h"}, {"chatui_time_m", "{0}m"}};
+    const std::vector<std::pair<int64_t, std::string>> cases = {
+        {60, "T:chatui_time_now"}, {61, "1m"}, {86400 + 300, "1d5m"}, {2 * 86400 + 3600 + 120, "2d1h2m"}};
+    for (const auto& [elapsed, text] : cases) {
+        EXPECT_EQ(UILogsItem::AgeText(elapsed), text) << elapsed;
+    }
 }
 
 TEST_F(UIHallMailTest, ThirtyOneMailsMakeTwoPagesAndTheButtonsStopAtTheEnds) {
