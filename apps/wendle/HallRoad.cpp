@@ -425,7 +425,12 @@ int HallRoad::Run(eng::Engine& engine) {
     Print(std::string("head pop-up ") + (Shown(screen.GoPopInfo()) ? "shown" : "hidden") + ", leave button " +
           (Shown(screen.GoUnionExit()) ? "shown" : "hidden"));
 
+    // The mail button opens the mailbox; the road closes it again before it goes on.
     if (!road.Press("btnEmail") || !road.PrintOpened(*dialogs.noting, steps)) {
+        return 1;
+    }
+    if (!steps.Press("UIHallMail/btnClose") ||
+        !steps.Wait([&] { return !dialogs.noting->IsUIOpen("UIHallMail"); }, "closed mailbox")) {
         return 1;
     }
 

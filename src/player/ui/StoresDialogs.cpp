@@ -1,6 +1,7 @@
 // The registration of the base store's dialogs and components.
 #include "player/ui/StoresDialogs.h"
 
+#include "player/ui/mail/UIHallMail.h"
 #include "player/ui/pass/UIEquipPass.h"
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
@@ -40,6 +41,9 @@ void RegisterStoresDialogs() {
     UIPopTriggerGift::RegisterClass();
     UITriggerGift::RegisterClass();
     UITriggerPlot::RegisterClass();
+
+    // The mail dialog with its battle reports.
+    UIHallMail::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,0 +1,75 @@
+// One battle report row of the mail dialog: result, stars, destruction, honour, plunder, opponent and age.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+#include "ui/common/widgets/IScrollViewFillItem.h"
+
+namespace eng {
+class Button;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+struct CJsonBattleLog;
+
+/// A list row of the report list's filler; its widgets are set in the layout. It rebuilds only when it receives
+/// another report, and offers the replay of a report that has one.
+class UILogsItem final : public eng::Component, public IScrollViewFillItem {
+public:
+    static constexpr const char* kBannerFolder = "Assets/ArtResources/Textures/Atlas/Hall/";  ///< the result banners
+
+    void SetFillParam(const AnyRef& param, int32_t index) override;
+    /// Steps of the fill: stars, destruction, replay and share, plunder, lost units, score, result, opponent, age.
+    void RefreshContent();
+    /// The age of a report `elapsed` seconds old: "now" under 61 s, else its days, hours and minutes.
+    [[nodiscard]] static std::string AgeText(int64_t elapsed);
+    void OnClickReplay();
+
+    [[nodiscard]] const std::shared_ptr<CJsonBattleLog>& Config() const { return _config; }
+    [[nodiscard]] int32_t Index() const { return _index; }
+
+    // ---- layout fields ----
+    eng::Ref<eng::Text> _txtServerAndName;
+    eng::Ref<eng::Image> _imgUnionIcon;
+    eng::Ref<eng::Text> _txtUnionName;
+    eng::Ref<eng::Text> _txtHonor;
+    eng::Ref<eng::Image> _imgTitleBg;
+    eng::Ref<eng::Text> _txtResult;
+    eng::Ref<eng::Text> _textProc;
+    eng::Ref<eng::Image> _imgStar1;
+    eng::Ref<eng::Image> _imgStar2;
+    eng::Ref<eng::Image> _imgStar3;
+    eng::Ref<eng::Text> _txtTips;  ///< shown when there is no replay
+    eng::Ref<eng::Button> _btnReplay;
+    eng::Ref<eng::Button> _btnShare;
+    eng::Ref<eng::Text> _txtChangeHonr;
+    eng::Ref<eng::Text> _txtChangeScore;
+    eng::Ref<eng::Button> _btnFC;  ///< revenge
+    eng::Ref<eng::Text> _txtFC;
+    eng::Ref<eng::Text> _txtR1;
+    eng::Ref<eng::Text> _txtR2;
+    eng::Ref<eng::Text> _txtR5;
+    eng::Ref<eng::Text> _txtTime;
+    eng::Ref<eng::Text> _txtEmptyTips;  ///< shown when no unit was lost
+    eng::Ref<eng::SceneObject> _goScrollView;
+
+protected:
+    void Awake() override;
+
+private:
+    void UpdateAttacker();
+    void UpdateDefender();
+
+    int32_t _index = 0;
+    std::shared_ptr<CJsonBattleLog> _config;
+};
+
+}  // namespace wendle
