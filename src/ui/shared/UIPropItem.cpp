@@ -7,6 +7,7 @@
 #include "config/items/ItemLookups.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/gfx/ParticleSystem.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -130,6 +131,29 @@ HeroEquipItemView* UIPropItem::ShowHeroEquip(const std::shared_ptr<const HeroEqu
     }
     SetCountEnable(false);
     return view;
+}
+
+void UIPropItem::RefillRewards(std::vector<eng::Ref<UIPropItem>>& shown, const UIPropItem* templ,
+                               eng::SceneObject* parent, std::vector<JCItemData> rewards) {
+    for (const eng::Ref<UIPropItem>& icon : shown) {
+        if (UIPropItem* item = icon.get()) {
+            eng::Destroy(&item->GameObject());
+        }
+    }
+    shown.clear();
+    if (!templ || !parent) {
+        return;
+    }
+    for (JCItemData& award : rewards) {
+        UIPropItem* icon = eng::Instantiate(*templ, &parent->transform());
+        if (!icon) {
+            continue;
+        }
+        widget_show::SetShown(icon, true);
+        icon->Show(award);
+        icon->SetDescEnable(true);
+        shown.emplace_back(icon);
+    }
 }
 
 void UIPropItem::SetDescEnable(bool enable) {

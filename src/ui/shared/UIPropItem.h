@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
@@ -53,6 +54,10 @@ public:
     /// Shows an equipment piece with a tap action; the widget, or null without an equipment view.
     HeroEquipItemView* ShowHeroEquip(const std::shared_ptr<const HeroEquipModel>& data, std::function<void()> callback);
     void SetDescEnable(bool enable);
+    /// Replaces the icons of `shown` with one copy of `templ` under `parent` per reward of `rewards`, each shown with
+    /// its description on a tap; the old copies go. Without a template or a parent only the old copies go.
+    static void RefillRewards(std::vector<eng::Ref<UIPropItem>>& shown, const UIPropItem* templ,
+                              eng::SceneObject* parent, std::vector<JCItemData> rewards);
     void SetCallback(std::function<void(const std::shared_ptr<ItemIconData>&)> callback);
     void ShowDesc();
     /// Shows or hides the count text.

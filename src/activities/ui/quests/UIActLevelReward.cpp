@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
 
@@ -36,9 +35,7 @@ void UIActLevelReward::RegisterClass() {
 }
 
 void UIActLevelReward::Awake() {
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        DialogRegistry::BindAll(*this, *link);
-    }
+    UIAttach::Awake();
     level_reward::OnCreate(_levelRewardItem, _txtTitle);
 }
 

@@ -23,7 +23,6 @@
 #include "player/TaskItemData.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/WidgetBinding.h"
@@ -77,9 +76,7 @@ void UIActPayEvent::RegisterClass() {
 }
 
 void UIActPayEvent::Awake() {
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        DialogRegistry::BindAll(*this, *link);
-    }
+    UIAttach::Awake();
     SetShown(_payEventItem, false);
     if (_svfScrollView) {
         _svfScrollView->SetTemplate(_payEventItem ? &_payEventItem->GameObject() : nullptr);

@@ -120,27 +120,7 @@ void UISevenSaleItem::Refresh() {
             SetShown(button, false);
             break;
     }
-    for (const eng::Ref<UIPropItem>& icon : _rewardList) {
-        if (UIPropItem* item = icon.get()) {
-            eng::Destroy(&item->GameObject());
-        }
-    }
-    _rewardList.clear();
-    UIPropItem* tmpl = _rewardItem.get();
-    eng::SceneObject* parent = _goReward.get();
-    if (!tmpl || !parent) {
-        return;
-    }
-    for (JCItemData award : shop.rewards) {
-        UIPropItem* icon = eng::Instantiate(*tmpl, &parent->transform());
-        if (!icon) {
-            continue;
-        }
-        SetShown(icon, true);
-        icon->Show(award);
-        icon->SetDescEnable(true);
-        _rewardList.emplace_back(icon);
-    }
+    UIPropItem::RefillRewards(_rewardList, _rewardItem.get(), _goReward.get(), shop.rewards);
 }
 
 void UISevenSaleItem::OnClickBuy() {

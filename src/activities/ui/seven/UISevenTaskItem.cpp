@@ -116,28 +116,9 @@ void UISevenTaskItem::Refresh() {
         default:
             break;
     }
-    for (const eng::Ref<UIPropItem>& icon : _rewardList) {
-        if (UIPropItem* item = icon.get()) {
-            eng::Destroy(&item->GameObject());
-        }
-    }
-    _rewardList.clear();
     const std::shared_ptr<const JCQuestData>& row = task->CfgData();
-    UIPropItem* tmpl = _rewardItem.get();
-    eng::SceneObject* parent = _goReward.get();
-    if (!row || !tmpl || !parent) {
-        return;
-    }
-    for (JCItemData award : row->awards) {
-        UIPropItem* icon = eng::Instantiate(*tmpl, &parent->transform());
-        if (!icon) {
-            continue;
-        }
-        SetShown(icon, true);
-        icon->Show(award);
-        icon->SetDescEnable(true);
-        _rewardList.emplace_back(icon);
-    }
+    UIPropItem::RefillRewards(_rewardList, _rewardItem.get(), _goReward.get(),
+                              row ? row->awards : std::vector<JCItemData>{});
 }
 
 void UISevenTaskItem::OnClickTask() {
