@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "events/catalog/CEvent.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "util/time/GameTimer.h"
@@ -19,11 +18,7 @@ CGameUI::~CGameUI() { CEventManager::UnregEventHandler(this); }
 
 bool CGameUI::IsShow() const { return !disposed_ && IsAlive() && GameObject().ActiveInHierarchy(); }
 
-void CGameUI::Awake() {
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        DialogRegistry::BindAll(*this, *link);
-    }
-}
+void CGameUI::Awake() { DialogRegistry::BindAll(*this); }
 
 void CGameUI::OnEnable() {
     ++EnableCount;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/common/widgets/UILink.h"
 
 namespace wendle {
 
@@ -29,7 +31,7 @@ eng::Component* DialogRegistry::AddTo(const eng::TypeInfo& type, eng::SceneObjec
     return m && m->add ? m->add(o) : nullptr;
 }
 
-void DialogRegistry::BindAll(eng::Component& component, UILink& link) {
+void DialogRegistry::BindAll(eng::Component& component) {
     const eng::TypeInfo* type = Find(typeid(component));
     if (!type) {
         return;
@@ -41,8 +43,12 @@ void DialogRegistry::BindAll(eng::Component& component, UILink& link) {
             chain.push_back(m);
         }
     }
+    UILink* link = chain.empty() ? nullptr : component.GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->bind(component, link);
+        (*it)->bind(component, *link);
     }
 }
 

@@ -69,8 +69,9 @@ public:
                                               const std::vector<BoundWidget<T>>& table);
 
     /// Binds `component` from the bound tables of its class and of the registered classes it derives from, the base's
-    /// first, over the names of `link`. Nothing for a class registered with a plain table.
-    static void BindAll(eng::Component& component, UILink& link);
+    /// first, over the names of the `UILink` on its object. Nothing for a class registered with a plain table, or
+    /// without a name list.
+    static void BindAll(eng::Component& component);
 
     /// The class of `T`, or null while it is not registered. Registry records live for the
     /// process and never move, so a record once found is remembered (program metadata).

@@ -1,17 +1,11 @@
 // The base of the pages that a host dialog loads into itself.
 #include "ui/framework/UIAttach.h"
 
-#include "engine/scene/SceneObject.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 
 namespace wendle {
 
-void UIAttach::Awake() {
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        DialogRegistry::BindAll(*this, *link);
-    }
-}
+void UIAttach::Awake() { DialogRegistry::BindAll(*this); }
 
 UIAttach::~UIAttach() { CEventManager::UnregEventHandler(this); }
 
