@@ -54,8 +54,9 @@ public:
     void Init(int32_t vertexCount);
 
     /// Stores `length` for start -> end (and end -> start with `twoSide`); a changed length of an
-    /// edge without invalid marks makes the table dirty. Storing NoEdge removes the edge. A vertex
-    /// out of range or a negative length (the next-hop walk could cycle) is refused with a log line.
+    /// edge without invalid marks makes the table dirty. Storing NoEdge removes the edge (in
+    /// IndexedApspTable it is then an edge of 255 again). A vertex out of range or a negative
+    /// length (the next-hop walk could cycle) is refused with a log line.
     void SetEdge(int32_t startIndex, int32_t endIndex, Edge length, bool twoSide);
     /// Adds one invalid mark to start -> end (and end -> start with `twoSide`).
     void AddInvalidEdge(int32_t startIndex, int32_t endIndex, bool twoSide);
@@ -67,7 +68,9 @@ public:
     /// Takes back one AddInvalidVertex.
     void RemoveInvalidVertex(int32_t index);
 
-    /// Recomputes every distance and next vertex from the edges and clears Dirty.
+    /// Recomputes every distance and next vertex from the edges without invalid marks (a vertex
+    /// keeps its way to itself) and clears Dirty. Of equal routes the first found stays: direct
+    /// edges before routes through lower-numbered vertices.
     void GeneratePath();
 
     /// The first vertex after `start` on the route to `end`; -1 when either is out of range.
