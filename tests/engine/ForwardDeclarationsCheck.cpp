@@ -42,7 +42,9 @@
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/RendererRegistry.h"
+#include "engine/gfx/SortingGroup.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/SpriteSheetAnimator.h"
 #include "engine/gfx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/fwd.h"
@@ -70,7 +72,8 @@ static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>)
 static_assert(
     kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::LineRenderer, eng::MaterialPropertyBlock, eng::Mesh,
                 eng::MeshFilter, eng::MeshRenderer, eng::ParticleSystem, eng::ParticleSystemRenderer, eng::Renderer,
-                eng::RendererRegistry, eng::SpriteRenderer, eng::TrailRenderer>);
+                eng::RendererRegistry, eng::SortingGroup, eng::SpriteRenderer, eng::SpriteSheetAnimationSet,
+                eng::SpriteSheetAnimator, eng::TrailRenderer>);
 static_assert(
     kAllDefined<eng::BoxCollider, eng::NavMesh, eng::NavMeshAgent, eng::Physics, eng::NavMeshHit, eng::RaycastHit>);
 static_assert(kAllDefined<eng::Asset, eng::AssetHandle, eng::AssetSystem, eng::Package>);
