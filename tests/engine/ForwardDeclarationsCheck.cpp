@@ -58,6 +58,7 @@
 #include "engine/scene/fwd.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 static_assert(kAllDefined<eng::Clock, eng::Engine, eng::EngineConfig, eng::FrameLoop, eng::Logger, eng::MainThreadQueue,
                           eng::MethodInfo, eng::RandomSource, eng::Service, eng::Subscription, eng::SubscriptionLink,
                           eng::SubscriptionSource, eng::TimeSource, eng::TypeInfo, eng::TypeRegistry>);
-static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject>);
+static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject, eng::Transform>);
 static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>);
 static_assert(
     kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::LineRenderer, eng::MaterialPropertyBlock, eng::Mesh,
