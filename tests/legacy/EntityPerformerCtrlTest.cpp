@@ -1,5 +1,6 @@
 // Entity presentation: the root and the pooled model, still pictures and their placement, sprite-sheet frames by
 // row and state, the tear-down, the selection marker, child pictures and the sprite frame cache.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,7 +12,6 @@
 #include "config/legacy/SpriteFrameCache.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
-#include "engine/core/Engine.h"
 #include "engine/gfx/SortingGroup.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/SpriteSheetAnimator.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Clock.h"
 #include "legacy/GameStuff.h"
 #include "support/EngineHarness.h"
 

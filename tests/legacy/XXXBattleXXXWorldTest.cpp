@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/FingerTap.h"
 #include "engine/scene/SceneObject.h"
