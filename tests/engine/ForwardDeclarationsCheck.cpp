@@ -42,7 +42,9 @@
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/RendererRegistry.h"
+#include "engine/gfx/SortingGroup.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/SpriteSheetAnimator.h"
 #include "engine/gfx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/fwd.h"
@@ -56,6 +58,7 @@
 #include "engine/scene/fwd.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -65,12 +68,13 @@ constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 static_assert(kAllDefined<eng::Clock, eng::Engine, eng::EngineConfig, eng::FrameLoop, eng::Logger, eng::MainThreadQueue,
                           eng::MethodInfo, eng::RandomSource, eng::Service, eng::Subscription, eng::SubscriptionLink,
                           eng::SubscriptionSource, eng::TimeSource, eng::TypeInfo, eng::TypeRegistry>);
-static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject>);
+static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject, eng::Transform>);
 static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>);
 static_assert(
     kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::LineRenderer, eng::MaterialPropertyBlock, eng::Mesh,
                 eng::MeshFilter, eng::MeshRenderer, eng::ParticleSystem, eng::ParticleSystemRenderer, eng::Renderer,
-                eng::RendererRegistry, eng::SpriteRenderer, eng::TrailRenderer>);
+                eng::RendererRegistry, eng::SortingGroup, eng::SpriteRenderer, eng::SpriteSheetAnimationSet,
+                eng::SpriteSheetAnimator, eng::TrailRenderer>);
 static_assert(
     kAllDefined<eng::BoxCollider, eng::NavMesh, eng::NavMeshAgent, eng::Physics, eng::NavMeshHit, eng::RaycastHit>);
 static_assert(kAllDefined<eng::Asset, eng::AssetHandle, eng::AssetSystem, eng::Package>);

@@ -42,6 +42,7 @@ void Clock::BeginFrame(double dt) {
     unscaled_ += dt;
     delta_ = dt * scale_;
     time_ += delta_;
+    recent_[static_cast<size_t>((frames_ - 1) % kSmoothFrames)] = delta_;
     // A sum of frame steps must not miss a step by rounding (0.02 x 50 is not 1.0 exactly).
     constexpr double kEpsilon = 1e-9;
     fixedAccum_ += delta_;
@@ -49,6 +50,18 @@ void Clock::BeginFrame(double dt) {
         fixedAccum_ -= fixedDelta_;
         ++fixedSteps_;
     }
+}
+
+double Clock::SmoothDeltaTime() const {
+    const int64_t n = frames_ < kSmoothFrames ? frames_ : kSmoothFrames;
+    if (n == 0) {
+        return 0;
+    }
+    double sum = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        sum += recent_[static_cast<size_t>(i)];
+    }
+    return sum / static_cast<double>(n);
 }
 
 double Clock::RealtimeSinceStartup() const { return source_->RealSeconds() - realOrigin_; }

@@ -1,6 +1,7 @@
 // The engine's clocks: scaled game time, unscaled real time since start, frame count, wall clock.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -64,6 +65,11 @@ public:
     [[nodiscard]] double DeltaTime() const { return delta_; }                  ///< scaled step of this frame
     [[nodiscard]] double UnscaledTime() const { return unscaled_; }            ///< unscaled sum of the frame steps
     [[nodiscard]] double UnscaledDeltaTime() const { return unscaledDelta_; }  ///< unscaled step of this frame
+    /// The scaled step smoothed over recent frames: the mean of the scaled steps of the last
+    /// `kSmoothFrames` frames (of every frame so far while fewer have run; 0 before the first), so
+    /// one long frame moves it by only a share of its length.
+    [[nodiscard]] double SmoothDeltaTime() const;
+    static constexpr int kSmoothFrames = 8;                       ///< frames the smoothed step averages
     [[nodiscard]] double RealtimeSinceStartup() const;            ///< real seconds since the engine started
     [[nodiscard]] int64_t FrameCount() const { return frames_; }  ///< frames begun so far
     [[nodiscard]] int64_t WallUtcMicros() const { return source_->WallUtcMicros(); }  ///< wall clock, UTC
@@ -90,9 +96,10 @@ private:
     double unscaledDelta_ = 0;
     double scale_ = 1;
     int64_t frames_ = 0;
-    double fixedDelta_ = 0.02;  // length of a fixed step
-    double fixedAccum_ = 0;     // scaled time not yet covered by fixed steps
-    int64_t fixedSteps_ = 0;    // fixed steps so far
+    double fixedDelta_ = 0.02;                    // length of a fixed step
+    double fixedAccum_ = 0;                       // scaled time not yet covered by fixed steps
+    int64_t fixedSteps_ = 0;                      // fixed steps so far
+    std::array<double, kSmoothFrames> recent_{};  // the last scaled steps, a ring by frame count
 };
 
 }  // namespace eng

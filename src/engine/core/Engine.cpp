@@ -71,6 +71,7 @@ void Engine::Quit() {
 
 double Time::time() { return g_current ? g_current->GetClock().Time() : 0; }
 double Time::deltaTime() { return g_current ? g_current->GetClock().DeltaTime() : 0; }
+double Time::SmoothDeltaTime() { return g_current ? g_current->GetClock().SmoothDeltaTime() : 0; }
 double Time::UnscaledTime() { return g_current ? g_current->GetClock().UnscaledTime() : 0; }
 double Time::RealtimeSinceStartup() { return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0; }
 double Time::FixedDeltaTime() { return g_current ? g_current->GetClock().FixedDeltaTime() : 0.02; }

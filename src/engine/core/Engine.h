@@ -121,6 +121,8 @@ private:
 struct Time {
     [[nodiscard]] static double time();
     [[nodiscard]] static double deltaTime();
+    /// The scaled frame step smoothed over recent frames (`Clock::SmoothDeltaTime`).
+    [[nodiscard]] static double SmoothDeltaTime();
     [[nodiscard]] static double UnscaledTime();
     [[nodiscard]] static double RealtimeSinceStartup();
     [[nodiscard]] static int64_t frameCount();

@@ -21,6 +21,14 @@ enum class CameraClearFlags : uint8_t {
     Nothing,     ///< nothing
 };
 
+/// How a camera orders transparent pictures among themselves.
+enum class TransparencySortMode : uint8_t {
+    Default,       ///< as its projection suggests
+    Perspective,   ///< by distance from the camera
+    Orthographic,  ///< by distance along the view direction
+    CustomAxis,    ///< by position along `transparencySortAxis`: farther along it is drawn first
+};
+
 /// A camera at its object's position, looking along its forward axis, covering the whole
 /// screen. Headless it draws nothing; it maps world points to screen pixels as a camera would:
 /// x from the screen's left, y from its bottom, z the distance in front of the camera along its
@@ -41,6 +49,9 @@ public:
     float depth = 0;                               ///< draw order among cameras (lower first)
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};  ///< what SolidColor clears to
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;  ///< what is cleared before drawing
+    /// How transparent pictures are ordered; headless only kept.
+    TransparencySortMode transparencySortMode = TransparencySortMode::Default;
+    Vector3 transparencySortAxis{0, 0, 1};  ///< the axis of `TransparencySortMode::CustomAxis`
 
     /// Width over height of the screen (1 for a screen without a height).
     [[nodiscard]] float Aspect() const;

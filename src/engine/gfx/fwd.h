@@ -17,7 +17,10 @@ class ParticleSystem;
 class ParticleSystemRenderer;
 class Renderer;
 class RendererRegistry;
+class SortingGroup;
 class SpriteRenderer;
+class SpriteSheetAnimationSet;
+class SpriteSheetAnimator;
 class TrailRenderer;
 
 }  // namespace eng

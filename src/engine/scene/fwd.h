@@ -6,5 +6,6 @@ namespace eng {
 class Component;
 class Scene;
 class SceneObject;
+class Transform;
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,36 @@ TEST(ClockTest, GameTimeScalesRealTimeDoesNot) {
     h.time().Advance(2.5);  // a hitch between frames moves only real time
     EXPECT_NEAR(eng::Time::RealtimeSinceStartup(), 6.5, 1e-9);
     EXPECT_EQ(eng::Time::WallUtcMicros(), 1'700'000'000'000'000 + 6'500'000);
+}
+
+TEST(ClockTest, TheSmoothedStepIsTheMeanOfTheLastEightScaledSteps) {
+    struct Case {
+        const char* what;
+        std::vector<double> steps;  // frame steps, in order
+        double scale;               // time scale throughout
+        double smooth;              // the smoothed step after them
+    } cases[] = {
+        {"no frame yet", {}, 1, 0},
+        {"fewer frames than the window: the mean of those", {0.1, 0.2}, 1, 0.15},
+        {"one long frame moves it by an eighth of its excess",
+         {0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.1},
+         1,
+         0.03},
+        {"older frames leave the window", {1.0, 1.0, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02}, 1, 0.02},
+        {"scaled steps, as deltaTime", {0.1, 0.1, 0.1}, 0.5, 0.05},
+        {"a negative step counts as 0", {0.1, -0.3}, 1, 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::test::EngineHarness h;
+        h.GetEngine().GetClock().SetTimeScale(c.scale);
+        for (double dt : c.steps) {
+            h.Frame(dt);
+        }
+        EXPECT_NEAR(h.GetEngine().GetClock().SmoothDeltaTime(), c.smooth, 1e-12);
+        EXPECT_NEAR(eng::Time::SmoothDeltaTime(), c.smooth, 1e-12);
+    }
+    EXPECT_EQ(eng::Time::SmoothDeltaTime(), 0) << "no engine: 0";
 }
 
 TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {

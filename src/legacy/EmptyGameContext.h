@@ -1,0 +1,11 @@
+// EmptyGameContext: the context of a match kind no context class is registered for.
+#pragma once
+
+#include "legacy/GameContext.h"
+
+namespace wendle {
+
+/// A context that adds nothing; it carries the mode marker `GameMode::Null` in the type registry.
+class EmptyGameContext final : public GameContext {};
+
+}  // namespace wendle
