@@ -187,15 +187,15 @@ int ActivityCenterRoad::Run(eng::Engine& engine) {
     Print(PassLine(pass));
 
     // The third class through its tab: its locked feature is left out, and the gift code page takes a typed code.
-    // The synthesised layout lays the page over the class bar, where no press reaches: the tab is tapped as its
-    // click taps it.
     UILink* centerLink = Center()->GetComponent<UILink>();
     eng::Button* third = centerLink ? centerLink->Get<eng::Button>("goClassTabs/btnClass2") : nullptr;
     if (!third) {
         Print("no third class tab");
         return 1;
     }
-    third->onClick.Invoke();
+    if (!steps.Press(*third)) {
+        return 1;
+    }
     if (!steps.Wait([] { return Center() && Center()->ClassTabIdx() == 2; }, "third class")) {
         return 1;
     }

@@ -64,15 +64,14 @@ size_t ItemsOf(const RoadFrames& frames, const std::string& command) {
     return n;
 }
 
-/// Taps tab `index` of the dialog as its click does: the tabs are copies of one template without paths of their own.
-bool Tab(size_t index) {
+/// Presses tab `index` of the dialog (the tabs are copies of one template).
+bool Tab(RoadSteps& steps, size_t index) {
     UILaborDayDialog* d = Dialog();
     if (!d || index >= d->Tabs().size() || !d->Tabs()[index]) {
         Print("no tab " + std::to_string(index));
         return false;
     }
-    d->Tabs()[index]->onClick.Invoke();
-    return true;
+    return steps.Press(*d->Tabs()[index]);
 }
 
 /// "tabs: Ranking, Daily tasks, ...; selected 0".
@@ -127,7 +126,7 @@ bool PrintRanking(RoadSteps& steps) {
 /// Claims the first task the daily page offers.
 bool ClaimDailyTask(RoadSteps& steps) {
     auto* page = Part<UICommonDailyTask>("UICommonDailyTask");
-    if (!Tab(kDailyTab) || !page ||
+    if (!Tab(steps, kDailyTab) || !page ||
         !steps.Wait([&] { return !Rows<UICommonDailyTaskItem>(page->_svfScrollView.get()).empty(); }, "task rows")) {
         return false;
     }
@@ -138,7 +137,9 @@ bool ClaimDailyTask(RoadSteps& steps) {
         Print("no task on the first row");
         return false;
     }
-    first->_btnTask->onClick.Invoke();
+    if (!steps.Press(*first->_btnTask)) {
+        return false;
+    }
     if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return false;
     }
@@ -150,7 +151,7 @@ bool ClaimDailyTask(RoadSteps& steps) {
 /// Draws ten of pool A and waits for the bombs to land and go.
 bool DrawBombs(RoadSteps& steps) {
     auto* page = Part<UILaborDayBomb>("UILaborDayBomb");
-    if (!Tab(kBombTab) || !page || !steps.Press("UILaborDayDialog/UILaborDayBomb/_btnTenA") ||
+    if (!Tab(steps, kBombTab) || !page || !steps.Press("UILaborDayDialog/UILaborDayBomb/_btnTenA") ||
         !steps.Request(kLottery)) {
         return false;
     }
@@ -179,7 +180,7 @@ bool DrawBombs(RoadSteps& steps) {
 /// Buys the store page's first row after its confirmation.
 bool BuyFromStore(RoadSteps& steps) {
     auto* page = Part<UICommonStore>("UICommonStore");
-    if (!Tab(kStoreTab) || !page ||
+    if (!Tab(steps, kStoreTab) || !page ||
         !steps.Wait([&] { return !Rows<UICommonStoreItem>(page->_svfScrollView.get()).empty(); }, "store rows")) {
         return false;
     }
@@ -195,8 +196,9 @@ bool BuyFromStore(RoadSteps& steps) {
         Print("no buy button");
         return false;
     }
-    // The rows are copies of one template without a path of their own: the row's button is tapped as its click taps.
-    first->_btnPay->onClick.Invoke();
+    if (!steps.Press(*first->_btnPay)) {
+        return false;
+    }
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation") ||
         !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||

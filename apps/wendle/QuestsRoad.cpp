@@ -120,8 +120,9 @@ bool ClaimFirst(RoadSteps& steps, int32_t& claimed) {
     }
     claimed = row->Task()->CurShowTask()->id;
     const size_t before = steps.Sent(kClaim);
-    // The rows are copies without a path of their own: the row's button is tapped as its click taps it.
-    row->_btnTask->onClick.Invoke();
+    if (!steps.Press(*row->_btnTask)) {
+        return false;
+    }
     if (!steps.Wait([&] { return steps.Sent(kClaim) > before; }, kClaim + std::string(" request"))) {
         return false;
     }

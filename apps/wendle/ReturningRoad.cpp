@@ -139,8 +139,7 @@ std::string PassLine() {
            (Grey("UIPass/btnGetAward") ? "grey" : "live");
 }
 
-/// Selects tab `index` of the shown dialog. The tab buttons are copies of one template without a path of their
-/// own: the copy is tapped as its click taps it.
+/// Selects tab `index` of the shown dialog by pressing its button (the tabs are copies of one template).
 bool SelectTab(RoadSteps& steps, int32_t index) {
     UIReturning* dialog = RoadSteps::Dialog<UIReturning>();
     const auto& tabs = dialog ? dialog->TabStrip().Tabs() : std::vector<eng::Ref<eng::Button>>{};
@@ -149,13 +148,12 @@ bool SelectTab(RoadSteps& steps, int32_t index) {
         Print("no tab " + std::to_string(index));
         return false;
     }
-    tab->onClick.Invoke();
-    return steps.Wait(
-        [index] {
-            UIReturning* d = RoadSteps::Dialog<UIReturning>();
-            return d && d->IndexClicking() == index;
-        },
-        "tab " + std::to_string(index));
+    return steps.Press(*tab) && steps.Wait(
+                                    [index] {
+                                        UIReturning* d = RoadSteps::Dialog<UIReturning>();
+                                        return d && d->IndexClicking() == index;
+                                    },
+                                    "tab " + std::to_string(index));
 }
 
 /// Waits for the reward pop-up of a claim, prints its item count and closes it as its mask closes it: the first tap

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
@@ -56,8 +58,23 @@ std::string RoadSteps::TextOf(const eng::Text* text, const std::string& none) {
 
 namespace {
 
-// The step that names `o` below its parent: its name, or "#N" (its place among the shown children) where a shown
-// sibling carries the same name, as rows cloned from one template do.
+// The step that names `o` below its parent: its name, or "#N" (its place among the shown children) where a
+// sibling carries the same name, as rows cloned from one template do. A hidden sibling counts too: a look-up by
+// name could find it first (a list hides the rows it no longer needs).
+// The place of `o` among its parent's shown children.
+size_t ActivePlace(const eng::SceneObject& o) {
+    size_t index = 0;
+    const eng::SceneObject* parent = o.parent();
+    for (size_t i = 0; parent && i < parent->ChildCount(); ++i) {
+        const eng::SceneObject* c = parent->GetChild(i);
+        if (c == &o) {
+            return index;
+        }
+        index += c && c->IsAlive() && c->ActiveSelf() ? 1 : 0;
+    }
+    return index;
+}
+
 std::string StepOf(const eng::SceneObject& o) {
     const eng::SceneObject* parent = o.parent();
     if (!parent || !o.ActiveSelf()) {
@@ -68,13 +85,15 @@ std::string StepOf(const eng::SceneObject& o) {
     bool shared = false;
     for (size_t i = 0; i < parent->ChildCount(); ++i) {
         const eng::SceneObject* c = parent->GetChild(i);
-        if (!c || !c->IsAlive() || !c->ActiveSelf()) {
+        if (!c || !c->IsAlive()) {
+            continue;
+        }
+        shared = shared || (c != &o && c->name() == o.name());
+        if (!c->ActiveSelf()) {
             continue;
         }
         if (c == &o) {
             place = index;
-        } else if (c->name() == o.name()) {
-            shared = true;
         }
         ++index;
     }
@@ -137,6 +156,29 @@ bool RoadSteps::Wait(const std::function<bool()>& stop) {
 }
 
 bool RoadSteps::Press(const std::string& path) { return PressWhenFree(engine_, *presser_, path, stepSeconds_, print_); }
+
+bool RoadSteps::Press(const eng::SceneObject& widget) {
+    // The readable path, with a step made "#N" wherever a look-up by name would find another object first.
+    std::vector<const eng::SceneObject*> chain;
+    for (const eng::SceneObject* at = &widget; at && at->parent(); at = at->parent()) {
+        chain.insert(chain.begin(), at);
+    }
+    std::string path;
+    for (const eng::SceneObject* o : chain) {
+        std::string next = path.empty() ? StepOf(*o) : path + "/" + StepOf(*o);
+        if (!path.empty() && eng::UiPresser::Find(next) != o) {
+            next = path + "/#" + std::to_string(ActivePlace(*o));
+        }
+        path = std::move(next);
+    }
+    if (path.empty()) {
+        print_("press " + widget.name() + " refused: it is not on the scene");
+        return false;
+    }
+    return Press(path);
+}
+
+bool RoadSteps::Press(const eng::Component& widget) { return Press(widget.GameObject()); }
 
 void RoadSteps::Type(const std::string& text) { presser_->Type(text); }
 

@@ -82,6 +82,9 @@ public:
     bool Opened(std::string_view name);
     /// Presses `path` once the screen is free; false (after a line saying why) when it could not.
     bool Press(const std::string& path);
+    /// Presses `widget` (a row's button, a tab among same-named copies) by its path on the scene, as `Press(path)`.
+    bool Press(const eng::SceneObject& widget);
+    bool Press(const eng::Component& widget);
     /// Prints `line` as the road's own.
     void Say(const std::string& line) const { print_(line); }
     /// Types `text` into the field pressed last.

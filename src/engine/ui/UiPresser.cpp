@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -309,10 +310,27 @@ Result<Vector2, PressRefusal> UiPresser::ReachPoint(SceneObject* target, std::st
     return Fail(std::move(refusal));
 }
 
-PressResult UiPresser::Press(std::string_view path) { return PressAt(ReachPoint(path)); }
+PressResult UiPresser::Press(std::string_view path) {
+    Settle();
+    return PressAt(ReachPoint(path));
+}
 
 PressResult UiPresser::Press(const SceneObject& within, std::string_view path) {
+    Settle();
     return PressAt(ReachPoint(within, path));
+}
+
+void UiPresser::Settle() {
+    // A player taps what the screen shows once it has laid itself out: a list that dropped rows at the end of the
+    // last frame moves the rest up in the next one, and a press aimed before that lands where a row no longer is
+    // by the time the finger lifts. A few frames at most: a layout that marks itself again each frame never settles.
+    for (int i = 0; i < 3; ++i) {
+        const UiSystem* ui = UiSystem::Existing();
+        if (!ui || !ui->LayoutPending()) {
+            return;
+        }
+        frame_();
+    }
 }
 
 PressResult UiPresser::PressAt(Result<Vector2, PressRefusal> reach) {
@@ -386,9 +404,13 @@ void UiPresser::Type(std::string_view utf8) {
     frame_();
 }
 
-PressResult UiPresser::ScrollTo(std::string_view path) { return ScrollInto(Find(path), std::string(path)); }
+PressResult UiPresser::ScrollTo(std::string_view path) {
+    Settle();
+    return ScrollInto(Find(path), std::string(path));
+}
 
 PressResult UiPresser::ScrollTo(const SceneObject& within, std::string_view path) {
+    Settle();
     return ScrollInto(FindIn(within, path), PathIn(within, path));
 }
 

@@ -92,6 +92,8 @@ public:
 private:
     /// Finger down at the point a reached target gives, or its refusal.
     PressResult PressAt(Result<Vector2, PressRefusal> reach);
+    /// Steps frames (a few at most) until no layout waits to be rebuilt.
+    void Settle();
     /// Scrolls `target` (named `path` in a refusal) into its list's viewport.
     PressResult ScrollInto(SceneObject* target, std::string path);
 

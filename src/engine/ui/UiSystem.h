@@ -77,6 +77,8 @@ public:
     [[nodiscard]] int DrawnRootIndex(const Canvas* root) const;
 
     void MarkLayoutDirty(RectTransform* rootCandidate);
+    /// True while a layout marked dirty waits for the end of the frame (what is drawn is about to move).
+    [[nodiscard]] bool LayoutPending() const { return !dirtyLayouts_.empty(); }
     void MarkGraphicDirty(Graphic* g);
     /// True while layouts are being rebuilt (marks made then are dropped: the rebuild is
     /// already setting what they would ask for).

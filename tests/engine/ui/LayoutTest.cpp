@@ -72,6 +72,47 @@ TEST_F(LayoutTest, DirtyLayoutsRebuildAtTheEndOfTheFrame) {
     EXPECT_FLOAT_EQ(box->rect().height, 50);  // inactive children take no part
 }
 
+// A list that drops its rows and adds new ones in one frame (a screen refilling itself): the rows that go still
+// stand while the frame lays out, so the new row must move up once they are gone, before anyone taps it.
+TEST_F(LayoutTest, RowsDestroyedWhileNewOnesAreAddedLeaveTheirPlacesAtTheNextFrame) {
+    RectTransform* box = MakeRect("box", nullptr, {400, 300}, {200, 10});
+    box->GameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform* old1 = Child(box, "row", 10, 30);
+    RectTransform* old2 = Child(box, "row", 10, 30);
+    h.Frame();
+    const float firstTop = old1->GetWorldCorners()[1].y;
+    Destroy(&old1->GameObject());
+    Destroy(&old2->GameObject());
+    RectTransform* fresh = Child(box, "row", 10, 30);
+    h.Frame();
+    h.Frame();
+    EXPECT_FLOAT_EQ(fresh->GetWorldCorners()[1].y, firstTop);
+
+    // The same while the screen holding the list is hidden, shown again once the rows are gone.
+    RectTransform* screen = MakeRect("screen", nullptr, {400, 300}, {400, 300});
+    RectTransform* list = MakeRect("list", &screen->GameObject(), {0, 0}, {200, 10});
+    list->GameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform* gone = Child(list, "row", 10, 30);
+    h.Frame();
+    const float top = gone->GetWorldCorners()[1].y;
+    screen->GameObject().SetActive(false);
+    Destroy(&gone->GameObject());
+    RectTransform* added = Child(list, "row", 10, 30);
+    h.Frame();
+    screen->GameObject().SetActive(true);
+    h.Frame();
+    EXPECT_FLOAT_EQ(added->GetWorldCorners()[1].y, top);
+    // And hidden only after the refill, in the frame the rows go.
+    RectTransform* again = Child(list, "row", 10, 30);
+    h.Frame();
+    Destroy(&added->GameObject());
+    screen->GameObject().SetActive(false);
+    h.Frame();
+    screen->GameObject().SetActive(true);
+    h.Frame();
+    EXPECT_FLOAT_EQ(again->GetWorldCorners()[1].y, top);
+}
+
 TEST_F(LayoutTest, AHorizontalGroupSharesSpareWidthByFlexibleSize) {
     struct Case {
         const char* what;

@@ -5,7 +5,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiPresser.h"
 #include "support/UiDriver.h"
 #include "UiTestSupport.h"
@@ -77,6 +80,29 @@ TEST_F(UiPresserTest, TheTestsWrapperGivesThePressersPressesAndFailsTheTestOnARe
     EXPECT_NONFATAL_FAILURE(pressed = ui.Click("btnCovered"), "the press would hit 'Canvas/imgCover'");
     EXPECT_FALSE(pressed);
     EXPECT_EQ(clicks, "");
+}
+
+// A list that lost a row at the end of the last frame moves the next row up in this one: the press waits for that,
+// or the finger would go down on the row and come up where it no longer is.
+TEST_F(UiPresserTest, APressWaitsForAListToLayItselfOutAgain) {
+    RectTransform* list = MakeRect("list", nullptr, {400, 200}, {200, 300});
+    list->GameObject().AddComponent<VerticalLayoutGroup>()->SetSpacing(20);
+    Image* gone = MakeImage("rowGone", &list->GameObject(), {0, 0}, {200, 60});
+    Button* kept = MakeImage("rowKept", &list->GameObject(), {0, 0}, {200, 60})->GameObject().AddComponent<Button>();
+    kept->onClick.AddListener([this] { clicks += "rowKept;"; });
+    h.Frame();
+    Destroy(&gone->GameObject());
+    h.Frame();  // the row goes at the frame's end; the list lays out again in the next
+    int frames = 0;
+    UiPresser presser(
+        [this, &frames] {
+            ++frames;
+            h.Frame();
+        },
+        [this](double s) { h.RunFor(s); });
+    ASSERT_TRUE(presser.Click("list/rowKept").ok());
+    EXPECT_EQ(clicks, "rowKept;");
+    EXPECT_EQ(frames, 3);  // one to lay out, then down and up
 }
 
 TEST_F(UiPresserTest, AHoldLastsItsSecondsOnTheGivenClockAndADragEndsWhereItMoved) {

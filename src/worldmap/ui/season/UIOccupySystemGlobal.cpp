@@ -49,7 +49,7 @@ void UIOccupySystemGlobal::RegisterClass() {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetRow> widgets{
         {"btnClose", K::Btn, {}},
-        {"goTab", K::Go, {}},
+        {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
         {"goTab/btnTab", K::Btn, {}},
         {"goTab/btnTab/imgTab", K::Img, {}},
         {"goTab/btnTab/txtTab", K::Txt, {}},

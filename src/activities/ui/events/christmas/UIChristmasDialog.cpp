@@ -61,7 +61,7 @@ void UIChristmasDialog::RegisterClass() {
         {"UIXmasOther", K::Registered, "UIXmasOther", {}, 0, {}, true},
         {"UIXmasStore", K::Registered, "UIXmasStore", {}, 0, {}, true},
         {"UIXmasRank", K::Registered, "UIXmasRank", {}, 0, {}, true},
-        {"goTab", K::Go, {}},
+        {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
         {"btnTab", K::Btn, {}, {}, 0, {}, true},
         {"btnTab/txtTab", K::Txt, {}},
         {"btnTab/RedDot", K::Registered, "RedDotCom"},

@@ -85,7 +85,7 @@ void UILaborDayDialog::RegisterClass() {
                                      {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
                                      {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
                                      {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
-                                     {"goTab", K::Go, {}},
+                                     {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
                                      {"btnTab", K::Btn, {}, {}, 0, {}, true},
                                      {"btnTab/txtTab", K::Txt, {}},
                                      {"btnTab/imgTab", K::Img, {}},

@@ -84,7 +84,7 @@ void PassPage(std::vector<eng::WidgetRow>& w) {
 }  // namespace
 
 std::vector<eng::WidgetRow> Widgets() {
-    std::vector<eng::WidgetRow> w = {{"goTab", K::Go, {}},
+    std::vector<eng::WidgetRow> w = {{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
                                      {"goTab/btnTab", K::Btn, {}, {}, 0, {}, true},
                                      {"goTab/btnTab/txtTab", K::Txt, {}},
                                      {"goTab/btnTab/imgTab", K::Img, {}},
