@@ -289,6 +289,9 @@ TEST_F(BuildingTest, PowerUsageByKindAndActivity) {
         EXPECT_EQ(center.PowerUsage(c.producing, c.upgrading, c.levelUp), c.center) << c.what;
         EXPECT_EQ(plain.PowerUsage(c.producing, c.upgrading, c.levelUp), 0) << c.what;
     }
+    TrainingCamp camp;
+    camp.Level = 3;
+    EXPECT_EQ(camp.PowerUsage(false, true, false), 63) << "half of 125 rounds up";
 }
 
 }  // namespace
