@@ -294,6 +294,19 @@ void LegacySeeds(Corpus& c) {
     // JSON into value trees: every value kind, nesting and nulls.
     c.Add("JsonData", "[1, 0, -2, 2147483648, 1.5, true, null, \"s\", [], {}]");
     c.Add("JsonData", R"({"a":{"b":[1,{"c":null}]},"":1,"d":"","e":-9223372036854775808})");
+    // A legacy base: five buildings (a base centre, a lab, a tower, a bunker and loot), three units (one in the
+    // bunker, one flying) and two heroes sharing a holder; then repeated ids, a text where a number belongs and
+    // records that are no objects.
+    c.Add("LegacyEntityRecords",
+          R"({"buildings":[{"id":1,"t":14,"x":100,"y":200,"l":2},{"id":2,"t":12,"x":160,"y":200,"h":-1},)"
+          R"({"id":4,"t":20,"x":220,"y":240,"h":50},{"id":5,"t":22,"x":300,"y":260},{"id":6,"t":40}],)"
+          R"("units":[{"id":3,"t":302,"x":10,"y":20,"c":5},{"id":1,"t":324,"x":30,"y":40,"l":2,"h":60},)"
+          R"({"id":2,"t":311,"x":50,"y":60,"help":1}],)"
+          R"("heroes":[{"id":2,"t":6002,"c":9,"l":250},{"id":1,"t":6001,"c":9,"rc":0}]})");
+    c.Add("LegacyEntityRecords",
+          R"({"buildings":[{"id":1,"t":13},{"id":1,"t":31},{"t":14},{"t":151},"x",7],)"
+          R"("units":[{"id":2,"t":302},{"id":2,"t":311},{"id":"two","t":302},{"t":302,"h":"full"}],)"
+          R"("heroes":[{"id":1,"t":6001,"c":8},{"id":2,"t":6001,"c":8},{"id":3,"t":6901,"rc":5},{"id":4,"t":302}]})");
     // Item statistics: a statistics text (mode 1: building, unit, store-skipped, id 0), a tree (mode 0).
     std::string building = "0#5";
     std::string unit = "0#310";

@@ -7,24 +7,29 @@
 #include <utility>
 #include <vector>
 
+#include "config/legacy/Common.gen.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
 class BaseCenter;
 class Building;
+class Data;
 class Entity;
 class Hero;
 class MilitaryUnit;
 struct Item;
 
-/// Owns every entity of the legacy engine, answers look-ups by id and kind, and ticks them in a
-/// fixed order. One lives in `Game`, made by `Game::Init`; nothing loads a base into it, so it
-/// stays empty unless a caller fills it. Entities leave the collections only at the start of
+/// Owns every entity of the legacy engine: it loads a base from its records, hands out ids,
+/// answers look-ups by id and kind, spreads units ordered to one spot and ticks the entities in
+/// a fixed order. One lives in `Game`, made by `Game::Init`; nothing loads a base into it, so
+/// it stays empty unless a caller fills it. Entities leave the collections only at the start of
 /// the next per-frame tick.
 class EntityManager {
 public:
     using BuildingMap = eng::OrderedMap<uint32_t, std::shared_ptr<Building>>;  ///< buildings by id, in the order added
+    using EntityDataMap = eng::OrderedMap<int32_t, std::shared_ptr<ENTITY_DATA>>;  ///< export records by entity id
 
     /// The cell offsets searched, in this order, for a free destination near a taken one.
     static constexpr std::array<std::pair<int32_t, int32_t>, 28> SEARCH_PATTERN{{
@@ -68,11 +73,68 @@ public:
     /// the smallest id, else one above the largest (1 when there are none).
     [[nodiscard]] uint32_t GetNextId(bool isUnit) const;
 
+    // ---- creation and removal
+    /// Loads a base from three record arrays (null or empty ones hold nothing), adding to what
+    /// is there: the units by ascending id, then the buildings in their order (loot left out),
+    /// placed and attached, then the heroes by ascending id, one per holder and one holder per
+    /// hero type (the others' "c" becomes 0). Units come before buildings, so no unit finds its
+    /// holder on a first load. A record whose id was met before, or that does not read, is
+    /// logged and skipped.
+    void Setup(Data* buildings, Data* units, Data* heroes);
+    /// A unit (a flying one for an air row) read from its record and added to the units; null
+    /// without a row with a "static" state. A holder "c" that the row may not enter becomes 0.
+    /// `Initialize` is the caller's.
+    std::shared_ptr<MilitaryUnit> CreateUnit(Data* record, bool isAttacker);
+    /// The building of the record's type (a defence lab, airport, base centre or battle lab, or
+    /// a plain building), read with the building's own record reading, initialised and added.
+    std::shared_ptr<Building> CreateBuilding(Data* record);
+    /// A hero read from its record, among the heroes in play or, with a countdown, the waiting
+    /// ones; null for no record, a countdown while attacking or viewing, or a row that is no
+    /// usable hero.
+    std::shared_ptr<Hero> CreateHero(Data* record, bool isAttacker);
+    /// Registers a building or unit made elsewhere, with the next free id when it has none; one
+    /// whose id is taken is not added.
+    void AddEntity(const std::shared_ptr<Entity>& entity);
+    /// Detaches the entity; it leaves the collections at the start of the next `TickFast`.
+    void RemoveEntity(const std::shared_ptr<Entity>& entity);
+    /// Detaches and releases every entity and forgets them all, with the building tick order,
+    /// the destinations, the defender count and the base centre.
+    void Clear();
+    /// Detaches and releases the heroes, in play and waiting, and forgets them.
+    void ClearHeroes();
+
+    // ---- destinations
+    /// Records the unit's destination (x, y) and answers the point it is to go to: (x, y) when
+    /// its 10 x 10 cell is free, else the corner of the first free cell of SEARCH_PATTERN,
+    /// scaled by the unit's selection range, that the path grid sees from (x, y); (x, y),
+    /// unrecorded, when there is none.
+    eng::Vector2 SpaceMapAdd(int32_t x, int32_t y, const MilitaryUnit& unit);
+    /// Forgets the first destination recorded for the unit.
+    void SpaceMapRemove(uint32_t unitId);
+
     // ---- ticks
+    /// Restarts the tick counting of every unit, then of every building.
+    void ResetTick();
     /// The whole-second tick, with the time the clock gathered.
     virtual void Tick(float time);
     /// The per-frame tick: removals first, then units, revived heroes, heroes and buildings.
     virtual void TickFast(float time);
+
+    // ---- exports and capacities
+    /// The export records of the defending units with an id, by id (generated units and, when
+    /// asked, units in a bunker left out); nothing while building. A repeated id is logged and
+    /// skipped.
+    void ExportUnits(EntityDataMap& units, bool excludeUnitsInContainer) const;
+    /// Exports nothing.
+    void ExportAttackUnits(EntityDataMap& units) const;
+    /// Exports nothing (sic).
+    void ExportHeros(EntityDataMap& heros, bool exportAll) const;
+    /// The base centre row's "storage" (or "storageAir") of its level or the next; 0 without
+    /// a base centre or its row.
+    [[nodiscard]] int32_t GetHousingCapacity(bool nextLevel, bool isAir) const;
+    /// The base centre row's "deployCap" of its level while attacking, viewing or in the
+    /// alliance city, the housing capacity while deploying, else 0; 0 without a base centre.
+    [[nodiscard]] int32_t GetAttackCapacity() const;
 
     // ---- fields
     eng::OrderedMap<int32_t, uint32_t> m_dictSpace;                ///< destination cell key -> unit id
@@ -88,7 +150,7 @@ public:
     std::vector<std::shared_ptr<Entity>> m_waitRemoved;            ///< removed at the start of the next per-frame tick
     bool IsNurfEnemy = false;                                      ///< read by the units (sic)
     int32_t DefendUnitCount = 0;                                   ///< kept by the create operations; read by nothing
-    std::shared_ptr<BaseCenter> m_BaseCenter;                      ///< the base centre; nothing assigns it
+    std::shared_ptr<BaseCenter> m_BaseCenter;                      ///< the base centre; no creation assigns it
     bool m_bBlockOrderd = false;                                   ///< (sic)
     bool m_bBlockFindTarget = false;
     bool m_bBlockPointOrders = false;
@@ -98,6 +160,10 @@ public:
 private:
     // Takes the entities handed for removal out of the collections.
     void TakeOutRemoved();
+    // The three steps of Setup.
+    void SetupUnits(Data& units);
+    void SetupBuildings(Data& buildings);
+    void SetupHeroes(Data& heroes);
 };
 
 }  // namespace wendle

@@ -1,16 +1,29 @@
-// MilitaryUnit: a fighting unit of the legacy engine, as far as the entity manager's collections and ticks use it.
+// MilitaryUnit: a fighting unit of the legacy engine, as far as the entity manager creates, holds, ticks and exports
+// it.
 #pragma once
+
+#include <cstdint>
+#include <memory>
 
 #include "legacy/Entity.h"
 
 namespace wendle {
 
-/// A unit that defends or attacks: alive or dead, in play or retreated.
+class Building;
+
+/// A unit that defends or attacks: alive or dead, in play or retreated, in a bunker or not.
 class MilitaryUnit : public Entity {
 public:
-    bool IsAttacker = false;   ///< on the attacking side
-    bool IsDead = false;       ///< killed
-    bool IsRetreated = false;  ///< left the field by retreating
+    /// Reads the entity's record and takes its side.
+    void PreInitialize(const Data* data, bool isAttacker);
+    /// A generated unit (stance 3).
+    [[nodiscard]] bool IsGenerate() const { return m_nStance == 3; }
+
+    bool IsAttacker = false;              ///< on the attacking side
+    bool IsDead = false;                  ///< killed
+    bool IsRetreated = false;             ///< left the field by retreating
+    std::shared_ptr<Building> Container;  ///< the bunker holding the unit (record "c"); null outside one
+    int32_t m_nStance = 0;                ///< ordered stance; 3 marks a generated unit
 };
 
 }  // namespace wendle

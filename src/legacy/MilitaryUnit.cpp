@@ -1,0 +1,11 @@
+// MilitaryUnit: reading its record.
+#include "legacy/MilitaryUnit.h"
+
+namespace wendle {
+
+void MilitaryUnit::PreInitialize(const Data* data, bool isAttacker) {
+    Entity::PreInitialize(data);
+    IsAttacker = isAttacker;
+}
+
+}  // namespace wendle
