@@ -6,6 +6,7 @@
 #include "physics/rigid/Fixture.h"
 #include "physics/rigid/FixtureDef.h"
 #include "physics/rigid/Joint.h"
+#include "physics/rigid/RigidMath.h"
 #include "physics/rigid/World.h"
 
 namespace wendle::FixPhy {
@@ -25,7 +26,7 @@ Body::Body(const BodyDef& def, World* world) : _world(world) {
     if (def.IsSleeping) {
         _flags |= Sleep;
     }
-    _xf.Set(def.Position, def.Angle);
+    _xf.Set(def.Position, RigidMath::Rotation(def.Angle));
     _sweep.LocalCenter = def.MassData.Center;
     _sweep.T0 = FM::One;
     _sweep.A0 = _sweep.A = def.Angle;
@@ -166,7 +167,7 @@ bool Body::SetXForm(const Vector2d& position, int64_t angle) {
     if (IsFrozen()) {
         return false;
     }
-    _xf.Set(position, angle);
+    _xf.Set(position, RigidMath::Rotation(angle));
     _sweep.C0 = _sweep.C = _xf.FixMul(_sweep.LocalCenter);
     _sweep.A0 = _sweep.A = angle;
     bool inRange = true;
@@ -268,7 +269,7 @@ Vector2d Body::GetLinearVelocityFromWorldPoint(const Vector2d& worldPoint) const
 
 bool Body::SynchronizeFixtures() {
     XForm2d xf1;
-    xf1.R.Set(_sweep.A0);
+    xf1.R = RigidMath::Rotation(_sweep.A0);
     xf1.Position = _sweep.C0 - xf1.R.FixMul(_sweep.LocalCenter);
     if (_fixtureList == nullptr) {
         return true;
@@ -285,7 +286,7 @@ bool Body::SynchronizeFixtures() {
 }
 
 void Body::SynchronizeTransform() {
-    _xf.R.Set(_sweep.A);
+    _xf.R = RigidMath::Rotation(_sweep.A);
     _xf.Position = _sweep.C - _xf.R.FixMul(_sweep.LocalCenter);
 }
 

@@ -3,6 +3,13 @@
 
 #include "engine/core/Log.h"
 #include "physics/rigid/Body.h"
+#include "physics/rigid/DistanceJoint.h"
+#include "physics/rigid/GearJoint.h"
+#include "physics/rigid/LineJoint.h"
+#include "physics/rigid/MouseJoint.h"
+#include "physics/rigid/PrismaticJoint.h"
+#include "physics/rigid/PulleyJoint.h"
+#include "physics/rigid/RevoluteJoint.h"
 
 namespace wendle::FixPhy {
 
@@ -27,11 +34,35 @@ void Joint::CacheBodies() {
 }
 
 Joint* Joint::Create(const JointDef& def) {
+    if (def.Type == JointType::GearJoint) {
+        const auto& gear = static_cast<const GearJointDef&>(def);
+        const auto geared = [](const Joint* j) {
+            return j != nullptr &&
+                   (j->GetType() == JointType::RevoluteJoint || j->GetType() == JointType::PrismaticJoint);
+        };
+        if (!geared(gear.Joint1) || !geared(gear.Joint2) || gear.Joint1->GetBody2() == gear.Joint2->GetBody2()) {
+            eng::Logger::Write(eng::LogType::Warning, "Joint: a gear needs two revolute or prismatic joints");
+            return nullptr;
+        }
+        return new GearJoint(gear);
+    }
     if (def.Body1 == nullptr || def.Body2 == nullptr || def.Body1 == def.Body2) {
         eng::Logger::Write(eng::LogType::Warning, "Joint: a joint needs two different bodies");
         return nullptr;
     }
     switch (def.Type) {
+        case JointType::RevoluteJoint:
+            return new RevoluteJoint(static_cast<const RevoluteJointDef&>(def));
+        case JointType::PrismaticJoint:
+            return new PrismaticJoint(static_cast<const PrismaticJointDef&>(def));
+        case JointType::DistanceJoint:
+            return new DistanceJoint(static_cast<const DistanceJointDef&>(def));
+        case JointType::PulleyJoint:
+            return new PulleyJoint(static_cast<const PulleyJointDef&>(def));
+        case JointType::MouseJoint:
+            return new MouseJoint(static_cast<const MouseJointDef&>(def));
+        case JointType::LineJoint:
+            return new LineJoint(static_cast<const LineJointDef&>(def));
         default:
             break;
     }

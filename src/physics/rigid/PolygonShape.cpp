@@ -69,7 +69,7 @@ void PolygonShape::SetAsBox(int64_t hx, int64_t hy) {
 }
 
 void PolygonShape::SetAsBox(int64_t hx, int64_t hy, const Vector2d& center, int64_t angle) {
-    const XForm2d xf(center, Mat2d(angle));
+    const XForm2d xf(center, RigidMath::Rotation(angle));
     const Vector2d v[4] = {xf.FixMul({-hx, -hy}), xf.FixMul({hx, -hy}), xf.FixMul({hx, hy}), xf.FixMul({-hx, hy})};
     Set(v, 4);
 }

@@ -1,6 +1,7 @@
 // Sweep: interpolated transforms and advancing the start time.
 #include "physics/rigid/Sweep.h"
 
+#include "physics/rigid/RigidMath.h"
 #include "physics/rigid/Settings.h"
 
 namespace wendle::FixPhy {
@@ -9,7 +10,7 @@ void Sweep::GetTransform(XForm2d& xf, int64_t alpha) const {
     const int64_t rest = FixedMath::One - alpha;
     xf.Position = C0.FixMul(rest) + C.FixMul(alpha);
     const int64_t angle = wrapping::Add(FixedMath::FixMul(rest, A0), FixedMath::FixMul(alpha, A));
-    xf.R.Set(angle);
+    xf.R = RigidMath::Rotation(angle);
     xf.Position = xf.Position - xf.R.FixMul(LocalCenter);
 }
 

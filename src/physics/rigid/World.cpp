@@ -129,7 +129,7 @@ Joint* World::CreateJoint(const JointDef& def) {
 
     // Bodies that may no longer collide lose their contact at once.
     if (!def.CollideConnected) {
-        Body* b = def.Body1->_fixtureCount < def.Body2->_fixtureCount ? def.Body1 : def.Body2;
+        Body* b = j->_body1->_fixtureCount < j->_body2->_fixtureCount ? j->_body1 : j->_body2;
         for (Fixture* f = b->_fixtureList; f != nullptr; f = f->_next) {
             Refilter(f);
         }

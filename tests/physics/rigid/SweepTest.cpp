@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/rigid/RigidMath.h"
 #include "physics/rigid/Sweep.h"
 
 namespace wendle::FixPhy {
@@ -22,10 +23,10 @@ TEST(SweepTest, GetTransformInterpolatesAndOffsetsTheLocalCentre) {
     EXPECT_EQ(xf.Position, Vector2d(-kOne, 0));  // the origin lies one unit behind the centre
     EXPECT_EQ(xf.R, Mat2d::Identity());
     sweep.GetTransform(xf, FixedMath::Half);
-    EXPECT_EQ(xf.R, Mat2d(FixedMath::PiOver2 / 2));
+    EXPECT_EQ(xf.R, RigidMath::Rotation(FixedMath::PiOver2 / 2));
     EXPECT_EQ(xf.Position, Vector2d(2 * kOne, kOne) - xf.R.FixMul(sweep.LocalCenter));
     sweep.GetTransform(xf, kOne);
-    EXPECT_EQ(xf.Position, sweep.C - Mat2d(FixedMath::PiOver2).FixMul(sweep.LocalCenter));
+    EXPECT_EQ(xf.Position, sweep.C - RigidMath::Rotation(FixedMath::PiOver2).FixMul(sweep.LocalCenter));
 }
 
 TEST(SweepTest, AdvanceMovesTheStartOnlyForward) {

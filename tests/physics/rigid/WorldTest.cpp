@@ -282,7 +282,7 @@ TEST(WorldTest, TwentyBodyDigestIsTheSameOnEveryRun) {
     const uint64_t first = TwentyBodyDigest();
     EXPECT_EQ(TwentyBodyDigest(), first);
     // Recorded once; GCC, Clang and the sanitizer build must all reach it.
-    EXPECT_EQ(first, 17'671'575'290'136'214'870ULL);
+    EXPECT_EQ(first, 5'228'314'824'229'086'493ULL);
 }
 
 }  // namespace
