@@ -2,6 +2,7 @@
 #include "physics/rigid/Collision.h"
 
 #include "physics/rigid/CircleShape.h"
+#include "physics/rigid/EdgeShape.h"
 #include "physics/rigid/PolygonShape.h"
 #include "physics/rigid/RigidMath.h"
 
@@ -245,6 +246,27 @@ void Collision::CollidePolygons(Manifold& manifold, const PolygonShape& polyA, c
         }
     }
     manifold.PointCount = pointCount;
+}
+
+namespace {
+
+// The edge as a two-vertex polygon: both faces, with the polygon skin.
+PolygonShape EdgeAsPolygon(const EdgeShape& edge) {
+    PolygonShape polygon;
+    polygon.SetAsEdge(edge.GetVertex1(), edge.GetVertex2());
+    return polygon;
+}
+
+}  // namespace
+
+void Collision::CollideEdgeAndCircle(Manifold& manifold, const EdgeShape& edge, const XForm2d& xf1,
+                                     const CircleShape& circle, const XForm2d& xf2) {
+    CollidePolygonAndCircle(manifold, EdgeAsPolygon(edge), xf1, circle, xf2);
+}
+
+void Collision::CollidePolyAndEdge(Manifold& manifold, const PolygonShape& polygon, const XForm2d& xf1,
+                                   const EdgeShape& edge, const XForm2d& xf2) {
+    CollidePolygons(manifold, polygon, xf1, EdgeAsPolygon(edge), xf2);
 }
 
 void Collision::GetPointStates(std::array<PointState, Settings::MaxManifoldPoints>& state1,

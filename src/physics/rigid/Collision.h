@@ -12,6 +12,7 @@
 namespace wendle::FixPhy {
 
 class CircleShape;
+class EdgeShape;
 class PolygonShape;
 class Shape;
 
@@ -55,6 +56,12 @@ struct Collision {
                                const CircleShape& circle2, const XForm2d& xf2);
     static void CollidePolygonAndCircle(Manifold& manifold, const PolygonShape& polygon, const XForm2d& xf1,
                                         const CircleShape& circle, const XForm2d& xf2);
+    /// An edge against a circle: the edge is a two-sided face with rounded ends.
+    static void CollideEdgeAndCircle(Manifold& manifold, const EdgeShape& edge, const XForm2d& xf1,
+                                     const CircleShape& circle, const XForm2d& xf2);
+    /// A polygon against an edge, the edge taken as a two-vertex polygon.
+    static void CollidePolyAndEdge(Manifold& manifold, const PolygonShape& polygon, const XForm2d& xf1,
+                                   const EdgeShape& edge, const XForm2d& xf2);
     /// Separating axes over both polygons' edges, then the incident edge clipped to the
     /// reference face: up to two points.
     static void CollidePolygons(Manifold& manifold, const PolygonShape& polyA, const XForm2d& xfA,

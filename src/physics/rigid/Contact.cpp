@@ -5,6 +5,7 @@
 #include "physics/rigid/CircleShape.h"
 #include "physics/rigid/Collision.h"
 #include "physics/rigid/ContactListener.h"
+#include "physics/rigid/EdgeShape.h"
 #include "physics/rigid/Fixture.h"
 #include "physics/rigid/PolygonShape.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 const CircleShape& AsCircle(const Fixture& f) { return static_cast<const CircleShape&>(*f.GetShape()); }
 const PolygonShape& AsPolygon(const Fixture& f) { return static_cast<const PolygonShape&>(*f.GetShape()); }
+const EdgeShape& AsEdge(const Fixture& f) { return static_cast<const EdgeShape&>(*f.GetShape()); }
 
 // The narrow-phase routine of each contact kind.
 void CircleContactEvaluate(Manifold& m, const Fixture& a, const Fixture& b) {
@@ -26,10 +28,19 @@ void PolygonContactEvaluate(Manifold& m, const Fixture& a, const Fixture& b) {
     Collision::CollidePolygons(m, AsPolygon(a), a.GetBody()->GetXForm(), AsPolygon(b), b.GetBody()->GetXForm());
 }
 
+void EdgeAndCircleContactEvaluate(Manifold& m, const Fixture& a, const Fixture& b) {
+    Collision::CollideEdgeAndCircle(m, AsEdge(a), a.GetBody()->GetXForm(), AsCircle(b), b.GetBody()->GetXForm());
+}
+void PolyAndEdgeContactEvaluate(Manifold& m, const Fixture& a, const Fixture& b) {
+    Collision::CollidePolyAndEdge(m, AsPolygon(a), a.GetBody()->GetXForm(), AsEdge(b), b.GetBody()->GetXForm());
+}
+
 // The create and destroy functions of each contact kind.
 Contact* CircleContactCreate(Fixture* a, Fixture* b) { return new Contact(a, b, &CircleContactEvaluate); }
 Contact* PolyAndCircleContactCreate(Fixture* a, Fixture* b) { return new Contact(a, b, &PolyAndCircleContactEvaluate); }
 Contact* PolygonContactCreate(Fixture* a, Fixture* b) { return new Contact(a, b, &PolygonContactEvaluate); }
+Contact* EdgeAndCircleContactCreate(Fixture* a, Fixture* b) { return new Contact(a, b, &EdgeAndCircleContactEvaluate); }
+Contact* PolyAndEdgeContactCreate(Fixture* a, Fixture* b) { return new Contact(a, b, &PolyAndEdgeContactEvaluate); }
 void ContactDestroy(Contact* contact) { delete contact; }
 
 }  // namespace
@@ -49,6 +60,8 @@ constexpr Contact::Registers Contact::InitializeRegisters() {
     AddType(registers, &CircleContactCreate, &ContactDestroy, ShapeType::CircleShape, ShapeType::CircleShape);
     AddType(registers, &PolyAndCircleContactCreate, &ContactDestroy, ShapeType::PolygonShape, ShapeType::CircleShape);
     AddType(registers, &PolygonContactCreate, &ContactDestroy, ShapeType::PolygonShape, ShapeType::PolygonShape);
+    AddType(registers, &EdgeAndCircleContactCreate, &ContactDestroy, ShapeType::EdgeShape, ShapeType::CircleShape);
+    AddType(registers, &PolyAndEdgeContactCreate, &ContactDestroy, ShapeType::PolygonShape, ShapeType::EdgeShape);
     return registers;
 }
 

@@ -84,7 +84,8 @@ public:
 
     /// The registry: one entry per pair of shape kinds.
     using Registers = std::array<std::array<ContactRegister, 3>, 3>;
-    /// The registry in its fixed order: circle-circle, polygon-circle, polygon-polygon. It is
+    /// The registry in its fixed order: circle-circle, polygon-circle, polygon-polygon,
+    /// edge-circle, polygon-edge (two edges never collide). It is
     /// built at compile time, so it is the same table in every process and after every reset.
     [[nodiscard]] static constexpr Registers InitializeRegisters();
     /// Stores the routines of a pair of kinds, and the same routines for the reverse pair.

@@ -7,6 +7,7 @@
 #include "physics/rigid/Body.h"
 #include "physics/rigid/BroadPhase.h"
 #include "physics/rigid/CircleShape.h"
+#include "physics/rigid/EdgeShape.h"
 #include "physics/rigid/FixtureDef.h"
 #include "physics/rigid/PolygonShape.h"
 
@@ -30,6 +31,13 @@ std::unique_ptr<Shape> MakeShape(const FixtureDef& def) {
                 break;
             }
             return shape;
+        }
+        case ShapeType::EdgeShape: {
+            const auto& edge = static_cast<const EdgeDef&>(def);
+            if (edge.Vertex1 == edge.Vertex2) {
+                break;
+            }
+            return std::make_unique<EdgeShape>(edge.Vertex1, edge.Vertex2);
         }
         default:
             break;

@@ -54,4 +54,11 @@ struct PolygonDef : FixtureDef {
     }
 };
 
+/// An edge fixture: a segment from Vertex1 to Vertex2.
+struct EdgeDef : FixtureDef {
+    EdgeDef() : FixtureDef(ShapeType::EdgeShape) {}
+    Vector2d Vertex1;  ///< body coordinates
+    Vector2d Vertex2;  ///< body coordinates
+};
+
 }  // namespace wendle::FixPhy

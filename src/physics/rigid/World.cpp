@@ -14,6 +14,7 @@
 #include "physics/rigid/Controller.h"
 #include "physics/rigid/DebugDraw.h"
 #include "physics/rigid/DestructionListener.h"
+#include "physics/rigid/EdgeShape.h"
 #include "physics/rigid/Fixture.h"
 #include "physics/rigid/Island.h"
 #include "physics/rigid/Joint.h"
@@ -548,6 +549,11 @@ void World::DrawFixture(const Fixture& fixture, const XForm2d& xf, bool awake) {
     if (shape->GetType() == ShapeType::CircleShape) {
         const auto* circle = static_cast<const CircleShape*>(shape);
         _debugDraw->DrawSolidCircle(xf.FixMul(circle->GetLocalPosition()), circle->GetRadius(), xf.R.Col1(), color);
+        return;
+    }
+    if (shape->GetType() == ShapeType::EdgeShape) {
+        const auto* edge = static_cast<const EdgeShape*>(shape);
+        _debugDraw->DrawSegment(xf.FixMul(edge->GetVertex1()), xf.FixMul(edge->GetVertex2()), color);
         return;
     }
     const auto* polygon = static_cast<const PolygonShape*>(shape);
