@@ -90,18 +90,18 @@ ContactSolver::ContactSolver(const TimeStep& step, Contact* const* contacts, int
     }
 }
 
-void ContactSolver::InitCcp(ContactConstraint& cc, const Contact& contact) {
+void ContactSolver::InitCcp(ContactConstraint& cc, Contact& contact) {
     const Fixture* fixtureA = contact.GetFixtureA();
     const Fixture* fixtureB = contact.GetFixtureB();
     Body* bodyA = fixtureA->GetBody();
     Body* bodyB = fixtureB->GetBody();
-    const Manifold& manifold = *contact.GetManifold();
+    Manifold& manifold = *contact.GetManifold();
     const int64_t radiusA = fixtureA->GetShape()->GetRadius();
     const int64_t radiusB = fixtureB->GetShape()->GetRadius();
 
     cc.BodyA = bodyA;
     cc.BodyB = bodyB;
-    cc.Manifold = const_cast<Manifold*>(&manifold);
+    cc.Manifold = &manifold;
     cc.Friction = Settings::MixFriction(fixtureA->Friction, fixtureB->Friction);
     cc.Restitution = Settings::MixRestitution(fixtureA->Restitution, fixtureB->Restitution);
     cc.LocalPlaneNormal = manifold.LocalPlaneNormal;

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] const std::vector<ContactConstraint>& Constraints() const { return _constraints; }
 
 private:
-    void InitCcp(ContactConstraint& cc, const Contact& contact);
+    void InitCcp(ContactConstraint& cc, Contact& contact);
     void SolveTangentConstraints(ContactConstraint& cc);
 
     TimeStep _step;

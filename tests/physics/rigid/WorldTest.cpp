@@ -201,6 +201,22 @@ TEST(WorldTest, GroundBodyCountsAndBadDefinitions) {
     EXPECT_EQ(world->GetBodyCount(), 1);
 }
 
+TEST(WorldTest, SetXFormPlacesBodyAndSweepAndFreezesOutsideTheBox) {
+    auto world = MakeWorld(true, Vector2d::Zero);
+    Body* box = AddBox(*world, 0, 0, kOne / 2, kOne / 2);
+    ASSERT_TRUE(box->SetXForm(Vector2d(5 * kOne, 2 * kOne), FixedMath::PiOver2));
+    EXPECT_EQ(box->GetPosition(), Vector2d(5 * kOne, 2 * kOne));
+    EXPECT_EQ(box->GetAngle(), FixedMath::PiOver2);
+    EXPECT_EQ(box->_sweep.C0, box->GetWorldCenter());
+    EXPECT_EQ(box->_sweep.A0, FixedMath::PiOver2);
+    Fixture* found[2] = {};
+    ASSERT_EQ(world->Query(AABB{Vector2d(4 * kOne, kOne), Vector2d(6 * kOne, 3 * kOne)}, found, 2), 1);
+    EXPECT_EQ(found[0]->GetBody(), box);
+    EXPECT_EQ(world->Query(AABB{Vector2d(-kOne, -kOne), Vector2d(kOne, kOne)}, found, 2), 0);
+    EXPECT_FALSE(box->SetXForm(Vector2d(200 * kOne, 0), 0));
+    EXPECT_TRUE(box->IsFrozen());
+}
+
 TEST(WorldTest, QueriesFindFixturesThroughTheBroadPhase) {
     auto world = MakeWorld(true, Vector2d::Zero);
     Body* near = AddBox(*world, 2 * kOne, 0, kOne / 2, kOne / 2);
