@@ -7,6 +7,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
 #include "heroes/HeroCardData.h"
 #include "player/ui/commander/CommanderBookItemCell.h"
 #include "player/ui/commander/TCChooseNodeInfo.h"
@@ -15,6 +16,7 @@
 #include "player/ui/commander/TimedCommandExchangeNodeInfo.h"
 #include "player/ui/commander/UITimeCommanderTipDialog.h"
 #include "player/ui/commander/UITimedCommanderExchangItem.h"
+#include "support/EventTap.h"
 
 namespace wendle::test {
 namespace {
@@ -147,6 +149,7 @@ TEST_F(TimedCommandExchangeNodeInfoTest, TheTargetedConversionPicksItsTargetConf
     EXPECT_EQ(TextAt2("UITimeCommanderTipDialog", "txtTitle"), "转换");
     EXPECT_FALSE(ShownIn("UITimeCommanderTipDialog", "goheroItemB"));
     EXPECT_TRUE(ShownIn("UITimeCommanderTipDialog", "goCommanderBookItemCell2"));
+    EventTap<CEvent::TargetConvertHeroCardDown> tap;
     ASSERT_TRUE(ui.Click("UITimeCommanderTipDialog/btn1"));
     ASSERT_TRUE(Settled("game.targetConvertHeroCard"));
     EXPECT_EQ(net.Body("game.targetConvertHeroCard"), R"({"source_id":603,"target_type":801})");
@@ -156,6 +159,7 @@ TEST_F(TimedCommandExchangeNodeInfoTest, TheTargetedConversionPicksItsTargetConf
     EXPECT_EQ(dialogs->Texts(), std::vector<std::string>{"T:herocard_switch_11"});
     EXPECT_EQ(locks->removed.back(), "game.targetConvertHeroCard");
     ASSERT_TRUE(Until([this] { return Tip() == nullptr; }));
+    EXPECT_EQ(tap.Count<CEvent::TargetConvertHeroCardDown>(), 1u);
     EXPECT_EQ(CardIn(node->heroItemA()), 0);
     EXPECT_EQ(node->Way(), 0);
     EXPECT_TRUE(Shown(std::string(kHost) + "/goLeftNode/txtChooseTip"));

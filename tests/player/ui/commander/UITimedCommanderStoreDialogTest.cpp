@@ -9,6 +9,7 @@
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
@@ -51,6 +52,17 @@ protected:
         eng::SceneObject* o = Find(name);
         auto* res = o ? o->GetComponent<UIResItem>() : nullptr;
         return res && res->_txtNumber ? res->_txtNumber->text() : std::string("<none>");
+    }
+    /// The drawn widget whose path ends in `/name`, or null.
+    static const eng::UiSnapshotWidget* Drawn(const eng::UiSnapshot& snap, const std::string& name) {
+        for (const eng::UiSnapshotCanvas& c : snap.canvases) {
+            for (const eng::UiSnapshotWidget& w : c.widgets) {
+                if (w.path.ends_with("/" + name)) {
+                    return &w;
+                }
+            }
+        }
+        return nullptr;
     }
     bool AnyPanelShown() { return Shown("goStoreNode") || Shown("goExchangeNode") || Shown("goBreakNode"); }
 };
@@ -152,6 +164,25 @@ TEST_F(UITimedCommanderStoreDialogTest, TheBarShowsCreditsOnStoresTheEventItemsO
     }
     EXPECT_TRUE(Shown("goBreakNode"));
     EXPECT_FALSE(Shown("goStoreNode"));
+}
+
+// What the player sees on the card tabs: the bar is not drawn, the chosen tab's label and look are, and a tab press
+// fires no card event.
+TEST_F(UITimedCommanderStoreDialogTest, TheCardTabsDrawNoBarAndTheChosenTabsLook) {
+    AskActivity();
+    ASSERT_NE(OpenEvent(), nullptr);
+    EXPECT_NE(Drawn(ui.Snapshot(), "goGoldRes/_txtNumber"), nullptr);
+    EventTap<CEvent::ChooseHeroCardEvent, CEvent::TargetConvertHeroCardDown> tap;
+    ASSERT_TRUE(Tab(7));
+    const eng::UiSnapshot snap = ui.Snapshot();
+    EXPECT_EQ(Drawn(snap, "goGoldRes/_txtNumber"), nullptr);
+    EXPECT_EQ(Drawn(snap, "goMoneyRes/_txtNumber"), nullptr);
+    EXPECT_NE(Drawn(snap, "btnTab7/imgSelect"), nullptr);
+    EXPECT_EQ(Drawn(snap, "btnTab1/imgSelect"), nullptr);
+    const eng::UiSnapshotWidget* label = Drawn(snap, "btnTab7/txtButton");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "T:shop_name_text_2307");
+    EXPECT_TRUE(tap.All().empty());
 }
 
 // After a purchase the rows are set again: a row still shown does not turn, a row shown again after being hidden does.
