@@ -12,6 +12,7 @@
 #include "heroes/HeroCardData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "player/ui/commander/CommanderBookItemCell.h"
+#include "player/ui/commander/TCHeroItemInfo.h"
 #include "player/ui/commander/TimedCommandBreakNodeInfo.h"
 #include "player/ui/commander/TimedCommandExchangeNodeInfo.h"
 #include "player/ui/commander/TimedCommandStoreNodeInfo.h"

@@ -24,9 +24,9 @@ class UIMultiStoreItem;
 /// reused between tabs; buying happens inside a card, and any purchase refills the rows shown.
 class TimedCommandStoreNodeInfo : public eng::Component, public CEventOwner {
 public:
-    static constexpr const char* kScrollView = "ScrollView";                           ///< the list, below the panel
-    static constexpr const char* kContent = "ScrollView/goContent";                    ///< the rows' parent
-    static constexpr const char* kTemplate = "ScrollView/goContent/UIMultiStoreItem";  ///< the row template
+    static constexpr const char* kScrollView = "ScrollView";         ///< the list, below the panel
+    static constexpr const char* kContent = "ScrollView/goContent";  ///< the rows' parent
+    static constexpr const char* kTemplate = "UIMultiStoreItem";     ///< the row template, kept beside the list
 
     static constexpr int32_t GROUPS1 = 1;
     static constexpr int32_t GROUPS2 = 2;
