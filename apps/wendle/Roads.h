@@ -232,6 +232,17 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Waits for the hall and the timed commander event's config, dispatches its activity type, prints the dialog, its
+/// shop request and each tab, converts a card at random through the confirmation and dismantles every whole green and
+/// blue unit, printing each request's reply.
+class TimedCommanderRoad {
+public:
+    /// How long one step (the hall, a reply, a press) may take.
+    static constexpr double kStepSeconds = 15;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Enters the world map as the hall's button would, marches on the nearest creep through the march set-up dialog,
 /// follows the march out and home in the queue panel, looks into the war room, reads the battle's report and prints
 /// each step on its own line.

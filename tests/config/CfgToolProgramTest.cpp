@@ -224,7 +224,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Hall/huang_9.png",
                              "Hall/rank_1",
                              "Hall/rank_2",
-                             "Hall/rank_3"}) {
+                             "Hall/rank_3",
+                             "Hall/ticket1"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);
     }
     // the hall action bar's function icons, in the bundle's (text) order
@@ -336,8 +337,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // (and the treasure-hunt road's treasures)
          "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002",
          "Assets/ArtResources/Textures/Icons/Item/item_2",
-         // the treasure-hunt road's shovel and the labour-day road's bomb page tip item
-         "Assets/ArtResources/Textures/Icons/Item/item_32103", "Assets/ArtResources/Textures/Icons/Item/item_32225",
+         // the treasure-hunt road's shovel, the timed-commander road's two event items and the labour-day road's
+         // bomb page tip item
+         "Assets/ArtResources/Textures/Icons/Item/item_32103", "Assets/ArtResources/Textures/Icons/Item/item_32201",
+         "Assets/ArtResources/Textures/Icons/Item/item_32202", "Assets/ArtResources/Textures/Icons/Item/item_32225",
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001",
          // the world-map gathering road's soldier cell icon
          "Assets/ArtResources/Textures/Icons/Slg/LG_SLD_NAME_1001.png",

@@ -201,6 +201,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bg_pz01",
     "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bt_zdwk_s", "Assets/ArtResources/Textures/Icons/Item/item_32103",
     "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002",
+    // the timed-commander road's ticket counter and the event's two items
+    "Assets/ArtResources/Textures/Atlas/Hall/ticket1", "Assets/ArtResources/Textures/Icons/Item/item_32201",
+    "Assets/ArtResources/Textures/Icons/Item/item_32202",
     // the new-year road's entrance tiles (with the English art of three of them), its calendar's day backgrounds and
     // the year beast's first weapon
     "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20040",

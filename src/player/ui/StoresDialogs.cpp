@@ -1,6 +1,7 @@
 // The registration of the base store's dialogs and components.
 #include "player/ui/StoresDialogs.h"
 
+#include "player/ui/commander/UITimedCommanderStoreDialog.h"
 #include "player/ui/mail/UIHallMail.h"
 #include "player/ui/pass/UIEquipPass.h"
 #include "player/ui/pass/UIHeroBattlePass.h"
@@ -44,6 +45,9 @@ void RegisterStoresDialogs() {
 
     // The mail dialog with its battle reports.
     UIHallMail::RegisterClass();
+
+    // The timed commander event: its stores, the card conversion and the card dismantling.
+    UITimedCommanderStoreDialog::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,5 +1,6 @@
 // The event roads as a player walks them (the activity center, daily sign-in, labour day, new year, the returning
-// player, treasure hunt, first purchase, the limited store and the quests): each road's transcript, twice.
+// player, treasure hunt, first purchase, the limited store, the timed commander event and the quests): each road's
+// transcript, twice.
 #include <cstddef>
 #include <future>
 #include <string>
@@ -58,6 +59,52 @@ TEST(WendleProgramTest, TheLimitedStoreRoadListsTheTabsAndRowsAndBuysTheFirstRow
         "road limited-store: row 101: state 2, Bought 1/1, Come back tomorrow"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "limited-store", "--seconds", kLoginRunSeconds}), transcript, run);
+    }
+}
+
+// The timed-commander road opens the event through its activity type once the hall has its config: the shop request,
+// each tab with its rows or card panel and its counters (the exchange items on the fifth, none on the card tabs), a
+// blue card converted at random through the confirmation, and every whole green and blue unit dismantled. The same
+// lines on a second run.
+TEST(WendleProgramTest, TheTimedCommanderRoadPressesEachTabConvertsACardAndDismantlesUnits) {
+    const std::vector<std::string> transcript = {
+        "road timed-commander: dispatch 20303",
+        "road timed-commander: open UITimedCommanderStoreDialog",
+        R"(road timed-commander: -> game.getShopConfig {"group":20303})",
+        "road timed-commander: tab 1: rows 2001 2002; bar 0, 500",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab2",
+        "road timed-commander: tab 2: rows 2003; bar 0, 500",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab3",
+        "road timed-commander: tab 3: rows 2004; bar 0, 500",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab4",
+        "road timed-commander: tab 4: rows; bar 0, 500",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab5",
+        "road timed-commander: tab 5: rows 2005; bar 7, 9",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab6",
+        "road timed-commander: tab 6: conversion, 4 cards; bar hidden, hidden",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab7",
+        "road timed-commander: tab 7: dismantling, 2 cards; bar hidden, hidden",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab6",
+        "road timed-commander: press "
+        "UITimedCommanderStoreDialog/goExchangeNode/goRightNode/ScrollViewItem/goContent/CommanderBookItemCell1/"
+        "btnSlect",
+        "road timed-commander: source 602, way 1, exchange ready",
+        "road timed-commander: press UITimedCommanderStoreDialog/goExchangeNode/goRightNode/btnExchange",
+        "road timed-commander: confirmation: 转换",
+        "road timed-commander: press UITimeCommanderTipDialog/btn1",
+        R"(road timed-commander: -> game.randomConvertHeroCard {"target_type":0,"source_id":602})",
+        "road timed-commander: <- game.randomConvertHeroCard code 0: Card converted",
+        "road timed-commander: source after: empty",
+        "road timed-commander: press UITimedCommanderStoreDialog/goTab/btnTab7",
+        "road timed-commander: press UITimedCommanderStoreDialog/goBreakNode/btnSort",
+        "road timed-commander: press UITimedCommanderStoreDialog/goBreakNode/goSortList/btnAll",
+        "road timed-commander: press UITimedCommanderStoreDialog/goBreakNode/btnSelect",
+        "road timed-commander: picked: 601x2",
+        "road timed-commander: press UITimedCommanderStoreDialog/goBreakNode/btnBraek",
+        R"(road timed-commander: -> game.dismantleHeroCard {"data":[{"id":601,"count":2}]})",
+        "road timed-commander: <- game.dismantleHeroCard code 0: Cards dismantled"};
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "timed-commander", "--seconds", kLoginRunSeconds}), transcript, run);
     }
 }
 

@@ -1,0 +1,461 @@
+// The dismantling panel: its parts, the quality filter, the unit picks, select all, the preview and the request.
+#include "player/ui/commander/TimedCommandBreakNodeInfo.h"
+
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "config/items/CItemData.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroCardData.h"
+#include "heroes/HeroMgr.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/messages/HeroMessages.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "player/LockedSend.h"
+#include "player/ui/commander/CommanderBookItemCell.h"
+#include "player/ui/commander/CommanderSortList.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/shared/UIPopupReward.h"
+#include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+void RegisterFields(eng::UiTypeTable& table) { table.Register<TimedCommandBreakNodeInfo>("TimedCommandBreakNodeInfo"); }
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+// The panel's child paths.
+constexpr const char* kYuLan = "txtyuLan";
+constexpr const char* kTitle = "txtTitle";
+constexpr const char* kNull = "imgNull";
+constexpr const char* kDes = "txtDes";
+constexpr const char* kAwardContent = "goAwardContent";
+constexpr const char* kAwardCell = "goAwardContent/goAwardCell";
+constexpr const char* kAwardIcon = "PropItem";
+constexpr const char* kAwardName = "itemName";
+constexpr const char* kList = "ScrollViewItem";
+constexpr const char* kListContent = "ScrollViewItem/goContent";
+constexpr const char* kCellTemplate = "goCommanderBookItemCell";  // kept beside the list, copied into it
+constexpr const char* kSortBtn = "btnSort";
+constexpr const char* kSortLabel = "btnSort/txtSort";
+constexpr const char* kSortList = "goSortList";
+constexpr const char* kSelectBtn = "btnSelect";
+constexpr const char* kSelectLabel = "btnSelect/txtSelect";
+constexpr const char* kBreakBtn = "btnBraek";
+constexpr const char* kBreakLabel = "btnBraek/txtBreak";
+
+void Message(const std::string& text) {
+    DialogsPort::Current()->ShowMessage(text, static_cast<int32_t>(EMessageTipsStyle::IDLE));
+}
+
+template <class C>
+C* Part(const eng::SceneObject& root, const std::string& path) {
+    eng::SceneObject* o = root.FindChild(path);
+    return o ? o->GetComponent<C>() : nullptr;
+}
+
+}  // namespace
+
+std::vector<eng::WidgetRow> TimedCommandBreakNodeInfo::Widgets(const std::string& host) {
+    using K = eng::WidgetKind;
+    const std::string at = host + "/";
+    eng::WidgetRow awardCell{at + kAwardCell, K::Go, {}};
+    awardCell.inactive = true;
+    std::vector<eng::WidgetRow> rows = {
+        {at + kYuLan, K::Txt, {}},
+        {at + kTitle, K::Txt, {}},
+        {at + kNull, K::Img, {}},
+        {at + kDes, K::Txt, {}},
+        {at + kAwardContent, K::Go, {}, {"HorizontalLayoutGroup"}},
+        std::move(awardCell),
+        {at + kAwardCell + "/" + kAwardIcon, K::Registered, "UIPropItem"},
+        {at + kAwardCell + "/" + kAwardName, K::Txt, {}},
+        {at + kList, K::Svf, {}},
+        {at + kListContent, K::Go, {}, {"VerticalLayoutGroup"}},
+    };
+    for (eng::WidgetRow& row : CommanderBookItemCell::Widgets(at + kCellTemplate, false)) {
+        rows.push_back(std::move(row));
+    }
+    rows.push_back({at + kSortBtn, K::Btn, {}});
+    rows.push_back({at + kSortLabel, K::Txt, {}});
+    rows.push_back({at + kSortList, K::Go, {}});
+    for (eng::WidgetRow& row : CommanderSortList::Widgets(at + kSortList)) {
+        rows.push_back(std::move(row));
+    }
+    rows.push_back({at + kSelectBtn, K::Btn, {}});
+    rows.push_back({at + kSelectLabel, K::Txt, {}});
+    rows.push_back({at + kBreakBtn, K::Btn, {}, {"GrayGraphics"}});
+    rows.push_back({at + kBreakLabel, K::Txt, {}});
+    return rows;
+}
+
+void TimedCommandBreakNodeInfo::Awake() { FindParts(); }
+
+void TimedCommandBreakNodeInfo::FindParts() {
+    if (found_) {
+        return;
+    }
+    found_ = true;
+    const eng::SceneObject& root = GameObject();
+    _txtyuLan = Part<eng::Text>(root, kYuLan);
+    _txtTitle = Part<eng::Text>(root, kTitle);
+    _imgNull = root.FindChild(kNull);
+    _txtDes = Part<eng::Text>(root, kDes);
+    _goAwardContent = root.FindChild(kAwardContent);
+    _goAwardCell = root.FindChild(kAwardCell);
+    scrollViewItem_ = root.FindChild(kList);
+    _listContent = root.FindChild(kListContent);
+    _goCommanderBookItemCell = Part<CommanderBookItemCell>(root, kCellTemplate);
+    _btnSort = Part<eng::Button>(root, kSortBtn);
+    _goSortList = root.FindChild(kSortList);
+    _btnSelect = Part<eng::Button>(root, kSelectBtn);
+    _btnBraek = Part<eng::Button>(root, kBreakBtn);
+    _grayGraphicsBreak = Part<GrayGraphics>(root, kBreakBtn);
+    _txtSort = Part<eng::Text>(root, kSortLabel);
+    _txtSelect = Part<eng::Text>(root, kSelectLabel);
+    _txtBreak = Part<eng::Text>(root, kBreakLabel);
+    _sortList.Find(root, kSortList, [this](int32_t value) { OnClickSortByQuilty(value); });
+    if (eng::Button* b = _btnSort.get()) {
+        b->onClick.AddListener([this] { OnClickSort(); });
+    }
+    if (eng::Button* b = _btnBraek.get()) {
+        b->onClick.AddListener([this] { OnClickBreak(); });
+    }
+    if (eng::Button* b = _btnSelect.get()) {
+        b->onClick.AddListener([this] { OnClickSelectAll(); });
+    }
+    SetText(_txtyuLan, Localization::GetText("herocard_switch_7"));
+    SetText(_txtTitle, Localization::GetText("hero_equip_text_13"));
+    const std::string des5 = Localization::GetText("herocard_switch_5");
+    const std::string des6 = Localization::GetText("herocard_switch_6");
+    SetText(_txtDes, des5 + "," + des6);
+    SetText(_txtBreak, Localization::GetText("btn_scrap_vehicles"));
+}
+
+void TimedCommandBreakNodeInfo::OnEnable() {
+    FindParts();
+    CEventManager::RegEventHandler<CEvent::ChooseHeroCardEvent>(
+        this, [this](const EventSender&, const CEvent::ChooseHeroCardEvent& e) {
+            OnChooseHeroCardEvent(e.data, e.type, e.addOrRemoveType);
+        });
+    Intialize();
+}
+
+void TimedCommandBreakNodeInfo::OnDisable() {
+    CEventManager::UnregEventHandler(this);
+    ClearSelection();
+}
+
+void TimedCommandBreakNodeInfo::OnDestroy() { *alive_ = false; }
+
+void TimedCommandBreakNodeInfo::Intialize() {
+    ClearSelection();
+    OnClickSortByQuilty(1);
+}
+
+void TimedCommandBreakNodeInfo::ClearSelection() {
+    _msgReqDataDic.clear();
+    _msgReqDataList.clear();
+}
+
+void TimedCommandBreakNodeInfo::RebuildList() {
+    _msgReqDataList.clear();
+    for (const auto& [id, entry] : _msgReqDataDic) {
+        _msgReqDataList.push_back(entry);
+    }
+}
+
+void TimedCommandBreakNodeInfo::SetInfo(int32_t isInti) {
+    (void)isInti;
+    IsSelected = false;
+    UpdateIsSelectedText();
+    GreatScrollRectView();
+}
+
+void TimedCommandBreakNodeInfo::OnClickSort() {
+    if (eng::SceneObject* list = _goSortList.get()) {
+        list->SetActive(!list->ActiveSelf());
+    }
+}
+
+void TimedCommandBreakNodeInfo::OnClickSortByQuilty(int32_t quilty) {
+    _sortList.Mark(quilty);
+    _heroCardDatasList.clear();
+    for (const auto& card : HeroMgr::Instance()->GetAllHeroCardsNoHeroBreak()) {
+        if (card && (quilty == 0 || card->Quality() == quilty)) {
+            _heroCardDatasList.push_back(card);
+        }
+    }
+    sortQuiltyType = quilty;
+    SetText(_txtSort, CommanderSortList::Label(quilty));
+    SetShown(_goSortList.get(), false);
+    ClearSelection();
+    LoadYuLan();
+    SetInfo(0);
+}
+
+void TimedCommandBreakNodeInfo::GreatScrollRectView() {
+    const size_t cards = _heroCardDatasList.size();
+    const size_t count = std::max(cards, _commanderBookItemCellList.size());
+    for (size_t i = 0; i < count; ++i) {
+        CommanderBookItemCell* cell =
+            i < _commanderBookItemCellList.size() ? _commanderBookItemCellList[i].get() : nullptr;
+        if (i >= cards) {
+            SetShown(cell, false);
+            continue;
+        }
+        if (!cell) {
+            CommanderBookItemCell* temp = _goCommanderBookItemCell.get();
+            eng::SceneObject* parent = _listContent.get();
+            eng::SceneObject* copy =
+                temp && parent ? eng::Instantiate(temp->GameObject(), &parent->transform()) : nullptr;
+            cell = copy ? copy->GetComponent<CommanderBookItemCell>() : nullptr;
+            if (!cell) {
+                return;
+            }
+            copy->SetName(std::string(temp->GameObject().name()) + std::to_string(i));
+            if (i < _commanderBookItemCellList.size()) {
+                _commanderBookItemCellList[i] = cell;
+            } else {
+                _commanderBookItemCellList.emplace_back(cell);
+            }
+        }
+        SetShown(cell, true);
+        const std::shared_ptr<HeroCardData>& card = _heroCardDatasList[i];
+        const bool picked = std::any_of(_msgReqDataList.begin(), _msgReqDataList.end(),
+                                        [&card](const auto& e) { return e && e->id == card->ID(); });
+        cell->SetInfo(CommanderBookItemCell::kBreakList, card, picked);
+    }
+}
+
+void TimedCommandBreakNodeInfo::OnChooseHeroCardEvent(const std::shared_ptr<HeroCardData>& card, int32_t type,
+                                                      int32_t addOrRemoveType) {
+    if (type != CommanderBookItemCell::kBreakList || !card) {
+        return;
+    }
+    UpdateMsgReqDataList(addOrRemoveType, card);
+    LoadYuLan();
+}
+
+void TimedCommandBreakNodeInfo::UpdateMsgReqDataList(int32_t type, const std::shared_ptr<HeroCardData>& data) {
+    if (!data) {
+        return;
+    }
+    const int64_t id = data->ID();
+    if (type == 1) {
+        std::shared_ptr<CJsonDismantleHeroCardData>& entry = _msgReqDataDic[id];
+        if (entry) {
+            ++entry->count;
+        } else {
+            entry = std::make_shared<CJsonDismantleHeroCardData>();
+            entry->id = id;
+            entry->count = 1;
+        }
+    } else if (type == 2) {
+        if (auto it = _msgReqDataDic.find(id); it != _msgReqDataDic.end() && it->second) {
+            if (--it->second->count <= 0) {
+                _msgReqDataDic.erase(it);
+            }
+        }
+    }
+    RebuildList();
+    UpdateGetAllBtnInfo();
+}
+
+void TimedCommandBreakNodeInfo::UpdateGetAllBtnInfo() {
+    IsSelected = !_msgReqDataList.empty();
+    UpdateIsSelectedText();
+}
+
+void TimedCommandBreakNodeInfo::UpdateIsSelectedText() {
+    SetText(_txtSelect, Localization::GetText(IsSelected ? "hero_equip_text_62" : "hero_equip_text_14"));
+}
+
+void TimedCommandBreakNodeInfo::OnClickSelectAll() {
+    _msgReqDataDic.clear();
+    if (IsSelected) {
+        _msgReqDataList.clear();
+        LoadYuLan();
+        SetInfo(0);
+        return;
+    }
+    if (sortQuiltyType == 3 || sortQuiltyType == 4) {
+        Message(Localization::GetText("herocard_switch_17"));
+        return;
+    }
+    for (size_t i = 0; i < _heroCardDatasList.size(); ++i) {
+        const std::shared_ptr<HeroCardData>& card = _heroCardDatasList[i];
+        if (!card || card->Quality() == 3 || card->Quality() == 4) {
+            continue;
+        }
+        const int64_t value = CommanderBookItemCell::UnitSize(*card);
+        const int64_t units = card->Count() / value;
+        if (units <= 0) {
+            continue;
+        }
+        if (CommanderBookItemCell* cell =
+                i < _commanderBookItemCellList.size() ? _commanderBookItemCellList[i].get() : nullptr) {
+            cell->SetInfo(CommanderBookItemCell::kBreakList, card, true);
+            cell->SetShowCount(-(value * units));
+        }
+        auto entry = std::make_shared<CJsonDismantleHeroCardData>();
+        entry->id = card->ID();
+        entry->count = units;
+        _msgReqDataDic[entry->id] = std::move(entry);
+    }
+    if (_msgReqDataDic.empty()) {
+        if (sortQuiltyType == 1) {
+            const std::string green = Localization::GetText("color_green");
+            Message(Localization::GetText("herocard_switch_16", green, kGreenCapHint));
+        } else {
+            Message(Localization::GetText("herocard_switch_18"));
+        }
+        return;
+    }
+    RebuildList();
+    LoadYuLan();
+    UpdateGetAllBtnInfo();
+}
+
+void TimedCommandBreakNodeInfo::LoadYuLan() {
+    GrayGraphics* gray = _grayGraphicsBreak.get();
+    if (gray) {
+        gray->SetGray(_msgReqDataList.empty());
+    }
+    if (_msgReqDataList.empty()) {
+        SetShown(_imgNull.get(), true);
+        SetShown(_goAwardContent.get(), false);
+        return;
+    }
+    SetShown(_imgNull.get(), false);
+    SetShown(_goAwardContent.get(), true);
+    // The yield of every picked unit, summed per item in the order the items first appear.
+    std::vector<JCItemData> items;
+    HeroMgr* heroes = HeroMgr::Instance();
+    for (const auto& entry : _msgReqDataList) {
+        const auto card = entry ? heroes->GetHeroCardData(entry->id) : nullptr;
+        const std::shared_ptr<const JCItemData> yield = card ? card->GetHeroCardDataListToCardBreak() : nullptr;
+        if (!yield) {
+            continue;
+        }
+        const int64_t amount = static_cast<int64_t>(static_cast<int32_t>(yield->number)) * entry->count;
+        auto it = std::find_if(items.begin(), items.end(), [&](const JCItemData& i) { return i.id == yield->id; });
+        if (it == items.end()) {
+            items.push_back(*yield);
+            items.back().number = amount;
+        } else {
+            it->number += amount;
+        }
+    }
+    const size_t count = std::max(items.size(), _goAwardCellList.size());
+    for (size_t i = 0; i < count; ++i) {
+        eng::SceneObject* cell = i < _goAwardCellList.size() ? _goAwardCellList[i].get() : nullptr;
+        if (i >= items.size()) {
+            SetShown(cell, false);
+            continue;
+        }
+        if (!cell) {
+            eng::SceneObject* temp = _goAwardCell.get();
+            eng::SceneObject* parent = _goAwardContent.get();
+            cell = temp && parent ? eng::Instantiate(*temp, &parent->transform()) : nullptr;
+            if (!cell) {
+                return;
+            }
+            cell->SetName(temp->name() + std::to_string(i));
+            if (i < _goAwardCellList.size()) {
+                _goAwardCellList[i] = cell;
+            } else {
+                _goAwardCellList.emplace_back(cell);
+            }
+        }
+        SetShown(cell, true);
+        JCItemData& item = items[i];
+        if (auto* icon = Part<UIPropItem>(*cell, kAwardIcon)) {
+            icon->Show(item);
+            icon->SetCount(item.number);
+        }
+        const std::shared_ptr<CItemData> data = item.GetItemData();
+        SetText(Part<eng::Text>(*cell, kAwardName), data ? data->Name() : std::string());
+    }
+}
+
+bool TimedCommandBreakNodeInfo::IsBreakGray() const {
+    const GrayGraphics* gray = _grayGraphicsBreak.get();
+    return gray && gray->IsGray();
+}
+
+void TimedCommandBreakNodeInfo::OnClickBreak() {
+    if (IsBreakGray() || _msgReqDataList.empty()) {
+        return;
+    }
+    HeroMgr* heroes = HeroMgr::Instance();
+    const bool rare = std::any_of(_msgReqDataList.begin(), _msgReqDataList.end(), [heroes](const auto& entry) {
+        const auto card = entry ? heroes->GetHeroCardData(entry->id) : nullptr;
+        return card && card->Quality() > 2;
+    });
+    if (!rare) {
+        BreakDown(DialogsPort::Button1);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    DialogsPort::Current()->Open1(Localization::GetText("tip"), Localization::GetText("herocard_switch_3"),
+                                  Localization::GetText("sp_item_text_5"), [this, alive](int32_t button) {
+                                      if (const auto a = alive.lock(); a && *a) {
+                                          BreakDown(button);
+                                      }
+                                  });
+}
+
+void TimedCommandBreakNodeInfo::BreakDown(int32_t button) {
+    if (button == DialogsPort::ButtonNone) {
+        return;
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqDismantleHeroCard>();
+    req->data = _msgReqDataList;
+    std::weak_ptr<bool> alive = alive_;
+    SendLocked(
+        std::move(req),
+        [this, alive](const std::shared_ptr<CSTcpMsg>& msg) {
+            ReleaseLock(kCommand);
+            if (const auto a = alive.lock(); a && *a) {
+                OnBreakDownReply(msg);
+            }
+        },
+        LockedSend{kCommand});
+}
+
+void TimedCommandBreakNodeInfo::OnBreakDownReply(const std::shared_ptr<CSTcpMsg>& msg) {
+    const auto rsp = msg ? msg->RspAs<MsgRspDismantleHeroCard>() : nullptr;
+    if (rsp && rsp->code == 0) {
+        if (rsp->data && !rsp->data->rewards.empty()) {
+            UIPopupReward::Show(rsp->data->rewards, EUIPopupRewardBgType::Blue, EUIPopupRewardType::None, nullptr,
+                                nullptr, 0, nullptr);
+        }
+        Message(Localization::GetText("hero_equip_text_61"));
+    } else {
+        Message(Localization::GetText("herocard_switch_4"));
+    }
+    OnClickSortByQuilty(sortQuiltyType);
+}
+
+}  // namespace wendle

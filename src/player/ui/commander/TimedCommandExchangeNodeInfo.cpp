@@ -1,0 +1,374 @@
+// The conversion panel: its parts, the left side (slots and ways), the card list, the target picker and the
+// confirmation.
+#include "player/ui/commander/TimedCommandExchangeNodeInfo.h"
+
+#include <algorithm>
+#include <any>
+
+#include "app/ports/BagMgrPort.h"
+#include "app/ports/DialogsPort.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "heroes/HeroCardData.h"
+#include "heroes/HeroMgr.h"
+#include "player/ui/commander/CommanderBookItemCell.h"
+#include "player/ui/commander/TCChooseNodeInfo.h"
+#include "player/ui/commander/TCHeroItemInfo.h"
+#include "player/ui/commander/UITimeCommanderTipDialog.h"
+#include "player/ui/commander/UITimedCommanderExchangItem.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/GrayGraphics.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIContex.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+using widget_show::SetText;
+
+void RegisterFields(eng::UiTypeTable& table) {
+    table.Register<TimedCommandExchangeNodeInfo>("TimedCommandExchangeNodeInfo");
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterFields);
+    return true;
+}();
+
+// The panel's child paths.
+constexpr const char* kTitle = "goLeftNode/txtTitle";
+constexpr const char* kItemA = "goLeftNode/heroItemA";
+constexpr const char* kItemB = "goLeftNode/heroItemB";
+constexpr const char* kItemC = "goLeftNode/heroItemC";
+constexpr const char* kNodeRoot = "goLeftNode/chooseNodeRoot";
+constexpr const char* kNodeA = "goLeftNode/chooseNodeRoot/A_chooseNode";
+constexpr const char* kNodeB = "goLeftNode/chooseNodeRoot/B_chooseNode";
+constexpr const char* kTip = "goLeftNode/txtChooseTip";
+constexpr const char* kExchange = "goRightNode/btnExchange";
+constexpr const char* kExchangeLabel = "goRightNode/btnExchange/txtChoose";
+constexpr const char* kList = "goRightNode/ScrollViewItem";
+constexpr const char* kListContent = "goRightNode/ScrollViewItem/goContent";
+constexpr const char* kCellTemplate = "goRightNode/CommanderBookItemCell";  // kept beside the list, copied into it
+constexpr const char* kSortList = "goRightNode/sortNode/goSortList";
+constexpr const char* kSortBtn = "goRightNode/sortNode/btnSort";
+constexpr const char* kSortLabel = "goRightNode/sortNode/btnSort/txtSort";
+
+template <class C>
+C* Part(const eng::SceneObject& root, const char* path) {
+    eng::SceneObject* o = root.FindChild(path);
+    return o ? o->GetComponent<C>() : nullptr;
+}
+
+void OpenWithCards(const eng::TypeInfo* type, const std::shared_ptr<HeroCardData>& a,
+                   const std::shared_ptr<HeroCardData>& b) {
+    CUIManager* ui = CUIManager::Current();
+    if (!ui) {
+        return;
+    }
+    auto ctx = std::make_shared<UIContex>();
+    ctx->args = {std::any(a), std::any(b)};
+    ui->OpenUI(type, std::move(ctx));
+}
+
+}  // namespace
+
+std::vector<eng::WidgetRow> TimedCommandExchangeNodeInfo::Widgets(const std::string& host) {
+    using K = eng::WidgetKind;
+    const std::string at = host + "/";
+    std::vector<eng::WidgetRow> rows = {{at + kTitle, K::Txt, {}}};
+    for (const char* slot : {kItemA, kItemB, kItemC}) {
+        for (eng::WidgetRow& row : TCHeroItemInfo::Widgets(at + slot)) {
+            rows.push_back(std::move(row));
+        }
+    }
+    rows.push_back({at + kNodeRoot, K::Go, {}});
+    for (const char* node : {kNodeA, kNodeB}) {
+        for (eng::WidgetRow& row : TCChooseNodeInfo::Widgets(at + node)) {
+            rows.push_back(std::move(row));
+        }
+    }
+    rows.push_back({at + kTip, K::Txt, {}});
+    rows.push_back({at + kExchange, K::Btn, {}, {"GrayGraphics"}});
+    rows.push_back({at + kExchangeLabel, K::Txt, {}});
+    rows.push_back({at + kList, K::Svf, {}});
+    rows.push_back({at + kListContent, K::Go, {}, {"VerticalLayoutGroup"}});
+    for (eng::WidgetRow& row : CommanderBookItemCell::Widgets(at + kCellTemplate, false)) {
+        rows.push_back(std::move(row));
+    }
+    rows.push_back({at + kSortBtn, K::Btn, {}});
+    rows.push_back({at + kSortLabel, K::Txt, {}});
+    rows.push_back({at + kSortList, K::Go, {}});
+    for (eng::WidgetRow& row : CommanderSortList::Widgets(at + kSortList)) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void TimedCommandExchangeNodeInfo::Awake() { FindParts(); }
+
+void TimedCommandExchangeNodeInfo::FindParts() {
+    if (found_) {
+        return;
+    }
+    found_ = true;
+    const eng::SceneObject& root = GameObject();
+    _txtTitle = Part<eng::Text>(root, kTitle);
+    _heroItemA = Part<TCHeroItemInfo>(root, kItemA);
+    _heroItemB = Part<TCHeroItemInfo>(root, kItemB);
+    _heroItemC = Part<TCHeroItemInfo>(root, kItemC);
+    _chooseNodeA = Part<TCChooseNodeInfo>(root, kNodeA);
+    _chooseNodeB = Part<TCChooseNodeInfo>(root, kNodeB);
+    _chooseNodeRoot = root.FindChild(kNodeRoot);
+    _txtChooseTip = Part<eng::Text>(root, kTip);
+    _btnExchange = Part<eng::Button>(root, kExchange);
+    _grayGraphics = Part<GrayGraphics>(root, kExchange);
+    _txtChoose = Part<eng::Text>(root, kExchangeLabel);
+    _scrollRect = root.FindChild(kList);
+    _listContent = root.FindChild(kListContent);
+    _commanderBookItemCell = Part<CommanderBookItemCell>(root, kCellTemplate);
+    _goSortList = root.FindChild(kSortList);
+    _btnSort = Part<eng::Button>(root, kSortBtn);
+    _txtSort = Part<eng::Text>(root, kSortLabel);
+    _sortList.Find(root, kSortList, [this](int32_t value) { OnClickSortByQuilty(value); });
+    if (eng::Button* b = _btnExchange.get()) {
+        b->onClick.AddListener([this] { OnClickExchange(); });
+    }
+    if (eng::Button* b = _btnSort.get()) {
+        b->onClick.AddListener([this] { OnClickSort(); });
+    }
+    SetText(_txtTitle, Localization::GetText("herocard_switch_8"));
+    SetText(_txtChooseTip, Localization::GetText("herocard_switch_9"));
+    SetText(_txtChoose, Localization::GetText("herocard_switch_10"));
+    OnClickSortByQuilty(0);
+}
+
+void TimedCommandExchangeNodeInfo::OnEnable() {
+    FindParts();
+    CEventManager::RegEventHandler<CEvent::ChooseHeroCardEvent>(
+        this,
+        [this](const EventSender&, const CEvent::ChooseHeroCardEvent& e) { OnChooseHeroCardEvent(e.data, e.type); });
+    CEventManager::RegEventHandler<CEvent::TargetConvertHeroCardDown>(
+        this, [this](const EventSender&, const CEvent::TargetConvertHeroCardDown&) { OnTargetConvertHeroCardDown(); });
+    _type = 0;
+}
+
+void TimedCommandExchangeNodeInfo::OnDisable() { CEventManager::UnregEventHandler(this); }
+
+std::vector<std::shared_ptr<HeroCardData>> TimedCommandExchangeNodeInfo::Convertible(int32_t quilty) {
+    std::vector<std::shared_ptr<HeroCardData>> out;
+    for (const auto& card : HeroMgr::Instance()->GetAllHeroCardsNoHero()) {
+        if (card && (quilty == 0 || card->Quality() == quilty)) {
+            out.push_back(card);
+        }
+    }
+    return out;
+}
+
+bool TimedCommandExchangeNodeInfo::CheckCost(const JCItemData* itemData) {
+    // No cost row means no such way for the card: never payable.
+    return itemData && BagMgrPort::Current()->CheckResEnough(itemData);
+}
+
+void TimedCommandExchangeNodeInfo::SetInfo() {
+    FindParts();
+    TCHeroItemInfo* source = _heroItemA.get();
+    const std::shared_ptr<HeroCardData> card = source ? source->heroCardData() : nullptr;
+    if (card) {
+        SetShown(_chooseNodeRoot.get(), true);
+        SetShown(_chooseNodeA, true);
+        SetShown(_chooseNodeB, true);
+        SetShown(_txtChooseTip, false);
+        bool payable[2] = {false, false};
+        TCChooseNodeInfo* nodes[2] = {_chooseNodeA.get(), _chooseNodeB.get()};
+        for (int32_t type = TCChooseNodeInfo::kRandom; type <= TCChooseNodeInfo::kTargeted; ++type) {
+            const std::shared_ptr<const JCItemData> cost = card->GetItemDataCostExchangeByType(type);
+            payable[type - 1] = CheckCost(cost.get());
+            if (TCChooseNodeInfo* node = nodes[type - 1]) {
+                TCChooseNodeInfo::Action action;
+                if (payable[type - 1]) {
+                    action = [this](int32_t t) { OnClickChooseNodeCallBack(t); };
+                }
+                node->SetInfo(cost ? *cost : JCItemData{}, type, std::move(action));
+            }
+        }
+        if (_type == 0) {
+            if (payable[0] && nodes[0]) {
+                nodes[0]->OnClickChoose();
+            } else if (payable[1] && nodes[1]) {
+                nodes[1]->OnClickChoose();
+            }
+        }
+    } else {
+        if (source) {
+            source->SetInfo(TCHeroItemInfo::kSource, nullptr, nullptr);
+        }
+        SetShown(_heroItemB, false);
+        SetShown(_heroItemC, false);
+        SetShown(_chooseNodeA, false);
+        SetShown(_chooseNodeB, false);
+        SetShown(_txtChooseTip, true);
+    }
+    // All convertible cards again, whatever the filter shows: its label and mark stay.
+    _heroCardDatasList = Convertible(0);
+    GreatScrollRectView();
+    CheckCanExchange();
+}
+
+void TimedCommandExchangeNodeInfo::OnClickSort() {
+    if (eng::SceneObject* list = _goSortList.get()) {
+        list->SetActive(!list->ActiveSelf());
+    }
+}
+
+void TimedCommandExchangeNodeInfo::OnClickSortByQuilty(int32_t quilty) {
+    _sortList.Mark(quilty);
+    _heroCardDatasList = Convertible(quilty);
+    sortQuiltyType = quilty;
+    SetText(_txtSort, CommanderSortList::Label(quilty));
+    SetShown(_goSortList.get(), false);
+    GreatScrollRectView();
+}
+
+void TimedCommandExchangeNodeInfo::GreatScrollRectView() {
+    const TCHeroItemInfo* source = _heroItemA.get();
+    const std::shared_ptr<HeroCardData> picked = source ? source->heroCardData() : nullptr;
+    const size_t cards = _heroCardDatasList.size();
+    const size_t count = std::max(cards, _commanderBookItemCellList.size());
+    for (size_t i = 0; i < count; ++i) {
+        CommanderBookItemCell* cell =
+            i < _commanderBookItemCellList.size() ? _commanderBookItemCellList[i].get() : nullptr;
+        if (i >= cards) {
+            SetShown(cell, false);
+            continue;
+        }
+        if (!cell) {
+            CommanderBookItemCell* temp = _commanderBookItemCell.get();
+            eng::SceneObject* parent = _listContent.get();
+            eng::SceneObject* copy =
+                temp && parent ? eng::Instantiate(temp->GameObject(), &parent->transform()) : nullptr;
+            cell = copy ? copy->GetComponent<CommanderBookItemCell>() : nullptr;
+            if (!cell) {
+                return;
+            }
+            copy->SetName(std::string(temp->GameObject().name()) + std::to_string(i));
+            if (i < _commanderBookItemCellList.size()) {
+                _commanderBookItemCellList[i] = cell;
+            } else {
+                _commanderBookItemCellList.emplace_back(cell);
+            }
+        }
+        SetShown(cell, true);
+        const std::shared_ptr<HeroCardData>& card = _heroCardDatasList[i];
+        cell->SetInfo(CommanderBookItemCell::kSourceList, card, picked && card && picked->ID() == card->ID());
+    }
+}
+
+void TimedCommandExchangeNodeInfo::OnChooseHeroCardEvent(const std::shared_ptr<HeroCardData>& card, int32_t type) {
+    TCHeroItemInfo* source = _heroItemA.get();
+    if (!source) {
+        return;
+    }
+    if (type == CommanderBookItemCell::kPickerList) {
+        if (TCHeroItemInfo* target = _heroItemC.get()) {
+            target->SetInfo(TCHeroItemInfo::kTarget, card,
+                            [this](const std::shared_ptr<HeroCardData>& d) { OpenChooseUI(d); });
+        }
+    } else if (type == CommanderBookItemCell::kSourceList) {
+        source->SetInfo(TCHeroItemInfo::kSource, card, nullptr);
+        SetInfo();
+    }
+    CheckCanExchange();
+}
+
+void TimedCommandExchangeNodeInfo::OnClickChooseNodeCallBack(int32_t type) {
+    SetShown(_heroItemB, false);
+    SetShown(_heroItemC, false);
+    _type = type;
+    CheckCanExchange();
+    if (type == TCChooseNodeInfo::kTargeted) {
+        if (TCChooseNodeInfo* a = _chooseNodeA.get()) {
+            a->SetGray();
+        }
+        SetShown(_heroItemC, true);
+        if (TCHeroItemInfo* target = _heroItemC.get()) {
+            target->SetInfo(TCHeroItemInfo::kTarget, target->heroCardData(),
+                            [this](const std::shared_ptr<HeroCardData>& d) { OpenChooseUI(d); });
+        }
+    } else if (type == TCChooseNodeInfo::kRandom) {
+        if (TCChooseNodeInfo* b = _chooseNodeB.get()) {
+            b->SetGray();
+        }
+        SetShown(_heroItemB, true);
+        if (TCHeroItemInfo* placeholder = _heroItemB.get()) {
+            placeholder->SetInfo(TCHeroItemInfo::kPlaceholder, nullptr, nullptr);
+        }
+    }
+}
+
+void TimedCommandExchangeNodeInfo::OpenChooseUI(const std::shared_ptr<HeroCardData>& data) {
+    const TCHeroItemInfo* source = _heroItemA.get();
+    const std::shared_ptr<HeroCardData> card = source ? source->heroCardData() : nullptr;
+    if (!card) {
+        DialogsPort::Current()->ShowMessage(Localization::GetText("herocard_switch_8"),
+                                            static_cast<int32_t>(EMessageTipsStyle::IDLE));
+        return;
+    }
+    OpenWithCards(DialogRegistry::Of<UITimedCommanderExchangItem>(), card, data);
+}
+
+void TimedCommandExchangeNodeInfo::CheckCanExchange() {
+    const TCHeroItemInfo* source = _heroItemA.get();
+    const std::shared_ptr<HeroCardData> card = source ? source->heroCardData() : nullptr;
+    bool can = false;
+    if (card && _type == TCChooseNodeInfo::kRandom) {
+        can = CheckCost(card->GetItemDataCostExchangeByType(TCChooseNodeInfo::kRandom).get());
+    } else if (card && _type == TCChooseNodeInfo::kTargeted) {
+        const TCHeroItemInfo* target = _heroItemC.get();
+        can = CheckCost(card->GetItemDataCostExchangeByType(TCChooseNodeInfo::kTargeted).get()) && target &&
+              target->heroCardData();
+    }
+    if (GrayGraphics* gray = _grayGraphics.get()) {
+        gray->SetGray(!can);
+    }
+}
+
+bool TimedCommandExchangeNodeInfo::IsExchangeGray() const {
+    const GrayGraphics* gray = _grayGraphics.get();
+    return gray && gray->IsGray();
+}
+
+void TimedCommandExchangeNodeInfo::OnClickExchange() {
+    if (IsExchangeGray()) {
+        return;
+    }
+    const TCHeroItemInfo* source = _heroItemA.get();
+    const std::shared_ptr<HeroCardData> card = source ? source->heroCardData() : nullptr;
+    if (!card) {
+        return;
+    }
+    const TCHeroItemInfo* target = _heroItemC.get();
+    const std::shared_ptr<HeroCardData> chosen =
+        _type == TCChooseNodeInfo::kTargeted && target ? target->heroCardData() : nullptr;
+    OpenWithCards(DialogRegistry::Of<UITimeCommanderTipDialog>(), card, chosen);
+}
+
+void TimedCommandExchangeNodeInfo::OnTargetConvertHeroCardDown() {
+    if (TCHeroItemInfo* source = _heroItemA.get()) {
+        source->Clear();
+    }
+    _type = 0;
+    SetInfo();
+}
+
+}  // namespace wendle
