@@ -31,6 +31,7 @@
 #include "net/MsgCommandTable.h"
 #include "net/WireCodec.h"
 #include "net/WireFrame.h"
+#include "physics/ShapeDefine.h"
 #include "support/ZipFixture.h"
 #include "ui/common/localization/LanguageTable.h"
 
@@ -1025,6 +1026,21 @@ void RankingSeeds(Corpus& c, const fs::path& source) {
           R"(game.getRank {"code":2})");
 }
 
+/// One shape definition of each kind, written by the definitions' own encoder (a polygon with
+/// three corners and its edges worked out).
+void ShapeSeeds(Corpus& c) {
+    for (int32_t kind = 0; kind < static_cast<int32_t>(ShapeType::Count); ++kind) {
+        ShapeDefine sd;
+        sd.SetType(kind);
+        sd.OnlyTestCenter = kind == static_cast<int32_t>(ShapeType::Point);
+        if (auto* polygon = dynamic_cast<ShapePolygonDefine*>(sd.Meta.get())) {
+            polygon->Points = {{1'000'000, 0}, {0, 1'000'000}, {-1'000'000, -1'000'000}};
+            polygon->CalcEdgeRadius();
+        }
+        c.Add("ShapeDefine", sd.ToJsonText());
+    }
+}
+
 /// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
 /// data chunk, no byte rate.
 Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t extra) {
@@ -1131,6 +1147,7 @@ int main(int argc, char** argv) {
     StoreSeeds(corpus, source);
     QuestSeeds(corpus, source);
     RankingSeeds(corpus, source);
+    ShapeSeeds(corpus);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {

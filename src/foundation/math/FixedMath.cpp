@@ -14,6 +14,8 @@ namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+// The largest |z| whose square fits in 64 bits.
+constexpr int64_t kAtanSquareLimit = 3'037'000'499;
 
 // A scaled double rounded to nearest with ties to even, saturated to 64 bits (NaN gives 0):
 // casting a value outside the range would be undefined.
@@ -243,7 +245,12 @@ int64_t FixedMath::FixAtan2(int64_t y, int64_t x) {
         return a;
     }
     const int64_t s = y >= 0 ? PiOver2 : -PiOver2;
-    return Sub(s, Div(Mul(z, One), Add(Mul(z, z) / One, AtanParam)));
+    if (z >= -kAtanSquareLimit && z <= kAtanSquareLimit) {
+        return Sub(s, Div(Mul(z, One), Add(Mul(z, z) / One, AtanParam)));
+    }
+    // z² leaves 64 bits: in 128 bits the correction stays below 0.78, so the angle stays in (-Pi, Pi].
+    const __int128 wide = static_cast<__int128>(z);
+    return s - static_cast<int64_t>(wide * One / (wide * wide / One + AtanParam));
 }
 
 int64_t FixedMath::FixAsin(int64_t y) {

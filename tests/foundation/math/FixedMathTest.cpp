@@ -364,6 +364,23 @@ TEST(FixedMathTest, ArctangentCoversFourQuadrants) {
     EXPECT_EQ(FM::FixAtan2(kMin, -1), -3'141'592);
 }
 
+TEST(FixedMathTest, ArctangentOfASteepVectorStaysWithinPi) {
+    // A ratio whose square leaves 64 bits: nearly straight up or down, a few raw units off the axis.
+    struct Case {
+        int64_t y, x, angle;
+    };
+    const Case cases[] = {
+        {999'999, 1, 1'570'795},          {999'999, -1, 1'570'797},      {-999'999, 1, -1'570'795},
+        {1'000'000'000, -100, 1'570'796}, {3'000'000, 1'000, 1'570'463},  // z² still fits: the 64-bit formula
+    };
+    for (const Case& c : cases) {
+        const int64_t a = FM::FixAtan2(c.y, c.x);
+        EXPECT_EQ(a, c.angle) << c.y << ", " << c.x;
+        EXPECT_LE(a, FM::Pi);
+        EXPECT_GE(a, -FM::Pi);
+    }
+}
+
 TEST(FixedMathTest, ArcsineAndArccosineSaturateOutsideTheUnitRange) {
     const Unary asin[] = {{2'000'000, FM::PiOver2}, {-2'000'000, -FM::PiOver2}, {1'000'000, FM::PiOver2}, {0, 0}};
     for (const Unary& c : asin) {
