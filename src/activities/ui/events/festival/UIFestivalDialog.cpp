@@ -1,0 +1,169 @@
+// The festival event dialog: its widgets, tabs, page switch and red dots.
+#include "activities/ui/events/festival/UIFestivalDialog.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/ui/events/festival/ActivationTaslItem.h"
+#include "activities/ui/events/festival/UIActivationEvent.h"
+#include "activities/ui/events/festival/UISignEvent.h"
+#include "activities/ui/events/festival/UISignItem.h"
+#include "activities/ui/events/festival/UISignLastItem.h"
+#include "config/tables/JCActivity.gen.h"
+#include "engine/math/Color.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/CEventManager.h"
+#include "guide/FuncID.h"
+#include "player/RedDotMgr.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
+
+namespace wendle {
+namespace {
+
+constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+constexpr eng::Color kSelectedLabel = Rgb(46, 15, 7);
+constexpr eng::Color kNormalLabel = Rgb(254, 247, 177);
+constexpr int32_t kSignDays = 6;  ///< the normal day items beside the last-day item
+
+constexpr const char* kSignPage = "UISignEvent";
+constexpr const char* kBuffPage = "UIBuffEvent";
+constexpr const char* kActivationPage = "UIActivationEvent";
+constexpr const char* kSeaPage = "UISeaEvent";
+constexpr const char* kGiftPage = "UINationalDayGift";
+
+}  // namespace
+
+// The dialog's widgets, each named once: the five pages (saved inactive, shown by their tabs), the tab strip with its
+// template and the close button.
+const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
+    static const BindTable<UIFestivalDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIFestivalDialog;
+        BindTable<U> rows;
+        const auto page = [](BoundWidget<U> row) {
+            row.inactive = true;
+            return row;
+        };
+        BoundWidget<U> sign = page(Bind::Part(kSignPage, &U::_signEvent));
+        std::vector<std::string> days;
+        for (int32_t d = 0; d < kSignDays; ++d) {
+            days.push_back(std::string(kSignPage) + "/goDays/UISignItem" + std::to_string(d));
+        }
+        sign.refLists = {{"_normalTask", days}};
+        rows.push_back(std::move(sign));
+        // The day items stand side by side, so each claim button can be pressed.
+        rows.emplace_back(eng::WidgetRow{std::string(kSignPage) + "/goDays", K::Go, {}, {"HorizontalLayoutGroup"}});
+        for (const std::string& day : days) {
+            rows.emplace_back(eng::WidgetRow{day, K::Registered, "UISignItem"});
+        }
+        rows.push_back(page(Bind::Part(kActivationPage, &U::_activationEvent)));
+        rows.push_back(page(Bind::Object(kBuffPage, &U::_buffEvent)));
+        rows.push_back(page(Bind::Object(kSeaPage, &U::_seaEvent)));
+        rows.push_back(page(Bind::Object(kGiftPage, &U::_nationalDayGiftCom)));
+        rows.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab));
+        eng::WidgetRow tab{"btnTab", K::Btn, {}};
+        tab.inactive = true;
+        rows.push_back(Bind::Widget(std::move(tab), &U::_btnTab));
+        rows.emplace_back(eng::WidgetRow{"btnTab/txtTab", K::Txt, {}});
+        rows.emplace_back(eng::WidgetRow{"btnTab/imgTab", K::Img, {}});
+        rows.emplace_back(eng::WidgetRow{"btnTab/imgDot", K::Img, {}});
+        rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
+        return rows;
+    }();
+    return table;
+}
+
+void UIFestivalDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIFestivalDialog, CGameUI>(kResKey, true, Bindings());
+}
+
+void UIFestivalDialog::Awake() {
+    CGameUI::Awake();
+    const std::pair<EActivityFestival, eng::SceneObject*> pages[] = {
+        {EActivityFestival::Tab0, _signEvent ? &_signEvent->GameObject() : nullptr},
+        {EActivityFestival::Tab1, _buffEvent},
+        {EActivityFestival::Tab2, _activationEvent ? &_activationEvent->GameObject() : nullptr},
+        {EActivityFestival::Tab3, _seaEvent},
+        {EActivityFestival::Tab4, _nationalDayGiftCom},
+    };
+    for (const auto& [tab, object] : pages) {
+        _eventList[tab] = object;
+    }
+    _dotList = {{EActivityFestival::Tab1, static_cast<int32_t>(FuncID::Festival_Buff)},
+                {EActivityFestival::Tab3, static_cast<int32_t>(FuncID::Festival_Sea)},
+                {EActivityFestival::Tab0, static_cast<int32_t>(FuncID::Festival_Sign)},
+                {EActivityFestival::Tab2, static_cast<int32_t>(FuncID::Festival_Activation)}};
+    tabs_.Bind(_goTab, _btnTab);
+}
+
+eng::SceneObject* UIFestivalDialog::Page(EActivityFestival tab) const {
+    auto it = _eventList.find(tab);
+    return it == _eventList.end() ? nullptr : it->second.get();
+}
+
+void UIFestivalDialog::OnUIEnable() {
+    CGameUI::OnUIEnable();
+    RegEventHandler<CEvent::RefershFestivalDot>(
+        [this](const EventSender&, const CEvent::RefershFestivalDot&) { _RefershFestivalDot(); });
+    BuildTabs();
+    OnClickTab(0);
+}
+
+void UIFestivalDialog::OnUIDisable() {
+    CGameUI::OnUIDisable();
+    tabs_.Clear();
+    CEventManager::UnregEventHandler(this);
+}
+
+void UIFestivalDialog::BuildTabs() {
+    std::vector<EventTabStrip::Tab> tabs;
+    for (int32_t t = 0; t < kTabs; ++t) {
+        const JCActivityData* config = ActivityMgr::Instance()->GetFestivalConfig(static_cast<EActivityFestival>(t));
+        tabs.push_back({config ? config->ActName() : "tab" + std::to_string(t)});
+    }
+    tabs_.Build(tabs, [this](size_t i) { OnClickTab(static_cast<int32_t>(i)); });
+    for (int32_t t = 0; t < kTabs; ++t) {
+        bool shown = false;
+        for (const auto& [tab, type] : _dotList) {
+            if (static_cast<int32_t>(tab) == t) {
+                shown = RedDotMgr::Instance()->GetCountFromType(type, "") > 0;
+            }
+        }
+        tabs_.SetDot(static_cast<size_t>(t), shown);
+    }
+}
+
+void UIFestivalDialog::OnClickTab(int32_t index) {
+    _indexClicking = index;
+    tabs_.Select(static_cast<size_t>(index), {kSelectedLabel, kNormalLabel});
+    const auto& buttons = tabs_.Tabs();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const bool selected = static_cast<int32_t>(i) == index;
+        if (eng::Button* b = buttons[i].get()) {
+            b->SetInteractable(!selected);
+        }
+        if (eng::SceneObject* page = Page(static_cast<EActivityFestival>(i))) {
+            page->SetActive(selected);
+        }
+    }
+}
+
+void UIFestivalDialog::_RefershFestivalDot() {
+    for (const auto& [tab, type] : _dotList) {
+        const int32_t count = RedDotMgr::Instance()->GetCountFromType(type, "");
+        const size_t index = static_cast<size_t>(tab);
+        if (index >= tabs_.Tabs().size()) {
+            continue;
+        }
+        tabs_.SetDot(index, count >= 1);
+    }
+}
+
+void UIFestivalDialog::OnClickClose() { CloseAbsolute(); }
+
+}  // namespace wendle
