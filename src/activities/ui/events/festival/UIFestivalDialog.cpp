@@ -7,6 +7,10 @@
 
 #include "activities/ui/events/festival/ActivationTaslItem.h"
 #include "activities/ui/events/festival/UIActivationEvent.h"
+#include "activities/ui/events/festival/UIBuffEvent.h"
+#include "activities/ui/events/festival/UIFestiveBuffItem.h"
+#include "activities/ui/events/festival/UINationalDayGiftCom.h"
+#include "activities/ui/events/festival/UINationalDayGiftItem.h"
 #include "activities/ui/events/festival/UISignEvent.h"
 #include "activities/ui/events/festival/UISignItem.h"
 #include "activities/ui/events/festival/UISignLastItem.h"
@@ -62,9 +66,32 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
             rows.emplace_back(eng::WidgetRow{day, K::Registered, "UISignItem"});
         }
         rows.push_back(page(Bind::Part(kActivationPage, &U::_activationEvent)));
-        rows.push_back(page(Bind::Object(kBuffPage, &U::_buffEvent)));
+        BoundWidget<U> buff = page(Bind::Part(kBuffPage, &U::_buffEvent));
+        const std::string buffs = std::string(kBuffPage) + "/goContent";
+        buff.values = {{"_goContent", eng::LayoutValue::String(buffs)}};
+        rows.push_back(std::move(buff));
+        // The buff items stand in a column, so each can be pressed.
+        rows.emplace_back(eng::WidgetRow{buffs, K::Go, {}, {"VerticalLayoutGroup"}});
         rows.push_back(page(Bind::Object(kSeaPage, &U::_seaEvent)));
-        rows.push_back(page(Bind::Object(kGiftPage, &U::_nationalDayGiftCom)));
+        // The gift page: its two tabs, the rows' column and the row template, whose buy button holds the price icon
+        // two levels down.
+        const std::string gift = kGiftPage;
+        const std::string giftRow = gift + "/UINationalDayGiftItem";
+        const std::string buy = giftRow + "/btnBuy";
+        BoundWidget<U> gifts = page(Bind::Part(gift, &U::_nationalDayGiftCom));
+        gifts.values = {{"_tabButtonGroup", eng::LayoutValue::String(gift + "/goTabs")},
+                        {"_giftContent", eng::LayoutValue::String(gift + "/goGifts")},
+                        {"_giftItem", eng::LayoutValue::String(giftRow)}};
+        rows.push_back(std::move(gifts));
+        rows.emplace_back(eng::WidgetRow{gift + "/goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"});
+        rows.emplace_back(eng::WidgetRow{gift + "/goGifts", K::Go, {}, {"VerticalLayoutGroup"}});
+        eng::WidgetRow giftTmpl{giftRow, K::Registered, "UINationalDayGiftItem"};
+        giftTmpl.inactive = true;
+        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(buy + "/goPrice/imgPrice")}};
+        rows.emplace_back(std::move(giftTmpl));
+        rows.emplace_back(eng::WidgetRow{buy, K::Btn, {}});
+        rows.emplace_back(eng::WidgetRow{buy + "/goPrice", K::Go, {}});
+        rows.emplace_back(eng::WidgetRow{buy + "/goPrice/imgPrice", K::Img, {}});
         rows.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab));
         eng::WidgetRow tab{"btnTab", K::Btn, {}};
         tab.inactive = true;
@@ -86,10 +113,10 @@ void UIFestivalDialog::Awake() {
     CGameUI::Awake();
     const std::pair<EActivityFestival, eng::SceneObject*> pages[] = {
         {EActivityFestival::Tab0, _signEvent ? &_signEvent->GameObject() : nullptr},
-        {EActivityFestival::Tab1, _buffEvent},
+        {EActivityFestival::Tab1, _buffEvent ? &_buffEvent->GameObject() : nullptr},
         {EActivityFestival::Tab2, _activationEvent ? &_activationEvent->GameObject() : nullptr},
         {EActivityFestival::Tab3, _seaEvent},
-        {EActivityFestival::Tab4, _nationalDayGiftCom},
+        {EActivityFestival::Tab4, _nationalDayGiftCom ? &_nationalDayGiftCom->GameObject() : nullptr},
     };
     for (const auto& [tab, object] : pages) {
         _eventList[tab] = object;

@@ -17,6 +17,8 @@ class SceneObject;
 namespace wendle {
 
 class UIActivationEvent;
+class UIBuffEvent;
+class UINationalDayGiftCom;
 class UISignEvent;
 template <class Owner>
 struct BoundWidget;
@@ -47,6 +49,8 @@ public:
     [[nodiscard]] eng::SceneObject* Page(EActivityFestival tab) const;
     [[nodiscard]] UISignEvent* SignEvent() const { return _signEvent.get(); }
     [[nodiscard]] UIActivationEvent* ActivationEvent() const { return _activationEvent.get(); }
+    [[nodiscard]] UIBuffEvent* BuffEvent() const { return _buffEvent.get(); }
+    [[nodiscard]] UINationalDayGiftCom* GiftPage() const { return _nationalDayGiftCom.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -59,11 +63,11 @@ private:
     static const std::vector<BoundWidget<UIFestivalDialog>>& Bindings();
     void BuildTabs();
 
-    eng::SceneObject* _buffEvent = nullptr;                              ///< `_buffEvent`
+    eng::Ref<UIBuffEvent> _buffEvent;                                    ///< `_buffEvent`
     eng::SceneObject* _seaEvent = nullptr;                               ///< `_seaEvent`
     eng::Ref<UISignEvent> _signEvent;                                    ///< `_signEvent`
     eng::Ref<UIActivationEvent> _activationEvent;                        ///< `_activationEvent`
-    eng::SceneObject* _nationalDayGiftCom = nullptr;                     ///< `_nationalDayGiftCom`
+    eng::Ref<UINationalDayGiftCom> _nationalDayGiftCom;                  ///< `_nationalDayGiftCom`
     std::map<EActivityFestival, eng::Ref<eng::SceneObject>> _eventList;  ///< `_eventList`
     std::vector<std::pair<EActivityFestival, int32_t>> _dotList;         ///< `_dotList`, in its fill order
     eng::SceneObject* _goTab = nullptr;                                  ///< `_goTab`

@@ -81,8 +81,8 @@ void UIFestivalShopDialog::OnUIEnable() {
         return;
     }
     if (_txtTimer) {
-        _txtTimer->SetText(Localization::GetText(
-            "nationalday_act_text_9", Utility::ToDHM(ActTime::RemainingShown(*_actConfig, true))));
+        _txtTimer->SetText(Localization::GetText("nationalday_act_text_9",
+                                                 Utility::ToDHM(ActTime::RemainingShown(*_actConfig, true))));
     }
     StoreMgr::Instance()->ReqServerConfig(_actConfig->ActivityType());
 }

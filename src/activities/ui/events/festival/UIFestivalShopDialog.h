@@ -50,13 +50,13 @@ private:
     void ShowCoins();
     void ClearRows();
 
-    eng::Text* _txtCount = nullptr;                       ///< `_txtCount`
-    eng::Text* _txtTimer = nullptr;                       ///< `_txtTimer`
-    UIFestivalShopItem* _shopItem = nullptr;              ///< `_shopItem`, the template
-    eng::SceneObject* _goContent = nullptr;               ///< `_goContent`
-    const JCActivityData* _actConfig = nullptr;           ///< `_actConfig`
+    eng::Text* _txtCount = nullptr;                         ///< `_txtCount`
+    eng::Text* _txtTimer = nullptr;                         ///< `_txtTimer`
+    UIFestivalShopItem* _shopItem = nullptr;                ///< `_shopItem`, the template
+    eng::SceneObject* _goContent = nullptr;                 ///< `_goContent`
+    const JCActivityData* _actConfig = nullptr;             ///< `_actConfig`
     std::vector<std::shared_ptr<JCShopData>> _shopConfigs;  ///< `_shopConfigs`
-    std::vector<eng::Ref<UIFestivalShopItem>> _itemList;  ///< `_itemList`
+    std::vector<eng::Ref<UIFestivalShopItem>> _itemList;    ///< `_itemList`
 };
 
 }  // namespace wendle

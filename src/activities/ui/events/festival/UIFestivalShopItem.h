@@ -21,17 +21,17 @@ struct JCShopData;
 /// The row of `UIFestivalShopDialog`; its widgets are set in the row layout.
 class UIFestivalShopItem : public eng::Component {
 public:
-    static constexpr int32_t kCoin = 20002;          ///< the festival coin
-    static constexpr int32_t kConfirmPrice = 3000;   ///< prices from here on ask first
+    static constexpr int32_t kCoin = 20002;         ///< the festival coin
+    static constexpr int32_t kConfirmPrice = 3000;  ///< prices from here on ask first
 
     // ---- layout fields ----
-    eng::Ref<eng::Image> _imgBackground;      ///< the background, greyed when sold out
+    eng::Ref<eng::Image> _imgBackground;       ///< the background, greyed when sold out
     eng::Ref<UICommonRewardIcon> _rewardIcon;  ///< the goods
-    eng::Ref<eng::Button> _btnBuy;            ///< the buy button
-    eng::Ref<eng::Text> _txtBuy;              ///< its label
-    eng::Ref<eng::Text> _txtName;             ///< the goods' name
-    eng::Ref<eng::Text> _txtNumber;           ///< bought/quota
-    eng::Ref<eng::Text> _txtCount;            ///< the price
+    eng::Ref<eng::Button> _btnBuy;             ///< the buy button
+    eng::Ref<eng::Text> _txtBuy;               ///< its label
+    eng::Ref<eng::Text> _txtName;              ///< the goods' name
+    eng::Ref<eng::Text> _txtNumber;            ///< bought/quota
+    eng::Ref<eng::Text> _txtCount;             ///< the price
 
     /// Stores the row and shows it.
     void SetConfig(std::shared_ptr<JCShopData> config);
@@ -46,7 +46,7 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<JCShopData> _config;  ///< `_config`
+    std::shared_ptr<JCShopData> _config;                          ///< `_config`
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< a confirmation answered after the row went
 };
 
