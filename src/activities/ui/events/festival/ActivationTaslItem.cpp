@@ -54,10 +54,10 @@ constexpr int32_t kRewarded = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLE
 
 void ActivationTaslItem::Awake() {
     if (eng::Button* b = _btnGot.get()) {
-        b->onClick.AddListener([this] { _GetAward(); });
+        b->onClick.AddListener([this] { GetAward(); });
     }
     if (eng::Button* b = _imgBg.get()) {
-        b->onClick.AddListener([this] { _OnClickBg(); });
+        b->onClick.AddListener([this] { OnClickBg(); });
     }
     if (ItemIcon* tmpl = _awardItem.get()) {
         tmpl->GameObject().SetActive(false);  // only copied
@@ -66,7 +66,7 @@ void ActivationTaslItem::Awake() {
 
 void ActivationTaslItem::OnEnable() {
     if (_data) {
-        _RefreshItem();
+        RefreshItem();
     }
 }
 
@@ -77,11 +77,11 @@ void ActivationTaslItem::SetFillParam(const AnyRef& param, int32_t index) {
         return;
     }
     if (group == _data) {
-        _RefreshState();
+        RefreshState();
         return;
     }
     _data = std::move(group);
-    _RefreshItem();
+    RefreshItem();
 }
 
 int32_t ActivationTaslItem::IconCount() const {
@@ -89,7 +89,7 @@ int32_t ActivationTaslItem::IconCount() const {
     return content ? static_cast<int32_t>(content->transform().ChildCount()) : 0;
 }
 
-void ActivationTaslItem::_RefreshItem() {
+void ActivationTaslItem::RefreshItem() {
     TaskItemPtr task = _data ? _data->CurShowTask() : nullptr;
     if (!task) {
         return;
@@ -123,10 +123,10 @@ void ActivationTaslItem::_RefreshItem() {
     for (size_t i = shown; content && i < content->transform().ChildCount(); ++i) {
         content->transform().GetChild(i)->GameObject().SetActive(false);
     }
-    _RefreshState();
+    RefreshState();
 }
 
-void ActivationTaslItem::_RefreshState() {
+void ActivationTaslItem::RefreshState() {
     TaskItemPtr task = _data ? _data->CurShowTask() : nullptr;
     if (!task) {
         return;
@@ -141,14 +141,14 @@ void ActivationTaslItem::_RefreshState() {
     SetShown(_txtGotted, state == kRewarded);
 }
 
-void ActivationTaslItem::_GetAward() {
+void ActivationTaslItem::GetAward() {
     TaskItemPtr task = _data ? _data->CurShowTask() : nullptr;
     if (task) {
         TaskMgr::Instance()->ReqReceiveQuestReward(task->id, nullptr, false);
     }
 }
 
-void ActivationTaslItem::_OnClickBg() {
+void ActivationTaslItem::OnClickBg() {
     TaskItemPtr task = _data ? _data->CurShowTask() : nullptr;
     if (!task || task->CurState() == kRewarded) {
         return;

@@ -35,13 +35,13 @@ public:
     /// A `TaskGroupData` for row `index`: the row's own group only redraws its state, another is taken and drawn.
     void SetFillParam(const AnyRef& param, int32_t index) override;
     /// Texts, rewards and state of the current task.
-    void _RefreshItem();
+    void RefreshItem();
     /// The claim button, the background's grey and the claimed mark by the current task's state.
-    void _RefreshState();
+    void RefreshState();
     /// Claims the current task's reward.
-    void _GetAward();
+    void GetAward();
     /// Jumps to the task's feature while its reward is not claimed.
-    void _OnClickBg();
+    void OnClickBg();
 
     [[nodiscard]] const std::shared_ptr<TaskGroupData>& Data() const { return _data; }
     /// The reward icons made so far, in position order.

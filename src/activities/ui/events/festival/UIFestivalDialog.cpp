@@ -54,14 +54,15 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
             return row;
         };
         BoundWidget<U> sign = page(Bind::Part(kSignPage, &U::_signEvent));
+        const std::string dayRow = std::string(kSignPage) + "/goDays";
         std::vector<std::string> days;
         for (int32_t d = 0; d < kSignDays; ++d) {
-            days.push_back(std::string(kSignPage) + "/goDays/UISignItem" + std::to_string(d));
+            days.push_back(dayRow + "/UISignItem" + std::to_string(d));
         }
         sign.refLists = {{"_normalTask", days}};
         rows.push_back(std::move(sign));
         // The day items stand side by side, so each claim button can be pressed.
-        rows.emplace_back(eng::WidgetRow{std::string(kSignPage) + "/goDays", K::Go, {}, {"HorizontalLayoutGroup"}});
+        rows.emplace_back(eng::WidgetRow{dayRow, K::Go, {}, {"HorizontalLayoutGroup"}});
         for (const std::string& day : days) {
             rows.emplace_back(eng::WidgetRow{day, K::Registered, "UISignItem"});
         }
@@ -78,27 +79,32 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         const std::string gift = kGiftPage;
         const std::string giftRow = gift + "/UINationalDayGiftItem";
         const std::string buy = giftRow + "/btnBuy";
+        const std::string priceRow = buy + "/goPrice";
+        const std::string priceIcon = priceRow + "/imgPrice";
+        const std::string giftTabs = gift + "/goTabs";
+        const std::string giftList = gift + "/goGifts";
         BoundWidget<U> gifts = page(Bind::Part(gift, &U::_nationalDayGiftCom));
-        gifts.values = {{"_tabButtonGroup", eng::LayoutValue::String(gift + "/goTabs")},
-                        {"_giftContent", eng::LayoutValue::String(gift + "/goGifts")},
+        gifts.values = {{"_tabButtonGroup", eng::LayoutValue::String(giftTabs)},
+                        {"_giftContent", eng::LayoutValue::String(giftList)},
                         {"_giftItem", eng::LayoutValue::String(giftRow)}};
         rows.push_back(std::move(gifts));
-        rows.emplace_back(eng::WidgetRow{gift + "/goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"});
-        rows.emplace_back(eng::WidgetRow{gift + "/goGifts", K::Go, {}, {"VerticalLayoutGroup"}});
+        rows.emplace_back(eng::WidgetRow{giftTabs, K::Registered, "TabButtonGroup", {}, 2, "TabButton"});
+        rows.emplace_back(eng::WidgetRow{giftList, K::Go, {}, {"VerticalLayoutGroup"}});
         eng::WidgetRow giftTmpl{giftRow, K::Registered, "UINationalDayGiftItem"};
         giftTmpl.inactive = true;
-        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(buy + "/goPrice/imgPrice")}};
+        giftTmpl.values = {{"_priceIcon", eng::LayoutValue::String(priceIcon)}};
         rows.emplace_back(std::move(giftTmpl));
         rows.emplace_back(eng::WidgetRow{buy, K::Btn, {}});
-        rows.emplace_back(eng::WidgetRow{buy + "/goPrice", K::Go, {}});
-        rows.emplace_back(eng::WidgetRow{buy + "/goPrice/imgPrice", K::Img, {}});
+        rows.emplace_back(eng::WidgetRow{priceRow, K::Go, {}});
+        rows.emplace_back(eng::WidgetRow{priceIcon, K::Img, {}});
         rows.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab));
-        eng::WidgetRow tab{"btnTab", K::Btn, {}};
+        const std::string tabName = "btnTab";
+        eng::WidgetRow tab{tabName, K::Btn, {}};
         tab.inactive = true;
         rows.push_back(Bind::Widget(std::move(tab), &U::_btnTab));
-        rows.emplace_back(eng::WidgetRow{"btnTab/txtTab", K::Txt, {}});
-        rows.emplace_back(eng::WidgetRow{"btnTab/imgTab", K::Img, {}});
-        rows.emplace_back(eng::WidgetRow{"btnTab/imgDot", K::Img, {}});
+        for (const char* part : {"txtTab", "imgTab", "imgDot"}) {
+            rows.emplace_back(eng::WidgetRow{tabName + "/" + part, eng::WidgetKindOf(part), {}});
+        }
         rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
         return rows;
     }();
@@ -136,7 +142,7 @@ eng::SceneObject* UIFestivalDialog::Page(EActivityFestival tab) const {
 void UIFestivalDialog::OnUIEnable() {
     CGameUI::OnUIEnable();
     RegEventHandler<CEvent::RefershFestivalDot>(
-        [this](const EventSender&, const CEvent::RefershFestivalDot&) { _RefershFestivalDot(); });
+        [this](const EventSender&, const CEvent::RefershFestivalDot&) { RefershFestivalDot(); });
     BuildTabs();
     OnClickTab(0);
 }
@@ -180,7 +186,7 @@ void UIFestivalDialog::OnClickTab(int32_t index) {
     }
 }
 
-void UIFestivalDialog::_RefershFestivalDot() {
+void UIFestivalDialog::RefershFestivalDot() {
     for (const auto& [tab, type] : _dotList) {
         const int32_t count = RedDotMgr::Instance()->GetCountFromType(type, "");
         const size_t index = static_cast<size_t>(tab);

@@ -38,8 +38,8 @@ public:
 
     /// Selects tab `index`: its button and page, the others' look.
     void OnClickTab(int32_t index);
-    /// Shows each dotted tab's "imgDot" by its red-dot count.
-    void _RefershFestivalDot();  ///< (sic)
+    /// Shows each dotted tab's badge image by its red-dot count.
+    void RefershFestivalDot();  ///< (sic)
     /// Hides the dialog without restoring the one below.
     void OnClickClose();
 

@@ -43,9 +43,10 @@ const BindTable<UIFestivalShopDialog>& UIFestivalShopDialog::Bindings() {
         const std::string item = "UIFestivalShopItem";
         BoundWidget<U> tmpl = Bind::Part(item, &U::_shopItem);
         tmpl.inactive = true;
-        tmpl.values = {{"_imgBackground", eng::LayoutValue::String(item + "/imgBackground")}};
+        const std::string background = item + "/imgBackground";
+        tmpl.values = {{"_imgBackground", eng::LayoutValue::String(background)}};
         rows.push_back(std::move(tmpl));
-        rows.emplace_back(eng::WidgetRow{item + "/imgBackground", K::Img, {}, {"GrayGraphics"}});
+        rows.emplace_back(eng::WidgetRow{background, K::Img, {}, {"GrayGraphics"}});
         rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
         return rows;
     }();

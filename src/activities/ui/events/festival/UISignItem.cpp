@@ -31,7 +31,7 @@ void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
     eng::UiField lock = MemberComponentRef<eng::Image, &T::_imgLock>("_imgLock", "Image");
     lock.optional = true;
-    table.Register<T>("UISignItem", {MemberComponentRef<eng::Button, &T::_GotButton>("_GotButton", "Button"),
+    table.Register<T>("UISignItem", {MemberComponentRef<eng::Button, &T::gotButton_>("_GotButton", "Button"),
                                      MemberObjectRef<&T::_selectEffect>("_selectEffect"),
                                      MemberComponentRef<eng::Text, &T::_txtDay>("_txtDay", "Text"),
                                      MemberComponentRef<eng::Text, &T::_txtGot>("_txtGot", "Text"), std::move(lock),
@@ -46,8 +46,8 @@ void RegisterFields(eng::UiTypeTable& table) {
 }  // namespace
 
 void UISignItem::Awake() {
-    if (eng::Button* b = _GotButton.get()) {
-        b->onClick.AddListener([this] { _OnBtnIConClickUp(); });
+    if (eng::Button* b = gotButton_.get()) {
+        b->onClick.AddListener([this] { OnBtnIConClickUp(); });
     }
 }
 
@@ -76,24 +76,24 @@ void UISignItem::Init(std::shared_ptr<TaskGroupData> data) {
     }
     switch (static_cast<ETaskState>(task->CurState())) {
         case ETaskState::QUEST_STAT_RUNNING:
-            _TaskRunnig();
+            TaskRunnig();
             break;
         case ETaskState::QUEST_STAT_COMPLETED:
-            _TaskCompleted();
+            TaskCompleted();
             break;
         case ETaskState::QUEST_STAT_COMPLETED_REWARD:
-            _TaskCompleted_Reward();
+            TaskCompleted_Reward();
             break;
         default:
             break;
     }
 }
 
-void UISignItem::_TaskRunnig() {
-    if (eng::Button* b = _GotButton.get()) {
+void UISignItem::TaskRunnig() {
+    if (eng::Button* b = gotButton_.get()) {
         b->SetInteractable(false);
     }
-    festival::SetGray(_GotButton.get(), false);
+    festival::SetGray(gotButton_.get(), false);
     TaskItemPtr task = _taskGroupData->CurShowTask();
     const int32_t target = task && task->CfgData() ? task->CfgData()->progress : 0;
     widget_show::SetText(_txtDay, Localization::GetText("nationalday_act_text_10", target));
@@ -103,11 +103,11 @@ void UISignItem::_TaskRunnig() {
     SetShown(_imgLock, true);
 }
 
-void UISignItem::_TaskCompleted() {
-    if (eng::Button* b = _GotButton.get()) {
+void UISignItem::TaskCompleted() {
+    if (eng::Button* b = gotButton_.get()) {
         b->SetInteractable(true);
     }
-    festival::SetGray(_GotButton.get(), false);
+    festival::SetGray(gotButton_.get(), false);
     TaskItemPtr task = _taskGroupData->CurShowTask();
     const int32_t target = task && task->CfgData() ? task->CfgData()->progress : 0;
     widget_show::SetText(_txtDay, Localization::GetText("nationalday_act_text_10", target));
@@ -116,24 +116,24 @@ void UISignItem::_TaskCompleted() {
     SetShown(_selectEffect, true);
     SetShown(_imgLock, false);
     if (ItemIcon* icon = itenicon.get()) {
-        icon->SetCallback([this](const auto&) { _GetAward(); });
+        icon->SetCallback([this](const auto&) { GetAward(); });
     }
 }
 
-void UISignItem::_TaskCompleted_Reward() {
-    if (eng::Button* b = _GotButton.get()) {
+void UISignItem::TaskCompleted_Reward() {
+    if (eng::Button* b = gotButton_.get()) {
         b->SetInteractable(false);
     }
-    festival::SetGray(_GotButton.get(), true);
+    festival::SetGray(gotButton_.get(), true);
     SetShown(_txtDay, false);
     SetShown(_txtGot, true);
     SetShown(_selectEffect, false);
     SetShown(_imgLock, false);
 }
 
-void UISignItem::_OnBtnIConClickUp() { _GetAward(); }
+void UISignItem::OnBtnIConClickUp() { GetAward(); }
 
-void UISignItem::_GetAward() {
+void UISignItem::GetAward() {
     TaskItemPtr task = _taskGroupData ? _taskGroupData->CurShowTask() : nullptr;
     if (!task || task->CurState() != static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED)) {
         return;

@@ -27,7 +27,7 @@ public:
     static constexpr float kLockSeconds = 5;                ///< how long a claim without a reply may lock
 
     // ---- layout fields ----
-    eng::Ref<eng::Button> _GotButton;          ///< the claim button
+    eng::Ref<eng::Button> gotButton_;          ///< `_GotButton`, the claim button
     eng::Ref<eng::SceneObject> _selectEffect;  ///< the claimable highlight
     eng::Ref<eng::Text> _txtDay;               ///< the day text
     eng::Ref<eng::Text> _txtGot;               ///< the claimed text
@@ -37,9 +37,9 @@ public:
     /// Takes the day's group and shows it by its current task's state.
     virtual void Init(std::shared_ptr<TaskGroupData> data);
     /// The claim-button handler.
-    void _OnBtnIConClickUp();
+    void OnBtnIConClickUp();
     /// Claims the day's reward while its task waits for the claim; nothing otherwise.
-    void _GetAward();
+    void GetAward();
 
     /// The first award of the current task; null without a group, a task or an award.
     [[nodiscard]] const JCItemData* Award() const;
@@ -48,9 +48,9 @@ public:
 protected:
     /// Wires the claim button.
     void Awake() override;
-    virtual void _TaskRunnig();  ///< (sic)
-    virtual void _TaskCompleted();
-    virtual void _TaskCompleted_Reward();
+    virtual void TaskRunnig();  ///< (sic)
+    virtual void TaskCompleted();
+    virtual void TaskCompleted_Reward();
 
     std::shared_ptr<TaskGroupData> _taskGroupData;  ///< `_taskGroupData`
 };

@@ -48,7 +48,7 @@ void SetButton(const eng::Ref<eng::Button>& button, bool on) {
 void UISignLastItem::Awake() {
     UISignItem::Awake();
     if (eng::Button* b = _btnGotBtn.get()) {
-        b->onClick.AddListener([this] { _OnBtnIConClickUp(); });
+        b->onClick.AddListener([this] { OnBtnIConClickUp(); });
     }
 }
 
@@ -60,22 +60,22 @@ void UISignLastItem::Init(std::shared_ptr<TaskGroupData> data) {
     }
 }
 
-void UISignLastItem::_TaskRunnig() {
-    UISignItem::_TaskRunnig();
+void UISignLastItem::TaskRunnig() {
+    UISignItem::TaskRunnig();
     SetButton(_btnGotBtn, false);
     SetShown(_txtGetting, true);
     widget_show::SetText(_txtGetting, Localization::GetText("nationalday_act_text_27"));
 }
 
-void UISignLastItem::_TaskCompleted() {
-    UISignItem::_TaskCompleted();
+void UISignLastItem::TaskCompleted() {
+    UISignItem::TaskCompleted();
     SetButton(_btnGotBtn, true);
     SetShown(_txtGetting, true);
     widget_show::SetText(_txtGetting, Localization::GetText("nationalday_act_text_25"));
 }
 
-void UISignLastItem::_TaskCompleted_Reward() {
-    UISignItem::_TaskCompleted_Reward();
+void UISignLastItem::TaskCompleted_Reward() {
+    UISignItem::TaskCompleted_Reward();
     SetButton(_btnGotBtn, false);
     SetShown(_txtGetting, false);
 }

@@ -20,9 +20,9 @@ public:
 
 protected:
     void Awake() override;
-    void _TaskRunnig() override;  ///< (sic)
-    void _TaskCompleted() override;
-    void _TaskCompleted_Reward() override;
+    void TaskRunnig() override;  ///< (sic)
+    void TaskCompleted() override;
+    void TaskCompleted_Reward() override;
 };
 
 }  // namespace wendle

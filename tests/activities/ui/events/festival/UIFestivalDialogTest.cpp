@@ -168,14 +168,14 @@ TEST_F(UIFestivalDialogTest, SevenDaysInAnyOrderFillTheCalendarAndSixChangeNothi
     UISignItem* day1 = page->_normalTask[0].get();
     UISignItem* day2 = page->_normalTask[1].get();
     UISignItem* day4 = page->_normalTask[3].get();
-    EXPECT_FALSE(day1->_GotButton->interactable());
+    EXPECT_FALSE(day1->gotButton_->interactable());
     EXPECT_FALSE(On(day1->_txtDay.get()));
     EXPECT_TRUE(On(day1->_txtGot.get()));
-    EXPECT_TRUE(day2->_GotButton->interactable());
+    EXPECT_TRUE(day2->gotButton_->interactable());
     EXPECT_TRUE(On(day2->_selectEffect.get()));
     EXPECT_FALSE(On(day2->_imgLock.get()));
     EXPECT_EQ(day2->_txtDay->text().rfind("T:nationalday_act_text_10", 0), 0u);
-    EXPECT_FALSE(day4->_GotButton->interactable());
+    EXPECT_FALSE(day4->gotButton_->interactable());
     EXPECT_TRUE(On(day4->_imgLock.get()));
     EXPECT_FALSE(On(day4->_selectEffect.get()));
     UISignLastItem* last = page->_lastTask.get();
@@ -202,17 +202,17 @@ TEST_F(UIFestivalDialogTest, AClaimLocksTheScreenUntilThePushTheRefusalOrFiveSec
     UISignItem* day3 = page->_normalTask[2].get();
 
     // A running day claims nothing.
-    page->_normalTask[3]->_GetAward();
+    page->_normalTask[3]->GetAward();
     EXPECT_FALSE(UIScreenLock::IsLocked());
 
     // The first claim: the push rewards day 2 and frees the screen.
-    ASSERT_TRUE(ui.Click(day2->_GotButton->GameObject(), ""));
+    ASSERT_TRUE(ui.Click(day2->gotButton_->GameObject(), ""));
     EXPECT_TRUE(UIScreenLock::IsLocked());
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":2011002)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] { return !UIScreenLock::IsLocked(); }));
     ASSERT_TRUE(net.Pump([&] { return On(page->_normalTask[1]->_txtGot.get()); }));
-    EXPECT_FALSE(page->_normalTask[1]->_GotButton->interactable());
+    EXPECT_FALSE(page->_normalTask[1]->gotButton_->interactable());
 
     // Day 3 through its icon: refused with 1234, the reply frees the screen.
     ASSERT_TRUE(day3->itenicon);
@@ -220,10 +220,10 @@ TEST_F(UIFestivalDialogTest, AClaimLocksTheScreenUntilThePushTheRefusalOrFiveSec
     EXPECT_TRUE(UIScreenLock::IsLocked());
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 2; }));
     ASSERT_TRUE(net.Pump([&] { return !UIScreenLock::IsLocked(); }));
-    EXPECT_TRUE(day3->_GotButton->interactable()) << "still claimable";
+    EXPECT_TRUE(day3->gotButton_->interactable()) << "still claimable";
 
     // Again: no reply at all; the lock goes after five seconds.
-    ASSERT_TRUE(ui.Click(day3->_GotButton->GameObject(), ""));
+    ASSERT_TRUE(ui.Click(day3->gotButton_->GameObject(), ""));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 3; }));
     Run(4.5);
     EXPECT_TRUE(UIScreenLock::IsLocked());
@@ -265,15 +265,15 @@ TEST_F(UIFestivalDialogTest, ABackgroundTapJumpsUntilTheRewardIsClaimed) {
     EventTap<CEvent::GotoEvent> tap;
     ActivationTaslItem* running = RowOf(2010001);
     ASSERT_NE(running, nullptr);
-    running->_OnClickBg();
+    running->OnClickBg();
     ASSERT_EQ(tap.Count<CEvent::GotoEvent>(), 1u);
     EXPECT_EQ(static_cast<int32_t>(tap.Of<CEvent::GotoEvent>()[0].gotoType), 10030);
 
-    RowOf(2010003)->_OnClickBg();
+    RowOf(2010003)->OnClickBg();
     EXPECT_EQ(tap.Count<CEvent::GotoEvent>(), 1u) << "no jump target";
 
     RowOf(2010002)->Data()->CurShowTask()->CurState(2);
-    RowOf(2010002)->_OnClickBg();
+    RowOf(2010002)->OnClickBg();
     EXPECT_EQ(tap.Count<CEvent::GotoEvent>(), 1u) << "claimed";
 }
 
