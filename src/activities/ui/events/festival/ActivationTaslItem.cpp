@@ -31,15 +31,16 @@ namespace {
 using T = ActivationTaslItem;
 using widget_show::SetShown;
 
+// The two buttons first: a made-up row layout stacks the fields in this order from the row's top.
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
-    table.Register<T>("ActivationTaslItem", {MemberComponentRef<eng::Button, &T::_imgBg>("_imgBg", "Button"),
-                                             MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
-                                             MemberComponentRef<eng::Text, &T::_txtProgress>("_txtProgress", "Text"),
-                                             MemberComponentRef<ItemIcon, &T::_awardItem>("_awardItem", "ItemIcon"),
-                                             MemberObjectRef<&T::_content>("_content"),
-                                             MemberComponentRef<eng::Button, &T::_btnGot>("_btnGot", "Button"),
-                                             MemberObjectRef<&T::_txtGotted>("_txtGotted")});
+    table.Register<T>("ActivationTaslItem",
+                      {MemberComponentRef<eng::Button, &T::_btnGot>("_btnGot", "Button"),
+                       MemberComponentRef<eng::Button, &T::_imgBg>("_imgBg", "Button"),
+                       MemberComponentRef<eng::Text, &T::_txtName>("_txtName", "Text"),
+                       MemberComponentRef<eng::Text, &T::_txtProgress>("_txtProgress", "Text"),
+                       MemberComponentRef<ItemIcon, &T::_awardItem>("_awardItem", "ItemIcon"),
+                       MemberObjectRef<&T::_content>("_content"), MemberObjectRef<&T::_txtGotted>("_txtGotted")});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

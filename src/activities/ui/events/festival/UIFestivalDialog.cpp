@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "activities/ActivityMgr.h"
 #include "activities/ui/events/festival/ActivationTaslItem.h"
 #include "activities/ui/events/festival/UIActivationEvent.h"
 #include "activities/ui/events/festival/UIBuffEvent.h"
@@ -32,7 +33,8 @@ namespace {
 constexpr eng::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 constexpr eng::Color kSelectedLabel = Rgb(46, 15, 7);
 constexpr eng::Color kNormalLabel = Rgb(254, 247, 177);
-constexpr int32_t kSignDays = 6;  ///< the normal day items beside the last-day item
+constexpr int32_t kSignDays = 6;   ///< the normal day items beside the last-day item
+constexpr double kRowHeight = 40;  ///< the activity list's cell
 
 constexpr const char* kSignPage = "UISignEvent";
 constexpr const char* kBuffPage = "UIBuffEvent";
@@ -53,6 +55,15 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
             row.inactive = true;
             return row;
         };
+        // The tab strip first: the pages below it stand over nothing the player presses.
+        rows.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab));
+        const std::string tabName = "btnTab";
+        eng::WidgetRow tab{tabName, K::Btn, {}};
+        tab.inactive = true;
+        rows.push_back(Bind::Widget(std::move(tab), &U::_btnTab));
+        for (const char* part : {"txtTab", "imgTab", "imgDot"}) {
+            rows.emplace_back(eng::WidgetRow{tabName + "/" + part, eng::WidgetKindOf(part), {}});
+        }
         BoundWidget<U> sign = page(Bind::Part(kSignPage, &U::_signEvent));
         const std::string dayRow = std::string(kSignPage) + "/goDays";
         std::vector<std::string> days;
@@ -64,9 +75,30 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         // The day items stand side by side, so each claim button can be pressed.
         rows.emplace_back(eng::WidgetRow{dayRow, K::Go, {}, {"HorizontalLayoutGroup"}});
         for (const std::string& day : days) {
-            rows.emplace_back(eng::WidgetRow{day, K::Registered, "UISignItem"});
+            const std::string lock = day + "/imgLock";
+            eng::WidgetRow item{day, K::Registered, "UISignItem"};
+            item.values = {{"_imgLock", eng::LayoutValue::String(lock)}};
+            rows.emplace_back(std::move(item));
+            rows.emplace_back(eng::WidgetRow{lock, K::Img, {}});
         }
-        rows.push_back(page(Bind::Part(kActivationPage, &U::_activationEvent)));
+        // The activity list: a vertical recycling list of rows as high as its viewport.
+        const std::string list = std::string(kActivationPage) + "/svfTasks";
+        const std::string view = list + "/ScrollView";
+        BoundWidget<U> tasks = page(Bind::Part(kActivationPage, &U::_activationEvent));
+        const std::string taskRow = std::string(kActivationPage) + "/ActivationTaslItem";
+        tasks.values = {{"_itemContent", eng::LayoutValue::String(list)},
+                        {"_taskItem", eng::LayoutValue::String(taskRow)}};
+        rows.push_back(std::move(tasks));
+        // The row's background is the row itself, pressed at its centre; its claim button stands at its top.
+        eng::WidgetRow rowTmpl{taskRow, K::Registered, "ActivationTaslItem", {"Image", "Button"}};
+        rowTmpl.inactive = true;
+        rowTmpl.values = {{"_imgBg", eng::LayoutValue::String(taskRow)}};
+        rows.emplace_back(std::move(rowTmpl));
+        eng::WidgetRow filler{list, K::Registered, "ScrollViewFiller"};
+        filler.values = {{"ScrollView", eng::LayoutValue::String(view)},
+                         {"CellSize", eng::LayoutValue::Number(kRowHeight)}};
+        rows.emplace_back(std::move(filler));
+        rows.emplace_back(eng::WidgetRow{view, K::Registered, "ScrollRect"});
         BoundWidget<U> buff = page(Bind::Part(kBuffPage, &U::_buffEvent));
         const std::string buffs = std::string(kBuffPage) + "/goContent";
         buff.values = {{"_goContent", eng::LayoutValue::String(buffs)}};
@@ -97,14 +129,6 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         rows.emplace_back(eng::WidgetRow{buy, K::Btn, {}});
         rows.emplace_back(eng::WidgetRow{priceRow, K::Go, {}});
         rows.emplace_back(eng::WidgetRow{priceIcon, K::Img, {}});
-        rows.push_back(Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab));
-        const std::string tabName = "btnTab";
-        eng::WidgetRow tab{tabName, K::Btn, {}};
-        tab.inactive = true;
-        rows.push_back(Bind::Widget(std::move(tab), &U::_btnTab));
-        for (const char* part : {"txtTab", "imgTab", "imgDot"}) {
-            rows.emplace_back(eng::WidgetRow{tabName + "/" + part, eng::WidgetKindOf(part), {}});
-        }
         rows.push_back(Bind::OnClick("btnClose", &U::OnClickClose));
         return rows;
     }();

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
-#include "activities/ActivityMgr.h"
 #include "activities/ui/events/common/EventTabStrip.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -16,6 +17,7 @@ class SceneObject;
 
 namespace wendle {
 
+enum class EActivityFestival : int32_t;
 class UIActivationEvent;
 class UIBuffEvent;
 class UINationalDayGiftCom;

@@ -13,12 +13,17 @@
 #include "activities/ui/events/festival/UIFestivalShopItem.h"
 #include "app/ports/DialogsPort.h"
 #include "config/items/JCItemData.gen.h"
+#include "config/items/JCProp.gen.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "player/items/PropMgr.h"
 #include "player/StoreMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -38,7 +43,11 @@ bool On(const eng::Component* c) { return c && c->GameObject().ActiveInHierarchy
 class FestivalDialogsTest : public ActivitiesUiTest {
 protected:
     void SetUp() override {
+        JCManager::Instance()->AddConfig<JCProp>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + std::string(JCProp::kConfigKey) + ".json",
+            JCManager::EncodeAsset(R"({"prop": {"20002": {"id": 20002, "type": 1}}})")));
         ASSERT_TRUE(net.Start("festival-shop.json"));
+        net.Plug<PropMgr>();
         ASSERT_TRUE(net.LogIn());
         JCActivityData shop = Config(1106, 20150, 10080, "fest_shop");
         shop.function = {2, 20150};

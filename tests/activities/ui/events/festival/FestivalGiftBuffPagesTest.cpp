@@ -53,6 +53,7 @@ protected:
         configs[1] = buff;
         SetConfigs(configs);
         bag->owned[EType::TYPE_CREDIT] = 5000;
+        texts.texts = {{"angel_times", "left {0}"}};
     }
     void TearDown() override {
         DialogsPort::Install(nullptr);
@@ -91,7 +92,7 @@ TEST_F(FestivalGiftBuffPagesTest, TheGiftPageAsksForItsGroupAndShowsTheChosenTab
     EXPECT_EQ(GiftIds(), (std::vector<int32_t>{201, 202}));
     UINationalDayGiftItem* soldOut = Gift(201);
     EXPECT_EQ(soldOut->_txtSale->text(), "-50%");
-    EXPECT_EQ(soldOut->_txtCount->text(), "T:angel_times");
+    EXPECT_EQ(soldOut->_txtCount->text(), "left 0/3");
     EXPECT_EQ(soldOut->EndCount(), 0);
     EXPECT_EQ(soldOut->_txtPrice->text(), "T:nationalday_act_text_46");
     EXPECT_EQ(Gift(202)->_txtPrice->text(), "500");

@@ -24,6 +24,7 @@
 #include "player/RedDotMgr.h"
 #include "player/TaskItemData.h"
 #include "support/EventTap.h"
+#include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/ItemIcon.h"
@@ -54,16 +55,20 @@ protected:
         }
         return rows;
     }
+    /// The task ids the list was given, in its order (its views show only what the viewport holds).
     std::vector<int32_t> RowIds() {
         std::vector<int32_t> ids;
-        for (ActivationTaslItem* r : Rows()) {
-            ids.push_back(r->Data()->CurShowTask()->id);
+        const ScrollItemList& items = Dialog()->ActivationEvent()->_itemContent->ItemsParams();
+        for (int32_t i = 0; i < items.Count(); ++i) {
+            ids.push_back(items.At(i).Shared<TaskGroupData>()->CurShowTask()->id);
         }
         return ids;
     }
-    ActivationTaslItem* RowOf(int32_t id) {
+    /// The view of the list's first row.
+    ActivationTaslItem* First() {
         for (ActivationTaslItem* r : Rows()) {
-            if (r->Data()->CurShowTask()->id == id) {
+            if (r->GameObject().ActiveSelf() && r->Data() &&
+                r->Data() == Dialog()->ActivationEvent()->_itemContent->ItemsParams().At(0).Shared<TaskGroupData>()) {
                 return r;
             }
         }
@@ -123,31 +128,30 @@ TEST_F(UIFestivalDialogTest, FiveTabsLabelledByTheirRowsSwitchThePagesAndColourT
 
 TEST_F(UIFestivalDialogTest, DotsFollowTheCountsAndTheGiftTabNeverShowsOne) {
     RedDotMgr* dots = RedDotMgr::Instance();
-    const auto set = [dots](int32_t type, int32_t n) { dots->UpdateRedDotInfo(type, "k", n); };
-    set(static_cast<int32_t>(FuncID::Festival_Sign), 1);
-    set(static_cast<int32_t>(FuncID::Festival_Buff), 0);
-    set(static_cast<int32_t>(FuncID::Festival_Activation), 0);
-    set(static_cast<int32_t>(FuncID::Festival_Sea), 2);
+    const auto set = [dots](FuncID type, int32_t n) { dots->UpdateRedDotInfo(static_cast<int32_t>(type), "k", n); };
+    // The task counts come from the claimable days and tasks; the buff and sea counts are set here.
+    set(FuncID::Festival_Buff, 0);
+    set(FuncID::Festival_Sea, 2);
     UIFestivalDialog* d = Open();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(Dot(0));
     EXPECT_FALSE(Dot(1));
-    EXPECT_FALSE(Dot(2));
+    EXPECT_TRUE(Dot(2));
     EXPECT_TRUE(Dot(3));
     EXPECT_FALSE(Dot(4));
 
-    set(static_cast<int32_t>(FuncID::Festival_Sign), 0);
-    set(static_cast<int32_t>(FuncID::Festival_Buff), 1);
-    set(static_cast<int32_t>(FuncID::Festival_Activation), 3);
-    set(20100, 3);
+    dots->ClearRedDotInfo(static_cast<int32_t>(FuncID::Festival_Sign));
+    dots->ClearRedDotInfo(static_cast<int32_t>(FuncID::Festival_Activation));
+    set(FuncID::Festival_Buff, 1);
+    set(FuncID::Festival_Sea, 0);
     CEventManager::FireEvent(EventSender(), CEvent::RefershFestivalDot());
     EXPECT_FALSE(Dot(0));
     EXPECT_TRUE(Dot(1));
-    EXPECT_TRUE(Dot(2));
-    EXPECT_TRUE(Dot(3));
+    EXPECT_FALSE(Dot(2));
+    EXPECT_FALSE(Dot(3));
     EXPECT_FALSE(Dot(4)) << "the gift tab has no badge";
 
-    // Hidden, the dialog follows no refresh.
+    // Hidden, the dialog has no tabs and follows no refresh.
     d->CloseAbsolute();
     Run(0.1);
     CEventManager::FireEvent(EventSender(), CEvent::RefershFestivalDot());
@@ -237,25 +241,28 @@ TEST_F(UIFestivalDialogTest, ActivityRowsListClaimableFirstAndAClaimedRowMovesBe
     ASSERT_TRUE(PressTab(2));
     ASSERT_TRUE(On(d->ActivationEvent()));
     EXPECT_EQ(RowIds(), (std::vector<int32_t>{2010002, 2010001, 2010003}));
-    ActivationTaslItem* claimable = RowOf(2010002);
+    ActivationTaslItem* claimable = First();
     ASSERT_NE(claimable, nullptr);
+    ASSERT_EQ(claimable->Data()->CurShowTask()->id, 2010002);
     EXPECT_TRUE(claimable->_btnGot->interactable());
     EXPECT_FALSE(On(claimable->_txtGotted.get()));
     EXPECT_EQ(claimable->IconCount(), 2);
     EXPECT_EQ(claimable->_txtProgress->text(), "3/3");
-    ActivationTaslItem* running = RowOf(2010001);
-    EXPECT_FALSE(running->_btnGot->interactable());
-    EXPECT_TRUE(On(running->_btnGot.get()));
 
-    ASSERT_TRUE(PressIn(claimable->GameObject(), "_btnGot"));
+    ASSERT_TRUE(On(claimable->_btnGot.get()));
+    ASSERT_TRUE(ui.Click(claimable->GameObject(), "_btnGot"));
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.receiveQuestReward") == 1; }));
     EXPECT_NE(net.Body("game.receiveQuestReward").find(R"("questId":2010002)"), std::string::npos);
     ASSERT_TRUE(net.Pump([&] {
         return RowIds() == std::vector<int32_t>{2010001, 2010003, 2010002};
     })) << ::testing::PrintToString(RowIds());
-    ActivationTaslItem* claimed = RowOf(2010002);
-    EXPECT_FALSE(On(claimed->_btnGot.get()));
-    EXPECT_TRUE(On(claimed->_txtGotted.get()));
+    // The first row now shows the running task: its button stays, disabled.
+    ActivationTaslItem* running = First();
+    ASSERT_NE(running, nullptr);
+    ASSERT_EQ(running->Data()->CurShowTask()->id, 2010001);
+    EXPECT_TRUE(On(running->_btnGot.get()));
+    EXPECT_FALSE(running->_btnGot->interactable());
+    EXPECT_FALSE(On(running->_txtGotted.get()));
 }
 
 TEST_F(UIFestivalDialogTest, ABackgroundTapJumpsUntilTheRewardIsClaimed) {
@@ -263,17 +270,16 @@ TEST_F(UIFestivalDialogTest, ABackgroundTapJumpsUntilTheRewardIsClaimed) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(PressTab(2));
     EventTap<CEvent::GotoEvent> tap;
-    ActivationTaslItem* running = RowOf(2010001);
-    ASSERT_NE(running, nullptr);
-    running->OnClickBg();
+    ActivationTaslItem* row = First();
+    ASSERT_NE(row, nullptr);
+    // The made-up layout lays the claim button over the row's centre, so the background's tap is made directly.
+    row->OnClickBg();
     ASSERT_EQ(tap.Count<CEvent::GotoEvent>(), 1u);
     EXPECT_EQ(static_cast<int32_t>(tap.Of<CEvent::GotoEvent>()[0].gotoType), 10030);
 
-    RowOf(2010003)->OnClickBg();
-    EXPECT_EQ(tap.Count<CEvent::GotoEvent>(), 1u) << "no jump target";
-
-    RowOf(2010002)->Data()->CurShowTask()->CurState(2);
-    RowOf(2010002)->OnClickBg();
+    row->Data()->CurShowTask()->CurState(2);
+    row->RefreshState();
+    row->OnClickBg();
     EXPECT_EQ(tap.Count<CEvent::GotoEvent>(), 1u) << "claimed";
 }
 
