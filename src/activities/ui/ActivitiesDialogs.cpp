@@ -18,6 +18,9 @@
 #include "activities/ui/events/common/UICommonStoreCoinItem.h"
 #include "activities/ui/events/common/UICommonStoreItem.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/festival/UIFestivalDialog.h"
+#include "activities/ui/events/festival/UIFestivalRewardDialog.h"
+#include "activities/ui/events/festival/UIFestivalShopDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "activities/ui/events/new_year/UINewYearDraw.h"
@@ -170,6 +173,9 @@ void RegisterActivitiesDialogs() {
     UISlgScoreList::RegisterClass();
     // The Christmas event and the purple wish event.
     UIChristmasDialog::RegisterClass();
+    UIFestivalDialog::RegisterClass();
+    UIFestivalRewardDialog::RegisterClass();
+    UIFestivalShopDialog::RegisterClass();
     UIChristmasRankDialog::RegisterClass();
     UIPurpleWishDialog::RegisterClass();
     // The new-year entrance.
