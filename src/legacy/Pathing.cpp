@@ -6,10 +6,12 @@
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "config/legacy/Common.gen.h"
 #include "engine/core/GlobalState.h"
+#include "legacy/AStarPathfinder.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/EntityManager.h"
 #include "legacy/Game.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -133,6 +135,32 @@ std::shared_ptr<Building> Pathing::GetInsightBuild(eng::Vector2 start, eng::Vect
     }
     const EntityManager* manager = Game::EntityMgr();
     return manager ? manager->GetBuilding(static_cast<uint32_t>(m.id)) : nullptr;
+}
+
+void Pathing::Find(std::vector<eng::Vector2>& waypoints, NodePosition startPos, NodePosition goalPos, bool isAttacker) {
+    if (!pathfinder_) {
+        pathfinder_ = std::make_unique<AStarPathfinder>(*this);
+    }
+    AStarPathfinder& search = *pathfinder_;
+    search.InitiatePathfind();
+    MapSearchNode* start = search.AllocateMapSearchNode(startPos, isAttacker);
+    MapSearchNode* goal = search.AllocateMapSearchNode(goalPos, isAttacker);
+    search.SetStartAndGoalStates(start, goal);
+    AStarPathfinder::SearchState state = search.State();
+    while (state == AStarPathfinder::SearchState::Searching) {
+        state = search.SearchStep();
+    }
+    if (state == AStarPathfinder::SearchState::Failed) {
+        DebugLogger::Log("Pathfind failed\n");
+        return;
+    }
+    if (state != AStarPathfinder::SearchState::Succeeded) {
+        return;
+    }
+    for (const MapSearchNode* node = search.GetSolutionStart(); node; node = search.GetSolutionNext()) {
+        waypoints.push_back(CommonUtil::Iso2Screen(FromGrid(node->position)));
+    }
+    search.FreeSolutionNodes();
 }
 
 void Pathing::TickFast() {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "legacy/NodePosition.h"
 
 namespace wendle {
 
+class AStarPathfinder;
 class Building;
 class PathingObj;
 
@@ -56,6 +58,14 @@ public:
     /// The first building met on the line between two screen points, or null.
     [[nodiscard]] std::shared_ptr<Building> GetInsightBuild(eng::Vector2 start, eng::Vector2 end) const;
 
+    /// Runs one whole grid search from `startPos` to `goalPos` and, when it succeeds, appends one
+    /// screen point per cell of the path (the cell's low corner), start and goal included. Any
+    /// other end leaves `waypoints` as it was. Every search runs on the one pair of pools this
+    /// object makes at its first search.
+    void Find(std::vector<eng::Vector2>& waypoints, NodePosition startPos, NodePosition goalPos, bool isAttacker);
+    /// The search object, null before the first `Find`.
+    [[nodiscard]] const AStarPathfinder* Pathfinder() const { return pathfinder_.get(); }
+
     /// Serves the path requests recorded since the last call; requests come with the path
     /// requests' own operations, so until then both lists stay empty and nothing is served.
     virtual void TickFast();
@@ -63,6 +73,9 @@ public:
     std::vector<std::vector<std::shared_ptr<PathingObj>>> m_arrPathingGroups;  ///< request groups of this tick
     std::vector<std::shared_ptr<PathingObj>> m_arrFloods;                      ///< requests chosen for computation
     bool IsTarget = false;                                                     ///< read by nothing
+
+private:
+    std::unique_ptr<AStarPathfinder> pathfinder_;  ///< made at the first search, reused by every later one
 };
 
 }  // namespace wendle
