@@ -2,7 +2,6 @@
 #include "legacy/Pathing.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -423,6 +422,8 @@ void Pathing::TickFast() {
             pather->SetWaypoints(waypoints, target.get(), false);
         }
     }
+    // A delivery may have dropped the requests (`Clear`) meanwhile.
+    served = std::min(served, m_arrFloods.size());
     m_arrFloods.erase(m_arrFloods.begin(), m_arrFloods.begin() + static_cast<std::ptrdiff_t>(served));
 }
 

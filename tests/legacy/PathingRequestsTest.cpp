@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "config/legacy/Item.gen.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/EntityManager.h"
 #include "legacy/Game.h"
@@ -296,8 +299,13 @@ TEST_F(PathingRequestsTest, AdjustingAnEndInAFullRowEnds) {
     for (int32_t x = 0; x < Pathing::kWidth; ++x) {
         Pathing::MAP()[static_cast<size_t>(x + 128 * 48)] = 1;
     }
+    int lines = 0;
+    const eng::Subscription listening = eng::Logger::AddListener([&](eng::LogType, std::string_view text) {
+        lines += text.find("AdjustEndPoint") != std::string_view::npos ? 1 : 0;
+    });
     const eng::Vector2 e = grid().AdjustEndPoint(*b, {38, 48});
     EXPECT_EQ(e, (eng::Vector2{36, 48})) << "the walk's first cell";
+    EXPECT_EQ(lines, 1) << "logged once";
 
     for (int32_t x = 0; x < Pathing::kWidth; ++x) {
         Pathing::MAP()[static_cast<size_t>(x + 128 * 48)] = 0;
@@ -334,6 +342,40 @@ TEST_F(PathingRequestsTest, ClearingTellsOnlyUnitsWaitingForTheirRoute) {
     EXPECT_EQ(waiting->calls[0].target, nullptr);
     EXPECT_TRUE(waiting->calls[0].retargeting);
     EXPECT_EQ(first->calls.size(), 1u) << "a served request is not told again";
+    EXPECT_TRUE(grid().m_arrFloods.empty());
+}
+
+TEST_F(PathingRequestsTest, CellsLeftOfOrAboveTheGridCountAsItsFirstColumnOrRow) {
+    struct Case {
+        eng::Vector2 from, to;  // grid points of a segment that misses the grid
+        NodePosition start, end;
+    } cases[] = {
+        {{-10.5f, -10.5f}, {-20.5f, -5.5f}, {0, 0}, {0, 0}},
+        {{-3.5f, 50.5f}, {-8.5f, 70.5f}, {0, 50}, {0, 70}},
+        {{50.5f, -2.5f}, {60.5f, -9.5f}, {50, 0}, {60, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto p = NewPather();
+        grid().GetPath(Iso(c.from.x, c.from.y), Iso(c.to.x, c.to.y), p.get(), nullptr);
+        const auto request = grid().m_arrPathingGroups.back().at(0);
+        EXPECT_EQ(request->start, c.start) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(request->end, c.end) << c.to.x << "," << c.to.y;
+        grid().TickFast();
+        ASSERT_EQ(p->calls.size(), 1u);
+        EXPECT_FALSE(p->calls[0].route.empty());
+        EXPECT_EQ(p->calls[0].route.front(), Screen(static_cast<float>(c.start.x), static_cast<float>(c.start.y)));
+    }
+}
+
+TEST_F(PathingRequestsTest, ADeliveryThatDropsTheRequestsEndsTheServing) {
+    const auto first = NewPather();
+    const auto second = NewPather();
+    first->onDeliver = [this] { grid().Clear(); };
+    grid().GetPath(Iso(10.5f, 10.5f), Iso(40.5f, 10.5f), first.get(), nullptr);
+    grid().GetPath(Iso(10.5f, 60.5f), Iso(40.5f, 60.5f), second.get(), nullptr);
+    grid().TickFast();
+    ASSERT_EQ(second->calls.size(), 1u);
+    EXPECT_TRUE(second->calls[0].retargeting) << "told by the clearing, not served";
     EXPECT_TRUE(grid().m_arrFloods.empty());
 }
 
