@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "legacy/AllocationCount.h"
 #include "legacy/AStarPathfinder.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/EntityManager.h"
@@ -146,6 +147,33 @@ TEST_F(AStarPathfinderTest, EverySearchRunsOnThePoolsOfTheFirst) {
         EXPECT_EQ(search->AllocatedMapSearchNodes(), 2 + 4 + 4 * 3)
             << "start, goal, then four successors and three after";
     }
+}
+
+TEST_F(AStarPathfinderTest, ASearchOnThePoolsAllocatesNothing) {
+    if (!AllocationsCounted()) {
+        GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    }
+    Place(6, 20, {{100, 100}});
+    std::vector<eng::Vector2> waypoints;
+    waypoints.reserve(64);
+    Game::Pathing()->Find(waypoints, {0, 0}, {20, 9}, false);  // makes the pools; the lists reach their size
+    waypoints.clear();
+    const int64_t before = AllocationsSoFar();
+    Game::Pathing()->Find(waypoints, {0, 0}, {20, 9}, false);
+    EXPECT_EQ(AllocationsSoFar() - before, 0) << "a search allocates nothing once the pools are made";
+    EXPECT_EQ(waypoints.size(), 30u);
+    testing::internal::CaptureStdout();
+    Game::Pathing()->Find(waypoints, {10, 10}, {100, 100}, false);  // runs out of grid states
+    (void)testing::internal::GetCapturedStdout();
+    testing::internal::CaptureStdout();
+    const int64_t failing = AllocationsSoFar();
+    Game::Pathing()->Find(waypoints, {10, 10}, {100, 100}, false);
+    const int64_t afterFailing = AllocationsSoFar();
+    (void)testing::internal::GetCapturedStdout();
+    EXPECT_EQ(afterFailing - failing, 0) << "nor does one that runs out";
+    const int64_t beforeCounted = AllocationsSoFar();
+    const auto counted = std::make_unique<int>(1);
+    EXPECT_EQ(AllocationsSoFar() - beforeCounted, 1) << "the count sees allocations";
 }
 
 }  // namespace
