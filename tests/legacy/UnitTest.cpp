@@ -9,10 +9,14 @@
 #include "config/legacy/Item.gen.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
+#include "legacy/EntityPerformerCtrl.h"
 #include "legacy/Game.h"
 #include "legacy/LegacyRows.h"
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/MilitaryUnit.h"
+#include "legacy/NodePosition.h"
+#include "legacy/Pathing.h"
+#include "legacy/PathingObj.h"
 #include "legacy/Unit.h"
 
 namespace wendle::test {
@@ -197,6 +201,52 @@ TEST_F(UnitTest, ThirtyTwoDirectionRowsLie17FramesApart) {
     EXPECT_EQ(f1, f2) << "other sheets keep the direction's frame";
     u->Angle = -45;
     EXPECT_EQ(u->DirectionIndex(), 0);
+}
+
+TEST_F(UnitTest, RenderingNeedsASetUpModelAndKeepsTheRowAndFacingShown) {
+    const auto u = NewUnit(302);
+    u->ItemConfig->loopLength = 32;
+    u->m_dictFrameIdxMap = CommonUtil::GetXFlipFrameIdxMap(32);
+    u->Angle = 90;
+    EXPECT_FALSE(u->Render(2)) << "no performer";
+    u->Performer = std::make_shared<EntityPerformerCtrl>();
+    EXPECT_FALSE(u->Render(2)) << "a performer without its model";
+    EXPECT_EQ(u->PreviousRow, 0);
+    u->Performer->ModelInited = true;
+    EXPECT_TRUE(u->Render(2));
+    EXPECT_EQ(u->PreviousRow, 2);
+    EXPECT_EQ(u->PreviousAngle, 90.0f);
+    EXPECT_EQ(u->ShootAngle, u->DirectionIndex());
+    EXPECT_EQ(u->ShootAngle, 20) << "(-45 - 90) brought into [0, 360) is 225 degrees, of 32 directions";
+}
+
+TEST_F(UnitTest, ARouteToABuildingAimsAtItsSideFacingTheUnit) {
+    const auto building = std::make_shared<Building>();
+    building->ItemConfig = std::make_shared<Item>();
+    building->ItemConfig->sizeX = 40;
+    building->ItemConfig->sizeY = 60;
+    building->Position = CommonUtil::Iso2Screen({100, 100});
+    struct Case {
+        eng::Vector2 unitIso;
+        eng::Vector2 goalIso;
+    } cases[] = {
+        {{300, 110}, {120, 100}},  // toward +i: the goal moves by half sizeX
+        {{300, 100}, {100, 100}},  // exactly along +i (0 degrees) it stays
+        {{100, 300}, {100, 130}},  // along +j: by half sizeY
+        {{-100, 100}, {80, 100}}, {{100, -100}, {100, 70}},
+    };
+    for (const Case& c : cases) {
+        Game::Init();
+        const auto u = NewUnit(302);
+        u->Position = CommonUtil::Iso2Screen(c.unitIso);
+        u->GetWaypoints(building.get());
+        EXPECT_TRUE(u->IsPathing);
+        ASSERT_EQ(Game::Pathing()->m_arrPathingGroups.size(), 1u);
+        const auto request = Game::Pathing()->m_arrPathingGroups[0].at(0);
+        EXPECT_EQ(request->end, NodePosition(Pathing::ToGrid(c.goalIso))) << c.unitIso.x << "," << c.unitIso.y;
+        EXPECT_EQ(request->target.lock(), building);
+        EXPECT_EQ(request->pather.lock(), u);
+    }
 }
 
 TEST_F(UnitTest, TheBrakingDistanceIsAtLeast30) {
