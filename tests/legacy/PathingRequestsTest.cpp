@@ -275,6 +275,29 @@ TEST_F(PathingRequestsTest, AWallUnderAWaypointIsFoundAndTheWaypointAfterItGoes)
     EXPECT_EQ(other.size(), 4u);
 }
 
+TEST_F(PathingRequestsTest, AnAttackersRouteThroughAWallStartsWhereItMeetsTheWall) {
+    Add(1, 17, 10);
+    for (int32_t y = 0; y < Pathing::kHeight; ++y) {
+        Pathing::MAP()[static_cast<size_t>(20 + 128 * y)] = 1;  // a wall across the grid on x = 20
+    }
+    const auto attacker = NewPather(true);
+    grid().GetPath(Iso(10.5f, 50.5f), Iso(30.5f, 50.5f), attacker.get(), nullptr);
+    grid().TickFast();
+    ASSERT_EQ(attacker->calls.size(), 1u);
+    const auto& route = attacker->calls[0].route;
+    ASSERT_GE(route.size(), 2u);
+    const eng::Vector2 meet = Pathing::ToGrid(CommonUtil::Screen2Iso(route.front()));
+    EXPECT_EQ(static_cast<int32_t>(meet.x), 20) << "the first wall cell met from the start";
+    EXPECT_EQ(static_cast<int32_t>(meet.y), 50);
+    EXPECT_EQ(route.back(), Screen(30, 50));
+
+    const auto other = NewPather(false);
+    grid().GetPath(Iso(10.5f, 50.5f), Iso(30.5f, 50.5f), other.get(), nullptr);
+    grid().TickFast();
+    ASSERT_EQ(other->calls.size(), 1u);
+    EXPECT_TRUE(other->calls[0].route.empty()) << "no way round within the pools";
+}
+
 TEST_F(PathingRequestsTest, TheTimeBudgetServesEachRequestOnce) {
     std::vector<std::shared_ptr<Pather>> units;
     for (int i = 0; i < 3; ++i) {
