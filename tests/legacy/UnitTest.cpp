@@ -9,6 +9,7 @@
 #include "config/legacy/Item.gen.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
+#include "legacy/EntityManager.h"
 #include "legacy/EntityPerformerCtrl.h"
 #include "legacy/Game.h"
 #include "legacy/LegacyRows.h"
@@ -173,6 +174,36 @@ TEST_F(UnitTest, ARouteIsTakenOnlyWhenMuchShorterOrTowardTheTargetedUnit) {
             EXPECT_EQ(u->TargetPoint, aim) << c.what;
             EXPECT_EQ(u->TargetBuilding.get(), c.target == other.get() ? other.get() : nullptr) << c.what;
         }
+    }
+}
+
+TEST_F(UnitTest, AnAttackerTargetsTheFirstWallOnItsRouteUnlessItHeals) {
+    const auto wall = std::make_shared<Building>();
+    wall->Id = 3;
+    wall->Type = 17;
+    Game::EntityMgr()->m_dictBuildings[3] = wall;
+    Pathing::MAP()[50 + 128 * 50] = 3;
+    const auto screen = [](float gx, float gy) { return CommonUtil::Iso2Screen(Pathing::FromGrid({gx, gy})); };
+    const std::vector<eng::Vector2> route{screen(40.5f, 50.5f), screen(50.5f, 50.5f), screen(60.5f, 50.5f),
+                                          screen(70.5f, 50.5f)};
+    struct Case {
+        const char* what;
+        bool attacker;
+        bool heals;
+        bool targetsWall;
+        size_t kept;
+    } cases[] = {
+        {"an attacker", true, false, true, 3},
+        {"a healing attacker", true, true, false, 4},
+        {"a defender", false, false, false, 4},
+    };
+    for (const Case& c : cases) {
+        const auto u = NewUnit(302);
+        u->IsAttacker = c.attacker;
+        u->ItemConfig->heal = c.heals;
+        EXPECT_TRUE(u->SetWaypoints(route, nullptr, false)) << c.what;
+        EXPECT_EQ(u->TargetBuilding == wall, c.targetsWall) << c.what;
+        EXPECT_EQ(u->Waypoints.size(), c.kept) << c.what << ": the waypoint after the wall's goes";
     }
 }
 
