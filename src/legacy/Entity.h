@@ -26,7 +26,10 @@ struct STATE_DATA;
 /// its hit points from its config row (`Initialize`: `SetProps`, then `Attach`), and is ticked
 /// by the entity manager until the manager detaches and releases it. The virtual operations are
 /// the ones the manager and the path finder call on any entity; the base versions are neutral.
-class Entity : public IPoolObject {
+/// Path requests hold their unit and target weakly (`weak_from_this`), so an entity released
+/// before its route is served is told nothing; an entity not owned by a shared pointer gets no
+/// route delivered.
+class Entity : public IPoolObject, public std::enable_shared_from_this<Entity> {
 public:
     /// The value of `HP` that stands for "full" until `SetProps` resolves it.
     static constexpr int32_t kFullHP = -2;

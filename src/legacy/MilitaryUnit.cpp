@@ -4,7 +4,7 @@
 namespace wendle {
 
 void MilitaryUnit::PreInitialize(const Data* data, bool isAttacker) {
-    Entity::PreInitialize(data);
+    Unit::PreInitialize(data);
     IsAttacker = isAttacker;
 }
 

@@ -5,21 +5,20 @@
 #include <cstdint>
 #include <memory>
 
-#include "legacy/Entity.h"
+#include "legacy/Unit.h"
 
 namespace wendle {
 
 class Building;
 
 /// A unit that defends or attacks: alive or dead, in play or retreated, in a bunker or not.
-class MilitaryUnit : public Entity {
+class MilitaryUnit : public Unit {
 public:
     /// Reads the entity's record and takes its side.
     void PreInitialize(const Data* data, bool isAttacker);
     /// A generated unit (stance 3).
     [[nodiscard]] bool IsGenerate() const { return m_nStance == 3; }
 
-    bool IsAttacker = false;              ///< on the attacking side
     bool IsDead = false;                  ///< killed
     bool IsRetreated = false;             ///< left the field by retreating
     std::shared_ptr<Building> Container;  ///< the bunker holding the unit (record "c"); null outside one

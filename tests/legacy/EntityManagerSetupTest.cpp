@@ -367,12 +367,13 @@ TEST_F(EntityManagerSetupTest, TheExportHoldsTheDefendersWithAnIdOnce) {
         ASSERT_TRUE(out.Contains(1));
         const ENTITY_DATA& first = **out.Find(1);
         EXPECT_EQ(first.t, 302) << "the first unit of a repeated id stays";
-        EXPECT_EQ(first.l, 2);
+        EXPECT_EQ(first.l, -1) << "a unit exports no level";
+        EXPECT_EQ(first.a, 0) << "its target angle";
         EXPECT_EQ(first.h, 40);
         EXPECT_EQ(first.x, 7);
         EXPECT_EQ(first.y, 9);
         const ENTITY_DATA& second = **out.Find(2);
-        EXPECT_EQ(second.l, kUnset);
+        EXPECT_EQ(second.l, -1);
         EXPECT_EQ(second.h, kUnset);
     }
     EntityManager::EntityDataMap none;
