@@ -65,8 +65,8 @@ void UIPvEChapterDescCom::ShowDesc(int32_t group, int32_t chapterID) {
     widget_show::SetShown(_btnBattle.get(), _chapterData != nullptr);
     widget_show::SetText(_txtTitle, _chapterData ? _chapterData->Title() : std::string());
     widget_show::SetText(_txtDesc, _chapterData ? _chapterData->Desc() : std::string());
-    if (_chapterData) {
-        ImageRefHelperExt::SetSpriteDynamic(_imgBannar.get(), _chapterData->Icon(), ChapterData::IconRoot);
+    if (const std::string icon = _chapterData ? _chapterData->Icon() : std::string(); !icon.empty()) {
+        ImageRefHelperExt::SetSpriteDynamic(_imgBannar.get(), icon, ChapterData::IconRoot);
     }
     if (eng::Text* desc = _txtDesc.get(); desc && desc->GameObject().parent()) {
         eng::RectTransform* parent = desc->GameObject().parent()->GetComponent<eng::RectTransform>();

@@ -90,7 +90,9 @@ void UIPvEChapterItem::Show(int32_t group, int32_t chapterID, int32_t index) {
     }
     widget_show::SetText(_txtTitle, _chapterData->Title());
     widget_show::SetText(_txtProcess, text::Format("{0}/{1}", _chapterData->Process, _chapterData->LevelsCount()));
-    ImageRefHelperExt::SetSpriteDynamic(_imgBannar.get(), _chapterData->SmallIcon(), ChapterData::IconRoot);
+    if (const std::string icon = _chapterData->SmallIcon(); !icon.empty()) {  // none asked for without a name
+        ImageRefHelperExt::SetSpriteDynamic(_imgBannar.get(), icon, ChapterData::IconRoot);
+    }
     const Localization* language = Localization::Instance();
     const bool chinese = language && language->CurrentLanguage() == "Chinese";
     const bool complete = _chapterData->IsComplete();

@@ -52,6 +52,7 @@ public:
     static const BindTable<UIPvELevelsItem>& Bindings() {
         static const BindTable<UIPvELevelsItem> table = [] {
             using I = UIPvELevelsItem;
+            // The picture's member keeps its given spelling (sic).
             return BindTable<I>{Bind::Text("txtTitle", &I::_txtTitle), Bind::Image("imgBannar", &I::_imgBannar),
                                 Bind::Object("goComplete", &I::_goComplete),
                                 Bind::Object("goCompleteGlobal", &I::_goCompleteGlobal),
@@ -88,7 +89,11 @@ public:
             return;
         }
         widget_show::SetText(_txtTitle, _showData->Name());
-        ImageRefHelperExt::SetSpriteDynamic(_imgBannar.get(), _showData->Icon(), T::IconRoot);
+        // A level without a picture asks for none.
+        if (const std::string icon = _showData->Icon(); !icon.empty()) {
+            // The picture (sic).
+            ImageRefHelperExt::SetSpriteDynamic(_imgBannar.get(), icon, T::IconRoot);
+        }
         const bool complete = _showData->IsComplete();
         const Localization* language = Localization::Instance();
         const bool chinese = language && language->CurrentLanguage() == "Chinese";

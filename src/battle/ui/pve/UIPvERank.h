@@ -53,6 +53,7 @@ public:
     [[nodiscard]] int32_t ChapterGroup() const { return _chapterGroup; }
     [[nodiscard]] const PveLevelsList<ChapterLevelsData>& Levels() const { return levels_; }
     [[nodiscard]] eng::SceneObject* BattleButton() const { return btnBattle_.get(); }
+    /// The completed-level tip (sic).
     [[nodiscard]] eng::SceneObject* GetTip() const { return _gotGetTip.get(); }
     [[nodiscard]] eng::Text* Title() const { return _title.get(); }
     [[nodiscard]] UIHallMainQuestIcon* Quest() const { return _goQuest.get(); }

@@ -91,9 +91,9 @@ void UIPveNormal::OnUIEnable() {
         return;
     }
     _showgroupID = *group;
-    _funcID = static_cast<FuncID>(uicontext->funcID);
+    _funcID = uicontext->funcID;
     levels_.ClearSelect();
-    FunctionData* funcData = FunctionMgr::Instance()->GetFunctionData(uicontext->funcID);
+    FunctionData* funcData = FunctionMgr::Instance()->GetFunctionData(_funcID);
     widget_show::SetText(_title, funcData ? funcData->name() : std::string());
     InitValues(funcData);
     ShowContent();

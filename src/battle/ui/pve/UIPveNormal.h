@@ -9,7 +9,6 @@
 #include "battle/pve/GroupLevelsData.h"
 #include "battle/ui/pve/PveLevelsList.h"
 #include "engine/core/Life.h"
-#include "guide/FuncID.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -53,6 +52,7 @@ public:
     [[nodiscard]] const PveLevelsList<GroupLevelsData>& Levels() const { return levels_; }
     [[nodiscard]] eng::Button* BattleButton() const { return btnBattle_.get(); }
     [[nodiscard]] GrayGraphics* BattleGray() const { return _grayGraphics.get(); }
+    /// The day's count (sic).
     [[nodiscard]] eng::Text* CountText() const { return _gotGetTip.get(); }
     [[nodiscard]] eng::Text* Title() const { return _title.get(); }
     [[nodiscard]] int32_t LevelsLimit() const { return _levelsLimit; }
@@ -76,11 +76,11 @@ private:
     eng::Ref<GrayGraphics> _grayGraphics;       ///< greys the battle button
     int32_t _showgroupID = -1;
     const PVEStageData* _levelStageData = nullptr;  ///< the selected stage, or null
-    FuncID _funcID{};
-    int32_t _curLevels = 1;         ///< the player's current stage
-    int32_t _dayCompleteTimes = 0;  ///< battles done today
-    int32_t _levelsLimit = 0;       ///< battles allowed per day
-    int32_t _limitType = -1;        ///< -1: no limit configured
+    int32_t _funcID = 0;                            ///< the feature opened for (a `FuncID`)
+    int32_t _curLevels = 1;                         ///< the player's current stage
+    int32_t _dayCompleteTimes = 0;                  ///< battles done today
+    int32_t _levelsLimit = 0;                       ///< battles allowed per day
+    int32_t _limitType = -1;                        ///< -1: no limit configured
     eng::Ref<eng::Button> btnBattle_;
     /// The rows, the row pool, the selection, its row (`_curIndex`) and the reward icons.
     PveLevelsList<GroupLevelsData> levels_;
