@@ -1,5 +1,6 @@
 // The battle-center road: the jump of function 10001, the tabs and their cards, the arenas' rank exchanges and the
-// arena card's jump, pressed through the presser on real-time frames.
+// arena card's jump, then the PvE chapters' levels, chapter list and battle, pressed through the presser on
+// real-time frames.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -10,9 +11,14 @@
 
 #include "activities/ActivityMgr.h"
 #include "app/ports/DialogsPort.h"
+#include "battle/pve/ChapterLevelsData.h"
 #include "battle/ui/modes/BattleCenterBase.h"
 #include "battle/ui/modes/BattleCenterOresWar.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "battle/ui/pve/UIPvEChapter.h"
+#include "battle/ui/pve/UIPvEChapterItem.h"
+#include "battle/ui/pve/UIPvELevelsContent.h"
+#include "battle/ui/pve/UIPvERank.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +36,7 @@
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/shared/UIPropItem.h"
 
 namespace wendle::app {
 namespace {
@@ -38,6 +45,8 @@ constexpr int32_t kArenaCard = 10012;
 constexpr const char* kRank = "game.getRank";
 constexpr int32_t kOresWarCard = 10014;
 constexpr const char* kMineMap = "union.MineMapData";
+constexpr int32_t kPvEChapters = 10005;
+constexpr const char* kEnterBattle = "game.enterBattle";
 
 void Print(const std::string& line) {
     std::printf("road battle-center: %s\n", line.c_str());
@@ -87,6 +96,87 @@ void PrintCards(UIBattleCenter& center) {
               Shown(card->_txtInfo2) + (ores ? " | " + Shown(ores->_txtInfo3) : "") + (timer ? " | countdown" : "") +
               (lock ? " | locked" : ""));
     }
+}
+
+/// The level dialog's chapter, rows and selection, and what its battle button and rewards show.
+void PrintLevels(const UIPvERank& rank) {
+    const auto& levels = rank.Levels();
+    const auto& selected = levels._selectLevelsData;
+    std::string rewards;
+    for (const eng::Ref<UIPropItem>& icon : levels._listRewardItem) {
+        if (icon && icon->GameObject().ActiveSelf()) {
+            rewards += (rewards.empty() ? "" : ",") + Shown(icon->_txtCount);
+        }
+    }
+    const auto shown = [](const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); };
+    Print("levels: " + Shown(rank.Title()) + ", " + std::to_string(levels._listData.size()) + " rows, selected " +
+          (selected ? selected->Name() : std::string("none")) + (shown(rank.BattleButton()) ? " | battle" : "") +
+          (shown(rank.GetTip()) ? " | completed" : "") + " | rewards " + (rewards.empty() ? "-" : rewards));
+}
+
+/// Waits for dialog `T` to show and prints its line.
+template <class T>
+T* AwaitShown(eng::Engine& engine, const char* name) {
+    CUIManager* ui = CUIManager::Current();
+    const auto shown = [&] { return ui && ui->Get<T>() && ui->Get<T>()->IsShow() ? ui->Get<T>() : nullptr; };
+    Await(engine, [&] { return shown() != nullptr; });
+    Print(OpenedLine(name));
+    return shown();
+}
+
+/// The PvE chapters' level dialog, its chapter list and its battle; whether every step got its answer.
+bool RunPvE(eng::Engine& engine, eng::UiPresser& presser, RoadFrames& frames) {
+    // The chapters' feature jump opens the level dialog on the first chapter not complete, at the player's level.
+    FunctionMgr::Instance()->JumpFunc(kPvEChapters);
+    UIPvERank* rank = AwaitShown<UIPvERank>(engine, "UIPvERank");
+    if (!rank) {
+        return false;
+    }
+    PrintLevels(*rank);
+    // The later level beside the current one: its rewards, no battle.
+    const UIPvELevelsContent<ChapterLevelsData>* row = rank->Levels().ContentAt(rank->Levels()._curIndex);
+    if (!row || row->_levels.size() < 2 || !row->_levels[1]->_root) {
+        Print("the current level's row is not shown");
+        return false;
+    }
+    if (!PressWhenFree(engine, presser, RoadSteps::PathBelow(*row->_levels[1]->_root), BattleCenterRoad::kStepSeconds,
+                       Print)) {
+        return false;
+    }
+    PrintLevels(*rank);
+    // The chapter list, and back to the same chapter's levels through its battle button.
+    if (!PressWhenFree(engine, presser, "UIPvERank/btnChapter", BattleCenterRoad::kStepSeconds, Print)) {
+        return false;
+    }
+    UIPvEChapter* chapters = AwaitShown<UIPvEChapter>(engine, "UIPvEChapter");
+    if (!chapters) {
+        return false;
+    }
+    for (size_t i = 0; i < chapters->ChapterList().size(); ++i) {
+        const UIPvEChapterItem* row = chapters->RowAt(static_cast<int32_t>(i));
+        Print("chapter " + std::to_string(chapters->ChapterList()[i]) + ": " +
+              (row ? Shown(row->_txtTitle) + " " + Shown(row->_txtProcess) : std::string("not shown")) +
+              (chapters->ShowChapterID() == chapters->ChapterList()[i] ? " | selected" : ""));
+    }
+    if (!PressWhenFree(engine, presser, "UIPvEChapter/goPanel/btnBattle", BattleCenterRoad::kStepSeconds, Print)) {
+        return false;
+    }
+    rank = AwaitShown<UIPvERank>(engine, "UIPvERank");
+    if (!rank) {
+        return false;
+    }
+    PrintLevels(*rank);
+    // The current level's battle: the request with the level's stage group, and the server's answer.
+    if (!PressWhenFree(engine, presser, "UIPvERank/btnBattle", BattleCenterRoad::kStepSeconds, Print) ||
+        !AwaitRequest(engine, frames, kEnterBattle, BattleCenterRoad::kStepSeconds, Print)) {
+        return false;
+    }
+    if (!Await(engine, [&] { return !frames.replies[kEnterBattle].empty(); })) {
+        Print("no answer to " + std::string(kEnterBattle));
+        return false;
+    }
+    Print("<- " + std::string(kEnterBattle) + " code " + RoadFrames::CodeOf(frames.replies[kEnterBattle].front()));
+    return true;
 }
 
 }  // namespace
@@ -219,7 +309,7 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
     for (size_t i = before; i < dialogs->opened.size(); ++i) {
         Print(OpenedLine(dialogs->opened[i]));
     }
-    return 0;
+    return RunPvE(engine, presser, frames) ? 0 : 1;
 }
 
 }  // namespace wendle::app

@@ -52,7 +52,8 @@ constexpr Roads::Road kRoads[] = {
     {"battle", "devserver/battle-arena.json", &BattleRoad::Run,
      "enter an arena battle, fight and leave it, then play the replay stored of it"},
     {"battle-center", "server/road-battle-center.json", &BattleCenterRoad::Run,
-     "open the battle center through its function, print its tabs and cards, and tap the arena card"},
+     "open the battle center through its function, print its tabs and cards, and tap the arena card; then open the "
+     "PvE chapters' levels, their chapter list and their battle"},
     {"campaign", "server/road-campaign.json", &CampaignRoad::Run,
      "enter the campaign through its function, follow its map's items loading with the loading screen and its stage "
      "request, open the gathering play from its map item and dispatch every unit to it, then fight the boss play's "

@@ -21,6 +21,9 @@
 #include "battle/ui/modes/UIOresWarLogDialog.h"
 #include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "battle/ui/modes/UIRevengeWarDialog.h"
+#include "battle/ui/pve/UIPvEChapter.h"
+#include "battle/ui/pve/UIPveNormal.h"
+#include "battle/ui/pve/UIPvERank.h"
 #include "battle/ui/results/UIBattleEndResult.h"
 #include "battle/ui/results/UIDefenseEnd.h"
 #include "battle/ui/results/UIHeroArenaResult.h"
@@ -61,6 +64,10 @@ void RegisterBattleDialogs() {
     UIOresWarLogDialog::RegisterClass();
     UIOresWarRankDialog::RegisterClass();
     UIDefenseDialog::RegisterClass();
+    // The PvE chapters, their levels and the stage groups.
+    UIPvEChapter::RegisterClass();
+    UIPvERank::RegisterClass();
+    UIPveNormal::RegisterClass();
 }
 
 }  // namespace wendle

@@ -1,12 +1,11 @@
 // The hero-equipment PvE card: the stage reached and the attempts left, or that all are passed.
 #include "battle/ui/modes/BattleCenterNormalPvE.h"
 
-#include <vector>
+#include <string>
 
 #include "battle/pve/BattlePlayerListMgr.h"
-#include "config/tables/JCNormal.gen.h"
+#include "battle/ui/modes/PveDayLimit.h"
 #include "config/tables/JCStageLevel.gen.h"
-#include "engine/json/FieldView.h"
 #include "guide/FunctionData.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
@@ -39,18 +38,12 @@ void BattleCenterNormalPvE::InitValues(int32_t level) {
     const PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
     const int32_t times = player.GetVarValue("arena_times_" + std::to_string(_showgroupID), 0);
     FunctionData* function = FuncCfg();
-    const std::string name = function ? function->param() : std::string();
-    const std::shared_ptr<JCNormal> constants = JCNormal::Instance();
-    if (name.empty() || !constants) {
-        return;
-    }
-    const std::optional<eng::json::FieldView> field = constants->GetPropertyValue(name);
-    const auto* values = field ? field->As<std::vector<int32_t>>() : nullptr;
-    if (!values || values->size() < 2) {
+    const PveDayLimit limit = PveDayLimit::Read(function ? function->param() : std::string());
+    if (!limit.configured) {
         return;
     }
     SetInfo1(Localization::GetText("equipment_stage_tips4", level));
-    SetInfo2(Localization::GetText("equipment_stage_tips2", times, (*values)[1]));
+    SetInfo2(Localization::GetText("equipment_stage_tips2", times, limit.levelsLimit));
 }
 
 }  // namespace wendle

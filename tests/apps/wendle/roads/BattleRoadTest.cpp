@@ -177,8 +177,10 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
 // The battle-center road: the jump of function 10001 opens the battle center on its first unlocked tab; the arenas'
 // and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and score of
 // that reply), the alliance tab of a member of a level-14 alliance with the ore-war card's mine-map request, its
-// reply and the mines it shows held, the first tab again, and the arena card's jump opening the arena dialog; the
-// same twice.
+// reply and the mines it shows held, the first tab again, and the arena card's jump opening the arena dialog; then
+// the PvE chapters' jump opens their level dialog on the player's level, a later level shows its rewards only, the
+// chapter button opens the chapter list on the same chapter, whose battle button opens its levels again, and the
+// level's battle asks for its stage group; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
@@ -214,7 +216,21 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: card 10015: Frontier Duel | - | 42 | countdown",
         "road battle-center: tap card 10012",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
-        "road battle-center: open UIArenaDialog"};
+        "road battle-center: open UIArenaDialog",
+        "road battle-center: open UIPvERank",
+        "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
+        "road battle-center: press UIPvERank/goList/Viewport/Content/row2/goLevels2",
+        "road battle-center: levels: The Reef, 3 rows, selected Reef 4 | rewards X400",
+        "road battle-center: press UIPvERank/btnChapter",
+        "road battle-center: open UIPvEChapter",
+        "road battle-center: chapter 5001: The Reef 2/5 | selected",
+        "road battle-center: chapter 5002: The Straits 0/6",
+        "road battle-center: press UIPvEChapter/goPanel/btnBattle",
+        "road battle-center: open UIPvERank",
+        "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
+        "road battle-center: press UIPvERank/btnBattle",
+        R"(road battle-center: -> game.enterBattle {"campaignIntelligenceId":0,"arg":0,"group":305,"revengeId":"","banditCardId":0})",
+        "road battle-center: <- game.enterBattle code 1006"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "battle-center", "--seconds", kLoginRunSeconds}), transcript, run);
     }

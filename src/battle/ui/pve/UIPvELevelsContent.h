@@ -1,0 +1,89 @@
+// One row of a PvE level list: four level slots, of which a row of two shows two.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ui/pve/UIPvELevelsItem.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/common/widgets/UILink.h"
+
+namespace wendle {
+
+/// A plain object over a row's widget table, made once per row object.
+template <class T>
+class UIPvELevelsContent {
+public:
+    static constexpr int32_t kSlots = 4;  ///< slots in a row's layout
+
+    /// The name of slot `i` (1 to 4) in a row's table.
+    [[nodiscard]] static std::string SlotName(int32_t i) { return "goLevels" + std::to_string(i); }
+
+    /// The rows of a row template at `path` (saved inactive: the list copies it) with its four slots.
+    static std::vector<eng::WidgetRow> Widgets(const std::string& path) {
+        std::vector<std::string> slots;
+        for (int32_t i = 1; i <= kSlots; ++i) {
+            slots.push_back(SlotName(i));
+        }
+        std::vector<eng::WidgetRow> rows = {UILink::NestedRow(path, slots, {}, true)};
+        for (const std::string& slot : slots) {
+            for (eng::WidgetRow& row : UIPvELevelsItem<T>::Widgets(path + "/" + slot)) {
+                rows.push_back(std::move(row));
+            }
+        }
+        return rows;
+    }
+
+    /// Makes the four slots, each hidden, once.
+    void InitBase(UILink* uilink) {
+        if (!uilink || _levels.size() > 3) {
+            return;
+        }
+        for (int32_t i = 1; i <= kSlots; ++i) {
+            UILink* slot = uilink->Get<UILink>(SlotName(i));
+            auto item = std::make_unique<UIPvELevelsItem<T>>();
+            item->InitBase(slot);
+            item->SetActive(false);
+            _levels.push_back(std::move(item));
+        }
+    }
+
+    /// Shows `data` as row `index`: slot k with level k, the slots past the levels hidden.
+    void Show(const std::vector<std::shared_ptr<T>>& data, int32_t index, int32_t curLevel) {
+        _levelsDatas = data;
+        _listIndex = index;
+        for (size_t k = 0; k < _levels.size(); ++k) {
+            if (k < _levelsDatas.size()) {
+                _levels[k]->SetActive(true);
+                _levels[k]->Show(_levelsDatas[k], index, curLevel);
+            } else {
+                _levels[k]->SetActive(false);
+            }
+        }
+    }
+
+    /// Marks the slot whose level is `selectID`; whether one matched.
+    bool SetSelect(int32_t selectID) {
+        bool matched = false;
+        for (size_t k = 0; k < _levels.size(); ++k) {
+            if (k >= _levelsDatas.size() || !_levelsDatas[k]) {
+                _levels[k]->SetActive(false);
+                continue;
+            }
+            const bool on = _levelsDatas[k]->LevelsID() == selectID;
+            _levels[k]->SetActive(true);
+            _levels[k]->SetSelect(on);
+            matched |= on;
+        }
+        return matched;
+    }
+
+    std::vector<std::unique_ptr<UIPvELevelsItem<T>>> _levels;  ///< the slots
+    std::vector<std::shared_ptr<T>> _levelsDatas;              ///< the row's levels
+    int32_t _listIndex = -1;                                   ///< the row index, -1 until shown
+};
+
+}  // namespace wendle
