@@ -2,6 +2,7 @@
 #include "player/ui/StoresDialogs.h"
 
 #include "player/ui/mail/UIHallMail.h"
+#include "player/ui/mail/UIShareLogDialog.h"
 #include "player/ui/pass/UIEquipPass.h"
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
@@ -44,6 +45,7 @@ void RegisterStoresDialogs() {
 
     // The mail dialog with its battle reports.
     UIHallMail::RegisterClass();
+    UIShareLogDialog::RegisterClass();
 }
 
 }  // namespace wendle
