@@ -91,6 +91,9 @@ constexpr Roads::Road kRoads[] = {
     {"limited-store", "server/road-limited-store.json", &LimitStoreRoad::Run,
      "open the limited store through its activity id, print its tabs and the first tab's rows, buy the first row "
      "after its confirmation and print the row after the purchase"},
+    {"mail", "server/road-mail.json", &MailRoad::Run,
+     "open the mailbox from the hall's mail button, print the attack and defence reports, page through the mail "
+     "and claim a mail's rewards, then a claim the server refuses, and share an attack report into the alliance"},
     {"march", "server/road-march.json", &MarchRoad::Run,
      "enter the world map, tap a stranger's city and attack it from its pop-up, open the march set-up on the "
      "nearest creep, read its first fill, press march, follow the march in the queue panel, look into the war room "

@@ -243,6 +243,17 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Presses the hall's mail button and the mail dialog's tabs, page buttons, a mail's claim and a report's share as a
+/// player would, and prints the reports of each report tab, the mail pages, the claims' answers with their rewards
+/// and the share's answer.
+class MailRoad {
+public:
+    /// How long one step (a dialog showing, a reply, a push) may take.
+    static constexpr double kStepSeconds = 6;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Enters the world map as the hall's button would, marches on the nearest creep through the march set-up dialog,
 /// follows the march out and home in the queue panel, looks into the war room, reads the battle's report and prints
 /// each step on its own line.

@@ -219,7 +219,10 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/NewYear/new_year_icon_20308_EN",
     "Assets/ArtResources/Textures/Atlas/NewYear/ui_cjhd_qd_bg_03",
     "Assets/ArtResources/Textures/Atlas/NewYear/ui_cjhd_qd_bg_07",
-    "Assets/ArtResources/Textures/Atlas/Nian/ui_cj_dns_wuqi01"};
+    "Assets/ArtResources/Textures/Atlas/Nian/ui_cj_dns_wuqi01",
+    // the mail road's report banners for a win and a loss, and its lost hero's and unit's pictures
+    "Assets/ArtResources/Textures/Atlas/Hall/lv", "Assets/ArtResources/Textures/Atlas/Hall/hongdi",
+    "Assets/ArtResources/Textures/Atlas/HeroGlobal/hero1001", "Assets/ArtResources/Textures/Icons/Item/item_301"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

@@ -3,6 +3,7 @@
 
 #include "player/ui/commander/UITimedCommanderStoreDialog.h"
 #include "player/ui/mail/UIHallMail.h"
+#include "player/ui/mail/UIShareLogDialog.h"
 #include "player/ui/pass/UIEquipPass.h"
 #include "player/ui/pass/UIHeroBattlePass.h"
 #include "player/ui/pass/UIOperationYRPass.h"
@@ -45,6 +46,7 @@ void RegisterStoresDialogs() {
 
     // The mail dialog with its battle reports.
     UIHallMail::RegisterClass();
+    UIShareLogDialog::RegisterClass();
 
     // The timed commander event: its stores, the card conversion and the card dismantling.
     UITimedCommanderStoreDialog::RegisterClass();

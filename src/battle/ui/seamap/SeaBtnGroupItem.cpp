@@ -1,7 +1,6 @@
 // The sea map's action bar: the buttons beside the selected island (home, intelligence, refresh, search, attack).
 #include "battle/ui/seamap/SeaBtnGroupItem.h"
 
-#include <algorithm>
 #include <string>
 
 #include "activities/ActivityEventManager.h"
@@ -26,14 +25,11 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
-#include "launcher/UIPopupBaseDialog.h"
+#include "hall/CheckProtection.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "player/PlayerInfo.h"
-#include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/WidgetShow.h"
-#include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -47,9 +43,6 @@ constexpr size_t kButtonHolder = 1;
 
 /// The tutorial's fight step that waits for the attack press.
 constexpr int32_t kGuideAttackStep = 8;
-/// The dialog answer of its button.
-constexpr int32_t kDialogConfirm = 1;
-
 constexpr int32_t kOresWar = 20004;
 constexpr int32_t kRevengeWarX = 20006;
 constexpr int32_t kRevengeWarZ = 20008;
@@ -88,32 +81,6 @@ void SetLabels(const std::array<eng::Ref<eng::Button>, 2>& pair, const std::stri
             label->SetText(text);
         }
     }
-}
-
-/// Seconds of protection the own base has left (0 or less: none).
-int64_t ProtectionLeft() {
-    const CJsonPlayer* player = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData.get();
-    const int64_t end = player && player->base2 ? player->base2->protected2 : 0;
-    return end - Utility::GetServerTime();
-}
-
-/// Asks before giving up the protection when the base has some left: `go` runs at once without protection,
-/// and only on the dialog's button otherwise. Whether the dialog was opened.
-bool CheckProtection(std::function<void()> go) {
-    const int64_t left = ProtectionLeft();
-    if (left <= 0) {
-        go();
-        return false;
-    }
-    const auto shown = static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
-    UIPopupBaseDialog::Open1(Localization::GetText("warning_title"),
-                             Localization::GetText("protected_time_lost_warning", Utility::ToDHM(shown)),
-                             Localization::GetText("btn_forfeit_protection"), [go = std::move(go)](int32_t result) {
-                                 if (result == kDialogConfirm) {
-                                     go();
-                                 }
-                             });
-    return true;
 }
 
 }  // namespace

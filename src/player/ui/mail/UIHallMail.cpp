@@ -2,10 +2,12 @@
 #include "player/ui/mail/UIHallMail.h"
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <utility>
 
 #include "activities/ActivityMgr.h"
+#include "alliance/AllianceMgr.h"
 #include "alliance/MailMgr.h"
 #include "battle/session/BattleMgr.h"
 #include "config/tables/JCActivity.gen.h"
@@ -22,13 +24,19 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/ChatRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerManager.h"
 #include "player/RedDotMgr.h"
+#include "player/SelfPlayerInfo.h"
 #include "player/ui/mail/UILogsItem.h"
 #include "player/ui/mail/UIMailItem.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
@@ -60,9 +68,19 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
         // The event score sits in a row of its own, shown only with a score.
         const std::string logItem = "UILogsItem";
         const std::string score = logItem + "/goScore/_txtChangeScore";
+        // The lost-unit cells are copied into the strip's content, which lays them out in a row.
+        const std::string units = logItem + "/_goScrollView/_goContent";
+        const std::string unit = units + "/_unitItem";
         eng::WidgetRow logRow{logItem, K::Registered, "UILogsItem"};
         logRow.inactive = true;
-        logRow.values = {{bind_detail::LastName(score), eng::LayoutValue::String(score)}};
+        for (const std::string& path : {score, logItem + "/_goScrollView", units, unit}) {
+            logRow.values.emplace_back(bind_detail::LastName(path), eng::LayoutValue::String(path));
+        }
+        // The cell's break-through badge shows its level in a text of its own.
+        const std::string badge = unit + "/_imgBreak";
+        eng::WidgetRow unitRow{unit, K::Registered, "UILogsItemUnit"};
+        unitRow.inactive = true;
+        unitRow.values = {{bind_detail::LastName(badge), eng::LayoutValue::String(badge)}};
         // The claim button, the taken mark and the reward icons sit in the reward container, so a mail without
         // rewards shows none of them.
         const std::string mail = "UIMailItem";
@@ -78,7 +96,7 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
         }
         eng::WidgetRow iconRow{icon, K::Registered, "UIPropItem"};
         iconRow.inactive = true;
-        return BindTable<D>{
+        BindTable<D> table{
             Bind::OnClick<D>("btnClose", &D::OnClickClose),
             Bind::OnClick<D>("btnPageDec", &D::OnClickDec),
             Bind::OnClick<D>("btnPageAdd", &D::OnClickAdd),
@@ -90,6 +108,11 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
             eng::WidgetRow{logs + "/ScrollView", K::Registered, "ScrollRect"},
             Bind::Widget(std::move(logRow), &D::_logItem),
             eng::WidgetRow{score, K::Txt, {}},
+            eng::WidgetRow{logItem + "/_goScrollView", K::Go, {}},
+            eng::WidgetRow{units, K::Go, {}, {"HorizontalLayoutGroup"}},
+            std::move(unitRow),
+            eng::WidgetRow{badge, K::Registered, "UICommonBreakLv"},
+            eng::WidgetRow{badge + "/txtBreakLv", K::Txt, {}},
             Bind::Widget(eng::WidgetRow{"ScrollView2", K::Registered, "ScrollRect"}, &D::sr),
             Bind::Widget(std::move(mailRow), &D::mailItem),
             eng::WidgetRow{award, K::Go, {}},
@@ -99,8 +122,9 @@ const BindTable<UIHallMail>& UIHallMail::Bindings() {
             std::move(iconRow),
             Bind::Object("goPages", &D::goPages),
             Bind::Text("txtPages", &D::txtPages),
-            Bind::Part("UIPopMenu", &D::_popMenu),
         };
+        Append(table, Bind::PartRows<D>(UIPopMenu::Widgets("UIPopMenu"), "UIPopMenu", &D::_popMenu));
+        return table;
     }();
     return table;
 }
@@ -110,6 +134,8 @@ void UIHallMail::RegisterClass() { DialogRegistry::RegisterBound<UIHallMail, CGa
 void UIHallMail::OnUIEnable() {
     RegEventHandler<CEvent::MailUpdate>(
         [this](const EventSender&, const CEvent::MailUpdate& e) { OnMailChange(e.bList, e.mailId, e.isGetReward); });
+    RegEventHandler<CEvent::LogShowPopMenu>(
+        [this](const EventSender&, const CEvent::LogShowPopMenu& e) { OnShowPopMenu(e.index, e.position); });
     RegEventHandler<CEvent::BattleEvt::GoFightEvent>(
         [this](const EventSender&, const CEvent::BattleEvt::GoFightEvent&) { Dispose(); });
     if (TabButtonGroup* tabs = goTabBtns.get()) {
@@ -335,6 +361,86 @@ void UIHallMail::OnMailChange(bool bList, int64_t mailId, bool isGetReward) {
         if (row && row->Mail() && row->Mail()->id == mailId) {
             row->SetShowData(row->Mail());
         }
+    }
+}
+
+// ---- the report menu
+
+bool UIHallMail::OpponentIsDefender(const CJsonBattleLog& log) {
+    return log.IsAttack(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId());
+}
+
+std::shared_ptr<CJsonBattleLog> UIHallMail::MenuLog() const {
+    if (_logIndex < 0 || static_cast<size_t>(_logIndex) >= _logData.size()) {
+        return nullptr;
+    }
+    return _logData[static_cast<size_t>(_logIndex)];
+}
+
+void UIHallMail::OnShowPopMenu(int32_t index, const eng::Vector3& position) {
+    _logIndex = index;
+    const std::shared_ptr<CJsonBattleLog> log = MenuLog();
+    UIPopMenu* menu = _popMenu.get();
+    if (!log || !menu) {
+        return;
+    }
+    const auto entry = [this](const char* key, void (UIHallMail::*click)()) {
+        auto data = std::make_shared<UIPopMenuCustomData>();
+        data->btnText = key;
+        eng::Ref<UIHallMail> self(this);
+        data->callback = [self, click](const std::any&) {
+            if (self) {
+                (self.get()->*click)();
+            }
+        };
+        return data;
+    };
+    std::vector<std::shared_ptr<UIPopMenuCustomData>> entries{entry("btn_view", &UIHallMail::OnClickInvite),
+                                                              entry("btn_moreinfo", &UIHallMail::OnClickMore)};
+    const int64_t unionId = OpponentIsDefender(*log) ? log->defender_union_id : log->attacker_union_id;
+    if (unionId != 0) {
+        entries.push_back(entry("btn_viewunion", &UIHallMail::OnClickUnion));
+    }
+    menu->SetShow(position + eng::Vector3{400, -40, 0}, entries);
+}
+
+void UIHallMail::OnClickInvite() {
+    if (const std::shared_ptr<CJsonBattleLog> log = MenuLog()) {
+        const int64_t opponent = OpponentIsDefender(*log) ? log->defender_id : log->attacker_id;
+        PlayerManager::Instance()->ReqPlayerData(
+            EPlayerDataType::PLAYER_DATA_VISIT, opponent,
+            [](const std::shared_ptr<CJsonPlayer>& player) {
+                if (player) {
+                    CEventManager::FireEvent(EventSender(), CEvent::VisitPlayerEvent(player, EBattleGroupType::None));
+                }
+            },
+            true);
+    }
+    if (UIPopMenu* menu = _popMenu.get()) {
+        menu->Hide();
+    }
+}
+
+void UIHallMail::OnClickMore() {
+    const std::shared_ptr<CJsonBattleLog> log = MenuLog();
+    CUIManager* dialogs = CUIManager::Current();
+    if (log && dialogs) {
+        const int64_t opponent = OpponentIsDefender(*log) ? log->defender_id : log->attacker_id;
+        dialogs->OpenUI("UIRank", std::make_shared<UIContex>(std::any(opponent)), true);
+    }
+    if (UIPopMenu* menu = _popMenu.get()) {
+        menu->Hide();
+    }
+}
+
+void UIHallMail::OnClickUnion() {
+    if (const std::shared_ptr<CJsonBattleLog> log = MenuLog()) {
+        const bool defender = OpponentIsDefender(*log);
+        AllianceMgr::Instance()->OpenAllianceInfo(defender ? log->defender_union_id : log->attacker_union_id,
+                                                  defender ? log->defender_union_name : log->attacker_union_name, {});
+    }
+    if (UIPopMenu* menu = _popMenu.get()) {
+        menu->Hide();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
+struct Vector3;
 class ScrollRect;
 class SceneObject;
 class Text;
@@ -64,7 +65,13 @@ public:
     void ShowMail(int32_t page);
     void OnClickClose();
     void OnClickDec();  ///< a page back, clamped
-    void OnClickAdd();  ///< a page forward, clamped
+    /// The report menu of report `index` beside the row at `position`: visit, details and, when the opponent has
+    /// one, the opponent's alliance.
+    void OnShowPopMenu(int32_t index, const eng::Vector3& position);
+    void OnClickInvite();  ///< visits the opponent's base
+    void OnClickMore();    ///< the opponent's details in the ranking dialog
+    void OnClickUnion();   ///< the opponent's alliance
+    void OnClickAdd();     ///< a page forward, clamped
 
     [[nodiscard]] int32_t Tab() const { return _idx; }
     [[nodiscard]] int32_t CurPage() const { return _curPageIdx; }
@@ -73,6 +80,7 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIMailItem>>& MailItems() const { return _mailItems; }
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonBattleLog>>& Logs() const { return _logData; }
     [[nodiscard]] ScrollViewFiller* LogList() const { return _svfScrollView.get(); }
+    [[nodiscard]] UIPopMenu* PopMenu() const { return _popMenu.get(); }
 
 private:
     /// The dialog's widgets and what it binds to them.
@@ -87,6 +95,10 @@ private:
     bool TakeLogs(const std::shared_ptr<CSTcpMsg>& msg, bool clear);
     void OnMailChange(bool bList, int64_t mailId, bool isGetReward);
     void MovePage(int32_t step);
+    /// The report whose menu is open, or null.
+    [[nodiscard]] std::shared_ptr<CJsonBattleLog> MenuLog() const;
+    /// The opponent's side of `log`: the defender when the player attacked, else the attacker.
+    [[nodiscard]] static bool OpponentIsDefender(const CJsonBattleLog& log);
 
     eng::Ref<TabButtonGroup> goTabBtns;
     eng::Ref<UIHallMainRedItem> redDefend;
@@ -102,6 +114,7 @@ private:
     std::vector<eng::Ref<UIMailItem>> _mailItems;  ///< rows made so far, reused between pages
     int32_t _idx = kAttackTab;
     std::vector<std::shared_ptr<CJsonBattleLog>> _logData;
+    int32_t _logIndex = -1;  ///< the report whose menu is open
     int32_t _curPageIdx = 0;
     int32_t _totalPageCnt = 0;
     std::vector<std::shared_ptr<CJsonMail>> _mailList;

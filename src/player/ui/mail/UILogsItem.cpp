@@ -1,25 +1,48 @@
 // One battle report row of the mail dialog: its layout fields, its fill from the report and its replay.
 #include "player/ui/mail/UILogsItem.h"
 
+#include <algorithm>
+#include <any>
+#include <charconv>
+#include <climits>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "battle/session/BattleMgr.h"
+#include "battle/world/BattleTypes.h"
 #include "config/items/JCItemData.gen.h"
+#include "engine/app/LocalSettings.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "hall/CheckProtection.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/ui/mail/UILogsItemUnit.h"
+#include "player/ui/mail/UIShareLogDialog.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UIUtils.h"
+#include "ui/framework/CUIManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupTips.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/OperateCD.h"
+#include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -53,7 +76,10 @@ void RegisterFields(eng::UiTypeTable& table) {
                           MemberComponentRef<eng::Text, &T::_txtR5>("_txtR5", "Text"),
                           MemberComponentRef<eng::Text, &T::_txtTime>("_txtTime", "Text"),
                           MemberComponentRef<eng::Text, &T::_txtEmptyTips>("_txtEmptyTips", "Text"),
+                          MemberObjectRef<&T::_goContent>("_goContent"),
+                          MemberComponentRef<UILogsItemUnit, &T::_unitItem>("_unitItem", "UILogsItemUnit"),
                           MemberObjectRef<&T::_goScrollView>("_goScrollView"),
+                          MemberComponentRef<eng::Button, &T::_btnEmpty>("_btnEmpty", "Button"),
                       });
 }
 
@@ -73,6 +99,11 @@ constexpr int64_t kMinute = 60;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
 
+/// The stored share time last told as unreadable, so that each bad text is told once.
+struct ShareTimeWarning {
+    std::string text;
+};
+
 void SetColor(eng::Text* t, const eng::Color& c) {
     if (t) {
         t->SetColor(c);
@@ -82,9 +113,18 @@ void SetColor(eng::Text* t, const eng::Color& c) {
 }  // namespace
 
 void UILogsItem::Awake() {
-    if (eng::Button* replay = _btnReplay.get()) {
-        replay->onClick.AddListener(eng::Delegate<void()>(this, &UILogsItem::OnClickReplay));
+    const std::pair<eng::Button*, void (UILogsItem::*)()> buttons[] = {
+        {_btnReplay.get(), &UILogsItem::OnClickReplay},
+        {_btnShare.get(), &UILogsItem::OnClickShare},
+        {_btnFC.get(), &UILogsItem::OnClickFC},
+        {_btnEmpty.get(), &UILogsItem::OnClickEmpty},
+    };
+    for (const auto& [button, click] : buttons) {
+        if (button) {
+            button->onClick.AddListener(eng::Delegate<void()>(this, click));
+        }
     }
+    SetShown(_unitItem, false);
 }
 
 void UILogsItem::SetFillParam(const AnyRef& param, int32_t index) {
@@ -125,6 +165,12 @@ void UILogsItem::RefreshContent() {
     }
     const CJsonBattleLog& log = *_config;
     const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    for (const eng::Ref<UILogsItemUnit>& cell : _unitList) {
+        if (cell) {
+            eng::Destroy(&cell->GameObject());
+        }
+    }
+    _unitList.clear();
     // Stars, destruction, replay and share.
     const eng::Ref<eng::Image>* stars[] = {&_imgStar1, &_imgStar2, &_imgStar3};
     for (int32_t i = 0; i < 3; ++i) {
@@ -135,6 +181,9 @@ void UILogsItem::RefreshContent() {
     SetShown(_btnReplay, replay);
     SetShown(_btnShare, replay);
     SetShown(_txtTips, !replay);
+    if (eng::Button* share = _btnShare.get()) {
+        UIUtils::SetUIGray(&share->GameObject(), !CheckShareTime(false));
+    }
     // Plunder and the event score.
     SetText(_txtR1.get(), "0");
     SetText(_txtR2.get(), "0");
@@ -156,6 +205,17 @@ void UILogsItem::RefreshContent() {
     const bool lost = !log.attacker_lost.empty();
     SetShown(_txtEmptyTips, !lost);
     SetShown(_goScrollView.get(), lost);
+    eng::SceneObject* content = _goContent.get();
+    UILogsItemUnit* temp = _unitItem.get();
+    for (size_t i = 0; lost && content && temp && i < log.attacker_lost.size(); ++i) {
+        eng::SceneObject* copy = eng::Instantiate(temp->GameObject(), &content->transform());
+        UILogsItemUnit* cell = copy ? copy->GetComponent<UILogsItemUnit>() : nullptr;
+        if (cell) {
+            copy->SetActive(true);
+            cell->SetConfig(log.attacker_lost[i]);
+            _unitList.emplace_back(cell);
+        }
+    }
     if (eng::Text* scoreText = _txtChangeScore.get()) {
         SetShown(scoreText->GameObject().parent(), score > 0);
     }
@@ -205,6 +265,70 @@ void UILogsItem::UpdateDefender() {
     SetText(_txtUnionName.get(), log.defender_union_name);
     SetText(_txtHonor.get(), std::to_string(log.defender_honor));
     SetShown(_btnFC, false);
+}
+
+bool UILogsItem::CheckShareTime(bool showTip) {
+    const std::string stored = eng::LocalSettings::Get().GetString(kShareTimeKey, "0");
+    int64_t last = 0;
+    const char* end = stored.data() + stored.size();
+    const auto [stop, ec] = std::from_chars(stored.data(), end, last);
+    if (ec != std::errc() || stop != end) {
+        // A stored text that is not a number blocks nothing; it is told once, not on every row.
+        ShareTimeWarning& warned = eng::Global<ShareTimeWarning>();
+        if (warned.text != stored) {
+            warned.text = stored;
+            eng::Logger::Write(eng::LogType::Warning,
+                               std::string("report sharing: \"") + kShareTimeKey + "\" is not a number; read as 0");
+        }
+        last = 0;
+    }
+    if (last == 0) {
+        return true;
+    }
+    const int64_t now = Utility::GetServerTime();
+    const int64_t allowed = last + kShareCooldown;
+    if (now >= allowed) {
+        return true;
+    }
+    if (showTip) {
+        const auto left = static_cast<int32_t>(std::min<int64_t>(allowed - now, INT32_MAX));
+        UIPopupTips::Show(Localization::GetText("video_share_time", Utility::ToDHM(left)));
+    }
+    return false;
+}
+
+void UILogsItem::OnClickShare() {
+    if (!_config) {
+        return;
+    }
+    if (!SelfPlayerInfo::Instance()->GetPlayerInfo().IsInUnion()) {
+        UIPopupTips::ShowLocalized("video_share");
+        return;
+    }
+    if (!CheckShareTime(true)) {
+        return;
+    }
+    if (CUIManager* dialogs = CUIManager::Current()) {
+        dialogs->OpenUI<UIShareLogDialog>(std::make_shared<UIContex>(std::any(ShareLogDialogData(_config->id))));
+    }
+}
+
+void UILogsItem::OnClickFC() {
+    if (!_config || !OperateCD::IsOperate("__OnClickFC__", 500)) {
+        return;
+    }
+    const int64_t attacker = _config->attacker_id;
+    const std::string reportId = _config->id;
+    CheckProtection([attacker, reportId] {
+        BattleMgr::Instance()->ReqEnterBattle(attacker, EBattleGroupType::BattleGroupHonor, false, reportId, 0, 0);
+    });
+}
+
+void UILogsItem::OnClickEmpty() {
+    CEvent::LogShowPopMenu e;
+    e.index = _index;
+    e.position = GameObject().transform().position();
+    CEventManager::FireEvent(EventSender(this), e);
 }
 
 void UILogsItem::OnClickReplay() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -19,22 +20,36 @@ class Text;
 namespace wendle {
 
 struct CJsonBattleLog;
+class UILogsItemUnit;
 
 /// A list row of the report list's filler; its widgets are set in the layout. It rebuilds only when it receives
-/// another report, and offers the replay of a report that has one.
+/// another report, offers the replay and the sharing of a report that has one and the revenge on an attacker, and a
+/// press on its background asks the mail dialog for the report menu.
 class UILogsItem final : public eng::Component, public IScrollViewFillItem {
 public:
     static constexpr const char* kBannerFolder = "Assets/ArtResources/Textures/Atlas/Hall/";  ///< the result banners
+    static constexpr const char* kShareTimeKey = "share_log_time";  ///< server seconds of this device's last share
+    static constexpr int64_t kShareCooldown = 1800;                 ///< seconds between two shares
 
     void SetFillParam(const AnyRef& param, int32_t index) override;
     /// Steps of the fill: stars, destruction, replay and share, plunder, lost units, score, result, opponent, age.
     void RefreshContent();
     /// The age of a report `elapsed` seconds old: "now" under 61 s, else its days, hours and minutes.
     [[nodiscard]] static std::string AgeText(int64_t elapsed);
+    /// Whether sharing is allowed now: never shared, or the cooldown since the last share is over; otherwise the
+    /// cooldown's tip when `showTip`. A stored time that does not read as a number counts as none.
+    [[nodiscard]] static bool CheckShareTime(bool showTip);
     void OnClickReplay();
+    /// Outside an alliance its tip, in the cooldown the cooldown's tip, else the share dialog for the report.
+    void OnClickShare();
+    /// Revenge on the attacker, after the protection question while the base is protected.
+    void OnClickFC();
+    /// Asks the mail dialog for the report menu at the row's place.
+    void OnClickEmpty();
 
     [[nodiscard]] const std::shared_ptr<CJsonBattleLog>& Config() const { return _config; }
     [[nodiscard]] int32_t Index() const { return _index; }
+    [[nodiscard]] const std::vector<eng::Ref<UILogsItemUnit>>& UnitCells() const { return _unitList; }
 
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtServerAndName;
@@ -58,8 +73,11 @@ public:
     eng::Ref<eng::Text> _txtR2;
     eng::Ref<eng::Text> _txtR5;
     eng::Ref<eng::Text> _txtTime;
-    eng::Ref<eng::Text> _txtEmptyTips;  ///< shown when no unit was lost
+    eng::Ref<eng::Text> _txtEmptyTips;      ///< shown when no unit was lost
+    eng::Ref<eng::SceneObject> _goContent;  ///< parent of the lost-unit cells
+    eng::Ref<UILogsItemUnit> _unitItem;     ///< the lost-unit cell template
     eng::Ref<eng::SceneObject> _goScrollView;
+    eng::Ref<eng::Button> _btnEmpty;  ///< the row's background
 
 protected:
     void Awake() override;
@@ -70,6 +88,7 @@ private:
 
     int32_t _index = 0;
     std::shared_ptr<CJsonBattleLog> _config;
+    std::vector<eng::Ref<UILogsItemUnit>> _unitList;  ///< cells made for the report shown
 };
 
 }  // namespace wendle

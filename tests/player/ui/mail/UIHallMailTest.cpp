@@ -1,6 +1,7 @@
 // The mail dialog against the local server's mailbox of 31 mails: the report requests of the tabs, the mail pages
 // and their buttons, the mail rows' rewards and links, the claim and its refetch after a failure, and the badge.
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,30 +15,49 @@
 #include "base/dialogs/BaseDialogs.h"
 #include "base/dialogs/UIMainPropMoveAnimation.h"
 #include "battle/session/BattleMgr.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/app/LocalSettings.h"
+#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAssets.h"
+#include "events/catalog/CEvent.h"
 #include "foundation/design/AnyRef.h"
+#include "launcher/UIPopupBaseDialog.h"
+#include "launcher/UISystem.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/ChatRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
 #include "player/RedDotMgr.h"
+#include "player/SelfPlayerInfo.h"
 #include "player/ui/mail/UIHallMail.h"
 #include "player/ui/mail/UILogsItem.h"
+#include "player/ui/mail/UILogsItemUnit.h"
 #include "player/ui/mail/UIMailItem.h"
+#include "player/ui/mail/UIShareLogDialog.h"
 #include "player/ui/StoresDialogs.h"
 #include "support/EchoTexts.h"
+#include "support/EngineHarness.h"
+#include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/shared/UICommonBreakLv.h"
 #include "ui/shared/UIHallMainRedItem.h"
+#include "ui/shared/UIPopMenu.h"
 #include "ui/shared/UIPropItem.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
@@ -393,6 +413,246 @@ TEST_F(UIHallMailTest, TheMailBadgeLeavesOutTakenAndExpiredMails) {
     MailMgr::Instance()->ReqGetMailAward(1);
     EXPECT_TRUE(UIScreenLock::IsLocked()) << "input waits for the reply";
     ASSERT_TRUE(net.Pump([&] { return badge->RedCnt() == 29; }));
+}
+
+// ---- sharing, revenge, the report menu and the lost-unit cells
+
+/// Scrolls the report list to a row's button `o` and clicks it.
+bool ClickRowButton(eng::test::UiDriver& ui, const eng::SceneObject& o) {
+    return o.parent() && ui.ScrollTo(*o.parent(), o.name()) && ui.Click(*o.parent(), o.name());
+}
+
+class UIHallMailRowsTest : public UIHallMailTest {
+protected:
+    void SetUp() override {
+        UIHallMailTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        eng::LocalSettings::Get().SetString(UILogsItem::kShareTimeKey, "0");
+        // The launcher's pop-up that asks before the protection is given up loads under the UI root.
+        eng::SceneObject::Create("UISystem")->AddComponent<UISystem>();
+    }
+    static void Protect(int64_t seconds) {
+        auto& base = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2;
+        ASSERT_TRUE(base);
+        base->protected2 = Utility::GetServerTime() + seconds;
+    }
+    /// The dialog open on its attack reports with the row of `id` shown.
+    UILogsItem* OpenOnRow(UIHallMail*& dlg, const std::string& id) {
+        dlg = OpenMail();
+        if (!dlg || !net.Pump([&] { return dlg->Logs().size() >= 2 && LogRow(dlg, "b2"); })) {
+            return nullptr;
+        }
+        return ShowLogRow(dlg, id);
+    }
+    /// Runs frames for `seconds` of the virtual clock.
+    void Run(double seconds) { h.RunFor(seconds); }
+};
+
+TEST_F(UIHallMailRowsTest, TheShareDialogSendsTheReportWithTheTypedMessageAndTheCooldownFollows) {
+    texts.texts = {{"video_share_time", "wait {0}"}};
+    eng::UiAssets::Current()->RegisterShader(UIUtils::kGrayShader);
+    UIHallMail* dlg = nullptr;
+    UILogsItem* row = OpenOnRow(dlg, "b1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(UILogsItem::CheckShareTime(false)) << "never shared";
+    ASSERT_TRUE(ui.ScrollTo(row->GameObject(), "_btnShare"));
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnShare->GameObject()));
+    UIShareLogDialog* share = nullptr;
+    ASSERT_TRUE(h.RunUntil([&] { return (share = mgr->Get<UIShareLogDialog>()) && share->IsShow(); }, 10));
+    EXPECT_EQ(share->Id(), "b1");
+    ASSERT_TRUE(ui.Click("UIShareLogDialog/inputField"));
+    ui.Type("look \"here\"");
+    EXPECT_EQ(share->Typed(), "look \"here\"");
+    ASSERT_TRUE(ui.Click("UIShareLogDialog/btnSend"));
+    EXPECT_FALSE(share->IsShow()) << "the send closes at once";
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.shareBattleLog") == 1; }));
+    EXPECT_EQ(net.Body("game.shareBattleLog"), R"({"id":"b1","message":"look \"here\""})");
+    ASSERT_TRUE(net.Pump([] { return eng::LocalSettings::Get().GetString(UILogsItem::kShareTimeKey) != "0"; }));
+
+    // Within 1800 s: rows filled anew grey their share button, whose press shows the cooldown's tip and no dialog.
+    // The send closed the mailbox too, so it is opened again (the scenario now answers the event's report only).
+    EXPECT_FALSE(UILogsItem::CheckShareTime(false));
+    dlg = OpenMail();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(net.Pump([&] { return (row = LogRow(dlg, "b3")) != nullptr; }));
+    const auto* face = row->_btnShare->GameObject().GetComponent<eng::Image>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(UIUtils::UIGreyMat(), nullptr);
+    EXPECT_EQ(face->material(), UIUtils::UIGreyMat()) << "greyed";
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnShare->GameObject()));
+    EXPECT_EQ(UIPopupTips::tips().rfind("wait ", 0), 0u) << UIPopupTips::tips();
+    h.RunFrames(3);
+    share = mgr->Get<UIShareLogDialog>();
+    EXPECT_FALSE(share && share->IsShow()) << "no dialog in the cooldown";
+    EXPECT_EQ(net.Sent("game.shareBattleLog"), 1u);
+}
+
+TEST_F(UIHallMailRowsTest, TheShareCooldownReadsTheStoredServerTime) {
+    const int64_t now = Utility::GetServerTime();
+    struct Case {
+        std::string stored;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"0", true},
+        {std::to_string(now - 1800), true},
+        {std::to_string(now - 1799), false},
+        {std::to_string(now + 5000000000LL), false},  // beyond 32 bits of seconds from now
+        {"soon", true},                               // not a number: read as 0
+    };
+    for (const Case& c : cases) {
+        eng::LocalSettings::Get().SetString(UILogsItem::kShareTimeKey, c.stored);
+        EXPECT_EQ(UILogsItem::CheckShareTime(false), c.allowed) << c.stored;
+    }
+}
+
+TEST_F(UIHallMailRowsTest, AnUnreadableShareTimeWarnsOnce) {
+    eng::LocalSettings::Get().SetString(UILogsItem::kShareTimeKey, "12x");
+    eng::test::LogCapture log;
+    EXPECT_TRUE(UILogsItem::CheckShareTime(false));
+    EXPECT_TRUE(UILogsItem::CheckShareTime(false));
+    size_t told = 0;
+    for (const auto& [type, line] : log.Messages()) {
+        told += type == eng::LogType::Warning && line.find("share_log_time") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1u);
+}
+
+TEST_F(UIHallMailRowsTest, OutsideAnAllianceSharingShowsItsTip) {
+    UIHallMail* dlg = nullptr;
+    UILogsItem* row = OpenOnRow(dlg, "b1");
+    ASSERT_NE(row, nullptr);
+    SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->base2->union_id = 0;
+    ASSERT_TRUE(ui.ScrollTo(row->GameObject(), "_btnShare"));
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnShare->GameObject()));
+    EXPECT_EQ(UIPopupTips::tips(), "T:video_share");
+    h.RunFrames(3);
+    EXPECT_EQ(mgr->Get<UIShareLogDialog>(), nullptr);
+}
+
+TEST_F(UIHallMailRowsTest, TheShareDialogWithoutItsDataCloses) {
+    UIShareLogDialog* share = Open<UIShareLogDialog>();
+    h.RunFrames(3);
+    EXPECT_TRUE(share == nullptr || !share->IsShow());
+}
+
+TEST_F(UIHallMailRowsTest, RevengeAsksWhileProtectedAndStartsOnlyOnTheButton) {
+    UIHallMail* dlg = nullptr;
+    UILogsItem* row = OpenOnRow(dlg, "b2");
+    ASSERT_NE(row, nullptr);
+    Protect(3600);
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnFC->GameObject()));
+    UIPopupBaseDialog* popup = nullptr;
+    ASSERT_TRUE(
+        h.RunUntil([&] { return (popup = UIPopupBaseDialog::Instance()) && popup->GameObject().ActiveSelf(); }, 10));
+    EXPECT_EQ(popup->_txtTitle->text(), "T:warning_title");
+    ASSERT_TRUE(ui.Click("UIPopupBaseDialog/btnClose"));
+    Run(0.6);
+    EXPECT_EQ(net.Sent("game.enterBattle"), 0u) << "closing asks for nothing";
+
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnFC->GameObject()));
+    ASSERT_TRUE(h.RunUntil([&] { return popup->GameObject().ActiveSelf(); }, 10));
+    ASSERT_TRUE(ui.Click("UIPopupBaseDialog/btn0"));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.enterBattle") == 1; }));
+    EXPECT_EQ(net.Body("game.enterBattle"),
+              R"({"arg":50002,"group":1,"revengeId":"b2","banditCardId":0,"campaignIntelligenceId":0})");
+}
+
+TEST_F(UIHallMailRowsTest, RevengeWithUnderASecondOfProtectionStartsAtOnceAtMostTwiceASecond) {
+    UIHallMail* dlg = nullptr;
+    UILogsItem* row = OpenOnRow(dlg, "b2");
+    ASSERT_NE(row, nullptr);
+    Protect(0);
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnFC->GameObject()));
+    ASSERT_TRUE(ClickRowButton(ui, row->_btnFC->GameObject()));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.enterBattle") >= 1; }));
+    Run(0.2);
+    EXPECT_EQ(net.Sent("game.enterBattle"), 1u) << "the second press within 500 ms does nothing";
+    EXPECT_EQ(UIPopupBaseDialog::Instance() && UIPopupBaseDialog::Instance()->GameObject().ActiveSelf(), false);
+}
+
+TEST_F(UIHallMailRowsTest, TheReportMenuOffersTheAllianceOnlyWithOneAndItsEntriesAct) {
+    UIHallMail* dlg = nullptr;
+    UILogsItem* b2 = OpenOnRow(dlg, "b2");
+    ASSERT_NE(b2, nullptr);
+    // The entries are custom buttons, in order: visit, details and, with an opponent alliance, the alliance.
+    const auto shown = [&] {
+        size_t out = 0;
+        for (const auto& b : dlg->PopMenu()->CustomBtns()) {
+            out += b && b->GameObject().ActiveInHierarchy() ? 1 : 0;
+        }
+        return out;
+    };
+    // Eve, the attacker of b2, has an alliance.
+    ASSERT_TRUE(ClickRowButton(ui, b2->_btnEmpty->GameObject()));
+    ASSERT_NE(dlg->PopMenu(), nullptr);
+    EXPECT_EQ(shown(), 3u);
+    dlg->PopMenu()->Hide();
+
+    // Dan, whom I attacked in b1, has none; "btn_view" visits him.
+    UILogsItem* b1 = ShowLogRow(dlg, "b1");
+    ASSERT_NE(b1, nullptr);
+    ASSERT_TRUE(ClickRowButton(ui, b1->_btnEmpty->GameObject()));
+    EXPECT_EQ(shown(), 2u);
+    EventTap<CEvent::VisitPlayerEvent> visits;
+    // The synthesised menu stacks its custom buttons on one place, so each is pressed by its click.
+    dlg->PopMenu()->CustomBtns()[0]->Press();
+    ASSERT_TRUE(net.Pump([&] { return visits.Count<CEvent::VisitPlayerEvent>() == 1; }));
+    EXPECT_NE(net.Body("game.getPlayerData").find(R"("player_id":50001)"), std::string::npos)
+        << net.Body("game.getPlayerData");
+    EXPECT_FALSE(Shown(&dlg->PopMenu()->GameObject())) << "an entry hides the menu";
+
+    // "btn_moreinfo" opens the ranking dialog on Dan's id.
+    ASSERT_TRUE(ClickRowButton(ui, b1->_btnEmpty->GameObject()));
+    dlg->PopMenu()->CustomBtns()[1]->Press();
+    CGameUI* rank = nullptr;
+    ASSERT_TRUE(h.RunUntil([&] { return (rank = mgr->Get("UIRank")) != nullptr && rank->uicontext; }, 10));
+    const auto* id = std::any_cast<int64_t>(&rank->uicontext->customContex);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(*id, 50001);
+}
+
+TEST_F(UIHallMailRowsTest, LostUnitCellsCapAHerosLevelAndShowTheBreakThrough) {
+    UIHallMail* dlg = nullptr;
+    UILogsItem* row = OpenOnRow(dlg, "b2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->UnitCells().empty());
+    EXPECT_TRUE(Shown(row->_txtEmptyTips)) << "nothing lost";
+    auto log = std::make_shared<CJsonBattleLog>(*row->Config());
+    JCItemData hero;
+    hero.type = static_cast<int32_t>(EType::TYPE_HERO);
+    hero.id = 1001;
+    hero.lev = 205;
+    JCItemData young = hero;
+    young.lev = 150;
+    JCItemData unit;
+    unit.type = 1;
+    unit.id = 301;
+    unit.number = 4;
+    log->attacker_lost = {hero, young, unit};
+    row->SetFillParam(AnyRef(log), row->Index());
+    ASSERT_EQ(row->UnitCells().size(), 3u);
+    EXPECT_FALSE(Shown(row->_txtEmptyTips));
+    const UILogsItemUnit& top = *row->UnitCells()[0];
+    EXPECT_EQ(top._txtCount->text(), "Lv.200");
+    ASSERT_TRUE(top._imgBreak);
+    EXPECT_TRUE(top._imgBreak->GameObject().ActiveSelf());
+    const eng::SceneObject* badge = top._imgBreak->GameObject().FindChild("txtBreakLv");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetComponent<eng::Text>()->text(), "5");
+    EXPECT_EQ(row->UnitCells()[1]->_txtCount->text(), "Lv.150");
+    EXPECT_FALSE(row->UnitCells()[1]->_imgBreak->GameObject().ActiveSelf());
+    EXPECT_EQ(row->UnitCells()[2]->_txtCount->text(), "4");
+    EXPECT_FALSE(row->UnitCells()[2]->_imgBreak->GameObject().ActiveSelf());
+
+    // The next report drops the cells of this one.
+    auto none = std::make_shared<CJsonBattleLog>(*log);
+    none->attacker_lost.clear();
+    row->SetFillParam(AnyRef(none), row->Index());
+    EXPECT_TRUE(row->UnitCells().empty());
+    EXPECT_TRUE(Shown(row->_txtEmptyTips));
 }
 
 }  // namespace
