@@ -23,8 +23,8 @@ constexpr Roads::Road kRoads[] = {
      "rename the player in the account dialog, turn the music off in the settings and claim the rank's daily "
      "experience"},
     {"activity-center", "server/road-activity-center.json", &ActivityCenterRoad::Run,
-     "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day "
-     "and exchange a gift code"},
+     "open the activity center from the hall's activity button, print its classes and tabs, claim a login-pass day, "
+     "a level reward and a pay event's task on their tabs' pages, and exchange a gift code"},
     {"alliance", "server/alliance.json", &AllianceRoad::Run,
      "donate to the own alliance, take its push and the kick, then leave it"},
     {"alliance-war", "server/road-alliance-war.json", &AllianceWarRoad::Run,

@@ -197,6 +197,9 @@ constexpr const char* kSpritePictures[] = {
     // the quests road's quest dialog: the rows' background and button pictures and the first chapter's picture
     "Assets/ArtResources/Textures/Atlas/Quest/ui_rw_zjbg_lashen00", "Assets/ArtResources/Textures/Atlas/Common/btn_02",
     "Assets/ArtResources/Textures/Atlas/Common/btn_06", "Assets/ArtResources/Textures/FullTextures/Quest/chapter_1",
+    // the activity-center road's two pay event pages: their banners
+    "Assets/ArtResources/Textures/FullTextures/ActNew/pay_event_banner_10028",
+    "Assets/ArtResources/Textures/FullTextures/ActNew/pay_event_banner_10029",
     // the treasure-hunt road's board: the soil and the automatic dig's button, the shovel and the treasures
     "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bg_pz01",
     "Assets/ArtResources/Textures/Atlas/Shovel/ui_kd_bt_zdwk_s", "Assets/ArtResources/Textures/Icons/Item/item_32103",

@@ -57,7 +57,8 @@ void UIActNewCenter::RegisterClass() {
          {"goClassTabs/btnClass1/imgRed", K::Registered, "RedDotCom"},
          {"goClassTabs/btnClass2", K::Btn, {}, tab},
          {"goClassTabs/btnClass2/imgRed", K::Registered, "RedDotCom"},
-         {"goContent", K::Registered, "TabButtonGroup"},
+         // The feature tabs are copies of the template: the bar lays them out side by side.
+         {"goContent", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
          {"goContent/UIActItemTab", K::Registered, "UIActItemTab", {"Button", "TabButton"}},
          {"goContent/UIActItemTab/imgRed", K::Registered, "RedDotCom"},
          {"goContainer", K::Go, {}},

@@ -146,20 +146,48 @@ TEST(WendleProgramTest, TheTreasureHuntRoadChoosesTheWishThenDigsACell) {
 
 // The activity-center road: the hall's activity button asks for the configs and their reply opens the center on its
 // first class, whose feature tabs follow their order; the login pass page shows day 2's free award claimable, the
-// claim answers and the server's push shows it claimed; the third class's tab leaves its locked feature out and its
-// gift code page sends the typed code trimmed, the reply's rewards shown as the tip; back closes the center. The
-// same transcript on a second run.
-TEST(WendleProgramTest, TheActivityCenterRoadOpensTheCenterClaimsAPassDayAndExchangesAGiftCode) {
+// claim answers and the server's push shows it claimed. The level rewards' tab lists a row per level group, the
+// claimable one's claim answers and its push turns the label and greys the button. The second class shows a page
+// per pay event: the first asks for its event's tasks at once, the second's tab for its own, lists the ready task
+// first with its progress in hundredths, claims it with the rewards as a message and sorts it last once the push
+// has rewarded it. The third class's tab leaves its locked feature out and its gift code page sends the typed code
+// trimmed, the reply's rewards shown as the tip; back closes the center. The same transcript on a second run.
+TEST(WendleProgramTest, TheActivityCenterRoadClaimsAPassDayALevelRewardAndAPayEventTaskAndExchangesAGiftCode) {
     const std::vector<std::string> transcript = {
         "road activity-center: press goRoot/goBotLeft/_goActivityContent/#0/_btnActivity",
         "road activity-center: -> game.getActivityConfig {}",
-        "road activity-center: configs: 1011 #31, 1006 #32, 1008 #33, 10001 #34",
+        "road activity-center: configs: 1011 #31, 1006 #32, 1008 #33, 10001 #34, 20111 #35",
         "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 0",
-        "road activity-center: tabs of 10082: 10040 Login pass, 10094 Protection; selected 0",
+        "road activity-center: tabs of 10082: 10040 Login pass, 10094 Protection, 10033 Level rewards; selected 0",
         "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Signed paid Locked/Locked",
         "road activity-center: press UIActLoginBP/svfPreferred/goPreferredList/#1/_btnNormal",
         "road activity-center: game.receivePassRewards day 2 -> code 0",
         "road activity-center: pass: day 1 free Rewarded paid Locked/Locked, day 2 free Rewarded paid Locked/Locked",
+        "road activity-center: press UIActNewCenter/goContent/#2",
+        "road activity-center: tabs of 10082: 10040 Login pass, 10094 Protection, 10033 Level rewards; selected 2",
+        R"(road activity-center: level rewards: 10031 level 5 "Claimed" grey, 10032 level 7 "Claim", )"
+        R"(10033 level 10 "Claim" grey)",
+        "road activity-center: press UIActNewCenter/goContainer/UIActLevelReward/svfList/scrollContent/#1/btnClaim",
+        R"(road activity-center: -> game.receiveQuestReward {"questId":10032})",
+        "road activity-center: game.receiveQuestReward -> code 0",
+        R"(road activity-center: level rewards: 10031 level 5 "Claimed" grey, 10032 level 7 "Claimed" grey, )"
+        R"(10033 level 10 "Claim" grey)",
+        "road activity-center: press UIActNewCenter/goClassTabs/btnClass1",
+        "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 1",
+        "road activity-center: tabs of 10083: 10028 Spring sale (2d1h), 10029 Top-up feast (2d1h); selected 0",
+        R"(road activity-center: -> game.getQuestConfig {"group":10001})",
+        R"(road activity-center: pay event 10028: 100101 state 1 4/4 "Claim", 100102 state 0 1/4 "Top up")",
+        "road activity-center: press UIActNewCenter/goContent/#1",
+        "road activity-center: tabs of 10083: 10028 Spring sale (2d1h), 10029 Top-up feast (2d1h); selected 1",
+        R"(road activity-center: -> game.getQuestConfig {"group":20111})",
+        R"(road activity-center: pay event 10029: 201102 state 1 (500.00/500.00) "Claim", )"
+        R"(201101 state 0 (123.45/500.00) "Top up")",
+        "road activity-center: press "
+        "UIActNewCenter/goContainer/#0/svfScrollView/ScrollView/Viewport/Content/item_0/_btnClaim",
+        R"(road activity-center: -> game.receiveQuestReward {"questId":201102})",
+        "road activity-center: game.receiveQuestReward -> code 0: Coins x100, Oil x5",
+        R"(road activity-center: pay event 10029: 201101 state 0 (123.45/500.00) "Top up", )"
+        R"(201102 state 2 (500.00/500.00) done)",
         "road activity-center: press UIActNewCenter/goClassTabs/btnClass2",
         "road activity-center: classes: 0 shown, 1 shown, 2 shown; selected 2",
         "road activity-center: tabs of 10084: 10093 Gift code; selected 0",
