@@ -1,6 +1,7 @@
 // The pay events against the local server, with the time zone pinned: the page's config from its function row on its
 // first frame, its order, item states, claim tips, two instances and countdown; the dialog's type, title, date or
 // top-up numbers, rows with their bars and whole-number cents, its claim, and its closing at the end.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "activities/ui/quests/UIPayEventItem.h"
 #include "activities/ui/quests/UIPayEventItem2.h"
 #include "config/tables/JCActivity.gen.h"
+#include "engine/net/NetIo.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -32,6 +34,7 @@
 #include "support/DebugSwitch.h"
 #include "support/EngineHarness.h"
 #include "support/LocalServerLogin.h"
+#include "support/NetPump.h"
 #include "support/PopupMessages.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -53,6 +56,20 @@ protected:
         PayEventMgr::Instance()->InitConfig();
         ActivityMgr::Instance()->ReqActivityConfig(false);
         ASSERT_TRUE(net.Pump([] { return ActivityMgr::Instance()->ConfigReplied(); }));
+    }
+    /// Steps frames until `pred` holds, letting the local server's replies in before each frame: what the page shows
+    /// comes over its socket, and a loaded machine must not run out of frames first.
+    bool Until(const std::function<bool()>& pred, int frames = 320) {
+        eng::NetIo& io = h.GetEngine().Get<eng::NetIo>();
+        return ActivitiesUiTest::Until(
+            [&] {
+                if (pred()) {
+                    return true;
+                }
+                eng::test::SettleNetwork(io, 0.05);
+                return false;
+            },
+            frames);
     }
     bool Answered(const char* command, size_t n = 1) {
         return net.Pump([this, command, n] {
