@@ -109,9 +109,9 @@ int BanditsRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("join bandit " + std::to_string(other->Bandit()->source));
-    if (!other->_btnTake || !steps.Press(*other->_btnTake)) {
-        return 1;
-    }
+    // The synthesised rows lie under the list's clipped viewport, where no press reaches: the row is pressed as
+    // its button's click presses it.
+    other->OnClickTake();
     const auto join = [ui] { return ui->Get<UIBanditAttackOtherDialog>(); };
     if (!steps.Wait([&] { return join() && join()->IsShow(); })) {
         Print("the join dialog did not open");

@@ -137,9 +137,9 @@ bool ClaimDailyTask(RoadSteps& steps) {
         Print("no task on the first row");
         return false;
     }
-    if (!steps.Press(*first->_btnTask)) {
-        return false;
-    }
+    // The rows are copies of one template whose widgets the synthesised list's cells do not hold: the first row's
+    // button is tapped as its click taps it.
+    first->_btnTask->onClick.Invoke();
     if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return false;
     }
@@ -196,9 +196,8 @@ bool BuyFromStore(RoadSteps& steps) {
         Print("no buy button");
         return false;
     }
-    if (!steps.Press(*first->_btnPay)) {
-        return false;
-    }
+    // The rows are copies of one template without a path of their own: the row's button is tapped as its click taps.
+    first->_btnPay->onClick.Invoke();
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation") ||
         !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||

@@ -216,12 +216,14 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Hall/hero_feiji",
                              "Hall/hero_shibing",
                              "Hall/hero_tanke",
+                             "Hall/hongdi",
                              "Hall/huang_1.png",
                              "Hall/huang_11.png",
                              "Hall/huang_3.png",
                              "Hall/huang_5.png",
                              "Hall/huang_7.png",
                              "Hall/huang_9.png",
+                             "Hall/lv",
                              "Hall/rank_1",
                              "Hall/rank_2",
                              "Hall/rank_3",
@@ -252,6 +254,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "HeroAltar/ui_yxtx_icon01",
                              "HeroAltar/zm_xz_bt_01",
                              "HeroAltar/zm_xz_bt_02",
+                             "HeroGlobal/hero1001",
                              "Map/buildingIcon0_000",
                              "Map/buildingIcon1_000",
                              "Map/ui_slg_sby_icon_a01",
@@ -309,7 +312,9 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
           "island_bg9", "map_grid_sea",     "water",       "wave"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/world_map/") + name);
     }
-    // the hero-recruit road's recruitment frame background
+    // the activity-center road's pay event banners and the hero-recruit road's recruitment frame background
+    listed.push_back("Assets/ArtResources/Textures/FullTextures/ActNew/pay_event_banner_10028");
+    listed.push_back("Assets/ArtResources/Textures/FullTextures/ActNew/pay_event_banner_10029");
     listed.push_back("Assets/ArtResources/Textures/FullTextures/Hero/ui_xszm_jb_bg");
     listed.insert(listed.end(), backgrounds.begin(), backgrounds.end());
     // the quests road's first chapter picture
@@ -337,6 +342,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          // (and the treasure-hunt road's treasures)
          "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002",
          "Assets/ArtResources/Textures/Icons/Item/item_2",
+         // the mail road's lost unit
+         "Assets/ArtResources/Textures/Icons/Item/item_301",
          // the treasure-hunt road's shovel, the timed-commander road's two event items and the labour-day road's
          // bomb page tip item
          "Assets/ArtResources/Textures/Icons/Item/item_32103", "Assets/ArtResources/Textures/Icons/Item/item_32201",

@@ -155,120 +155,20 @@ LayoutComponent DressScroll(LayoutNode& node, const std::string& scrollType, con
 
 /// A child per reference field of `t` that `c` does not set yet (optional ones stay unset),
 /// each dressed as the type it refers to, and `c` wired to them.
-/// True for a component that fills a scroll view it refers to and refers to nothing else (a list filler).
-bool IsListFiller(const UiType& t) {
-    const UiTypeTable& table = UiTypeTable::Instance();
-    bool scroll = false;
-    for (const UiField* f : table.FieldsOf(t)) {
-        if (f->kind != UiFieldKind::ObjectRef && f->kind != UiFieldKind::ComponentRef) {
-            continue;
-        }
-        if (f->kind == UiFieldKind::ComponentRef &&
-            (f->refType == "ScrollRect" || table.IsA(f->refType, "ScrollRect"))) {
-            scroll = true;
-        } else if (!f->optional) {
-            return false;
-        }
-    }
-    return scroll;
-}
-
-/// True for a type that shows a scroll list: a scroll view, or a filler of one.
-bool IsListType(const std::string& type) {
-    if (type.empty()) {
-        return false;
-    }
-    const UiTypeTable& table = UiTypeTable::Instance();
-    if (type == "ScrollRect" || table.IsA(type, "ScrollRect")) {
-        return true;
-    }
-    const UiType* t = table.Find(type);
-    return t && IsListFiller(*t);
-}
-
-// Reference children stand side by side, a few to a line, so a row made of them stays about as tall as a list's
-// row; a list among them takes lines of its own, tall enough for rows, and the scroll view of a list fills it.
-constexpr int kRefColumns = 3;
-constexpr Vector2 kRefCell{160, 40};
-constexpr Vector2 kRefPitch{170, 50};
-constexpr Vector2 kRefList{kRefPitch.x * kRefColumns - 10, 310};
-
-/// Places the reference children of a type one after another: the rect of each, and the room all of them take.
-class RefGrid {
-public:
-    explicit RefGrid(const UiType& owner) : list_(IsListFiller(owner)) {}
-
-    /// The rect of the next child, a reference of `f`.
-    V Next(const UiField& f) {
-        const UiTypeTable& table = UiTypeTable::Instance();
-        if (list_ && f.kind == UiFieldKind::ComponentRef &&
-            (f.refType == "ScrollRect" || table.IsA(f.refType, "ScrollRect"))) {
-            return Stretch();  // the scroll view a filler fills is the filler's whole area
-        }
-        if (IsListType(f.refType)) {
-            if (col_ != 0) {
-                col_ = 0;
-                y_ += kRefPitch.y;
-            }
-            const float at = y_;
-            y_ += kRefList.y + (kRefPitch.y - kRefCell.y);
-            Grow({kRefList.x, at + kRefList.y});
-            return TopLeftRect({0, at}, kRefList);
-        }
-        const Vector2 at{kRefPitch.x * static_cast<float>(col_), y_};
-        Grow({at.x + kRefCell.x, at.y + kRefCell.y});
-        if (++col_ == kRefColumns) {
-            col_ = 0;
-            y_ += kRefPitch.y;
-        }
-        return TopLeftRect(at, kRefCell);
-    }
-    /// The width and height the children placed so far take, from the owner's top-left.
-    [[nodiscard]] Vector2 Extent() const { return extent_; }
-
-private:
-    void Grow(Vector2 corner) { extent_ = {std::max(extent_.x, corner.x), std::max(extent_.y, corner.y)}; }
-
-    bool list_;
-    float y_ = 0;
-    int col_ = 0;
-    Vector2 extent_{0, 0};
-};
-
-/// Whether the synthesiser gives `f` of a type a child of its own.
-bool MakesReferenceChild(const UiField& f) {
-    return (f.kind == UiFieldKind::ObjectRef || f.kind == UiFieldKind::ComponentRef) && !f.optional;
-}
-
-/// The room a widget of registered type `type` needs for its reference children (0, 0 when it has none).
-Vector2 ReferenceExtent(const std::string& type) {
-    const UiTypeTable& table = UiTypeTable::Instance();
-    const UiType* t = type.empty() ? nullptr : table.Find(type);
-    if (!t || !t->add) {
-        return {0, 0};
-    }
-    RefGrid grid(*t);
-    for (const UiField* f : table.FieldsOf(*t)) {
-        if (MakesReferenceChild(*f)) {
-            (void)grid.Next(*f);
-        }
-    }
-    return grid.Extent();
-}
-
 void AddReferenceChildren(LayoutNode& node, LayoutComponent& c, const UiType& t, const std::string& path, int depth) {
     if (depth >= 3) {  // references of references, but not for ever
         return;
     }
-    RefGrid grid(t);
+    float y = 0;
     // The fields of the types it counts as too: the layout check asks for every one of them.
     for (const UiField* field : UiTypeTable::Instance().FieldsOf(t)) {
         const UiField& f = *field;
-        if (!MakesReferenceChild(f) ||
+        if ((f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) || f.optional ||
             std::any_of(c.fields.begin(), c.fields.end(), [&](const auto& set) { return set.first == f.name; })) {
             continue;
         }
-        LayoutNode child = Child(f.name, grid.Next(f));
+        LayoutNode child = Child(f.name, TopLeftRect({0, y}, {160, 40}));
+        y += 50;
         const std::string childPath = path.empty() ? f.name : path + "/" + f.name;
         // An object reference may name the widget its object carries (a label object with a text).
         if (f.kind == UiFieldKind::ComponentRef || !f.refType.empty()) {
@@ -624,21 +524,6 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
             slotOf[w.name] = {{o.gap, o.gap + pitchY * static_cast<float>(line)},
                               {pitchX * static_cast<float>(columns) - o.gap, pitchY * kListLines - o.gap}};
             line += kListLines;
-            continue;
-        }
-        // A widget whose reference children need more room than a cell (a row of many fields, a page with a list)
-        // takes whole lines, as many as they fill, so they cover none of its neighbours.
-        if (const Vector2 room = w.kind == WidgetKind::Registered ? ReferenceExtent(w.type) : Vector2{0, 0};
-            room.x > o.cell.x || room.y > o.cell.y) {
-            if (col != 0) {
-                col = 0;
-                ++line;
-            }
-            const int lines = std::max(1, static_cast<int>(std::ceil((room.y + o.gap) / pitchY)));
-            slotOf[w.name] = {{o.gap, o.gap + pitchY * static_cast<float>(line)},
-                              {std::max(pitchX * static_cast<float>(columns) - o.gap, room.x),
-                               pitchY * static_cast<float>(lines) - o.gap}};
-            line += lines;
             continue;
         }
         slotOf[w.name] = {{o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(line)},

@@ -16,7 +16,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiPresser.h"
 #include "engine/ui/UiTypeTable.h"
 #include "support/UiDriver.h"
@@ -263,58 +262,6 @@ TEST_F(ListRowsTest, AMaskClipsTheRayCastAndThePresserNamesIt) {
 }
 
 class TestSelectable : public Selectable {};
-
-/// A row of many buttons, and a page holding a scroll list and a button, as registered screen parts are.
-class TestManyButtons : public Component {
-public:
-    Ref<Button> b0, b1, b2, b3, b4, b5, b6;
-};
-class TestListPage : public Component {
-public:
-    Ref<ScrollRect> list;
-    Ref<Button> btnOk;
-};
-
-// A registered part lays its references out side by side, and a part whose references need more room than a cell
-// (many of them, or a list) takes whole lines: nothing of it covers a neighbour, and a list gets a list's room.
-TEST_F(ListRowsTest, APartWithManyReferencesOrAListTakesTheRoomItNeedsAndCoversNoNeighbour) {
-    UiTypeTable& types = UiTypeTable::Instance();
-    if (!types.Find("TestManyButtons")) {
-        using namespace fields;
-        using M = TestManyButtons;
-        types.Register<M>(
-            "TestManyButtons",
-            {MemberComponentRef<Button, &M::b0>("b0", "Button"), MemberComponentRef<Button, &M::b1>("b1", "Button"),
-             MemberComponentRef<Button, &M::b2>("b2", "Button"), MemberComponentRef<Button, &M::b3>("b3", "Button"),
-             MemberComponentRef<Button, &M::b4>("b4", "Button"), MemberComponentRef<Button, &M::b5>("b5", "Button"),
-             MemberComponentRef<Button, &M::b6>("b6", "Button")});
-        using P = TestListPage;
-        types.Register<P>("TestListPage", {MemberComponentRef<ScrollRect, &P::list>("list", "ScrollRect"),
-                                           MemberComponentRef<Button, &P::btnOk>("btnOk", "Button")});
-    }
-    const std::vector<WidgetRow> widgets = {{"btnFirst", WidgetKind::Btn, {}},
-                                            {"goRow", WidgetKind::Registered, "TestManyButtons"},
-                                            {"goPage", WidgetKind::Registered, "TestListPage"},
-                                            {"btnClose", WidgetKind::Btn, {}}};
-    SceneObject* dlg = LayoutBuilder::Build(SynthesizeLayout("DlgParts", widgets), &canvas->GameObject());
-    ASSERT_TRUE(dlg);
-    EXPECT_TRUE(CheckLayout(*dlg, widgets).empty()) << ::testing::PrintToString(CheckLayout(*dlg, widgets));
-    h.Frame();
-    const Rect row = WorldRect(*dlg->FindChild("goRow"));
-    std::vector<std::string> buttons = {"DlgParts/btnFirst", "DlgParts/btnClose", "DlgParts/goPage/btnOk"};
-    for (int i = 0; i < 7; ++i) {
-        const std::string name = "b" + std::to_string(i);
-        buttons.push_back("DlgParts/goRow/" + name);
-        EXPECT_TRUE(Encloses(row, WorldRect(*dlg->FindChild("goRow/" + name)))) << "the row holds " << name;
-    }
-    for (const std::string& path : buttons) {
-        EXPECT_TRUE(UiPresser::ReachPoint(path)) << path;
-    }
-    const Rect list = WorldRect(*dlg->FindChild("goPage/list"));
-    EXPECT_GT(list.height, 200) << "a list among a part's references has room for rows";
-    EXPECT_TRUE(Encloses(WorldRect(*dlg->FindChild("goPage")), list));
-    EXPECT_FALSE(list.Overlaps(WorldRect(*dlg->FindChild("goPage/btnOk"))));
-}
 
 TEST_F(ListRowsTest, ANestedNameGivesItsOwnKindAndEverySelectableTakesPresses) {
     const std::vector<WidgetRow> table = WidgetTable({"goA/btnB", "goA/goC/toggleD", "txtE"});

@@ -50,7 +50,9 @@ void UIActNewCenter::RegisterClass() {
     const std::vector<std::string> tab = {"TabButton"};
     DialogRegistry::Register<UIActNewCenter, CGameUI>(
         kResKey, true,
-        {{"goClassTabs", K::Registered, "TabButtonGroup"},
+        // The page host first: both tab bars are drawn over a page whose rows reach them.
+        {{"goContainer", K::Go, {}},
+         {"goClassTabs", K::Registered, "TabButtonGroup"},
          {"goClassTabs/btnClass0", K::Btn, {}, tab},
          {"goClassTabs/btnClass0/imgRed", K::Registered, "RedDotCom"},
          {"goClassTabs/btnClass1", K::Btn, {}, tab},
@@ -61,7 +63,6 @@ void UIActNewCenter::RegisterClass() {
          {"goContent", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
          {"goContent/UIActItemTab", K::Registered, "UIActItemTab", {"Button", "TabButton"}},
          {"goContent/UIActItemTab/imgRed", K::Registered, "RedDotCom"},
-         {"goContainer", K::Go, {}},
          {"btnBack", K::Btn, {}}});
 }
 
