@@ -23,6 +23,7 @@ public:
     bool IsRetreated = false;             ///< left the field by retreating
     std::shared_ptr<Building> Container;  ///< the bunker holding the unit (record "c"); null outside one
     int32_t m_nStance = 0;                ///< ordered stance; 3 marks a generated unit
+    int32_t m_Damage = 0;                 ///< damage per shot, the heal amount of a healer
 };
 
 }  // namespace wendle
