@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/legacy/Config.h"
+#include "config/legacy/Item.gen.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/Hero.h"
 #include "util/log/DebugLogger.h"

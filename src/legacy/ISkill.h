@@ -5,12 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "config/legacy/Item.gen.h"
-
 namespace wendle {
 
 class Entity;
 class Hero;
+struct Item;
 
 /// A hero's active skill. The base keeps the skill's identity and damage and gates its use by
 /// the cooldown; the event hooks do nothing until a concrete skill overrides them.
