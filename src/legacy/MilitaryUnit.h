@@ -19,11 +19,59 @@ public:
     /// A generated unit (stance 3).
     [[nodiscard]] bool IsGenerate() const { return m_nStance == 3; }
 
-    bool IsDead = false;                  ///< killed
-    bool IsRetreated = false;             ///< left the field by retreating
-    std::shared_ptr<Building> Container;  ///< the bunker holding the unit (record "c"); null outside one
-    int32_t m_nStance = 0;                ///< ordered stance; 3 marks a generated unit
-    int32_t m_Damage = 0;                 ///< damage per shot, the heal amount of a healer
+    // ---- combat
+    /// After each step: fires when it has arrived in range of its target, runs the fire
+    /// animation and reload countdowns, and sends a defender without target back to its start.
+    void AfterMove() override;
+    /// The damage taken: none for a dead or retreated unit or below 1; an attacker's hit goes
+    /// through the statuses first. A surviving unit remembers the attacker and, using AI and
+    /// idle, flees from an aircraft it cannot hit back.
+    int32_t Damaged(int32_t damage, Entity* attacker, bool isSplash, bool isRebound, int32_t skillId) override;
+    /// Leaves the battle when forced; true when it did.
+    virtual bool Retreat(bool forced);
+    /// Shoots at its target every `FireRate` steps while the clip holds shots; a suicide unit
+    /// hits its target and blows up.
+    virtual void Fire();
+    /// One shot: a healer heals its target unit; every shot counts in the clip and restarts the
+    /// reload; muzzle flashes by type.
+    virtual void DoFire();
+    /// Shows a muzzle flash; no effect in this class.
+    virtual void ShowGleam(int32_t idGleam) { (void)idGleam; }
+    /// Changes the hit points by `hp`, kept within 0..HPMax; a unit reaching 0 dies (a hero's
+    /// skills may keep it alive).
+    void AdjustHealth(int32_t hp, bool isSplash, bool notDisplayDeadbody);
+    /// Takes all its hit points.
+    void Kill(bool isSplash, bool notDisplayDeadBody) { AdjustHealth(-HP, isSplash, notDisplayDeadBody); }
+    /// Heals by a positive amount.
+    void Heal(int32_t recover);
+    /// Damages the living ground units and heroes of the other side within the row's splash
+    /// radius by sqrt(1 - distance / radius) of the damage; a radius of 0 hits nothing.
+    void SplashDamage();
+
+private:
+    /// Hands the unit to the entity manager's removal, when a manager holds it.
+    void RemoveFromManager();
+
+public:
+    bool IsDead = false;                       ///< killed
+    bool IsRetreated = false;                  ///< left the field by retreating
+    std::shared_ptr<Building> Container;       ///< the bunker holding the unit (record "c"); null outside one
+    int32_t m_nStance = 0;                     ///< ordered stance; 3 marks a generated unit
+    int32_t m_Damage = 0;                      ///< damage per shot, the heal amount of a healer
+    int32_t FireRate = 0;                      ///< steps between shots
+    int32_t ClipSize = 0;                      ///< shots per clip
+    int32_t ReloadTime = 0;                    ///< steps after a shot until the clip is full
+    int32_t nFired = 0;                        ///< shots fired from the current clip
+    int32_t nReloadCD = 0;                     ///< steps until the clip is full again
+    int32_t nFiringImageCD = 0;                ///< steps the fire animation stays on after a shot
+    bool bAttackingFrame = false;              ///< the fire animation of the current shot has started
+    bool bFiringSound = false;                 ///< the shots play a firing sound
+    int32_t m_nFireEffectControl = 0;          ///< shot counter for flashes on every third shot
+    float fTargetCenterDistance = 0;           ///< squared iso distance to the target's centre
+    float fRangeMultiplier = 1;                ///< 1, or 1.2 while the target unit flies
+    std::weak_ptr<Entity> LastAttacker;        ///< the last entity that damaged it
+    const Entity* SplashTargetUnit = nullptr;  ///< the unit its suicide attack hit directly; compared only
+    std::weak_ptr<Entity> FleeUnit;            ///< the aircraft it flees from
 };
 
 }  // namespace wendle
