@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "config/legacy/Item.gen.h"
+#include "legacy/ABTest.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/EntityManager.h"
@@ -40,6 +41,21 @@ bool OneOf(int32_t type, std::initializer_list<int32_t> types) {
 }
 
 }  // namespace
+
+int32_t MilitaryUnit::GetStance() const {
+    if (IsAttacker) {
+        return nStance;
+    }
+    const bool healer = ItemConfig && ItemConfig->heal;
+    const bool uncontrollable = ItemConfig && ItemConfig->air == 2;
+    if (bMine && !healer && !uncontrollable && !Game::ab().IsAIEnabled) {
+        return 2;
+    }
+    if (const EntityManager* manager = Game::EntityMgr(); manager != nullptr && manager->IsNurfEnemy) {
+        return 0;
+    }
+    return nStance < 100 ? 1 : nStance;
+}
 
 void MilitaryUnit::RemoveFromManager() {
     EntityManager* manager = Game::EntityMgr();

@@ -19,6 +19,11 @@ public:
     /// A generated unit (stance 3).
     [[nodiscard]] bool IsGenerate() const { return m_nStance == 3; }
 
+    /// The stance: an attacker's own; a player's unit (not a healer, not uncontrollable air)
+    /// holds (2) while the AI switch is off; 0 against a weakened enemy; else 1 below 100 or
+    /// the stance itself. Stance 2 holds the unit in place and keeps it from fleeing.
+    [[nodiscard]] int32_t GetStance() const;
+
     // ---- combat
     /// After each step: fires when it has arrived in range of its target, runs the fire
     /// animation and reload countdowns, and sends a defender without target back to its start.
@@ -56,6 +61,8 @@ public:
     bool IsDead = false;                       ///< killed
     bool IsRetreated = false;                  ///< left the field by retreating
     std::shared_ptr<Building> Container;       ///< the bunker holding the unit (record "c"); null outside one
+    bool bMine = false;                        ///< the unit belongs to the player
+    int32_t nStance = 0;                       ///< stance code; 100 or more also carries a level
     int32_t m_nStance = 0;                     ///< ordered stance; 3 marks a generated unit
     int32_t m_Damage = 0;                      ///< damage per shot, the heal amount of a healer
     int32_t FireRate = 0;                      ///< steps between shots

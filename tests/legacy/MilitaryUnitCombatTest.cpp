@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/legacy/Item.gen.h"
+#include "legacy/ABTest.h"
 #include "legacy/Building.h"
 #include "legacy/EntityManager.h"
 #include "legacy/Game.h"
@@ -194,6 +195,32 @@ TEST_F(MilitaryUnitCombatTest, AHerosSkillsMayKeepItAliveAndHearOfItsDeath) {
                 EXPECT_EQ(s->deaths, c.hp == 0 ? 1 : 0) << c.first << " " << c.second;
             }
         }
+    }
+}
+
+TEST_F(MilitaryUnitCombatTest, TheStanceFollowsSideAISwitchAndWeakenedEnemy) {
+    struct Case {
+        bool attacker;
+        bool mine;
+        bool heal;
+        bool ai;
+        bool nurf;
+        int32_t nStance;
+        int32_t stance;
+    } cases[] = {
+        {true, true, false, false, false, 7, 7},    {false, true, false, false, false, 0, 2},
+        {false, true, true, false, false, 0, 1},    {false, true, false, true, false, 0, 1},
+        {false, false, false, false, true, 150, 0}, {false, false, false, false, false, 150, 150},
+    };
+    for (const Case& c : cases) {
+        const auto u = NewUnit(302);
+        u->IsAttacker = c.attacker;
+        u->bMine = c.mine;
+        u->ItemConfig->heal = c.heal;
+        u->nStance = c.nStance;
+        Game::ab().IsAIEnabled = c.ai;
+        Game::EntityMgr()->IsNurfEnemy = c.nurf;
+        EXPECT_EQ(u->GetStance(), c.stance) << c.attacker << c.mine << c.heal << c.ai << c.nurf << " " << c.nStance;
     }
 }
 
