@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "legacy/Unit.h"
@@ -23,6 +24,31 @@ public:
     /// holds (2) while the AI switch is off; 0 against a weakened enemy; else 1 below 100 or
     /// the stance itself. Stance 2 holds the unit in place and keeps it from fleeing.
     [[nodiscard]] int32_t GetStance() const;
+
+    // ---- behaviour and targets
+    /// Nothing while blocked; otherwise the range multiplier for a flying target, then the step.
+    void TickFast() override;
+    /// Runs a pending order action once on a real change, then switches; a retreating unit
+    /// heads for its starting point.
+    void ChangeBehavior(UNIT_BEHAVIOR behavior) override;
+    /// Standing by, at the target, or held in place by stance 2.
+    [[nodiscard]] bool Stop() override;
+    /// Searches the view range for the nearest unit or hero (squared distances of units in
+    /// steps of 50), then the buildings, and takes what it finds.
+    void FindTarget(bool forced) override;
+    /// Drops a target that is gone, healed (for a healer) or out of reach.
+    void CheckTarget() override;
+    /// Follows the target unit and decides arrival by behaviour; spreads around a shared target.
+    [[nodiscard]] bool CheckDistance() override;
+    /// Forgets the target and the lock.
+    void TargetGone(bool retargeting) override;
+    /// Heads for a point, taking a free spot there when `findSpace`; false when a route had to
+    /// be asked for.
+    bool SetTarget(float x, float y, bool findSpace);
+    /// Takes a unit or building as target; false when a route had to be asked for.
+    bool SetTarget(const std::shared_ptr<Entity>& target);
+    /// No target, AI on, standing by.
+    void ClearTarget();
 
     // ---- combat
     /// After each step: fires when it has arrived in range of its target, runs the fire
@@ -58,12 +84,20 @@ private:
     void RemoveFromManager();
 
 public:
-    bool IsDead = false;                       ///< killed
-    bool IsRetreated = false;                  ///< left the field by retreating
-    std::shared_ptr<Building> Container;       ///< the bunker holding the unit (record "c"); null outside one
-    bool bMine = false;                        ///< the unit belongs to the player
-    int32_t nStance = 0;                       ///< stance code; 100 or more also carries a level
-    int32_t m_nStance = 0;                     ///< ordered stance; 3 marks a generated unit
+    bool IsDead = false;                   ///< killed
+    bool IsRetreated = false;              ///< left the field by retreating
+    std::shared_ptr<Building> Container;   ///< the bunker holding the unit (record "c"); null outside one
+    bool bMine = false;                    ///< the unit belongs to the player
+    int32_t nStance = 0;                   ///< stance code; 100 or more also carries a level
+    int32_t m_nStance = 0;                 ///< ordered stance; 3 marks a generated unit
+    int32_t nViewRange = 0;                ///< view range, screen units
+    int32_t nRunRange = 0;                 ///< how far a defender follows beyond its attack range
+    bool bTargetLock = false;              ///< keeps its target: automatic searches are skipped
+    std::weak_ptr<Entity> PreviousTarget;  ///< the target it is registered with as attacker
+    eng::Vector2 AttackPosition = Constants::NULL_POINT;  ///< where it stands to attack; null for none
+    std::function<void(MilitaryUnit&)> UnitOrderAction;   ///< one-shot action at the next change of behaviour
+    int32_t m_nSetTargetCheckX = 0;                       ///< target position at the last re-targeting
+    int32_t m_nSetTargetCheckY = 0;
     int32_t m_Damage = 0;                      ///< damage per shot, the heal amount of a healer
     int32_t FireRate = 0;                      ///< steps between shots
     int32_t ClipSize = 0;                      ///< shots per clip

@@ -236,6 +236,7 @@ TEST_F(SkillTest, TheAttackSpeedRateScalesTheMoveSpeed) {
         u->ItemConfig->turningAngle = 360;
         u->ItemConfig->acceleration = 10;
         u->MaxSpeed = 100;
+        u->eBehavior = UNIT_BEHAVIOR::BEHAVIOR_ATTACK;  // a unit standing by holds still
         u->HasTarget = true;
         u->Waypoints = {{5000, 0}};
         u->skillStatus = {Status(T::HV_SKILL_STATUS_ATTACK_SPEED_RATE, c.amount, 0, 10)};
