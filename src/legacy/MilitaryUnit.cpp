@@ -7,11 +7,13 @@
 #include <numbers>
 
 #include "config/legacy/BUILDING_TYPE.gen.h"
+#include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
 #include "legacy/ABTest.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/EntityManager.h"
+#include "legacy/EntityPerformerCtrl.h"
 #include "legacy/Game.h"
 #include "legacy/Hero.h"
 #include "legacy/ModeManager.h"
@@ -656,6 +658,60 @@ void MilitaryUnit::ClearTarget() {
     TargetUnit.reset();
     bTargetLock = false;
     eBehavior = UNIT_BEHAVIOR::BEHAVIOR_STANDBY;
+}
+
+void MilitaryUnit::Attach() {
+    if (IsAttached) {
+        return;
+    }
+    Unit::Attach();
+    if (Performer && ItemConfig) {
+        Performer->SetCurrentFrame(static_cast<int>(CommonUtil::NormalizeAngle(-45 - Angle) *
+                                                    static_cast<float>(ItemConfig->loopLength) / 360));
+        const auto in = [&](std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+            return std::any_of(ranges.begin(), ranges.end(),
+                               [&](const auto& r) { return Type >= r.first && Type <= r.second; });
+        };
+        int32_t child = 0;
+        if (in({{302, 309}, {330, 338}, {372, 376}, {381, 385}})) {
+            child = 503;
+        } else if (in({{310, 321}, {328, 328}, {339, 346}, {377, 378}, {386, 387}})) {
+            child = 504;
+        }
+        if (child != 0) {
+            if (const std::shared_ptr<Item> row = Config::GetItem(child)) {
+                Performer->AddChildSprite(*row);
+            }
+        }
+    }
+    if (auto* hero = dynamic_cast<Hero*>(this)) {
+        for (ISkill* skill : {hero->m_pSkill.get(), hero->m_pSkill2.get()}) {
+            if (skill != nullptr) {
+                skill->OnUnitEnter();
+            }
+        }
+    }
+}
+
+void MilitaryUnit::Detach() {
+    if (!IsAttached) {
+        return;
+    }
+    Unit::Detach();
+    if (auto* hero = dynamic_cast<Hero*>(this)) {
+        for (ISkill* skill : {hero->m_pSkill.get(), hero->m_pSkill2.get()}) {
+            if (skill != nullptr) {
+                skill->OnUnitExit();
+            }
+        }
+    }
+}
+
+void MilitaryUnit::ResetTick() {
+    Unit::ResetTick();
+    nFired = 0;
+    nReloadCD = 0;
+    nFiringImageCD = 0;
 }
 
 }  // namespace wendle

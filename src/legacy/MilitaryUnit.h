@@ -25,6 +25,14 @@ public:
     /// the stance itself. Stance 2 holds the unit in place and keeps it from fleeing.
     [[nodiscard]] int32_t GetStance() const;
 
+    /// Sets the presentation up once: the facing's frame, the shadow sprite of its kind, and a
+    /// hero's skills hear that it entered.
+    void Attach() override;
+    /// Takes the presentation down; a hero's skills hear that it left.
+    void Detach() override;
+    /// The unit's reset, with an empty clip count, no reload and no fire animation.
+    void ResetTick() override;
+
     // ---- behaviour and targets
     /// Nothing while blocked; otherwise the range multiplier for a flying target, then the step.
     void TickFast() override;

@@ -166,5 +166,28 @@ TEST_F(HeroTest, ADeadHeroWithNoCountdownIsBackAndTickedInTheSameFastTick) {
     EXPECT_EQ(m.m_arrDeadHeros[0], waiting);
 }
 
+/// Counts entering and leaving.
+class EnterExitSkill : public ISkill {
+public:
+    void OnUnitEnter() override { ++enters; }
+    void OnUnitExit() override { ++exits; }
+    int enters = 0;
+    int exits = 0;
+};
+
+TEST_F(HeroTest, TheSkillsHearTheHeroEnterAndLeaveOnce) {
+    const auto hero = Read(R"({"id": 1, "t": 6001})");
+    hero->m_pSkill2 = std::make_unique<EnterExitSkill>();  // the first slot stays empty and is skipped
+    auto& s = static_cast<EnterExitSkill&>(*hero->m_pSkill2);
+    hero->Attach();
+    hero->Attach();
+    EXPECT_TRUE(hero->IsAttached);
+    EXPECT_EQ(s.enters, 1);
+    hero->Detach();
+    hero->Detach();
+    EXPECT_FALSE(hero->IsAttached);
+    EXPECT_EQ(s.exits, 1);
+}
+
 }  // namespace
 }  // namespace wendle::test
