@@ -35,6 +35,10 @@ public:
     void Clear();
     /// The help data becomes a new empty array.
     void ClearHelpData();
+    /// Fills the attacker side from an attack record, or from the own base when `data` is null:
+    /// the attacker's figures, the battle seed, the units and heroes and their counts by type.
+    /// A unit or hero whose id came before is logged and skipped.
+    void Setup(const Data* data);
     /// Marks the attack started.
     void Start() { m_bIsStarted = true; }
     [[nodiscard]] bool IsStarted() const { return m_bIsStarted; }

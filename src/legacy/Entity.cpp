@@ -9,6 +9,7 @@
 #include "engine/math/FloatMath.h"
 #include "legacy/EntityManager.h"
 #include "legacy/MilitaryUnit.h"
+#include "legacy/SkillStatus.h"
 
 namespace wendle {
 namespace {
@@ -104,9 +105,13 @@ void Entity::MovePerformer(eng::Vector2 point) {
 }
 
 void Entity::Tick(float time) {
-    // The interval life-modify status damages the entity once a second; an entity carries no
-    // status until a skill gives it one.
+    // The interval life-modify status damages the entity once a second by its summed strength.
     (void)time;
+    constexpr auto kLife = HV_SKILL_STATUS_TYPE::HV_SKILL_STATUS_INTERVAL_LIFE_MODIFY;
+    constexpr auto kAny = HV_STATUS_SOURCE_TYPE::HV_STATUS_SOURCE_TYPE_NORMAL;
+    if (SkillStatus::CheckStatus(kLife, this, 0, kAny)) {
+        Damaged(static_cast<int32_t>(SkillStatus::CheckAmount(kLife, this, kAny)), nullptr, false, false, 1);
+    }
 }
 
 int32_t Entity::CatchUp(float time) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "legacy/Unit.h"
@@ -19,10 +20,107 @@ public:
     /// A generated unit (stance 3).
     [[nodiscard]] bool IsGenerate() const { return m_nStance == 3; }
 
-    bool IsDead = false;                  ///< killed
-    bool IsRetreated = false;             ///< left the field by retreating
-    std::shared_ptr<Building> Container;  ///< the bunker holding the unit (record "c"); null outside one
-    int32_t m_nStance = 0;                ///< ordered stance; 3 marks a generated unit
+    /// The stance: an attacker's own; a player's unit (not a healer, not uncontrollable air)
+    /// holds (2) while the AI switch is off; 0 against a weakened enemy; else 1 below 100 or
+    /// the stance itself. Stance 2 holds the unit in place and keeps it from fleeing.
+    [[nodiscard]] int32_t GetStance() const;
+
+    /// Sets the presentation up once: the facing's frame, the shadow sprite of its kind, and a
+    /// hero's skills hear that it entered.
+    void Attach() override;
+    /// Takes the presentation down; a hero's skills hear that it left.
+    void Detach() override;
+    /// The unit's reset, with an empty clip count, no reload and no fire animation.
+    void ResetTick() override;
+
+    // ---- behaviour and targets
+    /// Nothing while blocked; otherwise the range multiplier for a flying target, then the step.
+    void TickFast() override;
+    /// Runs a pending order action once on a real change, then switches; a retreating unit
+    /// heads for its starting point.
+    void ChangeBehavior(UNIT_BEHAVIOR behavior) override;
+    /// Standing by, at the target, or held in place by stance 2.
+    [[nodiscard]] bool Stop() override;
+    /// Searches the view range for the nearest unit or hero (squared distances of units in
+    /// steps of 50), then the buildings, and takes what it finds.
+    void FindTarget(bool forced) override;
+    /// Drops a target that is gone, healed (for a healer) or out of reach.
+    void CheckTarget() override;
+    /// Follows the target unit and decides arrival by behaviour; spreads around a shared target.
+    [[nodiscard]] bool CheckDistance() override;
+    /// Forgets the target and the lock.
+    void TargetGone(bool retargeting) override;
+    /// Heads for a point, taking a free spot there when `findSpace`; false when a route had to
+    /// be asked for.
+    bool SetTarget(float x, float y, bool findSpace);
+    /// Takes a unit or building as target; false when a route had to be asked for.
+    bool SetTarget(const std::shared_ptr<Entity>& target);
+    /// No target, AI on, standing by.
+    void ClearTarget();
+
+    // ---- combat
+    /// After each step: fires when it has arrived in range of its target, runs the fire
+    /// animation and reload countdowns, and sends a defender without target back to its start.
+    void AfterMove() override;
+    /// The damage taken: none for a dead or retreated unit or below 1; an attacker's hit goes
+    /// through the statuses first. A surviving unit remembers the attacker and, using AI and
+    /// idle, flees from an aircraft it cannot hit back.
+    int32_t Damaged(int32_t damage, Entity* attacker, bool isSplash, bool isRebound, int32_t skillId) override;
+    /// Leaves the battle when forced; true when it did.
+    virtual bool Retreat(bool forced);
+    /// Shoots at its target every `FireRate` steps while the clip holds shots; a suicide unit
+    /// hits its target and blows up.
+    virtual void Fire();
+    /// One shot: a healer heals its target unit; every shot counts in the clip and restarts the
+    /// reload; muzzle flashes by type.
+    virtual void DoFire();
+    /// Shows a muzzle flash; no effect in this class.
+    virtual void ShowGleam(int32_t idGleam) { (void)idGleam; }
+    /// Changes the hit points by `hp`, kept within 0..HPMax; a unit reaching 0 dies (a hero's
+    /// skills may keep it alive).
+    void AdjustHealth(int32_t hp, bool isSplash, bool notDisplayDeadbody);
+    /// Takes all its hit points.
+    void Kill(bool isSplash, bool notDisplayDeadBody) { AdjustHealth(-HP, isSplash, notDisplayDeadBody); }
+    /// Heals by a positive amount.
+    void Heal(int32_t recover);
+    /// Damages the living ground units and heroes of the other side within the row's splash
+    /// radius by sqrt(1 - distance / radius) of the damage; a radius of 0 hits nothing.
+    void SplashDamage();
+
+private:
+    /// Hands the unit to the entity manager's removal, when a manager holds it.
+    void RemoveFromManager();
+
+public:
+    bool IsDead = false;                   ///< killed
+    bool IsRetreated = false;              ///< left the field by retreating
+    std::shared_ptr<Building> Container;   ///< the bunker holding the unit (record "c"); null outside one
+    bool bMine = false;                    ///< the unit belongs to the player
+    int32_t nStance = 0;                   ///< stance code; 100 or more also carries a level
+    int32_t m_nStance = 0;                 ///< ordered stance; 3 marks a generated unit
+    int32_t nViewRange = 0;                ///< view range, screen units
+    int32_t nRunRange = 0;                 ///< how far a defender follows beyond its attack range
+    bool bTargetLock = false;              ///< keeps its target: automatic searches are skipped
+    std::weak_ptr<Entity> PreviousTarget;  ///< the target it is registered with as attacker
+    eng::Vector2 AttackPosition = Constants::NULL_POINT;  ///< where it stands to attack; null for none
+    std::function<void(MilitaryUnit&)> UnitOrderAction;   ///< one-shot action at the next change of behaviour
+    int32_t m_nSetTargetCheckX = 0;                       ///< target position at the last re-targeting
+    int32_t m_nSetTargetCheckY = 0;
+    int32_t m_Damage = 0;                      ///< damage per shot, the heal amount of a healer
+    int32_t FireRate = 0;                      ///< steps between shots
+    int32_t ClipSize = 0;                      ///< shots per clip
+    int32_t ReloadTime = 0;                    ///< steps after a shot until the clip is full
+    int32_t nFired = 0;                        ///< shots fired from the current clip
+    int32_t nReloadCD = 0;                     ///< steps until the clip is full again
+    int32_t nFiringImageCD = 0;                ///< steps the fire animation stays on after a shot
+    bool bAttackingFrame = false;              ///< the fire animation of the current shot has started
+    bool bFiringSound = false;                 ///< the shots play a firing sound
+    int32_t m_nFireEffectControl = 0;          ///< shot counter for flashes on every third shot
+    float fTargetCenterDistance = 0;           ///< squared iso distance to the target's centre
+    float fRangeMultiplier = 1;                ///< 1, or 1.2 while the target unit flies
+    std::weak_ptr<Entity> LastAttacker;        ///< the last entity that damaged it
+    const Entity* SplashTargetUnit = nullptr;  ///< the unit its suicide attack hit directly; compared only
+    std::weak_ptr<Entity> FleeUnit;            ///< the aircraft it flees from
 };
 
 }  // namespace wendle

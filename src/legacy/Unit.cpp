@@ -15,6 +15,7 @@
 #include "legacy/Game.h"
 #include "legacy/MilitaryUnit.h"
 #include "legacy/Pathing.h"
+#include "legacy/SkillStatus.h"
 
 namespace wendle {
 namespace {
@@ -114,8 +115,9 @@ void Unit::TickFast() {
 int32_t Unit::Move() {
     const Item* row = ItemConfig.get();
     float c = static_cast<float>(MaxSpeed) * 0.01f;
-    // The attack-speed rate of the unit's skill statuses; a unit carries none until skills give one.
-    const float s = 0;
+    // The unit's attack-speed statuses quicken (or slow) its movement too.
+    const float s = SkillStatus::CheckAmount(HV_SKILL_STATUS_TYPE::HV_SKILL_STATUS_ATTACK_SPEED_RATE, this,
+                                             HV_STATUS_SOURCE_TYPE::HV_STATUS_SOURCE_TYPE_NORMAL);
     if (s != 0) {
         c = std::max(0.0f, c * (s + 1));
     }

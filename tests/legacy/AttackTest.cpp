@@ -3,7 +3,10 @@
 
 #include "legacy/Attack.h"
 #include "legacy/ATTACK_PERMIT.gen.h"
+#include "legacy/CommonUtil.h"
 #include "legacy/Game.h"
+#include "legacy/GameWorld.h"
+#include "legacy/LegacyRows.h"
 #include "legacy/LegacyTestSupport.h"
 
 namespace wendle::test {
@@ -70,6 +73,82 @@ TEST_F(AttackTest, StartMarksItStartedAndClearResetsTheAttack) {
     EXPECT_TRUE(a.m_SendMap.empty());
     EXPECT_TRUE(a.m_waitVerifyArray.empty());
     EXPECT_EQ(a.m_secAttackerLevel, 12);
+}
+
+TEST_F(AttackTest, SetupCountsUnitsAndReinforcementsByType) {
+    Attack& a = Game::attack();
+    a.Start();
+    a.m_loot.r1 = 9;
+    const auto record = Record(R"({"level": 12, "basecenter_level": 5, "honor": 300, "rand_seed": 77,
+        "name": "raider", "vip": {"level": 4}, "flag": 3, "unionname": "north",
+        "monsters": [{"id": 1, "t": 101, "s": 0, "h": 50}, {"id": 2, "t": 101, "s": 99},
+                     {"id": 3, "t": 101}, {"id": 4, "t": 101, "s": 150},
+                     {"id": 5, "t": 0}, {"id": 6, "t": -1}, {"id": 7, "t": 2147483647}, {"id": 8, "t": 102, "s": 100}],
+        "heroes": [{"id": 20, "t": 6001, "q": 2, "l": 10, "sexp": 700}, {"id": 21, "t": 6001}]})");
+    a.Setup(record.get());
+    EXPECT_FALSE(a.IsStarted()) << "the set-up clears the attack first";
+    EXPECT_EQ(a.m_loot.r1, 0);
+    EXPECT_EQ(a.m_secAttackerLevel, 12);
+    EXPECT_EQ(a.m_secAttackerBaseCenterLevel, 5);
+    EXPECT_EQ(a.m_secAttackerHonor, 300);
+    EXPECT_EQ(a.m_nBattleRandomSeed, 77);
+    EXPECT_EQ(a.m_sAttackerName, "raider");
+    EXPECT_EQ(a.m_secAttackerVipLevel, 4);
+    EXPECT_EQ(a.m_nAttackerUnionFlag, 3);
+    EXPECT_EQ(a.m_sAttackerUnionName, "north");
+
+    EXPECT_EQ(a.AttackUnitCount, 8 + 2) << "every unit and hero, typed or not";
+    ASSERT_EQ(a.m_dictAttackerCreaturesCount.size(), 1u) << "types 0, -1 and unset count in no type";
+    EXPECT_EQ(a.m_dictAttackerCreaturesCount[101], 3);
+    ASSERT_EQ(a.m_dictAttackerReinforcesCount.size(), 2u);
+    EXPECT_EQ(a.m_dictAttackerReinforcesCount[101], 1);
+    EXPECT_EQ(a.m_dictAttackerReinforcesCount[102], 1) << "a stance of exactly 100 is a reinforcement";
+    ASSERT_NE(a.m_dictAttackerCreatures.Find(1), nullptr);
+    EXPECT_EQ((*a.m_dictAttackerCreatures.Find(1))->h, 50);
+
+    EXPECT_EQ(a.m_dictAttackerHerosCount[6001], 2) << "rc 0 and c 1 for every hero of a record";
+    ASSERT_NE(a.m_dictAttackerHeros.Find(20), nullptr);
+    const ENTITY_DATA& hero = **a.m_dictAttackerHeros.Find(20);
+    EXPECT_EQ(hero.q, 2);
+    EXPECT_EQ(hero.l, 10);
+    EXPECT_EQ(hero.sexp, 700);
+    EXPECT_EQ(hero.rc, 0);
+    EXPECT_EQ(hero.c, 1);
+    EXPECT_EQ(hero.s, 0);
+    EXPECT_EQ(hero.h, 0);
+}
+
+TEST_F(AttackTest, SetupLeavesMissingOrEmptyListsEmptyAndSkipsRepeatedIds) {
+    Attack& a = Game::attack();
+    a.Setup(Record(R"({"monsters": [], "rand_seed": 5})").get());
+    EXPECT_EQ(a.AttackUnitCount, 0);
+    EXPECT_TRUE(a.m_dictAttackerCreatures.empty());
+    EXPECT_TRUE(a.m_dictAttackerHeros.empty());
+    EXPECT_TRUE(a.m_dictAttackerHerosCount.empty());
+
+    a.Setup(Record(R"({"monsters": [{"id": 1, "t": 101, "h": 10}, {"id": 1, "t": 101, "h": 20}, {"id": 2, "t": 101}],
+                       "heroes": [{"id": 9, "t": 6001}, {"id": 9, "t": 6001}]})")
+                .get());
+    EXPECT_EQ(a.AttackUnitCount, 3);
+    EXPECT_EQ(a.m_dictAttackerCreaturesCount[101], 2);
+    EXPECT_EQ((*a.m_dictAttackerCreatures.Find(1))->h, 10) << "the first of a repeated id is kept";
+    EXPECT_EQ(a.m_dictAttackerHerosCount[6001], 1);
+}
+
+TEST_F(AttackTest, SetupWithoutARecordTakesTheOwnWorldAndTheClockSeed) {
+    Game::Init();
+    Game::World()->SetLevel(17);
+    Game::World()->SetHonor(250);
+    Game::World()->UserName = "me";
+    Attack& a = Game::attack();
+    a.Setup(nullptr);
+    EXPECT_EQ(a.m_secAttackerLevel, 17);
+    EXPECT_EQ(a.m_secAttackerHonor, 250);
+    EXPECT_EQ(a.m_secAttackerBaseCenterLevel, 0) << "no base centre";
+    EXPECT_EQ(a.m_sAttackerName, "me");
+    EXPECT_EQ(a.m_nBattleRandomSeed, static_cast<int32_t>(CommonUtil::SecondNow())) << "the engine clock";
+    EXPECT_EQ(a.m_secAttackerMaxCapacity, 0);
+    EXPECT_EQ(a.AttackUnitCount, 0);
 }
 
 TEST_F(AttackTest, DropReasonsAndThePermitRecord) {

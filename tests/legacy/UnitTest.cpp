@@ -70,6 +70,7 @@ TEST_F(UnitTest, TurningSlowdownHoldsOrHalvesTheSpeedWhileTurningFar) {
         u->ItemConfig->acceleration = 1;
         u->ItemConfig->breaks = 1;
         u->MaxSpeed = 300;
+        u->eBehavior = UNIT_BEHAVIOR::BEHAVIOR_ATTACK;  // a unit standing by holds still
         u->HasTarget = true;
         u->Waypoints = {{-5000, 0}};
         for (int step = 1; step <= 35; ++step) {
@@ -91,7 +92,8 @@ TEST_F(UnitTest, SpeedRisesByAccelerationAndFallsByBrakes) {
     u->ItemConfig->turningAngle = 360;
     u->ItemConfig->acceleration = 0.5f;
     u->ItemConfig->breaks = 0.75f;
-    u->MaxSpeed = 120;  // 1.2 a step
+    u->MaxSpeed = 120;                              // 1.2 a step
+    u->eBehavior = UNIT_BEHAVIOR::BEHAVIOR_ATTACK;  // a unit standing by holds still
     u->HasTarget = true;
     u->Waypoints = {{5000, 0}};
     const float rising[] = {0.5f, 1.0f, 1.2f, 1.2f};

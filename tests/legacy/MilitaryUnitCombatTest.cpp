@@ -1,0 +1,228 @@
+// Military unit combat: firing in clips with a reload, healing, damage and death, no flight without AI, retreat and
+// the suicide splash by distance.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/legacy/Item.gen.h"
+#include "legacy/ABTest.h"
+#include "legacy/Building.h"
+#include "legacy/EntityManager.h"
+#include "legacy/Game.h"
+#include "legacy/Hero.h"
+#include "legacy/ISkill.h"
+#include "legacy/LegacyTestSupport.h"
+#include "legacy/MilitaryUnit.h"
+
+namespace wendle::test {
+namespace {
+
+/// Records the damage it is dealt instead of taking it.
+class Target : public MilitaryUnit {
+public:
+    int32_t Damaged(int32_t damage, Entity* attacker, bool isSplash, bool isRebound, int32_t skillId) override {
+        (void)attacker;
+        (void)isRebound;
+        (void)skillId;
+        EXPECT_TRUE(isSplash);
+        hits.push_back(damage);
+        return damage;
+    }
+    std::vector<int32_t> hits;
+};
+
+class MilitaryUnitCombatTest : public LegacyTest {
+protected:
+    MilitaryUnitCombatTest() { Game::Init(); }
+
+    /// A unit of `type` with its own row and `hp` of `hpMax` hit points.
+    template <class U = MilitaryUnit>
+    static std::shared_ptr<U> NewUnit(int32_t type, int32_t hp = 100, int32_t hpMax = 100) {
+        auto u = std::make_shared<U>();
+        u->Type = type;
+        u->Id = 1;
+        u->ItemConfig = std::make_shared<Item>();
+        u->HP = hp;
+        u->HPMax = hpMax;
+        return u;
+    }
+};
+
+TEST_F(MilitaryUnitCombatTest, ShotsComeEveryFireRateStepsUntilTheClipIsEmptyThenWaitForTheReload) {
+    const auto u = NewUnit(307);
+    u->FireRate = 3;
+    u->ClipSize = 2;
+    u->ReloadTime = 5;
+    u->AttackRange = 100;
+    u->TargetBuilding = std::make_shared<Building>();
+    u->HasTarget = true;
+    u->bAtTarget = true;
+    std::vector<int32_t> shots;
+    for (int32_t step = 1; step <= 12; ++step) {
+        u->Frame = step;
+        const int32_t before = u->nFired;
+        u->AfterMove();
+        if (u->nFired > before) {
+            shots.push_back(step);
+        }
+    }
+    EXPECT_EQ(shots, (std::vector<int32_t>{3, 6, 12}))
+        << "step 9 finds the clip empty; it is full again 5 steps after the shot of step 6";
+    EXPECT_EQ(u->nFiringImageCD, 10) << "the fire animation restarts with each shot";
+
+    u->fTargetCenterDistance = 101 * 101;
+    u->Frame = 15;
+    u->nReloadCD = 0;
+    u->AfterMove();
+    EXPECT_EQ(u->nFired, 0) << "out of range, no shot";
+}
+
+TEST_F(MilitaryUnitCombatTest, DamageEqualToTheHitPointsKillsAndHealingAFullUnitChangesNothing) {
+    const auto u = NewUnit(302);
+    EXPECT_EQ(u->Damaged(100, nullptr, false, false, 0), 100);
+    EXPECT_TRUE(u->IsDead);
+    EXPECT_EQ(u->HP, 0);
+    EXPECT_EQ(u->Damaged(10, nullptr, false, false, 0), 0) << "a dead unit takes nothing";
+
+    const auto full = NewUnit(302);
+    full->Heal(30);
+    EXPECT_EQ(full->HP, 100);
+    const auto hurt = NewUnit(302, 50);
+    hurt->Heal(30);
+    EXPECT_EQ(hurt->HP, 80);
+    hurt->Heal(100);
+    EXPECT_EQ(hurt->HP, 100) << "never above the maximum";
+    EXPECT_EQ(hurt->Damaged(0, nullptr, false, false, 0), 0);
+    EXPECT_EQ(hurt->Damaged(250, nullptr, false, false, 0), 250);
+    EXPECT_EQ(hurt->HP, 0) << "never below 0";
+}
+
+TEST_F(MilitaryUnitCombatTest, AnAttackersHitGoesThroughTheStatusesAndAUnitWithoutAIDoesNotFlee) {
+    const auto plane = NewUnit(326);
+    plane->ItemConfig->air = 1;
+    for (bool ai : {false, true}) {
+        const auto u = NewUnit(302);
+        u->bUseAI = ai;
+        EXPECT_EQ(u->Damaged(40, plane.get(), false, false, 0), 0) << "statuses answer every hit with 0";
+        EXPECT_EQ(u->HP, 100);
+        EXPECT_NE(u->eBehavior, UNIT_BEHAVIOR::BEHAVIOR_FLEE) << ai;
+        EXPECT_TRUE(u->FleeUnit.expired());
+    }
+}
+
+TEST_F(MilitaryUnitCombatTest, RetreatOnlyWhenForced) {
+    const auto u = NewUnit(302);
+    EXPECT_FALSE(u->Retreat(false));
+    EXPECT_FALSE(u->IsRetreated);
+    EXPECT_TRUE(u->Retreat(true));
+    EXPECT_TRUE(u->IsRetreated);
+    EXPECT_EQ(u->Damaged(10, nullptr, false, false, 0), 0) << "a retreated unit takes nothing";
+}
+
+TEST_F(MilitaryUnitCombatTest, SplashFallsOffWithDistanceAndSparesAircraft) {
+    struct Case {
+        float distance;
+        bool air;
+        std::vector<int32_t> hits;
+    };
+    const std::vector<Case> cases = {
+        {0, false, {100}}, {50, false, {70}}, {75, false, {50}}, {101, false, {}}, {0, true, {}},
+    };
+    EntityManager& m = *Game::EntityMgr();
+    const auto bomber = NewUnit(307);
+    bomber->ItemConfig->splash = 100;
+    bomber->m_Damage = 100;
+    bomber->IsAttacker = true;
+    std::vector<std::shared_ptr<Target>> targets;
+    for (const Case& c : cases) {
+        auto t = NewUnit<Target>(302);
+        t->Y = c.distance / std::sqrt(2.0f);  // iso distance along y is sqrt(2) y
+        t->ItemConfig->air = c.air ? 1 : 0;
+        m.GetUnits().push_back(t);
+        targets.push_back(t);
+    }
+    auto own = NewUnit<Target>(302);
+    own->IsAttacker = true;
+    m.GetUnits().push_back(own);
+    bomber->SplashDamage();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(targets[i]->hits, cases[i].hits) << "distance " << cases[i].distance << " air " << cases[i].air;
+    }
+    EXPECT_TRUE(own->hits.empty()) << "its own side is spared";
+
+    bomber->ItemConfig->splash = 0;
+    bomber->SplashDamage();
+    EXPECT_EQ(targets[0]->hits.size(), 1u) << "a radius of 0 hits nothing";
+}
+
+/// Keeps its hero alive with `keep` hit points and counts deaths.
+class SavingSkill : public ISkill {
+public:
+    explicit SavingSkill(int32_t keep) : keep_(keep) {}
+    int32_t OnTryDie() override { return keep_; }
+    void OnDie() override { ++deaths; }
+    int deaths = 0;
+
+private:
+    int32_t keep_;
+};
+
+TEST_F(MilitaryUnitCombatTest, AHerosSkillsMayKeepItAliveAndHearOfItsDeath) {
+    struct Case {
+        int32_t first;   // -1: no skill
+        int32_t second;  // -1: no skill
+        int32_t hp;
+    } cases[] = {{-1, -1, 0}, {5, 9, 5}, {0, 7, 7}, {0, 0, 0}, {-1, 3, 3}};
+    for (const Case& c : cases) {
+        const auto hero = NewUnit<Hero>(6001);
+        SavingSkill* first = nullptr;
+        SavingSkill* second = nullptr;
+        if (c.first >= 0) {
+            hero->m_pSkill = std::make_unique<SavingSkill>(c.first);
+            first = static_cast<SavingSkill*>(hero->m_pSkill.get());
+        }
+        if (c.second >= 0) {
+            hero->m_pSkill2 = std::make_unique<SavingSkill>(c.second);
+            second = static_cast<SavingSkill*>(hero->m_pSkill2.get());
+        }
+        hero->Damaged(100, nullptr, false, false, 0);
+        EXPECT_EQ(hero->HP, c.hp) << c.first << " " << c.second;
+        EXPECT_EQ(hero->IsDead, c.hp == 0) << c.first << " " << c.second;
+        for (SavingSkill* s : {first, second}) {
+            if (s != nullptr) {
+                EXPECT_EQ(s->deaths, c.hp == 0 ? 1 : 0) << c.first << " " << c.second;
+            }
+        }
+    }
+}
+
+TEST_F(MilitaryUnitCombatTest, TheStanceFollowsSideAISwitchAndWeakenedEnemy) {
+    struct Case {
+        bool attacker;
+        bool mine;
+        bool heal;
+        bool ai;
+        bool nurf;
+        int32_t nStance;
+        int32_t stance;
+    } cases[] = {
+        {true, true, false, false, false, 7, 7},    {false, true, false, false, false, 0, 2},
+        {false, true, true, false, false, 0, 1},    {false, true, false, true, false, 0, 1},
+        {false, false, false, false, true, 150, 0}, {false, false, false, false, false, 150, 150},
+    };
+    for (const Case& c : cases) {
+        const auto u = NewUnit(302);
+        u->IsAttacker = c.attacker;
+        u->bMine = c.mine;
+        u->ItemConfig->heal = c.heal;
+        u->nStance = c.nStance;
+        Game::ab().IsAIEnabled = c.ai;
+        Game::EntityMgr()->IsNurfEnemy = c.nurf;
+        EXPECT_EQ(u->GetStance(), c.stance) << c.attacker << c.mine << c.heal << c.ai << c.nurf << " " << c.nStance;
+    }
+}
+
+}  // namespace
+}  // namespace wendle::test
