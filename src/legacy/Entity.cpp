@@ -8,6 +8,7 @@
 #include "config/legacy/Data.h"
 #include "engine/math/FloatMath.h"
 #include "legacy/EntityManager.h"
+#include "legacy/EntityPerformerCtrl.h"
 #include "legacy/MilitaryUnit.h"
 #include "legacy/SkillStatus.h"
 
@@ -24,7 +25,7 @@ int32_t HPOfRecord(int32_t h) {
 
 }  // namespace
 
-Entity::Entity() = default;
+Entity::Entity() : Performer(std::make_shared<EntityPerformerCtrl>()) { Performer->Entity = this; }
 Entity::~Entity() = default;
 
 bool Entity::HitTest(eng::Vector2 point) const {
@@ -33,8 +34,18 @@ bool Entity::HitTest(eng::Vector2 point) const {
 }
 
 void Entity::Reorder(int32_t nZOrder) {
-    // The drawing order belongs to the performer; without one there is nothing to order.
-    (void)nZOrder;
+    // Heroes keep their order; the others are drawn lower in front, a dead one at the back.
+    if (!Performer || Type > 5999) {
+        return;
+    }
+    int32_t order = nZOrder;
+    if (HP < 1) {
+        order = 0;
+    } else if (nZOrder < 1) {
+        const float sizeY = ItemConfig ? static_cast<float>(ItemConfig->sizeY) : 0.0f;
+        order = eng::TruncToInt(static_cast<float>(Constants::BASE_Z_ORDER) - Performer->Position.y + sizeY * 0.5f);
+    }
+    Performer->SetSortingOrder(order);
 }
 
 void Entity::Initialize() {
@@ -64,7 +75,12 @@ void Entity::ExportData(ENTITY_DATA& data) const {
     }
 }
 
-void Entity::Detach() { IsAttached = false; }
+void Entity::Detach() {
+    IsAttached = false;
+    if (Performer && Performer->ModelInited) {
+        Performer->Uninit();
+    }
+}
 
 float Entity::GetAddition(ADDITION_TYPE type) const {
     (void)type;
@@ -97,11 +113,15 @@ void Entity::SetPosition(int32_t displayX, int32_t displayY) {
     X = static_cast<float>(displayX);
     Y = static_cast<float>(displayY);
     Position = {X, Y};
+    if (Performer) {
+        Performer->SetPosition(X, Y);
+    }
 }
 
 void Entity::MovePerformer(eng::Vector2 point) {
-    // Only a performer that is set up and visible moves; there is none without a presentation.
-    (void)point;
+    if (Performer && Performer->ModelInited && Performer->IsVisible) {
+        Performer->SetPosition(point);
+    }
 }
 
 void Entity::Tick(float time) {
@@ -162,9 +182,18 @@ void Entity::PreInitialize(const Data* data) {
 }
 
 void Entity::InitPerformer() {
-    // The state the presentation starts in; the performer is placed at m_ptPrevious, or at
-    // (X, Y) without one, once there is a presentation to set up.
+    if (!Performer || Performer->ModelInited) {
+        return;
+    }
+    // The state the presentation starts in; the performer stands at m_ptPrevious, or at (X, Y) without one.
     m_sPreviousState = GetState();
+    const std::shared_ptr<STATE_DATA> state = ItemConfig ? ItemConfig->getState(m_sPreviousState) : nullptr;
+    Performer->InitModel(ItemConfig.get(), state.get());
+    if (m_ptPrevious.x != kNoPrevious.x || m_ptPrevious.y != kNoPrevious.y) {
+        Performer->SetPosition(m_ptPrevious);
+    } else {
+        Performer->SetPosition(X, Y);
+    }
 }
 
 std::shared_ptr<STATE_DATA> Entity::GetStateConfig() const {

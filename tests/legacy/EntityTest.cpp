@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "config/legacy/Common.gen.h"
+#include "engine/gfx/SortingGroup.h"
+#include "engine/math/Vector2.h"
 #include "legacy/Entity.h"
+#include "legacy/EntityPerformerCtrl.h"
 #include "legacy/LegacyRows.h"
 #include "legacy/LegacyTestSupport.h"
 #include "legacy/MilitaryUnit.h"
@@ -183,6 +186,47 @@ TEST_F(EntityTest, AnAttackerKeepsItsFirstArrivalIndex) {
     EXPECT_EQ(target.GetAttackerIndex(9), 1) << "the others keep theirs";
     target.AddAttacker(11);
     EXPECT_EQ(target.GetAttackerIndex(11), 1) << "a newcomer takes the count";
+}
+
+// The entity's presentation: attaching builds the performer's model once where the entity stands (or where it stood
+// before), moves follow only a built, visible model, detaching takes the model down, and the drawing order puts
+// lower entities in front, a dead one at the back and leaves heroes alone.
+TEST_F(EntityTest, ThePerformerIsBuiltOnAttachFollowsMovesAndTakesItsDrawingOrder) {
+    Entity e;
+    ASSERT_TRUE(e.Performer);
+    EXPECT_EQ(e.Performer->Entity, &e);
+    e.PreInitialize(Record(R"({"t":20,"x":4,"y":8})").get());
+    e.MovePerformer({50, 60});
+    EXPECT_FALSE(e.Performer->ModelInited);
+    EXPECT_NE(e.Performer->Position, (eng::Vector2{50, 60})) << "no model: a move changes nothing";
+    e.Initialize();
+    ASSERT_TRUE(e.Performer->ModelInited);
+    EXPECT_TRUE(e.Performer->IsVisible);
+    EXPECT_EQ(e.Performer->Position, (eng::Vector2{e.X, e.Y}));
+    e.MovePerformer({50, 60});
+    EXPECT_EQ(e.Performer->Position, (eng::Vector2{50, 60}));
+
+    struct Case {
+        int32_t type;
+        int32_t hp;
+        int32_t zOrder;
+        int32_t order;  ///< the sorting order after Reorder, -1 for "unchanged"
+    } cases[] = {{20, 500, -1, 5000 - 60 + 20}, {20, 500, 7, 7}, {20, 0, -1, 0}, {6001, 500, 7, -1}};
+    for (const Case& c : cases) {
+        e.Type = c.type;
+        e.HP = c.hp;
+        e.Performer->SetSortingOrder(-1);
+        e.Reorder(c.zOrder);
+        EXPECT_EQ(e.Performer->sortingGroup->sortingOrder, c.order) << "type " << c.type << " hp " << c.hp;
+    }
+
+    e.Detach();
+    EXPECT_FALSE(e.Performer->ModelInited) << "detaching takes the model down";
+    Entity moved;
+    moved.PreInitialize(Record(R"({"t":302,"x":4,"y":8})").get());
+    moved.m_ptPrevious = {30, 40};
+    moved.Initialize();
+    EXPECT_EQ(moved.Performer->Position, (eng::Vector2{30, 40})) << "a previous position wins over the record's";
 }
 
 TEST_F(EntityTest, InitializeAttachesOnceAndShotsAimAboveFlyingUnits) {
