@@ -85,6 +85,36 @@ void CommanderBookItemCell::FindParts() {
     }
 }
 
+void CommanderBookItemCell::FillList(std::vector<eng::Ref<CommanderBookItemCell>>& cells,
+                                     const std::vector<std::shared_ptr<HeroCardData>>& cards,
+                                     const CommanderBookItemCell* temp, eng::SceneObject* parent, int32_t type,
+                                     const std::function<bool(const std::shared_ptr<HeroCardData>&)>& picked) {
+    const size_t count = std::max(cards.size(), cells.size());
+    for (size_t i = 0; i < count; ++i) {
+        CommanderBookItemCell* cell = i < cells.size() ? cells[i].get() : nullptr;
+        if (i >= cards.size()) {
+            SetShown(cell, false);
+            continue;
+        }
+        if (!cell) {
+            eng::SceneObject* copy =
+                temp && parent ? eng::Instantiate(temp->GameObject(), &parent->transform()) : nullptr;
+            cell = copy ? copy->GetComponent<CommanderBookItemCell>() : nullptr;
+            if (!cell) {
+                return;
+            }
+            copy->SetName(std::string(temp->GameObject().name()) + std::to_string(i));
+            if (i < cells.size()) {
+                cells[i] = cell;
+            } else {
+                cells.emplace_back(cell);
+            }
+        }
+        SetShown(cell, true);
+        cell->SetInfo(type, cards[i], picked(cards[i]));
+    }
+}
+
 void CommanderBookItemCell::SetInfo(int32_t type, std::shared_ptr<HeroCardData> heroCardData, bool isSelected) {
     FindParts();
     _heroCardData = std::move(heroCardData);

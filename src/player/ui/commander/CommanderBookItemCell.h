@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ public:
     /// The copies of one unit of `card`: its quality's dismantling value, 1 when that value is missing or not
     /// positive.
     [[nodiscard]] static int64_t UnitSize(const HeroCardData& card);
+
+    /// Shows one cell per card of `cards` in list kind `type`: the cells of `cells` by position, then copies of
+    /// `temp` under `parent` (named after it with their place), the cells past the cards hidden; `picked` says
+    /// whether a card shows its check mark.
+    static void FillList(std::vector<eng::Ref<CommanderBookItemCell>>& cells,
+                         const std::vector<std::shared_ptr<HeroCardData>>& cards, const CommanderBookItemCell* temp,
+                         eng::SceneObject* parent, int32_t type,
+                         const std::function<bool(const std::shared_ptr<HeroCardData>&)>& picked);
 
     /// Shows `heroCardData` in list kind `type` with its full count, the check mark as `isSelected` says.
     void SetInfo(int32_t type, std::shared_ptr<HeroCardData> heroCardData, bool isSelected);

@@ -215,37 +215,12 @@ void TimedCommandBreakNodeInfo::OnClickSortByQuilty(int32_t quilty) {
 }
 
 void TimedCommandBreakNodeInfo::GreatScrollRectView() {
-    const size_t cards = _heroCardDatasList.size();
-    const size_t count = std::max(cards, _commanderBookItemCellList.size());
-    for (size_t i = 0; i < count; ++i) {
-        CommanderBookItemCell* cell =
-            i < _commanderBookItemCellList.size() ? _commanderBookItemCellList[i].get() : nullptr;
-        if (i >= cards) {
-            SetShown(cell, false);
-            continue;
-        }
-        if (!cell) {
-            CommanderBookItemCell* temp = _goCommanderBookItemCell.get();
-            eng::SceneObject* parent = _listContent.get();
-            eng::SceneObject* copy =
-                temp && parent ? eng::Instantiate(temp->GameObject(), &parent->transform()) : nullptr;
-            cell = copy ? copy->GetComponent<CommanderBookItemCell>() : nullptr;
-            if (!cell) {
-                return;
-            }
-            copy->SetName(std::string(temp->GameObject().name()) + std::to_string(i));
-            if (i < _commanderBookItemCellList.size()) {
-                _commanderBookItemCellList[i] = cell;
-            } else {
-                _commanderBookItemCellList.emplace_back(cell);
-            }
-        }
-        SetShown(cell, true);
-        const std::shared_ptr<HeroCardData>& card = _heroCardDatasList[i];
-        const bool picked = std::any_of(_msgReqDataList.begin(), _msgReqDataList.end(),
-                                        [&card](const auto& e) { return e && e->id == card->ID(); });
-        cell->SetInfo(CommanderBookItemCell::kBreakList, card, picked);
-    }
+    CommanderBookItemCell::FillList(_commanderBookItemCellList, _heroCardDatasList, _goCommanderBookItemCell.get(),
+                                    _listContent.get(), CommanderBookItemCell::kBreakList,
+                                    [this](const std::shared_ptr<HeroCardData>& card) {
+                                        return std::any_of(_msgReqDataList.begin(), _msgReqDataList.end(),
+                                                           [&card](const auto& e) { return e && e->id == card->ID(); });
+                                    });
 }
 
 void TimedCommandBreakNodeInfo::OnChooseHeroCardEvent(const std::shared_ptr<HeroCardData>& card, int32_t type,

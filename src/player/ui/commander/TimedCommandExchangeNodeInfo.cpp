@@ -8,7 +8,6 @@
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "config/items/JCItemData.gen.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -243,35 +242,10 @@ void TimedCommandExchangeNodeInfo::OnClickSortByQuilty(int32_t quilty) {
 void TimedCommandExchangeNodeInfo::GreatScrollRectView() {
     const TCHeroItemInfo* source = _heroItemA.get();
     const std::shared_ptr<HeroCardData> picked = source ? source->heroCardData() : nullptr;
-    const size_t cards = _heroCardDatasList.size();
-    const size_t count = std::max(cards, _commanderBookItemCellList.size());
-    for (size_t i = 0; i < count; ++i) {
-        CommanderBookItemCell* cell =
-            i < _commanderBookItemCellList.size() ? _commanderBookItemCellList[i].get() : nullptr;
-        if (i >= cards) {
-            SetShown(cell, false);
-            continue;
-        }
-        if (!cell) {
-            CommanderBookItemCell* temp = _commanderBookItemCell.get();
-            eng::SceneObject* parent = _listContent.get();
-            eng::SceneObject* copy =
-                temp && parent ? eng::Instantiate(temp->GameObject(), &parent->transform()) : nullptr;
-            cell = copy ? copy->GetComponent<CommanderBookItemCell>() : nullptr;
-            if (!cell) {
-                return;
-            }
-            copy->SetName(std::string(temp->GameObject().name()) + std::to_string(i));
-            if (i < _commanderBookItemCellList.size()) {
-                _commanderBookItemCellList[i] = cell;
-            } else {
-                _commanderBookItemCellList.emplace_back(cell);
-            }
-        }
-        SetShown(cell, true);
-        const std::shared_ptr<HeroCardData>& card = _heroCardDatasList[i];
-        cell->SetInfo(CommanderBookItemCell::kSourceList, card, picked && card && picked->ID() == card->ID());
-    }
+    CommanderBookItemCell::FillList(
+        _commanderBookItemCellList, _heroCardDatasList, _commanderBookItemCell.get(), _listContent.get(),
+        CommanderBookItemCell::kSourceList,
+        [&picked](const std::shared_ptr<HeroCardData>& card) { return picked && card && picked->ID() == card->ID(); });
 }
 
 void TimedCommandExchangeNodeInfo::OnChooseHeroCardEvent(const std::shared_ptr<HeroCardData>& card, int32_t type) {
