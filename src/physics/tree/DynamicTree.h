@@ -497,59 +497,37 @@ private:
         DynamicTreeNode& c = _nodes[Slot(iC)];
         const int32_t balance = c.Height - b.Height;
 
-        if (balance > 1) {  // C rotates up
-            const int32_t iF = c.Child1;
-            const int32_t iG = c.Child2;
-            DynamicTreeNode& f = _nodes[Slot(iF)];
-            DynamicTreeNode& g = _nodes[Slot(iG)];
-            c.Child1 = iA;
-            TakePlace(iA, iC);
-            if (f.Height > g.Height) {
-                c.Child2 = iF;
-                a.Child2 = iG;
-                g.Parent = iA;
-                a.Aabb = AABB2d::CombineFrom(b.Aabb, g.Aabb);
-                c.Aabb = AABB2d::CombineFrom(a.Aabb, f.Aabb);
-                a.Height = 1 + std::max(b.Height, g.Height);
-                c.Height = 1 + std::max(a.Height, f.Height);
-            } else {
-                c.Child2 = iG;
-                a.Child2 = iF;
-                f.Parent = iA;
-                a.Aabb = AABB2d::CombineFrom(b.Aabb, f.Aabb);
-                c.Aabb = AABB2d::CombineFrom(a.Aabb, g.Aabb);
-                a.Height = 1 + std::max(b.Height, f.Height);
-                c.Height = 1 + std::max(a.Height, g.Height);
-            }
-            return iC;
+        if (balance > 1) {  // C rotates up; A keeps B and takes one of C's children in its second slot
+            return RotateUp(iA, iC, &DynamicTreeNode::Child2, b);
         }
-        if (balance < -1) {  // B rotates up
-            const int32_t iD = b.Child1;
-            const int32_t iE = b.Child2;
-            DynamicTreeNode& d = _nodes[Slot(iD)];
-            DynamicTreeNode& e = _nodes[Slot(iE)];
-            b.Child1 = iA;
-            TakePlace(iA, iB);
-            if (d.Height > e.Height) {
-                b.Child2 = iD;
-                a.Child1 = iE;
-                e.Parent = iA;
-                a.Aabb = AABB2d::CombineFrom(c.Aabb, e.Aabb);
-                b.Aabb = AABB2d::CombineFrom(a.Aabb, d.Aabb);
-                a.Height = 1 + std::max(c.Height, e.Height);
-                b.Height = 1 + std::max(a.Height, d.Height);
-            } else {
-                b.Child2 = iE;
-                a.Child1 = iD;
-                d.Parent = iA;
-                a.Aabb = AABB2d::CombineFrom(c.Aabb, d.Aabb);
-                b.Aabb = AABB2d::CombineFrom(a.Aabb, e.Aabb);
-                a.Height = 1 + std::max(c.Height, d.Height);
-                b.Height = 1 + std::max(a.Height, e.Height);
-            }
-            return iB;
+        if (balance < -1) {  // B rotates up; A keeps C and takes one of B's children in its first slot
+            return RotateUp(iA, iB, &DynamicTreeNode::Child1, c);
         }
         return iA;
+    }
+
+    // `iUp`, a child of A, takes A's place with A as its first child; it keeps its taller child (its second when both
+    // are as tall) as its second, and A takes the other in the member `given`, beside A's other child `other`.
+    int32_t RotateUp(int32_t iA, int32_t iUp, int32_t DynamicTreeNode::*given, const DynamicTreeNode& other) {
+        DynamicTreeNode& a = _nodes[Slot(iA)];
+        DynamicTreeNode& up = _nodes[Slot(iUp)];
+        const int32_t i1 = up.Child1;
+        const int32_t i2 = up.Child2;
+        DynamicTreeNode& n1 = _nodes[Slot(i1)];
+        DynamicTreeNode& n2 = _nodes[Slot(i2)];
+        up.Child1 = iA;
+        TakePlace(iA, iUp);
+        const bool firstTaller = n1.Height > n2.Height;
+        DynamicTreeNode& keep = firstTaller ? n1 : n2;
+        DynamicTreeNode& give = firstTaller ? n2 : n1;
+        up.Child2 = firstTaller ? i1 : i2;
+        a.*given = firstTaller ? i2 : i1;
+        give.Parent = iA;
+        a.Aabb = AABB2d::CombineFrom(other.Aabb, give.Aabb);
+        up.Aabb = AABB2d::CombineFrom(a.Aabb, keep.Aabb);
+        a.Height = 1 + std::max(other.Height, give.Height);
+        up.Height = 1 + std::max(a.Height, keep.Height);
+        return iUp;
     }
 
     int32_t _root = NullNodeId;           ///< root slot, -1 while empty
