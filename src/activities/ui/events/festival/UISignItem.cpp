@@ -89,9 +89,9 @@ void UISignItem::Init(std::shared_ptr<TaskGroupData> data) {
     }
 }
 
-void UISignItem::TaskRunnig() {
+void UISignItem::ShowDayTarget(bool claimable) {
     if (eng::Button* b = gotButton_.get()) {
-        b->SetInteractable(false);
+        b->SetInteractable(claimable);
     }
     festival::SetGray(gotButton_.get(), false);
     TaskItemPtr task = _taskGroupData->CurShowTask();
@@ -99,22 +99,14 @@ void UISignItem::TaskRunnig() {
     widget_show::SetText(_txtDay, Localization::GetText("nationalday_act_text_10", target));
     SetShown(_txtDay, true);
     SetShown(_txtGot, false);
-    SetShown(_selectEffect, false);
-    SetShown(_imgLock, true);
+    SetShown(_selectEffect, claimable);
+    SetShown(_imgLock, !claimable);
 }
 
+void UISignItem::TaskRunnig() { ShowDayTarget(false); }
+
 void UISignItem::TaskCompleted() {
-    if (eng::Button* b = gotButton_.get()) {
-        b->SetInteractable(true);
-    }
-    festival::SetGray(gotButton_.get(), false);
-    TaskItemPtr task = _taskGroupData->CurShowTask();
-    const int32_t target = task && task->CfgData() ? task->CfgData()->progress : 0;
-    widget_show::SetText(_txtDay, Localization::GetText("nationalday_act_text_10", target));
-    SetShown(_txtDay, true);
-    SetShown(_txtGot, false);
-    SetShown(_selectEffect, true);
-    SetShown(_imgLock, false);
+    ShowDayTarget(true);
     if (ItemIcon* icon = itenicon.get()) {
         icon->SetCallback([this](const auto&) { GetAward(); });
     }

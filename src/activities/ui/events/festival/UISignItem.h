@@ -51,6 +51,8 @@ protected:
     virtual void TaskRunnig();  ///< (sic)
     virtual void TaskCompleted();
     virtual void TaskCompleted_Reward();
+    /// The day's target shown, the claim button live and marked only when `claimable`, the lock otherwise.
+    void ShowDayTarget(bool claimable);
 
     std::shared_ptr<TaskGroupData> _taskGroupData;  ///< `_taskGroupData`
 };
