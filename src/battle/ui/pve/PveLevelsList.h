@@ -15,6 +15,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/common/widgets/ScrollRowPool.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/shared/UIPropItem.h"
@@ -172,21 +173,8 @@ private:
     }
 
     eng::RectTransform* GetItemTemp(int32_t) {
-        while (!_listPool.empty()) {
-            eng::RectTransform* row = _listPool.back().get();
-            _listPool.pop_back();
-            if (row) {
-                row->GameObject().SetActive(true);
-                return row;
-            }
-        }
-        eng::RectTransform* temp = _temp.get();
-        eng::SceneObject* copy = temp ? eng::Instantiate(temp->GameObject(), nullptr) : nullptr;
-        if (!copy) {
-            return nullptr;
-        }
-        copy->SetActive(true);
-        return copy->GetComponent<eng::RectTransform>();
+        eng::RectTransform* row = scroll_rows::TakeSpare(_listPool);
+        return row ? row : scroll_rows::NewRow(_temp.get());
     }
 
     void RecycleItem(int32_t, eng::RectTransform* row) {

@@ -9,11 +9,11 @@
 #include "battle/ui/pve/UIPvEChapterDescCom.h"
 #include "battle/ui/pve/UIPvEChapterItem.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventManager.h"
+#include "ui/common/widgets/ScrollRowPool.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/WidgetBinding.h"
@@ -139,24 +139,15 @@ eng::Vector2 UIPvEChapter::ListSize(int32_t) const {
 }
 
 eng::RectTransform* UIPvEChapter::GetItemTemp(int32_t index) {
-    auto& spare = _listPool[ChapterAt(index)];
-    while (!spare.empty()) {
-        eng::RectTransform* row = spare.back().get();
-        spare.pop_back();
-        if (row) {
-            row->GameObject().SetActive(true);
-            return row;
-        }
+    if (eng::RectTransform* row = scroll_rows::TakeSpare(_listPool[ChapterAt(index)])) {
+        return row;
     }
-    eng::RectTransform* temp = _chapterTemp.get();
-    eng::SceneObject* copy = temp ? eng::Instantiate(temp->GameObject(), nullptr) : nullptr;
-    if (!copy) {
-        return nullptr;
+    eng::RectTransform* row = scroll_rows::NewRow(_chapterTemp.get());
+    if (row) {
+        // Rows are pooled per chapter, so a row keeps its chapter's id as its name, which tells rows apart by path.
+        row->GameObject().SetName(std::to_string(ChapterAt(index)));
     }
-    // Rows are pooled per chapter, so a row keeps its chapter's id as its name, which tells rows apart by path.
-    copy->SetName(std::to_string(ChapterAt(index)));
-    copy->SetActive(true);
-    return copy->GetComponent<eng::RectTransform>();
+    return row;
 }
 
 void UIPvEChapter::RecycleItem(int32_t index, eng::RectTransform* row) {

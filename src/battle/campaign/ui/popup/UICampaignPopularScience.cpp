@@ -15,13 +15,13 @@
 #include "config/JCManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/CEventManager.h"
 #include "ui/common/media/UIVideoPlayer.h"
+#include "ui/common/widgets/ScrollRowPool.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -177,21 +177,8 @@ void UICampaignPopularScience::SetSelect(int32_t index, bool selected) {
 }
 
 eng::RectTransform* UICampaignPopularScience::GetItemTemp(int32_t) {
-    while (!_listPool.empty()) {
-        eng::RectTransform* row = _listPool.back().get();
-        _listPool.pop_back();
-        if (row) {
-            row->GameObject().SetActive(true);
-            return row;
-        }
-    }
-    eng::RectTransform* temp = _chapterTemp.get();
-    eng::SceneObject* copy = temp ? eng::Instantiate(temp->GameObject(), nullptr) : nullptr;
-    if (!copy) {
-        return nullptr;
-    }
-    copy->SetActive(true);
-    return copy->GetComponent<eng::RectTransform>();
+    eng::RectTransform* row = scroll_rows::TakeSpare(_listPool);
+    return row ? row : scroll_rows::NewRow(_chapterTemp.get());
 }
 
 void UICampaignPopularScience::RecycleItem(int32_t, eng::RectTransform* row) {
