@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cctype>
 #include <chrono>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -16,6 +17,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "engine/json/JsonTree.h"
+#include "engine/net/NetIo.h"
 #include "engine/net/TrafficLedger.h"
 #include "ProtocolClient.h"
 #include "support/EngineHarness.h"
@@ -61,6 +63,21 @@ protected:
     }
 
     bool Pump(const std::function<bool()>& pred, int frames = 400) { return eng::test::PumpUntil(h, pred, frames); }
+    /// As `Pump`, for traffic the server paces on its own wall-clock timer (a trickle): the traffic ledger sees
+    /// nothing on its way between two paced writes, so each frame waits for the network instead (up to 50 ms), and a
+    /// loaded machine cannot run out of frames before the pacing ends.
+    bool PumpPaced(const std::function<bool()>& pred, int frames) {
+        eng::NetIo& net = h.GetEngine().Get<eng::NetIo>();
+        return h.RunUntil(
+            [&] {
+                if (pred()) {
+                    return true;
+                }
+                net.WaitForActivity(0.05);
+                return false;
+            },
+            frames);
+    }
 
     eng::test::EngineHarness h;
     std::unique_ptr<DevServer> server_;
@@ -337,7 +354,7 @@ TEST_F(DevServerTest, RawFaultsTrickleCutAndOverstateAWebSocketMessage) {
     // One byte at a time, the message still arrives whole and reads.
     auto a = Connect();
     a->Send("game.slow");
-    ASSERT_TRUE(Pump([&] { return !a->Of("ntf.dirty").empty(); }, 4000));
+    ASSERT_TRUE(PumpPaced([&] { return !a->Of("ntf.dirty").empty(); }, 4000));
     EXPECT_EQ(Json(a->Of("ntf.dirty")[0].json).Root()["data"]["k"].GetInt(), 1);
     auto slow = server_->FramesOf(Direction::Out, "ntf.dirty");
     ASSERT_EQ(slow.size(), 1u);
