@@ -49,13 +49,8 @@ public:
                 Print("message \"" + eng::PeerText(item->Msg) + "\"");
             }
         };
-        for (const UIPopupMessage::Item& item : UIPopupMessage::_waitDatas()) {
+        for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
             read(item, messages_);
-        }
-        if (const UIPopupMessage* stream = UIPopupMessage::Instance()) {
-            for (const UIPopupMessage::Item& item : stream->showData()) {
-                read(item, messages_);
-            }
         }
     }
 

@@ -50,13 +50,8 @@ void PrintMessages(std::set<UIPopupMessage::Item>& seen) {
             Print("message \"" + eng::PeerText(item->Msg) + "\"");
         }
     };
-    for (const UIPopupMessage::Item& item : UIPopupMessage::_waitDatas()) {
+    for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
         read(item);
-    }
-    if (const UIPopupMessage* stream = UIPopupMessage::Instance()) {
-        for (const UIPopupMessage::Item& item : stream->showData()) {
-            read(item);
-        }
     }
 }
 

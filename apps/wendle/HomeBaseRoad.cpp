@@ -82,13 +82,8 @@ public:
                 lines.push_back("message \"" + item->Msg + "\"");
             }
         };
-        for (const UIPopupMessage::Item& item : UIPopupMessage::_waitDatas()) {
+        for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
             read(item);
-        }
-        if (const UIPopupMessage* stream = UIPopupMessage::Instance()) {
-            for (const UIPopupMessage::Item& item : stream->showData()) {
-                read(item);
-            }
         }
     }
 

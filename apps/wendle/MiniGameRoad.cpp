@@ -146,7 +146,10 @@ int MiniGameRoad::Run(eng::Engine& engine) {
     }
     int32_t heroId = mgr->heroController() ? mgr->heroController()->id : 0;
     eng::Input& input = eng::Input::Get();
-    for (int play = 0; frame < maxFrames && !screen.End_->ActiveSelf(); ++frame, ++play) {
+    // The play is timed from its own first frame: the countdown may have begun on the real-time frames before the
+    // stepped ones, so the frames counted from there differ by one from run to run on a loaded machine.
+    int play = 0;
+    for (; frame < maxFrames && !screen.End_->ActiveSelf(); ++frame, ++play) {
         for (const KeyStep& step : kScript) {
             if (step.frame == play) {
                 input.InjectKey(step.key, step.down);
@@ -179,8 +182,8 @@ int MiniGameRoad::Run(eng::Engine& engine) {
     }
     const eng::SceneObject* win = screen.End_->FindChild("win");
     const bool won = win && win->ActiveSelf();
-    Print(std::string("end ") + (won ? "win" : "fail") + " after " + X(static_cast<float>(frame) / 60.0f) +
-          " s, hit points " + std::to_string(screen.hp) + "/" + std::to_string(screen.maxHp));
+    Print(std::string("end ") + (won ? "win" : "fail") + " after " + X(static_cast<float>(play) / 60.0f) +
+          " s of play, hit points " + std::to_string(screen.hp) + "/" + std::to_string(screen.maxHp));
 
     if (!PressWhenFree(engine, presser, won ? "_btnCloseW" : "_btnCloseF", kStepSeconds, Print)) {
         return 1;

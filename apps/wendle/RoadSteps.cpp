@@ -130,18 +130,8 @@ void RoadSteps::Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 a
 
 std::vector<std::pair<std::string, int32_t>> RoadSteps::Messages() {
     std::vector<std::pair<std::string, int32_t>> out;
-    const auto add = [&out](const UIPopupMessage::Item& item) {
-        if (item) {
-            out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
-        }
-    };
-    if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
-        for (const auto& item : m->showData()) {
-            add(item);
-        }
-    }
-    for (const auto& item : UIPopupMessage::_waitDatas()) {
-        add(item);
+    for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
+        out.emplace_back(item->Msg, static_cast<int32_t>(item->Style));
     }
     return out;
 }

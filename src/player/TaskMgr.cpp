@@ -606,6 +606,19 @@ void TaskMgr::_UpdateRedData() {
     SlgGatePort::Current()->CheckHuntingDot();
 }
 
+void TaskMgr::ActOn(TaskItemData& task, bool fromSeason) {
+    switch (static_cast<ETaskState>(task.CurState())) {
+        case ETaskState::QUEST_STAT_RUNNING:
+            GotoFunction(task.GotoFunc());
+            break;
+        case ETaskState::QUEST_STAT_COMPLETED:
+            ReqReceiveQuestReward(task.id, nullptr, fromSeason);
+            break;
+        default:
+            break;
+    }
+}
+
 void TaskMgr::GotoFunction(const std::string& str) {
     int32_t type = 0;
     const auto [end, ec] = std::from_chars(str.data(), str.data() + str.size(), type);

@@ -106,6 +106,9 @@ public:
     void Clear();
     /// A task's "go" target: a decimal jump type fires the jump event; any other text shows the "cannot go" tip.
     void GotoFunction(const std::string& str);
+    /// What a quest row's one button does: a running task goes to its function, a completed one claims its reward
+    /// (a season quest's claim shows the award tip); any other state does nothing.
+    void ActOn(TaskItemData& task, bool fromSeason);
     [[nodiscard]] TaskGroupList CreateGroupDatas(const QuestList& quests);
     [[nodiscard]] TaskItemPtr CreateTaskItem(const std::shared_ptr<CJsonQuest>& quest);
     [[nodiscard]] std::shared_ptr<const JCQuestData> GetTaskConfigData(int32_t id) const;

@@ -1,5 +1,5 @@
 // The task manager's requests and replies: the credit check of a refresh, the refresh and reward tips, the
-// defend-target claim, and the port the game flow reaches it through.
+// defend-target claim, a quest row's one button, and the port the game flow reaches it through.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "support/EchoTexts.h"
 #include "support/EngineHarness.h"
@@ -167,6 +168,40 @@ TEST_F(TaskMgrRequestsTest, ARewardClaimTipsUnlessItIsTheUnfinishedDefendTargetA
     mgr->ReqReceiveQuestReward(501, {}, false);
     Reply<MsgRspReceiveQuestReward, CMessageEvent::MsgEventReceiveQuestReward>(0, true);
     EXPECT_TRUE(UIPopupMessage::_waitDatas().empty());
+}
+
+TEST_F(TaskMgrRequestsTest, AQuestRowsButtonGoesWhileRunningClaimsWhenCompletedAndIsIdleOtherwise) {
+    struct Case {
+        ETaskState state;
+        bool fromSeason;
+        bool claims;
+        std::string tip;  ///< a running task without a target says it cannot go
+        size_t boxes;     ///< the rewards' box of a season claim
+    };
+    const Case cases[] = {
+        {ETaskState::QUEST_STAT_RUNNING, false, false, "newbie_goal_go_1", 0},
+        {ETaskState::QUEST_STAT_COMPLETED, false, true, "continue_purchase_gift_success", 0},
+        {ETaskState::QUEST_STAT_COMPLETED, true, true, "continue_purchase_gift_success", 1},
+        {ETaskState::QUEST_STAT_COMPLETED_REWARD, true, false, "", 0},
+        {ETaskState::QUEST_STAT_NOT_START, false, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        ClearTips();
+        sent.clear();
+        TaskItemData task;
+        task.id = 502;
+        task.CurState(static_cast<int32_t>(c.state));
+        mgr->ActOn(task, c.fromSeason);
+        ASSERT_EQ(sent.size(), c.claims ? 1u : 0u);
+        if (c.claims) {
+            ASSERT_NE(sent.back()->ReqAs<MsgReqReceiveQuestReward>(), nullptr);
+            EXPECT_EQ(sent.back()->ReqAs<MsgReqReceiveQuestReward>()->questId, 502);
+            Reply<MsgRspReceiveQuestReward, CMessageEvent::MsgEventReceiveQuestReward>(0, true);
+        }
+        EXPECT_EQ(UIPopupTips::tips(), c.tip);
+        EXPECT_EQ(UIPopupMessage::_waitDatas().size(), c.boxes);
+    }
 }
 
 TEST_F(TaskMgrRequestsTest, AGroupClaimSendsItsGroupAndTipsOnSuccess) {

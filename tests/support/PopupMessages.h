@@ -13,12 +13,7 @@ namespace wendle::test {
 /// Every message shown or queued, oldest first, as (text, style).
 inline std::vector<std::pair<std::string, EMessageTipsStyle>> PopupMessages() {
     std::vector<std::pair<std::string, EMessageTipsStyle>> out;
-    if (const UIPopupMessage* m = UIPopupMessage::Instance()) {
-        for (const auto& item : m->showData()) {
-            out.emplace_back(item->Msg, item->Style);
-        }
-    }
-    for (const auto& item : UIPopupMessage::_waitDatas()) {
+    for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
         out.emplace_back(item->Msg, item->Style);
     }
     return out;

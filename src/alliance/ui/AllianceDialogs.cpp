@@ -2,10 +2,8 @@
 #include "alliance/ui/AllianceDialogs.h"
 
 #include "alliance/ui/boss/BossDamageAwardDialog.h"
-#include "alliance/ui/boss/UIAllianceBoss.h"
 #include "alliance/ui/city/UIAllianceBuildInfo.h"
 #include "alliance/ui/city/UIAllianceBuildingDesc.h"
-#include "alliance/ui/city/UIAllianceCity.h"
 #include "alliance/ui/city/UIAllianceCityMain.h"
 #include "alliance/ui/city/UIAllianceContribute.h"
 #include "alliance/ui/city/UIAllianceDoAction.h"
@@ -19,7 +17,6 @@
 #include "alliance/ui/dialogs/UIAllianceInvite.h"
 #include "alliance/ui/dialogs/UIAllianceMessageSend.h"
 #include "alliance/ui/dialogs/UIAllianceState.h"
-#include "alliance/ui/dialogs/UIAllianceStateItem.h"
 #include "alliance/ui/dialogs/UIAllianceURank.h"
 #include "alliance/ui/gifts/UIAllianceGift.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreview.h"
@@ -27,14 +24,10 @@
 #include "alliance/ui/resources/UIAllianceResDistribute.h"
 #include "alliance/ui/resources/UIAllianceSendHelp.h"
 #include "alliance/ui/UIAlliance.h"
-#include "alliance/ui/UIAllianceBaseInfo.h"
-#include "alliance/ui/UIAllianceCreate.h"
-#include "alliance/ui/UIAllianceMessage.h"
 #include "alliance/ui/war/UIAllianceWar.h"
 #include "alliance/ui/war/UIAllianceWarBattle.h"
 #include "alliance/ui/war/UIAllianceWarBattleTip.h"
 #include "alliance/ui/war/UIAllianceWarChangePerson.h"
-#include "alliance/ui/war/UIAllianceWarCom.h"
 #include "alliance/ui/war/UIAllianceWarDesc.h"
 #include "alliance/ui/war/UIAllianceWarLog.h"
 #include "alliance/ui/war/UIAllianceWarPlayer.h"
@@ -50,22 +43,13 @@ namespace wendle {
 void RegisterAllianceDialogs() {
     // Each screen family adds its classes' RegisterClass() calls here, in a block of its own.
 
-    // The alliance city: its tab (declared before the alliance dialog places its panels), its screen and the
-    // building dialogs.
-    UIAllianceCity::RegisterType();
+    // The alliance city's screen and building dialogs. The panels the alliance dialog places (the city and boss
+    // tabs, the information tabs, the creation form, the log's row) ship their layout types from their own files.
     UIAllianceCityMain::RegisterClass();
     UIAllianceBuildInfo::RegisterClass();
     UIAllianceBuildingDesc::RegisterClass();
-    // The boss tab (declared before the alliance dialog places its panels) and its damage rewards.
-    UIAllianceBoss::RegisterType();
+    // The boss tab's damage rewards.
     BossDamageAwardDialog::RegisterClass();
-    // The panels of the information tabs, the start panel's creation form and the log's row, declared before the
-    // dialogs that place them.
-    UIAllianceBaseInfo::RegisterType();
-    UIAllianceCreate::RegisterType();
-    UIAllianceMessage::RegisterType();
-    UIAllianceStateItem::RegisterType();
-    UIAllianceWarCom::RegisterType();
     // The alliance dialog with its start panel and information tabs.
     UIAlliance::RegisterClass();
     // The alliance war's hub and its stage panels.

@@ -96,8 +96,6 @@ int64_t OwnAllianceId() { return SelfPlayerInfo::Instance()->GetPlayerInfo().Uni
 
 }  // namespace
 
-void UIAllianceBaseInfo::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 std::vector<eng::WidgetRow> UIAllianceBaseInfo::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;

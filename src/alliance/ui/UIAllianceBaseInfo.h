@@ -63,8 +63,6 @@ public:
     eng::Ref<UIAllianceMemberItem> _objMemberItem;
     eng::Ref<UIPopMenu> _popMenu;
 
-    /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
-    static void RegisterType();
     /// The widgets of a panel at `root`, for the widget table of the dialog that holds it.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 

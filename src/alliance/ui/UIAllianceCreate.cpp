@@ -54,8 +54,6 @@ std::string TextOf(const eng::Ref<eng::InputField>& input) { return input ? inpu
 
 }  // namespace
 
-void UIAllianceCreate::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 void UIAllianceCreate::Awake() {
     _createCost = AllianceMgr::Instance()->CreateAllianceCost();
     for (const auto* input : {&_inputName, &_inputDesc, &_inputPwd}) {

@@ -39,9 +39,6 @@ public:
     eng::Ref<eng::Image> _imgResIcon;      ///< the price's currency
     eng::Ref<eng::SceneObject> _goResTip;  ///< the "not enough" hint
 
-    /// Declares the form's layout fields (once; the start panel places the form only when it is declared).
-    static void RegisterType();
-
     /// The creation tab was chosen: the hint shows while the player cannot pay the price.
     void Show() override;
     void Dispose() override {}

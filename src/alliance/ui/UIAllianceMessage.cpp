@@ -56,8 +56,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UIAllianceMessage::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 std::vector<eng::WidgetRow> UIAllianceMessage::Widgets(const std::string& root) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;

@@ -40,8 +40,6 @@ public:
     eng::Ref<UIAllianceMessageItem> _objMessageItem;  ///< their row template
     eng::Ref<UIPopMenu> _popMenu;                     ///< the player menu
 
-    /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
-    static void RegisterType();
     /// The widgets of a board at `root`, for the widget table of the dialog that holds it.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& root);
 

@@ -72,6 +72,23 @@ void UIPopupMessage::Clear(bool containsShowItems) {
 
 UIPopupMessage* UIPopupMessage::Instance() { return State()._instance.get(); }
 const std::deque<UIPopupMessage::Item>& UIPopupMessage::_waitDatas() { return State()._waitDatas; }
+
+std::vector<UIPopupMessage::Item> UIPopupMessage::AllMessages() {
+    std::vector<Item> out;
+    if (const UIPopupMessage* shown = Instance()) {
+        for (const Item& item : shown->_showData) {
+            if (item) {
+                out.push_back(item);
+            }
+        }
+    }
+    for (const Item& item : State()._waitDatas) {
+        if (item) {
+            out.push_back(item);
+        }
+    }
+    return out;
+}
 int32_t UIPopupMessage::_lineSpace() { return State()._lineSpace; }
 UIPopupMessage::Settings& UIPopupMessage::settings() { return State().settings; }
 

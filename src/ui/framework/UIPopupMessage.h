@@ -55,6 +55,9 @@ public:
     [[nodiscard]] static UIPopupMessage* Instance();
     /// The messages not yet shown, oldest first.
     [[nodiscard]] static const std::deque<Item>& _waitDatas();
+    /// Every message on screen and then every one waiting, oldest first: what a reader of the stream (a road's
+    /// transcript, a test) sees as "the messages so far".
+    [[nodiscard]] static std::vector<Item> AllMessages();
     /// The layout units between two lines.
     [[nodiscard]] static int32_t _lineSpace();
     [[nodiscard]] static Settings& settings();

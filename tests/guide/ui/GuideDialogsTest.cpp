@@ -219,13 +219,8 @@ TEST_F(GuideDialogsTest, CollectingSendsFreeTriggerShowsTheMessageAndTheFirstPur
         ASSERT_TRUE(ui.Click("UIPopupFreeVIP/btnGet"));
         EXPECT_EQ(GuideMgr::Instance()->NewPlayerGuideFlag, ETeachPhase::FreeTrigger);
         bool found = false;
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             found |= m->Msg == "T:jihuoma_succeed" && m->Style == EMessageTipsStyle::WARING;
-        }
-        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& line : m->showData()) {
-                found |= line->Msg == "T:jihuoma_succeed" && line->Style == EMessageTipsStyle::WARING;
-            }
         }
         EXPECT_TRUE(found);
         ASSERT_TRUE(Until([] { return UIPopupFreeVIP::Instance() == nullptr; }));

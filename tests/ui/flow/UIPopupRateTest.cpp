@@ -76,13 +76,8 @@ protected:
     bool Pump(const std::function<bool()>& pred) { return eng::test::PumpUntil(h, pred, 1200); }
     static bool Thanked() {
         bool found = false;
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             found |= m->Msg == "T:high_opniona_text_4" && m->Style == EMessageTipsStyle::AWARD;
-        }
-        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& line : m->showData()) {
-                found |= line->Msg == "T:high_opniona_text_4" && line->Style == EMessageTipsStyle::AWARD;
-            }
         }
         return found;
     }

@@ -239,15 +239,9 @@ TEST_F(ChargeTest, AnExchangeBuysWithEnoughTicketsElseOffersTicketsOrReportsTheS
             EXPECT_EQ(UIPopupDialog::Instance()->txtDesc->text(), "T:recharge_text_5");
             UIPopupDialog::ClosePop();
         }
-        const auto& waiting = UIPopupMessage::_waitDatas();
         bool found = false;
-        for (const auto& m : waiting) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             found |= m->Msg == "No tickets" && m->Style == EMessageTipsStyle::ERROR;
-        }
-        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& line : m->showData()) {
-                found |= line->Msg == "No tickets" && line->Style == EMessageTipsStyle::ERROR;
-            }
         }
         EXPECT_EQ(found, c.message);
         mgr->Get<UICharge>()->Close();

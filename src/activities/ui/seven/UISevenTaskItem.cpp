@@ -126,11 +126,7 @@ void UISevenTaskItem::OnClickTask() {
     if (!task) {
         return;
     }
-    if (task->CurState() == kRunning) {
-        TaskMgr::Instance()->GotoFunction(task->GotoFunc());
-    } else if (task->CurState() == kCompleted) {
-        TaskMgr::Instance()->ReqReceiveQuestReward(task->id, nullptr, false);
-    }
+    TaskMgr::Instance()->ActOn(*task, false);
 }
 
 }  // namespace wendle

@@ -87,8 +87,6 @@ std::vector<Attribute> Attributes(const JCUnionBossData& row) {
 
 }  // namespace
 
-void UIAllianceBoss::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 std::vector<eng::WidgetRow> UIAllianceBoss::Widgets(const std::string& path) {
     using K = eng::WidgetKind;
     using V = eng::LayoutValue;

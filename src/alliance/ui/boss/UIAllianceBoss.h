@@ -30,8 +30,6 @@ public:
     static constexpr int32_t kRedDot = 10018;          ///< the boss's red dot
     static constexpr int32_t kDefaultLimitLevel = 15;  ///< the needed alliance level until the first showing
 
-    /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
-    static void RegisterType();
     /// The panel's widgets placed at `path` of a dialog: the panel, the card with its lists, and the ranking.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
 

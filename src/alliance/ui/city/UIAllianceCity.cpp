@@ -53,8 +53,6 @@ using widget_show::SetText;
 
 }  // namespace
 
-void UIAllianceCity::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 void UIAllianceCity::Awake() {
     if (_btnAction) {
         _btnAction->onClick.AddListener([this] { OnClickAction(); });

@@ -38,9 +38,6 @@ public:
     eng::Ref<eng::Text> _txtBtn;     ///< the button's label
     eng::Ref<eng::Button> _btnAction;
 
-    /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
-    static void RegisterType();
-
     void Show(const std::shared_ptr<UIAllianceOpenParam>& param) override;
     void Hide() override;
     void Dispose() override {}

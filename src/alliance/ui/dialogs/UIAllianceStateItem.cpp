@@ -76,8 +76,6 @@ std::optional<std::string> GoodsName(const std::string& text) {
 
 }  // namespace
 
-void UIAllianceStateItem::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 UIAllianceStateItem::UIAllianceStateItem() {
     const auto add = [this](const char* key, Kind kind, eng::Color color) {
         _contentMap[key] = AllianceLogData{kind, key, color};

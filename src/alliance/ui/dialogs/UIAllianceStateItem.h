@@ -58,9 +58,6 @@ public:
 
     UIAllianceStateItem();
 
-    /// Declares the row's layout fields (once; the log dialog's template carries the row only when it is declared).
-    static void RegisterType();
-
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtMessage;
     eng::Ref<eng::Text> _txtTime;

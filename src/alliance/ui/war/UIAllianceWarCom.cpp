@@ -34,8 +34,6 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UIAllianceWarCom::RegisterType() { eng::UiTypeTable::Ship(&RegisterFields); }
-
 UIAllianceWarCom::UIAllianceWarCom() {
     _stageInfo[EAllianceWarState::UnJoin] = "ui_alliance_war_111";
     _stageInfo[EAllianceWarState::Fail] = "ui_alliance_war_33";

@@ -27,9 +27,6 @@ public:
 
     UIAllianceWarCom();
 
-    /// Declares the panel's layout fields (once; the alliance dialog places the panel only when it is declared).
-    static void RegisterType();
-
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtTip;
     eng::Ref<eng::Button> _btnGift;  ///< opens the war storage

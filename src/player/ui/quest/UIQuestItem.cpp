@@ -137,16 +137,7 @@ void UIQuestItem::OnClickTake() {
     if (!task) {
         return;
     }
-    switch (static_cast<ETaskState>(task->CurState())) {
-        case ETaskState::QUEST_STAT_RUNNING:
-            TaskMgr::Instance()->GotoFunction(task->GotoFunc());
-            break;
-        case ETaskState::QUEST_STAT_COMPLETED:
-            TaskMgr::Instance()->ReqReceiveQuestReward(task->id, nullptr, false);
-            break;
-        default:
-            break;
-    }
+    TaskMgr::Instance()->ActOn(*task, false);
 }
 
 }  // namespace wendle

@@ -133,16 +133,7 @@ void UISystemGlobalQuestItem::OnClickTask() {
     if (!task) {
         return;
     }
-    switch (static_cast<ETaskState>(task->CurState())) {
-        case ETaskState::QUEST_STAT_RUNNING:
-            TaskMgr::Instance()->GotoFunction(task->GotoFunc());
-            break;
-        case ETaskState::QUEST_STAT_COMPLETED:
-            TaskMgr::Instance()->ReqReceiveQuestReward(task->id, nullptr, true);
-            break;
-        default:
-            break;
-    }
+    TaskMgr::Instance()->ActOn(*task, true);
 }
 
 }  // namespace wendle

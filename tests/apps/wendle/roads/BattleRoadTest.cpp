@@ -271,7 +271,7 @@ TEST(WendleProgramTest, TheMiniGameRoadPlaysTheChooseMapToTheBossAndLeaves) {
         R"(road mini-game: hit boss: 4/12)",
         R"(road mini-game: buff: damage 0, interval 0.00, boss down)",
         R"(road mini-game: hit boss: 0/12)",
-        R"(road mini-game: end win after 14.10 s, hit points 5/10)",
+        R"(road mini-game: end win after 11.10 s of play, hit points 5/10)",
         "road mini-game: press _btnCloseW",
         R"(road mini-game: map hidden, view Home)",
         R"(road mini-game: hall: lv 12 V3, res R1/R2/R5/R6 shown 1/1/0/0, badges mail 2 shop 0)",

@@ -178,13 +178,8 @@ protected:
     /// Whether `text` was put up as a message of `style`, waiting or on screen.
     static bool MessageShown(const std::string& text, EMessageTipsStyle style) {
         bool found = false;
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             found |= m->Msg == text && m->Style == style;
-        }
-        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
-            for (const auto& line : m->showData()) {
-                found |= line->Msg == text && line->Style == style;
-            }
         }
         return found;
     }

@@ -122,13 +122,8 @@ protected:
         const auto count = [&n](const auto& m) {
             n += m->Msg == "T:heroweapon_16" && m->Style == EMessageTipsStyle::WARING ? 1 : 0;
         };
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             count(m);
-        }
-        if (UIPopupMessage* popup = UIPopupMessage::Instance()) {
-            for (const auto& m : popup->showData()) {
-                count(m);
-            }
         }
         return n;
     }

@@ -101,10 +101,8 @@ protected:
         const auto add = [&out](const UIPopupMessage::Item& item) {
             out.push_back(item->Msg + "/" + std::to_string(static_cast<int>(item->Style)));
         };
-        if (UIPopupMessage* m = UIPopupMessage::Instance()) {
-            std::for_each(m->showData().begin(), m->showData().end(), add);
-        }
-        std::for_each(UIPopupMessage::_waitDatas().begin(), UIPopupMessage::_waitDatas().end(), add);
+        const std::vector<UIPopupMessage::Item> all = UIPopupMessage::AllMessages();
+        std::for_each(all.begin(), all.end(), add);
         return out;
     }
     /// Replaces one piece as the equipment push would.

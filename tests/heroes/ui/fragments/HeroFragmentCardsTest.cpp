@@ -99,13 +99,8 @@ protected:
     static std::vector<std::pair<std::string, int32_t>> Messages() {
         std::vector<std::pair<std::string, int32_t>> out;
         const auto add = [&out](const auto& m) { out.emplace_back(m->Msg, static_cast<int32_t>(m->Style)); };
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             add(m);
-        }
-        if (UIPopupMessage* popup = UIPopupMessage::Instance()) {
-            for (const auto& m : popup->showData()) {
-                add(m);
-            }
         }
         return out;
     }

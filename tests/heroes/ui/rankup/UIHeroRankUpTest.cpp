@@ -79,16 +79,9 @@ protected:
         return h.RunUntil([&] { return Tip() == text; }, 10);
     }
     static bool Scrolled(const std::string& text, EMessageTipsStyle style) {
-        for (const auto& m : UIPopupMessage::_waitDatas()) {
+        for (const auto& m : UIPopupMessage::AllMessages()) {
             if (m->Msg == text && m->Style == style) {
                 return true;
-            }
-        }
-        if (UIPopupMessage* popup = UIPopupMessage::Instance()) {
-            for (const auto& m : popup->showData()) {
-                if (m->Msg == text && m->Style == style) {
-                    return true;
-                }
             }
         }
         return false;

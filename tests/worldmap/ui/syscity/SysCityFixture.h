@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,9 +81,8 @@ protected:
     /// Whether a message `text` of style `style` waits to be shown or is on screen.
     static bool Message(const std::string& text, EMessageTipsStyle style) {
         const auto match = [&](const UIPopupMessage::Item& item) { return item->Msg == text && item->Style == style; };
-        const UIPopupMessage* shown = UIPopupMessage::Instance();
-        return std::any_of(UIPopupMessage::_waitDatas().begin(), UIPopupMessage::_waitDatas().end(), match) ||
-               (shown && std::any_of(shown->showData().begin(), shown->showData().end(), match));
+        const std::vector<UIPopupMessage::Item> all = UIPopupMessage::AllMessages();
+        return std::any_of(all.begin(), all.end(), match);
     }
     /// The text of the widget `name` below `root` ("<none>" without one).
     static std::string TextAt(eng::SceneObject* root, const char* name) {

@@ -98,16 +98,7 @@ void T::OnClickTake() {
     if (!task) {
         return;
     }
-    switch (task->CurState()) {
-        case kRunning:
-            TaskMgr::Instance()->GotoFunction(task->GotoFunc());
-            break;
-        case kCompleted:
-            TaskMgr::Instance()->ReqReceiveQuestReward(task->id, nullptr, false);
-            break;
-        default:
-            break;
-    }
+    TaskMgr::Instance()->ActOn(*task, false);
 }
 
 }  // namespace wendle
