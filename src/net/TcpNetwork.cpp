@@ -123,9 +123,9 @@ void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
         std::string line = "TcpNetwork: " + receiveQueue_->HeldText() + "; disconnecting";
         eng::Logger::Write(eng::LogType::Error, line);
         NoteEnd(EndReason::Kind::ReceiveOverflow, std::move(line));
-        // The backlog goes with the socket: kept, it would be handled ahead of the next socket's
-        // handshake reply, which then times out behind it, again and again under a steady flood.
-        // The requests it might answer fail with the disconnection, as for any lost connection.
+        // The backlog goes with the socket (the client's own limit, not the server's): kept, it would be handled
+        // ahead of the next socket's handshake reply, which then times out behind it, again and again under a steady
+        // flood. The requests it might answer fail with the disconnection, as for any lost connection.
         receiveQueue_->DropSocket(socket_->Generation(), "the overflowing socket's backlog");
         _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
         Disconnect(0);
