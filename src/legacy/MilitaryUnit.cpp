@@ -1,14 +1,18 @@
-// MilitaryUnit: reading its record.
+// MilitaryUnit: reading and exporting its record, its properties, targets, firing, damage and death.
 #include "legacy/MilitaryUnit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "config/legacy/Config.h"
+#include "config/legacy/GamePropFormatError.h"
 #include "config/legacy/Item.gen.h"
+#include "engine/core/Log.h"
+#include "engine/math/FloatMath.h"
 #include "legacy/ABTest.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
@@ -22,9 +26,95 @@
 
 namespace wendle {
 
+namespace {
+
+bool OneOf(int32_t type, std::initializer_list<int32_t> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+/// Whether `type` lies in one of the closed ranges.
+bool InRanges(int32_t type, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [&](const auto& r) { return type >= r.first && type <= r.second; });
+}
+
+}  // namespace
+
 void MilitaryUnit::PreInitialize(const Data* data, bool isAttacker) {
     Unit::PreInitialize(data);
     IsAttacker = isAttacker;
+}
+
+bool MilitaryUnit::HitTest(eng::Vector2 point) const {
+    if (!Performer || !Performer->ModelInited) {
+        return false;
+    }
+    const eng::Rect frame = Performer->GetCurrentFrameRect();
+    const eng::Vector2 hit = GetHitPosition();
+    const float lift = ItemConfig && ItemConfig->air >= 1 ? 0.5f : 0.25f;
+    const eng::Rect box(hit.x - frame.width / 2, hit.y - frame.height * lift, frame.width, frame.height);
+    return box.Contains(point);
+}
+
+int32_t MilitaryUnit::CatchUp(int32_t amount) {
+    // A negative amount would take hit points without the death that goes with them.
+    if (HP <= 0 || amount < 1) {
+        return amount;
+    }
+    if (HP >= HPMax) {
+        HP = HPMax;
+        return amount;
+    }
+    const int32_t missing = HPMax - HP;
+    HP += std::min(amount, missing);
+    Update(0);
+    return amount > missing ? amount - missing : 0;
+}
+
+int32_t MilitaryUnit::Move() {
+    int32_t row = Unit::Move();
+    const int32_t fireRows = ItemConfig ? ItemConfig->fireRows : 0;
+    if (!HasTarget || fireRows <= 0 || nFiringImageCD <= 0 || !bNotMoved) {
+        return row;
+    }
+    row = PreviousRow + (Frame % 8 == 0 ? 1 : 0);
+    const int32_t m = ItemConfig->idleRows + ItemConfig->moveRows;
+    if (row <= m) {
+        row = !bAttackingFrame && fireRows >= 2 ? 1 : m + 1;
+    } else if (row > m + fireRows) {
+        if (UnitBiz::UnitIsActionAttack(this) && fireRows >= 2) {
+            row = 1;
+            bAttackingFrame = false;
+        } else {
+            row = m + 1;
+        }
+    }
+    return row;
+}
+
+eng::Vector2 MilitaryUnit::GetShootPosition() {
+    if (ItemConfig && ItemConfig->air >= 1) {
+        return {X, Y + 150};
+    }
+    if (!m_pShootStartPos) {
+        try {
+            m_pShootStartPos = Config::GetUnitShootPosition(Type);
+        } catch (const GamePropError& e) {
+            eng::Logger::Write(eng::LogType::Warning, std::string("MilitaryUnit: no muzzle offsets: ") + e.what());
+            m_pShootStartPos.emplace();
+        }
+    }
+    const int32_t d = ShootAngle;
+    if (d >= 0 && static_cast<size_t>(d) < m_pShootStartPos->size()) {
+        const eng::Vector2 offset = (*m_pShootStartPos)[static_cast<size_t>(d)];
+        const std::shared_ptr<STATE_DATA> state = GetStateConfig();
+        const auto stateX = static_cast<float>(state ? state->nOffsetX : 0);
+        const auto stateY = static_cast<float>(state ? state->nOffsetY : 0);
+        return {X + offset.x + stateX, Y - offset.y - stateY};
+    }
+    const auto shootX = static_cast<float>(ItemConfig ? ItemConfig->shootX : 0);
+    const auto shootY = static_cast<float>(ItemConfig ? ItemConfig->shootY : 0);
+    return {X + shootX, Y - shootY};
 }
 
 namespace {
@@ -41,10 +131,6 @@ int32_t Quickened(int32_t steps, float s) {
         return steps;
     }
     return std::max(1, static_cast<int32_t>((1 - s) * static_cast<float>(steps)));
-}
-
-bool OneOf(int32_t type, std::initializer_list<int32_t> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
 }
 
 }  // namespace
@@ -668,14 +754,10 @@ void MilitaryUnit::Attach() {
     if (Performer && ItemConfig) {
         Performer->SetCurrentFrame(static_cast<int>(CommonUtil::NormalizeAngle(-45 - Angle) *
                                                     static_cast<float>(ItemConfig->loopLength) / 360));
-        const auto in = [&](std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
-            return std::any_of(ranges.begin(), ranges.end(),
-                               [&](const auto& r) { return Type >= r.first && Type <= r.second; });
-        };
         int32_t child = 0;
-        if (in({{302, 309}, {330, 338}, {372, 376}, {381, 385}})) {
+        if (InRanges(Type, {{302, 309}, {330, 338}, {372, 376}, {381, 385}})) {
             child = 503;
-        } else if (in({{310, 321}, {328, 328}, {339, 346}, {377, 378}, {386, 387}})) {
+        } else if (InRanges(Type, {{310, 321}, {328, 328}, {339, 346}, {377, 378}, {386, 387}})) {
             child = 504;
         }
         if (child != 0) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "legacy/Unit.h"
 
@@ -17,6 +19,12 @@ class MilitaryUnit : public Unit {
 public:
     /// Reads the entity's record and takes its side.
     void PreInitialize(const Data* data, bool isAttacker);
+    /// Whether the screen point lies in the current frame's rectangle around the hit point; false
+    /// without a set-up presentation.
+    [[nodiscard]] bool HitTest(eng::Vector2 point) const override;
+    /// Regeneration missed: fills up to the missing hit points and answers what is left of the
+    /// amount; nothing for a unit without hit points or for an amount below 1.
+    int32_t CatchUp(int32_t amount) override;
     /// A generated unit (stance 3).
     [[nodiscard]] bool IsGenerate() const { return m_nStance == 3; }
 
@@ -50,6 +58,9 @@ public:
     [[nodiscard]] bool CheckDistance() override;
     /// Forgets the target and the lock.
     void TargetGone(bool retargeting) override;
+    /// The unit's step with the fire rows: while the fire animation is on and the unit stands,
+    /// the row moves on every eighth step within the fire rows.
+    int32_t Move() override;
     /// Heads for a point, taking a free spot there when `findSpace`; false when a route had to
     /// be asked for.
     bool SetTarget(float x, float y, bool findSpace);
@@ -76,6 +87,9 @@ public:
     virtual void DoFire();
     /// Shows a muzzle flash; no effect in this class.
     virtual void ShowGleam(int32_t idGleam) { (void)idGleam; }
+    /// The muzzle point: above a flying unit; else the facing's muzzle offset with the state's
+    /// offset, or the row's shoot point when the facing has no offset.
+    [[nodiscard]] virtual eng::Vector2 GetShootPosition();
     /// Changes the hit points by `hp`, kept within 0..HPMax; a unit reaching 0 dies (a hero's
     /// skills may keep it alive).
     void AdjustHealth(int32_t hp, bool isSplash, bool notDisplayDeadbody);
@@ -121,6 +135,8 @@ public:
     std::weak_ptr<Entity> LastAttacker;        ///< the last entity that damaged it
     const Entity* SplashTargetUnit = nullptr;  ///< the unit its suicide attack hit directly; compared only
     std::weak_ptr<Entity> FleeUnit;            ///< the aircraft it flees from
+    /// Muzzle offsets per facing, loaded on first use.
+    std::optional<std::vector<eng::Vector2>> m_pShootStartPos;
 };
 
 }  // namespace wendle
