@@ -1,4 +1,5 @@
-// Military unit presentation: the hit test on the current frame and the muzzle point by facing.
+// Military unit presentation: the hit test on the current frame, the selection marker by the row's selected range,
+// and the muzzle point by facing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,6 +8,10 @@
 
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
+#include "config/legacy/SpriteFrameCache.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "legacy/EntityManager.h"
 #include "legacy/EntityPerformerCtrl.h"
 #include "legacy/Game.h"
 #include "legacy/LegacyTestSupport.h"
@@ -84,6 +89,49 @@ TEST_F(MilitaryUnitPresentationTest, AHitFallsInTheCurrentFrameAroundTheHitPoint
         ASSERT_EQ(u->Performer->GetCurrentFrameRect().width, 40);
         EXPECT_EQ(u->HitTest(c.point), c.hit);
     }
+}
+
+TEST_F(MilitaryUnitPresentationTest, SelectingShowsTheMarkerOfTheSelectedRangeUnlessSelectionIsBlocked) {
+    auto small = std::make_shared<SpriteFrame>();
+    small->Sprite = eng::Sprite::Create("small", nullptr, eng::Rect{0, 0, 64, 64});
+    auto large = std::make_shared<SpriteFrame>();
+    large->Sprite = eng::Sprite::Create("large", nullptr, eng::Rect{0, 0, 128, 128});
+    SpriteFrameCache::AddSpriteFrame(small, "select_64.png");
+    SpriteFrameCache::AddSpriteFrame(large, "selected_128.png");
+    struct Case {
+        int32_t selectedRange;
+        const SpriteFrame* marker;
+    } cases[] = {{50, small.get()}, {64, small.get()}, {65, large.get()}, {128, large.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selectedRange);
+        const auto u = Rifleman(0);
+        u->ItemConfig->selectedRange = c.selectedRange;
+        u->Attach();
+        u->SetSelected(false);
+        EXPECT_EQ(u->Performer->SelectedGO.get(), nullptr) << "deselecting makes no marker";
+        u->SetSelected(true);
+        EXPECT_TRUE(u->IsSelected());
+        eng::SceneObject* marker = u->Performer->SelectedGO.get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetComponent<eng::SpriteRenderer>()->sprite, c.marker->Sprite);
+        EXPECT_TRUE(marker->ActiveSelf());
+        u->SetSelected(false);
+        EXPECT_FALSE(u->IsSelected());
+        EXPECT_FALSE(marker->ActiveSelf());
+    }
+
+    Game::EntityMgr()->m_bBlockSelect = true;
+    const auto u = Rifleman(0);
+    u->Attach();
+    u->SetSelected(true);
+    EXPECT_FALSE(u->IsSelected()) << "blocked";
+    EXPECT_EQ(u->Performer->SelectedGO.get(), nullptr);
+    Game::EntityMgr()->m_bBlockSelect = false;
+    u->SetSelected(true);
+    Game::EntityMgr()->m_bBlockSelect = true;
+    u->SetSelected(false);
+    EXPECT_FALSE(u->IsSelected()) << "deselecting is never blocked";
+    EXPECT_FALSE(u->Performer->SelectedGO->ActiveSelf());
 }
 
 TEST_F(MilitaryUnitPresentationTest, TheMuzzleIsTheFacingsOffsetWithTheStatesOrTheRowsShootPoint) {
