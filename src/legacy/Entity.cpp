@@ -134,7 +134,7 @@ void Entity::Tick(float time) {
     }
 }
 
-int32_t Entity::CatchUp(float time) {
+int32_t Entity::CatchUp(int32_t time) {
     (void)time;
     return 0;
 }

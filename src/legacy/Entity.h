@@ -79,8 +79,8 @@ public:
     virtual void ResetTick() {}
     /// The whole-second step, with the time gathered since the last one.
     virtual void Tick(float time);
-    /// Catches up on time missed; answers the steps taken, none in the base.
-    virtual int32_t CatchUp(float time);
+    /// Catches up on what was missed over `time`; the base has nothing to catch up and answers 0.
+    virtual int32_t CatchUp(int32_t time);
     /// The per-frame step; the base takes none.
     virtual void TickFast() {}
     /// A state refresh; the base has nothing to refresh.

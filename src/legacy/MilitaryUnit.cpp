@@ -1,14 +1,21 @@
-// MilitaryUnit: reading its record.
+// MilitaryUnit: reading and exporting its record, its properties, targets, firing, damage and death.
 #include "legacy/MilitaryUnit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "config/legacy/Config.h"
+#include "config/legacy/GamePropFormatError.h"
 #include "config/legacy/Item.gen.h"
+#include "engine/core/Log.h"
+#include "engine/math/FloatMath.h"
 #include "legacy/ABTest.h"
 #include "legacy/Building.h"
 #include "legacy/CommonUtil.h"
@@ -22,9 +29,261 @@
 
 namespace wendle {
 
+namespace {
+
+bool OneOf(int32_t type, std::initializer_list<int32_t> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+/// Whether `type` lies in one of the closed ranges.
+bool InRanges(int32_t type, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [&](const auto& r) { return type >= r.first && type <= r.second; });
+}
+
+/// `value` x `factor`, truncated and kept within the 32-bit range.
+int32_t Scaled(int32_t value, double factor) {
+    const double v = std::trunc(static_cast<double>(value) * factor);
+    return static_cast<int32_t>(std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
+
+/// `ID_NAME_MAPPING`: the unit types with a name of their own. The types 350..353, 381..389,
+/// 6000..6030 and 6901..6903 are named by their number, as every type without an entry is.
+constexpr std::array<std::pair<int32_t, std::string_view>, 52> kIdNameMapping = {{
+    {250, "reinforcement"},
+    {302, "rifleman"},
+    {303, "marine"},
+    {304, "rpg"},
+    {305, "flame"},
+    {306, "sniper"},
+    {307, "bomber"},
+    {308, "tech"},
+    {309, "medic"},
+    {310, "drone"},
+    {311, "buggy"},
+    {312, "humvee"},
+    {313, "mav"},
+    {314, "tank1"},
+    {315, "tank2"},
+    {316, "tank3"},
+    {321, "megatank"},
+    {322, "wingdrone"},
+    {323, "chopperdrone"},
+    {324, "chopper1"},
+    {326, "plane1"},
+    {327, "plane2"},
+    {328, "mech"},
+    {330, "rifleman_super"},
+    {331, "marine_super"},
+    {332, "rpg_super"},
+    {333, "flame_super"},
+    {334, "sniper_super"},
+    {335, "bomber_super"},
+    {338, "mech_super"},
+    {339, "drone_super"},
+    {340, "buggy_super"},
+    {341, "humvee_super"},
+    {342, "mav_super"},
+    {343, "tank1_super"},
+    {344, "tank2_super"},
+    {345, "tank3_super"},
+    {346, "megatank_super"},
+    {347, "wingdrone_super"},
+    {348, "chopperdrone_super"},
+    {349, "chopper1_super"},
+    {370, "plane1_super"},
+    {371, "plane2_super"},
+    {372, "zombie_melee_slow"},
+    {373, "zombie_melee_fast"},
+    {374, "zombie_flame"},
+    {375, "zombie_bomber_slow"},
+    {376, "zombie_bomber_fast"},
+    {377, "zombie_tank_slow"},
+    {378, "zombie_tank_fast"},
+    {379, "zombie_wingdrone"},
+    {380, "zombie_chopper1"},
+}};
+
+}  // namespace
+
 void MilitaryUnit::PreInitialize(const Data* data, bool isAttacker) {
     Unit::PreInitialize(data);
     IsAttacker = isAttacker;
+    if (isAttacker) {
+        bMine = true;
+        ChangeBehavior(UNIT_BEHAVIOR::BEHAVIOR_ATTACK);
+    } else {
+        ChangeBehavior(UNIT_BEHAVIOR::BEHAVIOR_STANDBY);
+    }
+    int32_t height = 0;
+    if (const std::shared_ptr<STATE_DATA> state = ItemConfig ? ItemConfig->getState("static") : nullptr) {
+        for (const FRAME_DATA& frame : state->frameList) {
+            height = std::max(height, frame.nHeight);
+        }
+    }
+    if (ItemConfig && ItemConfig->air >= 1) {
+        // A flying unit's sprite stands above its shadow.
+        height = eng::TruncToInt(static_cast<double>(height) + (150 - static_cast<double>(height) * 0.5));
+    }
+    if (InRanges(Type, {{310, 321}, {328, 328}, {338, 346}})) {
+        height = eng::TruncToInt(static_cast<double>(height) * 0.75);
+    }
+    nFrameHeight = height;
+}
+
+void MilitaryUnit::SetProps() {
+    int32_t level = 0;
+    if (nStance > 99) {
+        level = nStance - 100;
+    } else if (dynamic_cast<const Hero*>(this) != nullptr) {
+        level = Level;
+    }
+    if (level == 0) {
+        level = 1;
+    }
+    Level = level;
+    Unit::SetProps();
+    const Item* row = ItemConfig.get();
+    nViewRange = row ? row->Get("viewRange", level - 1) : 0;
+    m_Damage = row ? row->Get("damage", level - 1) : 0;
+    if (const EntityManager* manager = Game::EntityMgr(); manager != nullptr && manager->IsNurfEnemy) {
+        if (IsAttacker) {
+            m_Damage = std::max(1, Scaled(m_Damage, 0.2));
+            nViewRange = Scaled(nViewRange, 0.6);
+        } else if (OneOf(Type, {314, 377, 378, 386, 387})) {
+            nViewRange = 400;
+            MaxSpeed = Scaled(MaxSpeed, 1.8);
+            m_Damage = Scaled(m_Damage, 2);
+        } else {
+            m_Damage = Scaled(m_Damage, 2);
+            nViewRange = Scaled(nViewRange, 0.9);
+        }
+    }
+    nRunRange = nViewRange;
+    FireRate = row ? row->fireRate : 0;
+    ClipSize = row ? row->clipSize : 0;
+    ReloadTime = row ? row->reloadTime : 0;
+    ProjectileId = row ? row->projectileId : 0;
+}
+
+void MilitaryUnit::ExportData(ENTITY_DATA& data) const {
+    Unit::ExportData(data);
+    if (HasTargetPoint) {
+        data.x = eng::TruncToInt(TargetPoint.x);
+        data.y = eng::TruncToInt(TargetPoint.y);
+    }
+    if (m_nStance >= 0) {
+        data.s = m_nStance;
+    }
+    if (Container) {
+        data.c = static_cast<int32_t>(Container->Id);
+    }
+}
+
+bool MilitaryUnit::HitTest(eng::Vector2 point) const {
+    if (!Performer || !Performer->ModelInited) {
+        return false;
+    }
+    const eng::Rect frame = Performer->GetCurrentFrameRect();
+    const eng::Vector2 hit = GetHitPosition();
+    const float lift = ItemConfig && ItemConfig->air >= 1 ? 0.5f : 0.25f;
+    const eng::Rect box(hit.x - frame.width / 2, hit.y - frame.height * lift, frame.width, frame.height);
+    return box.Contains(point);
+}
+
+int32_t MilitaryUnit::CatchUp(int32_t amount) {
+    // A negative amount would take hit points without the death that goes with them.
+    if (HP <= 0 || amount < 1) {
+        return amount;
+    }
+    if (HP >= HPMax) {
+        HP = HPMax;
+        return amount;
+    }
+    const int32_t missing = HPMax - HP;
+    HP += std::min(amount, missing);
+    Update(0);
+    return amount > missing ? amount - missing : 0;
+}
+
+std::string MilitaryUnit::FindNameById(int32_t unitType) {
+    for (const auto& [id, name] : kIdNameMapping) {
+        if (id == unitType) {
+            return std::string(name);
+        }
+    }
+    return std::to_string(unitType);
+}
+
+bool MilitaryUnit::SetWaypoints(const std::vector<eng::Vector2>& waypoints, Entity* target, bool retargeting) {
+    if (retargeting) {
+        IsPathing = false;
+        FindTarget(true);
+        return true;
+    }
+    OldWaypointsFront = Waypoints.empty() ? Constants::NULL_POINT : Waypoints.front();
+    if (!Unit::SetWaypoints(waypoints, target, false)) {
+        return false;
+    }
+    const auto isWall = [](const Entity* e) {
+        return dynamic_cast<const Building*>(e) != nullptr &&
+               e->Type == static_cast<int32_t>(BUILDING_TYPE::BUILDING_WALL);
+    };
+    m_pNextTarget.reset();
+    if (!isWall(target) && isWall(TargetBuilding.get()) && target != nullptr) {
+        m_pNextTarget = target->weak_from_this();
+    }
+    if (TargetBuilding || TargetUnit) {
+        ChangeBehavior(UNIT_BEHAVIOR::BEHAVIOR_ATTACK);
+    }
+    return true;
+}
+
+int32_t MilitaryUnit::Move() {
+    int32_t row = Unit::Move();
+    const int32_t fireRows = ItemConfig ? ItemConfig->fireRows : 0;
+    if (!HasTarget || fireRows <= 0 || nFiringImageCD <= 0 || !bNotMoved) {
+        return row;
+    }
+    row = PreviousRow + (Frame % 8 == 0 ? 1 : 0);
+    const int32_t m = ItemConfig->idleRows + ItemConfig->moveRows;
+    if (row <= m) {
+        row = !bAttackingFrame && fireRows >= 2 ? 1 : m + 1;
+    } else if (row > m + fireRows) {
+        if (UnitBiz::UnitIsActionAttack(this) && fireRows >= 2) {
+            row = 1;
+            bAttackingFrame = false;
+        } else {
+            row = m + 1;
+        }
+    }
+    return row;
+}
+
+eng::Vector2 MilitaryUnit::GetShootPosition() {
+    if (ItemConfig && ItemConfig->air >= 1) {
+        return {X, Y + 150};
+    }
+    if (!m_pShootStartPos) {
+        try {
+            m_pShootStartPos = Config::GetUnitShootPosition(Type);
+        } catch (const GamePropError& e) {
+            eng::Logger::Write(eng::LogType::Warning, std::string("MilitaryUnit: no muzzle offsets: ") + e.what());
+            m_pShootStartPos.emplace();
+        }
+    }
+    const int32_t d = ShootAngle;
+    if (d >= 0 && static_cast<size_t>(d) < m_pShootStartPos->size()) {
+        const eng::Vector2 offset = (*m_pShootStartPos)[static_cast<size_t>(d)];
+        const std::shared_ptr<STATE_DATA> state = GetStateConfig();
+        const auto stateX = static_cast<float>(state ? state->nOffsetX : 0);
+        const auto stateY = static_cast<float>(state ? state->nOffsetY : 0);
+        return {X + offset.x + stateX, Y - offset.y - stateY};
+    }
+    const auto shootX = static_cast<float>(ItemConfig ? ItemConfig->shootX : 0);
+    const auto shootY = static_cast<float>(ItemConfig ? ItemConfig->shootY : 0);
+    return {X + shootX, Y - shootY};
 }
 
 namespace {
@@ -41,10 +300,6 @@ int32_t Quickened(int32_t steps, float s) {
         return steps;
     }
     return std::max(1, static_cast<int32_t>((1 - s) * static_cast<float>(steps)));
-}
-
-bool OneOf(int32_t type, std::initializer_list<int32_t> types) {
-    return std::find(types.begin(), types.end(), type) != types.end();
 }
 
 }  // namespace
@@ -650,6 +905,35 @@ bool MilitaryUnit::SetTarget(const std::shared_ptr<Entity>& target) {
     return true;
 }
 
+void MilitaryUnit::Path2Center() {
+    Angle = CommonUtil::Angle({0, 0}, Position);
+    TargetAngle = Angle;
+    if (Game::ab().IsAIEnabled) {
+        SetProps();
+        FindTarget(true);
+    }
+}
+
+void MilitaryUnit::SetSelected(bool selected) {
+    const EntityManager* manager = Game::EntityMgr();
+    if (selected && manager != nullptr && manager->IsSelectBlocked()) {
+        return;
+    }
+    if (selected && Performer) {
+        const bool large = ItemConfig && ItemConfig->selectedRange > 64;
+        Performer->CreateSelectLayer(large ? "selected_128.png" : "select_64.png");
+    }
+    bSelected = selected;
+    if (Performer) {
+        Performer->SetSelectLayerVisible(selected);
+    }
+}
+
+void MilitaryUnit::SetDepthCheckXY() {
+    m_nDepthCheckX = eng::TruncToInt(X);
+    m_nDepthCheckY = eng::TruncToInt(Y);
+}
+
 void MilitaryUnit::ClearTarget() {
     HasTarget = false;
     bAtTarget = false;
@@ -668,14 +952,10 @@ void MilitaryUnit::Attach() {
     if (Performer && ItemConfig) {
         Performer->SetCurrentFrame(static_cast<int>(CommonUtil::NormalizeAngle(-45 - Angle) *
                                                     static_cast<float>(ItemConfig->loopLength) / 360));
-        const auto in = [&](std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
-            return std::any_of(ranges.begin(), ranges.end(),
-                               [&](const auto& r) { return Type >= r.first && Type <= r.second; });
-        };
         int32_t child = 0;
-        if (in({{302, 309}, {330, 338}, {372, 376}, {381, 385}})) {
+        if (InRanges(Type, {{302, 309}, {330, 338}, {372, 376}, {381, 385}})) {
             child = 503;
-        } else if (in({{310, 321}, {328, 328}, {339, 346}, {377, 378}, {386, 387}})) {
+        } else if (InRanges(Type, {{310, 321}, {328, 328}, {339, 346}, {377, 378}, {386, 387}})) {
             child = 504;
         }
         if (child != 0) {

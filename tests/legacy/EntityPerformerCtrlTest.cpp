@@ -10,8 +10,6 @@
 
 #include "config/legacy/Item.gen.h"
 #include "config/legacy/SpriteFrameCache.h"
-#include "engine/assets/AssetSystem.h"
-#include "engine/assets/MemoryPackage.h"
 #include "engine/gfx/SortingGroup.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/SpriteSheetAnimator.h"
@@ -19,29 +17,12 @@
 #include "engine/scene/Transform.h"
 #include "legacy/EntityPerformer.h"
 #include "legacy/EntityPerformerCtrl.h"
-#include "legacy/GameStuff.h"
+#include "legacy/PerformerStage.h"
 #include "support/EngineHarness.h"
 #include "ui/common/resources/GameObjectPoolMgr.h"
-#include "ui/common/resources/ResourceManager.h"
 
 namespace wendle::test {
 namespace {
-
-// The model template: the performer on the root, its renderer on the child "body".
-const char* const kModel = R"({"name":"unit","components":[{"type":"EntityPerformer",
-  "fields":{"Renderer":"body","MainGo":"."}}],"children":[{"name":"body","components":[{"type":"SpriteRenderer"}]}]})";
-
-// The first bytes of a PNG picture of `w` x `h` pixels: enough for its size to be read.
-std::string PngHeader(uint32_t w, uint32_t h) {
-    std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (uint32_t v : {w, h}) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            b.push_back(static_cast<char>((v >> shift) & 0xFF));
-        }
-    }
-    b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
-    return b;
-}
 
 bool Near(eng::Vector3 a, eng::Vector3 b) {
     return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f && std::abs(a.z - b.z) < 1e-5f;
@@ -93,15 +74,7 @@ struct Row {
 
 class EntityPerformerCtrlTest : public ::testing::Test {
 protected:
-    EntityPerformerCtrlTest() {
-        auto pkg = std::make_unique<eng::MemoryPackage>(std::string(ResourceManager::kDefaultPackageName));
-        pkg->Add("all", ResourceManager::PackagePath("unit/unit.layout"), kModel);
-        pkg->Add("all", ResourceManager::PackagePath("images/units.png"), PngHeader(512, 256));
-        eng::AssetSystem::Get().AddPackage(std::move(pkg));
-        eng::SceneObject::Create("Pools")->AddComponent<GameObjectPoolMgr>();
-        land = eng::SceneObject::Create("land_root");
-        GameStuff::SetLandRoot(&land->transform());
-    }
+    EntityPerformerCtrlTest() { land = StagePerformers(); }
 
     eng::SpriteSheetAnimator* Animator() const {
         return ctrl.modelObj ? ctrl.modelObj->GetComponent<eng::SpriteSheetAnimator>() : nullptr;

@@ -1,5 +1,5 @@
-// Military unit combat: firing in clips with a reload, healing, damage and death, no flight without AI, retreat and
-// the suicide splash by distance.
+// Military unit combat: firing in clips with a reload, the fire rows, healing, damage and death, no flight without AI,
+// retreat, the suicide splash by distance and missed regeneration.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -155,6 +155,101 @@ TEST_F(MilitaryUnitCombatTest, SplashFallsOffWithDistanceAndSparesAircraft) {
     bomber->ItemConfig->splash = 0;
     bomber->SplashDamage();
     EXPECT_EQ(targets[0]->hits.size(), 1u) << "a radius of 0 hits nothing";
+}
+
+TEST_F(MilitaryUnitCombatTest, AStandingUnitFiringStepsThroughItsFireRowsEveryEighthStep) {
+    // Two idle and three move rows: the fire rows start at row 6.
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t fireRows;
+        int32_t previousRow;
+        int32_t frame;
+        bool attackingFrame;
+        int32_t row;
+        bool attackingFrameAfter;
+    } cases[] = {
+        {"on the eighth step the next fire row", 302, 3, 6, 8, true, 7, true},
+        {"between them the same row", 302, 3, 6, 9, true, 6, true},
+        {"and on the fourth too", 302, 3, 6, 12, true, 6, true},
+        {"past the last fire row, back to the first", 302, 3, 8, 16, true, 6, true},
+        {"a unit whose attack is an action starts over", 6001, 3, 8, 16, true, 1, false},
+        {"an action with one fire row stays on it", 6001, 1, 6, 8, true, 6, true},
+        {"from an idle row into the fire rows", 302, 3, 1, 3, true, 6, true},
+        {"a shot not yet shown waits on row 1", 302, 3, 1, 3, false, 1, false},
+        {"with one fire row it needs no wait", 302, 1, 1, 3, false, 6, false},
+        {"no fire rows", 302, 0, 6, 8, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto u = NewUnit(c.type);
+        u->ItemConfig->idleRows = 2;
+        u->ItemConfig->moveRows = 3;
+        u->ItemConfig->fireRows = c.fireRows;
+        u->HasTarget = true;
+        u->bAtTarget = true;  // it stands
+        u->nFiringImageCD = 5;
+        u->PreviousRow = c.previousRow;
+        u->Frame = c.frame;
+        u->bAttackingFrame = c.attackingFrame;
+        EXPECT_EQ(u->Move(), c.row);
+        EXPECT_TRUE(u->bNotMoved);
+        EXPECT_EQ(u->bAttackingFrame, c.attackingFrameAfter);
+    }
+
+    const auto rows = [](MilitaryUnit& u) {
+        u.ItemConfig->idleRows = 2;
+        u.ItemConfig->moveRows = 3;
+        u.ItemConfig->fireRows = 3;
+        u.PreviousRow = 6;
+        u.Frame = 8;
+        u.HasTarget = true;
+        u.bAtTarget = true;
+        u.nFiringImageCD = 5;
+    };
+    const auto idle = NewUnit(302);
+    rows(*idle);
+    idle->nFiringImageCD = 0;
+    EXPECT_EQ(idle->Move(), 1) << "the fire animation is over";
+    const auto free = NewUnit(302);
+    rows(*free);
+    free->HasTarget = false;
+    EXPECT_EQ(free->Move(), 1) << "no target";
+    const auto walking = NewUnit(302);
+    rows(*walking);
+    walking->bAtTarget = false;
+    walking->eBehavior = UNIT_BEHAVIOR::BEHAVIOR_ATTACK;
+    walking->MaxSpeed = 100;
+    walking->ItemConfig->acceleration = 1;
+    walking->SetTargetPoint(1000, 0);
+    EXPECT_EQ(walking->Move(), 3) << "a moving unit shows its move rows";
+    EXPECT_FALSE(walking->bNotMoved);
+}
+
+TEST_F(MilitaryUnitCombatTest, CatchingUpFillsTheMissingHitPointsAndAnswersTheRest) {
+    struct Case {
+        const char* what;
+        int32_t hp;
+        int32_t amount;
+        int32_t hpAfter;
+        int32_t rest;
+    } cases[] = {
+        {"no hit points: nothing", 0, 30, 0, 30},
+        {"full: nothing to fill", 100, 30, 100, 30},
+        {"above the maximum: back to it", 120, 30, 100, 30},
+        {"less than missing", 50, 30, 80, 0},
+        {"exactly missing", 50, 50, 100, 0},
+        {"more than missing", 50, 80, 100, 30},
+        {"nothing to catch up", 50, 0, 50, 0},
+        {"a negative amount takes nothing", 50, -20, 50, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto u = NewUnit(302, c.hp);
+        EXPECT_EQ(u->CatchUp(c.amount), c.rest);
+        EXPECT_EQ(u->HP, c.hpAfter);
+        EXPECT_FALSE(u->IsDead);
+    }
 }
 
 /// Keeps its hero alive with `keep` hit points and counts deaths.

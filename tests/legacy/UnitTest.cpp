@@ -298,13 +298,13 @@ TEST_F(UnitTest, PropsComeFromTheRowAndTheExportHoldsTheAngle) {
     u->ItemConfig->breaks = 0;
     u->ItemConfig->animSkip = 0;
     u->Level = 2;
-    u->SetProps();
+    u->Unit::SetProps();  // the unit's own part: a military unit chooses its level first
     EXPECT_EQ(u->MaxSpeed, 250);
     EXPECT_EQ(u->AttackRange, 80);
     EXPECT_FLOAT_EQ(u->BrakeDistance, 30) << "no brakes";
     EXPECT_EQ(u->AnimSkip, 1);
     u->ItemConfig->animSkip = 500;
-    u->SetProps();
+    u->Unit::SetProps();
     EXPECT_EQ(u->AnimSkip, 100);
 
     const auto record = Record(R"({"id":4,"t":302,"x":10,"y":20,"a":33.7})");
