@@ -66,6 +66,10 @@ constexpr Roads::Road kRoads[] = {
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
      "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
      "close it"},
+    {"festival", "server/road-festival.json", &FestivalRoad::Run,
+     "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "
+     "after its confirmation, bombard the sea forts once, print the flags after the animation and close the target "
+     "rewards' dialog"},
     {"first-purchase", "server/first-purchase.json", &FirstPurchaseRoad::Run,
      "buy the first-purchase offer from the hall's face: the order, the host's store, the charge and quest pushes, "
      "the claim and the offer closing"},

@@ -172,6 +172,17 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Presses the hall's festival button, the dialog's tabs, a sign-in day's claim, a gift's buy and its confirmation,
+/// and the sea page's bombardment and the target rewards' close as a player would, and prints the tabs, the answers
+/// with the summed rewards, and the flags after the animation.
+class FestivalRoad {
+public:
+    /// How long one step (a dialog or page showing, a reply, the bombardment's animation) may take.
+    static constexpr double kStepSeconds = 8;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Waits for the first-purchase face of the hall's arrival pop-ups (or, when it was shown today already, presses the
 /// hall's first-purchase button), presses its buy button, lets the host's store
 /// pay, follows the charge and quest pushes to the claim button, claims and waits for the offer to go. Never prints

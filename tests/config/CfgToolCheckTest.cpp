@@ -31,7 +31,7 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     for (const char* line :
-         {"prop Halvane.JCProp 38 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
+         {"prop Halvane.JCProp 40 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
           "building Halvane.JCBuilding 12 ok\n", "non_combat_buff Halvane.JCNonCombatBuff 3 ok\n",
           "slg_soldier Halvane.JCSlgSoldier 16 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
           "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 41 ok\n",

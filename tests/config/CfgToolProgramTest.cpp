@@ -146,7 +146,16 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     }
     // the ore-war road's strongholds and ranking medals, the alliance-war road's rank badges, the weapon center's
     // cards, the backpack and bandits roads' pictures and the base-ui road's map tip, in the bundle's order
-    for (const char* name : {"Activity/oreswar1",
+    // (and the festival road's explosion frames, sea flags and mode toggles)
+    for (const char* name : {"Activity/explosion_1",
+                             "Activity/explosion_2",
+                             "Activity/explosion_3",
+                             "Activity/explosion_4",
+                             "Activity/explosion_5",
+                             "Activity/explosion_6",
+                             "Activity/explosion_7",
+                             "Activity/explosion_8",
+                             "Activity/oreswar1",
                              "Activity/oreswar2",
                              "Activity/oreswar3",
                              "Alliance/union_rank_01",
@@ -213,6 +222,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Common/yxjt_2",
                              "Common/yxjt_3",
                              "Common/yxjt_4",
+                             "Festival/ui_gqhd_hzhd_icon_01",
+                             "Festival/ui_gqhd_hzhd_icon_02",
                              "Hall/hero_feiji",
                              "Hall/hero_shibing",
                              "Hall/hero_tanke",
@@ -255,6 +266,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "HeroAltar/zm_xz_bt_01",
                              "HeroAltar/zm_xz_bt_02",
                              "HeroGlobal/hero1001",
+                             "Map/build_nok_000",
+                             "Map/build_ok_000",
                              "Map/buildingIcon0_000",
                              "Map/buildingIcon1_000",
                              "Map/ui_slg_sby_icon_a01",
@@ -340,8 +353,10 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
          "Assets/ArtResources/Textures/Icons/HeroEquip/hero_sp_weapon_big_icon_6001",
          // the march road's battle report: a reward item and the creep's soldier icon
          // (and the treasure-hunt road's treasures)
-         "Assets/ArtResources/Textures/Icons/Item/item_10001", "Assets/ArtResources/Textures/Icons/Item/item_10002",
-         "Assets/ArtResources/Textures/Icons/Item/item_2",
+         // (and the festival road's sign-in reward and festival coin)
+         "Assets/ArtResources/Textures/Icons/Item/item_1", "Assets/ArtResources/Textures/Icons/Item/item_10001",
+         "Assets/ArtResources/Textures/Icons/Item/item_10002", "Assets/ArtResources/Textures/Icons/Item/item_2",
+         "Assets/ArtResources/Textures/Icons/Item/item_20002",
          // the mail road's lost unit
          "Assets/ArtResources/Textures/Icons/Item/item_301",
          // the treasure-hunt road's shovel, the timed-commander road's two event items and the labour-day road's

@@ -225,7 +225,20 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Nian/ui_cj_dns_wuqi01",
     // the mail road's report banners for a win and a loss, and its lost hero's and unit's pictures
     "Assets/ArtResources/Textures/Atlas/Hall/lv", "Assets/ArtResources/Textures/Atlas/Hall/hongdi",
-    "Assets/ArtResources/Textures/Atlas/HeroGlobal/hero1001", "Assets/ArtResources/Textures/Icons/Item/item_301"};
+    "Assets/ArtResources/Textures/Atlas/HeroGlobal/hero1001", "Assets/ArtResources/Textures/Icons/Item/item_301",
+    // the festival road's sign-in reward and festival coin, the sea page's flags, mode toggles and explosion frames
+    "Assets/ArtResources/Textures/Icons/Item/item_1", "Assets/ArtResources/Textures/Icons/Item/item_20002",
+    "Assets/ArtResources/Textures/Atlas/Festival/ui_gqhd_hzhd_icon_01",
+    "Assets/ArtResources/Textures/Atlas/Festival/ui_gqhd_hzhd_icon_02",
+    "Assets/ArtResources/Textures/Atlas/Map/build_nok_000", "Assets/ArtResources/Textures/Atlas/Map/build_ok_000",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_1",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_2",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_3",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_4",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_5",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_6",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_7",
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_8"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

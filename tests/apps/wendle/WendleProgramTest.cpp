@@ -607,8 +607,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         Find(unknown.output,
              "unknown road 'nowhere' (roads: account, activity-center, alliance, alliance-war, arena, arena-entry, "
              "backpack, bandits, base-edit, base-store, base-ui, battle, battle-center, campaign, chat, daily-sign, "
-             "defence-edit, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, labour-day, "
-             "limited-store, mail, march, mini-game, new-year, ore-war, payment, quests, returning, sea-battle, "
+             "defence-edit, festival, first-purchase, hall, hero-dev, hero-recruit, hero-ui, home-base, hospital, "
+             "labour-day, limited-store, mail, march, mini-game, new-year, ore-war, payment, quests, returning, "
+             "sea-battle, "
              "sea-map, timed-commander, treasure-hunt, ui-tour, weapons, worldmap, worldmap-gather, worldmap-hud, "
              "worldmap-rank, worldmap-syscity)"),
         std::string::npos)

@@ -197,7 +197,7 @@ TEST_F(JCActivityTest, EventTablesOfTheTestPackageMap) {
     ASSERT_NE(beast->nian_beast_levelup.Find(1), nullptr);
     EXPECT_EQ(beast->nian_beast_levelup.Find(1)->point, (std::vector<std::vector<int32_t>>{{1, 2}, {3}}));
     ASSERT_NE(boom->boom_action.Find(1), nullptr);
-    EXPECT_EQ(boom->boom_action.Find(1)->cost.number * boom->boom_action.Find(1)->contac, 200);
+    EXPECT_EQ(boom->boom_action.Find(1)->cost.number * boom->boom_action.Find(1)->contac, 10);
     ASSERT_NE(buffs->non_combat_buff.Find(302), nullptr);
     EXPECT_EQ(buffs->non_combat_buff.Find(302)->buff_args, (std::vector<int32_t>{1, 10}));
 }

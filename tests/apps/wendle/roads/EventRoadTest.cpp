@@ -1,6 +1,6 @@
-// The event roads as a player walks them (the activity center, daily sign-in, labour day, new year, the returning
-// player, treasure hunt, first purchase, the limited store, the timed commander event and the quests): each road's
-// transcript, twice.
+// The event roads as a player walks them (the activity center, daily sign-in, festival, labour day, new year, the
+// returning player, treasure hunt, first purchase, the limited store, the timed commander event and the quests): each
+// road's transcript, twice.
 #include <cstddef>
 #include <future>
 #include <string>
@@ -397,6 +397,46 @@ TEST(WendleProgramTest, TheNewYearRoadClaimsABoxSignsCountsSymbolsAndShootsTheYe
         "road new-year: press UINewYearEntrance/btnClose",
         "road new-year: entrance closed"};
     const auto runRoad = [] { return RunWendle({"--road", "new-year", "--seconds", kLoginRunSeconds}, 120); };
+    const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        ExpectRoadTranscript(runs[run], transcript, run);
+    }
+}
+
+// The festival road: the hall's festival button opens the festival dialog on its five tabs; the claimable sign-in day
+// is claimed, a gift is bought after its confirmation, and on the sea page one bombardment answers with its common
+// rewards summed into one tip; after the animation every flag hides for the reached target's dialog, whose close
+// fetches the target rewards again and redraws the flags from the pushed strongholds. The same transcript on a second
+// run.
+TEST(WendleProgramTest, TheFestivalRoadClaimsADayBuysAGiftAndBombardsTheSeaForts) {
+    const std::vector<std::string> transcript = {
+        "road festival: press btnFestival",
+        "road festival: open UIFestivalDialog",
+        "road festival: tabs: Sign-in, Buffs, Tasks, Sea raid, Gifts; selected 0",
+        "road festival: press UIFestivalDialog/UISignEvent/goDays/UISignItem1/_GotButton",
+        R"(road festival: -> game.receiveQuestReward {"questId":2011002})",
+        "road festival: game.receiveQuestReward -> code 0",
+        "road festival: press UIFestivalDialog/goTab/#4",
+        "road festival: press UIFestivalDialog/UINationalDayGift/goGifts/#1/btnBuy",
+        "road festival: open UIPopupDialog",
+        "road festival: press UIPopupDialog/btn0",
+        R"(road festival: -> game.shopPurchase {"num":1,"goodsId":202})",
+        "road festival: game.shopPurchase -> code 0",
+        "road festival: press UIFestivalDialog/goTab/#3",
+        R"(road festival: -> game.getTargetStrongholdRewards {"id":1})",
+        "road festival: sea: flags 02 01 01 - -; 2 target rewards; bombs 12, coins 2001, price 2, shop dot on",
+        "road festival: press UIFestivalDialog/UISeaEvent/_btnAction",
+        R"(road festival: -> game.occupyStronghold {"type":0,"id":1})",
+        "road festival: game.occupyStronghold type 0 -> code 0, rewards: Festival coin x50, Coins x500",
+        "road festival: after the bombardment: flags - - - - -; bombs 10, coins 2081, price 2, shop dot on",
+        "road festival: open UIFestivalRewardDialog",
+        "road festival: target rewards reached: 1",
+        "road festival: press UIFestivalRewardDialog/btnClose",
+        R"(road festival: -> game.getTargetStrongholdRewards {"id":1})",
+        "road festival: after the rewards: flags 02 02 - - -; 2 target rewards",
+        "road festival: press UIFestivalDialog/btnClose",
+        "road festival: festival dialog closed"};
+    const auto runRoad = [] { return RunWendle({"--road", "festival", "--seconds", kLoginRunSeconds}, 120); };
     const std::vector<ProgramRun> runs = {runRoad(), runRoad()};
     for (size_t run = 0; run < runs.size(); ++run) {
         ExpectRoadTranscript(runs[run], transcript, run);

@@ -12,6 +12,7 @@
 #include "activities/ui/events/festival/UIFestiveBuffItem.h"
 #include "activities/ui/events/festival/UINationalDayGiftCom.h"
 #include "activities/ui/events/festival/UINationalDayGiftItem.h"
+#include "activities/ui/events/festival/UISeaEvent.h"
 #include "activities/ui/events/festival/UISignEvent.h"
 #include "activities/ui/events/festival/UISignItem.h"
 #include "activities/ui/events/festival/UISignLastItem.h"
@@ -35,12 +36,46 @@ constexpr eng::Color kSelectedLabel = Rgb(46, 15, 7);
 constexpr eng::Color kNormalLabel = Rgb(254, 247, 177);
 constexpr int32_t kSignDays = 6;   ///< the normal day items beside the last-day item
 constexpr double kRowHeight = 40;  ///< the activity list's cell
+constexpr int kSeaFlags = 5;       ///< the sea map's strongholds
 
 constexpr const char* kSignPage = "UISignEvent";
 constexpr const char* kBuffPage = "UIBuffEvent";
 constexpr const char* kActivationPage = "UIActivationEvent";
 constexpr const char* kSeaPage = "UISeaEvent";
 constexpr const char* kGiftPage = "UINationalDayGift";
+
+/// The sea page: its flags, explosions and airplanes, which take no press (the airplanes stay where they land, over
+/// whatever stands there), the target rewards' row with its template; its other fields get widgets of their own.
+void AddSeaPage(BindTable<UIFestivalDialog>& rows, BoundWidget<UIFestivalDialog> sea) {
+    using K = eng::WidgetKind;
+    const std::string page = kSeaPage;
+    const std::string rewards = page + "/goRewardLayout";
+    const std::string reward = page + "/goReward";
+    sea.values = {{"_goRewardLayout", eng::LayoutValue::String(rewards)},
+                  {"_goReward", eng::LayoutValue::String(reward)}};
+    std::vector<eng::WidgetRow> pictures;
+    const auto group = [&](const std::string& field, const std::string& under, const std::string& name, int count) {
+        std::vector<std::string> paths;
+        for (int i = 0; i < count; ++i) {
+            paths.push_back(page + "/" + under + "/" + name + std::to_string(i));
+            eng::WidgetRow img{paths.back(), K::Registered, "Image"};
+            img.values = {{"raycastTarget", eng::LayoutValue::Bool(false)}};
+            pictures.push_back(std::move(img));
+        }
+        sea.refLists.emplace_back(field, std::move(paths));
+    };
+    group("_imgFlag", "goFlags", "imgFlag", kSeaFlags);
+    group("_imgBombAnimation", "goBombs", "imgBomb", UISeaEvent::kFrames);
+    group("_imgAirplane", "goPlanes", "imgAirplane", UISeaEvent::kFrames);
+    rows.push_back(std::move(sea));
+    for (eng::WidgetRow& row : pictures) {
+        rows.emplace_back(std::move(row));
+    }
+    rows.emplace_back(eng::WidgetRow{rewards, K::Go, {}, {"HorizontalLayoutGroup"}});
+    eng::WidgetRow tmpl{reward, K::Registered, "UICommonRewardIcon"};
+    tmpl.inactive = true;
+    rows.emplace_back(std::move(tmpl));
+}
 
 }  // namespace
 
@@ -105,7 +140,7 @@ const BindTable<UIFestivalDialog>& UIFestivalDialog::Bindings() {
         rows.push_back(std::move(buff));
         // The buff items stand in a column, so each can be pressed.
         rows.emplace_back(eng::WidgetRow{buffs, K::Go, {}, {"VerticalLayoutGroup"}});
-        rows.push_back(page(Bind::Object(kSeaPage, &U::_seaEvent)));
+        AddSeaPage(rows, page(Bind::Part(kSeaPage, &U::_seaEvent)));
         // The gift page: its two tabs, the rows' column and the row template, whose buy button holds the price icon
         // two levels down.
         const std::string gift = kGiftPage;
@@ -145,7 +180,7 @@ void UIFestivalDialog::Awake() {
         {EActivityFestival::Tab0, _signEvent ? &_signEvent->GameObject() : nullptr},
         {EActivityFestival::Tab1, _buffEvent ? &_buffEvent->GameObject() : nullptr},
         {EActivityFestival::Tab2, _activationEvent ? &_activationEvent->GameObject() : nullptr},
-        {EActivityFestival::Tab3, _seaEvent},
+        {EActivityFestival::Tab3, _seaEvent ? &_seaEvent->GameObject() : nullptr},
         {EActivityFestival::Tab4, _nationalDayGiftCom ? &_nationalDayGiftCom->GameObject() : nullptr},
     };
     for (const auto& [tab, object] : pages) {

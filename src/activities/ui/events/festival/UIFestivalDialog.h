@@ -21,6 +21,7 @@ enum class EActivityFestival : int32_t;
 class UIActivationEvent;
 class UIBuffEvent;
 class UINationalDayGiftCom;
+class UISeaEvent;
 class UISignEvent;
 template <class Owner>
 struct BoundWidget;
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] UIActivationEvent* ActivationEvent() const { return _activationEvent.get(); }
     [[nodiscard]] UIBuffEvent* BuffEvent() const { return _buffEvent.get(); }
     [[nodiscard]] UINationalDayGiftCom* GiftPage() const { return _nationalDayGiftCom.get(); }
+    [[nodiscard]] UISeaEvent* SeaEvent() const { return _seaEvent.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
@@ -66,7 +68,7 @@ private:
     void BuildTabs();
 
     eng::Ref<UIBuffEvent> _buffEvent;                                    ///< `_buffEvent`
-    eng::SceneObject* _seaEvent = nullptr;                               ///< `_seaEvent`
+    eng::Ref<UISeaEvent> _seaEvent;                                      ///< `_seaEvent`
     eng::Ref<UISignEvent> _signEvent;                                    ///< `_signEvent`
     eng::Ref<UIActivationEvent> _activationEvent;                        ///< `_activationEvent`
     eng::Ref<UINationalDayGiftCom> _nationalDayGiftCom;                  ///< `_nationalDayGiftCom`
