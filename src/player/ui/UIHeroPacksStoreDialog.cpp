@@ -2,14 +2,13 @@
 // midnight refresh.
 #include "player/ui/UIHeroPacksStoreDialog.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "config/ConfigHelper.h"
-#include "config/items/CItemData.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
@@ -20,18 +19,15 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
-#include "net/CSTcpMsg.h"
-#include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/StoreMgr.h"
-#include "player/TaskItemData.h"
-#include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/HeroPacksTask.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -41,34 +37,6 @@ namespace wendle {
 namespace {
 
 using widget_show::SetText;
-
-void ShowIcon(eng::Image* image, JCItemData& item) {
-    if (!image) {
-        return;
-    }
-    if (const std::shared_ptr<CItemData> data = item.GetItemData()) {
-        ImageRefHelperExt::SetSpriteDynamic(image, data->Icon(), data->IconRoot());
-    }
-}
-
-/// A button made clickable or inert, greyed when inert.
-void SetUsable(eng::Button* button, GrayGraphics* gray, bool usable) {
-    if (button) {
-        button->SetInteractable(usable);
-    }
-    if (gray) {
-        gray->SetGray(!usable);
-    }
-}
-
-/// The current task of the hero packs' first task group, or null.
-TaskItemPtr PacksTask() {
-    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(static_cast<int32_t>(EGroupIDType::PacksHero));
-    if (!groups || groups->empty() || !groups->front()) {
-        return nullptr;
-    }
-    return groups->front()->CurShowTask();
-}
 
 }  // namespace
 
@@ -197,76 +165,39 @@ void UIHeroPacksStoreDialog::UpdateUI() {
         ImageRefHelperExt::SetSpriteDynamic(_imgHeroPreview.get(), "hero" + id, kHeroRoot, false);
         SetText(_txtHeroName.get(), Localization::GetText("unit" + id + "_name"));
     }
-    ShowIcon(_imgOriIcon.get(), _salePrice);
-    ShowIcon(_imgSaleIcon.get(), _salePrice);
+    hero_packs::ShowIcon(_imgOriIcon.get(), _salePrice);
+    hero_packs::ShowIcon(_imgSaleIcon.get(), _salePrice);
     SetText(_txtOriPrice.get(), std::to_string(total));
     SetText(_txtSalePrice.get(), std::to_string(_salePrice.number));
     // Without a bundle price there is nothing to sell the bundle for: the button stays inert.
-    SetUsable(_btnSale.get(), _graySale.get(), saleOk && hasSalePrice_);
+    hero_packs::SetUsable(_btnSale.get(), _graySale.get(), saleOk && hasSalePrice_);
 }
 
 void UIHeroPacksStoreDialog::UpdateTask() {
-    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(static_cast<int32_t>(EGroupIDType::PacksHero));
-    if (!groups || groups->empty()) {
-        return;
+    if (const std::optional<bool> claimable = hero_packs::TaskClaimable()) {
+        hero_packs::SetUsable(_btnTask.get(), _grayTask.get(), *claimable);
     }
-    const TaskItemPtr task = PacksTask();
-    SetUsable(_btnTask.get(), _grayTask.get(),
-              task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED));
 }
 
 void UIHeroPacksStoreDialog::OnClickTask() {
-    const TaskItemPtr task = PacksTask();
-    if (!task || task->CurState() != static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED)) {
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    TaskMgr::Instance()->ReqReceiveQuestReward(
-        task->id,
-        [this, alive](const std::shared_ptr<CSTcpMsg>& msg) {
-            if (const auto a = alive.lock(); a && *a) {
-                OnTaskCallBack(msg);
-            }
-        },
-        false);
+    hero_packs::ClaimTask(alive_, [this](const std::vector<JCItemData>& rewards) { OnTaskRewards(rewards); });
 }
 
-void UIHeroPacksStoreDialog::OnTaskCallBack(const std::shared_ptr<CSTcpMsg>& msg) {
-    const auto rsp = msg ? msg->RspAs<MsgRspReceiveQuestReward>() : nullptr;
-    if (!rsp || rsp->code != 0 || !rsp->data) {
-        return;
-    }
-    _cacheReward = rsp->data->rewards;
+void UIHeroPacksStoreDialog::OnTaskRewards(const std::vector<JCItemData>& rewards) {
+    _cacheReward = rewards;
     CancelInvoke(&UIHeroPacksStoreDialog::ShowRewardTip);
-    Invoke(&UIHeroPacksStoreDialog::ShowRewardTip, kRewardTipDelay);
+    Invoke(&UIHeroPacksStoreDialog::ShowRewardTip, hero_packs::kRewardTipDelay);
 }
 
 void UIHeroPacksStoreDialog::ShowRewardTip() { UIPopupTips::ShowRewardText(&_cacheReward, 0, {}); }
 
 void UIHeroPacksStoreDialog::OnClickSale() {
-    if (!hasSalePrice_) {
-        return;
+    if (hasSalePrice_) {
+        hero_packs::AskBundlePurchase(_salePrice, alive_);
     }
-    JCItemData need = _salePrice;
-    if (!BagMgrPort::Current()->CheckResEnough(&need)) {
-        Global::ShowPayRec(&need, false, nullptr);
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"),
-                                  Localization::GetText("store_text_22", need.number), Localization::GetText("btn_ok"),
-                                  [alive](int32_t button) {
-                                      if (button == DialogsPort::Button1 && !alive.expired() && *alive.lock()) {
-                                          StoreMgr::Instance()->ReqPackPurchase();
-                                      }
-                                  });
 }
 
-void UIHeroPacksStoreDialog::OnClickChange() {
-    DialogContext ctx;
-    ctx.customContex = kPackChoice;
-    DialogsPort::Current()->OpenUI(kChoiceDialog, &ctx, true);
-}
+void UIHeroPacksStoreDialog::OnClickChange() { hero_packs::OpenHeroChoice(); }
 
 void UIHeroPacksStoreDialog::OnTimer() {
     const int32_t r = Utility::ToNextDay();

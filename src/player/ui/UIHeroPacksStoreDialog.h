@@ -20,7 +20,6 @@ class Text;
 
 namespace wendle {
 
-class CSTcpMsg;
 class GrayGraphics;
 class UIHeroPacksStoreItem;
 
@@ -31,10 +30,7 @@ class UIHeroPacksStoreDialog : public CGameUI {
 public:
     static constexpr const char* kResKey = "UI/Store/UIHeroPacksStoreDialog";             ///< layout
     static constexpr const char* kHeroRoot = "Assets/ArtResources/Textures/Atlas/Hero/";  ///< the portraits
-    static constexpr const char* kChoiceDialog = "UIHeroChoiceDialog";
-    static constexpr int32_t kPackChoice = 1;  ///< the choice dialog's mode: the pack heroes
     static constexpr float kTimerStep = 1.0f;
-    static constexpr float kRewardTipDelay = 0.1f;
 
     UIHeroPacksStoreDialog();
 
@@ -71,7 +67,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnTaskCallBack(const std::shared_ptr<CSTcpMsg>& msg);
+    /// A successful claim's rewards: their tip shows a moment later.
+    void OnTaskRewards(const std::vector<JCItemData>& rewards);
     void OnPurchaseSuccess();
 
     eng::Ref<eng::SceneObject> _goLayout;  ///< the parent of the pack cards, in pack order

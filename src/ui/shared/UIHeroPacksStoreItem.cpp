@@ -7,7 +7,6 @@
 #include "app/Global.h"
 #include "app/ports/BagMgrPort.h"
 #include "app/ports/DialogsPort.h"
-#include "config/items/CItemData.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -20,7 +19,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/HeroPacksTask.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -50,24 +49,8 @@ const bool kShipped = [] {
     return true;
 }();
 
+using widget_show::SetShown;
 using widget_show::SetText;
-
-template <class R>
-void Show(const eng::Ref<R>& r, bool on) {
-    if (R* w = r.get()) {
-        w->GameObject().SetActive(on);
-    }
-}
-
-/// The icon of the currency `item` is paid in.
-void ShowIcon(eng::Image* image, JCItemData& item) {
-    if (!image) {
-        return;
-    }
-    if (const std::shared_ptr<CItemData> data = item.GetItemData()) {
-        ImageRefHelperExt::SetSpriteDynamic(image, data->Icon(), data->IconRoot());
-    }
-}
 
 }  // namespace
 
@@ -108,11 +91,11 @@ void UIHeroPacksStoreItem::UpdateUI() {
     SetText(_txtLimit, Localization::GetText("store_text_6", bought, row.QuotaNumber()));
     SetText(_txtName, Localization::GetText(row.Title()));
     SetText(_txtPrice, std::to_string(row.PayPrice()));
-    ShowIcon(_imgIcon.get(), row.cost);
+    hero_packs::ShowIcon(_imgIcon.get(), row.cost);
 
     const int64_t percent = DiscountPercent(row.cost.number, row.discount_price);
     SetText(_txtSale, "-" + std::to_string(percent) + "%");
-    Show(_imgSale, percent > 0 && row.discount_price > 0);
+    SetShown(_imgSale, percent > 0 && row.discount_price > 0);
 
     Clear();
     UIPropItem* tmpl = _rewardItem.get();
@@ -135,9 +118,9 @@ void UIHeroPacksStoreItem::UpdateUI() {
     if (eng::Button* b = _btnPay.get()) {
         b->SetInteractable(canBuy);
     }
-    Show(_txtPrice, canBuy);
-    Show(_imgIcon, canBuy);
-    Show(_txtSellout, !canBuy);
+    SetShown(_txtPrice, canBuy);
+    SetShown(_imgIcon, canBuy);
+    SetShown(_txtSellout, !canBuy);
 }
 
 void UIHeroPacksStoreItem::Clear() {

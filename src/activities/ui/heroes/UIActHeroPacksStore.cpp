@@ -1,14 +1,12 @@
 // The hero packs page: its widgets, the packs and prices, the bundle, the task claim, the hero choice and the reset.
 #include "activities/ui/heroes/UIActHeroPacksStore.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "app/Global.h"
-#include "app/ports/BagMgrPort.h"
-#include "app/ports/DialogsPort.h"
 #include "config/ConfigHelper.h"
-#include "config/items/CItemData.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/scene/SceneObject.h"
@@ -19,17 +17,15 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
-#include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/StoreMgr.h"
-#include "player/TaskItemData.h"
-#include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/shared/HeroPacksTask.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -39,42 +35,8 @@
 namespace wendle {
 namespace {
 
+using widget_show::SetShown;
 using widget_show::SetText;
-
-template <class R>
-void Show(const eng::Ref<R>& r, bool on) {
-    if (R* w = r.get()) {
-        w->GameObject().SetActive(on);
-    }
-}
-
-void ShowIcon(eng::Image* image, JCItemData& item) {
-    if (!image) {
-        return;
-    }
-    if (const std::shared_ptr<CItemData> data = item.GetItemData()) {
-        ImageRefHelperExt::SetSpriteDynamic(image, data->Icon(), data->IconRoot());
-    }
-}
-
-/// A button made clickable or inert, greyed when inert.
-void SetUsable(eng::Button* button, GrayGraphics* gray, bool usable) {
-    if (button) {
-        button->SetInteractable(usable);
-    }
-    if (gray) {
-        gray->SetGray(!usable);
-    }
-}
-
-/// The current task of the hero packs' first task group, or null.
-TaskItemPtr PacksTask() {
-    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(static_cast<int32_t>(EGroupIDType::PacksHero));
-    if (!groups || groups->empty() || !groups->front()) {
-        return nullptr;
-    }
-    return groups->front()->CurShowTask();
-}
 
 }  // namespace
 
@@ -182,9 +144,9 @@ void UIActHeroPacksStore::InitConfig() {
 }
 
 void UIActHeroPacksStore::SetSaleShown(bool shown) {
-    Show(_btnSale, shown);
-    Show(_txtSalePrice, shown);
-    Show(_imgSaleIcon, shown);
+    SetShown(_btnSale, shown);
+    SetShown(_txtSalePrice, shown);
+    SetShown(_imgSaleIcon, shown);
 }
 
 void UIActHeroPacksStore::UpdateUI() {
@@ -213,81 +175,44 @@ void UIActHeroPacksStore::UpdateUI() {
         ImageRefHelperExt::SetSpriteDynamic(_imgHeroPreview.get(), "hero" + id, kHeroRoot, false);
         SetText(_txtHeroName, Localization::GetText("unit" + id + "_name"));
     }
-    ShowIcon(_imgOriIcon.get(), _salePrice);
+    hero_packs::ShowIcon(_imgOriIcon.get(), _salePrice);
     SetText(_txtOriPrice, std::to_string(total));
     // Without a sale price there is no bundle to offer: its part stays hidden and its button inert.
     SetSaleShown(hasSalePrice_);
     if (!hasSalePrice_) {
-        SetUsable(_btnSale.get(), _graySale.get(), false);
+        hero_packs::SetUsable(_btnSale.get(), _graySale.get(), false);
         return;
     }
-    ShowIcon(_imgSaleIcon.get(), _salePrice);
+    hero_packs::ShowIcon(_imgSaleIcon.get(), _salePrice);
     SetText(_txtSalePrice, std::to_string(_salePrice.number));
-    SetUsable(_btnSale.get(), _graySale.get(), saleOk);
+    hero_packs::SetUsable(_btnSale.get(), _graySale.get(), saleOk);
 }
 
 void UIActHeroPacksStore::UpdateTask() {
-    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(static_cast<int32_t>(EGroupIDType::PacksHero));
-    if (!groups || groups->empty()) {
-        return;
+    if (const std::optional<bool> claimable = hero_packs::TaskClaimable()) {
+        hero_packs::SetUsable(_btnTask.get(), _grayTask.get(), *claimable);
     }
-    const TaskItemPtr task = PacksTask();
-    SetUsable(_btnTask.get(), _grayTask.get(),
-              task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED));
 }
 
 void UIActHeroPacksStore::OnClickTask() {
-    const TaskItemPtr task = PacksTask();
-    if (!task || task->CurState() != static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED)) {
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    TaskMgr::Instance()->ReqReceiveQuestReward(
-        task->id,
-        [this, alive](const std::shared_ptr<CSTcpMsg>& msg) {
-            if (const auto a = alive.lock(); a && *a) {
-                OnTaskCallBack(msg);
-            }
-        },
-        false);
+    hero_packs::ClaimTask(alive_, [this](const std::vector<JCItemData>& rewards) { OnTaskRewards(rewards); });
 }
 
-void UIActHeroPacksStore::OnTaskCallBack(const std::shared_ptr<CSTcpMsg>& msg) {
-    const auto rsp = msg ? msg->RspAs<MsgRspReceiveQuestReward>() : nullptr;
-    if (!rsp || rsp->code != 0 || !rsp->data) {
-        return;
-    }
-    _cacheReward = rsp->data->rewards;
+void UIActHeroPacksStore::OnTaskRewards(const std::vector<JCItemData>& rewards) {
+    _cacheReward = rewards;
     CancelInvoke(&UIActHeroPacksStore::ShowRewardTip);
-    Invoke(&UIActHeroPacksStore::ShowRewardTip, kRewardTipDelay);
+    Invoke(&UIActHeroPacksStore::ShowRewardTip, hero_packs::kRewardTipDelay);
 }
 
 void UIActHeroPacksStore::ShowRewardTip() { UIPopupTips::ShowRewardText(&_cacheReward, 0, {}); }
 
 void UIActHeroPacksStore::OnClickSale() {
-    if (!hasSalePrice_) {
-        return;
+    if (hasSalePrice_) {
+        hero_packs::AskBundlePurchase(_salePrice, alive_);
     }
-    JCItemData need = _salePrice;
-    if (!BagMgrPort::Current()->CheckResEnough(&need)) {
-        Global::ShowPayRec(&need, false, nullptr);
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    DialogsPort::Current()->Open1(Localization::GetText("limit_purchase_tip4"),
-                                  Localization::GetText("store_text_22", need.number), Localization::GetText("btn_ok"),
-                                  [alive](int32_t button) {
-                                      if (button == DialogsPort::Button1 && !alive.expired() && *alive.lock()) {
-                                          StoreMgr::Instance()->ReqPackPurchase();
-                                      }
-                                  });
 }
 
-void UIActHeroPacksStore::OnClickChange() {
-    DialogContext ctx;
-    ctx.customContex = kPackChoice;
-    DialogsPort::Current()->OpenUI(kChoiceDialog, &ctx, true);
-}
+void UIActHeroPacksStore::OnClickChange() { hero_packs::OpenHeroChoice(); }
 
 void UIActHeroPacksStore::OnTimer() {
     const int32_t r = Utility::ToNextDay();

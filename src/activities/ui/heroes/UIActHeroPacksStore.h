@@ -22,7 +22,6 @@ namespace wendle {
 
 class GrayGraphics;
 class UIHeroPacksStoreItem;
-struct CSTcpMsg;
 
 /// Attached inside the activity center; it reads nothing from its context. Packs, counters and the chosen hero
 /// belong to the store manager and the task to the task manager: every refresh reads them again.
@@ -30,10 +29,7 @@ class UIActHeroPacksStore final : public UIAttach {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/ActNew/UIActHeroPacksStore";
     static constexpr const char* kHeroRoot = "Assets/ArtResources/Textures/Atlas/Hero/";  ///< the portraits
-    static constexpr const char* kChoiceDialog = "UIHeroChoiceDialog";
-    static constexpr int32_t kPackChoice = 1;  ///< the choice dialog's mode: the pack heroes
     static constexpr float kTimerStep = 1.0f;
-    static constexpr float kRewardTipDelay = 0.1f;
 
     UIActHeroPacksStore();
 
@@ -64,7 +60,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnTaskCallBack(const std::shared_ptr<CSTcpMsg>& msg);
+    /// A successful claim's rewards: their tip shows a moment later.
+    void OnTaskRewards(const std::vector<JCItemData>& rewards);
     void OnPurchaseSuccess();
     void SetSaleShown(bool shown);
 
