@@ -13,6 +13,7 @@
 #include "foundation/math/FixedMath.h"
 #include "foundation/math/MathUtility.h"
 #include "foundation/math/Vector2d.h"
+#include "foundation/math/WrappingInt.h"
 #include "physics/CollisionPair.h"
 #include "physics/GridInfo.h"
 #include "physics/GridNode.h"

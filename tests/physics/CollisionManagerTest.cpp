@@ -129,6 +129,33 @@ TEST(CollisionManagerTest, AMovableColliderMovesHalfAgainstAStaticOneThatStays) 
     }
 }
 
+TEST(CollisionManagerTest, ARotatableColliderTurnsByTheTangentialPartOfItsShare) {
+    // A 2 × 1 rectangle at (5, 5) under a static circle at (5.8, 5.9): the rectangle's offset is
+    // (0, -0.1), its half (0, -0.05), at the contact point (5.8, 5.4). The lever r = (0.8, 0.4)
+    // of length 0.894 takes the radial part (-20,018, -10,009) as a move and turns by
+    // -sqrt(0.0025 - 0.022371²) / 0.894 = -49,217.
+    struct Row {
+        const char* what;
+        ColliderFlag flag;
+        Vector2d pos;
+        int64_t angle;
+    };
+    const Row rows[] = {
+        {"rotatable", ColliderFlag::Rotatable, Vector2d(5'000'000 - 20'018, 5'000'000 - 10'009), -49'217},
+        {"not rotatable", ColliderFlag::None, Vector2d(5'000'000, 5'000'000 - 50'000), 0},
+    };
+    for (const Row& r : rows) {
+        World w;
+        Body& rect = w.Rect(At(5, 5), At(2, 1), {.flag = r.flag});
+        Body& wall = w.Circle(At(5.8, 5.9), kOne / 2, {.flag = ColliderFlag::Static});
+        w.Step();
+        ASSERT_EQ(StatusOf(w.manager, rect.collider, wall.collider), CollisionStatus::Enter) << r.what;
+        EXPECT_EQ(rect.transform.pos, r.pos) << r.what;
+        EXPECT_EQ(rect.transform.angle, r.angle) << r.what;
+        EXPECT_EQ(wall.transform.pos, At(5.8, 5.9)) << r.what;
+    }
+}
+
 TEST(CollisionManagerTest, CollidersThatOnlyDetectAreNotPushed) {
     World w;
     Body& a = w.Circle(At(3, 5), kOne, {.cmask = 0, .targetCMask = 0});

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
