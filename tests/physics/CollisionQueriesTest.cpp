@@ -250,7 +250,7 @@ TEST(CollisionQueriesTest, ARayOfLengthZeroHitsNothingAndWalksNoCell) {
     w.manager.UpdateFrame();
     int asked = 0;
     const CollisionManager::ColliderFilter count = [&](SimCollider*) { return ++asked > 0; };
-    SimCollider* hit = reinterpret_cast<SimCollider*>(&asked);
+    SimCollider* hit = w.bodies.front().collider;  // must be cleared
     int64_t dist = -1;
     EXPECT_FALSE(w.manager.RayCast(At(2.5, 2.5), At(2.5, 2.5), false, 0, All, 1, count, hit, dist));
     EXPECT_EQ(hit, nullptr);
