@@ -1,6 +1,7 @@
 // CollisionPair: joining two colliders through the pair's two list entries, and parting them.
 #include "physics/CollisionPair.h"
 
+#include "foundation/design/ObjectPool.h"
 #include "physics/SimCollider.h"
 
 namespace wendle {
@@ -39,6 +40,17 @@ void CollisionPair::Uninitialize() {
     _collision2.Other = nullptr;
     C1 = nullptr;
     C2 = nullptr;
+}
+
+CollisionPair* CollisionPair::Create(SimCollider* c1, SimCollider* c2) {
+    CollisionPair* pair = ObjectPool<CollisionPair>::DefaultAlloc();
+    pair->Initialize(c1, c2);
+    return pair;
+}
+
+void CollisionPair::Recycle() {
+    Uninitialize();
+    ObjectPool<CollisionPair>::DefaultRecycle(this);
 }
 
 }  // namespace wendle

@@ -45,6 +45,11 @@ public:
     void Initialize(SimCollider* c1, SimCollider* c2);
     /// Key 0, both entries unlinked from their lists without their Other, C1 and C2 cleared.
     void Uninitialize();
+
+    /// A pair from the shared pool of pairs, initialised for c1 and c2.
+    [[nodiscard]] static CollisionPair* Create(SimCollider* c1, SimCollider* c2);
+    /// Uninitialises the pair and gives it back to the shared pool; the caller drops it.
+    void Recycle();
 };
 
 }  // namespace wendle
