@@ -175,13 +175,7 @@ void SuperTrapMgr::ReqEquipTrap(int64_t academyId, int64_t buildingId) {
     auto req = CSTcpMsgReq::Create<MsgReqEquipSuperTrap>();
     req->academyId = academyId;
     req->buildingId = buildingId;
-    slot_detail::SendLocked(kEquip, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
-        if (slot_detail::ReleaseAndCheck(kOwner, kEquip, msg)) {
-            if (auto rsp = msg->RspAs<MsgRspEquipTrap>()) {
-                slot_detail::LogBuildingReply(kOwner, kEquip, rsp->code, rsp->data ? rsp->data->buildingId : 0);
-            }
-        }
-    });
+    slot_detail::SendBuildingRequest<MsgRspEquipTrap>(kOwner, kEquip, std::move(req));
 }
 
 void SuperTrapMgr::ReqCancelEquipTrap(int64_t trapId) {
@@ -190,13 +184,7 @@ void SuperTrapMgr::ReqCancelEquipTrap(int64_t trapId) {
     }
     auto req = CSTcpMsgReq::Create<MsgReqCancelEquipTrap>();
     req->trapId = trapId;
-    slot_detail::SendLocked(kCancel, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
-        if (slot_detail::ReleaseAndCheck(kOwner, kCancel, msg)) {
-            if (auto rsp = msg->RspAs<MsgRspCancelEquipTrap>()) {
-                slot_detail::LogBuildingReply(kOwner, kCancel, rsp->code, rsp->data ? rsp->data->buildingId : 0);
-            }
-        }
-    });
+    slot_detail::SendBuildingRequest<MsgRspCancelEquipTrap>(kOwner, kCancel, std::move(req));
 }
 
 void SuperTrapMgr::ReqCompletedEquipTrap(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits,
@@ -204,35 +192,16 @@ void SuperTrapMgr::ReqCompletedEquipTrap(const eng::OrderedMap<int64_t, int32_t>
     if (slot_detail::RefusedForZero(kOwner, kComplete, trapId)) {
         return;
     }
-    // A request sent while the last one waits is dropped by the connection: the waiting one's
-    // reply must still tell whether items were spent.
-    if (!slot_detail::IsWaiting(kComplete)) {
-        _bUseAccCard = slot_detail::SpendsItems(items);
-    }
-    auto req = CSTcpMsgReq::Create<MsgReqCompletedEquipTrap>();
-    if (items) {
-        req->items = *items;
-    }
+    auto req = slot_detail::FinishRequest<MsgReqCompletedEquipTrap>(kComplete, items, bUseCredits, _bUseAccCard);
     req->trapId = trapId;
-    req->immediatelyCompleted = bUseCredits;
     slot_detail::SendLocked(kComplete, std::move(req),
                             [this](const std::shared_ptr<CSTcpMsg>& msg) { _OnRspCompletedEquipTrap(msg); });
 }
 
 void SuperTrapMgr::_OnRspCompletedEquipTrap(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!slot_detail::ReleaseAndCheck(kOwner, kComplete, msg)) {
-        return;
+    if (auto rsp = slot_detail::FinishReply<MsgRspCompletedEquipTrap>(kOwner, kComplete, msg, _bUseAccCard)) {
+        CEventManager::FireEvent(EventSender(this), CEvent::TrapReplaceFinish(rsp->data ? rsp->data->trapId : 0));
     }
-    auto rsp = msg->RspAs<MsgRspCompletedEquipTrap>();
-    if (!rsp) {
-        return;  // another command's reply
-    }
-    if (rsp->code != 0) {
-        slot_detail::LogFailure(kOwner, kComplete, rsp->code);
-        return;
-    }
-    slot_detail::ShowFinishMessages(_bUseAccCard);
-    CEventManager::FireEvent(EventSender(this), CEvent::TrapReplaceFinish(rsp->data ? rsp->data->trapId : 0));
 }
 
 }  // namespace wendle

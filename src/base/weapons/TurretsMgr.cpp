@@ -151,13 +151,7 @@ void TurretsMgr::ReqEquipTurret(int64_t academyId, int64_t buildingId) {
     auto req = CSTcpMsgReq::Create<MsgReqEquipTurret>();
     req->academyId = academyId;
     req->buildingId = buildingId;
-    slot_detail::SendLocked(kEquip, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
-        if (slot_detail::ReleaseAndCheck(kOwner, kEquip, msg)) {
-            if (auto rsp = msg->RspAs<MsgRspEquipTurret>()) {
-                slot_detail::LogBuildingReply(kOwner, kEquip, rsp->code, rsp->data ? rsp->data->buildingId : 0);
-            }
-        }
-    });
+    slot_detail::SendBuildingRequest<MsgRspEquipTurret>(kOwner, kEquip, std::move(req));
 }
 
 void TurretsMgr::ReqCancelEquipTurret(int64_t turretId) {
@@ -166,13 +160,7 @@ void TurretsMgr::ReqCancelEquipTurret(int64_t turretId) {
     }
     auto req = CSTcpMsgReq::Create<MsgReqCancelEquipTurret>();
     req->turretId = turretId;
-    slot_detail::SendLocked(kCancel, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
-        if (slot_detail::ReleaseAndCheck(kOwner, kCancel, msg)) {
-            if (auto rsp = msg->RspAs<MsgRspCancelEquipTurret>()) {
-                slot_detail::LogBuildingReply(kOwner, kCancel, rsp->code, rsp->data ? rsp->data->buildingId : 0);
-            }
-        }
-    });
+    slot_detail::SendBuildingRequest<MsgRspCancelEquipTurret>(kOwner, kCancel, std::move(req));
 }
 
 void TurretsMgr::ReqCompletedEquipTurret(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits,
@@ -180,35 +168,16 @@ void TurretsMgr::ReqCompletedEquipTurret(const eng::OrderedMap<int64_t, int32_t>
     if (slot_detail::RefusedForZero(kOwner, kComplete, turretId)) {
         return;
     }
-    // A request sent while the last one waits is dropped by the connection: the waiting one's
-    // reply must still tell whether items were spent.
-    if (!slot_detail::IsWaiting(kComplete)) {
-        _bUseAccCard = slot_detail::SpendsItems(items);
-    }
-    auto req = CSTcpMsgReq::Create<MsgReqCompletedEquipTurret>();
-    if (items) {
-        req->items = *items;
-    }
+    auto req = slot_detail::FinishRequest<MsgReqCompletedEquipTurret>(kComplete, items, bUseCredits, _bUseAccCard);
     req->turretId = turretId;
-    req->immediatelyCompleted = bUseCredits;
     slot_detail::SendLocked(kComplete, std::move(req),
                             [this](const std::shared_ptr<CSTcpMsg>& msg) { _OnRspCompletedEquipTurret(msg); });
 }
 
 void TurretsMgr::_OnRspCompletedEquipTurret(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!slot_detail::ReleaseAndCheck(kOwner, kComplete, msg)) {
-        return;
+    if (auto rsp = slot_detail::FinishReply<MsgRspCompletedEquipTurret>(kOwner, kComplete, msg, _bUseAccCard)) {
+        CEventManager::FireEvent(EventSender(this), CEvent::TurretReplaceFinish(rsp->data ? rsp->data->turretId : 0));
     }
-    auto rsp = msg->RspAs<MsgRspCompletedEquipTurret>();
-    if (!rsp) {
-        return;  // another command's reply
-    }
-    if (rsp->code != 0) {
-        slot_detail::LogFailure(kOwner, kComplete, rsp->code);
-        return;
-    }
-    slot_detail::ShowFinishMessages(_bUseAccCard);
-    CEventManager::FireEvent(EventSender(this), CEvent::TurretReplaceFinish(rsp->data ? rsp->data->turretId : 0));
 }
 
 }  // namespace wendle

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/json/OrderedMap.h"
 #include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
 
 namespace wendle {
-
-class CSTcpMsgReq;
 
 namespace slot_detail {
 
@@ -37,6 +37,57 @@ void ShowFinishMessages(bool usedItems);
 }
 /// Logs a request refused for a zero id; true when refused.
 [[nodiscard]] bool RefusedForZero(std::string_view owner, std::string_view command, int64_t a, int64_t b = 1);
+
+/// Sends a start or cancel request under the screen lock and logs its reply `Rsp` (its failure code or the
+/// building it was for). `owner` and `command` name constants that outlive the reply.
+template <class Rsp>
+void SendBuildingRequest(std::string_view owner, std::string_view command, std::shared_ptr<CSTcpMsgReq> req) {
+    SendLocked(command, std::move(req), [owner, command](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (ReleaseAndCheck(owner, command, msg)) {
+            if (auto rsp = msg->RspAs<Rsp>()) {
+                LogBuildingReply(owner, command, rsp->code, rsp->data ? rsp->data->buildingId : 0);
+            }
+        }
+    });
+}
+
+/// A finish request `Req` carrying the speed-up `items` (may be none) and, with `useCredits`, the rest paid in
+/// credits. `usedItems` is set for the reply unless an earlier finish still waits: the connection drops this one
+/// then, and the waiting one's reply must still tell whether items were spent.
+template <class Req>
+[[nodiscard]] std::shared_ptr<Req> FinishRequest(std::string_view command,
+                                                 const eng::OrderedMap<int64_t, int32_t>* items, bool useCredits,
+                                                 bool& usedItems) {
+    if (!IsWaiting(command)) {
+        usedItems = SpendsItems(items);
+    }
+    auto req = CSTcpMsgReq::Create<Req>();
+    if (items) {
+        req->items = *items;
+    }
+    req->immediatelyCompleted = useCredits;
+    return req;
+}
+
+/// The finish reply `Rsp` of `msg` when it succeeded, its messages shown; null (logged) otherwise, and for another
+/// command's reply.
+template <class Rsp>
+[[nodiscard]] std::shared_ptr<Rsp> FinishReply(std::string_view owner, std::string_view command,
+                                               const std::shared_ptr<CSTcpMsg>& msg, bool usedItems) {
+    if (!ReleaseAndCheck(owner, command, msg)) {
+        return nullptr;
+    }
+    auto rsp = msg->RspAs<Rsp>();
+    if (!rsp) {
+        return nullptr;
+    }
+    if (rsp->code != 0) {
+        LogFailure(owner, command, rsp->code);
+        return nullptr;
+    }
+    ShowFinishMessages(usedItems);
+    return rsp;
+}
 
 /// The slot mounted on the building, or null.
 template <typename Map>
