@@ -13,8 +13,6 @@
 #include "app/ports/RankMgrPort.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
-#include "events/catalog/CMessageEvent.gen.h"
-#include "events/CEventManager.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
@@ -64,9 +62,7 @@ protected:
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
         RankMgr* ranks = Ranks();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
     }
     void TearDown() override {
         DialogsPort::Install(nullptr);

@@ -18,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "events/catalog/ActivityEvents.gen.h"
-#include "events/catalog/CMessageEvent.gen.h"
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/GameConnector.h"
@@ -57,9 +56,7 @@ protected:
         ActivityMgr::Instance()->ReqActivityConfig(false);
         ASSERT_TRUE(net.Pump([] { return ActivityMgr::Instance()->GetConfigFromType(20009) != nullptr; }));
         RankMgr* ranks = Ranks();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
     }
     void TearDown() override {
         DialogsPort::Install(nullptr);

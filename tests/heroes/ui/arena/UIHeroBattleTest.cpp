@@ -13,7 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroBattleMgr.h"
@@ -63,9 +62,7 @@ protected:
         // The rank answers reach the manager as the game flow's start-up wires them.
         RankMgr* ranks = dynamic_cast<RankMgr*>(RankMgrPort::Current().get());
         ASSERT_NE(ranks, nullptr);
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
     }
     void TearDown() override { RankMgrPort::Install(nullptr); }
     /// Waits until the showing's three answers are in.

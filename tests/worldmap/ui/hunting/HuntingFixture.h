@@ -20,8 +20,6 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiTypeTable.h"
-#include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -100,9 +98,7 @@ protected:
         ActivityMgr::Instance()->ReqActivityConfig(false);
         ASSERT_TRUE(net.Pump([] { return ActivityMgr::Instance()->GetConfigFromType(4101) != nullptr; }));
         RankMgr* ranks = Ranks();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
         auto city = SlgCityInfoManager::Instance()->GetSelfCityInfo();
         city.passedMonsterLevel = kPassed;
         SlgCityInfoManager::Instance()->SetSelfCityInfo(city);

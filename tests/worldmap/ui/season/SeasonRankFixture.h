@@ -11,8 +11,6 @@
 #include "app/ports/RankMgrPort.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "player/RankMgr.h"
@@ -56,9 +54,7 @@ protected:
         ASSERT_TRUE(net.LogIn());
         // The hall's rankings make the manager follow the ranking replies; here it follows them without asking.
         RankMgr* ranks = Ranks();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
     }
     void TearDown() override { RankMgrPort::Install(nullptr); }
 

@@ -25,8 +25,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
-#include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
 #include "foundation/design/StackFsm.h"
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -96,9 +94,7 @@ protected:
         ASSERT_TRUE(net.Start(Scenario()));
         ASSERT_TRUE(net.LogIn());
         RankMgr* ranks = dynamic_cast<RankMgr*>(RankMgrPort::Current().get());
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
         TaskMgr::Instance()->InitConfig();
         if (WithRow()) {
             ActivityMgr::Instance()->ReqActivityConfig(false);

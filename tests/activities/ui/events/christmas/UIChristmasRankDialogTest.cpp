@@ -22,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
-#include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
 #include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
@@ -59,9 +58,7 @@ protected:
         RankRewardMgr::Instance()->SetTableSource([table] { return RankRewardMgr::Tables{table, nullptr}; });
         RankMgr* ranks = Ranks();
         ASSERT_NE(ranks, nullptr);
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
     }
     void TearDown() override { RankMgrPort::Install(nullptr); }
     static RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); }

@@ -13,8 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
 #include "events/EventSender.h"
 #include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
@@ -38,9 +36,7 @@ protected:
         ASSERT_TRUE(net.LogIn());
         RankMgr* ranks = Ranks();
         ASSERT_NE(ranks, nullptr);
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            ranks,
-            [ranks](const EventSender&, const CMessageEvent::MsgEventRank& e) { ranks->_OnMessageEvent(e.msg); });
+        ranks->ListenToReplies();
         page = host.Get<UICommonRank>("goRank");
         ASSERT_NE(page, nullptr);
         // The own-score panel and the score icon are optional: give the page both.
