@@ -23,10 +23,10 @@
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/HeroPacksTask.h"
 #include "ui/shared/UIHeroPacksStoreItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -44,49 +44,48 @@ UIHeroPacksStoreDialog::UIHeroPacksStoreDialog()
     : _packs{static_cast<int32_t>(EStoreGroupType::HeroPacks1), static_cast<int32_t>(EStoreGroupType::HeroPacks2),
              static_cast<int32_t>(EStoreGroupType::HeroPacks3)} {}
 
-std::vector<eng::WidgetRow> UIHeroPacksStoreDialog::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}},       {"goLayout", K::Go, {}},
-                                     {"imgHeroPreview", K::Img, {}}, {"txtHeroName", K::Txt, {}},
-                                     {"btnChange", K::Btn, {}},      {"btnTask", K::Btn, {}, {"GrayGraphics"}},
-                                     {"txtTimer", K::Txt, {}},       {"btnSale", K::Btn, {}, {"GrayGraphics"}},
-                                     {"txtSalePrice", K::Txt, {}},   {"imgSaleIcon", K::Img, {}},
-                                     {"txtOriPrice", K::Txt, {}},    {"imgOriIcon", K::Img, {}}};
-    for (const char* card : {"goLayout/pack0", "goLayout/pack1", "goLayout/pack2"}) {
-        for (eng::WidgetRow& s : UIHeroPacksStoreItem::Widgets(card)) {
-            w.push_back(std::move(s));
+// The pack cards' parent (each card a row of its own), the hero's portrait and name, the choice, task and bundle
+// buttons (the last two grey while inert), the countdown and the two prices with their currency icons.
+const BindTable<UIHeroPacksStoreDialog>& UIHeroPacksStoreDialog::Bindings() {
+    static const BindTable<UIHeroPacksStoreDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIHeroPacksStoreDialog;
+        BindTable<U> rows;
+        rows.push_back(Bind::OnClick("btnClose", &U::Back));
+        const std::string layout = "goLayout";
+        rows.push_back(Bind::Object(layout, &U::_goLayout));
+        rows.push_back(Bind::Image("imgHeroPreview", &U::_imgHeroPreview));
+        rows.push_back(Bind::Text("txtHeroName", &U::_txtHeroName));
+        rows.push_back(Bind::OnClick("btnChange", &U::OnClickChange));
+        rows.push_back(
+            Bind::Widget(eng::WidgetRow{"btnTask", K::Btn, {}, {"GrayGraphics"}}, &U::_btnTask, &U::OnClickTask));
+        rows.push_back(Bind::Text("txtTimer", &U::_txtTimer));
+        rows.push_back(
+            Bind::Widget(eng::WidgetRow{"btnSale", K::Btn, {}, {"GrayGraphics"}}, &U::_btnSale, &U::OnClickSale));
+        rows.push_back(Bind::Text("txtSalePrice", &U::_txtSalePrice));
+        rows.push_back(Bind::Image("imgSaleIcon", &U::_imgSaleIcon));
+        rows.push_back(Bind::Text("txtOriPrice", &U::_txtOriPrice));
+        rows.push_back(Bind::Image("imgOriIcon", &U::_imgOriIcon));
+        for (int card = 0; card < 3; ++card) {
+            for (eng::WidgetRow& row : UIHeroPacksStoreItem::Widgets(layout + "/pack" + std::to_string(card))) {
+                rows.emplace_back(std::move(row));
+            }
         }
-    }
-    return w;
+        return rows;
+    }();
+    return table;
 }
 
 void UIHeroPacksStoreDialog::RegisterClass() {
     (void)UIHeroPacksStoreItem::Shipped();
-    DialogRegistry::Register<UIHeroPacksStoreDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIHeroPacksStoreDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroPacksStoreDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goLayout = link->Get("goLayout");
-    _imgHeroPreview = link->Get<eng::Image>("imgHeroPreview");
-    _txtHeroName = link->Get<eng::Text>("txtHeroName");
-    _btnTask = link->Get<eng::Button>("btnTask");
-    _grayTask = link->Get<GrayGraphics>("btnTask");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _btnSale = link->Get<eng::Button>("btnSale");
-    _graySale = link->Get<GrayGraphics>("btnSale");
-    _txtSalePrice = link->Get<eng::Text>("txtSalePrice");
-    _imgSaleIcon = link->Get<eng::Image>("imgSaleIcon");
-    _txtOriPrice = link->Get<eng::Text>("txtOriPrice");
-    _imgOriIcon = link->Get<eng::Image>("imgOriIcon");
-    link->AddClickEvent("btnClose", UILink::ClickHandler([this] { Back(); }));
-    link->AddClickEvent("btnChange", UILink::ClickHandler([this] { OnClickChange(); }));
-    link->AddClickEvent("btnSale", UILink::ClickHandler([this] { OnClickSale(); }));
-    link->AddClickEvent("btnTask", UILink::ClickHandler([this] { OnClickTask(); }));
+    // The grey effects sit on the task and bundle buttons themselves.
+    _grayTask = _btnTask ? _btnTask->GameObject().GetComponent<GrayGraphics>() : nullptr;
+    _graySale = _btnSale ? _btnSale->GameObject().GetComponent<GrayGraphics>() : nullptr;
     InitPacks();
 }
 

@@ -8,8 +8,8 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -40,8 +40,6 @@ public:
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// The pack cards under the layout parent, by pack group in child order.
     void InitPacks();
@@ -67,6 +65,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static const BindTable<UIHeroPacksStoreDialog>& Bindings();
     /// A successful claim's rewards: their tip shows a moment later.
     void OnTaskRewards(const std::vector<JCItemData>& rewards);
     void OnPurchaseSuccess();

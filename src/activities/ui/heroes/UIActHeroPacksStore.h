@@ -8,8 +8,8 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/UIAttach.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -48,8 +48,6 @@ public:
     /// True once a sale price was read: without one the bundle is neither shown nor sold.
     [[nodiscard]] bool HasSalePrice() const { return hasSalePrice_; }
 
-    /// The page's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -60,6 +58,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static const BindTable<UIActHeroPacksStore>& Bindings();
     /// A successful claim's rewards: their tip shows a moment later.
     void OnTaskRewards(const std::vector<JCItemData>& rewards);
     void OnPurchaseSuccess();
