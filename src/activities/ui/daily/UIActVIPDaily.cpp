@@ -20,9 +20,9 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/VipMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
@@ -41,35 +41,39 @@ PlayerInfo* Player() {
 
 }  // namespace
 
+// The daily and total counts of both resources, what the sliders take, the reward's state, the VIP level, the
+// countdown and the bottom line; the reward, claim and renewal buttons; the two sliders.
+const BindTable<UIActVIPDaily>& UIActVIPDaily::Bindings() {
+    static const BindTable<UIActVIPDaily> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIActVIPDaily;
+        return BindTable<U>{
+            Bind::Text("txtCoinDailyCount", &U::_txtCoinDailyCount),
+            Bind::Text("txtOilDailyCount", &U::_txtOilDailyCount),
+            Bind::Text("txtCoinTotalCount", &U::_txtCoinTotalCount),
+            Bind::Text("txtOilTotalCount", &U::_txtOilTotalCount),
+            Bind::Text("txtCoinGetCount", &U::_txtCoinGetCount),
+            Bind::Text("txtOilGetCount", &U::_txtOilGetCount),
+            Bind::Text("txtRewardState", &U::_txtRewardState),
+            Bind::Text("txtLevelNumber", &U::_txtLevelNumber),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtBottomLabel1", &U::_txtBottomLabel1),
+            Bind::Button("btnReward", &U::_btnReward, &U::OnClickReward),
+            Bind::OnClick("btnClaim", &U::OnClickClaim),
+            Bind::OnClick("btnRenewal", &U::OnClickRenewal),
+            Bind::Widget(eng::WidgetRow{"sliderCoin", K::Slider, {}}, &U::_sliderCoin),
+            Bind::Widget(eng::WidgetRow{"sliderOil", K::Slider, {}}, &U::_sliderOil),
+        };
+    }();
+    return table;
+}
+
 void UIActVIPDaily::RegisterClass() {
-    DialogRegistry::Register<UIActVIPDaily, UIAttach>(
-        kResKey, true,
-        eng::WidgetTable({"txtCoinDailyCount", "txtOilDailyCount", "txtCoinTotalCount", "txtOilTotalCount",
-                          "txtCoinGetCount", "txtOilGetCount", "txtRewardState", "txtLevelNumber", "txtTimer",
-                          "txtBottomLabel1", "btnReward", "btnClaim", "btnRenewal", "sliderCoin", "sliderOil"}));
+    DialogRegistry::RegisterBound<UIActVIPDaily, UIAttach>(kResKey, true, Bindings());
 }
 
 void UIActVIPDaily::Awake() {
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtCoinDailyCount = link->Get<eng::Text>("txtCoinDailyCount");
-    _txtOilDailyCount = link->Get<eng::Text>("txtOilDailyCount");
-    _txtCoinTotalCount = link->Get<eng::Text>("txtCoinTotalCount");
-    _txtOilTotalCount = link->Get<eng::Text>("txtOilTotalCount");
-    _txtCoinGetCount = link->Get<eng::Text>("txtCoinGetCount");
-    _txtOilGetCount = link->Get<eng::Text>("txtOilGetCount");
-    _txtRewardState = link->Get<eng::Text>("txtRewardState");
-    _txtLevelNumber = link->Get<eng::Text>("txtLevelNumber");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtBottomLabel1 = link->Get<eng::Text>("txtBottomLabel1");
-    _btnReward = link->Get<eng::Button>("btnReward");
-    _sliderCoin = link->Get<eng::Slider>("sliderCoin");
-    _sliderOil = link->Get<eng::Slider>("sliderOil");
-    link->AddClickEvent("btnReward", [this] { OnClickReward(); });
-    link->AddClickEvent("btnClaim", [this] { OnClickClaim(); });
-    link->AddClickEvent("btnRenewal", [this] { OnClickRenewal(); });
+    UIAttach::Awake();
     if (eng::Slider* s = _sliderCoin.get()) {
         s->onValueChanged.AddListener(eng::Delegate<void(float)>(this, &UIActVIPDaily::OnCoinChange));
     }

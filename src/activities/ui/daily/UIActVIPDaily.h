@@ -8,6 +8,7 @@
 #include "config/tables/JCNormal.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/UIAttach.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -27,11 +28,11 @@ public:
     static constexpr int32_t kMaxVipLv = 7;     ///< the highest VIP level: no next level to list
     static constexpr int32_t kStoreVipTab = 5;  ///< the store's tab of the VIP goods
 
-    void OnCoinChange(float value);  ///< "sliderCoin"
-    void OnOilChange(float value);   ///< "sliderOil"
-    void OnClickClaim();             ///< "btnClaim": draws the chosen amounts
-    void OnClickReward();            ///< "btnReward": receives today's reward
-    void OnClickRenewal();           ///< "btnRenewal": the store's VIP tab
+    void OnCoinChange(float value);  ///< the coin slider moved
+    void OnOilChange(float value);   ///< the oil slider moved
+    void OnClickClaim();             ///< draws the chosen amounts
+    void OnClickReward();            ///< receives today's reward
+    void OnClickRenewal();           ///< the store's VIP tab
     void OnVIPRewardCallback(const std::shared_ptr<CSTcpMsg>& msg);
     void OnVIPDrawCallback(const std::shared_ptr<CSTcpMsg>& msg);
 
@@ -46,6 +47,7 @@ protected:
     void OnEnable() override;
 
 private:
+    static const BindTable<UIActVIPDaily>& Bindings();
     void InitConfig();
     void CheckUI();
     /// The slider rule of one resource; `r1` picks resource 1, else resource 2.
