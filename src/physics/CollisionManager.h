@@ -173,8 +173,7 @@ public:
             if (!Passes(c, f) || c.Pos().SqrDistance(pos) >= r2) {
                 return false;
             }
-            T* value = UserObject<T>(c);
-            found = value && (!filter || filter(value));
+            found = Filtered(c, filter) != nullptr;
             return found;
         });
         return found;
@@ -313,10 +312,7 @@ public:
             if (!Passes(c, f) || c.Pos().SqrDistance(pos) >= r2) {
                 return false;
             }
-            T* value = UserObject<T>(c);
-            if (value && (!filter || filter(value))) {
-                list->push_back(value);
-            }
+            Take(list, c, filter);
             return false;
         });
         return list;
@@ -342,10 +338,7 @@ public:
                 q > FixedMath::FixSquare(Add(Add(b, radius), halfWidth))) {
                 return false;
             }
-            T* value = UserObject<T>(c);
-            if (value && (!filter || filter(value))) {
-                list->push_back(value);
-            }
+            Take(list, c, filter);
             return false;
         });
         return list;
@@ -370,10 +363,7 @@ public:
                 p.y > Add(pos.y, half.y)) {
                 return false;
             }
-            T* value = UserObject<T>(c);
-            if (value && (!filter || filter(value))) {
-                list->push_back(value);
-            }
+            Take(list, c, filter);
             return false;
         });
         return list;
@@ -412,10 +402,7 @@ public:
             if (FixedMath::Abs(diff) > rad / 2) {
                 return false;
             }
-            T* value = UserObject<T>(c);
-            if (value && (!filter || filter(value))) {
-                list->push_back(value);
-            }
+            Take(list, c, filter);
             return false;
         });
         return list;
@@ -502,8 +489,20 @@ private:
         if (!Passes(c, f) || c.Pos().SqrDistance(pos) >= FixedMath::FixSquare(wrapping::Add(BoundOf(c), radius))) {
             return nullptr;
         }
+        return Filtered(c, filter);
+    }
+    // The T of `c` when the filter (if any) takes it, else null.
+    template <class T>
+    [[nodiscard]] static T* Filtered(const SimCollider& c, const ObjectFilter<T>& filter) {
         T* value = UserObject<T>(c);
         return value && (!filter || filter(value)) ? value : nullptr;
+    }
+    // Adds the T of `c` to `list` when the filter (if any) takes it.
+    template <class T>
+    static void Take(PooledList<T*>& list, const SimCollider& c, const ObjectFilter<T>& filter) {
+        if (T* value = Filtered(c, filter)) {
+            list->push_back(value);
+        }
     }
 
     // The next visit stamp; on a wrap every stored stamp is cleared first.

@@ -10,6 +10,7 @@
 #include "engine/core/Life.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/WidgetBinding.h"
+#include "ui/shared/HeroPacksStoreRows.h"
 
 namespace eng {
 class Button;
@@ -59,6 +60,8 @@ protected:
 
 private:
     static const BindTable<UIActHeroPacksStore>& Bindings();
+    template <class U>
+    friend void hero_packs::AppendStoreRows(BindTable<U>& rows);
     /// A successful claim's rewards: their tip shows a moment later.
     void OnTaskRewards(const std::vector<JCItemData>& rewards);
     void OnPurchaseSuccess();
