@@ -133,15 +133,7 @@ void UISeaEvent::OnShow() {
     CEventManager::RegEventHandler<CEvent::FestivalUpdateFlag>(
         this, [this](const EventSender&, const CEvent::FestivalUpdateFlag&) {
             ClearList();
-            std::weak_ptr<bool> alive = alive_;
-            ActivityMgr::Instance()->ReqGetTargetStrongholdRewards(ActivityType(),
-                                                                   [this, alive](const std::shared_ptr<CSTcpMsg>& msg) {
-                                                                       if (!alive.expired()) {
-                                                                           OnTargetRewardCallback(msg);
-                                                                       }
-                                                                   });
-            InitFlag();
-            UpdateRes();
+            RefreshTargets();
         });
     ClearList();
     InitConfig();
@@ -175,12 +167,7 @@ void UISeaEvent::InitConfig() {
     }
 }
 
-int32_t UISeaEvent::ActivityType() const { return _actConfig ? _actConfig->ActivityType() : 0; }
-
-void UISeaEvent::InitUI() {
-    if (!_actConfig || !_boomActConfig) {
-        return;
-    }
+void UISeaEvent::RefreshTargets() {
     std::weak_ptr<bool> alive = alive_;
     ActivityMgr::Instance()->ReqGetTargetStrongholdRewards(ActivityType(),
                                                            [this, alive](const std::shared_ptr<CSTcpMsg>& msg) {
@@ -190,6 +177,15 @@ void UISeaEvent::InitUI() {
                                                            });
     InitFlag();
     UpdateRes();
+}
+
+int32_t UISeaEvent::ActivityType() const { return _actConfig ? _actConfig->ActivityType() : 0; }
+
+void UISeaEvent::InitUI() {
+    if (!_actConfig || !_boomActConfig) {
+        return;
+    }
+    RefreshTargets();
     Show(_imgShopDot.get(), Held(kCoinItem) > kShopDotAbove);
     widget_show::SetText(_txtTimer, Localization::GetText("nationalday_act_text_9",
                                                           Utility::ToDHM(ActTime::RemainingShown(*_actConfig, true))));

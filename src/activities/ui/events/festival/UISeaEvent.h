@@ -111,6 +111,8 @@ private:
     /// The waiting routine of the explosions, ending with the redraw and the reward dialog.
     eng::Routine OnBombAnimation();
     void SetMask(bool shown);
+    /// Asks for the target rewards again and shows the flags and the held resources.
+    void RefreshTargets();
     [[nodiscard]] int32_t ActivityType() const;
 
     std::optional<JCActivityData> _actConfig;                                 ///< `_actConfig`
