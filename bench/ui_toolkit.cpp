@@ -135,9 +135,11 @@ void BM_UiFrame(benchmark::State& state) {
         eng::DOScale(o->transform(), 1.2f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
     }
     auto& input = eng::Input::Get();
+    // One sweep of the pointer over the whole row first, so every list (the hovered objects, the handlers found, the
+    // raycasters' priorities) reaches its working size before the count starts.
     float x = 0;
-    for (int i = 0; i < 10; ++i) {  // let every list reach its working size
-        input.InjectMouseMove({x += 3, 500});
+    for (; x <= 1900; x += 3) {
+        input.InjectMouseMove({x, 500});
         scene.engine.Frame(1.0 / 60);
     }
     {

@@ -23,6 +23,7 @@
 #include "battle/ui/modes/UIArenaRankDialog.h"
 #include "battle/ui/modes/UIArenaRankRewardItem.h"
 #include "battle/ui/modes/UIBattleCenter.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,7 +53,8 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
+// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
+std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : std::string("<none>"); }
 
 std::string SpriteOf(const eng::Image* img) {
     const auto* helper = img ? img->GetComponent<ImageRefHelper>() : nullptr;

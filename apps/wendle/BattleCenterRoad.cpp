@@ -20,6 +20,7 @@
 #include "battle/ui/pve/UIPvELevelsContent.h"
 #include "battle/ui/pve/UIPvERank.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -60,7 +61,7 @@ bool Await(eng::Engine& engine, const std::function<bool()>& done) {
 }
 
 std::string Shown(const eng::Ref<eng::Text>& t) {
-    return t && t->GameObject().ActiveInHierarchy() ? t->text() : std::string("-");
+    return t && t->GameObject().ActiveInHierarchy() ? eng::PeerText(t->text()) : std::string("-");
 }
 
 /// The card at list index `index`, or null.

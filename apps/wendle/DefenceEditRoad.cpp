@@ -16,6 +16,7 @@
 #include "battle/ui/deploy/UIBattleDeploy.h"
 #include "battle/ui/hud/BattleUnitItem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/RandomSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -48,7 +49,8 @@ bool Await(eng::Engine& engine, const std::function<bool()>& done) {
     return done();
 }
 
-std::string TextOf(const eng::Text* text) { return text ? text->text() : std::string("(none)"); }
+// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
+std::string TextOf(const eng::Text* text) { return text ? eng::PeerText(text->text()) : std::string("(none)"); }
 
 /// The line of the editor's cell of `entry`: its config id, its count text and its population.
 std::string CellLine(const UIBattleDeploy& editor, const UnitPlaceData& entry) {

@@ -13,6 +13,7 @@
 #include "base/soldiers/SlgUnitData.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +46,8 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
+// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
+std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : std::string("<none>"); }
 
 /// A click runs real-time frames for one and a half frame steps.
 class Road : public RoadSteps {

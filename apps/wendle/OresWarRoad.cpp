@@ -14,6 +14,7 @@
 #include "battle/ui/modes/UIOresWarLogItem.h"
 #include "battle/ui/modes/UIOresWarRankDialog.h"
 #include "battle/ui/modes/UIOresWarTown.h"
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,7 +38,8 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-std::string TextOf(const eng::Text* t) { return t ? t->text() : std::string("<none>"); }
+// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
+std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : std::string("<none>"); }
 
 /// A click runs real-time frames for one and a half frame steps.
 class Road : public RoadSteps {
@@ -199,8 +201,8 @@ int OresWarRoad::Run(eng::Engine& engine) {
     for (size_t i = 0; i < rank->Rows().size(); ++i) {
         const auto& row = rank->Rows()[i];
         if (row && !row->name.empty()) {
-            Print("rank " + std::to_string(i + 1) + ": " + row->name + ", server " + std::to_string(row->serverId) +
-                  ", " + std::to_string(row->score) + " points");
+            Print("rank " + std::to_string(i + 1) + ": " + eng::PeerText(row->name) + ", server " +
+                  std::to_string(row->serverId) + ", " + std::to_string(row->score) + " points");
         }
     }
     return 0;

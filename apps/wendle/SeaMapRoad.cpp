@@ -14,6 +14,7 @@
 #include "battle/ui/seamap/SeaMapView.h"
 #include "battle/ui/seamap/SeaPlayerInfoItem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -77,7 +78,8 @@ std::vector<SeaPlayerInfoItem*> Shown(const GameObjectPool* pool) {
 
 std::string MarkerLine(const SeaPlayerInfoItem& m) {
     const eng::Text* name = m.NameLabel();
-    std::string line = std::string("marker ") + KindName(m.data._infoType) + " \"" + (name ? name->text() : "") + "\"";
+    std::string line =
+        std::string("marker ") + KindName(m.data._infoType) + " \"" + (name ? eng::PeerText(name->text()) : "") + "\"";
     if (m.data._infoType == PlayerInfoDefine::PLayerList) {
         line += " on " + m.data.gridData.gridName;
     } else if (m.data._infoType == PlayerInfoDefine::Activity) {
@@ -187,7 +189,7 @@ bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadFrames& frames, const Pri
     }
     const bool up = bar.up && bar.up->ActiveSelf();
     const eng::RectTransform* bg = up ? bar.imgTrans_Up.get() : bar.imgTrans_Down.get();
-    print("tap " + first.selectAIName + ": bar " + (up ? "up" : "down") + ", width " +
+    print("tap " + eng::PeerText(first.selectAIName) + ": bar " + (up ? "up" : "down") + ", width " +
           std::to_string(static_cast<int>(bg ? bg->sizeDelta().x : 0)));
 
     eng::Button* attack = ShownButton(bar._attack_Btn);
@@ -202,7 +204,7 @@ bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadFrames& frames, const Pri
         })) {
         const UIPopupBaseDialog& popup = *UIPopupBaseDialog::Instance();
         // Its text counts the protection's seconds down, which differ from run to run: only the title is printed.
-        print("warning \"" + (popup._txtTitle ? popup._txtTitle->text() : std::string()) + "\"");
+        print("warning \"" + (popup._txtTitle ? eng::PeerText(popup._txtTitle->text()) : std::string()) + "\"");
         if (!PressWhenFree(engine, presser, "UIPopupBaseDialog/btn0", kStepSeconds, print)) {
             return false;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "Roads.h"
@@ -156,8 +157,8 @@ bool ReadDefenders(RoadSteps& steps) {
           " rows in view");
     // Every row of the list, by its record: the list shows only the rows in view.
     for (const auto& team : list.Defenders()) {
-        Print("  " + std::to_string(team->sqNum) + " " + team->userName + " soldiers " + std::to_string(team->teamCnt) +
-              " attack " + std::to_string(team->attackCnt));
+        Print("  " + std::to_string(team->sqNum) + " " + eng::PeerText(team->userName) + " soldiers " +
+              std::to_string(team->teamCnt) + " attack " + std::to_string(team->attackCnt));
     }
     for (const auto& view : list.List()->ActiveItems) {
         if (const auto* row = view.As<UISysCityDefendItem>()) {
@@ -190,8 +191,9 @@ bool ReadHistory(RoadSteps& steps) {
     Print("history: " + std::to_string(history.History().size()) + " captures, " +
           std::to_string(history.List()->ActiveItems.size()) + " rows in view");
     for (const auto& capture : history.History()) {
-        Print("  " + std::to_string(capture->sequenceNumber) + " " + capture->serverInfo + capture->allianceName +
-              " Lv." + std::to_string(capture->allianceLv) + " " + capture->date);
+        Print("  " + std::to_string(capture->sequenceNumber) + " " + eng::PeerText(capture->serverInfo) +
+              eng::PeerText(capture->allianceName) + " Lv." + std::to_string(capture->allianceLv) + " " +
+              eng::PeerText(capture->date));
     }
     for (const auto& view : history.List()->ActiveItems) {
         if (const auto* row = view.As<UISysCityHistoryItem>()) {

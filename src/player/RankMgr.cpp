@@ -147,8 +147,11 @@ void RankMgr::_OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
             list.clear();
             for (const auto& entry : data.heroMembers) {
                 if (entry && entry->role) {
-                    entry->role->HeroRankData = entry;
-                    list.push_back(entry->role);
+                    // The row's owner now holds the ranked hero, so the hero gives up its hold on the owner: two
+                    // records holding each other would never be freed.
+                    std::shared_ptr<CJsonPlayerBase> owner = std::move(entry->role);
+                    owner->HeroRankData = entry;
+                    list.push_back(std::move(owner));
                 }
             }
             break;
@@ -161,8 +164,9 @@ void RankMgr::_OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
             list.clear();
             for (const auto& entry : data.equipMembers) {
                 if (entry && entry->role) {
-                    entry->role->RankHeroQuip = entry;
-                    list.push_back(entry->role);
+                    std::shared_ptr<CJsonPlayerBase> owner = std::move(entry->role);  // as for the heroes above
+                    owner->RankHeroQuip = entry;
+                    list.push_back(std::move(owner));
                 }
             }
             break;

@@ -141,6 +141,53 @@ TEST_F(RankMgrTest, RepliesFollowTheRulesOfTheirType) {
     EXPECT_TRUE(arena->empty()) << "the reply handler went with the clearing";
 }
 
+// A hero or equipment row links its owner to the ranked record; the two must not hold each other, or neither is
+// ever freed: once the next reply replaces the list, both are gone.
+TEST_F(RankMgrTest, ARankedRecordAndItsOwnerAreFreedWithTheirList) {
+    mgr->InitAndUpdateRankData();
+    struct Case {
+        ERankType type;
+        bool hero;  // a hero ranking, else an equipment ranking
+    };
+    for (const Case& c : {Case{ERankType::RANK_TYPE_HERO_SCORE, true}, Case{ERankType::RANK_TYPE_HERO_EQUIP, false}}) {
+        SCOPED_TRACE(static_cast<int32_t>(c.type));
+        std::weak_ptr<CJsonPlayerBase> owner;
+        std::weak_ptr<void> ranked;
+        const auto fill = [&](int64_t id) {
+            return [&, id](MsgRspRank_Data& d) {
+                std::shared_ptr<CJsonPlayerBase> role = Player(id);
+                owner = role;
+                if (c.hero) {
+                    auto entry = std::make_shared<CJsonHeroRank>();
+                    entry->role = role;
+                    ranked = entry;
+                    d.heroMembers = {entry};
+                } else {
+                    auto entry = std::make_shared<CJsonHeroEquipRank>();
+                    entry->role = role;
+                    ranked = entry;
+                    d.equipMembers = {entry};
+                }
+            };
+        };
+        Reply(static_cast<int32_t>(c.type), 0, fill(8));
+        const RankMgr::PlayerList* list = mgr->GetRankDatas(c.type);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ(list->front()->playerId, 8);
+        EXPECT_EQ(c.hero ? std::static_pointer_cast<void>(list->front()->HeroRankData)
+                         : std::static_pointer_cast<void>(list->front()->RankHeroQuip),
+                  ranked.lock());
+        const std::weak_ptr<CJsonPlayerBase> firstOwner = owner;
+        const std::weak_ptr<void> firstRanked = ranked;
+        Reply(static_cast<int32_t>(c.type), 0, fill(9));
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ(list->front()->playerId, 9);
+        EXPECT_TRUE(firstOwner.expired());
+        EXPECT_TRUE(firstRanked.expired());
+    }
+}
+
 TEST(RankRewardMgrTest, BandsGiveTheFirstRowAndTheTailAboveFifty) {
     eng::test::EngineHarness h;
     auto table = std::make_shared<JCRankReward>();

@@ -253,12 +253,18 @@ TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
     }
 }
 
-// Escape, carriage return and bell at the start of every name and text the alliance roads' scenarios send (and in
-// the alliances' flags): both roads still run to their end, and no such byte reaches the console.
-TEST(WendleProgramTest, TheAllianceRoadsPrintNoControlByteOfTheServersTexts) {
+// Escape, carriage return and bell at the start of every name and text the scenarios of the roads that print a
+// player's, an alliance's or a server's name send (and in the alliances' flags): each road still runs to its end,
+// and no such byte reaches the console.
+TEST(WendleProgramTest, TheRoadsPrintNoControlByteOfTheServersTexts) {
     const std::regex text(R"re(("(?:name|union_name|unionName|content|description|title|unionIcon)"\s*:\s*"))re");
     const std::pair<const char*, const char*> roads[] = {{"alliance", "alliance.json"},
-                                                         {"alliance-war", "road-alliance-war.json"}};
+                                                         {"alliance-war", "road-alliance-war.json"},
+                                                         {"arena", "road-arena.json"},
+                                                         {"ore-war", "ore-war.json"},
+                                                         {"sea-map", "sea-map.json"},
+                                                         {"sea-battle", "sea-battle.json"},
+                                                         {"worldmap-syscity", "road-worldmap-syscity.json"}};
     const auto runRoad = [&](const std::pair<const char*, const char*>& road) {
         std::ifstream in(eng::test::SourceDir() + "/testdata/server/" + road.second, std::ios::binary);
         const std::string plain{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -267,17 +273,19 @@ TEST(WendleProgramTest, TheAllianceRoadsPrintNoControlByteOfTheServersTexts) {
         const std::string scenario = WriteFile(std::string("control-bytes-") + road.second, hostile);
         return RunWendle({"--scenario", scenario, "--road", road.first, "--seconds", kLoginRunSeconds}, 120);
     };
-    std::future<ProgramRun> war = std::async(std::launch::async, runRoad, roads[1]);
-    const ProgramRun runs[] = {runRoad(roads[0]), war.get()};
-    for (size_t i = 0; i < std::size(runs); ++i) {
+    std::vector<std::future<ProgramRun>> runs;
+    for (const auto& road : roads) {
+        runs.push_back(std::async(std::launch::async, runRoad, road));
+    }
+    for (size_t i = 0; i < std::size(roads); ++i) {
         SCOPED_TRACE(roads[i].first);
-        EXPECT_EQ(runs[i].status, 0) << runs[i].output;
-        EXPECT_NE(Find(runs[i].output, "\nHALL REACHED\n"), std::string::npos) << runs[i].output;
-        EXPECT_EQ(Find(runs[i].output, "[ERROR]"), std::string::npos)
-            << "a flag text is no picture name" << runs[i].output;
-        const size_t raw = runs[i].output.find_first_of("\x1b\r\a");
+        const ProgramRun run = runs[i].get();
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
+        EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << "a flag text is no picture name" << run.output;
+        const size_t raw = run.output.find_first_of("\x1b\r\a");
         EXPECT_EQ(raw, std::string::npos)
-            << runs[i].output.substr(raw == std::string::npos ? 0 : raw - std::min<size_t>(raw, 200), 400);
+            << run.output.substr(raw == std::string::npos ? 0 : raw - std::min<size_t>(raw, 200), 400);
     }
 }
 
