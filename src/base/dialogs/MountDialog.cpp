@@ -53,7 +53,10 @@ std::vector<eng::WidgetRow> MountDialog<Traits>::WidgetRows(const std::vector<st
     w.push_back({"sliderU", K::Slider, {}});
     // The list cells sit in a row (clones of the first join it), over the other widgets.
     w.push_back({"goItems", K::Go, {}, {"HorizontalLayoutGroup"}});
-    w.push_back({std::string("goItems/") + Traits::kCellName, K::Registered, Traits::kCellName, {"Image", "Button"}});
+    w.push_back({std::string("goItems/") + Traits::kTexts.cellName,
+                 K::Registered,
+                 Traits::kTexts.cellName,
+                 {"Image", "Button"}});
     return w;
 }
 
@@ -65,7 +68,7 @@ void MountDialog<Traits>::Awake() {
         return;
     }
     txtTitle = link->Get<eng::Text>("txtTitle");
-    if (auto* cell = link->Get<Item>(Traits::kCellName)) {
+    if (auto* cell = link->Get<Item>(Traits::kTexts.cellName)) {
         items_.push_back(cell);
     }
     goCurTurretInfo = link->Get<UITurretsInfo>("goCurTurretInfo");
@@ -123,7 +126,7 @@ void MountDialog<Traits>::RefreshContent() {
         return;
     }
     if (txtTitle) {
-        txtTitle->SetText(Localization::GetText(Traits::kTitle));
+        txtTitle->SetText(Localization::GetText(Traits::kTexts.title));
     }
     RefreshUnits();
     RefreshInfo();
@@ -135,7 +138,7 @@ void MountDialog<Traits>::RefreshUnits() {
         unitsBuilt_ = true;
         units_ = mount_install::SortedUnits(Traits::kGroup);
     }
-    mount_install::ShowCells(items_, units_, Traits::kCellName,
+    mount_install::ShowCells(items_, units_, Traits::kTexts.cellName,
                              [this](const std::shared_ptr<UnitData>& u) { OnClickUnits(u); });
 }
 
@@ -146,7 +149,7 @@ void MountDialog<Traits>::RefreshInfo() {
     }
     record_ = Mounted();
     if (!record_) {
-        if constexpr (!Traits::kEmptySlot) {
+        if constexpr (!Traits::kRules.emptySlot) {
             return;  // a building without its record shows what it showed
         } else if (!selectUnit_) {
             SetShown(goCurTurretInfo, false);
@@ -177,7 +180,7 @@ void MountDialog<Traits>::RefreshInfo() {
     SetShown(goReady, !replacing);
     if (!replacing && goConsume) {
         const std::shared_ptr<JCBuildingCost> cost = selectUnit_ ? selectUnit_->Cost() : nullptr;
-        const bool four = Traits::kFourCosts && cost;
+        const bool four = Traits::kRules.fourCosts && cost;
         goConsume->SetContent(selectUnit_ ? selectUnit_->ProduceOneTime() : 0, cost ? cost->r1 : 0, cost ? cost->r2 : 0,
                               four ? cost->r5 : 0, four ? cost->r6 : 0, true);
     }
@@ -215,16 +218,16 @@ void MountDialog<Traits>::OnClickUnits(const std::shared_ptr<UnitData>& unit) {
         return;
     }
     const std::shared_ptr<Record> mounted = Mounted();
-    if (!mounted && !Traits::kEmptySlot) {
+    if (!mounted && !Traits::kRules.emptySlot) {
         return;
     }
     if (mounted) {
         if (mounted->IsReplacing()) {
-            Warn(Localization::GetText(Traits::kBusyTip));
+            Warn(Localization::GetText(Traits::kTexts.busyTip));
             return;
         }
         if (mount_install::SameUnit(mounted->GetUnitData().get(), unit.get())) {
-            Warn(Localization::GetText(Traits::kSameTip));
+            Warn(Localization::GetText(Traits::kTexts.sameTip));
             return;
         }
     }
@@ -244,7 +247,7 @@ void MountDialog<Traits>::OnClickStart() {
     if (Traits::QueueFull()) {
         return;
     }
-    if constexpr (Traits::kLevelLimit) {
+    if constexpr (Traits::kRules.levelLimit) {
         const int32_t limit = selectUnit_->LocConfig() ? selectUnit_->LocConfig()->superWeaponLimit : 0;
         if (buildingData_->Level() < limit) {
             Warn(Localization::GetText("sp_tips24", limit));
@@ -252,7 +255,7 @@ void MountDialog<Traits>::OnClickStart() {
         }
     }
     // With an empty slot no record is needed: the slot takes its first mount this way.
-    if (!Traits::kEmptySlot && !Mounted()) {
+    if (!Traits::kRules.emptySlot && !Mounted()) {
         return;
     }
     mount_install::EquipWhenPaid(this, selectUnit_.get(), &MountDialog::ReqEquip);

@@ -24,19 +24,31 @@ class UIConsumeItem;
 class UITurretsInfo;
 class UnitData;
 
+/// The texts of a kind of mount.
+struct MountTexts {
+    const char* cellName;  ///< the list cell's widget
+    const char* title;
+    const char* busyTip;  ///< a tap while an installation runs
+    const char* sameTip;  ///< a tap on the mounted type at its level
+};
+
+/// How a kind of mount differs.
+struct MountRules {
+    /// A building may hold no mount yet: its first installation fills the empty slot, and the dialog shows nothing
+    /// until a type is chosen.
+    bool emptySlot = false;
+    bool levelLimit = false;  ///< the building level must reach the type's `superWeaponLimit`
+    bool fourCosts = false;   ///< the cost line shows r5 and r6 too
+};
+
 /// Opened with the building's `BuildingData` as context. A tap on a researched type chooses it; "btnEquip" checks the
 /// one installation allowed at a time and the resources before it sends the installation. The mount's pushes and the
 /// research pushes redraw it.
 ///
-/// `Traits` names the kind of mount and how it differs:
-/// - types: `Record` (the manager's slot record), `Item` (the list cell), `UpdateEnd` (the push's end event);
-/// - texts: `kCellName` (the list cell's widget), `kTitle`, `kBusyTip` (a tap while an installation runs),
-///   `kSameTip` (a tap on the mounted type at its level); `kGroup`, the unit group listed;
-/// - behaviour: `kEmptySlot` (a building may hold no mount yet: its first installation fills the empty slot, and the
-///   dialog shows nothing until a type is chosen), `kLevelLimit` (the building level must reach the type's
-///   `superWeaponLimit`), `kFourCosts` (the cost line shows r5 and r6 too);
-/// - the manager: `Find(buildingId)`, `Equip(typeId, buildingId)`, `QueueFull()` (true, with the queue dialog open
-///   when it has entries, while no installation is free), and `Cancel`/`Complete` as `mount_install` takes them.
+/// `Traits` names the kind of mount: its `Record` (the manager's slot record), list cell `Item` and push end event
+/// `UpdateEnd` types, the unit group `kGroup` listed, its `kTexts` and `kRules`, and its manager's requests:
+/// `Find(buildingId)`, `Equip(typeId, buildingId)`, `QueueFull()` (true, with the queue dialog open when it has
+/// entries, while no installation is free), and `Cancel`/`Complete` as `mount_install` takes them.
 template <class Traits>
 class MountDialog : public CGameUI {
 public:

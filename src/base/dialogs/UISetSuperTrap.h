@@ -30,13 +30,8 @@ struct SuperTrapMount {
     using Item = UITrapItem;
     using UpdateEnd = CEvent::TrapUpdateEnd;
     static constexpr int32_t kGroup = 13;
-    static constexpr const char* kCellName = "UITrapItem";
-    static constexpr const char* kTitle = "sp_tips26";
-    static constexpr const char* kBusyTip = "sp_tips27";
-    static constexpr const char* kSameTip = "sp_tips28";
-    static constexpr bool kEmptySlot = true;
-    static constexpr bool kLevelLimit = true;
-    static constexpr bool kFourCosts = true;
+    static constexpr MountTexts kTexts{"UITrapItem", "sp_tips26", "sp_tips27", "sp_tips28"};
+    static constexpr MountRules kRules{.emptySlot = true, .levelLimit = true, .fourCosts = true};
 
     [[nodiscard]] static std::shared_ptr<SuperTrapData> Find(int64_t buildingId);
     static void Equip(int32_t typeId, int64_t buildingId);

@@ -26,13 +26,8 @@ struct TurretMount {
     using Item = UITurretsItem;
     using UpdateEnd = CEvent::TurretUpdateEnd;
     static constexpr int32_t kGroup = 5;
-    static constexpr const char* kCellName = "UITurretsItem";
-    static constexpr const char* kTitle = "btn_set_turret";
-    static constexpr const char* kBusyTip = "turret_tip2";
-    static constexpr const char* kSameTip = "turret_tip3";
-    static constexpr bool kEmptySlot = false;
-    static constexpr bool kLevelLimit = false;
-    static constexpr bool kFourCosts = false;
+    static constexpr MountTexts kTexts{"UITurretsItem", "btn_set_turret", "turret_tip2", "turret_tip3"};
+    static constexpr MountRules kRules{};  ///< always mounted, no level limit, two costs
 
     [[nodiscard]] static std::shared_ptr<TurretsData> Find(int64_t buildingId);
     static void Equip(int32_t typeId, int64_t buildingId);
