@@ -1,0 +1,312 @@
+// The mount dialog's steps, made for the turret and the super-trap dialogs.
+#include "base/dialogs/MountDialog.h"
+
+#include <any>
+#include <string>
+
+#include "app/Global.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/dialogs/MountInstall.h"
+#include "base/dialogs/UISetSuperTrap.h"
+#include "base/dialogs/UISetTurrets.h"
+#include "base/dialogs/UITrapItem.h"
+#include "base/dialogs/UITurretsInfo.h"
+#include "base/dialogs/UITurretsItem.h"
+#include "base/units/UnitData.h"
+#include "base/weapons/SuperTrapData.h"
+#include "base/weapons/TurretsData.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCUnit.gen.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/shared/UIConsumeItem.h"
+#include "ui/shared/WidgetShow.h"
+
+namespace wendle {
+namespace {
+
+using widget_show::SetShown;
+
+void Warn(const std::string& text) { UIPopupMessage::Show(text, EMessageTipsStyle::WARING); }
+
+}  // namespace
+
+template <class Traits>
+std::vector<eng::WidgetRow> MountDialog<Traits>::WidgetRows(const std::vector<std::string>& extra) {
+    using K = eng::WidgetKind;
+    std::vector<std::string> names = {"txtTitle", "txtAttrPecU", "txtCreditsFee", "goReady",   "goCancel",
+                                      "btnCard",  "btnClose",    "btnEquip",      "btnCancel", "btnCredits"};
+    names.insert(names.end(), extra.begin(), extra.end());
+    std::vector<eng::WidgetRow> w = eng::WidgetTable(names);
+    w.push_back({"goCurTurretInfo", K::Registered, "UITurretsInfo"});
+    w.push_back({"goTargetTurretInfo", K::Registered, "UITurretsInfo"});
+    w.push_back({"goConsume", K::Registered, "UIConsumeItem"});
+    w.push_back({"sliderU", K::Slider, {}});
+    // The list cells sit in a row (clones of the first join it), over the other widgets.
+    w.push_back({"goItems", K::Go, {}, {"HorizontalLayoutGroup"}});
+    w.push_back({std::string("goItems/") + Traits::kTexts.cellName,
+                 K::Registered,
+                 Traits::kTexts.cellName,
+                 {"Image", "Button"}});
+    return w;
+}
+
+template <class Traits>
+void MountDialog<Traits>::Awake() {
+    CGameUI::Awake();
+    auto* link = GameObject().GetComponent<UILink>();
+    if (!link) {
+        return;
+    }
+    txtTitle = link->Get<eng::Text>("txtTitle");
+    if (auto* cell = link->Get<Item>(Traits::kTexts.cellName)) {
+        items_.push_back(cell);
+    }
+    goCurTurretInfo = link->Get<UITurretsInfo>("goCurTurretInfo");
+    goTargetTurretInfo = link->Get<UITurretsInfo>("goTargetTurretInfo");
+    goReady = link->Get("goReady");
+    goConsume = link->Get<UIConsumeItem>("goConsume");
+    goCancel = link->Get("goCancel");
+    sliderU = link->Get<eng::Slider>("sliderU");
+    txtAttrPecU = link->Get<eng::Text>("txtAttrPecU");
+    btnCard = link->Get("btnCard");
+    txtCreditsFee = link->Get<eng::Text>("txtCreditsFee");
+    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+    link->AddClickEvent("btnEquip", [this] { OnClickStart(); });
+    link->AddClickEvent("btnCancel", [this] { OnClickCancel(); });
+    link->AddClickEvent("btnCard", [this] { OnClickCard(); });
+    link->AddClickEvent("btnCredits", [this] { OnClickCredits(); });
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnUIEnable() {
+    if (uicontext && uicontext->customContex.has_value()) {
+        const auto* b = std::any_cast<std::shared_ptr<BuildingData>>(&uicontext->customContex);
+        buildingData_ = b ? *b : nullptr;
+    }
+    RefreshContent();
+    CEventManager::UnregEventHandler(this);  // an open request reaching the shown dialog runs this again
+    using UpdateEnd = typename Traits::UpdateEnd;
+    RegEventHandler<UpdateEnd>([this](const EventSender&, const UpdateEnd&) { OnUpdateEnd(); });
+    RegEventHandler<CEvent::AcademyUpdateEnd>(
+        [this](const EventSender&, const CEvent::AcademyUpdateEnd&) { RefreshContent(); });
+    FireEvent(CEvent::UnSelectBuild{});
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnUIDisable() {
+    selectUnit_ = nullptr;
+    CEventManager::UnregEventHandler(this);
+    // Nothing shows the countdown while the dialog is hidden; the next enable's refresh reads it anew.
+    CancelInvoke(&MountDialog::RefreshRemainTime);
+}
+
+template <class Traits>
+bool MountDialog<Traits>::CountdownRunning() const {
+    return IsInvoking(&MountDialog::RefreshRemainTime);
+}
+
+template <class Traits>
+std::shared_ptr<typename Traits::Record> MountDialog<Traits>::Mounted() const {
+    return buildingData_ ? Traits::Find(buildingData_->BuildingId()) : nullptr;
+}
+
+template <class Traits>
+void MountDialog<Traits>::RefreshContent() {
+    if (!buildingData_) {
+        return;
+    }
+    if (txtTitle) {
+        txtTitle->SetText(Localization::GetText(Traits::kTexts.title));
+    }
+    RefreshUnits();
+    RefreshInfo();
+}
+
+template <class Traits>
+void MountDialog<Traits>::RefreshUnits() {
+    if (!unitsBuilt_) {
+        unitsBuilt_ = true;
+        units_ = mount_install::SortedUnits(Traits::kGroup);
+    }
+    mount_install::ShowCells(items_, units_, Traits::kTexts.cellName,
+                             [this](const std::shared_ptr<UnitData>& u) { OnClickUnits(u); });
+}
+
+template <class Traits>
+void MountDialog<Traits>::RefreshInfo() {
+    if (!buildingData_) {
+        return;
+    }
+    record_ = Mounted();
+    if (!record_) {
+        if constexpr (!Traits::kRules.emptySlot) {
+            return;  // a building without its record shows what it showed
+        } else if (!selectUnit_) {
+            SetShown(goCurTurretInfo, false);
+            SetShown(goTargetTurretInfo, false);
+            SetShown(goReady, false);
+            SetShown(goCancel, false);
+            ShowSlotMarks(false, false);
+            CancelInvoke(&MountDialog::RefreshRemainTime);
+            return;
+        }
+    }
+    ShowSlotMarks(true, record_ == nullptr);
+    SetShown(goCurTurretInfo, record_ != nullptr);
+    bool replacing = false;
+    if (record_) {
+        if (goCurTurretInfo) {
+            goCurTurretInfo->SetShowData(record_->GetUnitData());
+        }
+        if (record_->IsReplacing()) {
+            selectUnit_ = record_->TargetUnitData();
+            replacing = true;
+        }
+    }
+    SetShown(goTargetTurretInfo, selectUnit_ != nullptr);
+    if (selectUnit_ && goTargetTurretInfo) {
+        goTargetTurretInfo->SetShowData(selectUnit_);
+    }
+    SetShown(goReady, !replacing);
+    if (!replacing && goConsume) {
+        const std::shared_ptr<JCBuildingCost> cost = selectUnit_ ? selectUnit_->Cost() : nullptr;
+        const bool four = Traits::kRules.fourCosts && cost;
+        goConsume->SetContent(selectUnit_ ? selectUnit_->ProduceOneTime() : 0, cost ? cost->r1 : 0, cost ? cost->r2 : 0,
+                              four ? cost->r5 : 0, four ? cost->r6 : 0, true);
+    }
+    SetShown(goCancel, replacing);
+    CancelInvoke(&MountDialog::RefreshRemainTime);
+    if (!replacing) {
+        return;
+    }
+    int32_t total = 0;
+    const int32_t remain = record_->GetReplaceRemainTime(total);  // replacing implies a record
+    SetShown(btnCard, BagMgr::Instance()->HasAcceleratorCard() && Global::TimeToCredits(remain) > 0);
+    replacingRemainTime_ = remain;
+    replaceTotalTime_ = total;
+    replacingStartTime_ = eng::Time::RealtimeSinceStartup();
+    RefreshRemainTime();
+    InvokeRepeating(&MountDialog::RefreshRemainTime, kTickRate, kTickRate);
+}
+
+template <class Traits>
+void MountDialog<Traits>::RefreshRemainTime() {
+    const int32_t rt = mount_install::RemainNow(replacingRemainTime_, replacingStartTime_);
+    mount_install::ShowRemain(txtAttrPecU, txtCreditsFee, sliderU, rt, replaceTotalTime_);
+    if (rt < 0) {
+        CancelInvoke(&MountDialog::RefreshRemainTime);
+    }
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnClickUnits(const std::shared_ptr<UnitData>& unit) {
+    if (!unit || !buildingData_) {
+        return;
+    }
+    if (unit->Level() < 1) {
+        Warn(Localization::GetText("enable_unlock_txt2", unit->Name()));
+        return;
+    }
+    const std::shared_ptr<Record> mounted = Mounted();
+    if (!mounted && !Traits::kRules.emptySlot) {
+        return;
+    }
+    if (mounted) {
+        if (mounted->IsReplacing()) {
+            Warn(Localization::GetText(Traits::kTexts.busyTip));
+            return;
+        }
+        if (mount_install::SameUnit(mounted->GetUnitData().get(), unit.get())) {
+            Warn(Localization::GetText(Traits::kTexts.sameTip));
+            return;
+        }
+    }
+    selectUnit_ = unit;
+    RefreshInfo();
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnClickStart() {
+    if (!buildingData_) {
+        return;
+    }
+    if (!selectUnit_) {
+        Warn(Localization::GetText("turret_tip"));
+        return;
+    }
+    if (Traits::QueueFull()) {
+        return;
+    }
+    if constexpr (Traits::kRules.levelLimit) {
+        const int32_t limit = selectUnit_->LocConfig() ? selectUnit_->LocConfig()->superWeaponLimit : 0;
+        if (buildingData_->Level() < limit) {
+            Warn(Localization::GetText("sp_tips24", limit));
+            return;
+        }
+    }
+    // With an empty slot no record is needed: the slot takes its first mount this way.
+    if (!Traits::kRules.emptySlot && !Mounted()) {
+        return;
+    }
+    mount_install::EquipWhenPaid(this, selectUnit_.get(), &MountDialog::ReqEquip);
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnBuyResourceAnswer(bool ok) {
+    // Only a pop-up that reports the resources are there lets the installation go; one that did not buy them
+    // would send a request the server refuses.
+    if (ok) {
+        ReqEquip();
+    }
+}
+
+template <class Traits>
+void MountDialog<Traits>::ReqEquip() {
+    if (buildingData_ && selectUnit_) {
+        Traits::Equip(selectUnit_->TypeID(), buildingData_->BuildingId());
+    }
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnClickCancel() {
+    mount_install::AskCancel<Traits>(this, &MountDialog::Mounted);
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnClickCard() {
+    mount_install::ChooseCards<Traits>(this, &MountDialog::Mounted);
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnClickCredits() {
+    mount_install::FinishForCredits<Traits>(Mounted());
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnClickClose() {
+    buildingData_ = nullptr;
+    Close();
+}
+
+template <class Traits>
+void MountDialog<Traits>::OnUpdateEnd() {
+    if (selectUnit_ && buildingData_ && mount_install::Settled(Mounted(), selectUnit_.get())) {
+        selectUnit_ = nullptr;
+    }
+    RefreshInfo();
+}
+
+template class MountDialog<SuperTrapMount>;
+template class MountDialog<TurretMount>;
+
+}  // namespace wendle
