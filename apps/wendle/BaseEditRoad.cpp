@@ -16,14 +16,10 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
-#include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Result.h"
-#include "engine/gfx/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonTree.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/UiPresser.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
@@ -44,46 +40,6 @@ void Print(const std::string& line) {
 
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
-/// Where the scene camera shows map point `world` on the screen, once a press there would reach the map; else the
-/// reason, as a line.
-std::optional<eng::Vector2> ScreenPoint(eng::Vector2 world, std::string& why) {
-    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
-    const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
-    if (!trigger || !trigger->SceneCamera) {
-        why = "no map that takes taps";
-        return std::nullopt;
-    }
-    const auto toScreen = [&](eng::Vector2 w) {
-        const eng::Vector3 p = trigger->SceneCamera->WorldToScreenPoint({w.x, w.y, 0});
-        return eng::Vector2{p.x, p.y};
-    };
-    // The map takes the point where the camera's ray meets its ground, which lies off the plane the camera's
-    // projection maps from: the screen point is moved until a press there lands on `world`.
-    eng::Vector2 at = toScreen(world);
-    for (int i = 0; i < 3; ++i) {
-        const eng::Vector2 miss = toScreen(world) - toScreen(trigger->GetFocusPointOnMap(at));
-        at = {at.x + miss.x, at.y + miss.y};
-    }
-    if (!RoadSteps::Reaches(at, *surface)) {
-        const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
-        why = "a press there would reach " + (hit ? hit->Path() : std::string("nothing"));
-        return std::nullopt;
-    }
-    return at;
-}
-
-/// A finger's tap at `at` through the engine's input.
-void Tap(eng::Engine& engine, eng::Vector2 at) {
-    RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
-    RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
-}
-
-/// The map cell a press at screen point `at` lands on.
-eng::Vector2Int CellAt(eng::Vector2 at) {
-    const auto* trigger = MapDefine::Instance()->BaseMap->GetComponent<MapMouseEventTrigger>();
-    return MapBuildModel::MapWorldPositionToXY(trigger->GetFocusPointOnMap(at));
-}
-
 /// A drag of the map's building held at screen point `from` by `offset` cells, through the engine's input. The drag
 /// starts once the finger has moved past the event system's threshold, and the map counts the cells the building
 /// moves from the cell under the finger then, which may be the next one already: the finger goes on until it is
@@ -91,9 +47,9 @@ eng::Vector2Int CellAt(eng::Vector2 at) {
 std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from, eng::Vector2Int offset) {
     constexpr int kSteps = 6;
     std::string why;
-    const eng::Vector2Int start = CellAt(from);
+    const eng::Vector2Int start = RoadSteps::MapCellAt(from);
     const auto centreOf = [&](eng::Vector2Int c) {
-        return ScreenPoint(
+        return RoadSteps::MapScreenPoint(
             MapBuildModel::MapXYToWorldPosition(static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y) + 0.5f), why);
     };
     const std::optional<eng::Vector2> toward = centreOf({start.x + offset.x, start.y + offset.y});
@@ -108,7 +64,7 @@ std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from, eng::Vec
         return std::string("the next cell lies under the finger");
     }
     const eng::Vector2 lead{from.x + way.x / length * reach, from.y + way.y / length * reach};
-    const eng::Vector2Int begun = CellAt(lead);
+    const eng::Vector2Int begun = RoadSteps::MapCellAt(lead);
     const std::optional<eng::Vector2> to = centreOf({begun.x + offset.x, begun.y + offset.y});
     if (!to) {
         return why;
@@ -211,26 +167,26 @@ int BaseEditRoad::Run(eng::Engine& engine) {
     // A tap selects it, a press on it and a drag one cell over move it.
     const eng::Vector2 grip = build->ClickRectCenter();
     std::string why;
-    const std::optional<eng::Vector2> gripAt = ScreenPoint(grip, why);
+    const std::optional<eng::Vector2> gripAt = RoadSteps::MapScreenPoint(grip, why);
     if (!gripAt) {
         Print("a tap on building " + std::to_string(build->Id) + " is refused: " + why);
         return 1;
     }
     Print("tap building " + std::to_string(build->Id) + " on the map");
-    Tap(engine, *gripAt);
+    RoadSteps::TapScreen(engine, *gripAt);
     if (handler->CurState() != MapHandleState::SelectingBuild || handler->SelectMapBuild() != build) {
         Print("the tap did not select the building");
         return 1;
     }
     const eng::Vector2Int gripCell = MapBuildModel::MapWorldPositionToXY(grip);
     const std::optional<eng::Vector2> holdAt =
-        ScreenPoint(MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x) + 0.5f,
-                                                        static_cast<float>(gripCell.y) + 0.5f),
-                    why);
-    const std::optional<eng::Vector2> dropScreen =
-        ScreenPoint(MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x + choice->offset.x) + 0.5f,
-                                                        static_cast<float>(gripCell.y + choice->offset.y) + 0.5f),
-                    why);
+        RoadSteps::MapScreenPoint(MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x) + 0.5f,
+                                                                      static_cast<float>(gripCell.y) + 0.5f),
+                                  why);
+    const std::optional<eng::Vector2> dropScreen = RoadSteps::MapScreenPoint(
+        MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x + choice->offset.x) + 0.5f,
+                                            static_cast<float>(gripCell.y + choice->offset.y) + 0.5f),
+        why);
     if (!holdAt || !dropScreen) {
         Print("a drag to cell " + Cell(to) + " is refused: " + why);
         return 1;
@@ -246,7 +202,7 @@ int BaseEditRoad::Run(eng::Engine& engine) {
     }
     // A tap on the map leaves the selection and commits the move; the handler waits for the server's answer.
     Print("tap the map at cell " + Cell(to));
-    Tap(engine, *dropScreen);
+    RoadSteps::TapScreen(engine, *dropScreen);
     RunRealTimeFrames(engine, kReplySeconds, [&] {
         return !frames.replies.empty() && MapDefine::CurrentMap() == map && handler->CurState() == MapHandleState::Nono;
     });
