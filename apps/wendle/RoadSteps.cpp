@@ -198,8 +198,7 @@ bool RoadSteps::Wait(const std::function<bool()>& stop) {
 
 bool RoadSteps::Press(const std::string& path) { return PressWhenFree(engine_, *presser_, path, stepSeconds_, print_); }
 
-bool RoadSteps::Press(const eng::SceneObject& widget) {
-    // The readable path, with a step made "#N" wherever a look-up by name would find another object first.
+std::string RoadSteps::PressPath(const eng::SceneObject& widget) {
     std::vector<const eng::SceneObject*> chain;
     for (const eng::SceneObject* at = &widget; at && at->parent(); at = at->parent()) {
         chain.insert(chain.begin(), at);
@@ -212,6 +211,11 @@ bool RoadSteps::Press(const eng::SceneObject& widget) {
         }
         path = std::move(next);
     }
+    return path;
+}
+
+bool RoadSteps::Press(const eng::SceneObject& widget) {
+    const std::string path = PressPath(widget);
     if (path.empty()) {
         print_("press " + widget.name() + " refused: it is not on the scene");
         return false;

@@ -67,6 +67,9 @@ public:
     /// `above` is null. A row among same-named copies is named by its place ("goList/Content/#2/btnBuy"). Empty when
     /// `o` is not below `above`.
     [[nodiscard]] static std::string PathBelow(const eng::SceneObject& o, const eng::SceneObject* above = nullptr);
+    /// The path the presser finds `widget` by, readable where names tell it apart and a step "#N" wherever a look-up by
+    /// name would find another object first; empty when `widget` is not on the scene.
+    [[nodiscard]] static std::string PressPath(const eng::SceneObject& widget);
     /// Whether a press at screen point `at` reaches `target` (or an object below it) first.
     [[nodiscard]] static bool Reaches(eng::Vector2 at, const eng::SceneObject& target);
     /// Where the base map's camera shows map point `world` on the screen: the point where a press lands on `world` and
