@@ -206,8 +206,11 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
         Print("no rival to tap");
         return false;
     }
-    // The map's positions are copies without a path of their own: the rival is tapped as his button's click taps it.
-    rival->OnClickItem();
+    UILink* rivalLink = rival->GameObject().GetComponent<UILink>();
+    const eng::SceneObject* rivalButton = rivalLink ? rivalLink->Get("btnItem") : nullptr;
+    if (!rivalButton || !steps.Press(*rivalButton)) {
+        return false;
+    }
     const auto tip = [] { return RoadSteps::Dialog<UIAllianceWarBattleTip>(); };
     if (!steps.Wait([&] { return tip() != nullptr; }, "attack tip")) {
         return false;

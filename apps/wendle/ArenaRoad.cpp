@@ -203,9 +203,9 @@ int ArenaRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("attack " + std::to_string(first->ConfigBattle()->playerId) + ": " + TextOf(first->_txtName.get()));
-    // The synthesised layout lays the top three over the opponents' list, where no press reaches: the button is
-    // tapped as its click taps it.
-    first->_btnAttack->onClick.Invoke();
+    if (!road.Press(*first->_btnAttack)) {
+        return 1;
+    }
     for (size_t offer = 0; road.Sent(kEnter) == 0 && offer < 2; ++offer) {
         if (!road.Wait([&] { return dialogs->offers.size() > offer || road.Sent(kEnter) > 0; }, "offer or battle")) {
             return 1;

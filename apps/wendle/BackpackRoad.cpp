@@ -117,9 +117,9 @@ int BackpackRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("rewards shown: " + std::to_string(reward()->Items().size()));
-    // The pop-up is a free dialog, under the backpack's layer, where the backpack's own widgets
-    // cover its mask: it is closed as its mask's click would close it.
-    reward()->OnClickClose();
+    if (!Press(engine, presser, "UIPopupReward/imgMask")) {
+        return 1;
+    }
     if (!Await(engine, [&] { return !reward() || !reward()->IsShow(); })) {
         Print("the reward pop-up stayed");
         return 1;

@@ -2,9 +2,12 @@
 // and drag would send it, so what is printed is what the game itself sends and receives.
 #include "BaseEditRoad.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,21 +17,21 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "engine/core/Result.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonTree.h"
-#include "events/catalog/CEvent.h"
-#include "events/CEventManager.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
+#include "RoadSteps.h"
 
 namespace wendle::app {
 namespace {
 
 constexpr std::string_view kMove = "game.moveBuilding";
-using Type = CEvent::MapMouseEvent::eType;
 
 void Print(const std::string& line) {
     std::printf("road base-edit: %s\n", line.c_str());
@@ -37,12 +40,44 @@ void Print(const std::string& line) {
 
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
-void Fire(Type type, eng::Vector2 at, bool onlyBuilding = false) {
-    CEvent::MapMouseEvent e;
-    e.type = type;
-    e.worldPosition = at;
-    e.onlyBuilding = onlyBuilding;
-    CEventManager::FireEvent(nullptr, e);
+/// A drag of the map's building held at screen point `from` by `offset` cells, through the engine's input. The drag
+/// starts once the finger has moved past the event system's threshold, and the map counts the cells the building
+/// moves from the cell under the finger then, which may be the next one already: the finger goes on until it is
+/// `offset` cells past that cell, as a player's goes on until the building stands where it should. Why not, as a line.
+std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from, eng::Vector2Int offset) {
+    constexpr int kSteps = 6;
+    std::string why;
+    const eng::Vector2Int start = RoadSteps::MapCellAt(from);
+    const auto centreOf = [&](eng::Vector2Int c) {
+        return RoadSteps::MapScreenPoint(
+            MapBuildModel::MapXYToWorldPosition(static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y) + 0.5f), why);
+    };
+    const std::optional<eng::Vector2> toward = centreOf({start.x + offset.x, start.y + offset.y});
+    if (!toward) {
+        return why;
+    }
+    const eng::EventSystem* es = eng::EventSystem::Current();
+    const float reach = static_cast<float>(es ? es->settings.pixelDragThreshold : 0) + 1;
+    const eng::Vector2 way{toward->x - from.x, toward->y - from.y};
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    if (length <= 0) {
+        return std::string("the next cell lies under the finger");
+    }
+    const eng::Vector2 lead{from.x + way.x / length * reach, from.y + way.y / length * reach};
+    const eng::Vector2Int begun = RoadSteps::MapCellAt(lead);
+    const std::optional<eng::Vector2> to = centreOf({begun.x + offset.x, begun.y + offset.y});
+    if (!to) {
+        return why;
+    }
+    RoadSteps::Touch(engine, eng::TouchPhase::Began, from);
+    RoadSteps::Touch(engine, eng::TouchPhase::Moved, lead);
+    for (int i = 1; i <= kSteps; ++i) {
+        const float f = static_cast<float>(i) / kSteps;
+        RoadSteps::Touch(engine, eng::TouchPhase::Moved,
+                         {lead.x + (to->x - lead.x) * f, lead.y + (to->y - lead.y) * f});
+    }
+    RoadSteps::Touch(engine, eng::TouchPhase::Ended, *to);
+    return std::nullopt;
 }
 
 // Sees the move's frames go by while it lives, after whoever watched the frames before.
@@ -129,28 +164,45 @@ int BaseEditRoad::Run(eng::Engine& engine) {
           Cell(from) + " to " + Cell(to));
 
     MoveFrames frames;
-    // A tap selects it (units under the tap are passed over), a press on it and a drag one cell over move it.
+    // A tap selects it, a press on it and a drag one cell over move it.
     const eng::Vector2 grip = build->ClickRectCenter();
-    Fire(Type::MouseDown, grip);
-    Fire(Type::MouseClick, grip, true);
+    std::string why;
+    const std::optional<eng::Vector2> gripAt = RoadSteps::MapScreenPoint(grip, why);
+    if (!gripAt) {
+        Print("a tap on building " + std::to_string(build->Id) + " is refused: " + why);
+        return 1;
+    }
+    Print("tap building " + std::to_string(build->Id) + " on the map");
+    RoadSteps::TapScreen(engine, *gripAt);
     if (handler->CurState() != MapHandleState::SelectingBuild || handler->SelectMapBuild() != build) {
         Print("the tap did not select the building");
         return 1;
     }
     const eng::Vector2Int gripCell = MapBuildModel::MapWorldPositionToXY(grip);
-    const eng::Vector2 dropAt =
+    const std::optional<eng::Vector2> holdAt =
+        RoadSteps::MapScreenPoint(MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x) + 0.5f,
+                                                                      static_cast<float>(gripCell.y) + 0.5f),
+                                  why);
+    const std::optional<eng::Vector2> dropScreen = RoadSteps::MapScreenPoint(
         MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x + choice->offset.x) + 0.5f,
-                                            static_cast<float>(gripCell.y + choice->offset.y) + 0.5f);
-    Fire(Type::MouseDown, grip);
-    Fire(Type::BeginDrag, grip);
-    Fire(Type::Drag, dropAt);
-    Fire(Type::EndDrag, dropAt);
+                                            static_cast<float>(gripCell.y + choice->offset.y) + 0.5f),
+        why);
+    if (!holdAt || !dropScreen) {
+        Print("a drag to cell " + Cell(to) + " is refused: " + why);
+        return 1;
+    }
+    Print("drag building " + std::to_string(build->Id) + " on the map to cell " + Cell(to));
+    if (const std::optional<std::string> refused = Drag(engine, *holdAt, choice->offset)) {
+        Print("the drag is refused: " + *refused);
+        return 1;
+    }
     if (!handler->HaveMoveHandle() || build->XY != to) {
         Print("the drag did not move the building to " + Cell(to));
         return 1;
     }
-    // Leaving the selection commits the move; the handler waits for the server's answer.
-    CEventManager::FireEvent(nullptr, CEvent::ResetSelectBuild{});
+    // A tap on the map leaves the selection and commits the move; the handler waits for the server's answer.
+    Print("tap the map at cell " + Cell(to));
+    RoadSteps::TapScreen(engine, *dropScreen);
     RunRealTimeFrames(engine, kReplySeconds, [&] {
         return !frames.replies.empty() && MapDefine::CurrentMap() == map && handler->CurState() == MapHandleState::Nono;
     });

@@ -19,6 +19,7 @@
 #include "engine/core/PeerText.h"
 #include "engine/core/RandomSource.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
@@ -26,6 +27,7 @@
 #include "events/CEventManager.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
 
 namespace wendle::app {
 namespace {
@@ -118,17 +120,17 @@ int DefenceEditRoad::Run(eng::Engine& engine) {
         return 1;
     }
 
-    // The first cell's icon chooses its unit type; each tap on the map then places one unit of it. The synthesised
-    // bar has no layout to set its cells side by side, so the last cell lies over the others where no press reaches
-    // them: the first is chosen as its icon's click chooses it.
+    // The first cell's icon chooses its unit type; each tap on the map then places one unit of it.
     const std::shared_ptr<UnitPlaceData> first = editor->UnitList().front();
     const auto cell = editor->UiItems().find(first->cfgId);
     BattleUnitItem* item = cell != editor->UiItems().end() ? cell->second.get() : nullptr;
-    if (!item) {
+    if (!item || !item->selectUnitbtn) {
         Print("the first cell is not shown");
         return 1;
     }
-    item->OnPointSetUnit();
+    if (!press(RoadSteps::PressPath(item->selectUnitbtn->GameObject()))) {
+        return 1;
+    }
     eng::RandomSource::Current().InitState(kPlacementSeed);
     for (const auto& at : kTapCells) {
         Tap(MapBuildModel::MapXYToWorldPosition(at[0], at[1]));

@@ -6,8 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/map/MapBuildModel.h"
+#include "base/map/MapDefine.h"
+#include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
+#include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -123,6 +127,43 @@ bool RoadSteps::Reaches(eng::Vector2 at, const eng::SceneObject& target) {
     return false;
 }
 
+std::optional<eng::Vector2> RoadSteps::MapScreenPoint(eng::Vector2 world, std::string& why) {
+    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+    const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
+    if (!trigger || !trigger->SceneCamera) {
+        why = "no map that takes taps";
+        return std::nullopt;
+    }
+    const auto toScreen = [&](eng::Vector2 w) {
+        const eng::Vector3 p = trigger->SceneCamera->WorldToScreenPoint({w.x, w.y, 0});
+        return eng::Vector2{p.x, p.y};
+    };
+    // The map takes the point where the camera's ray meets its ground, which lies off the plane the camera's
+    // projection maps from: the screen point is moved until a press there lands on `world`.
+    eng::Vector2 at = toScreen(world);
+    for (int i = 0; i < 3; ++i) {
+        const eng::Vector2 miss = toScreen(world) - toScreen(trigger->GetFocusPointOnMap(at));
+        at = {at.x + miss.x, at.y + miss.y};
+    }
+    if (!Reaches(at, *surface)) {
+        const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
+        why = "a press there would reach " + (hit ? hit->Path() : std::string("nothing"));
+        return std::nullopt;
+    }
+    return at;
+}
+
+eng::Vector2Int RoadSteps::MapCellAt(eng::Vector2 at) {
+    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+    const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
+    return trigger ? MapBuildModel::MapWorldPositionToXY(trigger->GetFocusPointOnMap(at)) : eng::Vector2Int{};
+}
+
+void RoadSteps::TapScreen(eng::Engine& engine, eng::Vector2 at) {
+    Touch(engine, eng::TouchPhase::Began, at);
+    Touch(engine, eng::TouchPhase::Ended, at);
+}
+
 void RoadSteps::Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at) {
     eng::Input::Get().InjectTouch(0, phase, at);
     engine.Frame(kFrameStep);
@@ -147,8 +188,7 @@ bool RoadSteps::Wait(const std::function<bool()>& stop) {
 
 bool RoadSteps::Press(const std::string& path) { return PressWhenFree(engine_, *presser_, path, stepSeconds_, print_); }
 
-bool RoadSteps::Press(const eng::SceneObject& widget) {
-    // The readable path, with a step made "#N" wherever a look-up by name would find another object first.
+std::string RoadSteps::PressPath(const eng::SceneObject& widget) {
     std::vector<const eng::SceneObject*> chain;
     for (const eng::SceneObject* at = &widget; at && at->parent(); at = at->parent()) {
         chain.insert(chain.begin(), at);
@@ -161,6 +201,11 @@ bool RoadSteps::Press(const eng::SceneObject& widget) {
         }
         path = std::move(next);
     }
+    return path;
+}
+
+bool RoadSteps::Press(const eng::SceneObject& widget) {
+    const std::string path = PressPath(widget);
     if (path.empty()) {
         print_("press " + widget.name() + " refused: it is not on the scene");
         return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
 #include "RoadFrames.h"
 
 namespace eng {
@@ -65,8 +67,18 @@ public:
     /// `above` is null. A row among same-named copies is named by its place ("goList/Content/#2/btnBuy"). Empty when
     /// `o` is not below `above`.
     [[nodiscard]] static std::string PathBelow(const eng::SceneObject& o, const eng::SceneObject* above = nullptr);
+    /// The path the presser finds `widget` by, readable where names tell it apart and a step "#N" wherever a look-up by
+    /// name would find another object first; empty when `widget` is not on the scene.
+    [[nodiscard]] static std::string PressPath(const eng::SceneObject& widget);
     /// Whether a press at screen point `at` reaches `target` (or an object below it) first.
     [[nodiscard]] static bool Reaches(eng::Vector2 at, const eng::SceneObject& target);
+    /// Where the base map's camera shows map point `world` on the screen: the point where a press lands on `world` and
+    /// reaches the map; else null, with why in `why`.
+    [[nodiscard]] static std::optional<eng::Vector2> MapScreenPoint(eng::Vector2 world, std::string& why);
+    /// The base map's cell a press at screen point `at` lands on.
+    [[nodiscard]] static eng::Vector2Int MapCellAt(eng::Vector2 at);
+    /// A finger's tap at screen point `at` through the engine's input (two frames).
+    static void TapScreen(eng::Engine& engine, eng::Vector2 at);
     /// One finger's touch of `phase` at screen point `at` through the engine's input, and one frame.
     static void Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at);
     /// Every message line on show or waiting, oldest first, as (text, style).

@@ -27,6 +27,7 @@
 #include "engine/core/PeerText.h"
 #include "engine/net/Url.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "events/catalog/BattleEvents.gen.h"
@@ -40,6 +41,7 @@
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
+#include "RoadSteps.h"
 #include "SeaMapRoad.h"
 
 namespace wendle::app {
@@ -205,9 +207,9 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         Print("no deploy cell to press");
         return 1;
     }
-    // The synthesised bar has no layout to set its cells side by side, so the last cell lies over the others where
-    // no press reaches them: the first is chosen as its icon's click chooses it.
-    first->OnPointSetUnit();
+    if (!PressWhenFree(engine, presser, RoadSteps::PressPath(first->Icon->GameObject()), kStepSeconds, Print)) {
+        return 1;
+    }
     const UnitPlaceData& chosen = *first->unitSetData;
     Print("press first cell: unit " + std::to_string(chosen.cfgId) + ", " +
           (first->soilderCountText ? first->soilderCountText->text() : std::string("-")));

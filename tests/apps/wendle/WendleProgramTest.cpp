@@ -603,6 +603,9 @@ TEST(WendleProgramTest, TheGatewayIsCheckedTwoSecondsAfterTheOwnBaseStands) {
 TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
     const std::vector<std::string> transcript = {
         "road base-edit: building 1 of type 1 from cell (12, 12) to (13, 12)",
+        "road base-edit: tap building 1 on the map",
+        "road base-edit: drag building 1 on the map to cell (13, 12)",
+        "road base-edit: tap the map at cell (13, 12)",
         R"(road base-edit: -> game.moveBuilding {"data":{"1":{"X":120,"Y":240}}})",
         R"(road base-edit: <- game.moveBuilding {"code":0,"expire_time":0,"data":{"Ids":[1]}})",
         "road base-edit: building 1 stands at cell (13, 12)"};

@@ -81,6 +81,12 @@ void UIBattleDeploy::RegisterClass() {
         w.push_back({name, K::Txt, {}});
     }
     w.push_back({"imgscrollProgress", K::Img, {}});
+    // The bar's unit cells stand side by side in its content, as the authored bar lays them out.
+    for (eng::WidgetRow& row : w) {
+        if (row.name == "goCreateButtonList/goContent") {
+            row.parts = {"HorizontalLayoutGroup"};
+        }
+    }
     eng::WidgetRow cell{"goUnitSetItem", K::Registered, "BattleUnitItem"};
     cell.inactive = true;
     w.push_back(std::move(cell));

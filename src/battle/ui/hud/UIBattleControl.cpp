@@ -134,9 +134,11 @@ std::vector<eng::WidgetRow> UIBattleControl::Widgets() {
     w.push_back({"toggleAuto", WidgetKind::Toggle, ""});
     w.push_back({"goInput", WidgetKind::Input, ""});
     for (const char* name : {"goResInfo", "goPVPInfo", "goPVEInfo", "goUnionBossDmg", "goLeftCenter",
-                             "goCollectSymbolTip", "goOld", "goNew", "goButtonContent"}) {
+                             "goCollectSymbolTip", "goOld", "goNew"}) {
         w.push_back({name, WidgetKind::Go, ""});
     }
+    // The deploy cells stand side by side in their content, as the authored bar lays them out.
+    w.push_back({"goButtonContent", WidgetKind::Go, "", {"HorizontalLayoutGroup"}});
     w.push_back({"goUnitSetItem", WidgetKind::Registered, "BattleUnitItem", {}, 0, {}, true});
     w.push_back({"goArmyCnt", WidgetKind::Registered, "BattleArmyCnt"});
     for (eng::WidgetRow& s : UIBattleHeroInfo::WidgetRows("goHeroInfo")) {

@@ -89,7 +89,10 @@ std::vector<eng::WidgetRow> UIArenaDialogBase::Widgets(const ArenaEdition& editi
     for (const char* cell : {"goNo1Item", "goNo2Item", "goNo3Item"}) {
         w.push_back({cell, K::Registered, edition.cellName});
     }
-    w.push_back({edition.cellName, K::Registered, edition.cellName});
+    // The opponents' row template, cloned into the rank list: saved hidden, so that each row holds its widgets.
+    eng::WidgetRow row{edition.cellName, K::Registered, edition.cellName};
+    row.inactive = true;
+    w.push_back(row);
     // The clones line up under their parents, as the authored layouts place them.
     for (eng::WidgetRow& widgetRow : w) {
         if (widgetRow.name == "goSortRank") {

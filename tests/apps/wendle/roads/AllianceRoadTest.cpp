@@ -148,6 +148,7 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: row 1: 1-4 own 5001 5002 5003 5004 | rival 7001 7002 7003 7004",
         "road alliance-war: row 2: 5-8 own 5005 5006 5007 5008 | rival 7005 7006 7007 7008",
         "road alliance-war: row 3: 9-12 own 10001 - - - | rival 7009 - - -",
+        "road alliance-war: press UIAllianceWarBattle/goLayoutContent/#0/goTarget/goPlayer2/btnItem",
         "road alliance-war: tip 7002: Each fighter may engage 5 rivals; Rivals engaged: 1/5; This rival can be "
         "attacked",
         "road alliance-war: press UIAllianceWarBattleTip/btnOk",

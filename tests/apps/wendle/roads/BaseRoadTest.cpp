@@ -85,6 +85,7 @@ TEST(WendleProgramTest, TheDefenceEditRoadPlacesTwoUnitsSavesTheLayoutAndGoesBac
         "road defence-edit: cell 301: 0/5, population 1, land",
         "road defence-edit: cell 300: 0/2, population 0, land",
         "road defence-edit: bar 0/50, fill 0%",
+        "road defence-edit: press UIBattleDeploy/goCreateButtonList/goContent/#0/Icon",
         "road defence-edit: placed 2 of unit 301",
         "road defence-edit: cell 301: 2/5, population 1, land",
         "road defence-edit: bar 2/50, fill 4%",

@@ -53,13 +53,14 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
         R"(road backpack: -> game.useProp {"number":1,"args":null,"buy":false,"item_id":4106})",
         R"(road backpack: <- game.useProp {"code":0,"expire_time":0,"data":{"rewards":[{"type":21,"id":0,"number":100}]}})",
         "road backpack: rewards shown: 1",
+        "road backpack: press UIPopupReward/imgMask",
         "road backpack: press goTab/btnTab1",
         "road backpack: chose stack 105",
         "road backpack: press UIBackpack/goInfoCom/_btnAction",
         "road backpack: press UIUseResCard/btnUse",
         R"(road backpack: -> game.resourceCover {"itemId":105})",
         R"(road backpack: <- game.resourceCover {"code":0,"expire_time":0,"data":{"itemId":105}})",
-        "road backpack: message \"Oil refilled\""};
+        R"(road backpack: message "Oil refilled")"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "backpack", "--seconds", kLoginRunSeconds}), transcript, run);
     }
