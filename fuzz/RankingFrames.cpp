@@ -49,8 +49,9 @@ void CheckRanks(RankMgr& mgr, std::map<ERankType, const RankMgr::PlayerList*>& m
         }
         for (const auto& role : *list) {
             if (type == ERankType::RANK_TYPE_HERO_SCORE) {
-                fuzz::Check(role && role->HeroRankData && role->HeroRankData->role == role,
-                            "a ranked hero does not point back at its owner");
+                // The owner holds its ranked hero; the hero holds no owner back (the two would never be freed).
+                fuzz::Check(role && role->HeroRankData && !role->HeroRankData->role,
+                            "a ranked hero is not its owner's alone");
             } else if (type == ERankType::RANK_TYPE_HERO_EQUIP) {
                 fuzz::Check(role && role->RankHeroQuip, "a ranked piece is not its owner's");
             }
