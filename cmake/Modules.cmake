@@ -143,10 +143,6 @@ function(wendle_tests folder)
   add_executable(${tname} ${srcs})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # Paths reach the tests compiled in (see tests/support/TestPaths.h), so a test binary run by
-  # hand finds the same data as under ctest.
-  target_compile_definitions(${tname} PRIVATE WENDLE_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                              WENDLE_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 
