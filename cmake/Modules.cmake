@@ -128,8 +128,9 @@ function(wendle_link_whole target)
   endwhile()
 endfunction()
 
-# wendle_tests(FOLDER [EXCLUDE SUB...] [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own
-# ctest case; the subfolders EXCLUDE names are the tests of a library of their own, with a binary of their own.
+# wendle_tests(FOLDER [EXCLUDE SUB...] [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own ctest case;
+# the subfolders EXCLUDE names are the tests of a library of their own, with a binary of their own. The test files
+# compile in batches of WENDLE_TEST_BATCH (see _wendle_test_batches).
 function(wendle_tests folder)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -140,10 +141,66 @@ function(wendle_tests folder)
     return()
   endif()
   string(REPLACE "/" "_" tname "test_${folder}")
-  add_executable(${tname} ${srcs})
+  # The files that cannot share a batch: those tests/compiled-alone.txt lists and the compile-time checks
+  # (*Check.cpp), which hold their own file to what it includes and to the diagnostics they turn on.
+  set(alone "")
+  get_property(listed GLOBAL PROPERTY WENDLE_TESTS_ALONE)
+  if(NOT listed)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/tests/compiled-alone.txt listed REGEX "^[^#]")
+    list(TRANSFORM listed PREPEND ${CMAKE_SOURCE_DIR}/tests/)
+    set_property(GLOBAL PROPERTY WENDLE_TESTS_ALONE "${listed}")
+  endif()
+  foreach(src IN LISTS srcs)
+    if(src IN_LIST listed OR src MATCHES "Check\\.cpp$")
+      list(APPEND alone ${src})
+    endif()
+  endforeach()
+  set(batched ${srcs})
+  if(alone)
+    list(REMOVE_ITEM batched ${alone})
+  endif()
+  _wendle_test_batches(batches ${tname} "${batched}")
+  add_executable(${tname} ${alone} ${batches} ${batched})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+endfunction()
+
+# A test file spends most of its compile on what its includes bring: parsing them, instantiating their templates and
+# generating their inline functions. Compiled in batches, a batch pays that once for all its files, a third of the CPU
+# time of compiling them one by one. Each batch is a file in BUILD/test-batches/TNAME that includes WENDLE_TEST_BATCH
+# consecutive files of `srcs` (sorted) by their path relative to it, so a clone in another folder compiles the same
+# text and takes the batch from the compiler cache; the files themselves stay in the target as headers (an editor
+# still sees them, and a change to one rebuilds its batch). `out` receives the batch files; with WENDLE_TEST_BATCH 1
+# there are none, and `srcs` compile one by one.
+function(_wendle_test_batches out tname srcs)
+  if(WENDLE_TEST_BATCH LESS_EQUAL 1)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT srcs)
+  set(dir ${CMAKE_BINARY_DIR}/test-batches/${tname})
+  set(batches "")
+  set(text "")
+  set(count 0)
+  list(LENGTH srcs left)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${dir} ${src})
+    string(APPEND text "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR left "${left} - 1")
+    if(count EQUAL WENDLE_TEST_BATCH OR left EQUAL 0)
+      list(LENGTH batches n)
+      set(batch ${dir}/batch${n}.cpp)
+      # Written only when its text changes, so a configure rebuilds no batch it left as it was.
+      file(CONFIGURE OUTPUT ${batch} CONTENT "// Test files compiled as one (see cmake/Modules.cmake).\n${text}" @ONLY)
+      list(APPEND batches ${batch})
+      set(text "")
+      set(count 0)
+    endif()
+  endforeach()
+  set_source_files_properties(${srcs} PROPERTIES HEADER_FILE_ONLY ON)
+  set(${out} "${batches}" PARENT_SCOPE)
 endfunction()
 
 # wendle_benchmarks([DEPS ...]): every bench/NAME.cpp becomes bench/bench_NAME.
