@@ -155,52 +155,64 @@ function(wendle_tests folder)
       list(APPEND alone ${src})
     endif()
   endforeach()
-  set(batched ${srcs})
-  if(alone)
-    list(REMOVE_ITEM batched ${alone})
-  endif()
-  _wendle_test_batches(batches ${tname} "${batched}")
-  add_executable(${tname} ${alone} ${batches} ${batched})
+  _wendle_test_batches(units ${tname} "${srcs}" "${alone}")
+  add_executable(${tname} ${units} ${srcs})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 
 # A test file spends most of its compile on what its includes bring: parsing them, instantiating their templates and
-# generating their inline functions. Compiled in batches, a batch pays that once for all its files, a third of the CPU
-# time of compiling them one by one. Each batch is a file in BUILD/test-batches/TNAME that includes WENDLE_TEST_BATCH
-# consecutive files of `srcs` (sorted) by their path relative to it, so a clone in another folder compiles the same
-# text and takes the batch from the compiler cache; the files themselves stay in the target as headers (an editor
-# still sees them, and a change to one rebuilds its batch). `out` receives the batch files; with WENDLE_TEST_BATCH 1
-# there are none, and `srcs` compile one by one.
-function(_wendle_test_batches out tname srcs)
+# generating their inline functions. Compiled in batches, a batch pays that once for all its files: a full batch takes
+# about a third of the CPU time of compiling its files one by one. Each batch is a file in BUILD/test-batches/TNAME that includes up to
+# WENDLE_TEST_BATCH consecutive files of `srcs` (sorted) by their path relative to it, so a clone in another folder
+# compiles the same text and takes the batch from the compiler cache; the files themselves stay in the target as
+# headers (an editor still sees them, and a change to one rebuilds its batch). A file of `alone` compiles on its own
+# and ends the batch before it. `out` receives the batches and the files of `alone` in the order of `srcs`, so the
+# tests register, and run, in the order they did one file at a time; with WENDLE_TEST_BATCH 1 it is `srcs`.
+function(_wendle_test_batches out tname srcs alone)
+  list(SORT srcs)
   if(WENDLE_TEST_BATCH LESS_EQUAL 1)
-    set(${out} "" PARENT_SCOPE)
+    set(${out} "${srcs}" PARENT_SCOPE)
     return()
   endif()
-  list(SORT srcs)
   set(dir ${CMAKE_BINARY_DIR}/test-batches/${tname})
-  set(batches "")
-  set(text "")
-  set(count 0)
-  list(LENGTH srcs left)
+  set(units "")
+  set(batched "")
+  set(pending "")
+  set(n 0)
+  list(APPEND srcs "")  # the end closes the last batch
   foreach(src IN LISTS srcs)
-    file(RELATIVE_PATH rel ${dir} ${src})
-    string(APPEND text "#include \"${rel}\"\n")
-    math(EXPR count "${count} + 1")
-    math(EXPR left "${left} - 1")
-    if(count EQUAL WENDLE_TEST_BATCH OR left EQUAL 0)
-      list(LENGTH batches n)
+    list(LENGTH pending count)
+    if(count EQUAL 1 AND (src STREQUAL "" OR src IN_LIST alone))
+      list(APPEND units ${pending})  # a batch of one is the file itself
+      set(pending "")
+    elseif(count GREATER 0 AND (src STREQUAL "" OR src IN_LIST alone OR count EQUAL WENDLE_TEST_BATCH))
+      set(text "// Test files compiled as one (see cmake/Modules.cmake).\n")
+      foreach(p IN LISTS pending)
+        file(RELATIVE_PATH rel ${dir} ${p})
+        string(APPEND text "#include \"${rel}\"\n")
+      endforeach()
       set(batch ${dir}/batch${n}.cpp)
+      math(EXPR n "${n} + 1")
       # Written only when its text changes, so a configure rebuilds no batch it left as it was.
-      file(CONFIGURE OUTPUT ${batch} CONTENT "// Test files compiled as one (see cmake/Modules.cmake).\n${text}" @ONLY)
-      list(APPEND batches ${batch})
-      set(text "")
-      set(count 0)
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${text}" @ONLY)
+      list(APPEND units ${batch})
+      list(APPEND batched ${pending})
+      set(pending "")
+    endif()
+    if(src STREQUAL "")
+      break()
+    elseif(src IN_LIST alone)
+      list(APPEND units ${src})
+    else()
+      list(APPEND pending ${src})
     endif()
   endforeach()
-  set_source_files_properties(${srcs} PROPERTIES HEADER_FILE_ONLY ON)
-  set(${out} "${batches}" PARENT_SCOPE)
+  if(batched)
+    set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  endif()
+  set(${out} "${units}" PARENT_SCOPE)
 endfunction()
 
 # wendle_benchmarks([DEPS ...]): every bench/NAME.cpp becomes bench/bench_NAME.
