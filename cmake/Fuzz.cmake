@@ -12,8 +12,10 @@ function(wendle_fuzz_targets)
   add_library(wendle_fuzz_support STATIC ${CMAKE_SOURCE_DIR}/fuzz/support/FuzzSupport.cpp)
   target_include_directories(wendle_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/fuzz)
   target_link_libraries(wendle_fuzz_support PUBLIC ${ARG_DEPS})
-  # A target that builds on the fixtures' packages finds them in the build folder.
-  target_compile_definitions(wendle_fuzz_support PUBLIC WENDLE_FUZZ_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # A target that builds on the fixtures' packages finds them in the build folder. Only its own file is compiled
+  # with the path: a compile naming the clone's path misses the compiler cache in every other clone.
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/fuzz/BattleWorld.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+               WENDLE_FUZZ_BUILD_DIR="${CMAKE_BINARY_DIR}")
   wendle_schema(wendle_fuzz_support fuzz/schema IMPORTS schema)
   if(WENDLE_FUZZ)
     add_custom_target(fuzzers)

@@ -128,8 +128,9 @@ function(wendle_link_whole target)
   endwhile()
 endfunction()
 
-# wendle_tests(FOLDER [EXCLUDE SUB...] [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own
-# ctest case; the subfolders EXCLUDE names are the tests of a library of their own, with a binary of their own.
+# wendle_tests(FOLDER [EXCLUDE SUB...] [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own ctest case;
+# the subfolders EXCLUDE names are the tests of a library of their own, with a binary of their own. The test files
+# compile in batches of WENDLE_TEST_BATCH (see _wendle_test_batches).
 function(wendle_tests folder)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -140,14 +141,78 @@ function(wendle_tests folder)
     return()
   endif()
   string(REPLACE "/" "_" tname "test_${folder}")
-  add_executable(${tname} ${srcs})
+  # The files that cannot share a batch: those tests/compiled-alone.txt lists and the compile-time checks
+  # (*Check.cpp), which hold their own file to what it includes and to the diagnostics they turn on.
+  set(alone "")
+  get_property(listed GLOBAL PROPERTY WENDLE_TESTS_ALONE)
+  if(NOT listed)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/tests/compiled-alone.txt listed REGEX "^[^#]")
+    list(TRANSFORM listed PREPEND ${CMAKE_SOURCE_DIR}/tests/)
+    set_property(GLOBAL PROPERTY WENDLE_TESTS_ALONE "${listed}")
+  endif()
+  foreach(src IN LISTS srcs)
+    if(src IN_LIST listed OR src MATCHES "Check\\.cpp$")
+      list(APPEND alone ${src})
+    endif()
+  endforeach()
+  _wendle_test_batches(units ${tname} "${srcs}" "${alone}")
+  add_executable(${tname} ${units} ${srcs})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # Paths reach the tests compiled in (see tests/support/TestPaths.h), so a test binary run by
-  # hand finds the same data as under ctest.
-  target_compile_definitions(${tname} PRIVATE WENDLE_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                              WENDLE_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+endfunction()
+
+# A test file spends most of its compile on what its includes bring: parsing them, instantiating their templates and
+# generating their inline functions. Compiled in batches, a batch pays that once for all its files: a full batch takes
+# about a third of the CPU time of compiling its files one by one. Each batch is a file in BUILD/test-batches/TNAME that includes up to
+# WENDLE_TEST_BATCH consecutive files of `srcs` (sorted) by their path relative to it, so a clone in another folder
+# compiles the same text and takes the batch from the compiler cache; the files themselves stay in the target as
+# headers (an editor still sees them, and a change to one rebuilds its batch). A file of `alone` compiles on its own
+# and ends the batch before it. `out` receives the batches and the files of `alone` in the order of `srcs`, so the
+# tests register, and run, in the order they did one file at a time; with WENDLE_TEST_BATCH 1 it is `srcs`.
+function(_wendle_test_batches out tname srcs alone)
+  list(SORT srcs)
+  if(WENDLE_TEST_BATCH LESS_EQUAL 1)
+    set(${out} "${srcs}" PARENT_SCOPE)
+    return()
+  endif()
+  set(dir ${CMAKE_BINARY_DIR}/test-batches/${tname})
+  set(units "")
+  set(batched "")
+  set(pending "")
+  set(n 0)
+  list(APPEND srcs "")  # the end closes the last batch
+  foreach(src IN LISTS srcs)
+    list(LENGTH pending count)
+    if(count EQUAL 1 AND (src STREQUAL "" OR src IN_LIST alone))
+      list(APPEND units ${pending})  # a batch of one is the file itself
+      set(pending "")
+    elseif(count GREATER 0 AND (src STREQUAL "" OR src IN_LIST alone OR count EQUAL WENDLE_TEST_BATCH))
+      set(text "// Test files compiled as one (see cmake/Modules.cmake).\n")
+      foreach(p IN LISTS pending)
+        file(RELATIVE_PATH rel ${dir} ${p})
+        string(APPEND text "#include \"${rel}\"\n")
+      endforeach()
+      set(batch ${dir}/batch${n}.cpp)
+      math(EXPR n "${n} + 1")
+      # Written only when its text changes, so a configure rebuilds no batch it left as it was.
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${text}" @ONLY)
+      list(APPEND units ${batch})
+      list(APPEND batched ${pending})
+      set(pending "")
+    endif()
+    if(src STREQUAL "")
+      break()
+    elseif(src IN_LIST alone)
+      list(APPEND units ${src})
+    else()
+      list(APPEND pending ${src})
+    endif()
+  endforeach()
+  if(batched)
+    set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+  endif()
+  set(${out} "${units}" PARENT_SCOPE)
 endfunction()
 
 # wendle_benchmarks([DEPS ...]): every bench/NAME.cpp becomes bench/bench_NAME.
