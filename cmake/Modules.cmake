@@ -147,6 +147,9 @@ function(wendle_tests folder)
   get_property(listed GLOBAL PROPERTY WENDLE_TESTS_ALONE)
   if(NOT listed)
     file(STRINGS ${CMAKE_SOURCE_DIR}/tests/compiled-alone.txt listed REGEX "^[^#]")
+    # An edit of the list regroups the batches at the next build.
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${CMAKE_SOURCE_DIR}/tests/compiled-alone.txt)
     list(TRANSFORM listed PREPEND ${CMAKE_SOURCE_DIR}/tests/)
     set_property(GLOBAL PROPERTY WENDLE_TESTS_ALONE "${listed}")
   endif()
