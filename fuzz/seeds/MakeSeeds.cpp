@@ -785,37 +785,6 @@ void ReplySeeds(Corpus& c, const fs::path& source) {
     }
 }
 
-/// Chat and mail frames as the social tests' local server sends them: a history and pushes past the channel's cap,
-/// empty entries, a mailbox with claimed and unclaimed mails, a push that repeats an id held and one that repeats a
-/// new id, and a claim.
-void ChatMailSeeds(Corpus& c) {
-    auto mail = [](int id, bool award, int start) {
-        return R"({"id":)" + std::to_string(id) + R"(,"title":"mail","content":"text","is_award":)" +
-               (award ? "true" : "false") + R"(,"start_time":)" + std::to_string(start) +
-               R"(,"end_time":1767686400,"type":1})";
-    };
-    auto chat = [](int from, int count) {
-        std::string list;
-        for (int i = 0; i < count; ++i) {
-            list += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(from + i) +
-                    R"(,"sendTime":1767599150,"contentType":0,"content":"line"})";
-        }
-        return list;
-    };
-    const std::string history = R"(game.getChat {"code":0,"data":{"channel":"chat_p_1","msgs":[)" + chat(1, 5) + "]}}";
-    const std::string flood =
-        R"(ntf.chatMessage {"code":0,"data":{"channel":"chat_p_1","messages":[)" + chat(100, 120) + "]}}";
-    const std::string mailbox = R"(mail.GetPlayerMail {"code":0,"data":{"mails":[)" + mail(101, false, 1000) + "," +
-                                mail(102, true, 3000) + "," + mail(103, false, 2000) + "]}}";
-    c.Add("ChatMailFrames", history + "\n" + flood + "\n" +
-                                R"(ntf.chatMessage {"code":0,"data":{"channel":"chat_w_1","messages":[null,{}]}})");
-    c.Add("ChatMailFrames", mailbox + "\n" + R"(ntf.Mails {"code":0,"data":{"mails":[)" + mail(101, true, 1000) + "," +
-                                mail(200, false, 5000) + "," + mail(200, false, 6000) + "]}}\n" +
-                                R"(mail.ReceiveMail {"code":0,"data":{"mail_id":103,"rewards":[]}})");
-    c.Add("ChatMailFrames", R"(ntf.Mails {"code":0,"data":{"mails":[null,)" + mail(7, false, 0) + "]}}\n" +
-                                R"(mail.GetPlayerMail {"code":5})");
-}
-
 /// A scenario's JSON with the local server's placeholders filled as it fills them for the tests' player of
 /// alliance 77 at its clock: "$now" with its offset, "$req.union_id", "$req.union_name" and any other request field
 /// (as 7).
@@ -907,6 +876,41 @@ void ScenarioSeeds(Corpus& c, const fs::path& source, const std::string& target,
             ++added;
         }
     }
+}
+
+/// Chat and mail frames as the social tests' local server sends them: a history and pushes past the channel's cap,
+/// empty entries, a mailbox with claimed and unclaimed mails, a push that repeats an id held and one that repeats a
+/// new id, and a claim; then the chat and mail frames of the tests' scenarios.
+void ChatMailSeeds(Corpus& c, const fs::path& source) {
+    auto mail = [](int id, bool award, int start) {
+        return R"({"id":)" + std::to_string(id) + R"(,"title":"mail","content":"text","is_award":)" +
+               (award ? "true" : "false") + R"(,"start_time":)" + std::to_string(start) +
+               R"(,"end_time":1767686400,"type":1})";
+    };
+    auto chat = [](int from, int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            list += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(from + i) +
+                    R"(,"sendTime":1767599150,"contentType":0,"content":"line"})";
+        }
+        return list;
+    };
+    const std::string history = R"(game.getChat {"code":0,"data":{"channel":"chat_p_1","msgs":[)" + chat(1, 5) + "]}}";
+    const std::string flood =
+        R"(ntf.chatMessage {"code":0,"data":{"channel":"chat_p_1","messages":[)" + chat(100, 120) + "]}}";
+    const std::string mailbox = R"(mail.GetPlayerMail {"code":0,"data":{"mails":[)" + mail(101, false, 1000) + "," +
+                                mail(102, true, 3000) + "," + mail(103, false, 2000) + "]}}";
+    c.Add("ChatMailFrames", history + "\n" + flood + "\n" +
+                                R"(ntf.chatMessage {"code":0,"data":{"channel":"chat_w_1","messages":[null,{}]}})");
+    c.Add("ChatMailFrames", mailbox + "\n" + R"(ntf.Mails {"code":0,"data":{"mails":[)" + mail(101, true, 1000) + "," +
+                                mail(200, false, 5000) + "," + mail(200, false, 6000) + "]}}\n" +
+                                R"(mail.ReceiveMail {"code":0,"data":{"mail_id":103,"rewards":[]}})");
+    c.Add("ChatMailFrames", R"(ntf.Mails {"code":0,"data":{"mails":[null,)" + mail(7, false, 0) + "]}}\n" +
+                                R"(mail.GetPlayerMail {"code":5})");
+    ScenarioSeeds(c, source, "ChatMailFrames", 10, [](std::string_view command, const std::string&) {
+        return command == "game.getChat" || command == "ntf.chatMessage" || command == "game.chat" ||
+               command == "mail.GetPlayerMail" || command == "mail.ReceiveMail" || command == "ntf.Mails";
+    });
 }
 
 /// The alliance frames of the alliance tests' scenarios, and the pushes of the push tests: a started upgrade and a
@@ -1141,7 +1145,7 @@ int main(int argc, char** argv) {
     LegacySeeds(corpus);
     WavSeeds(corpus);
     BundleSeeds(corpus);
-    ChatMailSeeds(corpus);
+    ChatMailSeeds(corpus, source);
     AllianceSeeds(corpus, source);
     PaymentSeeds(corpus, source);
     StoreSeeds(corpus, source);

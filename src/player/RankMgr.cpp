@@ -33,7 +33,12 @@ std::shared_ptr<CSTcpMsg> Envelope(std::shared_ptr<CSTcpMsgReq> req) {
 }  // namespace
 
 RankMgr::RankMgr(Sender sender) : sender_(std::move(sender)) {}
-RankMgr::~RankMgr() { CEventManager::UnregEventHandler(this); }
+RankMgr::~RankMgr() {
+    CEventManager::UnregEventHandler(this);
+    for (auto& [type, list] : _rankDic) {
+        ReleaseRows(*list);
+    }
+}
 
 void RankMgr::Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback) {
     if (sender_) {
@@ -99,6 +104,21 @@ void RankMgr::_CheckUpdate(ERankType type) {
     }
 }
 
+void RankMgr::ReleaseRows(PlayerList& list) {
+    // A ranked hero or piece names its owner, and the owner row holds it (and the screens' models made of it) back:
+    // each such pair keeps itself and the whole reply it came in alive. A row the list lets go of lets go of them.
+    for (const auto& role : list) {
+        if (role) {
+            role->HeroRankData.reset();
+            role->RankHeroQuip.reset();
+            role->HeroData.reset();
+            role->HeroEquipData.reset();
+            role->HeroShowData.reset();
+        }
+    }
+    list.clear();
+}
+
 RankMgr::PlayerList& RankMgr::ListOf(ERankType type) {
     auto& list = _rankDic[type];
     if (!list) {
@@ -144,7 +164,7 @@ void RankMgr::_OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
             if (data.heroMembers.empty()) {
                 return;
             }
-            list.clear();
+            ReleaseRows(list);
             for (const auto& entry : data.heroMembers) {
                 if (entry && entry->role) {
                     // The row's owner now holds the ranked hero, so the hero gives up its hold on the owner: two
@@ -161,7 +181,7 @@ void RankMgr::_OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
             if (data.equipMembers.empty()) {
                 return;
             }
-            list.clear();
+            ReleaseRows(list);
             for (const auto& entry : data.equipMembers) {
                 if (entry && entry->role) {
                     std::shared_ptr<CJsonPlayerBase> owner = std::move(entry->role);  // as for the heroes above
@@ -183,7 +203,7 @@ void RankMgr::_OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
             break;
         default: {
             PlayerList& list = ListOf(type);
-            list.clear();
+            ReleaseRows(list);
             list.insert(list.end(), data.members.begin(), data.members.end());
             if (data.score >= 0) {
                 _ownScore[type] = data.score;
@@ -217,7 +237,7 @@ int32_t RankMgr::GetOwnPoint(int32_t actID) const {
 
 void RankMgr::Clear() {
     for (auto& [type, list] : _rankDic) {
-        list->clear();
+        ReleaseRows(*list);
     }
     _rankUnion.clear();
     _oresWarUnion.clear();

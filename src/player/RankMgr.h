@@ -107,6 +107,8 @@ public:
 private:
     void Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback);
     PlayerList& ListOf(ERankType type);
+    /// Empties `list`, first taking from each row the ranked hero or piece and the screens' models it holds.
+    static void ReleaseRows(PlayerList& list);
 
     std::map<ERankType, std::shared_ptr<PlayerList>> _rankDic;  ///< per type; made once, refilled in place
     UnionList _rankUnion;                                       ///< type 3

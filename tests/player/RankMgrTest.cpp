@@ -1,6 +1,8 @@
-// The rankings: the hall's refresh and its 300 s throttle, the reply rules per rank type, clearing in place, and the
-// reward bands.
+// The rankings: the hall's refresh and its 300 s throttle, the reply rules per rank type, clearing in place, the
+// rows let go of freed with their ranked heroes and pieces, and the reward bands.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -185,6 +187,67 @@ TEST_F(RankMgrTest, ARankedRecordAndItsOwnerAreFreedWithTheirList) {
         EXPECT_EQ(list->front()->playerId, 9);
         EXPECT_TRUE(firstOwner.expired());
         EXPECT_TRUE(firstRanked.expired());
+    }
+}
+
+TEST_F(RankMgrTest, ARankedHeroOrPieceGoesWithTheRowsThatHeldIt) {
+    // A ranked hero or piece names its owner row and the row holds it back (with a screen's model made of it): a
+    // reply that replaces the rows, the clearing and the manager's end each free the rows they let go of.
+    struct Case {
+        int32_t type;
+        const char* ends;
+    };
+    for (const Case& c : {Case{43, "a newer reply"}, Case{44, "a newer reply"}, Case{43, "the clearing"},
+                          Case{44, "the clearing"}, Case{43, "the manager's end"}}) {
+        SCOPED_TRACE(std::string(c.ends) + ", type " + std::to_string(c.type));
+        auto local = std::make_unique<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
+        local->ListenToReplies();
+        std::weak_ptr<CJsonPlayerBase> row;
+        std::weak_ptr<void> entry;
+        Reply(c.type, 0, [&](MsgRspRank_Data& d) {
+            auto owner = Player(8);
+            row = owner;
+            if (c.type == 43) {
+                auto hero = std::make_shared<CJsonHeroRank>();
+                hero->role = owner;
+                entry = hero;
+                owner->HeroData = std::make_shared<std::shared_ptr<CJsonHeroRank>>(hero);  // a screen's model
+                d.heroMembers = {hero};
+            } else {
+                auto piece = std::make_shared<CJsonHeroEquipRank>();
+                piece->role = owner;
+                entry = piece;
+                owner->HeroEquipData = std::make_shared<std::shared_ptr<CJsonHeroEquipRank>>(piece);
+                d.equipMembers = {piece};
+            }
+        });
+        const RankMgr::PlayerList* list = local->GetRankDatas(static_cast<ERankType>(c.type));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ(list->front(), row.lock());
+        EXPECT_FALSE(entry.expired()) << "a listed row keeps its entry";
+        if (std::string_view(c.ends) == "a newer reply") {
+            Reply(c.type, 0, [&](MsgRspRank_Data& d) {
+                if (c.type == 43) {
+                    auto hero = std::make_shared<CJsonHeroRank>();
+                    hero->role = Player(9);
+                    d.heroMembers = {hero};
+                } else {
+                    auto piece = std::make_shared<CJsonHeroEquipRank>();
+                    piece->role = Player(9);
+                    d.equipMembers = {piece};
+                }
+            });
+            ASSERT_EQ(list->size(), 1u);
+            EXPECT_EQ(list->front()->playerId, 9);
+        } else if (std::string_view(c.ends) == "the clearing") {
+            local->Clear();
+            EXPECT_TRUE(list->empty());
+        } else {
+            local.reset();
+        }
+        EXPECT_TRUE(row.expired()) << "the row let go of is freed";
+        EXPECT_TRUE(entry.expired()) << "its entry is freed";
     }
 }
 
