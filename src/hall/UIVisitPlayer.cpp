@@ -14,8 +14,8 @@
 #include "hall/OpenDialogRoutine.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -31,11 +31,28 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The visited player's level and its progress, the VIP group with its level, the name, the alliance group with its
+// badge and name, and the button that leaves the visit.
+const BindTable<UIVisitPlayer>& UIVisitPlayer::Bindings() {
+    static const BindTable<UIVisitPlayer> table = [] {
+        using U = UIVisitPlayer;
+        return BindTable<U>{
+            Bind::Text("txtLv", &U::txtLv),
+            Bind::Image("imgProcess", &U::imgProcess),
+            Bind::Image("imgVipBg", &U::imgVipBg),
+            Bind::Text("txtVipLv", &U::txtVipLv),
+            Bind::Text("txtUserName", &U::txtUserName),
+            Bind::Object("goUnion", &U::goUnion),
+            Bind::Image("imgUnionIcon", &U::imgUnionIcon),
+            Bind::Text("txtUnionName", &U::txtUnionName),
+            Bind::OnClick("btnQuit", &U::Quit),
+        };
+    }();
+    return table;
+}
+
 void UIVisitPlayer::RegisterClass() {
-    DialogRegistry::Register<UIVisitPlayer, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable({"txtLv", "imgProcess", "imgVipBg", "txtVipLv", "txtUserName", "goUnion", "imgUnionIcon",
-                          "txtUnionName", "btnQuit"}));
+    DialogRegistry::RegisterBound<UIVisitPlayer, CGameUI>(kResKey, true, Bindings());
 }
 
 UIVisitPlayer::UIVisitPlayer() = default;
@@ -67,17 +84,6 @@ eng::Routine UIVisitPlayer::ShowVisitPlayer(std::shared_ptr<CJsonPlayer> player)
 
 void UIVisitPlayer::Awake() {
     SingleInstanceUI<UIVisitPlayer>::Awake();
-    if (auto* link = GameObject().GetComponent<UILink>()) {
-        txtLv = link->Get<eng::Text>("txtLv");
-        imgProcess = link->Get<eng::Image>("imgProcess");
-        imgVipBg = link->Get("imgVipBg");
-        txtVipLv = link->Get<eng::Text>("txtVipLv");
-        txtUserName = link->Get<eng::Text>("txtUserName");
-        goUnion = link->Get("goUnion");
-        imgUnionIcon = link->Get<eng::Image>("imgUnionIcon");
-        txtUnionName = link->Get<eng::Text>("txtUnionName");
-        link->AddClickEvent("btnQuit", [] { OnClickQuit(); });
-    }
     // Another player's name and alliance name are theirs to write: no markup of theirs is read.
     for (eng::Text* t : {txtUserName, txtUnionName}) {
         if (t) {

@@ -5,6 +5,7 @@
 
 #include "engine/routine/Routine.h"
 #include "ui/framework/SingleInstanceUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Image;
@@ -42,24 +43,35 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Text* txtLv = nullptr;            ///< "txtLv"
-    eng::Image* imgProcess = nullptr;      ///< "imgProcess": the level progress
-    eng::SceneObject* imgVipBg = nullptr;  ///< "imgVipBg": the VIP group
-    eng::Text* txtVipLv = nullptr;         ///< "txtVipLv"
-    eng::Text* txtUserName = nullptr;      ///< "txtUserName"
-    eng::SceneObject* goUnion = nullptr;   ///< "goUnion": the alliance group
-    eng::Image* imgUnionIcon = nullptr;    ///< "imgUnionIcon"
-    eng::Text* txtUnionName = nullptr;     ///< "txtUnionName"
+    [[nodiscard]] eng::Text* TxtLv() const { return txtLv; }
+    [[nodiscard]] eng::Image* ImgProcess() const { return imgProcess; }
+    [[nodiscard]] eng::SceneObject* ImgVipBg() const { return imgVipBg; }
+    [[nodiscard]] eng::Text* TxtVipLv() const { return txtVipLv; }
+    [[nodiscard]] eng::Text* TxtUserName() const { return txtUserName; }
+    [[nodiscard]] eng::SceneObject* GoUnion() const { return goUnion; }
+    [[nodiscard]] eng::Image* ImgUnionIcon() const { return imgUnionIcon; }
+    [[nodiscard]] eng::Text* TxtUnionName() const { return txtUnionName; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    void RefreshContent();  ///< `_RefreshContent`
+    static const BindTable<UIVisitPlayer>& Bindings();
+    void RefreshContent();          ///< `_RefreshContent`
+    void Quit() { OnClickQuit(); }  ///< the quit button's click
 
     std::shared_ptr<CJsonPlayer> _player;  ///< the visited player's record
     std::unique_ptr<PlayerInfo> _pInfo;    ///< the model its figures are read through
+
+    eng::Text* txtLv = nullptr;
+    eng::Image* imgProcess = nullptr;      ///< the level progress
+    eng::SceneObject* imgVipBg = nullptr;  ///< the VIP group
+    eng::Text* txtVipLv = nullptr;
+    eng::Text* txtUserName = nullptr;
+    eng::SceneObject* goUnion = nullptr;  ///< the alliance group
+    eng::Image* imgUnionIcon = nullptr;
+    eng::Text* txtUnionName = nullptr;
 };
 
 }  // namespace wendle

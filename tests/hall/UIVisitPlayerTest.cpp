@@ -60,14 +60,14 @@ TEST_F(UIVisitPlayerTest, TheHeaderShowsTheVisitedPlayersFiguresAndHidesEmptyGro
         SCOPED_TRACE(c.what);
         UIVisitPlayer* v = OpenFor(Visited("<i>Rival</i>", 9, c.unionId, c.vip));
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->txtLv->text(), "9");
-        EXPECT_EQ(v->txtUserName->text(), "<i>Rival</i>");
-        EXPECT_FALSE(v->txtUserName->SupportRichText()) << "a name is drawn as written";
-        EXPECT_EQ(Shown(v->imgVipBg), c.vip > 0);
-        EXPECT_EQ(v->txtVipLv->text(), "V" + std::to_string(c.vip));
-        EXPECT_EQ(Shown(v->goUnion), c.unionId > 0);
+        EXPECT_EQ(v->TxtLv()->text(), "9");
+        EXPECT_EQ(v->TxtUserName()->text(), "<i>Rival</i>");
+        EXPECT_FALSE(v->TxtUserName()->SupportRichText()) << "a name is drawn as written";
+        EXPECT_EQ(Shown(v->ImgVipBg()), c.vip > 0);
+        EXPECT_EQ(v->TxtVipLv()->text(), "V" + std::to_string(c.vip));
+        EXPECT_EQ(Shown(v->GoUnion()), c.unionId > 0);
         if (c.unionId > 0) {
-            EXPECT_EQ(v->txtUnionName->text(), "Red Foxes");
+            EXPECT_EQ(v->TxtUnionName()->text(), "Red Foxes");
         }
         v->Dispose();
         h.RunUntil([] { return UIVisitPlayer::Instance() == nullptr; }, 10);
@@ -82,7 +82,7 @@ TEST_F(UIVisitPlayerTest, WithoutAPlayerTheCachedHeaderShowsTheLastVisitedOne) {
     v = OpenFor(nullptr);
     ASSERT_NE(v, nullptr);
     ASSERT_NE(v->Player(), nullptr);
-    EXPECT_EQ(v->txtUserName->text(), "Rival");
+    EXPECT_EQ(v->TxtUserName()->text(), "Rival");
 }
 
 TEST_F(UIVisitPlayerTest, TheOpeningWaitEndsBackInTheHallWhenTheHeaderCannotCome) {

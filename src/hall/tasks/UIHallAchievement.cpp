@@ -15,6 +15,7 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle {
@@ -47,35 +48,42 @@ std::vector<eng::WidgetRow> AchievementCell() {
 
 }  // namespace
 
+// The close button, the two tabs, the achievement list, the two counts of claimable tasks (each with its figure),
+// the achievement cell template with its stars, and the daily tasks panel.
+const BindTable<UIHallAchievement>& UIHallAchievement::Bindings() {
+    static const BindTable<UIHallAchievement> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIHallAchievement;
+        const std::string figure = "/txtRed";
+        const std::string red0 = "imgRed0";
+        const std::string red1 = "imgRed1";
+        BindTable<U> rows{
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::Widget(eng::WidgetRow{"goTabs", K::Registered, "TabButtonGroup", {}, 2, "TabButton"}, &U::_tabs),
+            Bind::Part("ScrollView", &U::_svf),
+            Bind::Part(red0, &U::_red0),
+            BoundWidget<U>(eng::WidgetRow{red0 + figure, K::Txt, {}}),
+            Bind::Part(red1, &U::_red1),
+            BoundWidget<U>(eng::WidgetRow{red1 + figure, K::Txt, {}}),
+        };
+        std::vector<eng::WidgetRow> cell = AchievementCell();
+        const std::string cellPath = cell.front().name;
+        Append(rows, Bind::PartRows(std::move(cell), cellPath, &U::_item));
+        rows.push_back(Bind::Part("goDaily", &U::_daily));
+        return rows;
+    }();
+    return table;
+}
+
 void UIHallAchievement::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets = {
-        {"btnClose", eng::WidgetKind::Btn, {}},
-        {"goTabs", eng::WidgetKind::Registered, "TabButtonGroup", {}, 2, "TabButton"},
-        {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-        {"imgRed0", eng::WidgetKind::Registered, "UIHallMainRedItem"},
-        {"imgRed0/txtRed", eng::WidgetKind::Txt, {}},
-        {"imgRed1", eng::WidgetKind::Registered, "UIHallMainRedItem"},
-        {"imgRed1/txtRed", eng::WidgetKind::Txt, {}}};
-    for (eng::WidgetRow& w : AchievementCell()) {
-        widgets.push_back(std::move(w));
-    }
-    widgets.push_back({"goDaily", eng::WidgetKind::Registered, "UIDailyTaskInfo"});
-    DialogRegistry::Register<UIHallAchievement, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIHallAchievement, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHallAchievement::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    _tabs = link->Get<TabButtonGroup>("goTabs");
-    _svf = link->Get<ScrollViewFiller>("ScrollView");
-    _red0 = link->Get<UIHallMainRedItem>("imgRed0");
-    _red1 = link->Get<UIHallMainRedItem>("imgRed1");
-    _item = link->Get("UIPlayerAchivementItem");
-    _daily = link->Get<UIDailyTaskInfo>("goDaily");
     if (_tabs) {
         _tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIHallAchievement::OnClickTab));
         _tabs->SetCurIndex(0);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -44,18 +45,26 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<TabButtonGroup> _tabs;     ///< "goTabs"
-    eng::Ref<ScrollViewFiller> _svf;    ///< "ScrollView": the achievement list
-    eng::Ref<UIHallMainRedItem> _red0;  ///< "imgRed0": claimable achievements
-    eng::Ref<UIHallMainRedItem> _red1;  ///< "imgRed1": claimable daily tasks
-    eng::Ref<eng::SceneObject> _item;   ///< "UIPlayerAchivementItem" (sic): the achievement cell template
-    eng::Ref<UIDailyTaskInfo> _daily;   ///< "goDaily": the daily tasks panel
+    [[nodiscard]] TabButtonGroup* Tabs() const { return _tabs.get(); }
+    [[nodiscard]] ScrollViewFiller* Svf() const { return _svf.get(); }
+    [[nodiscard]] UIHallMainRedItem* Red0() const { return _red0.get(); }
+    [[nodiscard]] UIHallMainRedItem* Red1() const { return _red1.get(); }
+    [[nodiscard]] eng::SceneObject* Item() const { return _item.get(); }
+    [[nodiscard]] UIDailyTaskInfo* Daily() const { return _daily.get(); }
 
 protected:
     void Awake() override;
 
 private:
-    int32_t _idx = 0;  ///< `_idx`
+    static const BindTable<UIHallAchievement>& Bindings();
+
+    int32_t _idx = 0;                   ///< `_idx`
+    eng::Ref<TabButtonGroup> _tabs;     ///< the two tabs
+    eng::Ref<ScrollViewFiller> _svf;    ///< the achievement list
+    eng::Ref<UIHallMainRedItem> _red0;  ///< claimable achievements
+    eng::Ref<UIHallMainRedItem> _red1;  ///< claimable daily tasks
+    eng::Ref<eng::SceneObject> _item;   ///< the achievement cell template
+    eng::Ref<UIDailyTaskInfo> _daily;   ///< the daily tasks panel
 };
 
 }  // namespace wendle

@@ -25,6 +25,16 @@ struct BoundWidget : eng::WidgetRow {
     using Binder = std::function<void(Owner&, UILink&)>;
 
     BoundWidget(eng::WidgetRow row, Binder binder = {}) : eng::WidgetRow(std::move(row)), bind(std::move(binder)) {}
+    /// A row whose click is declared on a base class of the screen (`Bind::OnClick("btnClose", &UIShop::Close)` makes
+    /// a row of `CGameUI`, which declares `Close`) keeps its binder: without this the row would turn into a plain
+    /// widget row on the way into the screen's table, and the button would be laid out but never wired.
+    template <class Base>
+    BoundWidget(BoundWidget<Base> row) requires(std::is_base_of_v<Base, Owner> && !std::is_same_v<Base, Owner>)
+        : eng::WidgetRow(static_cast<eng::WidgetRow&&>(row)) {
+        if (row.bind) {
+            bind = [baseBind = std::move(row.bind)](Owner& owner, UILink& link) { baseBind(owner, link); };
+        }
+    }
 
     Binder bind;  ///< fills the member and wires the click; empty for a row the screen only lays out
 };

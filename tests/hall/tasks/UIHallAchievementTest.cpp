@@ -49,23 +49,23 @@ protected:
     static std::string RedText(UIHallMainRedItem& red) {
         return red.GameObject().Find("txtRed")->GetComponent<eng::Text>()->text();
     }
-    float ListTop() { return Dlg()->_svf->ScrollView->content()->LocalPosition().y; }
+    float ListTop() { return Dlg()->Svf()->ScrollView->content()->LocalPosition().y; }
 };
 
 TEST_F(UIHallAchievementTest, TheCountersShowTheClaimableTasksHideAtZeroAndFollowTaskUpdates) {
     UIHallAchievement* dlg = OpenDialog();
     ASSERT_NE(dlg, nullptr);
-    EXPECT_TRUE(Shown(dlg->_red0->GameObject()));
-    EXPECT_EQ(RedText(*dlg->_red0), "2") << "two achievement groups are done";
-    EXPECT_TRUE(Shown(dlg->_red1->GameObject()));
-    EXPECT_EQ(RedText(*dlg->_red1), "2") << "two daily tasks are done";
+    EXPECT_TRUE(Shown(dlg->Red0()->GameObject()));
+    EXPECT_EQ(RedText(*dlg->Red0()), "2") << "two achievement groups are done";
+    EXPECT_TRUE(Shown(dlg->Red1()->GameObject()));
+    EXPECT_EQ(RedText(*dlg->Red1()), "2") << "two daily tasks are done";
 
     SetState(kAchieved1, 2);
     SetState(kAchieved2, 2);
     SetState(kDone, 2);
     TaskUpdate();
-    EXPECT_FALSE(Shown(dlg->_red0->GameObject())) << "no achievement left to claim";
-    EXPECT_EQ(RedText(*dlg->_red1), "1");
+    EXPECT_FALSE(Shown(dlg->Red0()->GameObject())) << "no achievement left to claim";
+    EXPECT_EQ(RedText(*dlg->Red1()), "1");
     EXPECT_EQ(TaskMgr::Instance()->firstAwardIndex, -1);
 }
 
@@ -79,10 +79,10 @@ TEST_F(UIHallAchievementTest, TheListScrollsToTheFirstClaimableAchievementOnlyFr
     // The list's rows need a cell to lay out: give the template a stand-in and refill through the tabs.
     UIHallAchievement* first = OpenDialog();
     ASSERT_NE(first, nullptr);
-    first->_item->AddComponent<TestAchievementCell>();
+    first->Item()->AddComponent<TestAchievementCell>();
     ASSERT_TRUE(ui.Click("UIHallAchievement/goTabs/Tab1"));
     ASSERT_TRUE(ui.Click("UIHallAchievement/goTabs/Tab0"));
-    ASSERT_FALSE(first->_svf->ActiveItems.empty());
+    ASSERT_FALSE(first->Svf()->ActiveItems.empty());
     ASSERT_TRUE(ui.Click("UIHallAchievement/btnClose"));
     ASSERT_TRUE(Until([&] { return !first->IsShow(); }));
     const Case cases[] = {
@@ -122,26 +122,26 @@ TEST_F(UIHallAchievementTest, TheTabsSwitchTheListAndThePanelAndAReopeningShowsT
     UIHallAchievement* dlg = OpenDialog();
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->Idx(), 0);
-    EXPECT_TRUE(Shown(dlg->_svf->GameObject()));
-    EXPECT_FALSE(Shown(dlg->_daily->GameObject()));
-    EXPECT_EQ(dlg->_svf->ItemsParams().Count(), 8);
+    EXPECT_TRUE(Shown(dlg->Svf()->GameObject()));
+    EXPECT_FALSE(Shown(dlg->Daily()->GameObject()));
+    EXPECT_EQ(dlg->Svf()->ItemsParams().Count(), 8);
 
     ASSERT_TRUE(ui.Click("UIHallAchievement/goTabs/Tab1"));
     EXPECT_EQ(dlg->Idx(), 1);
-    EXPECT_EQ(dlg->_tabs->CurIndex(), 1);
-    EXPECT_FALSE(Shown(dlg->_svf->GameObject()));
-    EXPECT_TRUE(Shown(dlg->_daily->GameObject()));
-    EXPECT_EQ(dlg->_daily->TopAwdItems[0]->TxtCnt->text(), "x1000") << "the daily panel is filled";
+    EXPECT_EQ(dlg->Tabs()->CurIndex(), 1);
+    EXPECT_FALSE(Shown(dlg->Svf()->GameObject()));
+    EXPECT_TRUE(Shown(dlg->Daily()->GameObject()));
+    EXPECT_EQ(dlg->Daily()->TopAwdItems[0]->TxtCnt->text(), "x1000") << "the daily panel is filled";
 
     SetState(kRunning, 1);  // a new claimable task while the daily tab is shown
     ASSERT_TRUE(ui.Click("UIHallAchievement/btnClose"));
     ASSERT_TRUE(Until([&] { return !dlg->IsShow(); }));
     ASSERT_EQ(OpenDialog(), dlg) << "closing only hid it";
     EXPECT_EQ(dlg->Idx(), 0);
-    EXPECT_EQ(dlg->_tabs->CurIndex(), 0);
-    EXPECT_TRUE(Shown(dlg->_svf->GameObject()));
-    EXPECT_FALSE(Shown(dlg->_daily->GameObject()));
-    EXPECT_EQ(dlg->_svf->ItemsParams().Count(), 8) << "refilled";
+    EXPECT_EQ(dlg->Tabs()->CurIndex(), 0);
+    EXPECT_TRUE(Shown(dlg->Svf()->GameObject()));
+    EXPECT_FALSE(Shown(dlg->Daily()->GameObject()));
+    EXPECT_EQ(dlg->Svf()->ItemsParams().Count(), 8) << "refilled";
 }
 
 }  // namespace

@@ -217,6 +217,13 @@ TEST_F(UIHeroPacksStoreDialogTest, ShortOfTheBundlePriceOpensTheRecommendedCharg
     EXPECT_TRUE(dialogs->Of("open1").empty());
 }
 
+TEST_F(UIHeroPacksStoreDialogTest, TheCloseButtonGoesBack) {
+    // The close button's click is the dialog base's: its row still wires it.
+    ASSERT_NE(Show(), nullptr);
+    ASSERT_TRUE(ui.Click("btnClose"));
+    EXPECT_TRUE(Until([this] { return !Dlg() || !Dlg()->IsShow(); }));
+}
+
 TEST_F(UIHeroPacksStoreDialogTest, ChangeOpensTheChoiceOfThePackHeroesBehindTheWaitingScreen) {
     ASSERT_NE(Show(), nullptr);
     ASSERT_TRUE(ui.Click("btnChange"));

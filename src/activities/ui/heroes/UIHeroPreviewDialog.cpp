@@ -20,6 +20,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -38,54 +39,46 @@ int32_t IdOf(const std::string& text) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIHeroPreviewDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"goHeroTouch", K::Go, {}},
-            {"goHeroTouch/imgHero", K::Img, {}},
-            {"goHeroTouch/txtHeroName", K::Txt, {}},
-            {"goHeroTouch/btnShowText", K::Btn, {}},
-            {"goTextTouch", K::Go, {}},
-            {"goTextTouch/txtSkillName", K::Txt, {}},
-            {"goTextTouch/txtSkillDesc", K::Txt, {}},
-            {"goTextTouch/txtHeroType", K::Txt, {}},
-            {"goTextTouch/btnHideText", K::Btn, {}},
-            {"txtTitle", K::Txt, {}},
-            {"imgLight1", K::Img, {}},
-            {"imgLight2", K::Img, {}},
-            {"imgLight3", K::Img, {}},
-            {"imgLight4", K::Img, {}},
-            {"btnClose", K::Btn, {}},
-            {"btnReturn", K::Btn, {}}};
+// The hero face (picture, name and its flip button) and the text face (skill name and text, the hero's group and
+// its flip button), the title, the four frame lights in the hero's quality colour, and the close and return buttons.
+const BindTable<UIHeroPreviewDialog>& UIHeroPreviewDialog::Bindings() {
+    static const BindTable<UIHeroPreviewDialog> table = [] {
+        using U = UIHeroPreviewDialog;
+        const std::string hero = "goHeroTouch";
+        const std::string text = "goTextTouch";
+        return BindTable<U>{
+            Bind::Object(hero, &U::_goHeroTouch),
+            Bind::Image(hero + "/imgHero", &U::_imgHero),
+            Bind::Text(hero + "/txtHeroName", &U::_txtHeroName),
+            Bind::OnClick(hero + "/btnShowText", &U::PlayFlip),
+            Bind::Object(text, &U::_goTextTouch),
+            Bind::Text(text + "/txtSkillName", &U::_txtSkillName),
+            Bind::Text(text + "/txtSkillDesc", &U::_txtSkillDesc),
+            Bind::Text(text + "/txtHeroType", &U::_txtHeroType),
+            Bind::OnClick(text + "/btnHideText", &U::PlayFlip),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Image("imgLight1", &U::_imgLight1),
+            Bind::Image("imgLight2", &U::_imgLight2),
+            Bind::Image("imgLight3", &U::_imgLight3),
+            Bind::Image("imgLight4", &U::_imgLight4),
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick("btnReturn", &U::Back),
+        };
+    }();
+    return table;
 }
 
 void UIHeroPreviewDialog::RegisterClass() {
-    DialogRegistry::Register<UIHeroPreviewDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIHeroPreviewDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroPreviewDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _goHeroTouch = link->Get("goHeroTouch");
-    _goTextTouch = link->Get("goTextTouch");
-    _txtHeroName = link->Get<eng::Text>("txtHeroName");
-    _txtSkillName = link->Get<eng::Text>("txtSkillName");
-    _txtSkillDesc = link->Get<eng::Text>("txtSkillDesc");
-    _txtHeroType = link->Get<eng::Text>("txtHeroType");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _imgHero = link->Get<eng::Image>("imgHero");
-    _imgLight1 = link->Get<eng::Image>("imgLight1");
-    _imgLight2 = link->Get<eng::Image>("imgLight2");
-    _imgLight3 = link->Get<eng::Image>("imgLight3");
-    _imgLight4 = link->Get<eng::Image>("imgLight4");
     SetText(_txtTitle.get(), Localization::GetText("hero_preview"));
     SetShown(_txtTitle.get(), true);
-    link->AddClickEvent("btnShowText", [this] { PlayFlip(); });
-    link->AddClickEvent("btnHideText", [this] { PlayFlip(); });
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
 }
 
 void UIHeroPreviewDialog::OnUIEnable() {

@@ -7,8 +7,8 @@
 #include "engine/core/Life.h"
 #include "engine/math/Quaternion.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Image;
@@ -41,8 +41,6 @@ public:
     [[nodiscard]] bool front() const { return _front; }
     [[nodiscard]] bool isFliping() const { return _isFliping; }  ///< (sic)
 
-    /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -50,6 +48,7 @@ protected:
     void Awake() override;
 
 private:
+    static const BindTable<UIHeroPreviewDialog>& Bindings();
     eng::Routine FlipCard();
 
     eng::Ref<eng::SceneObject> _goHeroTouch;

@@ -42,6 +42,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/GameTimer.h"
@@ -86,78 +87,62 @@ std::string TodayLine(int32_t id) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UILimitLotteryHeroDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"txtTitle", K::Txt, {}},
-            {"txtInfo", K::Txt, {}},
-            {"imgHeroTop", K::Img, {}},
-            {"btnHeroHead", K::Btn, {}},
-            {"goSale", K::Go, {}},
-            {"goSale/txtSalePriceORI", K::Txt, {}},
-            {"goSale/txtSalePrice", K::Txt, {}},
-            {"goSale/txtSaleConfine", K::Txt, {}},
-            {"goSale/btnSale", K::Btn, {}},
-            {"goSingle", K::Go, {}},
-            {"goSingle/txtSinglePrice", K::Txt, {}},
-            {"goSingle/txtSingleConfine", K::Txt, {}},
-            {"goSingle/btnSingle", K::Btn, {}},
-            {"txtNextSale", K::Txt, {}},
-            {"txtThreePrice", K::Txt, {}},
-            {"txtThreeConfine", K::Txt, {}},
-            {"btnThree", K::Btn, {}},
-            {"txtThirtyPrice", K::Txt, {}},
-            {"txtThirtyConfine", K::Txt, {}},
-            {"btnThirty", K::Btn, {}},
-            {"goShowcase", K::Go, {}},
-            {"goShowcase/UIHeroStageItem", K::Registered, "UIHeroStageItem"},
-            {"btnInfo", K::Btn, {}},
-            {"btnClose", K::Btn, {}},
-            {"btnReturn", K::Btn, {}}};
+// The title and help line, the hero's picture and its button, the discounted and the full-price single draw (each a
+// group with its prices, allowance line and button), the discount's countdown, the three- and thirty-draws with
+// their prices and lines, the showcase with the layout's pedestal, and the help, close and return buttons.
+const BindTable<UILimitLotteryHeroDialog>& UILimitLotteryHeroDialog::Bindings() {
+    static const BindTable<UILimitLotteryHeroDialog> table = [] {
+        using U = UILimitLotteryHeroDialog;
+        const std::string sale = "goSale";
+        const std::string single = "goSingle";
+        const std::string showcase = "goShowcase";
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::txtTitle),
+            Bind::Text("txtInfo", &U::txtInfo),
+            Bind::Image("imgHeroTop", &U::imgHeroTop),
+            Bind::OnClick("btnHeroHead", &U::OnClickHeroHead),
+            Bind::Object(sale, &U::goSale),
+            Bind::Text(sale + "/txtSalePriceORI", &U::txtSalePriceORI),
+            Bind::Text(sale + "/txtSalePrice", &U::txtSalePrice),
+            Bind::Text(sale + "/txtSaleConfine", &U::txtSaleConfine),
+            Bind::Button(sale + "/btnSale", &U::btnSale, &U::OnClickSale),
+            Bind::Object(single, &U::goSingle),
+            Bind::Text(single + "/txtSinglePrice", &U::txtSinglePrice),
+            Bind::Text(single + "/txtSingleConfine", &U::txtSingleConfine),
+            Bind::OnClick(single + "/btnSingle", &U::OnClickSingle),
+            Bind::Text("txtNextSale", &U::txtNextSale),
+            Bind::Text("txtThreePrice", &U::txtThreePrice),
+            Bind::Text("txtThreeConfine", &U::txtThreeConfine),
+            Bind::OnClick("btnThree", &U::OnClickThree),
+            Bind::Text("txtThirtyPrice", &U::txtThirtyPrice),
+            Bind::Text("txtThirtyConfine", &U::txtThirtyConfine),
+            Bind::OnClick("btnThirty", &U::OnClickThirty),
+            Bind::Object(showcase, &U::goShowcase),
+            Bind::Part(showcase + "/UIHeroStageItem", &U::heroStageBase),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+    }();
+    return table;
 }
 
 void UILimitLotteryHeroDialog::RegisterClass() {
     UIHeroStageItem::RegisterClass();
     UIHeroPoolShowcase::RegisterClass();
     UIHeroPreviewDialog::RegisterClass();
-    DialogRegistry::Register<UILimitLotteryHeroDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UILimitLotteryHeroDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UILimitLotteryHeroDialog::Awake() {
     CGameUI::Awake();
     _cacheRewards = std::make_shared<std::vector<JCItemData>>();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    txtInfo = link->Get<eng::Text>("txtInfo");
-    txtSalePriceORI = link->Get<eng::Text>("txtSalePriceORI");
-    txtSalePrice = link->Get<eng::Text>("txtSalePrice");
-    txtSaleConfine = link->Get<eng::Text>("txtSaleConfine");
-    txtSinglePrice = link->Get<eng::Text>("txtSinglePrice");
-    txtSingleConfine = link->Get<eng::Text>("txtSingleConfine");
-    txtNextSale = link->Get<eng::Text>("txtNextSale");
-    txtThreePrice = link->Get<eng::Text>("txtThreePrice");
-    txtThreeConfine = link->Get<eng::Text>("txtThreeConfine");
-    txtThirtyPrice = link->Get<eng::Text>("txtThirtyPrice");
-    txtThirtyConfine = link->Get<eng::Text>("txtThirtyConfine");
-    txtTitle = link->Get<eng::Text>("txtTitle");
-    imgHeroTop = link->Get<eng::Image>("imgHeroTop");
-    btnSale = link->Get<eng::Button>("btnSale");
-    goSingle = link->Get("goSingle");
-    goSale = link->Get("goSale");
-    goShowcase = link->Get("goShowcase");
-    heroStageBase = link->Get<UIHeroStageItem>("UIHeroStageItem");
     SetText(txtTitle, Localization::GetText("act_title40"));
     SetShown(txtTitle, true);
     InitHeroStage();
-    link->AddClickEvent("btnSingle", [this] { OnClickSingle(); });
-    link->AddClickEvent("btnSale", [this] { OnClickSale(); });
-    link->AddClickEvent("btnThree", [this] { OnClickThree(); });
-    link->AddClickEvent("btnThirty", [this] { OnClickThirty(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnHeroHead", [this] { OnClickHeroHead(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
     try {
         PlatformBridge::Instance()->SetEvent("openHeroLimit", std::vector<std::string>{});
     } catch (const std::exception& e) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -44,8 +44,6 @@ public:
     void OnUIEnable() override;
     void OnUIDisable() override;
 
-    /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class, its pedestal and the showcase it opens with the dialog registry (once).
     static void RegisterClass();
 
@@ -85,29 +83,30 @@ public:
     /// Pedestal `i` (0 to 2; null outside).
     [[nodiscard]] UIHeroStageItem* Stage(size_t i) const;
 
-    eng::Text* txtInfo = nullptr;            ///< "txtInfo"
-    eng::Text* txtSalePriceORI = nullptr;    ///< "txtSalePriceORI"
-    eng::Text* txtSalePrice = nullptr;       ///< "txtSalePrice"
-    eng::Text* txtSaleConfine = nullptr;     ///< "txtSaleConfine"
-    eng::Text* txtSinglePrice = nullptr;     ///< "txtSinglePrice"
-    eng::Text* txtSingleConfine = nullptr;   ///< "txtSingleConfine"
-    eng::Text* txtNextSale = nullptr;        ///< "txtNextSale"
-    eng::Text* txtThreePrice = nullptr;      ///< "txtThreePrice"
-    eng::Text* txtThreeConfine = nullptr;    ///< "txtThreeConfine"
-    eng::Text* txtThirtyPrice = nullptr;     ///< "txtThirtyPrice"
-    eng::Text* txtThirtyConfine = nullptr;   ///< "txtThirtyConfine"
-    eng::Text* txtTitle = nullptr;           ///< "txtTitle"
-    eng::Image* imgHeroTop = nullptr;        ///< "imgHeroTop"
-    eng::Button* btnSale = nullptr;          ///< "btnSale"
-    eng::SceneObject* goSingle = nullptr;    ///< "goSingle"
-    eng::SceneObject* goSale = nullptr;      ///< "goSale"
-    eng::SceneObject* goShowcase = nullptr;  ///< "goShowcase"
+    /// The widgets tests read.
+    [[nodiscard]] eng::Text* TxtInfo() const { return txtInfo; }
+    [[nodiscard]] eng::Text* TxtSalePriceORI() const { return txtSalePriceORI; }
+    [[nodiscard]] eng::Text* TxtSalePrice() const { return txtSalePrice; }
+    [[nodiscard]] eng::Text* TxtSaleConfine() const { return txtSaleConfine; }
+    [[nodiscard]] eng::Text* TxtSinglePrice() const { return txtSinglePrice; }
+    [[nodiscard]] eng::Text* TxtSingleConfine() const { return txtSingleConfine; }
+    [[nodiscard]] eng::Text* TxtNextSale() const { return txtNextSale; }
+    [[nodiscard]] eng::Text* TxtThreePrice() const { return txtThreePrice; }
+    [[nodiscard]] eng::Text* TxtThreeConfine() const { return txtThreeConfine; }
+    [[nodiscard]] eng::Text* TxtThirtyPrice() const { return txtThirtyPrice; }
+    [[nodiscard]] eng::Text* TxtThirtyConfine() const { return txtThirtyConfine; }
+    [[nodiscard]] eng::Text* TxtTitle() const { return txtTitle; }
+    [[nodiscard]] eng::Image* ImgHeroTop() const { return imgHeroTop; }
+    [[nodiscard]] eng::SceneObject* GoSingle() const { return goSingle; }
+    [[nodiscard]] eng::SceneObject* GoSale() const { return goSale; }
+    [[nodiscard]] eng::SceneObject* GoShowcase() const { return goShowcase; }
 
 protected:
     void Awake() override;
     void Dispose(bool disposing) override;
 
 private:
+    static const BindTable<UILimitLotteryHeroDialog>& Bindings();
     void InitHeroStage();
     void Draw(int32_t id);
     void StopSaleTimer();
@@ -129,6 +128,23 @@ private:
     std::shared_ptr<const JCLotteryData> _singleConfig;
     std::shared_ptr<const JCLotteryData> _threeConfig;
     std::shared_ptr<const JCLotteryData> _thirtyConfig;
+    eng::Text* txtInfo = nullptr;
+    eng::Text* txtSalePriceORI = nullptr;
+    eng::Text* txtSalePrice = nullptr;
+    eng::Text* txtSaleConfine = nullptr;
+    eng::Text* txtSinglePrice = nullptr;
+    eng::Text* txtSingleConfine = nullptr;
+    eng::Text* txtNextSale = nullptr;
+    eng::Text* txtThreePrice = nullptr;
+    eng::Text* txtThreeConfine = nullptr;
+    eng::Text* txtThirtyPrice = nullptr;
+    eng::Text* txtThirtyConfine = nullptr;
+    eng::Text* txtTitle = nullptr;
+    eng::Image* imgHeroTop = nullptr;
+    eng::Button* btnSale = nullptr;
+    eng::SceneObject* goSingle = nullptr;
+    eng::SceneObject* goSale = nullptr;
+    eng::SceneObject* goShowcase = nullptr;
     eng::Ref<UIHeroStageItem> heroStageBase;                ///< `_HeroStageBase`: the layout's pedestal
     std::array<eng::Ref<UIHeroStageItem>, 3> heroStageArr;  ///< `_HeroStageArr`: the three pedestals
     eng::Ref<GameTimer> saleTimer_;                         ///< `OnSaleTicker`, while it counts

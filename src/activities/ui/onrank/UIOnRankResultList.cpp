@@ -16,8 +16,8 @@
 #include "player/RankMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
@@ -46,27 +46,6 @@ eng::WidgetRow AwardCell(const std::string& path) {
     return cell;
 }
 
-std::vector<eng::WidgetRow> Widgets() {
-    std::vector<eng::WidgetRow> w = {{"txtTitle", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"txtTip1", K::Txt, {}},
-                                     {"txtTip2", K::Txt, {}},  {"txtTip3", K::Txt, {}}, {"txtRankNum", K::Txt, {}},
-                                     {"txtScore", K::Txt, {}}, {"txtTip", K::Txt, {}},  {"goAwardList", K::Go, {}},
-                                     {"btnClose", K::Btn, {}}};
-    w.push_back(AwardCell("goAwardItem"));
-    w.push_back({"goList", K::Registered, "ScrollViewFiller"});
-    eng::WidgetRow row{"goItem", K::Registered, "UIOnRankResultItem"};
-    row.inactive = true;
-    row.values = {{"goAwardItem", V::String("goItem/goAwardItem")},
-                  {"goAwardList", V::String("goItem/goAwardList")},
-                  {"colorsTxt", V::List({V::List({V::Number(1), V::Number(1), V::Number(1), V::Number(1)}),
-                                         V::List({V::Number(1), V::Number(0.8), V::Number(0), V::Number(1)}),
-                                         V::List({V::Number(0.8), V::Number(0.8), V::Number(0.9), V::Number(1)}),
-                                         V::List({V::Number(0.8), V::Number(0.5), V::Number(0.2), V::Number(1)})})}};
-    w.push_back(row);
-    w.push_back(AwardCell("goItem/goAwardItem"));
-    w.push_back({"goItem/goAwardList", K::Go, {}});
-    return w;
-}
-
 }  // namespace
 
 int32_t& UIOnRankResultList::StageId() { return eng::Global<StageSlot>().stage; }
@@ -86,30 +65,53 @@ std::vector<JCItemData> UIOnRankResultList::GetAwardList(int32_t groupId, int32_
     return UIOnRankResultItem::GetAwardList(groupId, rank);
 }
 
+// The title, the countdown, the three rule texts, the player's place and score, the rule note, the player's rewards
+// (their parent and cell template), the close button, the ranking list and its row template (which carries its own
+// reward parent and cell, and the text colours of the first three places and the rest).
+const BindTable<UIOnRankResultList>& UIOnRankResultList::Bindings() {
+    static const BindTable<UIOnRankResultList> table = [] {
+        using U = UIOnRankResultList;
+        const std::string awardItem = "goAwardItem";
+        const std::string awardList = "goAwardList";
+        const std::string item = "goItem";
+        BindTable<U> rows{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::Text("txtTip1", &U::_txtTip1),
+            Bind::Text("txtTip2", &U::_txtTip2),
+            Bind::Text("txtTip3", &U::_txtTip3),
+            Bind::Text("txtRankNum", &U::_txtRankNum),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Object(awardList, &U::_goAwardList),
+            Bind::OnClick("btnClose", &U::Dispose),
+            Bind::Widget(AwardCell(awardItem), &U::_goAwardItem),
+            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
+        };
+        eng::WidgetRow row{item, K::Registered, "UIOnRankResultItem"};
+        row.inactive = true;
+        row.values = {
+            {awardItem, V::String(item + "/" + awardItem)},
+            {awardList, V::String(item + "/" + awardList)},
+            {"colorsTxt", V::List({V::List({V::Number(1), V::Number(1), V::Number(1), V::Number(1)}),
+                                   V::List({V::Number(1), V::Number(0.8), V::Number(0), V::Number(1)}),
+                                   V::List({V::Number(0.8), V::Number(0.8), V::Number(0.9), V::Number(1)}),
+                                   V::List({V::Number(0.8), V::Number(0.5), V::Number(0.2), V::Number(1)})})}};
+        rows.push_back(Bind::Widget(std::move(row), &U::_goItem));
+        rows.emplace_back(AwardCell(item + "/" + awardItem));
+        rows.emplace_back(eng::WidgetRow{item + "/" + awardList, K::Go, {}});
+        return rows;
+    }();
+    return table;
+}
+
 void UIOnRankResultList::RegisterClass() {
-    DialogRegistry::Register<UIOnRankResultList, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIOnRankResultList, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOnRankResultList::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtTip1 = link->Get<eng::Text>("txtTip1");
-    _txtTip2 = link->Get<eng::Text>("txtTip2");
-    _txtTip3 = link->Get<eng::Text>("txtTip3");
-    _goList = link->Get("goList");
     _scrollViewFiller = _goList ? _goList->GetComponent<ScrollViewFiller>() : nullptr;
-    _goItem = link->Get<UIOnRankResultItem>("goItem");
-    _txtRankNum = link->Get<eng::Text>("txtRankNum");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtTip = link->Get("txtTip");
-    _goAwardList = link->Get("goAwardList");
-    _goAwardItem = link->Get("goAwardItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
 
 void UIOnRankResultList::OnUIEnable() {

@@ -10,6 +10,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class SceneObject;
@@ -62,6 +63,7 @@ protected:
     void Awake() override;
 
 private:
+    static const BindTable<UIOnRankResultList>& Bindings();
     void OnRankSuccess(int32_t rankType);  ///< `_OnRankSuccess`
 
     eng::Ref<eng::Text> _txtTitle;

@@ -32,13 +32,13 @@
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -70,29 +70,44 @@ void Grey(eng::Button* b, bool grey) {
 
 }  // namespace
 
+// The title, the countdown, the player's position, score, today's score and tier picture with its arrow, the claim
+// button, the reward parent with its template, the ranking list with its row template, and the help, rank reward,
+// battle, close, return and pass buttons (the pass button with its red dot).
+const BindTable<UActivitySSPVP>& UActivitySSPVP::Bindings() {
+    static const BindTable<UActivitySSPVP> table = [] {
+        using K = eng::WidgetKind;
+        using U = UActivitySSPVP;
+        const std::string rewards = "goUnitContent";
+        const std::string pass = "btnPass";
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtRank", &U::_txtRank),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Text("txtIconCount", &U::_txtTodayScore),
+            Bind::Image("imgRank", &U::_imgRank),
+            Bind::Image("imgArrow", &U::_imgArrow),
+            Bind::Button("btnGet", &U::_btnGetReward),
+            Bind::Object(rewards, &U::_goRewardContent),
+            Bind::Widget(eng::WidgetRow{rewards + "/UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
+                         &U::_rewardItem),
+            Bind::Part("svfScrollView", &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{"UIRevengeWarItem", K::Registered, "UISSPVPItem", {}, 0, {}, true},
+                         &U::_warItem),
+            Bind::OnClick("btnHelp", &U::OnClickHelp),
+            Bind::OnClick("btnRankReward", &U::OnClickRank),
+            Bind::OnClick("btnBattle", &U::OnClickBattle),
+            Bind::OnClick("btnClose", &U::CloseAbsolute),
+            Bind::OnClick("btnReturn", &U::Back),
+            Bind::Button(pass, &U::_btnPass, &U::OnClickPass),
+            Bind::Part(pass + "/goRedDotPass", &U::_goRedDotPass),
+        };
+    }();
+    return table;
+}
+
 void UActivitySSPVP::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UActivitySSPVP, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}},
-         {"txtTimer", K::Txt, {}},
-         {"txtRank", K::Txt, {}},
-         {"txtScore", K::Txt, {}},
-         {"txtIconCount", K::Txt, {}},
-         {"imgRank", K::Img, {}},
-         {"imgArrow", K::Img, {}},
-         {"btnGet", K::Btn, {}},
-         {"goUnitContent", K::Go, {}},
-         {"goUnitContent/UIAwardItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-         {"svfScrollView", K::Registered, "ScrollViewFiller"},
-         {"UIRevengeWarItem", K::Registered, "UISSPVPItem", {}, 0, {}, true},
-         {"btnHelp", K::Btn, {}},
-         {"btnRankReward", K::Btn, {}},
-         {"btnBattle", K::Btn, {}},
-         {"btnClose", K::Btn, {}},
-         {"btnReturn", K::Btn, {}},
-         {"btnPass", K::Btn, {}},
-         {"btnPass/goRedDotPass", K::Registered, "RedDotCom"}});
+    DialogRegistry::RegisterBound<UActivitySSPVP, CGameUI>(kResKey, true, Bindings());
 }
 
 UActivitySSPVP::UActivitySSPVP() {
@@ -103,28 +118,10 @@ UActivitySSPVP::UActivitySSPVP() {
 
 void UActivitySSPVP::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    UILink* link = _uiLink.get();
-    if (!link) {
-        return;
-    }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtRank = link->Get<eng::Text>("txtRank");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtTodayScore = link->Get<eng::Text>("txtIconCount");
-    _imgRank = link->Get<eng::Image>("imgRank");
-    _btnGetReward = link->Get<eng::Button>("btnGet");
     if (eng::Button* get = _btnGetReward.get()) {
         _txtBtn = get->GameObject().GetComponentInChildren<eng::Text>(true);
         get->onClick.AddListener(eng::Delegate<void()>(this, &UActivitySSPVP::OnClickGetReward));
     }
-    _rewardItem = link->Get<UIPropItem>("UIAwardItem");
-    _goRewardContent = link->Get("goUnitContent");
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _warItem = link->Get<UISSPVPItem>("UIRevengeWarItem");
-    _imgArrow = link->Get("imgArrow");
-    _goRedDotPass = link->Get<RedDotCom>("goRedDotPass");
     if (eng::Text* title = _txtTitle.get()) {
         title->SetText(Localization::GetText("activity_20009_01"));
         title->GameObject().SetActive(true);
@@ -132,12 +129,6 @@ void UActivitySSPVP::Awake() {
     if (ScrollViewFiller* list = _svfScrollView.get()) {
         list->SetTemplate(_warItem ? &_warItem->GameObject() : nullptr);
     }
-    link->AddClickEvent("btnHelp", [this] { OnClickHelp(); });
-    link->AddClickEvent("btnRankReward", [this] { OnClickRank(); });
-    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
-    link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
-    link->AddClickEvent("btnPass", [this] { OnClickPass(); });
 }
 
 void UActivitySSPVP::OnUIEnable() {
@@ -152,8 +143,8 @@ void UActivitySSPVP::OnUIEnable() {
     if (RedDotCom* badge = _goRedDotPass.get()) {
         badge->SetInfo(kFunction, "PASS");
     }
-    if (UILink* link = _uiLink.get()) {
-        SetShown(link->Get("btnPass"), !OperationYRPassMgr::Instance()->OperationYRPassDataItemInfoList().empty());
+    if (eng::SceneObject* pass = _btnPass.get()) {
+        SetShown(pass, !OperationYRPassMgr::Instance()->OperationYRPassDataItemInfoList().empty());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -26,7 +27,6 @@ namespace wendle {
 class RedDotCom;
 class ScrollViewFiller;
 class TaskItemData;
-class UILink;
 class UIPropItem;
 class UISSPVPItem;
 struct CJsonPlayerBase;
@@ -62,6 +62,7 @@ protected:
     void Awake() override;
 
 private:
+    static const BindTable<UActivitySSPVP>& Bindings();
     void InitConfig();
     void InitUI();
     void OnTimer();
@@ -76,19 +77,18 @@ private:
     void OnClickBattle();
     void OnClickPass();
 
-    eng::Ref<UILink> _uiLink;
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtTimer;
     eng::Ref<eng::Text> _txtRank;
     eng::Ref<eng::Text> _txtScore;
-    eng::Ref<eng::Text> _txtTodayScore;  ///< "txtIconCount"
+    eng::Ref<eng::Text> _txtTodayScore;  ///< the score of today
     eng::Ref<eng::Image> _imgRank;
-    eng::Ref<eng::Button> _btnGetReward;  ///< "btnGet"
-    eng::Ref<eng::Text> _txtBtn;          ///< the label under "btnGet"
-    eng::Ref<UIPropItem> _rewardItem;     ///< "UIAwardItem", the reward template
+    eng::Ref<eng::Button> _btnGetReward;  ///< the claim button
+    eng::Ref<eng::Text> _txtBtn;          ///< the claim button's label
+    eng::Ref<UIPropItem> _rewardItem;     ///< the reward template
     eng::Ref<eng::SceneObject> _goRewardContent;
     eng::Ref<ScrollViewFiller> _svfScrollView;
-    eng::Ref<UISSPVPItem> _warItem;  ///< "UIRevengeWarItem", the ranking row template
+    eng::Ref<UISSPVPItem> _warItem;  ///< the ranking row template
     eng::Ref<eng::SceneObject> _imgArrow;
     std::vector<std::shared_ptr<CJsonPlayerBase>> _itemList;
     std::optional<JCActivityData> _config;  ///< the server configuration of 20009; none until one is known
@@ -97,7 +97,8 @@ private:
     std::vector<eng::Ref<UIPropItem>> _listItem;
     std::shared_ptr<TaskItemData> _curMissionData;
     eng::Ref<RedDotCom> _goRedDotPass;
-    std::map<int32_t, std::string> _stateLangKey;  ///< label of "btnGet" per quest state
+    eng::Ref<eng::SceneObject> _btnPass;           ///< shown while the pass has levels
+    std::map<int32_t, std::string> _stateLangKey;  ///< the claim button's label per quest state
     ActCountdown countdown_;
     bool noConfigLogged_ = false;
 };

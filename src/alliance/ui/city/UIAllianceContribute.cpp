@@ -12,6 +12,7 @@
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/framework/widgets/UISingleTogle.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -24,34 +25,37 @@ using widget_show::SetShown;
 
 }  // namespace
 
+// The tab group with the resource, dollar and alliance resource tabs, the three panels the tabs show, and the mask
+// and close button (both close).
+const BindTable<UIAllianceContribute>& UIAllianceContribute::Bindings() {
+    static const BindTable<UIAllianceContribute> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIAllianceContribute;
+        const std::string tabs = "toggleContent";
+        return BindTable<U>{
+            Bind::Part(tabs, &U::_tabToggle),
+            Bind::Widget(eng::WidgetRow{tabs + "/toggleRes", K::Toggle, {}}, &U::_toggleRes),
+            Bind::Widget(eng::WidgetRow{tabs + "/toggleDollar", K::Toggle, {}}, &U::_toggleGreen),
+            Bind::Widget(eng::WidgetRow{tabs + "/toggleAllianceRes", K::Toggle, {}}, &U::_toggleAlliance),
+            Bind::Part("goRes", &U::_panelRes),
+            Bind::Part("goDollar", &U::_panelGreen),
+            Bind::Part("goAllianceRes", &U::_panelAllianceRes),
+            Bind::OnClick("imgMask", &U::Dispose),
+            Bind::OnClick("btnClose", &U::Dispose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceContribute::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIAllianceContribute, CGameUI>(
-        kResKey, true,
-        {{"toggleContent", K::Registered, "UISingleTogle"},
-         {"toggleContent/toggleRes", K::Toggle, {}},
-         {"toggleContent/toggleDollar", K::Toggle, {}},
-         {"toggleContent/toggleAllianceRes", K::Toggle, {}},
-         {"goRes", K::Registered, "UIAllianceDonateRes"},
-         {"goDollar", K::Registered, "UIAllianceDonateGreen"},
-         {"goAllianceRes", K::Registered, "UIAllianceDonateAllianceRes"},
-         {"imgMask", K::Btn, {}},
-         {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAllianceContribute, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceContribute::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _tabToggle = _uiLink->Get<UISingleTogle>("toggleContent");
-    _toggleRes = _uiLink->Get<eng::Toggle>("toggleRes");
-    _toggleGreen = _uiLink->Get<eng::Toggle>("toggleDollar");
-    _toggleAlliance = _uiLink->Get<eng::Toggle>("toggleAllianceRes");
-    _panelRes = _uiLink->Get<UIAllianceDonateRes>("goRes");
-    _panelGreen = _uiLink->Get<UIAllianceDonateGreen>("goDollar");
-    _panelAllianceRes = _uiLink->Get<UIAllianceDonateAllianceRes>("goAllianceRes");
     const auto bind = [](const eng::Ref<eng::Toggle>& toggle, UIAllianceDonateBase* panel) {
         if (!toggle) {
             return;
@@ -67,8 +71,6 @@ void UIAllianceContribute::Awake() {
     bind(_toggleRes, _panelRes.get());
     bind(_toggleGreen, _panelGreen.get());
     bind(_toggleAlliance, _panelAllianceRes.get());
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
 }
 
 void UIAllianceContribute::TabChange(bool isOn, UIAllianceDonateBase* panel) {

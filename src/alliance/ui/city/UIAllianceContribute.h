@@ -3,6 +3,7 @@
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Toggle;
@@ -14,7 +15,6 @@ class UIAllianceDonateAllianceRes;
 class UIAllianceDonateBase;
 class UIAllianceDonateGreen;
 class UIAllianceDonateRes;
-class UILink;
 class UISingleTogle;  // (sic)
 
 /// Opened without payload; built afresh each time, so the choices start at 0, and closed by a successful
@@ -33,17 +33,25 @@ public:
     /// Shows `panel` exactly while its tab is on and lets it draw itself.
     static void TabChange(bool isOn, UIAllianceDonateBase* panel);
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<UISingleTogle> _tabToggle;  ///< "toggleContent" (sic)
-    eng::Ref<eng::Toggle> _toggleRes;
-    eng::Ref<eng::Toggle> _toggleGreen;  ///< "toggleDollar"
-    eng::Ref<eng::Toggle> _toggleAlliance;
-    eng::Ref<UIAllianceDonateRes> _panelRes;                  ///< "goRes"
-    eng::Ref<UIAllianceDonateGreen> _panelGreen;              ///< "goDollar"
-    eng::Ref<UIAllianceDonateAllianceRes> _panelAllianceRes;  ///< "goAllianceRes"
+    [[nodiscard]] eng::Toggle* ToggleRes() const { return _toggleRes.get(); }
+    [[nodiscard]] eng::Toggle* ToggleAlliance() const { return _toggleAlliance.get(); }
+    [[nodiscard]] UIAllianceDonateRes* PanelRes() const { return _panelRes.get(); }
+    [[nodiscard]] UIAllianceDonateGreen* PanelGreen() const { return _panelGreen.get(); }
+    [[nodiscard]] UIAllianceDonateAllianceRes* PanelAllianceRes() const { return _panelAllianceRes.get(); }
 
 protected:
     void Awake() override;
+
+private:
+    static const BindTable<UIAllianceContribute>& Bindings();
+
+    eng::Ref<UISingleTogle> _tabToggle;  ///< the tab group (sic)
+    eng::Ref<eng::Toggle> _toggleRes;
+    eng::Ref<eng::Toggle> _toggleGreen;  ///< the dollar tab
+    eng::Ref<eng::Toggle> _toggleAlliance;
+    eng::Ref<UIAllianceDonateRes> _panelRes;                  ///< the resource panel
+    eng::Ref<UIAllianceDonateGreen> _panelGreen;              ///< the dollar panel
+    eng::Ref<UIAllianceDonateAllianceRes> _panelAllianceRes;  ///< the alliance resource panel
 };
 
 }  // namespace wendle

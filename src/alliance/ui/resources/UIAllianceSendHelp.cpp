@@ -24,23 +24,38 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
 
+// The mask and close button (both close), the message, the units held against the tower's capacity with its bar,
+// the wait, the send button, and the unit rows' parent with the row template.
+const BindTable<UIAllianceSendHelp>& UIAllianceSendHelp::Bindings() {
+    static const BindTable<UIAllianceSendHelp> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIAllianceSendHelp;
+        BindTable<U> rows{
+            Bind::OnClick("imgMask", &U::Close),
+            Bind::Widget(eng::WidgetRow{"inputField", K::Input, {}}, &U::_inputMsg),
+            Bind::Text("txtCurNum", &U::_curHelpArm),
+            Bind::Text("txtSendColdTime", &U::_txtColdTime),
+            Bind::Widget(eng::WidgetRow{"sliderPower", K::Img, {}}, &U::_imagePowerSlider),
+            Bind::Button("btnSend", &U::_btnSend, &U::OnClickSend),
+            Bind::Object("goUnitItemContent", &U::_goUnitContent),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+        const std::string unitRow = "goUnitItem";
+        Append(rows, Bind::PartRows(UnitItem::Widgets(unitRow, true), unitRow, &U::_goUnitItem));
+        return rows;
+    }();
+    return table;
+}
+
 void UIAllianceSendHelp::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"imgMask", K::Btn, {}},          {"inputField", K::Input, {}},
-                                           {"txtCurNum", K::Txt, {}},        {"txtSendColdTime", K::Txt, {}},
-                                           {"sliderPower", K::Img, {}},      {"btnSend", K::Btn, {}},
-                                           {"goUnitItemContent", K::Go, {}}, {"btnClose", K::Btn, {}}};
-    for (eng::WidgetRow& w : UnitItem::Widgets("goUnitItem", true)) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIAllianceSendHelp, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIAllianceSendHelp, CGameUI>(kResKey, true, Bindings());
 }
 
 int64_t UIAllianceSendHelp::Capacity() {
@@ -56,20 +71,6 @@ int64_t UIAllianceSendHelp::Capacity() {
 
 void UIAllianceSendHelp::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _inputMsg = link->Get<eng::InputField>("inputField");
-    _curHelpArm = link->Get<eng::Text>("txtCurNum");
-    _txtColdTime = link->Get<eng::Text>("txtSendColdTime");
-    _imagePowerSlider = link->Get<eng::Image>("sliderPower");
-    _btnSend = link->Get<eng::Button>("btnSend");
-    _goUnitContent = link->Get("goUnitItemContent");
-    _goUnitItem = link->Get("goUnitItem");
-    link->AddClickEvent("btnSend", [this] { OnClickSend(); });
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
     if (_inputMsg) {
         _inputMsg->SetTextWithoutNotify(Localization::GetText("reinforce_default"));
     }

@@ -8,6 +8,7 @@
 #include "app/ports/AlliancePort.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -19,7 +20,6 @@ class Text;
 
 namespace wendle {
 
-class UILink;
 class UnitItem;
 class UnitItemData;
 
@@ -42,14 +42,13 @@ public:
     /// One countdown step.
     void OnTick();
 
+    [[nodiscard]] eng::InputField* InputMsg() const { return _inputMsg.get(); }
+    [[nodiscard]] eng::Text* CurHelpArm() const { return _curHelpArm.get(); }
+    [[nodiscard]] eng::Text* TxtColdTime() const { return _txtColdTime.get(); }
+    [[nodiscard]] eng::Image* ImagePowerSlider() const { return _imagePowerSlider.get(); }
+    [[nodiscard]] eng::Button* BtnSend() const { return _btnSend.get(); }
+
     UIAllianceOpenParam _openParam;
-    eng::Ref<eng::InputField> _inputMsg;
-    eng::Ref<eng::Text> _curHelpArm;
-    eng::Ref<eng::Text> _txtColdTime;
-    eng::Ref<eng::Image> _imagePowerSlider;
-    eng::Ref<eng::Button> _btnSend;
-    eng::Ref<eng::SceneObject> _goUnitContent;
-    eng::Ref<eng::SceneObject> _goUnitItem;
     std::vector<std::shared_ptr<UnitItemData>> _allSupportUnits;
     std::vector<UnitItem*> _listUnitItem;
     int32_t _endTime = 0;
@@ -58,8 +57,17 @@ protected:
     void Awake() override;
 
 private:
+    static const BindTable<UIAllianceSendHelp>& Bindings();
     void ShowSend(bool shown);
     void StopCountdown();
+
+    eng::Ref<eng::InputField> _inputMsg;
+    eng::Ref<eng::Text> _curHelpArm;
+    eng::Ref<eng::Text> _txtColdTime;
+    eng::Ref<eng::Image> _imagePowerSlider;
+    eng::Ref<eng::Button> _btnSend;
+    eng::Ref<eng::SceneObject> _goUnitContent;
+    eng::Ref<eng::SceneObject> _goUnitItem;
 };
 
 }  // namespace wendle

@@ -156,21 +156,21 @@ TEST_F(UILimitLotteryHeroDialogTest, ThePedestalsStandInARowWithThePricesTodaysC
         const eng::Vector3 p = d->Stage(i)->GameObject().transform().LocalPosition();
         EXPECT_FLOAT_EQ(p.x, xs[i]);
         EXPECT_FLOAT_EQ(p.y, 0);
-        EXPECT_EQ(d->Stage(i)->GameObject().transform().parent(), &d->goShowcase->transform());
+        EXPECT_EQ(d->Stage(i)->GameObject().transform().parent(), &d->GoShowcase()->transform());
         EXPECT_TRUE(Idle(d->Stage(i)));
     }
-    EXPECT_EQ(TextOf(d->txtTitle), "T:act_title40");
-    EXPECT_EQ(TextOf(d->txtInfo), "limit_desc");
+    EXPECT_EQ(TextOf(d->TxtTitle()), "T:act_title40");
+    EXPECT_EQ(TextOf(d->TxtInfo()), "limit_desc");
     EXPECT_EQ(d->heroID(), 1101);
-    EXPECT_EQ(TextOf(d->txtSalePriceORI), "300");
-    EXPECT_EQ(TextOf(d->txtSinglePrice), "300");
-    EXPECT_EQ(TextOf(d->txtSalePrice), "150");
-    EXPECT_EQ(TextOf(d->txtThreePrice), "850");
-    EXPECT_EQ(TextOf(d->txtThirtyPrice), "8000");
-    for (const eng::Text* t : {d->txtSingleConfine, d->txtThreeConfine, d->txtThirtyConfine}) {
+    EXPECT_EQ(TextOf(d->TxtSalePriceORI()), "300");
+    EXPECT_EQ(TextOf(d->TxtSinglePrice()), "300");
+    EXPECT_EQ(TextOf(d->TxtSalePrice()), "150");
+    EXPECT_EQ(TextOf(d->TxtThreePrice()), "850");
+    EXPECT_EQ(TextOf(d->TxtThirtyPrice()), "8000");
+    for (const eng::Text* t : {d->TxtSingleConfine(), d->TxtThreeConfine(), d->TxtThirtyConfine()}) {
         EXPECT_EQ(TextOf(t), "used 0/999");
     }
-    const auto* picture = d->imgHeroTop->GetComponent<ImageRefHelper>();
+    const auto* picture = d->ImgHeroTop()->GetComponent<ImageRefHelper>();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->ResName(), Util::GetPaintNameFromType(1, 1101));
     EXPECT_EQ(net.host->CallCount("addCustomEvent"), 1u) << "openHeroLimit is reported once, on creation";
@@ -208,13 +208,13 @@ TEST_F(UILimitLotteryHeroDialogTest, TheDiscountedDrawFollowsTheDiscountVariable
         }
         d->OnCheckSale();
         Run(0.05);
-        EXPECT_EQ(Shown(d->goSale), c.sale);
-        EXPECT_EQ(Shown(d->goSingle), !c.sale);
-        EXPECT_EQ(Shown(d->txtNextSale), c.countdown);
+        EXPECT_EQ(Shown(d->GoSale()), c.sale);
+        EXPECT_EQ(Shown(d->GoSingle()), !c.sale);
+        EXPECT_EQ(Shown(d->TxtNextSale()), c.countdown);
         EXPECT_EQ(d->SaleTickerRunning(), c.countdown);
-        EXPECT_EQ(TextOf(c.sale ? d->txtSaleConfine : d->txtSingleConfine), c.line);
+        EXPECT_EQ(TextOf(c.sale ? d->TxtSaleConfine() : d->TxtSingleConfine()), c.line);
         if (c.countdown) {
-            EXPECT_EQ(TextOf(d->txtNextSale), "sale in " + Utility::ToDHM(3000));
+            EXPECT_EQ(TextOf(d->TxtNextSale()), "sale in " + Utility::ToDHM(3000));
         }
     }
 }
@@ -223,15 +223,15 @@ TEST_F(UILimitLotteryHeroDialogTest, TheCountdownTicksEachSecondAndBringsTheDisc
     SetDiscount(1, kNow - 600);
     Dialog* d = Show();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(TextOf(d->txtNextSale), "sale in " + Utility::ToDHM(3000));
+    EXPECT_EQ(TextOf(d->TxtNextSale()), "sale in " + Utility::ToDHM(3000));
     Run(1.0);  // the server clock runs with the game's
-    EXPECT_EQ(TextOf(d->txtNextSale), "sale in " + Utility::ToDHM(2999));
+    EXPECT_EQ(TextOf(d->TxtNextSale()), "sale in " + Utility::ToDHM(2999));
     Utility::SetServerTime(kNow + 2998);
-    ASSERT_TRUE(Until([d] { return Shown(d->goSale); }, 200));
-    EXPECT_FALSE(Shown(d->goSingle));
-    EXPECT_FALSE(Shown(d->txtNextSale));
+    ASSERT_TRUE(Until([d] { return Shown(d->GoSale()); }, 200));
+    EXPECT_FALSE(Shown(d->GoSingle()));
+    EXPECT_FALSE(Shown(d->TxtNextSale()));
     EXPECT_FALSE(d->SaleTickerRunning());
-    EXPECT_EQ(TextOf(d->txtSaleConfine), "used 1/2");
+    EXPECT_EQ(TextOf(d->TxtSaleConfine()), "used 1/2");
 }
 
 TEST_F(UILimitLotteryHeroDialogTest, EachDrawSendsItsRequestAfterItsPaymentCheckAndShortSendsNothing) {
@@ -272,9 +272,9 @@ TEST_F(UILimitLotteryHeroDialogTest, DrawsRevealTheirRewardsRestTwoSecondsAndThe
     ASSERT_TRUE(ui.Click("btnSale"));
     ASSERT_TRUE(Replied(1));
     EXPECT_EQ(net.Body("game.lottery"), R"({"id":4,"times":1})");
-    EXPECT_TRUE(Shown(d->goSingle));
+    EXPECT_TRUE(Shown(d->GoSingle()));
     EXPECT_TRUE(d->SaleTickerRunning());
-    EXPECT_EQ(TextOf(d->txtSingleConfine), "used 1/999");
+    EXPECT_EQ(TextOf(d->TxtSingleConfine()), "used 1/999");
     EXPECT_TRUE(d->showing());
     EXPECT_EQ(Held(*d, 0), "1101");
     EXPECT_TRUE(d->Stage(0)->Revealing());
@@ -303,7 +303,7 @@ TEST_F(UILimitLotteryHeroDialogTest, DrawsRevealTheirRewardsRestTwoSecondsAndThe
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(d->Stage(i)->Revealing());
     }
-    EXPECT_EQ(TextOf(d->txtThreeConfine), "used 1/999");
+    EXPECT_EQ(TextOf(d->TxtThreeConfine()), "used 1/999");
     ASSERT_TRUE(RestEnds(*d));
 
     // The thirty-draw: the rewards of quality 3 or more in reply order, then the showcase 2 s after the reply.
@@ -313,7 +313,7 @@ TEST_F(UILimitLotteryHeroDialogTest, DrawsRevealTheirRewardsRestTwoSecondsAndThe
     EXPECT_EQ(Held(*d, 0), "1101");
     EXPECT_EQ(Held(*d, 1), "1102");
     EXPECT_EQ(Held(*d, 2), "51101");
-    EXPECT_EQ(TextOf(d->txtThirtyConfine), "used 1/999");
+    EXPECT_EQ(TextOf(d->TxtThirtyConfine()), "used 1/999");
     Run(1.8);
     EXPECT_EQ(mgr->Get<UIHeroPoolShowcase>(), nullptr);
     ASSERT_TRUE(Until([this] { return mgr->Get<UIHeroPoolShowcase>() && mgr->Get<UIHeroPoolShowcase>()->IsShow(); }));
@@ -333,7 +333,7 @@ TEST_F(UILimitLotteryHeroDialogTest, DrawsRevealTheirRewardsRestTwoSecondsAndThe
     ASSERT_TRUE(net.Pump([] { return UIPopupTips::tips() == "T:error_tips_2001"; }));
     EXPECT_EQ(net.Body("game.lottery", 3), R"({"id":4,"times":1})");
     EXPECT_FALSE(d->showing());
-    EXPECT_EQ(TextOf(d->txtSingleConfine), "used 1/999");
+    EXPECT_EQ(TextOf(d->TxtSingleConfine()), "used 1/999");
     EXPECT_FALSE(d->Stage(0)->Revealing());
 }
 

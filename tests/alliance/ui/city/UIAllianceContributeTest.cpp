@@ -64,10 +64,10 @@ TEST_F(UIAllianceContributeTest, TheMaximaAreTheCapLeftTodayAndTheStockRoundedDo
         BagMgr::Instance()->SetR2(c.oil);
         auto* dialog = Open();
         ASSERT_NE(dialog, nullptr);
-        UIAllianceDonateRes* panel = dialog->_panelRes.get();
+        UIAllianceDonateRes* panel = dialog->PanelRes();
         EXPECT_EQ(panel->GetR1Max(), c.rawCoin);
-        EXPECT_TRUE(Shown(dialog->_toggleRes.get())) << "a raw coin maximum of 1 or more, or some oil, shows it";
-        EXPECT_TRUE(dialog->_toggleRes->isOn());
+        EXPECT_TRUE(Shown(dialog->ToggleRes())) << "a raw coin maximum of 1 or more, or some oil, shows it";
+        EXPECT_TRUE(dialog->ToggleRes()->isOn());
         EXPECT_TRUE(Shown(panel));
         EXPECT_EQ(panel->_r1Max, c.coinMax);
         EXPECT_EQ(panel->_r2Max, c.oilMax);
@@ -84,7 +84,7 @@ TEST_F(UIAllianceContributeTest, TheMaximaAreTheCapLeftTodayAndTheStockRoundedDo
 TEST_F(UIAllianceContributeTest, ChoicesRoundUpToThousandsWithinTheMaximumAndTheDonationIsSent) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    UIAllianceDonateRes* panel = dialog->_panelRes.get();
+    UIAllianceDonateRes* panel = dialog->PanelRes();
     Choose(panel->_commonSliderCoin.get(), "1");
     EXPECT_EQ(panel->_r1Choice, 1000);
     EXPECT_EQ(panel->_commonSliderCoin->CurProcess(), 1000) << "the chooser shows the rounded choice";
@@ -108,9 +108,9 @@ TEST_F(UIAllianceContributeTest, CreditsNeedThreeHundredAndAreSentOnlyFromTheCon
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ui.Click("UIAllianceContribute/toggleContent/toggleDollar"));
-    UIAllianceDonateGreen* green = dialog->_panelGreen.get();
+    UIAllianceDonateGreen* green = dialog->PanelGreen();
     EXPECT_TRUE(Shown(green));
-    EXPECT_FALSE(Shown(dialog->_panelRes.get()));
+    EXPECT_FALSE(Shown(dialog->PanelRes()));
     EXPECT_TRUE(Shown(green->_panel2.get()));
     EXPECT_FALSE(Shown(green->_panel1.get()));
     dialog->Dispose();
@@ -120,7 +120,7 @@ TEST_F(UIAllianceContributeTest, CreditsNeedThreeHundredAndAreSentOnlyFromTheCon
     dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(ui.Click("UIAllianceContribute/toggleContent/toggleDollar"));
-    green = dialog->_panelGreen.get();
+    green = dialog->PanelGreen();
     EXPECT_TRUE(Shown(green->_panel1.get()));
     EXPECT_FALSE(Shown(green->_panel2.get()));
     EXPECT_EQ(green->_commonSliderGreen->ShowData()->min, 300);
@@ -152,10 +152,10 @@ TEST_F(UIAllianceContributeTest, OnlyOfficersOfRankFourAndFiveGetTheAllianceReso
         SetRank(c.rank);
         auto* dialog = Open();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(Shown(dialog->_toggleAlliance.get()), c.tab);
+        EXPECT_EQ(Shown(dialog->ToggleAlliance()), c.tab);
         if (c.tab) {
             ASSERT_TRUE(ui.Click("UIAllianceContribute/toggleContent/toggleAllianceRes"));
-            UIAllianceDonateAllianceRes* panel = dialog->_panelAllianceRes.get();
+            UIAllianceDonateAllianceRes* panel = dialog->PanelAllianceRes();
             EXPECT_TRUE(Shown(panel));
             EXPECT_EQ(TextOf(panel->_txtCoin.get()), "20000") << "the alliance's own stock";
             EXPECT_EQ(panel->_r1Max, 20000);

@@ -97,25 +97,25 @@ TEST_F(UIAllianceSendHelpTest, TheWaitTicksOnceASecondAndTheFourthTickShowsTheBu
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     // Two vehicle units and one foot unit lent to the player, 15 places each, of the tower's 60.
-    EXPECT_EQ(dialog->_curHelpArm->text(), "T:reinforce_now45/60");
-    EXPECT_FLOAT_EQ(dialog->_imagePowerSlider->fillAmount(), 0.75f);
+    EXPECT_EQ(dialog->CurHelpArm()->text(), "T:reinforce_now45/60");
+    EXPECT_FLOAT_EQ(dialog->ImagePowerSlider()->fillAmount(), 0.75f);
     ASSERT_EQ(dialog->_allSupportUnits.size(), 2u);
     EXPECT_TRUE(Shown(dialog->_listUnitItem.at(0)->txtCnt.get()));
-    EXPECT_FALSE(Shown(dialog->_btnSend.get()));
-    EXPECT_EQ(dialog->_txtColdTime->text(), Next(3));
+    EXPECT_FALSE(Shown(dialog->BtnSend()));
+    EXPECT_EQ(dialog->TxtColdTime()->text(), Next(3));
 
     for (const int32_t shown : {3, 2, 1}) {
         SCOPED_TRACE(shown);
         ASSERT_TRUE(h.RunUntil([&] { return dialog->_endTime == shown - 1; }, 200));
-        EXPECT_EQ(dialog->_txtColdTime->text(), Next(shown));
-        EXPECT_FALSE(Shown(dialog->_btnSend.get()));
+        EXPECT_EQ(dialog->TxtColdTime()->text(), Next(shown));
+        EXPECT_FALSE(Shown(dialog->BtnSend()));
     }
-    ASSERT_TRUE(h.RunUntil([&] { return Shown(dialog->_btnSend.get()); }, 200));
-    EXPECT_EQ(dialog->_txtColdTime->text(), "");
+    ASSERT_TRUE(h.RunUntil([&] { return Shown(dialog->BtnSend()); }, 200));
+    EXPECT_EQ(dialog->TxtColdTime()->text(), "");
 
     // Blanks are a message.
-    dialog->_inputMsg->SetText("  ");
-    Press(dialog->_btnSend.get());
+    dialog->InputMsg()->SetText("  ");
+    Press(dialog->BtnSend());
     EXPECT_FALSE(dialog->IsShow());
     ASSERT_TRUE(Wait([&] { return MessageShown("T:reinforce_query_success"); }));
     EXPECT_EQ(net.Body("game.callForReinforcements"), R"({"message":"  "})");
@@ -130,9 +130,9 @@ TEST_F(UIAllianceSendHelpTest, ATowerAlreadyFullShowsNoButtonWithoutAWait) {
     SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData->reinforcements.InsertOrAssign(904, unit);
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->_curHelpArm->text(), "T:reinforce_now60/60");
+    EXPECT_EQ(dialog->CurHelpArm()->text(), "T:reinforce_now60/60");
     EXPECT_EQ(dialog->_endTime, 0);
-    EXPECT_FALSE(Shown(dialog->_btnSend.get()));
+    EXPECT_FALSE(Shown(dialog->BtnSend()));
 }
 
 class UIAllianceSendHelpNoTowerTest : public UIAllianceSendHelpTest {
@@ -146,9 +146,9 @@ TEST_F(UIAllianceSendHelpNoTowerTest, ATowerWithoutItsRowTakesNothingAndFillsNot
     EXPECT_EQ(UIAllianceSendHelp::Capacity(), 0);
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->_curHelpArm->text(), "T:reinforce_now45/0");
-    EXPECT_FLOAT_EQ(dialog->_imagePowerSlider->fillAmount(), 0.0f);
-    EXPECT_FALSE(Shown(dialog->_btnSend.get()));
+    EXPECT_EQ(dialog->CurHelpArm()->text(), "T:reinforce_now45/0");
+    EXPECT_FLOAT_EQ(dialog->ImagePowerSlider()->fillAmount(), 0.0f);
+    EXPECT_FALSE(Shown(dialog->BtnSend()));
 }
 
 }  // namespace

@@ -216,11 +216,11 @@ TEST_F(PlayerCardTest, TheHallsBookDrawsOneRowPerGroupAndClaimsFromIt) {
     ASSERT_TRUE(h.RunUntil([this] { return mgr->Get<UIHallAchievement>() && mgr->Get<UIHallAchievement>()->IsShow(); },
                            60, kDt));
     UIHallAchievement* book = mgr->Get<UIHallAchievement>();
-    ASSERT_NE(book->_item->GetComponent<UIPlayerAchivementItem>(), nullptr) << "the book's template is the row";
-    book->_svf->CellSize = 70;  // a row a line: the made-up list shows the first
+    ASSERT_NE(book->Item()->GetComponent<UIPlayerAchivementItem>(), nullptr) << "the book's template is the row";
+    book->Svf()->CellSize = 70;  // a row a line: the made-up list shows the first
     book->RefreshAchievement();
-    EXPECT_EQ(book->_svf->ItemsParams().Count(), 2) << "one row per achievement group";
-    std::vector<UIPlayerAchivementItem*> rows = Rows<UIPlayerAchivementItem>(book->_svf.get());
+    EXPECT_EQ(book->Svf()->ItemsParams().Count(), 2) << "one row per achievement group";
+    std::vector<UIPlayerAchivementItem*> rows = Rows<UIPlayerAchivementItem>(book->Svf());
     ASSERT_FALSE(rows.empty());
     UIPlayerAchivementItem* row = rows.front();
     ASSERT_NE(row->Data(), nullptr);

@@ -18,8 +18,8 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 
@@ -30,64 +30,67 @@ constexpr int kTiles = 8;  // tiles of the built-in layout
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UINewYearEntrance::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}}, {"goLayout", K::Go, {}}};
-    for (int i = 0; i < kTiles; ++i) {
-        const std::string tile = "goLayout/Tile" + std::to_string(i);
-        eng::WidgetRow row{tile, K::Registered, "UINewYearEntranceItem"};
-        row.values = {{"_txtName", V::String(tile + "/txtTileName")},
-                      {"_txtState", V::String(tile + "/txtState")},
-                      {"_imgLock", V::String(tile + "/imgLock")},
-                      {"_btnItem", V::String(tile + "/btnItem")},
-                      {"_btnReward", V::String(tile + "/btnReward")}};
-        w.push_back(std::move(row));
-        w.push_back({tile + "/btnItem", K::Btn, {}});
-        w.push_back({tile + "/txtTileName", K::Txt, {}});
-        w.push_back({tile + "/txtState", K::Txt, {}});
-        w.push_back({tile + "/imgLock", K::Img, {}});
-        w.push_back({tile + "/btnReward", K::Btn, {}});
-        w.push_back({tile + "/RedDot", K::Registered, "RedDotCom"});
-    }
-    for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
-             {"btnTrans", K::Btn, {}},
-             {"btnTrans/rectContent", K::Go, {}},
-             {"btnTrans/rectContent/imgIcon", K::Img, {}},
-             {"btnTrans/rectContent/txtName", K::Txt, {}},
-             {"btnTrans/rectContent/txtData", K::Txt, {}},
-             {"btnTrans/rectContent/txtDesc", K::Txt, {}},
-             {"btnTrans/rectContent/btnGo", K::Btn, {}},
-         }) {
-        w.push_back(part);
-    }
-    return w;
+// The close button; the tiles' parent with a tile per activity (each with its button, name, state, lock, box button
+// and red dot); and the detail overlay (itself a button that hides it) with its content: the picture, the name, the
+// dates, the description and the go button.
+const BindTable<UINewYearEntrance>& UINewYearEntrance::Bindings() {
+    static const BindTable<UINewYearEntrance> table = [] {
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        using U = UINewYearEntrance;
+        const std::string layout = "goLayout";
+        const std::string item = "/btnItem";
+        const std::string name = "/txtTileName";
+        const std::string state = "/txtState";
+        const std::string lock = "/imgLock";
+        const std::string reward = "/btnReward";
+        BindTable<U> rows{
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::Object(layout, &U::_goLayout),
+        };
+        for (int i = 0; i < kTiles; ++i) {
+            const std::string tile = layout + "/Tile" + std::to_string(i);
+            eng::WidgetRow row{tile, K::Registered, "UINewYearEntranceItem"};
+            row.values = {{"_txtName", V::String(tile + name)},
+                          {"_txtState", V::String(tile + state)},
+                          {"_imgLock", V::String(tile + lock)},
+                          {"_btnItem", V::String(tile + item)},
+                          {"_btnReward", V::String(tile + reward)}};
+            for (eng::WidgetRow& part : std::vector<eng::WidgetRow>{std::move(row),
+                                                                    {tile + item, K::Btn, {}},
+                                                                    {tile + name, K::Txt, {}},
+                                                                    {tile + state, K::Txt, {}},
+                                                                    {tile + lock, K::Img, {}},
+                                                                    {tile + reward, K::Btn, {}},
+                                                                    {tile + "/RedDot", K::Registered, "RedDotCom"}}) {
+                rows.emplace_back(std::move(part));
+            }
+        }
+        const std::string trans = "btnTrans";
+        const std::string content = trans + "/rectContent";
+        Append(rows, {
+                         Bind::Button(trans, &U::_btnTrans, &U::OnClickTrans),
+                         Bind::Object(content, &U::_rectContent),
+                         Bind::Image(content + "/imgIcon", &U::_imgIcon),
+                         Bind::Text(content + "/txtName", &U::_txtName),
+                         Bind::Text(content + "/txtData", &U::_txtData),
+                         Bind::Text(content + "/txtDesc", &U::_txtDesc),
+                         Bind::Button(content + "/btnGo", &U::_btnGo, &U::OnClickGo),
+                     });
+        return rows;
+    }();
+    return table;
 }
 
 void UINewYearEntrance::RegisterClass() {
-    DialogRegistry::Register<UINewYearEntrance, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UINewYearEntrance, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewYearEntrance::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goLayout = link->Get("goLayout");
-    _btnTrans = link->Get("btnTrans");
-    _rectContent = link->Get("rectContent");
-    _btnGo = link->Get<eng::Button>("btnGo");
-    _imgIcon = link->Get<eng::Image>("imgIcon");
-    _txtName = link->Get<eng::Text>("txtName");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _txtData = link->Get<eng::Text>("txtData");
     if (eng::SceneObject* trans = _btnTrans.get()) {
         trans->SetActive(false);  // the overlay waits for a tap on a tile
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnGo", UILink::ClickHandler(this, &UINewYearEntrance::OnClickGo));
-    link->AddClickEvent("btnTrans", UILink::ClickHandler(this, &UINewYearEntrance::OnClickTrans));
 }
 
 void UINewYearEntrance::OnUIEnable() {

@@ -7,8 +7,8 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -44,7 +44,6 @@ public:
     [[nodiscard]] const std::vector<JCActivityData>& Configs() const { return _configs; }
     [[nodiscard]] const std::optional<JCActivityData>& ClickingConfig() const { return _clickingConfig; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -57,6 +56,8 @@ public:
     using CGameUI::Dispose;
 
 private:
+    static const BindTable<UINewYearEntrance>& Bindings();
+
     eng::Ref<eng::SceneObject> _goLayout, _btnTrans, _rectContent;
     eng::Ref<eng::Button> _btnGo;
     eng::Ref<eng::Image> _imgIcon;

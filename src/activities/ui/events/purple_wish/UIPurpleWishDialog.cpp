@@ -41,10 +41,10 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UINoticeDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
@@ -104,73 +104,54 @@ eng::Color TitleColour(const std::string& text) {
 
 UIPurpleWishDialog::Settings& UIPurpleWishDialog::settings() { return eng::Global<DialogState>().settings; }
 
+// The row template of the wall and the reward template of the tasks (both cloned, saved inactive), the two task
+// areas with their buttons, labels, titles and dots, the bottom, greeting and reward parents, the countdown, the over
+// note, the greeting template, the gradient title, the event's art, the wall's list and the close and help buttons.
+const BindTable<UIPurpleWishDialog>& UIPurpleWishDialog::Bindings() {
+    static const BindTable<UIPurpleWishDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIPurpleWishDialog;
+        return BindTable<U>{
+            Bind::Widget(eng::WidgetRow{"UIPurpleWishItem", K::Registered, "UIPurpleWishItem", {}, 0, {}, true},
+                         &U::itemTemplate_),
+            Bind::Widget(eng::WidgetRow{"goWishItem", K::Registered, "UIPropItem", {}, 0, {}, true}, &U::goWishItem_),
+            Bind::Object("goStoreLayout", &U::goStoreLayout_),
+            Bind::Object("goWishLayout", &U::goWishLayout_),
+            Bind::Object("goBtm", &U::goBtm_),
+            Bind::Object("goPopup", &U::goPopup_),
+            Bind::Object("goReward", &U::goReward_),
+            Bind::Button("btnStore", &U::btnStore_, &U::OnClickStore),
+            Bind::Button("btnWish", &U::btnWish_, &U::OnClickWish),
+            Bind::Text("txtStore", &U::txtStore_),
+            Bind::Text("txtStoreTitle", &U::txtStoreTitle_),
+            Bind::Text("txtWish", &U::txtWish_),
+            Bind::Text("txtWishTitle", &U::txtWishTitle_),
+            Bind::Text("txtTime", &U::txtTime_),
+            Bind::Text("txtOver", &U::txtOver_),
+            Bind::Widget(eng::WidgetRow{"txtPopup", K::Txt, {}, {}, 0, {}, true}, &U::txtPopup_),
+            Bind::Widget(eng::WidgetRow{"txtTitle", K::Txt, {}, {"Gradient"}}, &U::txtTitle_),
+            Bind::Image("imgStoreDot", &U::imgStoreDot_),
+            Bind::Image("imgWishDot", &U::imgWishDot_),
+            Bind::Image("imgBackground", &U::imgBackground_),
+            Bind::Image("imgRewardBg", &U::imgRewardBg_),
+            Bind::Image("imgStore", &U::imgStore_),
+            Bind::Image("imgWish", &U::imgWish_),
+            Bind::Image("imgBox", &U::imgBox_),
+            Bind::Image("imgBanner", &U::imgBanner_),
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}}, &U::svfScrollView_),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+        };
+    }();
+    return table;
+}
+
 void UIPurpleWishDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {
-        {"UIPurpleWishItem", K::Registered, "UIPurpleWishItem", {}, 0, {}, true},
-        {"goWishItem", K::Registered, "UIPropItem", {}, 0, {}, true},
-        {"goStoreLayout", K::Go, {}},
-        {"goWishLayout", K::Go, {}},
-        {"goBtm", K::Go, {}},
-        {"goPopup", K::Go, {}},
-        {"goReward", K::Go, {}},
-        {"btnStore", K::Btn, {}},
-        {"btnWish", K::Btn, {}},
-        {"txtStore", K::Txt, {}},
-        {"txtStoreTitle", K::Txt, {}},
-        {"txtWish", K::Txt, {}},
-        {"txtWishTitle", K::Txt, {}},
-        {"txtTime", K::Txt, {}},
-        {"txtOver", K::Txt, {}},
-        {"txtPopup", K::Txt, {}, {}, 0, {}, true},
-        {"txtTitle", K::Txt, {}, {"Gradient"}},
-        {"imgStoreDot", K::Img, {}},
-        {"imgWishDot", K::Img, {}},
-        {"imgBackground", K::Img, {}},
-        {"imgRewardBg", K::Img, {}},
-        {"imgStore", K::Img, {}},
-        {"imgWish", K::Img, {}},
-        {"imgBox", K::Img, {}},
-        {"imgBanner", K::Img, {}},
-        {"svfScrollView", K::Svf, {}, {"ScrollViewFiller"}},
-        {"btnClose", K::Btn, {}},
-        {"btnInfo", K::Btn, {}},
-    };
-    DialogRegistry::Register<UIPurpleWishDialog, CGameUI>(kResKey, true, std::move(widgets));
+    DialogRegistry::RegisterBound<UIPurpleWishDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIPurpleWishDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    itemTemplate_ = link->Get("UIPurpleWishItem");
-    goWishItem_ = link->Get<UIPropItem>("goWishItem");
-    goStoreLayout_ = link->Get("goStoreLayout");
-    goWishLayout_ = link->Get("goWishLayout");
-    goBtm_ = link->Get("goBtm");
-    goPopup_ = link->Get("goPopup");
-    goReward_ = link->Get("goReward");
-    btnStore_ = link->Get<eng::Button>("btnStore");
-    btnWish_ = link->Get<eng::Button>("btnWish");
-    txtStore_ = link->Get<eng::Text>("txtStore");
-    txtStoreTitle_ = link->Get<eng::Text>("txtStoreTitle");
-    txtWish_ = link->Get<eng::Text>("txtWish");
-    txtWishTitle_ = link->Get<eng::Text>("txtWishTitle");
-    txtTime_ = link->Get<eng::Text>("txtTime");
-    txtOver_ = link->Get<eng::Text>("txtOver");
-    txtPopup_ = link->Get<eng::Text>("txtPopup");
-    txtTitle_ = link->Get<eng::Text>("txtTitle");
-    imgStoreDot_ = link->Get<eng::Image>("imgStoreDot");
-    imgWishDot_ = link->Get<eng::Image>("imgWishDot");
-    imgBackground_ = link->Get<eng::Image>("imgBackground");
-    imgRewardBg_ = link->Get<eng::Image>("imgRewardBg");
-    imgStore_ = link->Get<eng::Image>("imgStore");
-    imgWish_ = link->Get<eng::Image>("imgWish");
-    imgBox_ = link->Get<eng::Image>("imgBox");
-    imgBanner_ = link->Get<eng::Image>("imgBanner");
-    svfScrollView_ = link->Get<ScrollViewFiller>("svfScrollView");
     if (ScrollViewFiller* list = svfScrollView_.get()) {
         if (eng::SceneObject* tmpl = itemTemplate_.get()) {
             tmpl->SetActive(false);
@@ -178,10 +159,6 @@ void UIPurpleWishDialog::Awake() {
         list->SetItemsParams({});
         list->SetTemplate(itemTemplate_.get());
     }
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
-    link->AddClickEvent("btnStore", [this] { OnClickStore(); });
-    link->AddClickEvent("btnWish", [this] { OnClickWish(); });
 }
 
 void UIPurpleWishDialog::OnUIEnable() {

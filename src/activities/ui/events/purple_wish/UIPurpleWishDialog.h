@@ -11,6 +11,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -74,7 +75,8 @@ public:
     /// The event's help.
     void OnClickInfo();
 
-    /// The greetings on screen (copies of "txtPopup" under "goPopup"), oldest first; destroyed ones read null.
+    /// The greetings on screen (copies of the greeting template under its parent), oldest first; destroyed ones read
+    /// null.
     [[nodiscard]] const std::vector<eng::Ref<eng::Text>>& Greetings() const { return greetings_; }
     /// The reward items of the pay task and of the daily task.
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& StoreItems() const { return _listStoreItem; }
@@ -87,15 +89,16 @@ public:
     static void RegisterClass();
 
 protected:
-    /// Binds the widgets and the four clicks; the wall starts without rows.
+    /// Hands the wall its row template; the wall starts without rows.
     void Awake() override;
 
 private:
+    static const BindTable<UIPurpleWishDialog>& Bindings();
     /// The activity row of 3370, looked up now.
     [[nodiscard]] static const JCActivityData* ActivityRow();
     /// Whether the activity is in its after-end display period.
     [[nodiscard]] static bool IsOver(const JCActivityData* row);
-    /// A copy of "goWishItem" under `parent` showing `reward`.
+    /// A copy of the task reward template under `parent` showing `reward`.
     UIPropItem* AddReward(eng::SceneObject* parent, JCItemData reward);
     /// Sets the sprite and the label of a task button, and its dot, by the task's state.
     static void ShowButton(eng::Button* button, eng::Text* label, eng::Image* dot, int32_t state, bool wish);

@@ -33,6 +33,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/UIResItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -53,55 +54,48 @@ int64_t OwnedOf(int32_t id) { return PropMgr::Instance()->GetPropsCountById(id);
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIShovelDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {
-        {"btnClose", K::Btn, {}},
-        {"btnInfo", K::Btn, {}},
-        {"btnWish", K::Btn, {}},
-        {"btnAuto", K::Btn, {}},
-        {"btnQuest", K::Btn, {}},
-        {"txtTimer", K::Txt, {}},
-        {"txtDeep", K::Txt, {}},
-        {"txtNextDeep", K::Txt, {}},
-        {"goWishItem", K::Registered, "UIPropItem"},
-        {"imgPlus", K::Img, {}},
-        {"imgChange", K::Img, {}},
-        {"imgQuestDot", K::Img, {}},
-        {"UIResItem", K::Registered, "UIResItem"},
-        {"goBoardLayout", K::Registered, "GridLayoutGroup"},  // the cells in rows, so each can be pressed
-        {"UIShovelSoilItem", K::Registered, "UIShovelSoilItem", {}, 0, {}, true},
-    };
+// The close, help, wish, auto-dig and quest buttons, the countdown, the depth and the next depth, the wish reward,
+// the plus, change and quest-dot images, the shovel count, the board (its cells in rows, so each can be pressed) and
+// the cell template.
+const BindTable<UIShovelDialog>& UIShovelDialog::Bindings() {
+    static const BindTable<UIShovelDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIShovelDialog;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnInfo", &U::OnClickInfo),
+            Bind::OnClick("btnWish", &U::OnClickWish),
+            Bind::Button("btnAuto", &U::_btnAuto, &U::OnClickAuto),
+            Bind::OnClick("btnQuest", &U::OnClickQuest),
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtDeep", &U::_txtDeep),
+            Bind::Text("txtNextDeep", &U::_txtNextDeep),
+            Bind::Part("goWishItem", &U::_goWishItem),
+            Bind::Image("imgPlus", &U::_imgPlus),
+            Bind::Image("imgChange", &U::_imgChange),
+            Bind::Image("imgQuestDot", &U::_imgQuestDot),
+            Bind::Part("UIResItem", &U::_goResItem),
+            Bind::Widget(eng::WidgetRow{"goBoardLayout", K::Registered, "GridLayoutGroup"}, &U::_goBoardLayout),
+            Bind::Widget(eng::WidgetRow{"UIShovelSoilItem", K::Registered, "UIShovelSoilItem", {}, 0, {}, true},
+                         &U::_soilItem),
+        };
+    }();
+    return table;
 }
 
-void UIShovelDialog::RegisterClass() { DialogRegistry::Register<UIShovelDialog, CGameUI>(kResKey, true, Widgets()); }
+void UIShovelDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIShovelDialog, CGameUI>(kResKey, true, Bindings());
+}
 
 void UIShovelDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    _soilItem = link->Get<UIShovelSoilItem>("UIShovelSoilItem");
-    _goBoardLayout = link->Get("goBoardLayout");
-    _goResItem = link->Get<UIResItem>("UIResItem");
-    _btnAuto = link->Get<eng::Button>("btnAuto");
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtDeep = link->Get<eng::Text>("txtDeep");
-    _txtNextDeep = link->Get<eng::Text>("txtNextDeep");
-    _goWishItem = link->Get<UIPropItem>("goWishItem");
-    _imgPlus = link->Get<eng::Image>("imgPlus");
-    _imgChange = link->Get<eng::Image>("imgChange");
-    _imgQuestDot = link->Get<eng::Image>("imgQuestDot");
     if (UIShovelSoilItem* tmpl = _soilItem.get()) {
         // The template is only copied: shown, it would stand as a stray cell.
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelDialog::OnClickClose));
-    link->AddClickEvent("btnInfo", UILink::ClickHandler(this, &UIShovelDialog::OnClickInfo));
-    link->AddClickEvent("btnWish", UILink::ClickHandler(this, &UIShovelDialog::OnClickWish));
-    link->AddClickEvent("btnAuto", UILink::ClickHandler(this, &UIShovelDialog::OnClickAuto));
-    link->AddClickEvent("btnQuest", UILink::ClickHandler(this, &UIShovelDialog::OnClickQuest));
     if (UIPropItem* wish = _goWishItem.get()) {
         wish->SetCallback([this](const std::shared_ptr<ItemIconData>&) { OnClickWish(); });
     }

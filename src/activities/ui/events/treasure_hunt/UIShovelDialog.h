@@ -8,9 +8,9 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -73,7 +73,6 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIShovelSoilItem>>& SoilList() const { return _soilList; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -81,6 +80,7 @@ protected:
     void Awake() override;
 
 private:
+    static const BindTable<UIShovelDialog>& Bindings();
     void DrawBoard();
     void DrawWish(const JCTreasureHuntData* row, int64_t wish);
     void DrawCounter();

@@ -16,53 +16,47 @@
 #include "events/CEventManager.h"
 #include "player/ShovelMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIShovelInfoDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {
-        {"btnClose", K::Btn, {}},
-        {"btnInfo", K::Btn, {}},
-        {"btnReward", K::Btn, {}},
-        {"goScrollViewInfo", K::Go, {}},
-        {"goScrollViewReward", K::Go, {}},
-        {"goScrollViewReward/goContent", K::Go, {}, {"VerticalLayoutGroup"}},  // the rows one under another
-        {"goDesc", K::Go, {}, {}, 0, {}, true},
-        {"goDesc/txtDesc", K::Txt, {}},
-        {"goPreviewText", K::Go, {}, {}, 0, {}, true},
-        {"goPreviewReward", K::Registered, "UIShovelPreviewItem", {}, 0, {}, true},
-    };
+// The close button and the two tab buttons, the two tab pages (the reward page's rows one under another), and the
+// three row templates: a description with its text, a heading and a preview row.
+const BindTable<UIShovelInfoDialog>& UIShovelInfoDialog::Bindings() {
+    static const BindTable<UIShovelInfoDialog> table = [] {
+        using K = eng::WidgetKind;
+        using U = UIShovelInfoDialog;
+        const std::string reward = "goScrollViewReward";
+        const std::string desc = "goDesc";
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Button("btnInfo", &U::_btnInfo, &U::OnClickInfo),
+            Bind::Button("btnReward", &U::_btnReward, &U::OnClickReward),
+            Bind::Object("goScrollViewInfo", &U::_goScrollViewInfo),
+            Bind::Object(reward, &U::_goScrollViewReward),
+            Bind::Widget(eng::WidgetRow{reward + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &U::_goContent),
+            Bind::Widget(eng::WidgetRow{desc, K::Go, {}, {}, 0, {}, true}, &U::_goDesc),
+            BoundWidget<U>(eng::WidgetRow{desc + "/" + kDescText, K::Txt, {}}),
+            Bind::Widget(eng::WidgetRow{"goPreviewText", K::Go, {}, {}, 0, {}, true}, &U::_goPreviewText),
+            Bind::Widget(eng::WidgetRow{"goPreviewReward", K::Registered, "UIShovelPreviewItem", {}, 0, {}, true},
+                         &U::_goPreviewReward),
+        };
+    }();
+    return table;
 }
 
 void UIShovelInfoDialog::RegisterClass() {
-    DialogRegistry::Register<UIShovelInfoDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIShovelInfoDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIShovelInfoDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goScrollViewInfo = link->Get("goScrollViewInfo");
-    _goScrollViewReward = link->Get("goScrollViewReward");
-    _goContent = link->Get("goContent");
-    _goDesc = link->Get("goDesc");
-    _goPreviewText = link->Get("goPreviewText");
-    _goPreviewReward = link->Get("goPreviewReward");
-    _btnInfo = link->Get<eng::Button>("btnInfo");
-    _btnReward = link->Get<eng::Button>("btnReward");
     for (const eng::Ref<eng::SceneObject>* tmpl : {&_goDesc, &_goPreviewText, &_goPreviewReward}) {
         if (eng::SceneObject* o = tmpl->get()) {
             o->SetActive(false);
         }
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelInfoDialog::OnClickClose));
-    link->AddClickEvent("btnInfo", UILink::ClickHandler(this, &UIShovelInfoDialog::OnClickInfo));
-    link->AddClickEvent("btnReward", UILink::ClickHandler(this, &UIShovelInfoDialog::OnClickReward));
 }
 
 void UIShovelInfoDialog::OnUIEnable() {
@@ -124,7 +118,7 @@ void UIShovelInfoDialog::InitUI() {
     ShovelMgr* mgr = ShovelMgr::Instance();
     for (const auto& [desc, rich] : {std::pair{"treasure_hunt_12", 1}, std::pair{"treasure_hunt_13", 0}}) {
         if (eng::SceneObject* o = AddRow(_goDesc)) {
-            eng::Transform* child = o->transform().Find("txtDesc");
+            eng::Transform* child = o->transform().Find(kDescText);
             if (auto* t = child ? child->GameObject().GetComponent<eng::Text>() : nullptr) {
                 t->SetText(Localization::GetText(desc));
             }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -39,7 +39,6 @@ public:
     [[nodiscard]] int32_t TabIndex() const { return _tabIndex; }
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Rows() const { return _itemList; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -47,12 +46,14 @@ protected:
     void Awake() override;
 
 private:
+    static constexpr const char* kDescText = "txtDesc";  ///< the text under a description row and its copies
+    static const BindTable<UIShovelInfoDialog>& Bindings();
     eng::SceneObject* AddRow(const eng::Ref<eng::SceneObject>& tmpl);
     void AddLevel(const std::shared_ptr<const JCTreasureHuntData>& row);
 
     eng::Ref<eng::SceneObject> _goScrollViewInfo, _goScrollViewReward;
     eng::Ref<eng::SceneObject> _goContent;
-    eng::Ref<eng::SceneObject> _goDesc;           ///< description row template (child "txtDesc")
+    eng::Ref<eng::SceneObject> _goDesc;           ///< description row template (its text a child)
     eng::Ref<eng::SceneObject> _goPreviewText;    ///< heading row template
     eng::Ref<eng::SceneObject> _goPreviewReward;  ///< preview row template
     eng::Ref<eng::Button> _btnInfo, _btnReward;
