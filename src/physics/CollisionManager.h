@@ -542,22 +542,28 @@ private:
         for (int32_t y = minY; y < maxY; ++y) {
             for (int32_t x = minX; x < maxX; ++x) {
                 const GridInfo& cell = _grids[static_cast<size_t>(y * _gridCountX + x)];
-                if ((cellMask & cell.Mask) == 0 || (targetCampMask & cell.CampMask) == 0) {
-                    continue;
-                }
-                for (GridNode* n = cell.Nodes; n; n = n->Next) {
-                    SimCollider& c = *n->Collider;
-                    if (c.SearchVersion == stamp) {
-                        continue;
-                    }
-                    c.SearchVersion = stamp;
-                    // A collider whose shape went without a refresh has no box to test.
-                    if (c.Shape && visit(c)) {
-                        return;
-                    }
+                if ((cellMask & cell.Mask) != 0 && (targetCampMask & cell.CampMask) != 0 &&
+                    VisitCell(cell, stamp, &SimCollider::SearchVersion, visit)) {
+                    return;
                 }
             }
         }
+    }
+    // Visits each collider of `cell` not stamped with `stamp` in its `version` yet (stamping it), until visit
+    // returns true; whether it did. A collider whose shape went without a refresh has no box to test.
+    template <class Visit>
+    static bool VisitCell(const GridInfo& cell, uint32_t stamp, uint32_t SimCollider::*version, Visit& visit) {
+        for (GridNode* n = cell.Nodes; n; n = n->Next) {
+            SimCollider& c = *n->Collider;
+            if (c.*version == stamp) {
+                continue;
+            }
+            c.*version = stamp;
+            if (c.Shape && visit(c)) {
+                return true;
+            }
+        }
+        return false;
     }
     // Visits each collider of the cells a segment crosses once, in walk order, over the cells
     // whose masks meet mask and targetCampMask, until visit returns true or, at the end of a

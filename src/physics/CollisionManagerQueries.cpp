@@ -130,16 +130,12 @@ bool CollisionManager::IsBlocked(const Vector2d& pos, const SimCollider& c, uint
         if ((blockMask & cell.Mask) == 0) {
             continue;
         }
-        for (GridNode* n = cell.Nodes; n; n = n->Next) {
-            SimCollider& other = *n->Collider;
-            if (other.SearchVersion2 == stamp) {
-                continue;
-            }
-            other.SearchVersion2 = stamp;
+        const auto blocks = [&](SimCollider& other) {
             RayCastOutput output;
-            if ((other.Mask & blockMask) != 0 && other.Shape && other.Shape->RayCast(input, output)) {
-                return true;
-            }
+            return (other.Mask & blockMask) != 0 && other.Shape->RayCast(input, output);
+        };
+        if (VisitCell(cell, stamp, &SimCollider::SearchVersion2, blocks)) {
+            return true;
         }
     }
     return false;
@@ -209,15 +205,8 @@ void CollisionManager::WalkRay(const Vector2d& start, const Vector2d& end, uint3
         if ((mask & cell.Mask) == 0 || (targetCampMask & cell.CampMask) == 0) {
             continue;
         }
-        for (GridNode* n = cell.Nodes; n; n = n->Next) {
-            SimCollider& c = *n->Collider;
-            if (c.SearchVersion == stamp) {
-                continue;
-            }
-            c.SearchVersion = stamp;
-            if (c.Shape && visit(c)) {
-                return;
-            }
+        if (VisitCell(cell, stamp, &SimCollider::SearchVersion, visit)) {
+            return;
         }
         if (cellDone()) {
             return;
