@@ -63,7 +63,9 @@ std::vector<eng::WidgetRow> MountDialog<Traits>::WidgetRows(const std::vector<st
 template <class Traits>
 void MountDialog<Traits>::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
+    // Named with their types: in a template a call through `this` counts as dependent to some compilers.
+    eng::SceneObject& root = GameObject();
+    UILink* link = root.GetComponent<UILink>();
     if (!link) {
         return;
     }
