@@ -174,24 +174,21 @@ void CollisionManager::TestCollision(const Vector2d& pos, int64_t radius, Vector
     }
     const int64_t w = int64_t{_gridCountX} * GridSize;
     const int64_t h = int64_t{_gridCountY} * GridSize;
-    if (Sub(pos.x, radius) < 0) {
-        const int64_t v = Sub(radius, pos.x);
-        offsetMax.x = F::Max(offsetMax.x, v);
-        staticMax.x = F::Max(staticMax.x, v);
-    } else if (Add(pos.x, radius) >= w) {
-        const int64_t v = Sub(w, Add(pos.x, radius));
-        offsetMin.x = F::Min(offsetMin.x, v);
-        staticMin.x = F::Min(staticMin.x, v);
-    }
-    if (Sub(pos.y, radius) < 0) {
-        const int64_t v = Sub(radius, pos.y);
-        offsetMax.y = F::Max(offsetMax.y, v);
-        staticMax.y = F::Max(staticMax.y, v);
-    } else if (Add(pos.y, radius) >= h) {
-        const int64_t v = Sub(h, Add(pos.y, radius));
-        offsetMin.y = F::Min(offsetMin.y, v);
-        staticMin.y = F::Min(staticMin.y, v);
-    }
+    // One axis: a circle over the low edge is pushed up by its overlap, one over the high edge down.
+    const auto edge = [radius](int64_t p, int64_t extent, int64_t& offMin, int64_t& offMax, int64_t& stMin,
+                               int64_t& stMax) {
+        if (Sub(p, radius) < 0) {
+            const int64_t v = Sub(radius, p);
+            offMax = F::Max(offMax, v);
+            stMax = F::Max(stMax, v);
+        } else if (Add(p, radius) >= extent) {
+            const int64_t v = Sub(extent, Add(p, radius));
+            offMin = F::Min(offMin, v);
+            stMin = F::Min(stMin, v);
+        }
+    };
+    edge(pos.x, w, offsetMin.x, offsetMax.x, staticMin.x, staticMax.x);
+    edge(pos.y, h, offsetMin.y, offsetMax.y, staticMin.y, staticMax.y);
 }
 
 template <class Visit, class CellDone>
