@@ -4,7 +4,6 @@
 // message.
 #include <cstddef>
 #include <cstdint>
-#include <regex>
 #include <string>
 
 #include "alliance/MailMgr.h"
@@ -35,21 +34,9 @@ UIHallMail* Dialog() { return RoadSteps::Dialog<UIHallMail>(); }
 
 /// "kind 21 x10, kind 22 x1": the kinds and amounts of the reward list of `reply`.
 std::string Rewards(const std::string& reply) {
-    std::smatch list;
-    if (!std::regex_search(reply, list, std::regex(R"("rewards":\[([^\]]*)\])"))) {
-        return "none";
-    }
     std::string out;
-    const std::string items = list[1];
-    const std::regex item(R"(\{[^}]*\})");
-    for (auto i = std::sregex_iterator(items.begin(), items.end(), item); i != std::sregex_iterator(); ++i) {
-        const std::string one = i->str();
-        std::smatch type;
-        std::smatch number;
-        if (std::regex_search(one, type, std::regex(R"("type":(-?[0-9]+))")) &&
-            std::regex_search(one, number, std::regex(R"("number":(-?[0-9]+))"))) {
-            out += (out.empty() ? "" : ", ") + ("kind " + type[1].str()) + " x" + number[1].str();
-        }
+    for (const RoadSteps::RewardEntry& r : RoadSteps::RewardEntries(reply, "rewards")) {
+        out += (out.empty() ? "" : ", ") + ("kind " + r.type) + " x" + r.number;
     }
     return out.empty() ? "none" : out;
 }

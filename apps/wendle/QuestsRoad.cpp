@@ -3,7 +3,6 @@
 // the page shows the next chapter's quests, whose claim the server refuses.
 #include <charconv>
 #include <cstdint>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -45,28 +44,14 @@ std::string Rewards(const RoadFrames& frames, const std::string& command, const 
     if (it == frames.replies.end() || it->second.empty()) {
         return "none";
     }
-    const std::string& reply = it->second.back();
-    std::smatch list;
-    if (!std::regex_search(reply, list, std::regex("\"" + member + "\":\\[([^\\]]*)\\]"))) {
-        return "none";
-    }
     std::string out;
-    const std::string items = list[1];
-    const std::regex item(R"(\{[^}]*\})");
-    for (auto i = std::sregex_iterator(items.begin(), items.end(), item); i != std::sregex_iterator(); ++i) {
-        const std::string one = i->str();
-        std::smatch type;
-        std::smatch id;
-        std::smatch number;
-        if (std::regex_search(one, type, std::regex(R"("type":(-?[0-9]+))")) &&
-            std::regex_search(one, number, std::regex(R"("number":(-?[0-9]+))"))) {
-            // The reward as the player reads it: its name, or its kind where the texts have none.
-            JCItemData reward;
-            reward.type = Whole(type[1].str());
-            reward.id = std::regex_search(one, id, std::regex(R"("id":(-?[0-9]+))")) ? Whole(id[1].str()) : 0;
-            const std::string name = reward.Name();
-            out += (out.empty() ? "" : ", ") + (name.empty() ? "kind " + type[1].str() : name) + " x" + number[1].str();
-        }
+    for (const RoadSteps::RewardEntry& r : RoadSteps::RewardEntries(it->second.back(), member)) {
+        // The reward as the player reads it: its name, or its kind where the texts have none.
+        JCItemData reward;
+        reward.type = Whole(r.type);
+        reward.id = r.id.empty() ? 0 : Whole(r.id);
+        const std::string name = reward.Name();
+        out += (out.empty() ? "" : ", ") + (name.empty() ? "kind " + r.type : name) + " x" + r.number;
     }
     return out.empty() ? "none" : out;
 }

@@ -2,6 +2,7 @@
 #include "RoadSteps.h"
 
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,28 @@ void RoadSteps::TapScreen(eng::Engine& engine, eng::Vector2 at) {
 void RoadSteps::Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at) {
     eng::Input::Get().InjectTouch(0, phase, at);
     engine.Frame(kFrameStep);
+}
+
+std::vector<RoadSteps::RewardEntry> RoadSteps::RewardEntries(const std::string& reply, const std::string& member) {
+    std::vector<RewardEntry> out;
+    std::smatch list;
+    if (!std::regex_search(reply, list, std::regex("\"" + member + "\":\\[([^\\]]*)\\]"))) {
+        return out;
+    }
+    const std::string items = list[1];
+    const std::regex item(R"(\{[^}]*\})");
+    for (auto i = std::sregex_iterator(items.begin(), items.end(), item); i != std::sregex_iterator(); ++i) {
+        const std::string one = i->str();
+        std::smatch type;
+        std::smatch id;
+        std::smatch number;
+        if (std::regex_search(one, type, std::regex(R"("type":(-?[0-9]+))")) &&
+            std::regex_search(one, number, std::regex(R"("number":(-?[0-9]+))"))) {
+            const bool hasId = std::regex_search(one, id, std::regex(R"("id":(-?[0-9]+))"));
+            out.push_back({type[1].str(), hasId ? id[1].str() : std::string(), number[1].str()});
+        }
+    }
+    return out;
 }
 
 std::vector<std::pair<std::string, int32_t>> RoadSteps::Messages() {

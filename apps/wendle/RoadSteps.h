@@ -83,6 +83,15 @@ public:
     static void Touch(eng::Engine& engine, eng::TouchPhase phase, eng::Vector2 at);
     /// Every message line on show or waiting, oldest first, as (text, style).
     [[nodiscard]] static std::vector<std::pair<std::string, int32_t>> Messages();
+    /// One reward of a reply's list as the reply writes it: its kind, id (empty when it has none) and amount.
+    struct RewardEntry {
+        std::string type;
+        std::string id;
+        std::string number;
+    };
+    /// The rewards of the first list named `member` in the reply text `reply` that carry a kind and an amount, in
+    /// order (none without such a list).
+    [[nodiscard]] static std::vector<RewardEntry> RewardEntries(const std::string& reply, const std::string& member);
 
     /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
     bool Wait(const std::function<bool()>& stop, const std::string& what);
