@@ -33,7 +33,24 @@ RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print)
 RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print, std::unique_ptr<eng::UiPresser> presser)
     : engine_(engine), stepSeconds_(stepSeconds), print_(std::move(print)), presser_(std::move(presser)) {}
 
+RoadSteps::RoadSteps(eng::Engine& engine, double stepSeconds, std::string_view road)
+    : RoadSteps(engine, stepSeconds, [name = std::string(road)](const std::string& line) { PrintLine(name, line); }) {}
+
 RoadSteps::~RoadSteps() = default;
+
+bool RoadSteps::Go(const std::vector<RoadStep>& sequence) {
+    for (const RoadStep& step : sequence) {
+        if (!step(*this)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int RoadSteps::Fail(const std::string& why) const {
+    print_(why);
+    return 1;
+}
 
 bool Shown(const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
@@ -243,5 +260,70 @@ void RoadSteps::Type(const std::string& text) { presser_->Type(text); }
 bool RoadSteps::Request(const std::string& command) {
     return AwaitRequest(engine_, frames, command, stepSeconds_, print_);
 }
+
+bool RoadSteps::Reply(const std::string& command, const std::function<std::string(const std::string& reply)>& tail) {
+    if (!Wait([&] { return frames.Answered(command); }, command + " reply")) {
+        return false;
+    }
+    const std::string& reply = frames.replies[command].back();
+    print_("<- " + command + " code " + RoadFrames::CodeOf(reply) + (tail ? tail(reply) : std::string()));
+    return true;
+}
+
+namespace road {
+
+RoadStep Press(std::string path) {
+    return [path = std::move(path)](RoadSteps& s) { return s.Press(path); };
+}
+
+RoadStep Press(std::function<const eng::SceneObject*()> widget, std::string what) {
+    return [widget = std::move(widget), what = std::move(what)](RoadSteps& s) {
+        const eng::SceneObject* o = widget();
+        if (!o) {
+            s.Say("press " + what + " refused: there is none");
+            return false;
+        }
+        return s.Press(*o);
+    };
+}
+
+RoadStep Wait(std::function<bool()> stop, std::string what) {
+    return [stop = std::move(stop), what = std::move(what)](RoadSteps& s) { return s.Wait(stop, what); };
+}
+
+RoadStep Opened(std::string name) {
+    return [name = std::move(name)](RoadSteps& s) { return s.Opened(name); };
+}
+
+RoadStep Request(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) { return s.Request(command); };
+}
+
+RoadStep Reply(std::string command, std::function<std::string(const std::string& reply)> tail) {
+    return [command = std::move(command), tail = std::move(tail)](RoadSteps& s) { return s.Reply(command, tail); };
+}
+
+RoadStep Line(std::function<std::string()> line) {
+    return [line = std::move(line)](RoadSteps& s) {
+        s.Say(line());
+        return true;
+    };
+}
+
+RoadStep Say(std::string text) {
+    return [text = std::move(text)](RoadSteps& s) {
+        s.Say(text);
+        return true;
+    };
+}
+
+RoadStep Type(std::string text) {
+    return [text = std::move(text)](RoadSteps& s) {
+        s.Type(text);
+        return true;
+    };
+}
+
+}  // namespace road
 
 }  // namespace wendle::app

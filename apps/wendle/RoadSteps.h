@@ -1,6 +1,6 @@
 // The steps a road takes through the screens: the shown dialog of a class, a bounded wait, a press once the screen
 // is free, typing, the requests seen go by, a road's line, the line of a dialog asked for by name and a label's text
-// as a road prints it.
+// as a road prints it; and a road as a sequence of such steps that stops at the first that fails.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,10 @@ class CGameUI;
 
 namespace wendle::app {
 
+class RoadSteps;
+/// One step of a road's sequence on its steps: whether the road goes on. A step that stops has printed why.
+using RoadStep = std::function<bool(RoadSteps&)>;
+
 /// Whether `o` is shown (active in the hierarchy); false for null.
 [[nodiscard]] bool Shown(const eng::SceneObject* o);
 /// Whether the object carrying `c` is shown; false for null.
@@ -48,6 +52,8 @@ public:
     RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print);
     /// Presses with `presser`.
     RoadSteps(eng::Engine& engine, double stepSeconds, PrintFn print, std::unique_ptr<eng::UiPresser> presser);
+    /// Prints as road `road`'s lines ("road NAME: line"), pressing with the road presser.
+    RoadSteps(eng::Engine& engine, double stepSeconds, std::string_view road);
     ~RoadSteps();
     RoadSteps(const RoadSteps&) = delete;
     RoadSteps& operator=(const RoadSteps&) = delete;
@@ -106,6 +112,13 @@ public:
     /// Presses `widget` (a row's button, a tab among same-named copies) by its path on the scene, as `Press(path)`.
     bool Press(const eng::SceneObject& widget);
     bool Press(const eng::Component& widget);
+    /// Takes the steps of `sequence` in order and stops at the first that fails; whether every step went.
+    bool Go(const std::vector<RoadStep>& sequence);
+    /// The road's exit code for `sequence`: 0 when every step went, else 1 (after the failing step's line).
+    int Run(const std::vector<RoadStep>& sequence) { return Go(sequence) ? 0 : 1; }
+    /// Prints why the road cannot go on; the exit code of such a road (1).
+    int Fail(const std::string& why) const;
+
     /// Prints `line` as the road's own.
     void Say(const std::string& line) const { print_(line); }
     /// Types `text` into the field pressed last.
@@ -117,6 +130,10 @@ public:
     /// Prints the requests of `command` sent since the last call.
     void PrintSent(const std::string& command) { frames.PrintNewRequests(command, print_); }
 
+    /// Waits until every request of `command` sent so far is answered, then prints the last answer's code
+    /// ("<- command code N"), followed by `tail` of that answer when given; false (after a line) when none came.
+    bool Reply(const std::string& command, const std::function<std::string(const std::string& reply)>& tail = {});
+
     RoadFrames frames;
 
 private:
@@ -125,5 +142,34 @@ private:
     PrintFn print_;
     std::unique_ptr<eng::UiPresser> presser_;
 };
+
+/// The steps of a road's sequence (`RoadSteps::Run`), each doing what the member of `RoadSteps` of its name does
+/// when the sequence reaches it; values a step reads at that time are given as functions.
+namespace road {
+/// Presses `path` once the screen is free.
+[[nodiscard]] RoadStep Press(std::string path);
+/// Presses the widget `widget` gives when the step is taken (a row found at run time); `what` names it when
+/// there is none.
+[[nodiscard]] RoadStep Press(std::function<const eng::SceneObject*()> widget, std::string what);
+/// Waits for `stop`, bounded; says "no WHAT within N s" when it did not come.
+[[nodiscard]] RoadStep Wait(std::function<bool()> stop, std::string what);
+/// Waits for the dialog of class `T` to show; `what` names it when it did not.
+template <class T>
+[[nodiscard]] RoadStep Shown(std::string what) {
+    return Wait([] { return RoadSteps::Dialog<T>() != nullptr; }, std::move(what));
+}
+/// Prints the line of dialog `name` asked for by name once it shows (or that no class has the name).
+[[nodiscard]] RoadStep Opened(std::string name);
+/// Waits for the first request of `command` and prints it.
+[[nodiscard]] RoadStep Request(std::string command);
+/// Waits for the answers to `command` and prints the last one's code, and `tail` of it when given.
+[[nodiscard]] RoadStep Reply(std::string command, std::function<std::string(const std::string& reply)> tail = {});
+/// Prints the line `line` makes when the step is taken.
+[[nodiscard]] RoadStep Line(std::function<std::string()> line);
+/// Prints `text` as it stands.
+[[nodiscard]] RoadStep Say(std::string text);
+/// Types `text` into the field pressed last.
+[[nodiscard]] RoadStep Type(std::string text);
+}  // namespace road
 
 }  // namespace wendle::app
