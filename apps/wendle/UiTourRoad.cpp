@@ -1,6 +1,5 @@
 // The ui-tour road: a table of dialogs by name and context maker, each opened, checked, snapped and closed.
 #include <any>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,14 +15,13 @@
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
 #include "config/items/JCItemData.gen.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/UiSnapshot.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
-#include "RealTimeFrames.h"
 #include "Roads.h"
+#include "RoadSteps.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
@@ -32,11 +30,6 @@
 
 namespace wendle::app {
 namespace {
-
-void Print(const std::string& line) {
-    std::printf("road ui-tour: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 /// One dialog of the tour: its registered name and the context it is opened with (null: none).
 struct Stop {
@@ -177,11 +170,6 @@ private:
     eng::Subscription sub_;  // last: gone before the lines it writes to
 };
 
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, UiTourRoad::kStepSeconds, done);
-    return done();
-}
-
 /// Whether the snapshot lists a widget under `root`.
 bool Lists(const eng::UiSnapshot& snap, const std::string& root) {
     const std::string prefix = root + "/";
@@ -195,18 +183,18 @@ bool Lists(const eng::UiSnapshot& snap, const std::string& root) {
     return false;
 }
 
-/// Opens, checks and closes one dialog; the line to print and whether it passed.
-bool Visit(eng::Engine& engine, CUIManager& ui, MissingNames& missing, const Stop& stop) {
+/// Opens, checks and closes one dialog and prints how it went; whether it passed.
+bool Visit(RoadSteps& s, CUIManager& ui, MissingNames& missing, const Stop& stop) {
     const std::string name = stop.name;
     const eng::TypeInfo* type = DialogRegistry::Find(name);
     if (!type) {
-        Print(name + ": not registered");
+        s.Say(name + ": not registered");
         return false;
     }
     (void)missing.Take();
     ui.OpenUI(name, stop.context());
-    if (!Await(engine, [&] { return ui.Get(name) && ui.Get(name)->IsShow(); })) {
-        Print(name + ": did not open");
+    if (!s.Wait([&] { return ui.Get(name) && ui.Get(name)->IsShow(); })) {
+        s.Say(name + ": did not open");
         return false;
     }
     CGameUI* dialog = ui.Get(name);
@@ -216,38 +204,37 @@ bool Visit(eng::Engine& engine, CUIManager& ui, MissingNames& missing, const Sto
         problems.push_back(std::move(line));
     }
     if (!problems.empty()) {
-        Print(name + ": " + problems.front());
+        s.Say(name + ": " + problems.front());
         return false;
     }
     const eng::UiSnapshot snap = eng::UiSnapshot::Capture();
     if (!Lists(snap, dialog->GameObject().Path())) {
-        Print(name + ": the snapshot lists none of its widgets");
+        s.Say(name + ": the snapshot lists none of its widgets");
         return false;
     }
     dialog->Close();
-    if (!Await(engine, [&] { return !ui.Get(name) || !ui.Get(name)->IsShow(); })) {
-        Print(name + ": did not close");
+    if (!s.Wait([&] { return !ui.Get(name) || !ui.Get(name)->IsShow(); })) {
+        s.Say(name + ": did not close");
         return false;
     }
-    Print(name + ": " + std::to_string(widgets.size()) + " widgets, OK");
+    s.Say(name + ": " + std::to_string(widgets.size()) + " widgets, OK");
     return true;
 }
 
 }  // namespace
 
 int UiTourRoad::Run(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, "ui-tour");
     CUIManager* ui = CUIManager::Current();
     if (!ui) {
-        Print("no dialog manager");
-        return 1;
+        return steps.Fail("no dialog manager");
     }
     MissingNames missing;
+    std::vector<RoadStep> tour;
     for (const Stop& stop : Table()) {
-        if (!Visit(engine, *ui, missing, stop)) {
-            return 1;
-        }
+        tour.emplace_back([ui, &missing, &stop](RoadSteps& s) { return Visit(s, *ui, missing, stop); });
     }
-    return 0;
+    return steps.Run(tour);
 }
 
 }  // namespace wendle::app
