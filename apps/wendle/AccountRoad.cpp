@@ -1,31 +1,20 @@
 // The account road: the dialogs are opened by the dialog manager and pressed through the engine's presser, so what
 // is printed is what the dialogs themselves send, store and show.
-#include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "app/platform/GameSettings.h"
 #include "base/dialogs/account/UIAccountDialog.h"
 #include "base/dialogs/account/UISettingDialog.h"
 #include "base/dialogs/vip/UIVIPNewDialog.h"
-#include "BaseEditRoad.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiPresser.h"
-#include "net/CSTcpMsg.h"
-#include "net/CSTcpMsgReq.h"
-#include "net/CSTcpMsgRsp.h"
-#include "net/GameConnector.h"
-#include "net/TcpNetwork.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "player/VipMgr.h"
 #include "RealTimeFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -37,150 +26,130 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road account: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+constexpr const char* kRename = "game.changeName";
+constexpr const char* kClaim = "game.receiveDailyExperience";
 
-/// Keeps the requests of the watched commands (without sequence numbers) and which of them were answered.
-class Watch {
-public:
-    explicit Watch(std::vector<std::string_view> commands)
-        : commands_(std::move(commands)), net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
-        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-            if (previous_) {
-                previous_(t);
-            }
-            if (!t.msg || std::find(commands_.begin(), commands_.end(), t.command) == commands_.end()) {
-                return;
-            }
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
-                sent.emplace_back(std::string(t.command) + " " + BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
-                answered.emplace_back(t.command);
-            }
-        };
-    }
-    ~Watch() { net_.FrameObserver = std::move(previous_); }
-    Watch(const Watch&) = delete;
-    Watch& operator=(const Watch&) = delete;
-
-    [[nodiscard]] bool Answered(std::string_view command) const {
-        return std::find(answered.begin(), answered.end(), command) != answered.end();
-    }
-
-    std::vector<std::string> sent;      ///< "command {body}" of each request sent
-    std::vector<std::string> answered;  ///< the commands whose reply came
-
-private:
-    std::vector<std::string_view> commands_;
-    TcpNetwork& net_;
-    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
-};
-
-/// Opens `T` and waits until it shows; the dialog, or null.
+/// Opens `T` and waits until it shows with no screen lock (the opening's waiting screen) over it; says that `what`
+/// did not open when it does not show.
 template <class T>
-T* OpenShown(eng::Engine& engine) {
-    CUIManager* mgr = CUIManager::Current();
-    if (!mgr) {
-        return nullptr;
-    }
-    T::RegisterClass();
-    mgr->OpenUI<T>(nullptr);
-    // Shown, and no screen lock (the opening's waiting screen) over it any more.
-    RunRealTimeFrames(engine, AccountRoad::kStepSeconds,
-                      [&] { return mgr->Get<T>() && mgr->Get<T>()->IsShow() && !UIScreenLock::IsLocked(); });
-    T* dlg = mgr->Get<T>();
-    return dlg && dlg->IsShow() ? dlg : nullptr;
+RoadStep Open(std::string what) {
+    return [what = std::move(what)](RoadSteps& s) {
+        CUIManager* mgr = CUIManager::Current();
+        const auto shown = [mgr] { return mgr && mgr->Get<T>() && mgr->Get<T>()->IsShow(); };
+        if (mgr) {
+            T::RegisterClass();
+            mgr->OpenUI<T>(nullptr);
+            (void)s.Wait([&] { return shown() && !UIScreenLock::IsLocked(); });
+        }
+        if (!shown()) {
+            s.Say(what + " did not open");
+            return false;
+        }
+        return true;
+    };
 }
 
-bool Pressed(const eng::PressResult& result) {
-    if (!result) {
-        Print("press refused: " + result.error().Message());
-        return false;
+/// Closes the dialog of class `T`.
+template <class T>
+RoadStep Dispose() {
+    return [](RoadSteps&) {
+        if (T* dlg = CUIManager::Current()->Get<T>()) {
+            dlg->Dispose();
+        }
+        return true;
+    };
+}
+
+/// Clicks `path` with `presser`, printing nothing unless it is refused.
+RoadStep Click(eng::UiPresser& presser, std::string path) {
+    return [&presser, path = std::move(path)](RoadSteps& s) {
+        const eng::PressResult result = presser.Click(path);
+        if (!result) {
+            s.Say("press refused: " + result.error().Message());
+            return false;
+        }
+        return true;
+    };
+}
+
+/// Waits for the answer to `command`, prints its requests and runs the frames its reply's handler needs; says that
+/// no answer to `what` came when none did.
+RoadStep Answer(eng::Engine& engine, std::string command, std::string what) {
+    return [&engine, command = std::move(command), what = std::move(what)](RoadSteps& s) {
+        (void)s.Wait([&] { return s.frames.Answered(command); });
+        RunRealTimeFrames(engine, 0.1, [] { return false; });  // the reply's handler runs after its frame is seen
+        s.PrintSent(command);
+        if (!s.frames.Answered(command)) {
+            s.Say("no answer to " + what + " within " + std::to_string(static_cast<int>(AccountRoad::kStepSeconds)) +
+                  " s");
+            return false;
+        }
+        return true;
+    };
+}
+
+/// The message of the rank's daily claim on show: the claim's text with the day and the count filled in, told by
+/// its text before the first argument.
+std::optional<std::string> ClaimMessage() {
+    const std::string want = Localization::GetText("newvip_desc17");
+    const std::string head = want.substr(0, want.find('{'));
+    for (const auto& [text, style] : RoadSteps::Messages()) {
+        if (!text.empty() && text.rfind(head, 0) == 0) {
+            return text;
+        }
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int AccountRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "account");
     eng::UiPresser presser([&engine] { RunRealTimeFrames(engine, kFrameStep, [] { return false; }); },
                            [&engine](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
-    Watch watch({"game.changeName", "game.receiveDailyExperience"});
-
-    // The rename: the typed spaces go, and the name sent is the one stored.
-    UIAccountDialog* account = OpenShown<UIAccountDialog>(engine);
-    if (!account) {
-        Print("the account dialog did not open");
-        return 1;
-    }
-    if (!Pressed(presser.Click("btnChangeName")) || !Pressed(presser.Click("inputField"))) {
-        return 1;
-    }
-    presser.Type(" New Name ");
-    if (!Pressed(presser.Click("btnMoney"))) {
-        return 1;
-    }
-    RunRealTimeFrames(engine, kStepSeconds, [&] { return watch.Answered("game.changeName"); });
-    for (const std::string& line : watch.sent) {
-        Print("-> " + line);
-    }
-    if (!watch.Answered("game.changeName")) {
-        Print("no answer to the rename within " + std::to_string(static_cast<int>(kStepSeconds)) + " s");
-        return 1;
-    }
-    RunRealTimeFrames(engine, 0.1, [] { return false; });  // the reply's handler runs after its frame is seen
-    Print("name " + eng::PeerText(SelfPlayerInfo::Instance()->GetPlayerInfo().UserName()));
-    account->Dispose();
-
-    // The music: off, whatever the last run left.
-    UISettingDialog* settings = OpenShown<UISettingDialog>(engine);
-    if (!settings) {
-        Print("the settings dialog did not open");
-        return 1;
-    }
-    eng::SceneObject* music = eng::UiPresser::Find("toggleMusic");
-    eng::Toggle* toggle = music ? music->GetComponent<eng::Toggle>() : nullptr;
-    if (toggle && toggle->isOn() && !Pressed(presser.Click("toggleMusic"))) {
-        return 1;
-    }
-    Print(std::string(GameSettings::BgmOnKey) + " " +
-          std::to_string(eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1)));
-    settings->Dispose();
-
-    // The rank's daily experience.
-    watch.sent.clear();
-    UIPopupMessage::Clear(true);
-    UIVIPNewDialog* rank = OpenShown<UIVIPNewDialog>(engine);
-    if (!rank) {
-        Print("the rank dialog did not open");
-        return 1;
-    }
-    if (!Pressed(presser.Click("btnDailyGet"))) {
-        return 1;
-    }
-    RunRealTimeFrames(engine, kStepSeconds, [&] { return watch.Answered("game.receiveDailyExperience"); });
-    RunRealTimeFrames(engine, 0.1, [] { return false; });  // the reply's handler shows the message
-    for (const std::string& line : watch.sent) {
-        Print("-> " + line);
-    }
-    if (!watch.Answered("game.receiveDailyExperience")) {
-        Print("no answer to the claim within " + std::to_string(static_cast<int>(kStepSeconds)) + " s");
-        return 1;
-    }
-    // The message is the claim's text with the day and the count filled in: its text before the first argument.
-    const std::string want = Localization::GetText("newvip_desc17");
-    const std::string head = want.substr(0, want.find('{'));
-    std::optional<std::string> claimed;
-    for (const auto& [text, style] : RoadSteps::Messages()) {
-        if (!claimed && !text.empty() && text.rfind(head, 0) == 0) {
-            claimed = text;
-        }
-    }
-    Print(claimed ? "message \"" + eng::PeerText(*claimed) + "\"" : std::string("no message of the claim"));
-    rank->Dispose();
-    return claimed ? 0 : 1;
+    return steps.Run({
+        // The rename: the typed spaces go, and the name sent is the one stored.
+        Open<UIAccountDialog>("the account dialog"),
+        Click(presser, "btnChangeName"),
+        Click(presser, "inputField"),
+        [&](RoadSteps&) {
+            presser.Type(" New Name ");
+            return true;
+        },
+        Click(presser, "btnMoney"),
+        Answer(engine, kRename, "the rename"),
+        Line([] { return "name " + eng::PeerText(SelfPlayerInfo::Instance()->GetPlayerInfo().UserName()); }),
+        Dispose<UIAccountDialog>(),
+        // The music: off, whatever the last run left.
+        Open<UISettingDialog>("the settings dialog"),
+        [&](RoadSteps& s) {
+            eng::SceneObject* music = eng::UiPresser::Find("toggleMusic");
+            eng::Toggle* toggle = music ? music->GetComponent<eng::Toggle>() : nullptr;
+            return !toggle || !toggle->isOn() || Click(presser, "toggleMusic")(s);
+        },
+        Line([] {
+            return std::string(GameSettings::BgmOnKey) + " " +
+                   std::to_string(eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1));
+        }),
+        Dispose<UISettingDialog>(),
+        // The rank's daily experience.
+        [](RoadSteps&) {
+            UIPopupMessage::Clear(true);
+            return true;
+        },
+        Open<UIVIPNewDialog>("the rank dialog"),
+        Click(presser, "btnDailyGet"),
+        Answer(engine, kClaim, "the claim"),
+        [](RoadSteps& s) {
+            const std::optional<std::string> claimed = ClaimMessage();
+            s.Say(claimed ? "message \"" + eng::PeerText(*claimed) + "\"" : std::string("no message of the claim"));
+            if (UIVIPNewDialog* rank = CUIManager::Current()->Get<UIVIPNewDialog>()) {
+                rank->Dispose();
+            }
+            return claimed.has_value();
+        },
+    });
 }
 
 }  // namespace wendle::app
