@@ -1,6 +1,7 @@
 // The timed-commander road: the event's dialog is the one its activity type opens and every tab, card and button is
 // pressed through the presser, so what is printed is what the dialog itself shows and sends.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/ActivityEventManager.h"
@@ -32,17 +33,16 @@ constexpr const char* kConvert = "game.randomConvertHeroCard";
 constexpr const char* kBreak = "game.dismantleHeroCard";
 constexpr int64_t kSourceCard = 602;  ///< the blue card the road converts
 
-void Print(const std::string& line) { RoadSteps::PrintLine("timed-commander", line); }
-
 UITimedCommanderStoreDialog* Store() { return RoadSteps::Dialog<UITimedCommanderStoreDialog>(); }
 
 std::string Counter(const eng::SceneObject* host) {
     const auto* res = host ? host->GetComponent<UIResItem>() : nullptr;
-    return Shown(host) && res ? RoadSteps::TextOf(res->_txtNumber.get()) : std::string("hidden");
+    return Shown(host) && res ? RoadSteps::TextOf(res->NumberText()) : std::string("hidden");
 }
 
 /// "tab 3: rows 2004; bar 0, 500", the rows a store tab lists and its two counters.
-std::string TabLine(int tab, UITimedCommanderStoreDialog& dlg) {
+std::string TabLine(int tab) {
+    UITimedCommanderStoreDialog& dlg = *Store();
     std::string line = "tab " + std::to_string(tab) + ":";
     if (const TimedCommandStoreNodeInfo* node = dlg.StoreNode(); node && Shown(node)) {
         line += " rows";
@@ -74,95 +74,110 @@ std::string SourceCellPath(const TimedCommandExchangeNodeInfo& node, int64_t id)
     return {};
 }
 
+/// The path of the store's tab `tab`.
+std::string Tab(int tab) {
+    return std::string(kDialog) + "/goTab/" + UITimedCommanderStoreDialog::kTabName + std::to_string(tab);
+}
+
+/// The tip dialog's title.
+std::string ConfirmationTitle() {
+    const eng::SceneObject* title = RoadSteps::Dialog<UITimeCommanderTipDialog>()->GameObject().FindChild("txtTitle");
+    return RoadSteps::TextOf(title ? title->GetComponent<eng::Text>() : nullptr);
+}
+
 }  // namespace
 
 int TimedCommanderRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    RoadFrames& frames = steps.frames;
-
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
-        !steps.Wait(
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "timed-commander");
+    // The last answer to `command`, with the message it left.
+    const auto answer = [](std::string command) -> RoadStep {
+        return [command = std::move(command)](RoadSteps& s) {
+            s.Say("<- " + command + " code " + RoadFrames::CodeOf(s.frames.replies[command].back()) + ": " +
+                  LastMessage());
+            return true;
+        };
+    };
+    std::vector<RoadStep> tabs;
+    for (int tab = 2; tab <= UITimedCommanderStoreDialog::kTabCount; ++tab) {
+        tabs.push_back(Press(Tab(tab)));
+        tabs.push_back(Line([tab] { return TabLine(tab); }));
+    }
+    TimedCommandExchangeNodeInfo* exchange = nullptr;
+    TimedCommandBreakNodeInfo* breaking = nullptr;
+    const std::string host = std::string(kDialog) + "/goBreakNode/";
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait(
             [] {
                 return !ActivityMgr::Instance()->GetConfigsFromType(UITimedCommanderStoreDialog::kActivityId).empty();
             },
-            "timed commander config")) {
-        return 1;
-    }
-    Print("dispatch " + std::to_string(UITimedCommanderStoreDialog::kStoreGroup));
-    ActivityEventManager::Instance()->Dispatch(UITimedCommanderStoreDialog::kStoreGroup);
-    if (!steps.Wait([] { return Store() != nullptr; }, kDialog)) {
-        return 1;
-    }
-    Print(std::string("open ") + kDialog);
-    if (!steps.Request(kGoods) ||
-        !steps.Wait([] { return Store() && Store()->BtnType() != TimedCommanderBtnType::None; }, "first tab")) {
-        return 1;
-    }
-    Print(TabLine(1, *Store()));
-    for (int tab = 2; tab <= UITimedCommanderStoreDialog::kTabCount; ++tab) {
-        if (!steps.Press(std::string(kDialog) + "/goTab/" + UITimedCommanderStoreDialog::kTabName +
-                         std::to_string(tab))) {
-            return 1;
-        }
-        Print(TabLine(tab, *Store()));
-    }
+            "timed commander config"),
+        Say("dispatch " + std::to_string(UITimedCommanderStoreDialog::kStoreGroup)),
+        [](RoadSteps&) {
+            ActivityEventManager::Instance()->Dispatch(UITimedCommanderStoreDialog::kStoreGroup);
+            return true;
+        },
+        Wait([] { return Store() != nullptr; }, kDialog),
+        Say(std::string("open ") + kDialog),
+        Request(kGoods),
+        Wait([] { return Store() && Store()->BtnType() != TimedCommanderBtnType::None; }, "first tab"),
+        Line([] { return TabLine(1); }),
+        [&](RoadSteps& s) { return s.Go(tabs); },
 
-    // Conversion: a blue card whose random cost the player can pay; the way is chosen by itself.
-    if (!steps.Press(std::string(kDialog) + "/goTab/" + UITimedCommanderStoreDialog::kTabName + "6")) {
-        return 1;
-    }
-    TimedCommandExchangeNodeInfo* exchange = Store()->ExchangeNode();
-    const std::string cell = exchange ? SourceCellPath(*exchange, kSourceCard) : std::string();
-    if (cell.empty()) {
-        Print("no cell of card " + std::to_string(kSourceCard));
-        return 1;
-    }
-    if (!steps.Press(cell + "/" + CommanderBookItemCell::kSelect)) {
-        return 1;
-    }
-    Print("source " + std::to_string(kSourceCard) + ", way " + std::to_string(exchange->Way()) +
-          (exchange->IsExchangeGray() ? ", exchange greyed" : ", exchange ready"));
-    if (!steps.Press(std::string(kDialog) + "/goExchangeNode/goRightNode/btnExchange") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UITimeCommanderTipDialog>() != nullptr; }, "confirmation")) {
-        return 1;
-    }
-    const eng::SceneObject* title = RoadSteps::Dialog<UITimeCommanderTipDialog>()->GameObject().FindChild("txtTitle");
-    Print(std::string("confirmation: ") + RoadSteps::TextOf(title ? title->GetComponent<eng::Text>() : nullptr));
-    if (!steps.Press("UITimeCommanderTipDialog/btn1") || !steps.Request(kConvert) ||
-        !steps.Wait([&] { return frames.Answered(kConvert); }, kConvert + std::string(" reply"))) {
-        return 1;
-    }
-    if (!steps.Wait([] { return RoadSteps::Dialog<UITimeCommanderTipDialog>() == nullptr; }, "confirmation closed")) {
-        return 1;
-    }
-    Print("<- " + std::string(kConvert) + " code " + RoadFrames::CodeOf(frames.replies[kConvert].back()) + ": " +
-          LastMessage());
-    Print("source after: " +
-          std::string(exchange->heroItemA() && exchange->heroItemA()->heroCardData() ? "filled" : "empty"));
+        // Conversion: a blue card whose random cost the player can pay; the way is chosen by itself.
+        Press(Tab(6)),
+        [&](RoadSteps& s) {
+            exchange = Store()->ExchangeNode();
+            const std::string cell = exchange ? SourceCellPath(*exchange, kSourceCard) : std::string();
+            if (cell.empty()) {
+                s.Say("no cell of card " + std::to_string(kSourceCard));
+                return false;
+            }
+            return s.Press(cell + "/" + CommanderBookItemCell::kSelect);
+        },
+        Line([&] {
+            return "source " + std::to_string(kSourceCard) + ", way " + std::to_string(exchange->Way()) +
+                   (exchange->IsExchangeGray() ? ", exchange greyed" : ", exchange ready");
+        }),
+        Press(std::string(kDialog) + "/goExchangeNode/goRightNode/btnExchange"),
+        Shown<UITimeCommanderTipDialog>("confirmation"),
+        Line([] { return "confirmation: " + ConfirmationTitle(); }),
+        Press("UITimeCommanderTipDialog/btn1"),
+        Request(kConvert),
+        Wait([&] { return steps.frames.Answered(kConvert); }, kConvert + std::string(" reply")),
+        Wait([] { return RoadSteps::Dialog<UITimeCommanderTipDialog>() == nullptr; }, "confirmation closed"),
+        answer(kConvert),
+        Line([&] {
+            return "source after: " +
+                   std::string(exchange->heroItemA() && exchange->heroItemA()->heroCardData() ? "filled" : "empty");
+        }),
 
-    // Dismantling: every whole green and blue unit under the filter "all", sent without a question.
-    if (!steps.Press(std::string(kDialog) + "/goTab/" + UITimedCommanderStoreDialog::kTabName + "7")) {
-        return 1;
-    }
-    TimedCommandBreakNodeInfo* breaking = Store()->BreakNode();
-    const std::string host = std::string(kDialog) + "/goBreakNode/";
-    if (!breaking || !steps.Press(host + "btnSort") || !steps.Press(host + "goSortList/btnAll") ||
-        !steps.Press(host + "btnSelect")) {
-        return 1;
-    }
-    std::string picked;
-    for (const auto& entry : breaking->Selection()) {
-        picked += " " + std::to_string(entry->id) + "x" + std::to_string(entry->count);
-    }
-    Print("picked:" + (picked.empty() ? std::string(" none") : picked));
-    if (!steps.Press(host + "btnBraek") || !steps.Request(kBreak) ||
-        !steps.Wait([&] { return frames.Answered(kBreak); }, kBreak + std::string(" reply")) ||
-        !steps.Wait([&] { return breaking->Selection().empty(); }, "selection emptied")) {
-        return 1;
-    }
-    Print("<- " + std::string(kBreak) + " code " + RoadFrames::CodeOf(frames.replies[kBreak].back()) + ": " +
-          LastMessage());
-    return 0;
+        // Dismantling: every whole green and blue unit under the filter "all", sent without a question.
+        Press(Tab(7)),
+        [&](RoadSteps& s) {
+            breaking = Store()->BreakNode();
+            if (!breaking) {
+                s.Say("no dismantling page");
+            }
+            return breaking != nullptr;
+        },
+        Press(host + "btnSort"),
+        Press(host + "goSortList/btnAll"),
+        Press(host + "btnSelect"),
+        Line([&] {
+            std::string picked;
+            for (const auto& entry : breaking->Selection()) {
+                picked += " " + std::to_string(entry->id) + "x" + std::to_string(entry->count);
+            }
+            return "picked:" + (picked.empty() ? std::string(" none") : picked);
+        }),
+        Press(host + "btnBraek"),
+        Request(kBreak),
+        Wait([&] { return steps.frames.Answered(kBreak); }, kBreak + std::string(" reply")),
+        Wait([&] { return breaking->Selection().empty(); }, "selection emptied"),
+        answer(kBreak),
+    });
 }
 
 }  // namespace wendle::app
