@@ -26,12 +26,11 @@ namespace {
 constexpr const char* kGoods = "game.getShopConfig";
 constexpr const char* kBuy = "game.shopPurchase";
 
-void Print(const std::string& line) { RoadSteps::PrintLine("limited-store", line); }
-
 UILimitStoreDialog* Store() { return RoadSteps::Dialog<UILimitStoreDialog>(); }
 
-/// "tabs: Weekend deals shown, Closed deals hidden; selected 0", the tab buttons with their labels.
-std::string TabsLine(LimitStoreCore& core) {
+/// "tabs: Weekend deals shown, Closed deals hidden; selected 0", the store's tab buttons with their labels.
+std::string TabsLine() {
+    LimitStoreCore& core = Store()->Core();
     std::string out;
     for (const auto& ref : core.TabButtons()) {
         const eng::SceneObject* btn = ref.get();
@@ -64,73 +63,81 @@ std::vector<LimitPurchaseRow*> RowsShown(LimitStoreCore& core) {
 /// "row 101: state 0, bought 0/1, clock shown", a row's state, its quota text and what it shows over its price.
 std::string RowLine(LimitPurchaseRow& row) {
     std::string line = "row " + std::to_string(row.Config()->id) + ": state " + std::to_string(row.CheckBuy(false)) +
-                       ", " + RoadSteps::TextOf(row._txtCount.get());
-    if (const eng::Text* over = row._txtOver.get(); over && Shown(&over->GameObject())) {
+                       ", " + RoadSteps::TextOf(row.CountText());
+    if (const eng::Text* over = row.OverText(); over && Shown(&over->GameObject())) {
         line += ", " + RoadSteps::TextOf(over);
     }
     return line;
 }
 
+/// "game.getShopConfig group 601 -> 3 rows" and a line per row the store lists.
+void PrintRows(RoadSteps& s) {
+    const std::vector<LimitPurchaseRow*> rows = RowsShown(Store()->Core());
+    const int32_t group = Store()->Core().ActivityConfigs().front().function.at(1);
+    s.Say(std::string(kGoods) + " group " + std::to_string(group) + " -> " + std::to_string(rows.size()) + " rows");
+    for (LimitPurchaseRow* row : rows) {
+        s.Say(RowLine(*row));
+    }
+}
+
+/// The confirmation's question: "title: description".
+std::string QuestionLine() {
+    UILink* question = UIPopupDialog::Instance()->GetComponent<UILink>();
+    return "confirmation: " + RoadSteps::TextOf(question ? question->Get<eng::Text>("txtTitle") : nullptr) + ": " +
+           RoadSteps::TextOf(question ? question->Get<eng::Text>("txtDesc") : nullptr);
+}
+
 }  // namespace
 
 int LimitStoreRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "limited-store");
     RoadFrames& frames = steps.frames;
-
+    int32_t bought = 0;
+    std::string tipBefore;
     // The hall asks for the activity configs on showing, before the road watches; the store's tabs are made of them.
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
-        !steps.Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(LimitStoreCore::kLimitStore).empty(); },
-                    "limited store configs")) {
-        return 1;
-    }
-    Print("dispatch " + std::to_string(LimitStoreCore::kLimitStore));
-    ActivityEventManager::Instance()->Dispatch(LimitStoreCore::kLimitStore);
-    if (!steps.Wait([] { return Store() != nullptr; }, "limited store") || !steps.Request(kGoods)) {
-        return 1;
-    }
-    Print(TabsLine(Store()->Core()));
-    if (!steps.Wait([&] { return frames.Answered(kGoods) && Store() && !Store()->Core().Rows().empty(); },
-                    kGoods + std::string(" rows"))) {
-        return 1;
-    }
-    std::vector<LimitPurchaseRow*> rows = RowsShown(Store()->Core());
-    const int32_t group = Store()->Core().ActivityConfigs().front().function.at(1);
-    Print(std::string(kGoods) + " group " + std::to_string(group) + " -> " + std::to_string(rows.size()) + " rows");
-    for (LimitPurchaseRow* row : rows) {
-        Print(RowLine(*row));
-    }
-
-    // The first row is bought after the confirmation; the push that comes with the reply marks it bought.
-    const int32_t bought = rows.front()->Config()->id;
-    const std::string tipBefore = UIPopupTips::tips();
-    // The first row the list shows is the first child of the rows' parent that is shown.
-    if (!steps.Press("UILimitStoreDialog/scrollView/goContent/#0/_btnEmptyBuy")) {
-        return 1;
-    }
-    if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
-                    "purchase confirmation")) {
-        return 1;
-    }
-    UILink* question = UIPopupDialog::Instance()->GetComponent<UILink>();
-    Print("confirmation: " + RoadSteps::TextOf(question ? question->Get<eng::Text>("txtTitle") : nullptr) + ": " +
-          RoadSteps::TextOf(question ? question->Get<eng::Text>("txtDesc") : nullptr));
-    if (!steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy)) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return frames.Answered(kBuy); }, kBuy + std::string(" reply"))) {
-        return 1;
-    }
-    Print("<- " + std::string(kBuy) + " code " + RoadFrames::CodeOf(frames.replies[kBuy].back()));
-    if (!steps.Wait([&] { return UIPopupTips::tips() != tipBefore; }, "purchase tip")) {
-        return 1;
-    }
-    Print("tip: " + UIPopupTips::tips());
-    for (LimitPurchaseRow* row : RowsShown(Store()->Core())) {
-        if (row->Config()->id == bought) {
-            Print(RowLine(*row));
-        }
-    }
-    return 0;
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(LimitStoreCore::kLimitStore).empty(); },
+             "limited store configs"),
+        Say("dispatch " + std::to_string(LimitStoreCore::kLimitStore)),
+        [](RoadSteps&) {
+            ActivityEventManager::Instance()->Dispatch(LimitStoreCore::kLimitStore);
+            return true;
+        },
+        Wait([] { return Store() != nullptr; }, "limited store"),
+        Request(kGoods),
+        Line(TabsLine),
+        Wait([&] { return frames.Answered(kGoods) && Store() && !Store()->Core().Rows().empty(); },
+             kGoods + std::string(" rows")),
+        [](RoadSteps& s) {
+            PrintRows(s);
+            return true;
+        },
+        // The first row is bought after the confirmation; the push that comes with the reply marks it bought.
+        [&](RoadSteps&) {
+            bought = RowsShown(Store()->Core()).front()->Config()->id;
+            tipBefore = UIPopupTips::tips();
+            return true;
+        },
+        // The first row the list shows is the first child of the rows' parent that is shown.
+        Press("UILimitStoreDialog/scrollView/goContent/#0/_btnEmptyBuy"),
+        Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, "purchase confirmation"),
+        Line(QuestionLine),
+        Press("UIPopupDialog/btn0"),
+        Request(kBuy),
+        Reply(kBuy),
+        Wait([&] { return UIPopupTips::tips() != tipBefore; }, "purchase tip"),
+        Line([] { return "tip: " + UIPopupTips::tips(); }),
+        [&](RoadSteps& s) {
+            for (LimitPurchaseRow* row : RowsShown(Store()->Core())) {
+                if (row->Config()->id == bought) {
+                    s.Say(RowLine(*row));
+                }
+            }
+            return true;
+        },
+    });
 }
 
 }  // namespace wendle::app

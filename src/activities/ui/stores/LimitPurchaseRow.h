@@ -56,6 +56,10 @@ public:
 
     [[nodiscard]] const std::shared_ptr<JCShopData>& Config() const { return _config; }
     [[nodiscard]] GrayGraphics* Gray() const { return _gray.get(); }
+    /// The quota's label ("Bought 0/1"); null without one.
+    [[nodiscard]] const eng::Text* CountText() const { return _txtCount.get(); }
+    /// The label over the price ("Sold out"); null without one.
+    [[nodiscard]] const eng::Text* OverText() const { return _txtOver.get(); }
 
     /// The state of `row` at `now` with the purchase variable `var` (may be null); every time difference is taken
     /// in 64 bits, so an end far in the future stays in the future.
