@@ -35,8 +35,6 @@ constexpr const char* kDialog = "UIReturning";
 using Tab = EActivityReturningType;
 using Status = BPAwardCellView::AwardStatus;
 
-void Print(const std::string& line) { RoadSteps::PrintLine("returning", line); }
-
 /// The pop-up shows at most once every thirty days on a device; the road forgets each showing when it ends, so
 /// every run on the same sandbox sees it again.
 class ForgetPopUpShowing {
@@ -51,8 +49,9 @@ public:
     ForgetPopUpShowing& operator=(const ForgetPopUpShowing&) = delete;
 };
 
-/// "pop-up rewards: 1:10001 x1, 61:0 x50": the rewards the pop-up's items show, in order.
-std::string RewardsLine(const UIReturningPopUp& popUp) {
+/// "pop-up rewards: 1:10001 x1, 61:0 x50": the rewards the shown pop-up's items show, in order.
+std::string RewardsLine() {
+    const UIReturningPopUp& popUp = *RoadSteps::Dialog<UIReturningPopUp>();
     std::string out;
     const std::vector<JCItemData>& rewards = popUp.PreviewReward();
     for (size_t i = 0; i < rewards.size(); ++i) {
@@ -63,8 +62,9 @@ std::string RewardsLine(const UIReturningPopUp& popUp) {
     return "pop-up rewards: " + (out.empty() ? std::string("none") : out);
 }
 
-/// "tabs: Buff, Sign (dot), ...; selected 0": the tab labels, their badges and the selected tab.
-std::string TabsLine(const UIReturning& dialog) {
+/// "tabs: Buff, Sign (dot), ...; selected 0": the shown dialog's tab labels, their badges and the selected tab.
+std::string TabsLine() {
+    const UIReturning& dialog = *RoadSteps::Dialog<UIReturning>();
     const EventTabStrip& strip = dialog.TabStrip();
     std::string out;
     for (size_t i = 0; i < strip.Tabs().size(); ++i) {
@@ -97,25 +97,27 @@ UIRTDailySign* SignPage() {
     return page && page->ActiveInHierarchy() ? page->GetComponent<UIRTDailySign>() : nullptr;
 }
 
-/// "day cells: Day 1 taken, ..., Day 4 ready (button), ...; final button grey".
-std::string CellsLine(const UIRTDailySign& page) {
+/// "day cells: Day 1 taken, ..., Day 4 ready (button), ...; final button grey", of the sign-in page shown.
+std::string CellsLine() {
+    const UIRTDailySign& page = *SignPage();
     std::string out;
-    for (const eng::Ref<UISignItemNew>& ref : page._signItems) {
+    for (const eng::Ref<UISignItemNew>& ref : page.SignItems()) {
         const UISignItemNew* cell = ref.get();
         if (!cell) {
             continue;
         }
-        const UIBPAwardItem* award = cell->_awardItem.get();
-        out += (out.empty() ? "" : ", ") + RoadSteps::TextOf(cell->_txtDayCnt.get()) + " " +
-               (award ? StatusName(award->Status()) : "?") + (Shown(cell->_btnGot.get()) ? " (button)" : "");
+        const UIBPAwardItem* award = cell->AwardItem();
+        out += (out.empty() ? "" : ", ") + RoadSteps::TextOf(cell->DayCntText()) + " " +
+               (award ? StatusName(award->Status()) : "?") + (Shown(cell->GotButton()) ? " (button)" : "");
     }
     return "day cells: " + out + "; final button " + (page.FinalGreyed() ? "grey" : "live");
 }
 
 /// Day `day`'s cell state, or Locked without the cell.
 Status CellStatus(const UIRTDailySign& page, size_t day) {
-    const UISignItemNew* cell = day >= 1 && day <= page._signItems.size() ? page._signItems[day - 1].get() : nullptr;
-    const UIBPAwardItem* award = cell ? cell->_awardItem.get() : nullptr;
+    const auto& cells = page.SignItems();
+    const UISignItemNew* cell = day >= 1 && day <= cells.size() ? cells[day - 1].get() : nullptr;
+    const UIBPAwardItem* award = cell ? cell->AwardItem() : nullptr;
     return award ? award->Status() : Status::Locked;
 }
 
@@ -140,112 +142,102 @@ std::string PassLine() {
 }
 
 /// Selects tab `index` of the shown dialog by pressing its button (the tabs are copies of one template).
-bool SelectTab(RoadSteps& steps, int32_t index) {
-    UIReturning* dialog = RoadSteps::Dialog<UIReturning>();
-    const auto& tabs = dialog ? dialog->TabStrip().Tabs() : std::vector<eng::Ref<eng::Button>>{};
-    eng::Button* tab = index >= 0 && static_cast<size_t>(index) < tabs.size() ? tabs[index].get() : nullptr;
-    if (!tab) {
-        Print("no tab " + std::to_string(index));
-        return false;
-    }
-    return steps.Press(*tab) && steps.Wait(
+RoadStep SelectTab(Tab which) {
+    const auto index = static_cast<int32_t>(which);
+    return [index](RoadSteps& s) {
+        UIReturning* dialog = RoadSteps::Dialog<UIReturning>();
+        const auto& tabs = dialog ? dialog->TabStrip().Tabs() : std::vector<eng::Ref<eng::Button>>{};
+        eng::Button* tab = index >= 0 && static_cast<size_t>(index) < tabs.size() ? tabs[index].get() : nullptr;
+        if (!tab) {
+            s.Say("no tab " + std::to_string(index));
+            return false;
+        }
+        return s.Press(*tab) && s.Wait(
                                     [index] {
                                         UIReturning* d = RoadSteps::Dialog<UIReturning>();
                                         return d && d->IndexClicking() == index;
                                     },
                                     "tab " + std::to_string(index));
+    };
 }
 
 /// Waits for the reward pop-up of a claim, prints its item count and closes it as its mask closes it: the first tap
 /// skips the reveal, the second closes it.
-bool CloseRewards(RoadSteps& steps) {
+RoadStep CloseRewards() {
     const auto popup = [] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); };
-    const auto revealed = [&] { return popup() && UIPopupReward::Instance()->IsEnd(); };
-    if (!steps.Wait(popup, "reward pop-up")) {
-        return false;
-    }
-    if (!revealed() && !steps.Press("UIPopupReward/imgMask")) {
-        return false;
-    }
-    if (!steps.Wait(revealed, "rewards revealed")) {
-        return false;
-    }
-    Print("rewards shown: " + std::to_string(UIPopupReward::Instance()->Items().size()));
-    return steps.Press("UIPopupReward/imgMask") && steps.Wait([&] { return !popup(); }, "rewards closed");
+    const auto revealed = [popup] { return popup() && UIPopupReward::Instance()->IsEnd(); };
+    return [popup, revealed](RoadSteps& s) {
+        using namespace road;
+        return s.Go({
+            Wait(popup, "reward pop-up"),
+            [revealed](RoadSteps& r) { return revealed() || r.Press("UIPopupReward/imgMask"); },
+            Wait(revealed, "rewards revealed"),
+            Line([] { return "rewards shown: " + std::to_string(UIPopupReward::Instance()->Items().size()); }),
+            Press("UIPopupReward/imgMask"),
+            Wait([popup] { return !popup(); }, "rewards closed"),
+        });
+    };
+}
+
+/// The dialog's task page is shown.
+bool TaskPageShown() {
+    UIReturning* d = RoadSteps::Dialog<UIReturning>();
+    eng::SceneObject* page = d ? d->Page(Tab::DailyTask) : nullptr;
+    return page && page->ActiveInHierarchy();
 }
 
 }  // namespace
 
 int ReturningRoad::Run(eng::Engine& engine) {
+    using namespace road;
     const ForgetPopUpShowing forget;
-    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadSteps steps(engine, kStepSeconds, "returning");
     RoadFrames& frames = steps.frames;
+    const std::string dialog = kDialog;
+    const auto code = [&](std::string command) {
+        return Line([&frames, command] { return command + " -> code " + frames.LastCode(command); });
+    };
+    return steps.Run({
+        // The event's configs unlock function 10067, whose manager opens the welcome pop-up.
+        Shown<UIReturningPopUp>("returning pop-up"),
+        Line(RewardsLine),
+        Press("UIReturningPopUp/btnGo"),
+        Shown<UIReturning>("returning dialog"),
+        Wait([] { return UIReturningPopUp::Instance() == nullptr; }, "pop-up gone"),
+        Say("pop-up gone, " + dialog + " shown"),
+        Line(TabsLine),
 
-    // The event's configs unlock function 10067, whose manager opens the welcome pop-up.
-    if (!steps.Wait([] { return RoadSteps::Dialog<UIReturningPopUp>() != nullptr; }, "returning pop-up")) {
-        return 1;
-    }
-    Print(RewardsLine(*RoadSteps::Dialog<UIReturningPopUp>()));
-    if (!steps.Press("UIReturningPopUp/btnGo") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIReturning>() != nullptr; }, "returning dialog")) {
-        return 1;
-    }
-    if (!steps.Wait([] { return UIReturningPopUp::Instance() == nullptr; }, "pop-up gone")) {
-        return 1;
-    }
-    Print("pop-up gone, " + std::string(kDialog) + " shown");
-    Print(TabsLine(*RoadSteps::Dialog<UIReturning>()));
+        // The sign-in page: day 4 comes on the date after the third sign.
+        SelectTab(Tab::DailySign),
+        Wait([] { return SignPage() != nullptr; }, "sign-in page"),
+        Line(CellsLine),
+        Press(dialog + "/UIDailySign/goCell4/_btnGot"),
+        Request(kSign),
+        Wait([&] { return frames.Answered(kSign); }, kSign + std::string(" reply")),
+        code(kSign),
+        // The sign variable's push came before the reply: the page redraws with it.
+        Wait([] { return SignPage() && CellStatus(*SignPage(), 4) == Status::Rewarded; }, "sign push"),
+        Line(CellsLine),
 
-    // The sign-in page: day 4 comes on the date after the third sign.
-    if (!SelectTab(steps, static_cast<int32_t>(Tab::DailySign)) ||
-        !steps.Wait([] { return SignPage() != nullptr; }, "sign-in page")) {
-        return 1;
-    }
-    Print(CellsLine(*SignPage()));
-    if (!steps.Press(std::string(kDialog) + "/UIDailySign/goCell4/_btnGot") || !steps.Request(kSign) ||
-        !steps.Wait([&] { return frames.Answered(kSign); }, kSign + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kSign) + " -> code " + frames.LastCode(kSign));
-    // The sign variable's push came before the reply: the page redraws with it.
-    if (!steps.Wait([] { return SignPage() && CellStatus(*SignPage(), 4) == Status::Rewarded; }, "sign push")) {
-        return 1;
-    }
-    Print(CellsLine(*SignPage()));
+        // The pass page: level 3's free reward waits.
+        SelectTab(Tab::Pass),
+        Line(PassLine),
+        Press(dialog + "/UIPass/btnGetAward"),
+        Request(kClaim),
+        Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+        code(kClaim),
+        CloseRewards(),
+        Wait([] { return Grey("UIPass/btnGetAward"); }, "pass push"),
+        Line(PassLine),
 
-    // The pass page: level 3's free reward waits.
-    if (!SelectTab(steps, static_cast<int32_t>(Tab::Pass))) {
-        return 1;
-    }
-    Print(PassLine());
-    if (!steps.Press(std::string(kDialog) + "/UIPass/btnGetAward") || !steps.Request(kClaim) ||
-        !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kClaim) + " -> code " + frames.LastCode(kClaim));
-    if (!CloseRewards(steps) || !steps.Wait([] { return Grey("UIPass/btnGetAward"); }, "pass push")) {
-        return 1;
-    }
-    Print(PassLine());
-
-    // The pass page's battle button sends the dialog to the task page.
-    if (!steps.Press(std::string(kDialog) + "/UIPass/btnBattle") ||
-        !steps.Wait(
-            [] {
-                UIReturning* d = RoadSteps::Dialog<UIReturning>();
-                eng::SceneObject* page = d ? d->Page(Tab::DailyTask) : nullptr;
-                return page && page->ActiveInHierarchy();
-            },
-            "task page")) {
-        return 1;
-    }
-    Print(TabsLine(*RoadSteps::Dialog<UIReturning>()));
-    if (!steps.Press(std::string(kDialog) + "/btnClose") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIReturning>() == nullptr; }, "closed dialog")) {
-        return 1;
-    }
-    Print(std::string(kDialog) + " closed");
-    return 0;
+        // The pass page's battle button sends the dialog to the task page.
+        Press(dialog + "/UIPass/btnBattle"),
+        Wait(TaskPageShown, "task page"),
+        Line(TabsLine),
+        Press(dialog + "/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UIReturning>() == nullptr; }, "closed dialog"),
+        Say(dialog + " closed"),
+    });
 }
 
 }  // namespace wendle::app

@@ -34,6 +34,8 @@ public:
     void OnFinalGotClick();
 
     [[nodiscard]] const std::vector<const JCNormalLoginData*>& LoginConfig() const { return _loginConfig; }
+    /// The day cells, in day order.
+    [[nodiscard]] const std::vector<eng::Ref<UISignItemNew>>& SignItems() const { return _signItems; }
     /// Whether the final button is greyed out.
     [[nodiscard]] bool FinalGreyed() const;
 

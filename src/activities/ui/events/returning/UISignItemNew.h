@@ -31,6 +31,12 @@ public:
 
     [[nodiscard]] const JCNormalLoginData* Config() const { return _config; }
     [[nodiscard]] int32_t DayCnt() const { return _dayCnt; }
+    /// The day's label; null without one.
+    [[nodiscard]] const eng::Text* DayCntText() const { return _txtDayCnt.get(); }
+    /// The day's first reward with its state marks; null without one.
+    [[nodiscard]] const UIBPAwardItem* AwardItem() const { return _awardItem.get(); }
+    /// The sign button; null without one.
+    [[nodiscard]] const eng::Button* GotButton() const { return _btnGot.get(); }
 
 protected:
     /// Binds the sign button to fire `CEvent.RTDailySignClick` with the cell's row and position.
