@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/ui/events/festival/UIFestivalDialog.h"
@@ -38,12 +39,11 @@ constexpr size_t kSeaTab = 3;
 constexpr int32_t kGift = 202;     ///< the gift bought: running, not sold out
 constexpr int32_t kClaimable = 1;  ///< a task done and waiting for its claim
 
-void Print(const std::string& line) { RoadSteps::PrintLine("festival", line); }
-
 UIFestivalDialog* Dialog() { return RoadSteps::Dialog<UIFestivalDialog>(); }
 
 /// "tabs: Sign-in, Buffs, ...; selected 0".
-std::string TabsLine(const UIFestivalDialog& d) {
+std::string TabsLine() {
+    const UIFestivalDialog& d = *Dialog();
     std::string labels;
     for (size_t i = 0; i < d.Tabs().Tabs().size(); ++i) {
         const eng::SceneObject* label = d.Tabs().Part(i, "txtTab");
@@ -53,21 +53,26 @@ std::string TabsLine(const UIFestivalDialog& d) {
 }
 
 /// Presses tab `index` and waits for its page.
-bool Tab(RoadSteps& steps, size_t index) {
-    UIFestivalDialog* d = Dialog();
-    if (!d || index >= d->Tabs().Tabs().size() || !d->Tabs().Tabs()[index]) {
-        Print("no tab " + std::to_string(index));
-        return false;
-    }
-    return steps.Press(*d->Tabs().Tabs()[index]) &&
-           steps.Wait([index] { return Dialog() && Dialog()->IndexClicking() == static_cast<int32_t>(index); },
+RoadStep Tab(size_t index) {
+    return [index](RoadSteps& s) {
+        UIFestivalDialog* d = Dialog();
+        if (!d || index >= d->Tabs().Tabs().size() || !d->Tabs().Tabs()[index]) {
+            s.Say("no tab " + std::to_string(index));
+            return false;
+        }
+        return s.Press(*d->Tabs().Tabs()[index]) &&
+               s.Wait([index] { return Dialog() && Dialog()->IndexClicking() == static_cast<int32_t>(index); },
                       "tab " + std::to_string(index));
+    };
 }
+
+/// The shown dialog's sea page; null without one.
+UISeaEvent* Sea() { return Dialog() ? Dialog()->SeaEvent() : nullptr; }
 
 /// "flags 02 01 - - -": each flag's icon number, "-" for a hidden one.
 std::string FlagsLine(const UISeaEvent& sea) {
     std::string line = "flags";
-    for (const eng::Ref<eng::Image>& flag : sea._imgFlag) {
+    for (const eng::Ref<eng::Image>& flag : sea.Flags()) {
         const auto* helper = flag && Shown(flag.get()) ? flag->GetComponent<ImageRefHelper>() : nullptr;
         const std::string name = helper ? helper->ResName() : std::string();
         line += " " + (name.size() >= 2 ? name.substr(name.size() - 2) : std::string("-"));
@@ -77,124 +82,154 @@ std::string FlagsLine(const UISeaEvent& sea) {
 
 /// "bombs 12, coins 2001, price 2": the sea page's counts.
 std::string CountsLine(const UISeaEvent& sea) {
-    return "bombs " + RoadSteps::TextOf(sea._txtBombCount.get()) + ", coins " +
-           RoadSteps::TextOf(sea._txtMedalCount.get()) + ", price " + RoadSteps::TextOf(sea._txtPrice.get()) +
-           ", shop dot " + (Shown(sea._imgShopDot.get()) ? "on" : "off");
+    return "bombs " + RoadSteps::TextOf(sea.BombCountText()) + ", coins " + RoadSteps::TextOf(sea.MedalCountText()) +
+           ", price " + RoadSteps::TextOf(sea.PriceText()) + ", shop dot " + (Shown(sea.ShopDot()) ? "on" : "off");
+}
+
+/// The first sign-in day whose claim button shows, while its task waits for the claim; null without one.
+const eng::SceneObject* DayToClaim() {
+    UISignEvent* page = Dialog() ? Dialog()->SignEvent() : nullptr;
+    for (size_t i = 0; page && i < page->NormalTasks().size(); ++i) {
+        const UISignItem* item = page->NormalTasks()[i].get();
+        const TaskItemPtr task = item && item->Group() ? item->Group()->CurShowTask() : nullptr;
+        if (task && task->CurState() == kClaimable && Shown(item->GotButton())) {
+            return &item->GotButton()->GameObject();
+        }
+    }
+    return nullptr;
+}
+
+/// The row of the running gift on the gift page, once shown; null before.
+const UINationalDayGiftItem* GiftRow() {
+    UINationalDayGiftCom* page = Dialog() ? Dialog()->GiftPage() : nullptr;
+    const UINationalDayGiftItem* row = nullptr;
+    for (size_t i = 0; page && i < page->Rows().size(); ++i) {
+        const auto& r = page->Rows()[i];
+        if (r && Shown(r.get()) && r->ShopData() && r->ShopData()->id == kGift) {
+            row = r.get();
+        }
+    }
+    return row;
+}
+
+/// "COMMAND -> code N" of the last answer to `command`.
+RoadStep Answer(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) {
+        s.Say(command + " -> code " + s.frames.LastCode(command));
+        return true;
+    };
+}
+
+/// "sea: flags ...; N target rewards; bombs ...": the sea page as it shows.
+std::string SeaLine() {
+    return "sea: " + FlagsLine(*Sea()) + "; " + std::to_string(Sea()->RewardList().size()) + " target rewards; " +
+           CountsLine(*Sea());
 }
 
 /// Claims the first sign-in day whose claim button shows.
-bool ClaimDay(RoadSteps& steps) {
-    UISignEvent* page = Dialog() ? Dialog()->SignEvent() : nullptr;
-    UISignItem* day = nullptr;
-    for (size_t i = 0; page && i < page->_normalTask.size() && !day; ++i) {
-        UISignItem* item = page->_normalTask[i].get();
-        const TaskItemPtr task = item && item->Group() ? item->Group()->CurShowTask() : nullptr;
-        if (task && task->CurState() == kClaimable && item->gotButton_ && Shown(item->gotButton_.get())) {
-            day = item;
-        }
-    }
-    if (!day) {
-        Print("no day to claim");
-        return false;
-    }
-    if (!steps.Press(*day->gotButton_) || !steps.Request(kClaim) ||
-        !steps.Wait([&] { return steps.frames.Answered(kClaim); }, std::string(kClaim) + " reply")) {
-        return false;
-    }
-    Print(std::string(kClaim) + " -> code " + steps.frames.LastCode(kClaim));
-    return true;
+RoadStep ClaimDay() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        return s.Go({
+            Press(DayToClaim, "day to claim"),
+            Request(kClaim),
+            Wait([&s] { return s.frames.Answered(kClaim); }, std::string(kClaim) + " reply"),
+            Answer(kClaim),
+        });
+    };
 }
 
 /// Buys the running gift after its confirmation.
-bool BuyGift(RoadSteps& steps) {
-    UINationalDayGiftCom* page = Dialog() ? Dialog()->GiftPage() : nullptr;
-    UINationalDayGiftItem* row = nullptr;
-    if (!Tab(steps, kGiftTab) || !page ||
-        !steps.Wait(
-            [&] {
-                for (const auto& r : page->Rows()) {
-                    if (r && Shown(r.get()) && r->ShopData() && r->ShopData()->id == kGift) {
-                        row = r.get();
-                    }
-                }
-                return row != nullptr;
-            },
-            "gift rows")) {
-        return false;
-    }
-    if (!row->BuyButton() || !steps.Press(*row->BuyButton()) || !steps.Opened("UIPopupDialog") ||
-        !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||
-        !steps.Wait([&] { return steps.frames.Answered(kBuy); }, std::string(kBuy) + " reply")) {
-        return false;
-    }
-    Print(std::string(kBuy) + " -> code " + steps.frames.LastCode(kBuy));
-    return true;
+RoadStep BuyGift() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        return s.Go({
+            Tab(kGiftTab),
+            Wait([] { return GiftRow() != nullptr; }, "gift rows"),
+            Press([] { return GiftRow()->BuyButton() ? &GiftRow()->BuyButton()->GameObject() : nullptr; },
+                  "gift's buy button"),
+            Opened("UIPopupDialog"),
+            Press("UIPopupDialog/btn0"),
+            Request(kBuy),
+            Wait([&s] { return s.frames.Answered(kBuy); }, std::string(kBuy) + " reply"),
+            Answer(kBuy),
+        });
+    };
 }
 
 /// One single bombardment on the sea page: its reply, the flags after the animation, the target rewards' dialog
 /// and what its close fetches.
-bool Bombard(RoadSteps& steps) {
-    UISeaEvent* sea = Dialog() ? Dialog()->SeaEvent() : nullptr;
-    if (!Tab(steps, kSeaTab) || !sea ||
-        !steps.Wait([&] { return steps.frames.Answered(kTargets) && !sea->RewardList().empty(); }, "target rewards")) {
-        return false;
-    }
-    steps.PrintSent(kTargets);
-    Print("sea: " + FlagsLine(*sea) + "; " + std::to_string(sea->RewardList().size()) + " target rewards; " +
-          CountsLine(*sea));
-    if (!steps.Press(*sea->_btnAction) || !steps.Request(kOccupy) ||
-        !steps.Wait([&] { return steps.frames.Answered(kOccupy) && !UIPopupTips::tips().empty(); },
-                    std::string(kOccupy) + " reply")) {
-        return false;
-    }
-    Print(std::string(kOccupy) + " type " + steps.frames.RequestMember(kOccupy, "type") + " -> code " +
-          steps.frames.LastCode(kOccupy) + ", rewards: " + UIPopupTips::tips());
-    if (!steps.Wait([&] { return !Shown(sea->_imgTouchMask.get()); }, "end of the bombardment")) {
-        return false;
-    }
-    Print("after the bombardment: " + FlagsLine(*sea) + "; " + CountsLine(*sea));
-    if (!steps.Opened("UIFestivalRewardDialog")) {
-        return false;
-    }
-    const UIFestivalRewardDialog* rewards = RoadSteps::Dialog<UIFestivalRewardDialog>();
-    Print("target rewards reached: " + std::to_string(rewards ? rewards->Icons().size() : 0));
-    const size_t asked = steps.Sent(kTargets);
-    if (!steps.Press("UIFestivalRewardDialog/btnClose") ||
-        !steps.Wait([&] { return steps.Sent(kTargets) > asked && steps.frames.Answered(kTargets); },
-                    std::string(kTargets) + " again")) {
-        return false;
-    }
-    steps.PrintSent(kTargets);
-    Print("after the rewards: " + FlagsLine(*sea) + "; " + std::to_string(sea->RewardList().size()) +
-          " target rewards");
-    return true;
+RoadStep Bombard() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        size_t asked = 0;
+        return s.Go({
+            Tab(kSeaTab),
+            Wait([&s] { return Sea() && s.frames.Answered(kTargets) && !Sea()->RewardList().empty(); },
+                 "target rewards"),
+            [](RoadSteps& r) {
+                r.PrintSent(kTargets);
+                return true;
+            },
+            Line(SeaLine),
+            Press([] { return Sea()->ActionButton() ? &Sea()->ActionButton()->GameObject() : nullptr; },
+                  "bombard button"),
+            Request(kOccupy),
+            Wait([&s] { return s.frames.Answered(kOccupy) && !UIPopupTips::tips().empty(); },
+                 std::string(kOccupy) + " reply"),
+            Line([&s] {
+                return std::string(kOccupy) + " type " + s.frames.RequestMember(kOccupy, "type") + " -> code " +
+                       s.frames.LastCode(kOccupy) + ", rewards: " + UIPopupTips::tips();
+            }),
+            Wait([] { return !Shown(Sea()->TouchMask()); }, "end of the bombardment"),
+            Line([] { return "after the bombardment: " + FlagsLine(*Sea()) + "; " + CountsLine(*Sea()); }),
+            Opened("UIFestivalRewardDialog"),
+            Line([] {
+                const UIFestivalRewardDialog* rewards = RoadSteps::Dialog<UIFestivalRewardDialog>();
+                return "target rewards reached: " + std::to_string(rewards ? rewards->Icons().size() : 0);
+            }),
+            [&asked](RoadSteps& r) {
+                asked = r.Sent(kTargets);
+                return true;
+            },
+            Press("UIFestivalRewardDialog/btnClose"),
+            Wait([&] { return s.Sent(kTargets) > asked && s.frames.Answered(kTargets); },
+                 std::string(kTargets) + " again"),
+            [](RoadSteps& r) {
+                r.PrintSent(kTargets);
+                return true;
+            },
+            Line([] {
+                return "after the rewards: " + FlagsLine(*Sea()) + "; " + std::to_string(Sea()->RewardList().size()) +
+                       " target rewards";
+            }),
+        });
+    };
 }
 
 }  // namespace
 
 int FestivalRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    if (!steps.Wait(
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "festival");
+    return steps.Run({
+        Wait(
             [] {
                 return UIHallMain::Instance() && UIHallMain::Instance()->IsShow() &&
                        Shown(UIHallMain::Instance()->BtnFestival());
             },
-            "festival button") ||
-        !steps.Press("btnFestival") || !steps.Opened("UIFestivalDialog") ||
-        !steps.Wait([] { return Dialog() && Dialog()->Tabs().Tabs().size() == UIFestivalDialog::kTabs; },
-                    "festival tabs")) {
-        return 1;
-    }
-    Print(TabsLine(*Dialog()));
-    if (!ClaimDay(steps) || !BuyGift(steps) || !Bombard(steps)) {
-        return 1;
-    }
-    if (!steps.Press("UIFestivalDialog/btnClose") ||
-        !steps.Wait([] { return Dialog() == nullptr; }, "closed festival dialog")) {
-        return 1;
-    }
-    Print("festival dialog closed");
-    return 0;
+            "festival button"),
+        Press("btnFestival"),
+        Opened("UIFestivalDialog"),
+        Wait([] { return Dialog() && Dialog()->Tabs().Tabs().size() == UIFestivalDialog::kTabs; }, "festival tabs"),
+        Line(TabsLine),
+        ClaimDay(),
+        BuyGift(),
+        Bombard(),
+        Press("UIFestivalDialog/btnClose"),
+        Wait([] { return Dialog() == nullptr; }, "closed festival dialog"),
+        Say("festival dialog closed"),
+    });
 }
 
 }  // namespace wendle::app

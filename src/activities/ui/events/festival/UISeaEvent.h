@@ -98,6 +98,16 @@ public:
     [[nodiscard]] const std::vector<JCItemData>& CacheRewards() const { return _cacheRewards; }
     [[nodiscard]] const std::vector<JCItemData>& CacheTargetReward() const { return _cacheTargetReward; }
     [[nodiscard]] const std::vector<eng::Ref<UICommonRewardIcon>>& RewardList() const { return _rewardList; }
+    /// The stronghold flags, in stronghold order.
+    [[nodiscard]] const std::vector<eng::Ref<eng::Image>>& Flags() const { return _imgFlag; }
+    /// The labels of the chosen mode's price, the bomb items held and the festival coins held; null without one.
+    [[nodiscard]] const eng::Text* PriceText() const { return _txtPrice.get(); }
+    [[nodiscard]] const eng::Text* BombCountText() const { return _txtBombCount.get(); }
+    [[nodiscard]] const eng::Text* MedalCountText() const { return _txtMedalCount.get(); }
+    /// The bombard button, the shop's hint dot and the mask over the page while the animation plays; null without one.
+    [[nodiscard]] const eng::Button* ActionButton() const { return _btnAction.get(); }
+    [[nodiscard]] const eng::Image* ShopDot() const { return _imgShopDot.get(); }
+    [[nodiscard]] const eng::Image* TouchMask() const { return _imgTouchMask.get(); }
     [[nodiscard]] const std::vector<eng::Vector3>& AirplaneBasePos() const { return _airplaneBasePos; }
     /// The common rewards of a reply's lists, one entry per (type, id) with the amounts summed, in first-seen order.
     [[nodiscard]] static std::vector<JCItemData> MergeRewards(const std::vector<std::vector<JCItemData>>& lists);

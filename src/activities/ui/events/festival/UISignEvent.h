@@ -36,6 +36,8 @@ public:
     void RefreshTask();
 
     [[nodiscard]] const std::vector<std::shared_ptr<TaskGroupData>>& Groups() const { return _signTaskGroup; }
+    /// The normal day items, in calendar order.
+    [[nodiscard]] const std::vector<eng::Ref<UISignItem>>& NormalTasks() const { return _normalTask; }
 
 protected:
     void OnShow() override;

@@ -44,6 +44,8 @@ public:
     /// The first award of the current task; null without a group, a task or an award.
     [[nodiscard]] const JCItemData* Award() const;
     [[nodiscard]] const std::shared_ptr<TaskGroupData>& Group() const { return _taskGroupData; }
+    /// The claim button; null without one.
+    [[nodiscard]] const eng::Button* GotButton() const { return gotButton_.get(); }
 
 protected:
     /// Wires the claim button.
