@@ -50,8 +50,6 @@ constexpr int32_t kSignIn = 20040;
 constexpr int32_t kCollect = 20301;
 constexpr int32_t kYearBeast = 20304;
 
-void Print(const std::string& line) { RoadSteps::PrintLine("new-year", line); }
-
 /// The stored round of the shooting dialog lives in the device's settings, shared by every run on the same sandbox:
 /// the road forgets it before and after, so every run starts with no shot stored.
 class ForgetStoredRound {
@@ -128,63 +126,64 @@ std::string Rgb(const eng::Color& c) {
 
 /// "tile 20040 "Sign-in": "Running" (65, 219, 53), unlocked, box on".
 std::string TileLine(const UINewYearEntranceItem& tile) {
-    const eng::Text* state = tile._txtState.get();
-    return "tile " + std::to_string(tile.Config()->ActivityType()) + " \"" + RoadSteps::TextOf(tile._txtName.get()) +
+    const eng::Text* state = tile.StateText();
+    return "tile " + std::to_string(tile.Config()->ActivityType()) + " \"" + RoadSteps::TextOf(tile.NameText()) +
            "\": \"" + RoadSteps::TextOf(state) + "\" " + (state ? Rgb(state->color()) : "-") + ", " +
-           (Shown(tile._imgLock.get()) ? "locked" : "unlocked") + ", box " +
-           (Shown(tile._btnReward.get()) ? "on" : "off");
-}
-
-void PrintTiles() {
-    for (UINewYearEntranceItem* tile : Tiles()) {
-        Print(TileLine(*tile));
-    }
+           (Shown(tile.LockImage()) ? "locked" : "unlocked") + ", box " + (Shown(tile.RewardButton()) ? "on" : "off");
 }
 
 /// Taps the tile of `type` and prints the detail overlay it opens.
-bool OpenOverlay(RoadSteps& steps, int32_t type) {
-    const std::string tile = TilePath(type);
-    if (tile.empty()) {
-        Print("no tile of " + std::to_string(type));
-        return false;
+RoadStep OpenOverlay(int32_t type) {
+    using namespace road;
+    return [type](RoadSteps& s) {
+        const std::string tile = TilePath(type);
+        if (tile.empty()) {
+            s.Say("no tile of " + std::to_string(type));
+            return false;
+        }
+        return s.Go({
+            Press(tile + "/btnItem"),
+            Wait([] { return Entrance() && Shown(Widget<eng::Button>(Entrance(), "btnGo")); }, "detail overlay"),
+            Line([type] {
+                UINewYearEntrance* d = Entrance();
+                const eng::Button* go = Widget<eng::Button>(d, "btnGo");
+                return "details " + std::to_string(type) + ": \"" + RoadSteps::TextOf(Widget<eng::Text>(d, "txtName")) +
+                       "\", \"" + RoadSteps::TextOf(Widget<eng::Text>(d, "txtData")) + "\", \"" +
+                       RoadSteps::TextOf(Widget<eng::Text>(d, "txtDesc")) + "\"; go " +
+                       (go && go->interactable() ? "on" : "off");
+            }),
+        });
+    };
+}
+
+/// The sign-in tile; null without one.
+const UINewYearEntranceItem* SignInTile() {
+    for (UINewYearEntranceItem* t : Tiles()) {
+        if (t->Config()->ActivityType() == kSignIn) {
+            return t;
+        }
     }
-    if (!steps.Press(tile + "/btnItem") ||
-        !steps.Wait([] { return Entrance() && Shown(Widget<eng::Button>(Entrance(), "btnGo")); }, "detail overlay")) {
-        return false;
-    }
-    UINewYearEntrance* d = Entrance();
-    const eng::Button* go = Widget<eng::Button>(d, "btnGo");
-    Print("details " + std::to_string(type) + ": \"" + RoadSteps::TextOf(Widget<eng::Text>(d, "txtName")) + "\", \"" +
-          RoadSteps::TextOf(Widget<eng::Text>(d, "txtData")) + "\", \"" +
-          RoadSteps::TextOf(Widget<eng::Text>(d, "txtDesc")) + "\"; go " + (go && go->interactable() ? "on" : "off"));
-    return true;
+    return nullptr;
 }
 
 /// Claims the box of the sign-in tile and prints the tile after the refresh the claim brings.
-bool ClaimBox(RoadSteps& steps) {
-    const std::string tile = TilePath(kSignIn);
-    if (tile.empty() || !steps.Press(tile + "/btnReward") || !steps.Request(kBox) ||
-        !steps.Wait([&] { return steps.frames.Answered(kBox); }, kBox + std::string(" reply"))) {
-        return false;
-    }
-    Print(std::string(kBox) + " -> code " + steps.frames.LastCode(kBox));
-    const auto boxGone = [] {
-        for (UINewYearEntranceItem* t : Tiles()) {
-            if (t->Config()->ActivityType() == kSignIn) {
-                return !Shown(t->_btnReward.get());
-            }
+RoadStep ClaimBox() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        const std::string tile = TilePath(kSignIn);
+        if (tile.empty()) {
+            s.Say("no tile of " + std::to_string(kSignIn));
+            return false;
         }
-        return false;
+        return s.Go({
+            Press(tile + "/btnReward"),
+            Request(kBox),
+            Wait([&s] { return s.frames.Answered(kBox); }, kBox + std::string(" reply")),
+            Line([&s] { return std::string(kBox) + " -> code " + s.frames.LastCode(kBox); }),
+            Wait([] { return SignInTile() && !Shown(SignInTile()->RewardButton()); }, "tiles refreshed"),
+            Line([] { return "after the claim: " + TileLine(*SignInTile()); }),
+        });
     };
-    if (!steps.Wait(boxGone, "tiles refreshed")) {
-        return false;
-    }
-    for (UINewYearEntranceItem* t : Tiles()) {
-        if (t->Config()->ActivityType() == kSignIn) {
-            Print("after the claim: " + TileLine(*t));
-        }
-    }
-    return true;
 }
 
 /// The calendar's cell for today while it can be signed, else null.
@@ -200,45 +199,68 @@ UINewYearSignItem* TodayCell() {
 }
 
 /// Goes to the sign-in calendar from its tile and signs today.
-bool SignToday(RoadSteps& steps) {
-    if (!OpenOverlay(steps, kSignIn) || !steps.Press("UINewYearEntrance/btnTrans/rectContent/btnGo") ||
-        !steps.Wait([] { return TodayCell() != nullptr; }, "sign-in calendar")) {
-        return false;
+RoadStep SignToday() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        UINewYearSignItem* cell = nullptr;
+        const auto calendarLine = [&cell] {
+            return "calendar: day " + std::to_string(cell->Config()->day) + " \"" +
+                   RoadSteps::TextOf(cell->ClaimText()) + "\"";
+        };
+        return s.Go({
+            OpenOverlay(kSignIn),
+            Press("UINewYearEntrance/btnTrans/rectContent/btnGo"),
+            Wait([] { return TodayCell() != nullptr; }, "sign-in calendar"),
+            [&cell](RoadSteps&) {
+                cell = TodayCell();
+                return true;
+            },
+            Line(calendarLine),
+            [&cell](RoadSteps& r) {
+                return r.Press("UINewYearSign/goSignLayout/Day" + std::to_string(cell->Config()->day) + "/_btnSign");
+            },
+            Request(kSign),
+            Wait([&s] { return s.frames.Answered(kSign); }, kSign + std::string(" reply")),
+            Line([&s] {
+                return std::string(kSign) + " type " + std::to_string(ActivitySignMgr::kTypeSign) + " -> code " +
+                       s.frames.LastCode(kSign);
+            }),
+            Wait([&cell] { return ActivitySignMgr::GetSignState(*cell->Config()) == ESignState::Sign1; }, "sign push"),
+            Line(calendarLine),
+            Press("UINewYearSign/btnClose"),
+            Wait([] { return RoadSteps::Dialog<UINewYearSign>() == nullptr; }, "closed calendar"),
+        });
+    };
+}
+
+/// "symbols: x2, x1, x1, x0; draw shown": the symbols the collect-symbol dialog counts.
+std::string SymbolsLine() {
+    const UICollectSymbolCenter* c = RoadSteps::Dialog<UICollectSymbol>()->Center();
+    std::string counts;
+    for (int i = 1; i <= 4; ++i) {
+        counts += (i > 1 ? ", " : "") + RoadSteps::TextOf(c->SymbolCntText(i));
     }
-    UINewYearSignItem* cell = TodayCell();
-    const int32_t day = cell->Config()->day;
-    Print("calendar: day " + std::to_string(day) + " \"" + RoadSteps::TextOf(cell->_txtClaim.get()) + "\"");
-    if (!steps.Press("UINewYearSign/goSignLayout/Day" + std::to_string(day) + "/_btnSign") || !steps.Request(kSign) ||
-        !steps.Wait([&] { return steps.frames.Answered(kSign); }, kSign + std::string(" reply"))) {
-        return false;
-    }
-    Print(std::string(kSign) + " type " + std::to_string(ActivitySignMgr::kTypeSign) + " -> code " +
-          steps.frames.LastCode(kSign));
-    const JCNormalLoginData* row = cell->Config();
-    if (!steps.Wait([row] { return ActivitySignMgr::GetSignState(*row) == ESignState::Sign1; }, "sign push")) {
-        return false;
-    }
-    Print("calendar: day " + std::to_string(day) + " \"" + RoadSteps::TextOf(cell->_txtClaim.get()) + "\"");
-    return steps.Press("UINewYearSign/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UINewYearSign>() == nullptr; }, "closed calendar");
+    return "symbols: " + counts + "; draw " + (Shown(c->RewardButton()) ? "shown" : "hidden");
 }
 
 /// Goes to the collect-symbol dialog from its tile and prints the symbols it counts.
-bool CountSymbols(RoadSteps& steps) {
-    const auto ready = [] {
-        UICollectSymbol* d = RoadSteps::Dialog<UICollectSymbol>();
-        return d && d->Alpha() >= 1 && d->Center();
+RoadStep CountSymbols() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        return s.Go({
+            OpenOverlay(kCollect),
+            Press("UINewYearEntrance/btnTrans/rectContent/btnGo"),
+            Wait(
+                [] {
+                    UICollectSymbol* d = RoadSteps::Dialog<UICollectSymbol>();
+                    return d && d->Alpha() >= 1 && d->Center();
+                },
+                "collect-symbol dialog"),
+            Line(SymbolsLine),
+            Press("UICollectSymbol/btnClose"),
+            Wait([] { return RoadSteps::Dialog<UICollectSymbol>() == nullptr; }, "closed collect-symbol dialog"),
+        });
     };
-    if (!OpenOverlay(steps, kCollect) || !steps.Press("UINewYearEntrance/btnTrans/rectContent/btnGo") ||
-        !steps.Wait(ready, "collect-symbol dialog")) {
-        return false;
-    }
-    const UICollectSymbolCenter* c = RoadSteps::Dialog<UICollectSymbol>()->Center();
-    Print("symbols: " + RoadSteps::TextOf(c->_txtSymbol1Cnt.get()) + ", " + RoadSteps::TextOf(c->_txtSymbol2Cnt.get()) +
-          ", " + RoadSteps::TextOf(c->_txtSymbol3Cnt.get()) + ", " + RoadSteps::TextOf(c->_txtSymbol4Cnt.get()) +
-          "; draw " + (Shown(c->_btnReward.get()) ? "shown" : "hidden"));
-    return steps.Press("UICollectSymbol/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UICollectSymbol>() == nullptr; }, "closed collect-symbol dialog");
 }
 
 UINianShootDiglog* Shooting() { return RoadSteps::Dialog<UINianShootDiglog>(); }
@@ -259,117 +281,139 @@ std::string BulletsLine(const UINianShootDiglog& d) {
 }
 
 /// Holds the charge area until the gauge has risen, then lets go: the release asks for a round.
-bool DealRound(RoadSteps& steps, eng::Engine& engine) {
-    // The hold goes through a presser of its own, which does not wait for the screen: the road waits first.
-    if (!steps.Wait([] { return ScreenFree(); }, "free screen")) {
-        return false;
-    }
-    eng::UiPresser presser = RoadPresser(engine);
-    const eng::PressResult down = presser.Press("UINianShootDiglog/imgShowLi");
-    if (!down) {
-        Print("no press on the charge gauge: " + down.error().Message());
-        return false;
-    }
-    const bool rose = steps.Wait([] { return Shooting() && Shooting()->ChargeFill() > 0.25f; }, "charge gauge");
-    presser.Release();
-    if (!rose) {
-        return false;
-    }
-    Print("charging: " + BulletsLine(*Shooting()));
-    if (!steps.Request(kDeal) ||
-        !steps.Wait([] { return Shooting() && Shooting()->ShootType() == UINianShootDiglog::EShootType::ShootType2; },
-                    "dealt round")) {
-        return false;
-    }
-    UINianShootDiglog* d = Shooting();
-    Print("round dealt: " + BulletsLine(*d) + "; rate " + RoadSteps::TextOf(Widget<eng::Text>(d, "txtBeiCount")) +
-          ", \"" + RoadSteps::TextOf(Widget<eng::Text>(d, "txtFireDes")) + "\"");
-    return true;
+RoadStep DealRound(eng::Engine& engine) {
+    using namespace road;
+    return [&engine](RoadSteps& s) {
+        // The hold goes through a presser of its own, which does not wait for the screen: the road waits first.
+        if (!s.Wait([] { return ScreenFree(); }, "free screen")) {
+            return false;
+        }
+        eng::UiPresser presser = RoadPresser(engine);
+        const eng::PressResult down = presser.Press("UINianShootDiglog/imgShowLi");
+        if (!down) {
+            s.Say("no press on the charge gauge: " + down.error().Message());
+            return false;
+        }
+        const bool rose = s.Wait([] { return Shooting() && Shooting()->ChargeFill() > 0.25f; }, "charge gauge");
+        presser.Release();
+        return rose && s.Go({
+                           Line([] { return "charging: " + BulletsLine(*Shooting()); }),
+                           Request(kDeal),
+                           Wait(
+                               [] {
+                                   return Shooting() &&
+                                          Shooting()->ShootType() == UINianShootDiglog::EShootType::ShootType2;
+                               },
+                               "dealt round"),
+                           Line([] {
+                               UINianShootDiglog* d = Shooting();
+                               return "round dealt: " + BulletsLine(*d) + "; rate " +
+                                      RoadSteps::TextOf(Widget<eng::Text>(d, "txtBeiCount")) + ", \"" +
+                                      RoadSteps::TextOf(Widget<eng::Text>(d, "txtFireDes")) + "\"";
+                           }),
+                       });
+    };
 }
 
 /// Fires the round's first bullet at the first rate and prints the ring, the cell and the round's total.
-bool FireOnce(RoadSteps& steps) {
-    if (!steps.Press("UINianShootDiglog/btnFire") || !steps.Request(kFire) ||
-        !steps.Wait([] { return Shooting() && !Shooting()->HuanList().empty() && Shooting()->HuanList()[0] > 0; },
-                    kFire + std::string(" ring"))) {
-        return false;
-    }
-    UINianShootDiglog* d = Shooting();
-    Print(std::string(kFire) + " mult " + steps.frames.RequestMember(kFire, "mult") + " -> ring " +
-          std::to_string(d->HuanList()[0]));
-    Print("after the shot: " + BulletsLine(*d) + "; markers " + std::to_string(d->TargetingCells().size()) +
-          "; round total " + std::to_string(d->AllHuanNum()) + "; ammunition " +
-          RoadSteps::TextOf(Widget<eng::Text>(d, "txtCount")));
-    return true;
+RoadStep FireOnce() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        return s.Go({
+            Press("UINianShootDiglog/btnFire"),
+            Request(kFire),
+            Wait([] { return Shooting() && !Shooting()->HuanList().empty() && Shooting()->HuanList()[0] > 0; },
+                 kFire + std::string(" ring")),
+            [](RoadSteps& r) {
+                UINianShootDiglog* d = Shooting();
+                r.Say(std::string(kFire) + " mult " + r.frames.RequestMember(kFire, "mult") + " -> ring " +
+                      std::to_string(d->HuanList()[0]));
+                r.Say("after the shot: " + BulletsLine(*d) + "; markers " + std::to_string(d->TargetingCells().size()) +
+                      "; round total " + std::to_string(d->AllHuanNum()) + "; ammunition " +
+                      RoadSteps::TextOf(Widget<eng::Text>(d, "txtCount")));
+                return true;
+            },
+        });
+    };
+}
+
+/// "year beast: stage 1, score 150 of 300, ammunition 20": the year-beast dialog as it shows.
+std::string YearBeastLine() {
+    UINianMainDialog* main = RoadSteps::Dialog<UINianMainDialog>();
+    const auto& levelUp = NianMgr::Instance()->NianBeastLevelupDataInfo();
+    return "year beast: stage " + std::string(Shown(Object(main, "goStage1")) ? "1" : "2") + ", score " +
+           std::to_string(levelUp ? levelUp->nianScore : 0) + " of " +
+           std::to_string(NianMgr::Instance()->MaxTaskScore()) + ", ammunition " +
+           RoadSteps::TextOf(Widget<eng::Text>(main, "goMyPlayerInfoCell/txtBullect/txtBullect"));
 }
 
 /// Goes to the year beast from its tile, opens the shooting dialog, deals a round and fires once.
-bool ShootTheBeast(RoadSteps& steps, eng::Engine& engine) {
-    const auto mainShown = [] {
-        UINianMainDialog* d = RoadSteps::Dialog<UINianMainDialog>();
-        return d && Shown(Object(d, "btnUp"));
+RoadStep ShootTheBeast(eng::Engine& engine) {
+    using namespace road;
+    return [&engine](RoadSteps& s) {
+        return s.Go({
+            OpenOverlay(kYearBeast),
+            Press("UINewYearEntrance/btnTrans/rectContent/btnGo"),
+            Wait(
+                [] {
+                    UINianMainDialog* d = RoadSteps::Dialog<UINianMainDialog>();
+                    return d && Shown(Object(d, "btnUp"));
+                },
+                "year-beast dialog"),
+            Line(YearBeastLine),
+            Press("UINianMainDialog/btnUp"),
+            Wait([] { return Shooting() && !Shooting()->BullectCells().empty(); }, "shooting dialog"),
+            DealRound(engine),
+            FireOnce(),
+            Press("UINianShootDiglog/btnClose"),
+            Wait([] { return Shooting() == nullptr; }, "closed shooting dialog"),
+            Press("UINianMainDialog/btnClose"),
+            Wait([] { return RoadSteps::Dialog<UINianMainDialog>() == nullptr; }, "closed year-beast dialog"),
+        });
     };
-    if (!OpenOverlay(steps, kYearBeast) || !steps.Press("UINewYearEntrance/btnTrans/rectContent/btnGo") ||
-        !steps.Wait(mainShown, "year-beast dialog")) {
-        return false;
-    }
-    UINianMainDialog* main = RoadSteps::Dialog<UINianMainDialog>();
-    Print("year beast: stage " + std::string(Shown(Object(main, "goStage1")) ? "1" : "2") + ", score " +
-          std::to_string(NianMgr::Instance()->NianBeastLevelupDataInfo()
-                             ? NianMgr::Instance()->NianBeastLevelupDataInfo()->nianScore
-                             : 0) +
-          " of " + std::to_string(NianMgr::Instance()->MaxTaskScore()) + ", ammunition " +
-          RoadSteps::TextOf(Widget<eng::Text>(main, "goMyPlayerInfoCell/txtBullect/txtBullect")));
-    if (!steps.Press("UINianMainDialog/btnUp") ||
-        !steps.Wait([] { return Shooting() && !Shooting()->BullectCells().empty(); }, "shooting dialog")) {
-        return false;
-    }
-    if (!DealRound(steps, engine) || !FireOnce(steps)) {
-        return false;
-    }
-    return steps.Press("UINianShootDiglog/btnClose") &&
-           steps.Wait([] { return Shooting() == nullptr; }, "closed shooting dialog") &&
-           steps.Press("UINianMainDialog/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UINianMainDialog>() == nullptr; }, "closed year-beast dialog");
 }
 
 }  // namespace
 
 int NewYearRoad::Run(eng::Engine& engine) {
+    using namespace road;
     ForgetStoredRound forget;
-    RoadSteps steps(engine, kStepSeconds, Print);
-
+    RoadSteps steps(engine, kStepSeconds, "new-year");
     // The hall asks for the activity configs on showing; the entrance reads the season's from them.
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
-        !steps.Wait(
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait(
             [] {
                 ActivityMgr* a = ActivityMgr::Instance();
                 return a->GetConfigsFromType(UINewYearEntrance::kSeasonActivity).size() == kSeasonTiles &&
                        a->GetConfigFromId(NianMgr::kActivityId) && a->GetConfigFromId(CollectSymbolMgr::kActivityId);
             },
-            "new-year configs")) {
-        return 1;
-    }
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
-    }
-    Print("open UINewYearEntrance");
-    ui->OpenUI("UINewYearEntrance", nullptr, false);
-    if (!steps.Wait([] { return Entrance() && Tiles().size() == kSeasonTiles; }, "new-year entrance")) {
-        return 1;
-    }
-    PrintTiles();
-    if (!ClaimBox(steps) || !SignToday(steps) || !CountSymbols(steps) || !ShootTheBeast(steps, engine)) {
-        return 1;
-    }
-    if (!steps.Press("UINewYearEntrance/btnClose") ||
-        !steps.Wait([] { return Entrance() == nullptr; }, "closed entrance")) {
-        return 1;
-    }
-    Print("entrance closed");
-    return 0;
+            "new-year configs"),
+        [](RoadSteps& s) {
+            CUIManager* ui = CUIManager::Current();
+            if (!ui) {
+                s.Say("no dialog manager");
+                return false;
+            }
+            s.Say("open UINewYearEntrance");
+            ui->OpenUI("UINewYearEntrance", nullptr, false);
+            return true;
+        },
+        Wait([] { return Entrance() && Tiles().size() == kSeasonTiles; }, "new-year entrance"),
+        [](RoadSteps& s) {
+            for (UINewYearEntranceItem* tile : Tiles()) {
+                s.Say(TileLine(*tile));
+            }
+            return true;
+        },
+        ClaimBox(),
+        SignToday(),
+        CountSymbols(),
+        ShootTheBeast(engine),
+        Press("UINewYearEntrance/btnClose"),
+        Wait([] { return Entrance() == nullptr; }, "closed entrance"),
+        Say("entrance closed"),
+    });
 }
 
 }  // namespace wendle::app

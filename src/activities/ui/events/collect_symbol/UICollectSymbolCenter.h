@@ -63,6 +63,13 @@ public:
     void OnSendClick();
 
     [[nodiscard]] const CenterData& Data() const { return _data; }
+    /// The count label of symbol `index` (1 to 4); null without one.
+    [[nodiscard]] const eng::Text* SymbolCntText(int index) const {
+        const eng::Ref<eng::Text>* counts[] = {&_txtSymbol1Cnt, &_txtSymbol2Cnt, &_txtSymbol3Cnt, &_txtSymbol4Cnt};
+        return index >= 1 && index <= 4 ? counts[index - 1]->get() : nullptr;
+    }
+    /// The draw button; null without one.
+    [[nodiscard]] const eng::Button* RewardButton() const { return _btnReward.get(); }
 
 protected:
     void Awake() override;

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] bool Open() const { return _open; }
     [[nodiscard]] bool Over() const { return _over; }
     [[nodiscard]] const std::optional<JCActivityData>& Config() const { return _config; }
+    /// The tile's name and state labels, lock and box button; null without one.
+    [[nodiscard]] const eng::Text* NameText() const { return _txtName.get(); }
+    [[nodiscard]] const eng::Text* StateText() const { return _txtState.get(); }
+    [[nodiscard]] const eng::Image* LockImage() const { return _imgLock.get(); }
+    [[nodiscard]] const eng::Button* RewardButton() const { return _btnReward.get(); }
 
     /// The art of activity type `type`, with the English variant loaded after it outside "Chinese".
     static void LoadArt(eng::Image* image, int32_t type);

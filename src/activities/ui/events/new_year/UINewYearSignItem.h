@@ -41,6 +41,8 @@ public:
     void OnClickSign();
 
     [[nodiscard]] const JCNormalLoginData* Config() const { return _config; }
+    /// The state's label; null without one.
+    [[nodiscard]] const eng::Text* ClaimText() const { return _txtClaim.get(); }
 
     /// Registers the cell's layout fields (once, with the type table's shipping).
     [[nodiscard]] static bool Shipped();
