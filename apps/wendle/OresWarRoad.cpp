@@ -1,9 +1,8 @@
 // The ore-war road: the page, the stronghold panel's capture, the paging, the log and the ranking, pressed through
 // the engine's presser, with the requests and what each screen shows printed.
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "activities/ActivityMgr.h"
 #include "activities/OresWarMgr.h"
@@ -33,50 +32,44 @@ namespace {
 constexpr const char* kMap = "union.MineMapData";
 constexpr double kSettleSeconds = 0.5;
 
-void Print(const std::string& line) {
-    std::printf("road ore-war: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
-std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : std::string("<none>"); }
-
 /// A click runs real-time frames for one and a half frame steps.
-class Road : public RoadSteps {
-public:
-    explicit Road(eng::Engine& engine)
-        : RoadSteps(engine, OresWarRoad::kStepSeconds, Print,
-                    std::make_unique<eng::UiPresser>(
-                        [&engine] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
-                        [&engine](double s) { RunRealTimeFrames(engine, s, [] { return false; }); })) {}
-};
+std::unique_ptr<eng::UiPresser> SlowPresser(eng::Engine& engine) {
+    return std::make_unique<eng::UiPresser>(
+        [&engine] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
+        [&engine](double s) { RunRealTimeFrames(engine, s, [] { return false; }); });
+}
 
 eng::Text* TextAt(const CGameUI& dlg, const char* path) {
     eng::SceneObject* o = dlg.GameObject().FindChild(path);
     return o ? o->GetComponent<eng::Text>() : nullptr;
 }
 
-void PrintPage(const UIOresWarDialog& page) {
-    Print("page " + std::to_string(OresWarMgr::Instance()->Strongholds()) + ": " + TextOf(TextAt(page, "txtTitle")) +
-          " / " + TextOf(TextAt(page, "txtLabel1")) + ", owner " + TextOf(TextAt(page, "txtLeague")) + ", " +
-          TextOf(TextAt(page, "txtLeaguePercent")));
+UIOresWarDialog* Page() { return RoadSteps::Dialog<UIOresWarDialog>(); }
+
+/// Prints the shown page: its title, owner and share, and a line per stronghold.
+void PrintPage(RoadSteps& s) {
+    const UIOresWarDialog& page = *Page();
+    s.Say("page " + std::to_string(OresWarMgr::Instance()->Strongholds()) + ": " +
+          RoadSteps::TextOf(TextAt(page, "txtTitle")) + " / " + RoadSteps::TextOf(TextAt(page, "txtLabel1")) +
+          ", owner " + RoadSteps::TextOf(TextAt(page, "txtLeague")) + ", " +
+          RoadSteps::TextOf(TextAt(page, "txtLeaguePercent")));
     for (size_t i = 0; i < page.TownList().size(); ++i) {
         const UIOresWarTown* town = page.TownList()[i].get();
         if (!town || !town->TownConfig()) {
-            Print("  town " + std::to_string(i) + ": none");
+            s.Say("  town " + std::to_string(i) + ": none");
             continue;
         }
         std::string line = "  town " + std::to_string(i) + ": level " + std::to_string(town->TownConfig()->level);
-        if (Shown(town->_goLabel.get())) {
-            line += ", " + TextOf(town->_txtPlayer.get()) + " of " + TextOf(town->_txtUnion.get()) + " at level " +
-                    TextOf(town->_txtLevel.get());
+        if (Shown(town->Label())) {
+            line += ", " + RoadSteps::TextOf(town->PlayerText()) + " of " + RoadSteps::TextOf(town->UnionText()) +
+                    " at level " + RoadSteps::TextOf(town->LevelText());
         } else {
             line += ", free";
         }
-        if (Shown(town->_imgArrows.get())) {
+        if (Shown(town->ArrowsImage())) {
             line += ", own";
         }
-        Print(line);
+        s.Say(line);
     }
 }
 
@@ -88,7 +81,7 @@ bool Settled(const UIOresWarDialog& page) {
     }
     for (const auto& town : page.TownList()) {
         const eng::Image* picture =
-            town && town->_btnTown ? town->_btnTown->GameObject().GetComponent<eng::Image>() : nullptr;
+            town && town->TownButton() ? town->TownButton()->GameObject().GetComponent<eng::Image>() : nullptr;
         const ImageRefHelper* helper = picture ? picture->GameObject().GetComponent<ImageRefHelper>() : nullptr;
         if (!helper || !helper->Loaded()) {
             return false;
@@ -97,115 +90,146 @@ bool Settled(const UIOresWarDialog& page) {
     return true;
 }
 
-void PrintPanel(const UIOresWarInfoDialog& panel) {
-    Print("panel of stronghold " + std::to_string(panel.Index()) + ": " + TextOf(panel._txtLevel.get()) + ", holder " +
-          TextOf(panel._txtLeagueR.get()) + ", time " + TextOf(panel._txtTimeR.get()) + ", button " +
-          TextOf(panel._txtOccupy.get()) + (Shown(panel._btnPlus.get()) ? ", extendable" : ""));
+/// The shown page's stronghold panel.
+std::string PanelLine() {
+    const UIOresWarInfoDialog& panel = *Page()->OccupyWindow();
+    return "panel of stronghold " + std::to_string(panel.Index()) + ": " + RoadSteps::TextOf(panel.LevelText()) +
+           ", holder " + RoadSteps::TextOf(panel.LeagueRText()) + ", time " + RoadSteps::TextOf(panel.TimeRText()) +
+           ", button " + RoadSteps::TextOf(panel.OccupyText()) + (Shown(panel.PlusButton()) ? ", extendable" : "");
+}
+
+/// The first stronghold of the shown page no one holds, by its place; the page's count without one.
+size_t FirstFree() {
+    const UIOresWarDialog* page = Page();
+    for (size_t i = 0; i < page->TownList().size(); ++i) {
+        const UIOresWarTown* town = page->TownList()[i].get();
+        if (town && town->TownConfig() && town->TownConfig()->occupier == 0) {
+            return i;
+        }
+    }
+    return page->TownList().size();
+}
+
+/// A line per row of the battle log.
+void PrintLog(RoadSteps& s) {
+    for (const auto& row : RoadSteps::Dialog<UIOresWarLogDialog>()->ItemList()) {
+        s.Say("log: " + RoadSteps::TextOf(row ? row->DescText() : nullptr) +
+              (row && Shown(row->VideoButton()) ? ", replay" : "") +
+              (row && Shown(row->RevengeButton()) ? ", revenge" : ""));
+    }
+}
+
+/// The ranking's points and a line per named row.
+void PrintRanking(RoadSteps& s) {
+    const UIOresWarRankDialog* rank = RoadSteps::Dialog<UIOresWarRankDialog>();
+    s.Say("ranking: " + std::to_string(rank->Rows().size()) + " rows, " + RoadSteps::TextOf(TextAt(*rank, "txtPoint")));
+    for (size_t i = 0; i < rank->Rows().size(); ++i) {
+        const auto& row = rank->Rows()[i];
+        if (row && !row->name.empty()) {
+            s.Say("rank " + std::to_string(i + 1) + ": " + eng::PeerText(row->name) + ", server " +
+                  std::to_string(row->serverId) + ", " + std::to_string(row->score) + " points");
+        }
+    }
+}
+
+/// Runs real-time frames for `seconds`, whatever comes.
+RoadStep Settle(eng::Engine& engine, double seconds) {
+    return [&engine, seconds](RoadSteps&) {
+        RunRealTimeFrames(engine, seconds, [] { return false; });
+        return true;
+    };
+}
+
+/// A step that prints what `print` prints.
+RoadStep Lines(void (*print)(RoadSteps&)) {
+    return [print](RoadSteps& s) {
+        print(s);
+        return true;
+    };
+}
+
+/// Prints the requests of `command` sent since it last printed them.
+RoadStep Sent(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) {
+        s.PrintSent(command);
+        return true;
+    };
 }
 
 }  // namespace
 
 int OresWarRoad::Run(eng::Engine& engine) {
-    Road road(engine);
-    ActivityMgr::Instance()->OnOresWar();
-    if (!road.Wait([] { return Road::Dialog<UIOresWarDialog>() != nullptr; }, "ore-war page")) {
-        return 1;
-    }
-    UIOresWarDialog* page = Road::Dialog<UIOresWarDialog>();
-    road.PrintSent(kMap);
-    PrintPage(*page);
+    using namespace road;
+    RoadSteps steps(
+        engine, kStepSeconds, [](const std::string& line) { RoadSteps::PrintLine("ore-war", line); },
+        SlowPresser(engine));
+    size_t free = 0;
+    return steps.Run({
+        [](RoadSteps&) {
+            ActivityMgr::Instance()->OnOresWar();
+            return true;
+        },
+        Shown<UIOresWarDialog>("ore-war page"),
+        Sent(kMap),
+        Lines(PrintPage),
 
-    // The first free stronghold's panel, and its capture.
-    size_t free = page->TownList().size();
-    for (size_t i = 0; i < page->TownList().size() && free == page->TownList().size(); ++i) {
-        const UIOresWarTown* town = page->TownList()[i].get();
-        if (town && town->TownConfig() && town->TownConfig()->occupier == 0) {
-            free = i;
-        }
-    }
-    if (free == page->TownList().size()) {
-        Print("no free stronghold");
-        return 1;
-    }
-    if (!road.Wait([page] { return Settled(*page); }, "settled page")) {
-        return 1;
-    }
-    // A loaded picture takes its native size on a later frame: the press waits for the stronghold's final rect.
-    RunRealTimeFrames(engine, kSettleSeconds, [] { return false; });
-    if (!road.Press("UIOresWarDialog/goTown/UIOresWarTown" + std::to_string(free) + "/_btnTown")) {
-        return 1;
-    }
-    UIOresWarInfoDialog* panel = page->OccupyWindow();
-    if (!road.Wait([panel] { return panel && Shown(panel); }, "stronghold panel")) {
-        return 1;
-    }
-    PrintPanel(*panel);
-    if (!road.Press("UIOresWarDialog/imgMaskTouch/UIOresWarInfoDialog/_btnOccupy")) {
-        return 1;
-    }
-    if (!road.Wait([&] { return road.Sent(kMap) >= 2 && !Shown(panel); }, "redrawn page")) {
-        return 1;
-    }
-    road.PrintSent("union.MineOccupy");
-    road.PrintSent(kMap);
-    PrintPage(*page);
+        // The first free stronghold's panel, and its capture.
+        [&free](RoadSteps& s) {
+            free = FirstFree();
+            if (free == Page()->TownList().size()) {
+                s.Say("no free stronghold");
+                return false;
+            }
+            return true;
+        },
+        Wait([] { return Settled(*Page()); }, "settled page"),
+        // A loaded picture takes its native size on a later frame: the press waits for the stronghold's final rect.
+        Settle(engine, kSettleSeconds),
+        [&free](RoadSteps& s) {
+            return s.Press("UIOresWarDialog/goTown/UIOresWarTown" + std::to_string(free) + "/_btnTown");
+        },
+        Wait([] { return Page()->OccupyWindow() && Shown(Page()->OccupyWindow()); }, "stronghold panel"),
+        Line(PanelLine),
+        Press("UIOresWarDialog/imgMaskTouch/UIOresWarInfoDialog/_btnOccupy"),
+        Wait([&] { return steps.Sent(kMap) >= 2 && !Shown(Page()->OccupyWindow()); }, "redrawn page"),
+        Sent("union.MineOccupy"),
+        Sent(kMap),
+        Lines(PrintPage),
 
-    // The next page.
-    if (!road.Press("UIOresWarDialog/btnRight")) {
-        return 1;
-    }
-    if (!road.Wait([&] { return road.Sent(kMap) >= 3 && OresWarMgr::Instance()->GetMineMap().contains(2); },
-                   "next page")) {
-        return 1;
-    }
-    RunRealTimeFrames(engine, kFrameStep * 3, [] { return false; });
-    road.PrintSent(kMap);
-    PrintPage(*page);
+        // The next page.
+        Press("UIOresWarDialog/btnRight"),
+        Wait([&] { return steps.Sent(kMap) >= 3 && OresWarMgr::Instance()->GetMineMap().contains(2); }, "next page"),
+        Settle(engine, kFrameStep * 3),
+        Sent(kMap),
+        Lines(PrintPage),
 
-    // The battle log.
-    if (!road.Press("UIOresWarDialog/btnReport")) {
-        return 1;
-    }
-    if (!road.Wait(
+        // The battle log.
+        Press("UIOresWarDialog/btnReport"),
+        Wait(
             [] {
-                const auto* log = Road::Dialog<UIOresWarLogDialog>();
+                const auto* log = RoadSteps::Dialog<UIOresWarLogDialog>();
                 return log && !log->ItemList().empty();
             },
-            "battle log")) {
-        return 1;
-    }
-    road.PrintSent("game.getBattleLogHandler");
-    for (const auto& row : Road::Dialog<UIOresWarLogDialog>()->ItemList()) {
-        Print("log: " + TextOf(row ? row->_txtDesc.get() : nullptr) +
-              (row && Shown(row->_btnVideo.get()) ? ", replay" : "") +
-              (row && Shown(row->_btnRevenge.get()) ? ", revenge" : ""));
-    }
-    if (!road.Press("UIOresWarLogDialog/btnClose")) {
-        return 1;
-    }
+            "battle log"),
+        Sent("game.getBattleLogHandler"),
+        Lines(PrintLog),
+        Press("UIOresWarLogDialog/btnClose"),
 
-    // The ranking, which the activity opens by name in the result period.
-    if (CUIManager* mgr = CUIManager::Current()) {
-        mgr->OpenUI("UIOresWarRankDialog");
-    }
-    if (!road.Wait(
+        // The ranking, which the activity opens by name in the result period.
+        [](RoadSteps&) {
+            if (CUIManager* mgr = CUIManager::Current()) {
+                mgr->OpenUI("UIOresWarRankDialog");
+            }
+            return true;
+        },
+        Wait(
             [] {
-                const auto* rank = Road::Dialog<UIOresWarRankDialog>();
+                const auto* rank = RoadSteps::Dialog<UIOresWarRankDialog>();
                 return rank && !rank->Rows().empty();
             },
-            "ranking")) {
-        return 1;
-    }
-    const UIOresWarRankDialog* rank = Road::Dialog<UIOresWarRankDialog>();
-    Print("ranking: " + std::to_string(rank->Rows().size()) + " rows, " + TextOf(TextAt(*rank, "txtPoint")));
-    for (size_t i = 0; i < rank->Rows().size(); ++i) {
-        const auto& row = rank->Rows()[i];
-        if (row && !row->name.empty()) {
-            Print("rank " + std::to_string(i + 1) + ": " + eng::PeerText(row->name) + ", server " +
-                  std::to_string(row->serverId) + ", " + std::to_string(row->score) + " points");
-        }
-    }
-    return 0;
+            "ranking"),
+        Lines(PrintRanking),
+    });
 }
 
 }  // namespace wendle::app

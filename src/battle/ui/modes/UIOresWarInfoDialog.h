@@ -76,6 +76,12 @@ public:
 
     [[nodiscard]] const std::optional<JCMineMapStrongholds>& TownConfig() const { return _townConfig; }
     [[nodiscard]] int32_t Index() const { return _index; }
+    /// The stronghold's name, holder, holding time and capture labels and the extend button; null without one.
+    [[nodiscard]] const eng::Text* LevelText() const { return _txtLevel.get(); }
+    [[nodiscard]] const eng::Text* LeagueRText() const { return _txtLeagueR.get(); }
+    [[nodiscard]] const eng::Text* TimeRText() const { return _txtTimeR.get(); }
+    [[nodiscard]] const eng::Text* OccupyText() const { return _txtOccupy.get(); }
+    [[nodiscard]] const eng::Button* PlusButton() const { return _btnPlus.get(); }
 
 protected:
     void Awake() override;

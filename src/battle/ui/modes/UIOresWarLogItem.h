@@ -32,6 +32,10 @@ public:
     void OnBtnRevenge() {}
 
     [[nodiscard]] const std::shared_ptr<const CJsonBattleLog>& Config() const { return _config; }
+    /// The fight's description, the replay button and the revenge button; null without one.
+    [[nodiscard]] const eng::Text* DescText() const { return _txtDesc.get(); }
+    [[nodiscard]] const eng::Button* VideoButton() const { return _btnVideo.get(); }
+    [[nodiscard]] const eng::Button* RevengeButton() const { return _btnRevenge.get(); }
 
 protected:
     void Awake() override;

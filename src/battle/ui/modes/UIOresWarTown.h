@@ -35,6 +35,14 @@ public:
 
     [[nodiscard]] const std::optional<JCMineMapStrongholds>& TownConfig() const { return _townConfig; }
     [[nodiscard]] int32_t Index() const { return _index; }
+    /// The stronghold's button, the occupier's name, alliance and level labels, the own mark and the labels' holder;
+    /// null without one.
+    [[nodiscard]] const eng::Button* TownButton() const { return _btnTown.get(); }
+    [[nodiscard]] const eng::Text* PlayerText() const { return _txtPlayer.get(); }
+    [[nodiscard]] const eng::Text* UnionText() const { return _txtUnion.get(); }
+    [[nodiscard]] const eng::Text* LevelText() const { return _txtLevel.get(); }
+    [[nodiscard]] const eng::Image* ArrowsImage() const { return _imgArrows.get(); }
+    [[nodiscard]] const eng::SceneObject* Label() const { return _goLabel.get(); }
 
 protected:
     void Awake() override;
