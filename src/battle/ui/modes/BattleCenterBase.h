@@ -65,6 +65,13 @@ public:
     [[nodiscard]] int32_t RemainTime() const { return _remainTime; }
     /// The activity row read by the last `Show`, when the function has one.
     [[nodiscard]] const std::optional<JCActivityData>& ActivityCfg() const { return _activityCfg; }
+    /// The card's title and info labels, its countdown and lock marks and its jump button; null without one.
+    [[nodiscard]] const eng::Text* TitleText() const { return _txtTitle.get(); }
+    [[nodiscard]] const eng::Text* Info1Text() const { return _txtInfo1.get(); }
+    [[nodiscard]] const eng::Text* Info2Text() const { return _txtInfo2.get(); }
+    [[nodiscard]] const eng::SceneObject* TimeObject() const { return _goTime.get(); }
+    [[nodiscard]] const eng::SceneObject* LockObject() const { return _goLock.get(); }
+    [[nodiscard]] const eng::Button* JumpButton() const { return _btnJump.get(); }
 
     eng::Ref<eng::Text> _txtTitle;       ///< "txtTitle"
     eng::Ref<eng::Text> _txtInfo1;       ///< "txtInfo1"

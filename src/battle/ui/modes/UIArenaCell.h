@@ -55,6 +55,11 @@ public:
     /// `_VisitPlayer`: shows that player's base.
     static void VisitPlayer(const std::shared_ptr<CJsonPlayer>& player);
 
+    /// The player's name and rank labels, the alliance flag and the attack button; null without one.
+    [[nodiscard]] const eng::Text* NameText() const { return _txtName.get(); }
+    [[nodiscard]] const eng::Text* RankText() const { return _txtRank.get(); }
+    [[nodiscard]] const eng::Image* FlagImage() const { return _imgFlag.get(); }
+    [[nodiscard]] const eng::Button* AttackButton() const { return _btnAttack.get(); }
     [[nodiscard]] const std::shared_ptr<CJsonPlayerBattle>& ConfigBattle() const { return _configBattle; }
     [[nodiscard]] const std::shared_ptr<CJsonPlayerBase>& ConfigBase() const { return _configBase; }
 

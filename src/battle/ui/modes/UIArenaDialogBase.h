@@ -101,6 +101,18 @@ public:
     eng::Ref<UIArenaCell> _goNo2Item;
     eng::Ref<UIArenaCell> _goNo3Item;
 
+    /// The title, challenges, challenge price, own rank and cool-down labels and the cool-down's holder; null without
+    /// one.
+    [[nodiscard]] const eng::Text* TitleText() const { return _txtTitle; }
+    [[nodiscard]] const eng::Text* ChallengeCountText() const { return _txtChallengeCount; }
+    [[nodiscard]] const eng::Text* ChallengePurText() const { return _txtChallengePur; }
+    [[nodiscard]] const eng::Text* MyRankText() const { return _txtMyRank; }
+    [[nodiscard]] const eng::Text* CDCountText() const { return _txtCDCount; }
+    [[nodiscard]] const eng::SceneObject* CDObject() const { return _goCD.get(); }
+    /// The cell of top place `place` (1 to 3); null without one.
+    [[nodiscard]] const UIArenaCell* NoItem(int place) const {
+        return place == 1 ? _goNo1Item.get() : place == 2 ? _goNo2Item.get() : place == 3 ? _goNo3Item.get() : nullptr;
+    }
     [[nodiscard]] const std::vector<eng::Ref<UIArenaCell>>& RankItems() const { return _rankItems; }
     [[nodiscard]] const std::vector<eng::Ref<UICommonRewardIcon>>& RewardItems() const { return _rewardItems; }
 

@@ -47,6 +47,9 @@ public:
     eng::Ref<ScrollViewFiller> _svfScrollView;
 
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonBattleLog>>& Logs() const { return _logs; }
+    /// The title label and the list of fights; null without one.
+    [[nodiscard]] const eng::Text* TitleText() const { return _txtTitle; }
+    [[nodiscard]] const ScrollViewFiller* ScrollView() const { return _svfScrollView.get(); }
 
 protected:
     void Awake() override;

@@ -31,6 +31,9 @@ public:
 
     [[nodiscard]] int32_t Index() const { return _index; }
     [[nodiscard]] const std::shared_ptr<CJsonBattleLog>& Config() const { return _config; }
+    /// The fight's description and the replay button; null without one.
+    [[nodiscard]] const eng::Text* DescText() const { return _txtDesc.get(); }
+    [[nodiscard]] const eng::Button* VideoButton() const { return _btnVideo.get(); }
 
 protected:
     void Awake() override;

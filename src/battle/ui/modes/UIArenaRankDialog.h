@@ -45,6 +45,9 @@ public:
 
     /// The rows of the last `InitUI`.
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonPlayerBase>>& Rows() const { return *rows_; }
+    /// The title label and the list of ranks; null without one.
+    [[nodiscard]] const eng::Text* TitleText() const { return _txtTitle; }
+    [[nodiscard]] const ScrollViewFiller* ScrollView() const { return _svfScrollView.get(); }
 
 protected:
     void Awake() override;

@@ -38,6 +38,10 @@ public:
     [[nodiscard]] int32_t Index() const { return _idx; }
     [[nodiscard]] const std::shared_ptr<CJsonPlayerBase>& Player() const { return _player; }
     [[nodiscard]] const std::vector<eng::Ref<UICommonRewardIcon>>& Rewards() const { return _rewardsList; }
+    /// The rank and name labels and the medal; null without one.
+    [[nodiscard]] const eng::Text* RankText() const { return _txtRank.get(); }
+    [[nodiscard]] const eng::Text* PlayerNameText() const { return _txtPlayerName.get(); }
+    [[nodiscard]] const eng::Image* TopImage() const { return _imgTop.get(); }
 
 protected:
     void OnDestroy() override;
