@@ -2,11 +2,8 @@
 // arena card's jump, then the PvE chapters' levels, chapter list and battle, pressed through the presser on
 // real-time frames.
 #include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "activities/ActivityMgr.h"
@@ -19,17 +16,13 @@
 #include "battle/ui/pve/UIPvEChapterItem.h"
 #include "battle/ui/pve/UIPvELevelsContent.h"
 #include "battle/ui/pve/UIPvERank.h"
-#include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "guide/FunctionMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "RealTimeFrames.h"
 #include "RecordingDialogs.h"
 #include "RoadFrames.h"
 #include "RoadLines.h"
@@ -49,20 +42,10 @@ constexpr const char* kMineMap = "union.MineMapData";
 constexpr int32_t kPvEChapters = 10005;
 constexpr const char* kEnterBattle = "game.enterBattle";
 
-void Print(const std::string& line) {
-    std::printf("road battle-center: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+/// What `t` shows, "-" while it is hidden or missing.
+std::string ShownText(const eng::Text* t) { return Shown(t) ? RoadSteps::TextOf(t) : std::string("-"); }
 
-/// Runs frames until `done` holds or the step's time is up; whether it held.
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, BattleCenterRoad::kStepSeconds, done);
-    return done();
-}
-
-std::string Shown(const eng::Ref<eng::Text>& t) {
-    return t && t->GameObject().ActiveInHierarchy() ? eng::PeerText(t->text()) : std::string("-");
-}
+UIBattleCenter* Center() { return UIBattleCenter::Instance(); }
 
 /// The card at list index `index`, or null.
 BattleCenterBase* CardOf(UIBattleCenter& center, size_t index) { return center.ShownCard(center.ListData()[index]); }
@@ -81,236 +64,271 @@ void ShowEveryCard(UIBattleCenter& center) {
 }
 
 /// One line per card of the selected tab: title, info lines, countdown and lock.
-void PrintCards(UIBattleCenter& center) {
+void PrintCards(RoadSteps& s) {
+    UIBattleCenter& center = *Center();
     for (size_t i = 0; i < center.ListData().size(); ++i) {
         const int32_t id = center.ListData()[i];
         const BattleCenterBase* card = CardOf(center, i);
         if (!card) {
-            Print("card " + std::to_string(id) + ": not shown");
+            s.Say("card " + std::to_string(id) + ": not shown");
             continue;
         }
-        const bool timer = card->_goTime && card->_goTime->ActiveSelf();
-        const bool lock = card->_goLock && card->_goLock->ActiveSelf();
+        const bool timer = card->TimeObject() && card->TimeObject()->ActiveSelf();
+        const bool lock = card->LockObject() && card->LockObject()->ActiveSelf();
         // The ore-war cards tell the mines held on a line of their own.
         const auto* ores = dynamic_cast<const BattleCenterOresWar*>(card);
-        Print("card " + std::to_string(id) + ": " + Shown(card->_txtTitle) + " | " + Shown(card->_txtInfo1) + " | " +
-              Shown(card->_txtInfo2) + (ores ? " | " + Shown(ores->_txtInfo3) : "") + (timer ? " | countdown" : "") +
+        s.Say("card " + std::to_string(id) + ": " + ShownText(card->TitleText()) + " | " +
+              ShownText(card->Info1Text()) + " | " + ShownText(card->Info2Text()) +
+              (ores ? " | " + ShownText(ores->Info3Text()) : "") + (timer ? " | countdown" : "") +
               (lock ? " | locked" : ""));
     }
 }
 
+UIPvERank* Rank() { return RoadSteps::Dialog<UIPvERank>(); }
+
 /// The level dialog's chapter, rows and selection, and what its battle button and rewards show.
-void PrintLevels(const UIPvERank& rank) {
+std::string LevelsLine() {
+    const UIPvERank& rank = *Rank();
     const auto& levels = rank.Levels();
-    const auto& selected = levels._selectLevelsData;
+    const auto& selected = levels.SelectLevelsData();
     std::string rewards;
-    for (const eng::Ref<UIPropItem>& icon : levels._listRewardItem) {
+    for (const eng::Ref<UIPropItem>& icon : levels.RewardItems()) {
         if (icon && icon->GameObject().ActiveSelf()) {
-            rewards += (rewards.empty() ? "" : ",") + Shown(icon->_txtCount);
+            rewards += (rewards.empty() ? "" : ",") + ShownText(icon->CountText());
         }
     }
-    const auto shown = [](const eng::SceneObject* o) { return o && o->ActiveInHierarchy(); };
-    Print("levels: " + Shown(rank.Title()) + ", " + std::to_string(levels._listData.size()) + " rows, selected " +
-          (selected ? selected->Name() : std::string("none")) + (shown(rank.BattleButton()) ? " | battle" : "") +
-          (shown(rank.GetTip()) ? " | completed" : "") + " | rewards " + (rewards.empty() ? "-" : rewards));
+    return "levels: " + ShownText(rank.Title()) + ", " + std::to_string(levels.ListData().size()) + " rows, selected " +
+           (selected ? selected->Name() : std::string("none")) + (Shown(rank.BattleButton()) ? " | battle" : "") +
+           (Shown(rank.GetTip()) ? " | completed" : "") + " | rewards " + (rewards.empty() ? "-" : rewards);
 }
 
-/// Waits for dialog `T` to show and prints its line.
+/// Waits for dialog `T` to show and prints its line ("open NAME", or what came instead).
 template <class T>
-T* AwaitShown(eng::Engine& engine, const char* name) {
-    CUIManager* ui = CUIManager::Current();
-    const auto shown = [&] { return ui && ui->Get<T>() && ui->Get<T>()->IsShow() ? ui->Get<T>() : nullptr; };
-    Await(engine, [&] { return shown() != nullptr; });
-    Print(OpenedLine(name));
-    return shown();
+RoadStep AwaitShown(const char* name) {
+    return [name](RoadSteps& s) {
+        const bool shown = s.Wait([] { return RoadSteps::Dialog<T>() != nullptr; });
+        s.Say(OpenedLine(name));
+        return shown;
+    };
 }
 
-/// The PvE chapters' level dialog, its chapter list and its battle; whether every step got its answer.
-bool RunPvE(eng::Engine& engine, eng::UiPresser& presser, RoadFrames& frames) {
-    // The chapters' feature jump opens the level dialog on the first chapter not complete, at the player's level.
-    FunctionMgr::Instance()->JumpFunc(kPvEChapters);
-    UIPvERank* rank = AwaitShown<UIPvERank>(engine, "UIPvERank");
-    if (!rank) {
-        return false;
-    }
-    PrintLevels(*rank);
-    // The later level beside the current one: its rewards, no battle.
-    const UIPvELevelsContent<ChapterLevelsData>* row = rank->Levels().ContentAt(rank->Levels()._curIndex);
-    if (!row || row->_levels.size() < 2 || !row->_levels[1]->_root) {
-        Print("the current level's row is not shown");
-        return false;
-    }
-    if (!PressWhenFree(engine, presser, RoadSteps::PathBelow(*row->_levels[1]->_root), BattleCenterRoad::kStepSeconds,
-                       Print)) {
-        return false;
-    }
-    PrintLevels(*rank);
-    // The chapter list, and back to the same chapter's levels through its battle button.
-    if (!PressWhenFree(engine, presser, "UIPvERank/btnChapter", BattleCenterRoad::kStepSeconds, Print)) {
-        return false;
-    }
-    UIPvEChapter* chapters = AwaitShown<UIPvEChapter>(engine, "UIPvEChapter");
-    if (!chapters) {
-        return false;
-    }
+/// The later level beside the current one on the level dialog; null while its row is not shown.
+const eng::SceneObject* NextLevel() {
+    const UIPvELevelsContent<ChapterLevelsData>* row = Rank()->Levels().ContentAt(Rank()->Levels().CurIndex());
+    return row ? row->SlotObject(1) : nullptr;
+}
+
+/// A line per chapter of the chapter list: its title, progress and whether it is the one selected.
+void PrintChapters(RoadSteps& s) {
+    const UIPvEChapter* chapters = RoadSteps::Dialog<UIPvEChapter>();
     for (size_t i = 0; i < chapters->ChapterList().size(); ++i) {
         const UIPvEChapterItem* row = chapters->RowAt(static_cast<int32_t>(i));
-        Print("chapter " + std::to_string(chapters->ChapterList()[i]) + ": " +
-              (row ? Shown(row->_txtTitle) + " " + Shown(row->_txtProcess) : std::string("not shown")) +
+        s.Say("chapter " + std::to_string(chapters->ChapterList()[i]) + ": " +
+              (row ? ShownText(row->TitleText()) + " " + ShownText(row->ProcessText()) : std::string("not shown")) +
               (chapters->ShowChapterID() == chapters->ChapterList()[i] ? " | selected" : ""));
     }
-    if (!PressWhenFree(engine, presser, "UIPvEChapter/goPanel/btnBattle", BattleCenterRoad::kStepSeconds, Print)) {
-        return false;
+}
+
+/// The PvE chapters' level dialog, its chapter list and its battle.
+RoadStep PvE() {
+    using namespace road;
+    return [](RoadSteps& s) {
+        return s.Go({
+            // The chapters' feature jump opens the level dialog on the first chapter not complete, at the player's
+            // level.
+            [](RoadSteps&) {
+                FunctionMgr::Instance()->JumpFunc(kPvEChapters);
+                return true;
+            },
+            AwaitShown<UIPvERank>("UIPvERank"),
+            Line(LevelsLine),
+            // The later level beside the current one: its rewards, no battle.
+            [](RoadSteps& r) {
+                const eng::SceneObject* next = NextLevel();
+                if (!next) {
+                    r.Say("the current level's row is not shown");
+                    return false;
+                }
+                return r.Press(RoadSteps::PathBelow(*next));
+            },
+            Line(LevelsLine),
+            // The chapter list, and back to the same chapter's levels through its battle button.
+            Press("UIPvERank/btnChapter"),
+            AwaitShown<UIPvEChapter>("UIPvEChapter"),
+            [](RoadSteps& r) {
+                PrintChapters(r);
+                return true;
+            },
+            Press("UIPvEChapter/goPanel/btnBattle"),
+            AwaitShown<UIPvERank>("UIPvERank"),
+            Line(LevelsLine),
+            // The current level's battle: the request with the level's stage group, and the server's answer.
+            Press("UIPvERank/btnBattle"),
+            Request(kEnterBattle),
+            [](RoadSteps& r) {
+                if (!r.Wait([&r] { return !r.frames.replies[kEnterBattle].empty(); })) {
+                    r.Say("no answer to " + std::string(kEnterBattle));
+                    return false;
+                }
+                r.Say("<- " + std::string(kEnterBattle) + " code " +
+                      RoadFrames::CodeOf(r.frames.replies[kEnterBattle].front()));
+                return true;
+            },
+        });
+    };
+}
+
+/// The requests of `command` sent and answered since `printed`, each with its reply in full; `printed` follows.
+void PrintExchanges(RoadSteps& s, const std::string& command, size_t& printed) {
+    const std::vector<std::string>& sent = s.frames.requests[command];
+    const std::vector<std::string>& got = s.frames.replies[command];
+    for (; printed < got.size() && printed < sent.size(); ++printed) {
+        s.Say("-> " + command + " " + sent[printed]);
+        s.Say("<- " + command + " " + got[printed]);
     }
-    rank = AwaitShown<UIPvERank>(engine, "UIPvERank");
-    if (!rank) {
-        return false;
-    }
-    PrintLevels(*rank);
-    // The current level's battle: the request with the level's stage group, and the server's answer.
-    if (!PressWhenFree(engine, presser, "UIPvERank/btnBattle", BattleCenterRoad::kStepSeconds, Print) ||
-        !AwaitRequest(engine, frames, kEnterBattle, BattleCenterRoad::kStepSeconds, Print)) {
-        return false;
-    }
-    if (!Await(engine, [&] { return !frames.replies[kEnterBattle].empty(); })) {
-        Print("no answer to " + std::string(kEnterBattle));
-        return false;
-    }
-    Print("<- " + std::string(kEnterBattle) + " code " + RoadFrames::CodeOf(frames.replies[kEnterBattle].front()));
-    return true;
 }
 
 }  // namespace
 
 int BattleCenterRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "battle-center");
+    RoadFrames& frames = steps.frames;
     CUIManager* ui = CUIManager::Current();
     if (!ui) {
-        Print("no dialog manager");
-        return 1;
+        return steps.Fail("no dialog manager");
     }
     ActivityMgr* activities = ActivityMgr::Instance();
     if (!activities->GetConfigFromType(20002)) {
         activities->ReqActivityConfig(false);
     }
-    if (!Await(engine, [&] { return activities->GetConfigFromType(20002) != nullptr; })) {
-        Print("no arena config arrived");
-        return 1;
-    }
-    const ScopedRecordingDialogs dialogs;
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
-
-    FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
-    const auto center = [] { return UIBattleCenter::Instance(); };
-    if (!Await(engine, [&] { return center() && center()->IsShow(); })) {
-        Print("the battle center did not open");
-        return 1;
-    }
-    ShowEveryCard(*center());
-    center()->InitShowList();
+    std::optional<ScopedRecordingDialogs> dialogs;
     // Each fill of a tab's cards asks for the arenas' rank lists: their replies are awaited, and printed, before the
     // cards are.
     size_t printed = 0;
     size_t mapPrinted = 0;
-    const auto settle = [&] {
+    const auto settle = [&](RoadSteps& s) {
         const auto asks = [](int32_t id) { return id == 10012 || id == 10013 || id == 10015 ? 1u : 0u; };
         // The first fill, one card tall, showed its first card only; every later fill shows them all.
-        size_t asking = printed == 0 && !center()->ListData().empty() ? asks(center()->ListData().front()) : 0;
-        for (int32_t id : center()->ListData()) {
+        size_t asking = printed == 0 && !Center()->ListData().empty() ? asks(Center()->ListData().front()) : 0;
+        for (int32_t id : Center()->ListData()) {
             asking += asks(id);
         }
         const size_t expected = printed + asking;
-        if (!Await(engine, [&] {
+        if (!s.Wait([&] {
                 return frames.requests[kRank].size() >= expected &&
                        frames.replies[kRank].size() >= frames.requests[kRank].size();
             })) {
-            Print("no answer to " + std::string(kRank));
+            s.Say("no answer to " + std::string(kRank));
             return false;
         }
-        for (; printed < frames.replies[kRank].size() && printed < frames.requests[kRank].size(); ++printed) {
-            Print("-> " + std::string(kRank) + " " + frames.requests[kRank][printed]);
-            Print("<- " + std::string(kRank) + " " + frames.replies[kRank][printed]);
-        }
+        PrintExchanges(s, kRank, printed);
         // The ore-war card of an alliance's member asks for the own alliance's mine map, once per fill.
         const bool member = SelfPlayerInfo::Instance()->GetPlayerInfo().IsInUnion();
-        const std::vector<int32_t>& ids = center()->ListData();
+        const std::vector<int32_t>& ids = Center()->ListData();
         const size_t mapExpected =
             mapPrinted + (member ? static_cast<size_t>(std::count(ids.begin(), ids.end(), kOresWarCard)) : 0);
-        if (!Await(engine, [&] {
+        if (!s.Wait([&] {
                 return frames.requests[kMineMap].size() >= mapExpected &&
                        frames.replies[kMineMap].size() >= frames.requests[kMineMap].size();
             })) {
-            Print("no answer to " + std::string(kMineMap));
+            s.Say("no answer to " + std::string(kMineMap));
             return false;
         }
-        for (; mapPrinted < frames.replies[kMineMap].size() && mapPrinted < frames.requests[kMineMap].size();
-             ++mapPrinted) {
-            Print("-> " + std::string(kMineMap) + " " + frames.requests[kMineMap][mapPrinted]);
-            Print("<- " + std::string(kMineMap) + " " + frames.replies[kMineMap][mapPrinted]);
-        }
+        PrintExchanges(s, kMineMap, mapPrinted);
         return true;
     };
-    const std::vector<int32_t> tabs = center()->TabFuncList();
-    const auto printTab = [&](size_t i) {
-        if (!settle()) {
-            return false;
-        }
-        Print("tab " + std::to_string(tabs[i]) + ": " + std::to_string(center()->ListData().size()) + " cards");
-        PrintCards(*center());
-        return true;
+    std::vector<int32_t> tabs;
+    const auto tab = [&](size_t i) -> RoadStep {
+        return [&, i](RoadSteps& s) {
+            if (i >= tabs.size()) {
+                return true;
+            }
+            return s.Go({
+                settle,
+                Line([&, i] {
+                    return "tab " + std::to_string(tabs[i]) + ": " + std::to_string(Center()->ListData().size()) +
+                           " cards";
+                }),
+                [](RoadSteps& r) {
+                    PrintCards(r);
+                    return true;
+                },
+            });
+        };
     };
-    if (tabs.empty() || !printTab(0)) {
-        return 1;
-    }
-    for (size_t i : {size_t{1}, size_t{0}}) {
-        if (i >= tabs.size()) {
-            continue;
-        }
-        if (!PressWhenFree(engine, presser, "UIBattleCenter/goTab/btnTab" + std::to_string(i), kStepSeconds, Print) ||
-            !printTab(i)) {
-            return 1;
-        }
-    }
-
-    // The arena card of the first tab, tapped: its red dot goes and its function's jump runs.
-    const std::vector<int32_t>& cards = center()->ListData();
-    size_t arena = cards.size();
-    for (size_t i = 0; i < cards.size(); ++i) {
-        arena = cards[i] == kArenaCard ? i : arena;
-    }
-    if (arena == cards.size() || !CardOf(*center(), arena)) {
-        Print("no arena card on the first tab");
-        return 1;
-    }
-    const size_t before = dialogs->opened.size();
-    // The card lies below the screen's edge in a synthesised layout, where no press reaches: it is tapped as its
-    // button's click taps it.
-    BattleCenterBase* card = CardOf(*center(), arena);
-    if (!card->_btnJump) {
-        Print("the arena card has no button");
-        return 1;
-    }
-    Print("tap card " + std::to_string(kArenaCard));
-    if (!PressWhenFree(engine, presser, RoadSteps::PathBelow(card->_btnJump->GameObject()), kStepSeconds, Print)) {
-        return 1;
-    }
+    size_t before = 0;
     const auto settled = [&] {
-        for (size_t i = before; i < dialogs->opened.size(); ++i) {
-            if (!OpenedOrNotBuilt(dialogs->opened[i])) {
+        for (size_t i = before; i < (*dialogs)->opened.size(); ++i) {
+            if (!OpenedOrNotBuilt((*dialogs)->opened[i])) {
                 return false;
             }
         }
-        return dialogs->opened.size() > before;
+        return (*dialogs)->opened.size() > before;
     };
-    Await(engine, settled);
-    if (dialogs->opened.size() == before) {
-        Print("the arena card opened no dialog");
-        return 1;
-    }
-    for (size_t i = before; i < dialogs->opened.size(); ++i) {
-        Print(OpenedLine(dialogs->opened[i]));
-    }
-    return RunPvE(engine, presser, frames) ? 0 : 1;
+    return steps.Run({
+        [&](RoadSteps& s) {
+            if (!s.Wait([&] { return activities->GetConfigFromType(20002) != nullptr; })) {
+                s.Say("no arena config arrived");
+                return false;
+            }
+            dialogs.emplace();
+            FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
+            return true;
+        },
+        [](RoadSteps& s) {
+            if (!s.Wait([] { return Center() && Center()->IsShow(); })) {
+                s.Say("the battle center did not open");
+                return false;
+            }
+            ShowEveryCard(*Center());
+            Center()->InitShowList();
+            return true;
+        },
+        [&](RoadSteps& s) {
+            tabs = Center()->TabFuncList();
+            if (tabs.empty()) {
+                s.Say("the battle center has no tabs");
+            }
+            return !tabs.empty();
+        },
+        tab(0),
+        [&](RoadSteps& s) { return tabs.size() <= 1 || s.Press("UIBattleCenter/goTab/btnTab1"); },
+        tab(1),
+        [&](RoadSteps& s) { return tabs.empty() || s.Press("UIBattleCenter/goTab/btnTab0"); },
+        tab(0),
+
+        // The arena card of the first tab, tapped: its red dot goes and its function's jump runs.
+        [&](RoadSteps& s) {
+            const std::vector<int32_t>& cards = Center()->ListData();
+            const auto at = std::find(cards.begin(), cards.end(), kArenaCard);
+            const BattleCenterBase* card =
+                at == cards.end() ? nullptr : CardOf(*Center(), static_cast<size_t>(at - cards.begin()));
+            if (!card) {
+                s.Say("no arena card on the first tab");
+                return false;
+            }
+            if (!card->JumpButton()) {
+                s.Say("the arena card has no button");
+                return false;
+            }
+            before = (*dialogs)->opened.size();
+            s.Say("tap card " + std::to_string(kArenaCard));
+            return s.Press(RoadSteps::PathBelow(card->JumpButton()->GameObject()));
+        },
+        [&](RoadSteps& s) {
+            (void)s.Wait(settled);
+            if ((*dialogs)->opened.size() == before) {
+                s.Say("the arena card opened no dialog");
+                return false;
+            }
+            for (size_t i = before; i < (*dialogs)->opened.size(); ++i) {
+                s.Say(OpenedLine((*dialogs)->opened[i]));
+            }
+            return true;
+        },
+        PvE(),
+    });
 }
 
 }  // namespace wendle::app

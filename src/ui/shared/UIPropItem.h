@@ -76,6 +76,8 @@ public:
     /// The hero type of a hero entry, else 0.
     [[nodiscard]] int32_t GetHero() const;
     [[nodiscard]] const std::shared_ptr<CItemData>& ItemData() const { return _itemData; }
+    /// The count's label; null without one.
+    [[nodiscard]] const eng::Text* CountText() const { return _txtCount.get(); }
 
 private:
     std::shared_ptr<CItemData> _itemData;      ///< the entry shown, or null

@@ -22,7 +22,9 @@ public:
     void Show(int32_t funcID) override;
 
     eng::Ref<eng::Text> _txtInfo3;  ///< "txtInfo3"
-    bool _isInUnion = false;        ///< the player is in an alliance
+    /// The label of the mines held; null without one.
+    [[nodiscard]] const eng::Text* Info3Text() const { return _txtInfo3.get(); }
+    bool _isInUnion = false;  ///< the player is in an alliance
 
 protected:
     explicit BattleCenterOresWar(int32_t group) : group_(group) {}

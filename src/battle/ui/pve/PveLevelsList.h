@@ -108,6 +108,12 @@ public:
         return it != _listItem.end() ? it->second.get() : nullptr;
     }
 
+    /// The rows by number from 1, the reward icons by place, the selected level (null: none) and its row (-1: none).
+    [[nodiscard]] const std::map<int32_t, Row>& ListData() const { return _listData; }
+    [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& RewardItems() const { return _listRewardItem; }
+    [[nodiscard]] const std::shared_ptr<T>& SelectLevelsData() const { return _selectLevelsData; }
+    [[nodiscard]] int32_t CurIndex() const { return _curIndex; }
+
     /// Hides every reward icon made so far, then shows one per reward, reusing icons by place.
     void InitRewardView(const std::vector<JCItemData>& rewards) {
         for (const eng::Ref<UIPropItem>& icon : _listRewardItem) {

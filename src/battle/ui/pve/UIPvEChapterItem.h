@@ -49,6 +49,9 @@ public:
     void OnClick();
 
     [[nodiscard]] int32_t ChapterID() const { return _chapterID; }
+    /// The chapter's title and progress labels; null without one.
+    [[nodiscard]] const eng::Text* TitleText() const { return _txtTitle.get(); }
+    [[nodiscard]] const eng::Text* ProcessText() const { return _txtProcess.get(); }
 
 private:
     static const std::vector<BoundWidget<UIPvEChapterItem>>& Bindings();

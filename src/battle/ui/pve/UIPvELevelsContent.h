@@ -37,6 +37,11 @@ public:
         return rows;
     }
 
+    /// The object of slot `k` (from 0); null without one.
+    [[nodiscard]] const eng::SceneObject* SlotObject(size_t k) const {
+        return k < _levels.size() && _levels[k] ? _levels[k]->Root() : nullptr;
+    }
+
     /// Makes the four slots, each hidden, once.
     void InitBase(UILink* uilink) {
         if (!uilink || _levels.size() > 3) {

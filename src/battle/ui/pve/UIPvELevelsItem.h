@@ -106,6 +106,8 @@ public:
         SetGray(!complete && _showData->StageLevel() != curLevel);
     }
 
+    /// The slot object; null without one.
+    [[nodiscard]] const eng::SceneObject* Root() const { return _root.get(); }
     void SetActive(bool on) { widget_show::SetShown(_root.get(), on); }
     void SetGray(bool on) {
         if (GrayGraphics* gray = _grayGraphics.get()) {
