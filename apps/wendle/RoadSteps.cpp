@@ -324,6 +324,20 @@ RoadStep Type(std::string text) {
     };
 }
 
+RoadStep PrintSent(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) {
+        s.PrintSent(command);
+        return true;
+    };
+}
+
+RoadStep Lines(std::function<void(RoadSteps&)> print) {
+    return [print = std::move(print)](RoadSteps& s) {
+        print(s);
+        return true;
+    };
+}
+
 }  // namespace road
 
 }  // namespace wendle::app

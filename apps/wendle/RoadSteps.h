@@ -170,6 +170,10 @@ template <class T>
 [[nodiscard]] RoadStep Say(std::string text);
 /// Types `text` into the field pressed last.
 [[nodiscard]] RoadStep Type(std::string text);
+/// Prints the requests of `command` sent since they were last printed ("-> command body").
+[[nodiscard]] RoadStep PrintSent(std::string command);
+/// Prints the lines `print` says when the step is taken (a screen's rows, one line each).
+[[nodiscard]] RoadStep Lines(std::function<void(RoadSteps&)> print);
 }  // namespace road
 
 }  // namespace wendle::app

@@ -55,5 +55,30 @@ TEST(RoadStepsTest, AWaitThatNeverComesAndAWidgetThatIsNotThereStopTheRoadSaying
     EXPECT_EQ(lines, (std::vector<std::string>{"press row 3's buy button refused: there is none"}));
 }
 
+TEST(RoadStepsTest, TheSentRequestsArePrintedOnceAndALinesStepPrintsWhatItSaysWhenReached) {
+    eng::test::EngineHarness h;
+    std::vector<std::string> lines;
+    RoadSteps steps(h.GetEngine(), 0.0, [&](const std::string& line) { lines.push_back(line); });
+    std::vector<std::string> rows = {"row 1"};
+    const RoadStep sent = app::road::PrintSent("game.buy");
+    const RoadStep rowLines = app::road::Lines([&](RoadSteps& s) {
+        for (const std::string& row : rows) {
+            s.Say(row);
+        }
+    });
+    steps.frames.requests["game.buy"].push_back(R"({"id":1})");
+    steps.frames.requests["game.other"].push_back("{}");
+    rows.push_back("row 2");
+
+    EXPECT_EQ(steps.Run({sent, rowLines, sent}), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{R"(-> game.buy {"id":1})", "row 1", "row 2"}))
+        << "a request is printed once, and only the step's command's";
+
+    lines.clear();
+    steps.frames.requests["game.buy"].push_back(R"({"id":2})");
+    EXPECT_EQ(steps.Run({sent}), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{R"(-> game.buy {"id":2})"}));
+}
+
 }  // namespace
 }  // namespace wendle::test
