@@ -140,22 +140,6 @@ RoadStep Settle(eng::Engine& engine, double seconds) {
     };
 }
 
-/// A step that prints what `print` prints.
-RoadStep Lines(void (*print)(RoadSteps&)) {
-    return [print](RoadSteps& s) {
-        print(s);
-        return true;
-    };
-}
-
-/// Prints the requests of `command` sent since it last printed them.
-RoadStep Sent(std::string command) {
-    return [command = std::move(command)](RoadSteps& s) {
-        s.PrintSent(command);
-        return true;
-    };
-}
-
 }  // namespace
 
 int OresWarRoad::Run(eng::Engine& engine) {
@@ -170,7 +154,7 @@ int OresWarRoad::Run(eng::Engine& engine) {
             return true;
         },
         Shown<UIOresWarDialog>("ore-war page"),
-        Sent(kMap),
+        PrintSent(kMap),
         Lines(PrintPage),
 
         // The first free stronghold's panel, and its capture.
@@ -192,15 +176,15 @@ int OresWarRoad::Run(eng::Engine& engine) {
         Line(PanelLine),
         Press("UIOresWarDialog/imgMaskTouch/UIOresWarInfoDialog/_btnOccupy"),
         Wait([&] { return steps.Sent(kMap) >= 2 && !Shown(Page()->OccupyWindow()); }, "redrawn page"),
-        Sent("union.MineOccupy"),
-        Sent(kMap),
+        PrintSent("union.MineOccupy"),
+        PrintSent(kMap),
         Lines(PrintPage),
 
         // The next page.
         Press("UIOresWarDialog/btnRight"),
         Wait([&] { return steps.Sent(kMap) >= 3 && OresWarMgr::Instance()->GetMineMap().contains(2); }, "next page"),
         Settle(engine, kFrameStep * 3),
-        Sent(kMap),
+        PrintSent(kMap),
         Lines(PrintPage),
 
         // The battle log.
@@ -211,7 +195,7 @@ int OresWarRoad::Run(eng::Engine& engine) {
                 return log && !log->ItemList().empty();
             },
             "battle log"),
-        Sent("game.getBattleLogHandler"),
+        PrintSent("game.getBattleLogHandler"),
         Lines(PrintLog),
         Press("UIOresWarLogDialog/btnClose"),
 
