@@ -64,14 +64,6 @@ RoadStep Frames(eng::Engine& engine, double seconds) {
     };
 }
 
-/// Prints the requests of `command` sent since they were last printed.
-RoadStep Sent(std::string command) {
-    return [command = std::move(command)](RoadSteps& s) {
-        s.PrintSent(command);
-        return true;
-    };
-}
-
 std::string CellLine(const UIArenaCell* cell) {
     if (!cell || !Shown(cell)) {
         return "-";
@@ -135,14 +127,6 @@ void PrintRanking(RoadSteps& s) {
         }
         s.Say(line);
     }
-}
-
-/// A step that prints what `print` prints.
-RoadStep Lines(void (*print)(RoadSteps&)) {
-    return [print](RoadSteps& s) {
-        print(s);
-        return true;
-    };
 }
 
 /// The arena card on the battle center's list; null before it shows with its button.
@@ -219,7 +203,7 @@ int ArenaRoad::Run(eng::Engine& engine) {
         Press([] { return ArenaCard() ? &ArenaCard()->JumpButton()->GameObject() : nullptr; }, "arena card"),
         Shown<UIArenaDialog>("arena"),
         Wait([&] { return steps.Sent(kRank) > centerRanks && steps.frames.Answered(kRank); }, "arena ranking reply"),
-        Sent(kRank),
+        PrintSent(kRank),
         Frames(engine, kFrameStep * 3),
         Lines(PrintArena),
 
@@ -228,7 +212,7 @@ int ArenaRoad::Run(eng::Engine& engine) {
         Shown<UIArenaLogDialog>("battle log"),
         Settle(kLog),
         Frames(engine, kFrameStep * 3),
-        Sent(kLog),
+        PrintSent(kLog),
         Lines(PrintLog),
         Press("UIArenaLogDialog/btnClose"),
         Wait([] { return RoadSteps::Dialog<UIArenaLogDialog>() == nullptr; }, "closed log"),
@@ -254,9 +238,9 @@ int ArenaRoad::Run(eng::Engine& engine) {
         },
         offers,
         Wait([&] { return steps.Sent(kEnter) > 0; }, "battle-enter request"),
-        Sent("game.buyArenaTimes"),
-        Sent("game.buyArenaTime"),
-        Sent(kEnter),
+        PrintSent("game.buyArenaTimes"),
+        PrintSent("game.buyArenaTime"),
+        PrintSent(kEnter),
 
         // The battle the attack gives, left from its screen before the fight, and the hall again.
         Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); }, "battle screen"),
