@@ -167,10 +167,7 @@ RoadStep Bombard() {
             Tab(kSeaTab),
             Wait([&s] { return Sea() && s.frames.Answered(kTargets) && !Sea()->RewardList().empty(); },
                  "target rewards"),
-            [](RoadSteps& r) {
-                r.PrintSent(kTargets);
-                return true;
-            },
+            PrintSent(kTargets),
             Line(SeaLine),
             Press([] { return Sea()->ActionButton() ? &Sea()->ActionButton()->GameObject() : nullptr; },
                   "bombard button"),
@@ -195,10 +192,7 @@ RoadStep Bombard() {
             Press("UIFestivalRewardDialog/btnClose"),
             Wait([&] { return s.Sent(kTargets) > asked && s.frames.Answered(kTargets); },
                  std::string(kTargets) + " again"),
-            [](RoadSteps& r) {
-                r.PrintSent(kTargets);
-                return true;
-            },
+            PrintSent(kTargets),
             Line([] {
                 return "after the rewards: " + FlagsLine(*Sea()) + "; " + std::to_string(Sea()->RewardList().size()) +
                        " target rewards";
