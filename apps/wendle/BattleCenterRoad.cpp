@@ -155,10 +155,7 @@ RoadStep PvE() {
             // The chapter list, and back to the same chapter's levels through its battle button.
             Press("UIPvERank/btnChapter"),
             AwaitShown<UIPvEChapter>("UIPvEChapter"),
-            [](RoadSteps& r) {
-                PrintChapters(r);
-                return true;
-            },
+            Lines(PrintChapters),
             Press("UIPvEChapter/goPanel/btnBattle"),
             AwaitShown<UIPvERank>("UIPvERank"),
             Line(LevelsLine),
@@ -250,10 +247,7 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
                     return "tab " + std::to_string(tabs[i]) + ": " + std::to_string(Center()->ListData().size()) +
                            " cards";
                 }),
-                [](RoadSteps& r) {
-                    PrintCards(r);
-                    return true;
-                },
+                Lines(PrintCards),
             });
         };
     };
