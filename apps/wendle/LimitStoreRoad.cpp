@@ -110,10 +110,7 @@ int LimitStoreRoad::Run(eng::Engine& engine) {
         Line(TabsLine),
         Wait([&] { return frames.Answered(kGoods) && Store() && !Store()->Core().Rows().empty(); },
              kGoods + std::string(" rows")),
-        [](RoadSteps& s) {
-            PrintRows(s);
-            return true;
-        },
+        Lines(PrintRows),
         // The first row is bought after the confirmation; the push that comes with the reply marks it bought.
         [&](RoadSteps&) {
             bought = RowsShown(Store()->Core()).front()->Config()->id;
