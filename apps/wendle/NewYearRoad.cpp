@@ -400,12 +400,11 @@ int NewYearRoad::Run(eng::Engine& engine) {
             return true;
         },
         Wait([] { return Entrance() && Tiles().size() == kSeasonTiles; }, "new-year entrance"),
-        [](RoadSteps& s) {
+        Lines([](RoadSteps& s) {
             for (UINewYearEntranceItem* tile : Tiles()) {
                 s.Say(TileLine(*tile));
             }
-            return true;
-        },
+        }),
         ClaimBox(),
         SignToday(),
         CountSymbols(),
