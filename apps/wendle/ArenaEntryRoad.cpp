@@ -28,7 +28,7 @@ constexpr const char* kCommands[] = {"game.getBattlePlayerList", "game.buyArenaT
 /// Prints the requests and replies of the road's commands that came since it last printed, each command's in order.
 class FramesSeen {
 public:
-    void Print(RoadSteps& s) {
+    void PrintNew(RoadSteps& s) {
         for (const char* command : kCommands) {
             s.PrintSent(command);
             const std::vector<std::string>& replies = s.frames.replies[command];
@@ -58,7 +58,7 @@ bool Settled(const RecordingDialogs& dialogs, std::string_view name, size_t prin
 /// Prints the frames seen and the line of each dialog asked for by name since `printed` ("open X" only while X is
 /// shown).
 void PrintSince(RoadSteps& s, FramesSeen& frames, const RecordingDialogs& dialogs, size_t& printed) {
-    frames.Print(s);
+    frames.PrintNew(s);
     for (; printed < dialogs.opened.size(); ++printed) {
         s.Say(OpenedLine(dialogs.opened[printed]));
     }
@@ -77,10 +77,7 @@ int ArenaEntryRoad::Run(eng::Engine& engine) {
     FramesSeen frames;
     size_t printed = 0;
     const auto settled = [&](std::string_view name) { return Settled(**dialogs, name, printed); };
-    const RoadStep printSince = [&](RoadSteps& s) {
-        PrintSince(s, frames, **dialogs, printed);
-        return true;
-    };
+    const RoadStep printSince = Lines([&](RoadSteps& s) { PrintSince(s, frames, **dialogs, printed); });
     // Each offer is confirmed through its own confirm action, as its buy button would.
     const auto confirm = [&](size_t offer) -> RoadStep {
         return [&, offer](RoadSteps& s) {
