@@ -22,6 +22,8 @@ public:
     eng::Ref<eng::Button> _btnPlus;  ///< the plus button
     eng::Ref<eng::Button> _btnIcon;  ///< the kind's icon
 
+    [[nodiscard]] eng::Text* TxtNumber() const { return _txtNumber.get(); }
+
     /// Shows the owned amount of the kind (credits in total when `total`), with separators.
     void SetConfig(int32_t type, int32_t id, bool total);
     /// The plus button runs `action` instead of the payment flow, and is shown.
