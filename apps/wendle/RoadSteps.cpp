@@ -324,6 +324,13 @@ RoadStep Type(std::string text) {
     };
 }
 
+RoadStep PrintSent(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) {
+        s.PrintSent(command);
+        return true;
+    };
+}
+
 }  // namespace road
 
 }  // namespace wendle::app

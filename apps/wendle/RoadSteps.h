@@ -170,6 +170,8 @@ template <class T>
 [[nodiscard]] RoadStep Say(std::string text);
 /// Types `text` into the field pressed last.
 [[nodiscard]] RoadStep Type(std::string text);
+/// Prints the requests of `command` sent since the last such print.
+[[nodiscard]] RoadStep PrintSent(std::string command);
 }  // namespace road
 
 }  // namespace wendle::app

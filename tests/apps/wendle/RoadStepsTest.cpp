@@ -55,5 +55,22 @@ TEST(RoadStepsTest, AWaitThatNeverComesAndAWidgetThatIsNotThereStopTheRoadSaying
     EXPECT_EQ(lines, (std::vector<std::string>{"press row 3's buy button refused: there is none"}));
 }
 
+// The requests a road has seen go by are printed once each, however often the step comes.
+TEST(RoadStepsTest, APrintSentStepPrintsEachRequestOfItsCommandOnce) {
+    eng::test::EngineHarness h;
+    std::vector<std::string> lines;
+    RoadSteps steps(h.GetEngine(), 0.0, [&](const std::string& line) { lines.push_back(line); });
+    steps.frames.requests["game.a"] = {R"({"id":1})"};
+    steps.frames.requests["game.b"] = {"{}"};
+    const RoadStep sentA = app::road::PrintSent("game.a");
+
+    EXPECT_EQ(steps.Run({sentA, sentA, app::road::PrintSent("game.none")}), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{R"(-> game.a {"id":1})"}));
+    steps.frames.requests["game.a"].push_back(R"({"id":2})");
+    EXPECT_EQ(steps.Run({sentA}), 0);
+    EXPECT_EQ(lines.back(), R"(-> game.a {"id":2})");
+    EXPECT_EQ(lines.size(), 2u);
+}
+
 }  // namespace
 }  // namespace wendle::test
