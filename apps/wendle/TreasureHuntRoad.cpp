@@ -216,10 +216,7 @@ bool Claim(RoadSteps& s) {
         Press("UIOperationRescueBeauty/btnRescue"),
         Wait([&s, before] { return s.Sent(kClaim) > before; }, kClaim),
         Wait([&s] { return s.frames.Answered(kClaim); }, kClaim + std::string(" reply")),
-        [](RoadSteps& s) {
-            s.PrintSent(kClaim);
-            return true;
-        },
+        PrintSent(kClaim),
         Line([&s] {
             return std::string(kClaim) + " " + std::to_string(OperationRescueBeautyBtn::UltimateTaskID) + " -> code " +
                    s.frames.LastCode(kClaim);

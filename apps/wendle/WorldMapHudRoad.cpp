@@ -138,10 +138,7 @@ int WorldMapHudRoad::Run(eng::Engine& engine) {
         },
         Line([] { return "position " + RoadSteps::TextOf(UISlgMain::Instance()->TxtPos()); }),
         Line(HomeLine),
-        [](RoadSteps& s) {
-            s.PrintSent("union.slgAssemble");
-            return true;
-        },
+        PrintSent("union.slgAssemble"),
         MiniMap,
         Press("btnSearch"),
         Wait([] { return Search() != nullptr; }, "search panel"),
