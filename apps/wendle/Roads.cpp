@@ -13,7 +13,6 @@
 #include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "SeaMapRoad.h"
-#include "WorldMapRoad.h"
 
 namespace wendle::app {
 namespace {

@@ -395,6 +395,14 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Enters the world map as the hall's button would and prints each step on its own line: the map's template loads,
+/// the own state comes back, and what the map then holds and may do is printed; then a march to the nearest creep.
+class WorldMapRoad {
+public:
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Enters the map; taps the free point, an alliance member's and a stranger's gathering and prints each pop-up's
 /// kind, buttons and occupant, closing it on its mask; taps the own gathering point and prints the same; presses its
 /// details and prints the team request, its reply and the details' hero and soldier cells; closes them, presses recall
