@@ -6,7 +6,6 @@
 
 #include "AllianceRoad.h"
 #include "BaseEditRoad.h"
-#include "BattleRoad.h"
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HeroDevRoad.h"
