@@ -306,25 +306,24 @@ bool PrintHeadLabels(RoadSteps& s) {
         s.Say(std::string("head label ") + kind + text);
     };
     if (const auto* city = FirstHeadLabel<UISlgHeadCity>(SlgCityVisualManager::Instance())) {
-        line("city: ", Steps::TextOf(city->_txtPos.get()) + " " + Steps::TextOf(city->_txtName.get()) + ", level " +
-                           Steps::TextOf(city->_txtLv.get()));
+        line("city: ", Steps::TextOf(city->TxtPos()) + " " + Steps::TextOf(city->TxtName()) + ", level " +
+                           Steps::TextOf(city->TxtLv()));
     } else {
         line("city: ", "none placed");
     }
     if (const auto* sys = FirstHeadLabel<UISlgHeadSystemCity>(SlgSystemCityVisuaManger::Instance())) {
-        line("system city: ", Steps::TextOf(sys->_txtPos.get()) + " " + Steps::TextOf(sys->_txtName.get()));
+        line("system city: ", Steps::TextOf(sys->TxtPos()) + " " + Steps::TextOf(sys->TxtName()));
     } else {
         line("system city: ", "none placed");
     }
     if (const auto* creep = FirstHeadLabel<UISlgHeadEnemy>(SlgEnemyVisualManager::Instance())) {
-        line("creep: ",
-             "name \"" + Steps::TextOf(creep->_txtName.get()) + "\", level " + Steps::TextOf(creep->_txtLv.get()));
+        line("creep: ", "name \"" + Steps::TextOf(creep->TxtName()) + "\", level " + Steps::TextOf(creep->TxtLv()));
     } else {
         line("creep: ", "none placed");
     }
     if (const auto* point = FirstHeadLabel<UISlgHeadResource>(SlgResourceVisualManager::Instance())) {
         line("resource point: ",
-             "name \"" + Steps::TextOf(point->_txtName.get()) + "\", level " + Steps::TextOf(point->_txtLv.get()));
+             "name \"" + Steps::TextOf(point->TxtName()) + "\", level " + Steps::TextOf(point->TxtLv()));
     } else {
         line("resource point: ", "none placed");
     }
