@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "activities/ActivityMgr.h"
@@ -46,8 +48,6 @@ constexpr const char* kQuestConfig = "game.getQuestConfig";
 constexpr const char* kQuestClaim = "game.receiveQuestReward";
 constexpr int32_t kActivityCenterFunc = 10024;  ///< the hall function that opens the center
 
-void Print(const std::string& line) { RoadSteps::PrintLine("activity-center", line); }
-
 UIActNewCenter* Center() { return RoadSteps::Dialog<UIActNewCenter>(); }
 
 /// "configs: 1011 #1, 1006 #2": each stored config's activity type and id, in the manager's order.
@@ -61,7 +61,11 @@ std::string ConfigsLine() {
 }
 
 /// "classes: 0 shown, 1 shown, 2 shown; selected 0", the class tabs of the center.
-std::string ClassesLine(UIActNewCenter& center) {
+std::string ClassesLine() {
+    if (!Center()) {
+        return "classes: no center";
+    }
+    UIActNewCenter& center = *Center();
     UILink* link = center.GetComponent<UILink>();
     std::string out;
     for (int k = 0; k < 3; ++k) {
@@ -73,7 +77,11 @@ std::string ClassesLine(UIActNewCenter& center) {
 
 /// "tabs of 10082: 10040 Login pass, 10094 Protection; selected 0", the shown feature tabs with their labels and,
 /// for a tab that counts down, its time.
-std::string TabsLine(UIActNewCenter& center) {
+std::string TabsLine() {
+    if (!Center()) {
+        return "tabs: no center";
+    }
+    UIActNewCenter& center = *Center();
     UILink* link = center.GetComponent<UILink>();
     const eng::SceneObject* bar = link ? link->Get("goContent") : nullptr;
     std::string out;
@@ -125,14 +133,14 @@ const char* StatusName(UIBPAwardItem::AwardStatus s) {
 /// "pass: day 1 free Rewarded paid Locked/Locked, day 2 ...", each row's three cells by state.
 std::string PassLine(LoginPassCore& core) {
     std::string out;
-    const auto status = [](const eng::Ref<UIBPAwardItem>& cell) { return cell ? StatusName(cell->Status()) : "-"; };
+    const auto status = [](const UIBPAwardItem* cell) { return cell ? StatusName(cell->Status()) : "-"; };
     for (const auto& [day, row] : core.Rows()) {
         if (!row || !Shown(&row->GameObject())) {
             continue;
         }
         out += (out.empty() ? "" : ", ") + std::string("day ") + std::to_string(day) + " free " +
-               status(row->_normalAwardItem) + " paid " + status(row->_advanceAwardItem1) + "/" +
-               status(row->_advanceAwardItem2);
+               status(row->NormalAwardItem()) + " paid " + status(row->AdvanceAwardItem1()) + "/" +
+               status(row->AdvanceAwardItem2());
     }
     return "pass: " + out;
 }
@@ -151,14 +159,29 @@ const eng::SceneObject* FeatureTab(UIActNewCenter& center, int32_t funcId) {
     return nullptr;
 }
 
-/// Presses the feature tab of function `funcId`; false (after a line) when it is not shown or the press failed.
-bool PressFeature(RoadSteps& steps, int32_t funcId) {
-    const eng::SceneObject* tab = Center() ? FeatureTab(*Center(), funcId) : nullptr;
-    if (!tab) {
-        Print("no feature tab " + std::to_string(funcId));
-        return false;
-    }
-    return steps.Press(*tab);
+/// Presses the feature tab of function `funcId`; stops (after a line) when it is not shown or the press failed.
+RoadStep PressFeature(int32_t funcId) {
+    return [funcId](RoadSteps& s) {
+        const eng::SceneObject* tab = Center() ? FeatureTab(*Center(), funcId) : nullptr;
+        if (!tab) {
+            s.Say("no feature tab " + std::to_string(funcId));
+            return false;
+        }
+        return s.Press(*tab);
+    };
+}
+
+/// Presses the center's class tab `name` ("btnClass1"); stops (after a line saying `what` is missing) without it.
+RoadStep PressClass(std::string name, std::string what) {
+    return [name = std::move(name), what = std::move(what)](RoadSteps& s) {
+        UILink* link = Center() ? Center()->GetComponent<UILink>() : nullptr;
+        eng::Button* tab = link ? link->Get<eng::Button>("goClassTabs/" + name) : nullptr;
+        if (!tab) {
+            s.Say("no " + what);
+            return false;
+        }
+        return s.Press(*tab);
+    };
 }
 
 /// "level rewards: 10031 level 5 "Claimed" grey, 10032 level 7 "Claim", ...", each row's quest, level, label and
@@ -170,7 +193,7 @@ std::string LevelsLine(const UIActLevelReward& page) {
             continue;
         }
         out += (out.empty() ? "" : ", ") + std::to_string(row->Index()) + " level " +
-               RoadSteps::TextOf(row->_txtNumber.get(), "-") + " \"" + RoadSteps::TextOf(row->_txtClaim.get()) + "\"";
+               RoadSteps::TextOf(row->TxtNumber(), "-") + " \"" + RoadSteps::TextOf(row->TxtClaim()) + "\"";
         if (row->Gray() && row->Gray()->IsGray()) {
             out += " grey";
         }
@@ -201,236 +224,208 @@ std::string PayLine(int32_t funcId, const UIActPayEvent& page) {
             continue;
         }
         out += (out.empty() ? "" : ", ") + std::to_string(task->id) + " state " + std::to_string(task->CurState()) +
-               " " + RoadSteps::TextOf(row->_txtProgress.get(), "-");
-        out += Shown(row->_btnClaim.get()) ? " \"" + RoadSteps::TextOf(row->_txtClaim.get()) + "\"" : " done";
+               " " + RoadSteps::TextOf(row->TxtProgress(), "-");
+        out += Shown(row->BtnClaim()) ? " \"" + RoadSteps::TextOf(row->TxtClaim()) + "\"" : " done";
     }
     return "pay event " + std::to_string(funcId) + ": " + out;
+}
+
+/// The first pay event task of `page` ready to claim, with its row; none when no task is ready.
+std::pair<UIPayEventItem2*, TaskItemPtr> ReadyTask(const UIActPayEvent& page) {
+    for (UIPayEventItem2* row : PayRows(page)) {
+        TaskItemPtr task = row->Config() ? row->Config()->CurShowTask() : nullptr;
+        if (task && task->CurState() == 1) {
+            return {row, task};
+        }
+    }
+    return {};
 }
 
 }  // namespace
 
 int ActivityCenterRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "activity-center");
     RoadFrames& frames = steps.frames;
-
-    // The hall asks for the configs on showing; its answer is waited for, so the button's request is the road's own.
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen")) {
-        return 1;
-    }
-    steps.Wait([&] { return frames.Sent(kConfig) == 0 || frames.Answered(kConfig); });
-    const size_t asked = frames.Sent(kConfig);
-    frames.PrintNewRequests(kConfig, [](const std::string&) {});
-    // The activity center is a hall function: its button in the corner group that lists it.
-    if (!HallRoad::PressFunction(steps, kActivityCenterFunc)) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return frames.Sent(kConfig) > asked; }, kConfig)) {
-        return 1;
-    }
-    steps.PrintSent(kConfig);
-    if (!steps.Wait([] { return Center() != nullptr; }, "activity center")) {
-        return 1;
-    }
-    Print(ConfigsLine());
-    Print(ClassesLine(*Center()));
-    Print(TabsLine(*Center()));
-
-    // The first feature of the first class: the login pass page, and the claim of its second day's free award.
     constexpr int32_t kPassFunc = 10040;
-    if (!steps.Wait([] { return PageOf<UIActLoginBP>(kPassFunc) != nullptr; }, "login pass page")) {
-        return 1;
-    }
-    LoginPassCore& pass = PageOf<UIActLoginBP>(kPassFunc)->Core();
-    Print(PassLine(pass));
-    const auto rowIt = pass.Rows().find(2);
-    UIBPListItem* day2 = rowIt == pass.Rows().end() ? nullptr : rowIt->second.get();
-    if (!day2 || !day2->_btnNormal) {
-        Print("no second day");
-        return 1;
-    }
-    // The second day is the second row the list shows.
-    const auto shownBefore = pass.Rows().at(2)->_normalAwardItem->Status();
-    if (!steps.Press("UIActLoginBP/svfPreferred/goPreferredList/#1/_btnNormal")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kClaim) + " day 2 -> code " + frames.LastCode(kClaim));
-    if (!steps.Wait(
-            [&] {
-                return PageOf<UIActLoginBP>(kPassFunc) && pass.Rows().at(2)->_normalAwardItem->Status() != shownBefore;
-            },
-            "pass push")) {
-        return 1;
-    }
-    Print(PassLine(pass));
-
-    // The class's third feature: the level rewards, a row per level group; the claimable one is claimed and the
-    // quest's push turns its label.
     constexpr int32_t kLevelFunc = 10033;
-    if (!PressFeature(steps, kLevelFunc)) {
-        return 1;
-    }
-    if (!steps.Wait(
+    constexpr int32_t kPayFunc1 = 10028;
+    constexpr int32_t kPayFunc2 = 10029;
+    constexpr int32_t kCodeFunc = 10093;
+    const std::string codePage = "UIActNewCenter/goContainer/UIActActivationCode";
+    // What the road reads on one page and uses on a later step.
+    size_t asked = 0;
+    LoginPassCore* pass = nullptr;
+    UIBPAwardItem::AwardStatus shownBefore{};
+    const UIActLevelReward* levels = nullptr;
+    UILevelRewardItem* ready = nullptr;
+    size_t configsAsked = 0;
+    const UIActPayEvent* payPage = nullptr;
+    UIPayEventItem2* payReady = nullptr;
+    TaskItemPtr payTask;
+    size_t claimsSent = 0;
+    size_t messagesBefore = 0;
+    std::string tipBefore;
+    const auto day2 = [&] { return pass->Rows().at(2)->NormalAwardItem()->Status(); };
+    return steps.Run({
+        // The hall asks for the configs on showing; its answer is waited for, so the button's request is the road's
+        // own.
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        [&](RoadSteps& s) {
+            s.Wait([&] { return frames.Sent(kConfig) == 0 || frames.Answered(kConfig); });
+            asked = frames.Sent(kConfig);
+            frames.PrintNewRequests(kConfig, [](const std::string&) {});
+            return true;
+        },
+        // The activity center is a hall function: its button in the corner group that lists it.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, kActivityCenterFunc); },
+        Wait([&] { return frames.Sent(kConfig) > asked; }, kConfig),
+        PrintSent(kConfig),
+        Wait([] { return Center() != nullptr; }, "activity center"),
+        Line(ConfigsLine),
+        Line(ClassesLine),
+        Line(TabsLine),
+
+        // The first feature of the first class: the login pass page, and the claim of its second day's free award.
+        Wait([] { return PageOf<UIActLoginBP>(kPassFunc) != nullptr; }, "login pass page"),
+        [&](RoadSteps& s) {
+            pass = &PageOf<UIActLoginBP>(kPassFunc)->Core();
+            s.Say(PassLine(*pass));
+            const auto rowIt = pass->Rows().find(2);
+            const UIBPListItem* row = rowIt == pass->Rows().end() ? nullptr : rowIt->second.get();
+            if (!row || !row->BtnNormal()) {
+                s.Say("no second day");
+                return false;
+            }
+            shownBefore = day2();
+            return true;
+        },
+        // The second day is the second row the list shows.
+        Press("UIActLoginBP/svfPreferred/goPreferredList/#1/_btnNormal"),
+        Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+        Line([&] { return std::string(kClaim) + " day 2 -> code " + frames.LastCode(kClaim); }),
+        Wait([&] { return PageOf<UIActLoginBP>(kPassFunc) && day2() != shownBefore; }, "pass push"),
+        Line([&] { return PassLine(*pass); }),
+
+        // The class's third feature: the level rewards, a row per level group; the claimable one is claimed and the
+        // quest's push turns its label.
+        PressFeature(kLevelFunc),
+        Wait(
             [] {
                 const auto* page = PageOf<UIActLevelReward>(kLevelFunc);
                 return page && !page->ItemList().empty();
             },
-            "level rewards page")) {
-        return 1;
-    }
-    Print(TabsLine(*Center()));
-    const UIActLevelReward& levels = *PageOf<UIActLevelReward>(kLevelFunc);
-    Print(LevelsLine(levels));
-    UILevelRewardItem* ready = nullptr;
-    for (const eng::Ref<UILevelRewardItem>& row : levels.ItemList()) {
-        if (row && row->ClickEnabled() && !ready) {
-            ready = row.get();
-        }
-    }
-    if (!ready || !ready->_btnClaim) {
-        Print("no claimable level reward");
-        return 1;
-    }
-    if (!steps.Press(*ready->_btnClaim) || !steps.Wait([&] { return frames.Sent(kQuestClaim) > 0; }, kQuestClaim)) {
-        return 1;
-    }
-    steps.PrintSent(kQuestClaim);
-    if (!steps.Wait([&] { return frames.Answered(kQuestClaim) && !ready->ClickEnabled(); },
-                    kQuestClaim + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kQuestClaim) + " -> code " + frames.LastCode(kQuestClaim));
-    Print(LevelsLine(levels));
+            "level rewards page"),
+        Line(TabsLine),
+        [&](RoadSteps& s) {
+            levels = PageOf<UIActLevelReward>(kLevelFunc);
+            s.Say(LevelsLine(*levels));
+            for (const eng::Ref<UILevelRewardItem>& row : levels->ItemList()) {
+                if (row && row->ClickEnabled() && !ready) {
+                    ready = row.get();
+                }
+            }
+            if (!ready || !ready->BtnClaim()) {
+                s.Say("no claimable level reward");
+                return false;
+            }
+            return s.Press(*ready->BtnClaim());
+        },
+        Wait([&] { return frames.Sent(kQuestClaim) > 0; }, kQuestClaim),
+        PrintSent(kQuestClaim),
+        Wait([&] { return frames.Answered(kQuestClaim) && !ready->ClickEnabled(); },
+             kQuestClaim + std::string(" reply")),
+        Line([&] { return std::string(kQuestClaim) + " -> code " + frames.LastCode(kQuestClaim); }),
+        Line([&] { return LevelsLine(*levels); }),
 
-    // The second class: a page per pay event. The first shows at once and asks for its event's tasks; the second's
-    // tab shows its own page, whose ready task is claimed with the reward tips and then sorted last.
-    UILink* centerLink = Center()->GetComponent<UILink>();
-    eng::Button* second = centerLink ? centerLink->Get<eng::Button>("goClassTabs/btnClass1") : nullptr;
-    if (!second) {
-        Print("no second class tab");
-        return 1;
-    }
-    if (!steps.Press(*second)) {
-        return 1;
-    }
-    constexpr int32_t kPayFunc1 = 10028;
-    constexpr int32_t kPayFunc2 = 10029;
-    if (!steps.Wait(
+        // The second class: a page per pay event. The first shows at once and asks for its event's tasks; the
+        // second's tab shows its own page, whose ready task is claimed with the reward tips and then sorted last.
+        PressClass("btnClass1", "second class tab"),
+        Wait(
             [&] {
                 const auto* page = PageOf<UIActPayEvent>(kPayFunc1);
                 return page && page->HasConfig() && frames.Answered(kQuestConfig) && !PayRows(*page).empty();
             },
-            "first pay event page")) {
-        return 1;
-    }
-    Print(ClassesLine(*Center()));
-    Print(TabsLine(*Center()));
-    steps.PrintSent(kQuestConfig);
-    Print(PayLine(kPayFunc1, *PageOf<UIActPayEvent>(kPayFunc1)));
-    const size_t configsAsked = frames.Sent(kQuestConfig);
-    if (!PressFeature(steps, kPayFunc2)) {
-        return 1;
-    }
-    if (!steps.Wait(
+            "first pay event page"),
+        Line(ClassesLine),
+        Line(TabsLine),
+        PrintSent(kQuestConfig),
+        Line([] { return PayLine(kPayFunc1, *PageOf<UIActPayEvent>(kPayFunc1)); }),
+        [&](RoadSteps&) {
+            configsAsked = frames.Sent(kQuestConfig);
+            return true;
+        },
+        PressFeature(kPayFunc2),
+        Wait(
             [&] {
                 const auto* page = PageOf<UIActPayEvent>(kPayFunc2);
                 return page && frames.Sent(kQuestConfig) > configsAsked && frames.Answered(kQuestConfig) &&
                        !PayRows(*page).empty();
             },
-            "second pay event page")) {
-        return 1;
-    }
-    Print(TabsLine(*Center()));
-    steps.PrintSent(kQuestConfig);
-    const UIActPayEvent& payPage = *PageOf<UIActPayEvent>(kPayFunc2);
-    Print(PayLine(kPayFunc2, payPage));
-    UIPayEventItem2* payReady = nullptr;
-    TaskItemPtr payTask;
-    for (UIPayEventItem2* row : PayRows(payPage)) {
-        TaskItemPtr task = row->Config() ? row->Config()->CurShowTask() : nullptr;
-        if (task && task->CurState() == 1 && !payReady) {
-            payReady = row;
-            payTask = task;
-        }
-    }
-    if (!payReady || !payReady->_btnClaim) {
-        Print("no claimable pay event task");
-        return 1;
-    }
-    const size_t claimsSent = frames.Sent(kQuestClaim);
-    const size_t messagesBefore = RoadSteps::Messages().size();
-    if (!steps.Press(*payReady->_btnClaim)) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return frames.Sent(kQuestClaim) > claimsSent; }, kQuestClaim)) {
-        return 1;
-    }
-    steps.PrintSent(kQuestClaim);
-    if (!steps.Wait(
+            "second pay event page"),
+        Line(TabsLine),
+        PrintSent(kQuestConfig),
+        [&](RoadSteps& s) {
+            payPage = PageOf<UIActPayEvent>(kPayFunc2);
+            s.Say(PayLine(kPayFunc2, *payPage));
+            std::tie(payReady, payTask) = ReadyTask(*payPage);
+            if (!payReady || !payReady->BtnClaim()) {
+                s.Say("no claimable pay event task");
+                return false;
+            }
+            claimsSent = frames.Sent(kQuestClaim);
+            messagesBefore = RoadSteps::Messages().size();
+            return s.Press(*payReady->BtnClaim());
+        },
+        Wait([&] { return frames.Sent(kQuestClaim) > claimsSent; }, kQuestClaim),
+        PrintSent(kQuestClaim),
+        Wait(
             [&] {
                 return frames.Answered(kQuestClaim) && payTask->CurState() == 2 &&
                        RoadSteps::Messages().size() > messagesBefore;
             },
-            kQuestClaim + std::string(" reply"))) {
-        return 1;
-    }
-    // The page's claim shows the rewards as a message line.
-    Print(std::string(kQuestClaim) + " -> code " + frames.LastCode(kQuestClaim) + ": " +
-          eng::PeerText(RoadSteps::Messages().back().first));
-    if (!steps.Wait(
+            kQuestClaim + std::string(" reply")),
+        // The page's claim shows the rewards as a message line.
+        Line([&] {
+            return std::string(kQuestClaim) + " -> code " + frames.LastCode(kQuestClaim) + ": " +
+                   eng::PeerText(RoadSteps::Messages().back().first);
+        }),
+        Wait(
             [&] {
                 const auto* page = PageOf<UIActPayEvent>(kPayFunc2);
                 const std::vector<UIPayEventItem2*> rows = page ? PayRows(*page) : std::vector<UIPayEventItem2*>();
                 return !rows.empty() && rows.back()->Config() && rows.back()->Config()->CurShowTask() == payTask &&
-                       !Shown(rows.back()->_btnClaim.get());
+                       !Shown(rows.back()->BtnClaim());
             },
-            "pay event push")) {
-        return 1;
-    }
-    Print(PayLine(kPayFunc2, payPage));
+            "pay event push"),
+        Line([&] { return PayLine(kPayFunc2, *payPage); }),
 
-    // The third class through its tab: its locked feature is left out, and the gift code page takes a typed code.
-    eng::Button* third = centerLink ? centerLink->Get<eng::Button>("goClassTabs/btnClass2") : nullptr;
-    if (!third) {
-        Print("no third class tab");
-        return 1;
-    }
-    if (!steps.Press(*third)) {
-        return 1;
-    }
-    if (!steps.Wait([] { return Center() && Center()->ClassTabIdx() == 2; }, "third class")) {
-        return 1;
-    }
-    Print(ClassesLine(*Center()));
-    Print(TabsLine(*Center()));
-    constexpr int32_t kCodeFunc = 10093;
-    if (!steps.Wait([] { return PageOf<UIActActivationCode>(kCodeFunc) != nullptr; }, "gift code page")) {
-        return 1;
-    }
-    const std::string page = "UIActNewCenter/goContainer/UIActActivationCode";
-    if (!steps.Press(page + "/inputField")) {
-        return 1;
-    }
-    steps.Type(" WENDLE5 ");
-    const std::string tipBefore = UIPopupTips::tips();
-    if (!steps.Press(page + "/btnClaim") || !steps.Request(kExchange)) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return frames.Answered(kExchange) && UIPopupTips::tips() != tipBefore; },
-                    kExchange + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " +
-          eng::PeerText(UIPopupTips::tips()));
+        // The third class through its tab: its locked feature is left out, and the gift code page takes a typed code.
+        PressClass("btnClass2", "third class tab"),
+        Wait([] { return Center() && Center()->ClassTabIdx() == 2; }, "third class"),
+        Line(ClassesLine),
+        Line(TabsLine),
+        Wait([] { return PageOf<UIActActivationCode>(kCodeFunc) != nullptr; }, "gift code page"),
+        Press(codePage + "/inputField"),
+        Type(" WENDLE5 "),
+        [&](RoadSteps&) {
+            tipBefore = UIPopupTips::tips();
+            return true;
+        },
+        Press(codePage + "/btnClaim"),
+        Request(kExchange),
+        Wait([&] { return frames.Answered(kExchange) && UIPopupTips::tips() != tipBefore; },
+             kExchange + std::string(" reply")),
+        Line([&] {
+            return std::string(kExchange) + " -> code " + frames.LastCode(kExchange) + ": " +
+                   eng::PeerText(UIPopupTips::tips());
+        }),
 
-    // Back: the center goes with its pages.
-    if (!steps.Press("UIActNewCenter/btnBack") || !steps.Wait([] { return Center() == nullptr; }, "closed center")) {
-        return 1;
-    }
-    Print("center closed");
-    return 0;
+        // Back: the center goes with its pages.
+        Press("UIActNewCenter/btnBack"),
+        Wait([] { return Center() == nullptr; }, "closed center"),
+        Say("center closed"),
+    });
 }
 
 }  // namespace wendle::app

@@ -2,13 +2,10 @@
 // flow builds the battle from the enter reply as it does for a player, and the road only decides
 // when the battle world takes its logic steps, so that two runs fight the same battle. The server
 // keeps the battle's input log, and the road then plays the battle again from it.
-#include "BattleRoad.h"
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +49,8 @@
 #include "net/TcpNetwork.h"
 #include "player/SceneMgr.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
+#include "RoadSteps.h"
 
 namespace wendle::app {
 namespace {
@@ -69,17 +68,13 @@ std::string DropsPath() {
     return (base / "testdata" / "battle" / "arena-drops.json").string();
 }
 
-void Print(const std::string& line) {
-    std::printf("road battle: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 // Prints the enter reply's code and the session's leave requests and their replies as they go
 // by, after whoever watched the frames before.
 class SessionFrames {
 public:
-    SessionFrames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
-        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+    explicit SessionFrames(RoadSteps& steps)
+        : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
+        net_.FrameObserver = [this, &steps](const TcpNetwork::FrameTrace& t) {
             if (previous_) {
                 previous_(t);
             }
@@ -89,23 +84,23 @@ public:
             const bool sentReq = t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req;
             const bool received = t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp;
             if (t.command == "game.enterBattle" && received) {
-                Print("enter answered: code " + std::to_string(t.msg->Rsp->code));
+                steps.Say("enter answered: code " + std::to_string(t.msg->Rsp->code));
             } else if (t.command == "game.ready" && sentReq) {
                 readySent = true;
             } else if (t.command == "game.battleInput" && sentReq) {
                 ++dropsSent;
-                Print("-> game.battleInput " + BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
+                steps.Say("-> game.battleInput " + BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
             } else if (t.command == "game.battleInput" && received) {
                 ++dropsAnswered;
-                Print("<- game.battleInput " + t.msg->Rsp->OrginJson());
+                steps.Say("<- game.battleInput " + t.msg->Rsp->OrginJson());
             } else if (t.command == "game.battleHpEvent" && sentReq) {
                 ++hpReports;
             } else if (t.command == "game.leaveBattle" && sentReq) {
                 ++leavesSent;
                 // The input log rides along; its digest is the trace's, printed below.
-                Print("leave sent");
+                steps.Say("leave sent");
             } else if (t.command == "game.leaveBattle" && received) {
-                Print("leave answered: code " + std::to_string(t.msg->Rsp->code));
+                steps.Say("leave answered: code " + std::to_string(t.msg->Rsp->code));
             }
         };
     }
@@ -127,9 +122,9 @@ private:
 // The battle's events the road prints.
 class BattleEvents : public CEventOwner {
 public:
-    BattleEvents() {
+    explicit BattleEvents(RoadSteps& steps) {
         CEventManager::RegEventHandler<CEvent::BattleEvt::GoFightEvent>(
-            this, [this](const EventSender&, const CEvent::BattleEvt::GoFightEvent& e) {
+            this, [this, &steps](const EventSender&, const CEvent::BattleEvt::GoFightEvent& e) {
                 if (!e.createInfo) {
                     return;
                 }
@@ -139,26 +134,26 @@ public:
                     replay = e.createInfo;
                     return;
                 }
-                Print("seed " + std::to_string(info.randomSeed));
-                Print("limits: fight " + std::to_string(info.fightTime) + " s, observe " +
-                      std::to_string(info.observeTime) + " s");
+                steps.Say("seed " + std::to_string(info.randomSeed));
+                steps.Say("limits: fight " + std::to_string(info.fightTime) + " s, observe " +
+                          std::to_string(info.observeTime) + " s");
             });
         CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
-            this, [this](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+            this, [this, &steps](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
                 if (replay) {
                     replayOver = replayOver || e.phase == BattlePhase::Over;
                     return;
                 }
-                Print("phase " + std::string(ToString(e.lastPhase)) + " -> " + std::string(ToString(e.phase)));
+                steps.Say("phase " + std::string(ToString(e.lastPhase)) + " -> " + std::string(ToString(e.phase)));
             });
         CEventManager::RegEventHandler<CEvent::BattleEvt::OnSettlementEvent>(
-            this, [this](const EventSender&, const CEvent::BattleEvt::OnSettlementEvent& e) {
+            this, [this, &steps](const EventSender&, const CEvent::BattleEvt::OnSettlementEvent& e) {
                 if (replay) {
                     return;
                 }
                 settled = true;
-                Print("settlement: winner " + std::to_string(e.result ? e.result->winner : 0) + ", stars " +
-                      std::to_string(e.result ? e.result->star : 0));
+                steps.Say("settlement: winner " + std::to_string(e.result ? e.result->winner : 0) + ", stars " +
+                          std::to_string(e.result ? e.result->star : 0));
             });
     }
     ~BattleEvents() { CEventManager::UnregEventHandler(this); }
@@ -244,193 +239,246 @@ bool FramesUntil(eng::Engine& engine, double dt, double seconds, const std::func
     return true;
 }
 
+/// The step of `FramesUntil`: says `why` when `done` did not come.
+RoadStep Until(eng::Engine& engine, double dt, double seconds, std::function<bool()> done, std::string why) {
+    return [&engine, dt, seconds, done = std::move(done), why = std::move(why)](RoadSteps& s) {
+        if (!FramesUntil(engine, dt, seconds, done)) {
+            s.Say(why);
+            return false;
+        }
+        return true;
+    };
+}
+
 // The replay of the battle just fought: the battle-log list, the download of the newest replay
 // through the replay entry, and the replay played step by step. Prints its fighting frames and
-// the digest of its steps, "(equal)" when both are the live battle's; the exit status.
-int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
-               const std::vector<std::pair<int, std::string>> live) {
+// the digest of its steps, "(equal)" when both are the live battle's; whether both are the same.
+bool PlayReplay(RoadSteps& s, eng::Engine& engine, BattleEvents& events, FightSteps& steps,
+                const std::vector<std::pair<int, std::string>> live) {
+    using namespace road;
     BattleMgr& mgr = *BattleMgr::Instance();
     std::shared_ptr<MsgRspGetBattleLogHandler> list;
     bool listed = false;
-    mgr.RequseGetBattleLogHandler(static_cast<int32_t>(EBattleGroupType::BattleGroupArena), 1,
-                                  [&](const std::shared_ptr<CSTcpMsg>& msg) {
-                                      listed = true;
-                                      list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
-                                  });
-    if (!FramesUntil(engine, 0, BattleRoad::kReplySeconds, [&] { return listed; })) {
-        Print("the battle logs did not come");
-        return 1;
-    }
-    const std::string url = NewestReplayUrl(list.get(), Print);
-    if (url.empty()) {
-        return 1;
-    }
-    // Back to the hall, where a replay is entered from.
-    mgr.ExitBattle();
-    if (!FramesUntil(engine, kFrameStep, BattleRoad::kReplySeconds, [] {
-            const HallState* hall = HallState::Instance();
-            return hall && hall->Active();
-        })) {
-        Print("the battle did not go back to the hall");
-        return 1;
-    }
-    // The hall switches the own base's background back once the battle has gone.
-    if (!FramesUntil(engine, kFrameStep, BattleRoad::kReplySeconds,
-                     [] { return !SceneMgr::Instance()->IsLoading() && Background() != "none"; })) {
-        Print("the background did not switch back");
-        return 1;
-    }
-    Print("back home: background " + Background());
-    // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
-    const eng::Result<eng::Url> address = eng::ParseUrl(url);
-    BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
-    // From here on the steps are the replay's, whichever frames carry them.
-    steps.Clear();
-    mgr.ReqEnterPlayback(url);
-    if (!FramesUntil(engine, kFrameStep, BattleMgr::Settings::Current().replayTimeoutSeconds + 1,
-                     [&] { return !mgr.LoadingPlaybackData(); }) ||
-        !events.replay) {
-        Print("the replay was not entered");
-        return 1;
-    }
-    const int frameTotal = events.replay->playbackInput ? events.replay->playbackInput->frameTotal : 0;
-    // The game flow loads the replay as a battle; its own logic moves it to the fight.
-    if (!FramesUntil(engine, kFrameStep, BattleRoad::kReplySeconds, [] {
-            const BattleWorld* world = BattleWorld::Instance();
-            return world && world->CreateInfo().mode == EBattleGroupType::Playback &&
-                   world->WorldPhase() != BattlePhase::BeReady;
-        })) {
-        Print("the replay was not launched");
-        return 1;
-    }
-    int taken = 0;
-    while (!events.replayOver && taken < BattleRoad::kMaxFightSteps + 1000) {
-        engine.Frame(kLogicStep);
-        ++taken;
-    }
-    if (!events.replayOver) {
-        Print("the replay did not end");
-        return 1;
-    }
-    const int endFrame = steps.lines.empty() ? 0 : steps.lines.back().first;
-    // The last step ends the battle in its own way (the live one asks to leave, the replay clears
-    // its world), so the steps before it are compared.
-    const std::string digest = FightDigest(steps.lines, frameTotal - 1);
-    const bool equal = endFrame == frameTotal && digest == FightDigest(live, frameTotal - 1);
-    Print("replay: frames " + std::to_string(endFrame) + " digest " + digest + (equal ? " (equal)" : " (differs)"));
-    return equal ? 0 : 1;
+    std::string url;
+    int frameTotal = 0;
+    return s.Go({
+        [&](RoadSteps&) {
+            mgr.RequseGetBattleLogHandler(static_cast<int32_t>(EBattleGroupType::BattleGroupArena), 1,
+                                          [&](const std::shared_ptr<CSTcpMsg>& msg) {
+                                              listed = true;
+                                              list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
+                                          });
+            return true;
+        },
+        Until(
+            engine, 0, BattleRoad::kReplySeconds, [&] { return listed; }, "the battle logs did not come"),
+        [&](RoadSteps& s) {
+            url = NewestReplayUrl(list.get(), [&s](const std::string& line) { s.Say(line); });
+            return !url.empty();
+        },
+        // Back to the hall, where a replay is entered from.
+        [&mgr](RoadSteps&) {
+            mgr.ExitBattle();
+            return true;
+        },
+        Until(
+            engine, kFrameStep, BattleRoad::kReplySeconds,
+            [] {
+                const HallState* hall = HallState::Instance();
+                return hall && hall->Active();
+            },
+            "the battle did not go back to the hall"),
+        // The hall switches the own base's background back once the battle has gone.
+        Until(
+            engine, kFrameStep, BattleRoad::kReplySeconds,
+            [] { return !SceneMgr::Instance()->IsLoading() && Background() != "none"; },
+            "the background did not switch back"),
+        Line([] { return "back home: background " + Background(); }),
+        [&](RoadSteps&) {
+            // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
+            const eng::Result<eng::Url> address = eng::ParseUrl(url);
+            BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
+            // From here on the steps are the replay's, whichever frames carry them.
+            steps.Clear();
+            mgr.ReqEnterPlayback(url);
+            return true;
+        },
+        Until(
+            engine, kFrameStep, BattleMgr::Settings::Current().replayTimeoutSeconds + 1,
+            [&] { return !mgr.LoadingPlaybackData(); }, "the replay was not entered"),
+        [&](RoadSteps& s) {
+            if (!events.replay) {
+                s.Say("the replay was not entered");
+                return false;
+            }
+            frameTotal = events.replay->playbackInput ? events.replay->playbackInput->frameTotal : 0;
+            return true;
+        },
+        // The game flow loads the replay as a battle; its own logic moves it to the fight.
+        Until(
+            engine, kFrameStep, BattleRoad::kReplySeconds,
+            [] {
+                const BattleWorld* world = BattleWorld::Instance();
+                return world && world->CreateInfo().mode == EBattleGroupType::Playback &&
+                       world->WorldPhase() != BattlePhase::BeReady;
+            },
+            "the replay was not launched"),
+        [&](RoadSteps& s) {
+            int taken = 0;
+            while (!events.replayOver && taken < BattleRoad::kMaxFightSteps + 1000) {
+                engine.Frame(kLogicStep);
+                ++taken;
+            }
+            if (!events.replayOver) {
+                s.Say("the replay did not end");
+                return false;
+            }
+            const int endFrame = steps.lines.empty() ? 0 : steps.lines.back().first;
+            // The last step ends the battle in its own way (the live one asks to leave, the replay clears its world),
+            // so the steps before it are compared.
+            const std::string digest = FightDigest(steps.lines, frameTotal - 1);
+            const bool equal = endFrame == frameTotal && digest == FightDigest(live, frameTotal - 1);
+            s.Say("replay: frames " + std::to_string(endFrame) + " digest " + digest +
+                  (equal ? " (equal)" : " (differs)"));
+            return equal;
+        },
+    });
 }
 
-}  // namespace
-
-int BattleRoad::Run(eng::Engine& engine) {
-    // A regular file within the cap, as the program's other local files: a FIFO or a huge file
-    // put in its place cannot hold the road.
-    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
-    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
-    if (!dropText || !dropList) {
-        Print("cannot use the drops " + DropsPath() + ": " +
-              (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
-        return 1;
-    }
-    std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
-    std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
+/// The fight: one logic step a frame, as many as the battle takes until it asks to leave. A drop waits for the
+/// server's answer with the battle held, so its unit comes down at the same frame on every run.
+bool Fight(RoadSteps& s, eng::Engine& engine, const std::vector<std::shared_ptr<ArenaDrop>>& drops,
+           SessionFrames& frames) {
     BattleMgr& mgr = *BattleMgr::Instance();
-    // The boot makes the entity world half a second of game time after it starts, and on a loaded
-    // machine (few frames, each capped in game time) the login can reach the hall before that:
-    // wait for the world, within the bound of a reply.
-    if (!FramesUntil(engine, kFrameStep, kReplySeconds, [] { return ECSHelper::World() != nullptr; })) {
-        Print("no entity world to fight in");
-        return 1;
-    }
-    eng::ecs::World* entities = ECSHelper::World();
-    FightSteps& fightSteps = entities->AddSystem<FightSteps>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
-    BattleEvents events;
-    SessionFrames frames;
-    Print("enter mode " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGroupArena)) + " against " +
-          std::to_string(kEnemy));
-    mgr.ReqEnterBattle(kEnemy, EBattleGroupType::BattleGroupArena, false, "", 0, 0);
-    // The game flow closes the clouds, loads the battle and launches it; the server's pushes move
-    // it to fighting. Until then the frames run on the real clock as the client's own would.
-    if (!FramesUntil(engine, kFrameStep, kReplySeconds, [&] { return events.entered; })) {
-        Print("no battle came of the enter request");
-        return 1;
-    }
-    if (!FramesUntil(engine, kFrameStep, kReplySeconds, [&] { return frames.readySent; })) {
-        Print("the battle was not launched");
-        return 1;
-    }
-    // Launched: from here on the road decides when the battle steps, and the server's pushes move
-    // it to fighting while it is held.
-    if (!FramesUntil(engine, 0, kReplySeconds, [&] { return mgr.CurrentPhase() == BattlePhase::Fighting; })) {
-        Print("the battle did not reach the fight");
-        return 1;
-    }
-    // The battle is fought over the defender's background, switched to as the battle's scene was made.
-    if (!FramesUntil(engine, 0, kReplySeconds, [] { return !SceneMgr::Instance()->IsLoading(); })) {
-        Print("the background did not switch");
-        return 1;
-    }
-    Print("fighting: background " + Background());
-    // The fight: one logic step a frame, as many as the battle takes until it asks to leave. A
-    // drop waits for the server's answer with the battle held, so its unit comes down at the same
-    // frame on every run.
     size_t next = 0;
     int steps = 0;
-    // The battle asks to leave from inside a logic step; the request may reach the wire only some
-    // frames later, so the steps end with the asking, not with the sending.
-    while (steps < kMaxFightSteps && frames.leavesSent == 0 && !mgr.WaitFinishRsp() &&
+    // The battle asks to leave from inside a logic step; the request may reach the wire only some frames later, so
+    // the steps end with the asking, not with the sending.
+    while (steps < BattleRoad::kMaxFightSteps && frames.leavesSent == 0 && !mgr.WaitFinishRsp() &&
            mgr.CurrentPhase() == BattlePhase::Fighting) {
         const BattleWorld* fighting = BattleWorld::Instance();
         const int due = fighting ? fighting->FrameCount() + 1 : 0;
         for (; next < drops.size() && drops[next]->frame <= due; ++next) {
             const ArenaDrop& drop = *drops[next];
-            Print("drop " + std::to_string(drop.type) + " at (" + std::to_string(drop.x) + ", " +
+            s.Say("drop " + std::to_string(drop.type) + " at (" + std::to_string(drop.x) + ", " +
                   std::to_string(drop.y) + ") before frame " + std::to_string(due));
             const int sent = frames.dropsSent;
             const int answered = frames.dropsAnswered;
             mgr.ReqPlaceUnit(drop.type, drop.x, drop.y);
             int waited = 0;
-            const bool done = FramesUntil(engine, 0, kReplySeconds, [&] {
+            const bool done = FramesUntil(engine, 0, BattleRoad::kReplySeconds, [&] {
                 return frames.dropsAnswered > answered || (frames.dropsSent == sent && ++waited > kSendFrames);
             });
             if (frames.dropsSent == sent) {
-                Print("drop refused by the client: nothing sent");
+                s.Say("drop refused by the client: nothing sent");
             } else if (!done) {
-                Print("the drop got no answer");
-                return 1;
+                s.Say("the drop got no answer");
+                return false;
             }
         }
         engine.Frame(kLogicStep);
         ++steps;
     }
-    if (mgr.WaitFinishRsp() &&
-        !FramesUntil(engine, 0, kReplySeconds, [&] { return frames.leavesSent > 0 || !mgr.WaitFinishRsp(); })) {
-        Print("the leave did not go out");
-        return 1;
-    }
-    const BattleWorld* world = BattleWorld::Instance();
-    Print("fought " + std::to_string(world ? world->FrameCount() : 0) + " frames");
-    // What the battle itself applied of the placements (its own switch to automatic fight included).
-    const BattleCommandSystem* command = BattleCommandSystem::Instance();
-    Print("inputs applied: " + std::to_string(command ? command->Applied().size() : size_t{0}));
+    return true;
+}
+
+/// "client tally: destroyed 40 %, stars 1, loot r1 0, r2 0, r5 0", as the battle itself counted.
+std::string TallyLine() {
+    BattleMgr& mgr = *BattleMgr::Instance();
     const InjureProgress progress = mgr.BuildInJureProgress();
     const std::array<int32_t, 3>& loot = mgr.PillageRes();
-    Print("client tally: destroyed " + std::to_string(progress.BreakPercent()) + " %, stars " +
-          std::to_string(progress.Star()) + ", loot r1 " + std::to_string(loot[0]) + ", r2 " + std::to_string(loot[1]) +
-          ", r5 " + std::to_string(loot[2]));
-    // The finish saved the trace and put its digest into the leave's input log; the battle's end
-    // forgets it.
-    const std::string traceMd5 = LogRecording::Md5();
-    // The settlement comes after the leave's reply; no logic step is taken meanwhile.
-    if (!FramesUntil(engine, 0, kReplySeconds * 4, [&] { return events.settled; })) {
-        Print("no settlement came");
-        return 1;
+    return "client tally: destroyed " + std::to_string(progress.BreakPercent()) + " %, stars " +
+           std::to_string(progress.Star()) + ", loot r1 " + std::to_string(loot[0]) + ", r2 " +
+           std::to_string(loot[1]) + ", r5 " + std::to_string(loot[2]);
+}
+
+}  // namespace
+
+int BattleRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kReplySeconds, "battle");
+    // A regular file within the cap, as the program's other local files: a FIFO or a huge file
+    // put in its place cannot hold the road.
+    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
+    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
+    if (!dropText || !dropList) {
+        return steps.Fail("cannot use the drops " + DropsPath() + ": " +
+                          (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
     }
-    // The reports go out at most once per 0.1 s of real time, so their number follows the machine's speed.
-    Print("hit-point reports sent: " + std::string(frames.hpReports > 0 ? "some" : "none"));
-    Print("trace md5 " + traceMd5);
-    return PlayReplay(engine, events, fightSteps, fightSteps.lines);
+    std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
+    std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
+    BattleMgr& mgr = *BattleMgr::Instance();
+    FightSteps* fightSteps = nullptr;
+    std::optional<BattleEvents> events;
+    std::optional<SessionFrames> frames;
+    std::string traceMd5;
+    return steps.Run({
+        // The boot makes the entity world half a second of game time after it starts, and on a loaded machine (few
+        // frames, each capped in game time) the login can reach the hall before that: wait for the world, within
+        // the bound of a reply.
+        Until(
+            engine, kFrameStep, kReplySeconds, [] { return ECSHelper::World() != nullptr; },
+            "no entity world to fight in"),
+        [&](RoadSteps& s) {
+            fightSteps = &ECSHelper::World()->AddSystem<FightSteps>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
+            events.emplace(s);
+            frames.emplace(s);
+            return true;
+        },
+        Say("enter mode " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGroupArena)) + " against " +
+            std::to_string(kEnemy)),
+        [&mgr](RoadSteps&) {
+            mgr.ReqEnterBattle(kEnemy, EBattleGroupType::BattleGroupArena, false, "", 0, 0);
+            return true;
+        },
+        // The game flow closes the clouds, loads the battle and launches it; the server's pushes move it to
+        // fighting. Until then the frames run on the real clock as the client's own would.
+        Until(
+            engine, kFrameStep, kReplySeconds, [&] { return events->entered; }, "no battle came of the enter request"),
+        Until(
+            engine, kFrameStep, kReplySeconds, [&] { return frames->readySent; }, "the battle was not launched"),
+        // Launched: from here on the road decides when the battle steps, and the server's pushes move it to fighting
+        // while it is held.
+        Until(
+            engine, 0, kReplySeconds, [&] { return mgr.CurrentPhase() == BattlePhase::Fighting; },
+            "the battle did not reach the fight"),
+        // The battle is fought over the defender's background, switched to as the battle's scene was made.
+        Until(
+            engine, 0, kReplySeconds, [] { return !SceneMgr::Instance()->IsLoading(); },
+            "the background did not switch"),
+        Line([] { return "fighting: background " + Background(); }),
+        [&](RoadSteps& s) { return Fight(s, engine, drops, *frames); },
+        [&](RoadSteps& s) {
+            if (mgr.WaitFinishRsp() && !FramesUntil(engine, 0, kReplySeconds,
+                                                    [&] { return frames->leavesSent > 0 || !mgr.WaitFinishRsp(); })) {
+                s.Say("the leave did not go out");
+                return false;
+            }
+            return true;
+        },
+        Line([] {
+            const BattleWorld* world = BattleWorld::Instance();
+            return "fought " + std::to_string(world ? world->FrameCount() : 0) + " frames";
+        }),
+        // What the battle itself applied of the placements (its own switch to automatic fight included).
+        Line([] {
+            const BattleCommandSystem* command = BattleCommandSystem::Instance();
+            return "inputs applied: " + std::to_string(command ? command->Applied().size() : size_t{0});
+        }),
+        Line(TallyLine),
+        // The finish saved the trace and put its digest into the leave's input log; the battle's end forgets it.
+        [&traceMd5](RoadSteps&) {
+            traceMd5 = LogRecording::Md5();
+            return true;
+        },
+        // The settlement comes after the leave's reply; no logic step is taken meanwhile.
+        Until(
+            engine, 0, kReplySeconds * 4, [&] { return events->settled; }, "no settlement came"),
+        // The reports go out at most once per 0.1 s of real time, so their number follows the machine's speed.
+        Line([&] { return "hit-point reports sent: " + std::string(frames->hpReports > 0 ? "some" : "none"); }),
+        Line([&] { return "trace md5 " + traceMd5; }),
+        [&](RoadSteps& s) { return PlayReplay(s, engine, *events, *fightSteps, fightSteps->lines); },
+    });
 }
 
 }  // namespace wendle::app

@@ -6,14 +6,12 @@
 
 #include "AllianceRoad.h"
 #include "BaseEditRoad.h"
-#include "BattleRoad.h"
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HeroDevRoad.h"
 #include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "SeaMapRoad.h"
-#include "WorldMapRoad.h"
 
 namespace wendle::app {
 namespace {

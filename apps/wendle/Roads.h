@@ -2,6 +2,7 @@
 // server and prints what it sent and what came back. The table, and the roads that are one function.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,6 +132,24 @@ public:
     static constexpr double kHoldSeconds = 1;
 
     /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Once the hall stands, asks the server for an arena battle through the battle session, fights the battle its reply
+/// builds step by step and leaves it with the server's settlement; then lists, downloads and plays the replay the
+/// server stored of it and compares its steps with the battle's. Prints what was sent, what came back and how the
+/// battle went.
+class BattleRoad {
+public:
+    /// The opponent the road attacks.
+    static constexpr int64_t kEnemy = 1001;
+    /// How long the server may take with one reply or push, in real seconds.
+    static constexpr double kReplySeconds = 10;
+    /// Logic steps the fight may take at most: its 300 s and room for the end notices.
+    static constexpr int kMaxFightSteps = 9200;
+
+    /// Runs the road, printing each line; the exit status (0 when the battle was entered, fought and settled, and its
+    /// replay fought the same steps to the same last frame).
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
@@ -391,6 +410,14 @@ public:
     /// How long a page, a reply or an award flight may take.
     static constexpr double kStepSeconds = 10;
 
+    /// Runs the road, printing each line; the exit status.
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Enters the world map as the hall's button would and prints each step on its own line: the map's template loads,
+/// the own state comes back, and what the map then holds and may do is printed; then a march to the nearest creep.
+class WorldMapRoad {
+public:
     /// Runs the road, printing each line; the exit status.
     [[nodiscard]] static int Run(eng::Engine& engine);
 };

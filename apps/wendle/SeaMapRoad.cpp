@@ -3,8 +3,6 @@
 // asks the server for the battle.
 #include "SeaMapRoad.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,27 +23,14 @@
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
 #include "launcher/UIPopupBaseDialog.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
 
 namespace wendle::app {
 namespace {
 
-using PrintFn = std::function<void(const std::string&)>;
-
 constexpr const char* kList = "game.getBattlePlayerList";
 constexpr const char* kEnter = "game.enterBattle";
-
-void Print(const std::string& line) {
-    std::printf("road sea-map: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, SeaMapRoad::kStepSeconds, done);
-    return done();
-}
 
 const char* KindName(PlayerInfoDefine kind) {
     switch (kind) {
@@ -67,7 +52,7 @@ const char* KindName(PlayerInfoDefine kind) {
 std::vector<SeaPlayerInfoItem*> Shown(const GameObjectPool* pool) {
     std::vector<SeaPlayerInfoItem*> out;
     if (pool) {
-        for (const auto& o : pool->_ActivePoolObject) {
+        for (const auto& o : pool->ActivePoolObject()) {
             if (o && o->ActiveInHierarchy()) {
                 out.push_back(o->GetComponent<SeaPlayerInfoItem>());
             }
@@ -77,13 +62,12 @@ std::vector<SeaPlayerInfoItem*> Shown(const GameObjectPool* pool) {
 }
 
 std::string MarkerLine(const SeaPlayerInfoItem& m) {
-    const eng::Text* name = m.NameLabel();
     std::string line =
-        std::string("marker ") + KindName(m.data._infoType) + " \"" + (name ? eng::PeerText(name->text()) : "") + "\"";
-    if (m.data._infoType == PlayerInfoDefine::PLayerList) {
+        std::string("marker ") + KindName(m.InfoType()) + " \"" + RoadSteps::TextOf(m.NameLabel(), "") + "\"";
+    if (m.InfoType() == PlayerInfoDefine::PLayerList) {
         line += " on " + m.data.gridData.gridName;
-    } else if (m.data._infoType == PlayerInfoDefine::Activity) {
-        line += " of " + std::to_string(static_cast<int32_t>(m.data._activityType));
+    } else if (m.InfoType() == PlayerInfoDefine::Activity) {
+        line += " of " + std::to_string(static_cast<int32_t>(m.ActivityType()));
     }
     return line;
 }
@@ -114,15 +98,14 @@ void BringToMiddle(eng::Engine& engine, const SeaMapView& view, eng::Vector3 wor
 
 /// Taps `target` at the screen point of its world position through the map's camera; false, with the reason, when
 /// a press there would not reach it.
-bool TapWorld(eng::Engine& engine, const SeaMapView& view, const eng::SceneObject& target, const PrintFn& print) {
+bool TapWorld(RoadSteps& s, eng::Engine& engine, const SeaMapView& view, const eng::SceneObject& target) {
     const eng::Vector2 at = ScreenOf(*view.Camera(), target.transform().position());
     if (!RoadSteps::Reaches(at, target)) {
         const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
-        print("a tap on " + target.Path() + " would reach " + (hit ? hit->Path() : std::string("nothing")));
+        s.Say("a tap on " + target.Path() + " would reach " + (hit ? hit->Path() : std::string("nothing")));
         return false;
     }
-    RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
-    RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
+    RoadSteps::TapScreen(engine, at);
     return true;
 }
 
@@ -136,94 +119,120 @@ eng::Button* ShownButton(const std::array<eng::Ref<eng::Button>, 2>& pair) {
     return nullptr;
 }
 
-}  // namespace
+SeaMapView* View() { return dynamic_cast<SeaMapView*>(SeaMapMgr::Instance()->seaMapView()); }
 
-bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadFrames& frames, const PrintFn& print) {
-    if (!Await(engine, [] { return UIHallMain::Instance() && ScreenFree(); })) {
-        print("no hall screen");
-        return false;
-    }
-    eng::UiPresser presser = RoadPresser(engine);
-    if (!PressWhenFree(engine, presser, "btnFight", kStepSeconds, print)) {
-        return false;
-    }
-    print("press btnFight: view " +
-          std::string(HallState::Instance() && HallState::Instance()->CurState == EMainState::Sea ? "sea" : "not sea"));
-    const auto view = [] { return dynamic_cast<SeaMapView*>(SeaMapMgr::Instance()->seaMapView()); };
-    if (!Await(engine, [&] { return view() && view()->Built() && !frames.replies[kList].empty(); })) {
-        print("the sea map or its player list did not come");
-        return false;
-    }
-    SeaMapView& map = *view();
-    const AutoCreateSaveData& layout = map.Layout();
-    const size_t islands =
-        layout.static_unit.size() + layout.active_unit.size() + layout.AI_unit.size() + layout.search_unit.size();
+/// The markers of the built sea map: the own island's, the other ones' and the players', in that order.
+std::vector<SeaPlayerInfoItem*> Markers(const SeaMapView& map) {
     std::vector<SeaPlayerInfoItem*> markers{map.island_my.get()};
     for (SeaPlayerInfoItem* m : Shown(map.OtherPool())) {
         markers.push_back(m);
     }
     const std::vector<SeaPlayerInfoItem*> players = Shown(map.PlayerPool());
     markers.insert(markers.end(), players.begin(), players.end());
-    print("sea: " + std::to_string(map.seaMapTrans->ChildCount()) + " tiles, " + std::to_string(islands) +
+    return markers;
+}
+
+/// Prints the sea's tiles, islands and markers, the list request and its reply, then a line per marker.
+bool SeaLines(RoadSteps& s) {
+    const SeaMapView& map = *View();
+    const AutoCreateSaveData& layout = map.Layout();
+    const size_t islands =
+        layout.static_unit.size() + layout.active_unit.size() + layout.AI_unit.size() + layout.search_unit.size();
+    const std::vector<SeaPlayerInfoItem*> markers = Markers(map);
+    s.Say("sea: " + std::to_string(map.seaMapTrans->ChildCount()) + " tiles, " + std::to_string(islands) +
           " islands, " + std::to_string(markers.size()) + " markers");
-    print("-> " + std::string(kList) + " " + frames.requests[kList].front());
-    print("<- " + std::string(kList) + " " + frames.replies[kList].front());
+    s.Say("-> " + std::string(kList) + " " + s.frames.requests[kList].front());
+    s.Say("<- " + std::string(kList) + " " + s.frames.replies[kList].front());
     for (const SeaPlayerInfoItem* m : markers) {
-        print(MarkerLine(*m));
+        s.Say(MarkerLine(*m));
     }
-    if (players.empty()) {
-        print("no player island to tap");
-        return false;
-    }
-
-    // The first listed player's island, dragged into view a unit below the middle, and tapped.
-    SeaPlayerInfoItem& first = *players.front();
-    BringToMiddle(engine, map, first.transform().position() + eng::Vector3{0, 1, 0});
-    if (!TapWorld(engine, map, first.GameObject(), print)) {
-        return false;
-    }
-    SeaBtnGroupItem& bar = *map.btnGroup;
-    if (!bar.Active()) {
-        print("the tap opened no bar");
-        return false;
-    }
-    const bool up = bar.up && bar.up->ActiveSelf();
-    const eng::RectTransform* bg = up ? bar.imgTrans_Up.get() : bar.imgTrans_Down.get();
-    print("tap " + eng::PeerText(first.selectAIName) + ": bar " + (up ? "up" : "down") + ", width " +
-          std::to_string(static_cast<int>(bg ? bg->sizeDelta().x : 0)));
-
-    eng::Button* attack = ShownButton(bar._attack_Btn);
-    if (!attack || !TapWorld(engine, map, attack->GameObject(), print)) {
-        print("no attack button to press");
-        return false;
-    }
-    print("press attack");
-    // The own base is still protected: the warning comes first, and its button gives the protection up.
-    if (Await(engine, [] {
-            return UIPopupBaseDialog::Instance() && UIPopupBaseDialog::Instance()->GameObject().ActiveSelf();
-        })) {
-        const UIPopupBaseDialog& popup = *UIPopupBaseDialog::Instance();
-        // Its text counts the protection's seconds down, which differ from run to run: only the title is printed.
-        print("warning \"" + (popup._txtTitle ? eng::PeerText(popup._txtTitle->text()) : std::string()) + "\"");
-        if (!PressWhenFree(engine, presser, "UIPopupBaseDialog/btn0", kStepSeconds, print)) {
-            return false;
-        }
-        print("press UIPopupBaseDialog/btn0");
-    }
-    if (!AwaitRequest(engine, frames, kEnter, kStepSeconds, print)) {
-        return false;
-    }
-    if (!Await(engine, [&] { return !frames.replies[kEnter].empty(); })) {
-        print("no reply to " + std::string(kEnter));
-        return false;
-    }
-    print("<- " + std::string(kEnter) + " code " + RoadFrames::CodeOf(frames.replies[kEnter].front()));
     return true;
 }
 
+/// The own base is still protected: the warning comes first, and its button gives the protection up. Nothing when no
+/// warning shows.
+bool GiveUpProtection(RoadSteps& s) {
+    using namespace road;
+    const auto warning = [] {
+        return UIPopupBaseDialog::Instance() && UIPopupBaseDialog::Instance()->GameObject().ActiveSelf();
+    };
+    if (!s.Wait(warning)) {
+        return true;
+    }
+    return s.Go({
+        // Its text counts the protection's seconds down, which differ from run to run: only the title is printed.
+        Line([] { return "warning \"" + RoadSteps::TextOf(UIPopupBaseDialog::Instance()->TxtTitle(), "") + "\""; }),
+        Press("UIPopupBaseDialog/btn0"),
+        Say("press UIPopupBaseDialog/btn0"),
+    });
+}
+
+}  // namespace
+
+bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadSteps& steps) {
+    using namespace road;
+    SeaPlayerInfoItem* first = nullptr;
+    return steps.Go({
+        Wait([] { return UIHallMain::Instance() && ScreenFree(); }, "hall screen"),
+        Press("btnFight"),
+        Line([] {
+            return "press btnFight: view " +
+                   std::string(HallState::Instance() && HallState::Instance()->CurState == EMainState::Sea ? "sea"
+                                                                                                           : "not sea");
+        }),
+        Wait([&steps] { return View() && View()->Built() && !steps.frames.replies[kList].empty(); },
+             "sea map with its player list"),
+        SeaLines,
+        [&first](RoadSteps& s) {
+            const std::vector<SeaPlayerInfoItem*> players = Shown(View()->PlayerPool());
+            if (players.empty()) {
+                s.Say("no player island to tap");
+                return false;
+            }
+            first = players.front();
+            return true;
+        },
+        // The first listed player's island, dragged into view a unit below the middle, and tapped.
+        [&](RoadSteps& s) {
+            BringToMiddle(engine, *View(), first->transform().position() + eng::Vector3{0, 1, 0});
+            return TapWorld(s, engine, *View(), first->GameObject());
+        },
+        [&first](RoadSteps& s) {
+            const SeaBtnGroupItem& bar = *View()->btnGroup;
+            if (!bar.Active()) {
+                s.Say("the tap opened no bar");
+                return false;
+            }
+            const bool up = bar.up && bar.up->ActiveSelf();
+            const eng::RectTransform* bg = up ? bar.imgTrans_Up.get() : bar.imgTrans_Down.get();
+            s.Say("tap " + eng::PeerText(first->selectAIName) + ": bar " + (up ? "up" : "down") + ", width " +
+                  std::to_string(static_cast<int>(bg ? bg->sizeDelta().x : 0)));
+            return true;
+        },
+        [&engine](RoadSteps& s) {
+            eng::Button* attack = ShownButton(View()->btnGroup->AttackBtn());
+            if (!attack || !TapWorld(s, engine, *View(), attack->GameObject())) {
+                s.Say("no attack button to press");
+                return false;
+            }
+            return true;
+        },
+        Say("press attack"),
+        GiveUpProtection,
+        Request(kEnter),
+        Reply(kEnter),
+    });
+}
+
+bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadFrames& /*frames*/,
+                              const std::function<void(const std::string&)>& print) {
+    RoadSteps steps(engine, kStepSeconds, print);
+    return WalkToAttack(engine, steps);
+}
+
 int SeaMapRoad::Run(eng::Engine& engine) {
-    RoadFrames frames;
-    return WalkToAttack(engine, frames, Print) ? 0 : 1;
+    RoadSteps steps(engine, kStepSeconds, "sea-map");
+    return steps.Run({[&engine](RoadSteps& s) { return WalkToAttack(engine, s); }});
 }
 
 }  // namespace wendle::app

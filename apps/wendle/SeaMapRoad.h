@@ -11,6 +11,7 @@
 namespace wendle::app {
 
 class RoadFrames;
+class RoadSteps;
 
 /// Walks the sea map as a player would and prints what it shows and sends.
 class SeaMapRoad {
@@ -19,8 +20,11 @@ public:
     static constexpr double kStepSeconds = 5;
     /// Runs the road, printing each line; the exit status (0 when every step got its answer).
     [[nodiscard]] static int Run(eng::Engine& engine);
-    /// The road up to the battle's request and its reply, printing through `print`; whether every step came. The
-    /// sea-battle road goes on from there.
+    /// The road up to the battle's request and its reply, taken on `steps`; whether every step came. The sea-battle
+    /// road goes on from there.
+    [[nodiscard]] static bool WalkToAttack(eng::Engine& engine, RoadSteps& steps);
+    /// The same on steps of its own printing through `print`, for a road that watches the frames itself (`frames`,
+    /// which sees what goes by as it did before).
     [[nodiscard]] static bool WalkToAttack(eng::Engine& engine, RoadFrames& frames,
                                            const std::function<void(const std::string&)>& print);
 };

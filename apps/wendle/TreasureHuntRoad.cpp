@@ -35,8 +35,6 @@ constexpr const char* kSave = "game.saveWishTreasure";
 constexpr const char* kHunt = "game.huntTreasure";
 constexpr const char* kClaim = "game.receiveQuestReward";
 
-void Print(const std::string& line) { RoadSteps::PrintLine("treasure-hunt", line); }
-
 UIShovelDialog* Board() { return RoadSteps::Dialog<UIShovelDialog>(); }
 UIShovelChoiceDialog* Choice() { return RoadSteps::Dialog<UIShovelChoiceDialog>(); }
 UIOperationRescueBeauty* Rescue() { return RoadSteps::Dialog<UIOperationRescueBeauty>(); }
@@ -73,7 +71,7 @@ std::string Picture(const eng::Component* c) {
 /// Whether every covered cell shows its soil picture (each sizes its cell to the picture once it arrives).
 bool SoilPicturesIn() {
     for (const auto& ref : Board()->SoilList()) {
-        const eng::Button* soil = ref ? ref->_btnSoil.get() : nullptr;
+        const eng::Button* soil = ref ? ref->BtnSoil() : nullptr;
         const eng::Image* img = soil ? soil->GameObject().GetComponent<eng::Image>() : nullptr;
         if (img && soil->GameObject().ActiveInHierarchy() && !img->sprite()) {
             return false;
@@ -83,8 +81,13 @@ bool SoilPicturesIn() {
 }
 
 /// "board: "Depth 1", "Rich layer in 1"; cells: 1 soil, 2 item 10002, ...; wish 1 item 10001; shovels 3; auto
-/// ui_kd_bt_zdwk_s".
-std::string BoardLine(UIShovelDialog& board) {
+/// ui_kd_bt_zdwk_s", of the board on show.
+std::string BoardLine() {
+    UIShovelDialog* shown = Board();
+    if (!shown) {
+        return "board: not shown";
+    }
+    UIShovelDialog& board = *shown;
     std::string line = "board: \"" + RoadSteps::TextOf(Widget<eng::Text>(board, "txtDeep")) + "\"";
     if (const eng::Text* next = Widget<eng::Text>(board, "txtNextDeep"); Shown(next)) {
         line += ", \"" + RoadSteps::TextOf(next) + "\"";
@@ -96,10 +99,10 @@ std::string BoardLine(UIShovelDialog& board) {
             continue;
         }
         cells += (cells.empty() ? "" : ", ") + std::to_string(cell->Index());
-        if (Shown(cell->_propItem.get()) && cell->Data()) {
+        if (Shown(cell->PropItem()) && cell->Data()) {
             cells += " item " + std::to_string(cell->Data()->Reward().id);
         } else {
-            cells += " " + Picture(cell->_btnSoil.get());
+            cells += " " + Picture(cell->BtnSoil());
         }
     }
     line += "; cells: " + cells;
@@ -116,17 +119,22 @@ std::string BoardLine(UIShovelDialog& board) {
         }
     }
     const UIResItem* counter = Widget<UIResItem>(board, "UIResItem");
-    line += "; shovels " + RoadSteps::TextOf(counter ? counter->_txtNumber.get() : nullptr);
+    line += "; shovels " + RoadSteps::TextOf(counter ? counter->NumberText() : nullptr);
     line += "; auto " + Picture(Widget<eng::Button>(board, "btnAuto"));
     return line;
 }
 
-/// "wish -> choice: "Choose a wish", 2 treasures, framed 1".
-std::string ChoiceLine(UIShovelChoiceDialog& choice) {
+/// "wish -> choice: "Choose a wish", 2 treasures, framed 1", of the choice on show.
+std::string ChoiceLine() {
+    UIShovelChoiceDialog* shown = Choice();
+    if (!shown) {
+        return "wish -> choice: not shown";
+    }
+    UIShovelChoiceDialog& choice = *shown;
     int32_t framed = 0;
     for (const auto& ref : choice.Items()) {
         const UIShovelChoiceItem* item = ref.get();
-        if (item && Shown(item->_btnMask.get())) {
+        if (item && Shown(item->BtnMask())) {
             framed = item->Index();
         }
     }
@@ -179,116 +187,103 @@ std::string OperationsLine() {
            ButtonLine(hall ? hall->BtnOperationDefendTarget() : nullptr);
 }
 
-/// "rescue -> dialog: "Win 1 battle, ..."; time 00:00:00; done 4 of 4; rescue ready".
-std::string RescueLine(UIOperationRescueBeauty& dialog) {
+/// "rescue -> dialog: "Win 1 battle, ..."; time 00:00:00; done 4 of 4; rescue ready", of the dialog on show.
+std::string RescueLine() {
+    UIOperationRescueBeauty* shown = Rescue();
+    if (!shown) {
+        return "rescue -> dialog: not shown";
+    }
+    const UIOperationRescueBeauty& dialog = *shown;
     int done = 0;
-    for (const auto& cell : dialog._objList) {
+    for (const auto& cell : dialog.ObjList()) {
         const eng::SceneObject* num = cell ? cell->FindChild("txtNum") : nullptr;
         done += num && num->ActiveInHierarchy() ? 1 : 0;
     }
-    return "rescue -> dialog: \"" + RoadSteps::TextOf(dialog._txtTaskDes.get()) + "\"; time " +
-           RoadSteps::TextOf(dialog._txtTimeH.get()) + ":" + RoadSteps::TextOf(dialog._txtTimeM.get()) + ":" +
-           RoadSteps::TextOf(dialog._txtTimeS.get()) + "; done " + std::to_string(done) + " of " +
-           std::to_string(dialog._objList.size()) + "; " +
-           (Shown(dialog._btnRescue.get())   ? "rescue ready"
-            : Shown(dialog._btnBattle.get()) ? "battle"
-                                             : "no button");
+    return "rescue -> dialog: \"" + RoadSteps::TextOf(dialog.TxtTaskDes()) + "\"; time " +
+           RoadSteps::TextOf(dialog.TxtTimeH()) + ":" + RoadSteps::TextOf(dialog.TxtTimeM()) + ":" +
+           RoadSteps::TextOf(dialog.TxtTimeS()) + "; done " + std::to_string(done) + " of " +
+           std::to_string(dialog.ObjList().size()) + "; " +
+           (Shown(dialog.BtnRescue())   ? "rescue ready"
+            : Shown(dialog.BtnBattle()) ? "battle"
+                                        : "no button");
 }
 
-/// Claims the rescue's reward from its dialog once more; prints the reply's code.
-bool Claim(RoadSteps& steps) {
-    RoadFrames& frames = steps.frames;
-    const size_t before = frames.Sent(kClaim);
-    if (!steps.Press("UIOperationRescueBeauty/btnRescue") ||
-        !steps.Wait([&] { return frames.Sent(kClaim) > before; }, kClaim) ||
-        !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
-        return false;
-    }
-    steps.PrintSent(kClaim);
-    Print(std::string(kClaim) + " " + std::to_string(OperationRescueBeautyBtn::UltimateTaskID) + " -> code " +
-          RoadFrames::CodeOf(frames.replies[kClaim].back()));
-    return true;
+/// Claims the rescue's reward from its dialog once more; prints the request and the reply's code.
+bool Claim(RoadSteps& s) {
+    using namespace road;
+    const size_t before = s.Sent(kClaim);
+    return s.Go({
+        Press("UIOperationRescueBeauty/btnRescue"),
+        Wait([&s, before] { return s.Sent(kClaim) > before; }, kClaim),
+        Wait([&s] { return s.frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+        PrintSent(kClaim),
+        Line([&s] {
+            return std::string(kClaim) + " " + std::to_string(OperationRescueBeautyBtn::UltimateTaskID) + " -> code " +
+                   s.frames.LastCode(kClaim);
+        }),
+    });
 }
+
+/// Whether the hall shows its dig button.
+bool DigShown() { return UIHallMain::Instance() && Shown(UIHallMain::Instance()->BtnShovel()); }
 
 }  // namespace
 
 int TreasureHuntRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "treasure-hunt");
     RoadFrames& frames = steps.frames;
-
-    // The hall shows its dig button once the activity configs say the treasure hunt is open.
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
-        !steps.Wait([] { return ActivityMgr::Instance()->IsActivityTypeOpen(UIShovelDialog::kActivityType); },
-                    "treasure hunt config") ||
-        !steps.Wait(
-            [] {
-                return UIHallMain::Instance()->BtnShovel() &&
-                       UIHallMain::Instance()->BtnShovel()->GameObject().ActiveInHierarchy();
-            },
-            "dig button")) {
-        return 1;
-    }
-    Print(HallLine());
-    if (!steps.Wait([] { return UIHallMain::Instance()->BtnOperationRescueBeauty() != nullptr; }, "rescue button")) {
-        return 1;
-    }
-    Print(OperationsLine());
-
-    // The rescue's tasks are all done: its dialog offers the final reward, refused once and then granted.
-    if (!steps.Press("UIHallMain/btnOperationRescueBeauty") ||
-        !steps.Wait([] { return Rescue() != nullptr; }, "rescue dialog")) {
-        return 1;
-    }
-    Print(RescueLine(*Rescue()));
-    if (!Claim(steps) || !steps.Wait([] { return Rescue() != nullptr; }, "rescue dialog kept") || !Claim(steps) ||
-        !steps.Wait([] { return Rescue() == nullptr; }, "rescue dialog closed")) {
-        return 1;
-    }
-    Print(OperationsLine());
-    if (!steps.Press("UIHallMain/btnShovel") || !steps.Wait([] { return Board() != nullptr; }, "treasure board")) {
-        return 1;
-    }
-    Print(BoardLine(*Board()));
-
-    // The soil pictures size their cells when they arrive: a press before that would be released beside the cell.
-    if (!steps.Wait(SoilPicturesIn, "soil pictures")) {
-        return 1;
-    }
-    // No wish yet: the cell opens the wish choice instead of digging; its first treasure is preselected.
-    if (!steps.Press("UIShovelDialog/goBoardLayout/Soil1/_btnSoil") ||
-        !steps.Wait([] { return Choice() != nullptr; }, "wish choice")) {
-        return 1;
-    }
-    Print(ChoiceLine(*Choice()));
-    if (!steps.Press("UIShovelChoiceDialog/btnConfirm") || !steps.Request(kSave) ||
-        !steps.Wait([&] { return frames.Answered(kSave); }, kSave + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kSave) + " " + std::to_string(ShovelMgr::Instance()->ClickingWish()) + " -> code " +
-          RoadFrames::CodeOf(frames.replies[kSave].back()));
-    if (!steps.Wait([] { return Choice() == nullptr && Board() && ShovelMgr::Instance()->GetWishID() != 0; },
-                    "saved wish")) {
-        return 1;
-    }
-    Print(BoardLine(*Board()));
-
-    // With the wish saved and shovels in the bag, the second cell is dug; the push redraws it with its reward.
-    if (!steps.Wait(SoilPicturesIn, "soil pictures") || !steps.Press("UIShovelDialog/goBoardLayout/Soil2/_btnSoil") ||
-        !steps.Request(kHunt) || !steps.Wait([&] { return frames.Answered(kHunt); }, kHunt + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kHunt) + " 2 -> " + std::to_string(RewardsOf(frames, kHunt)) + " rewards");
-    if (!steps.Wait(
+    return steps.Run({
+        // The hall shows its dig button once the activity configs say the treasure hunt is open.
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait([] { return ActivityMgr::Instance()->IsActivityTypeOpen(UIShovelDialog::kActivityType); },
+             "treasure hunt config"),
+        Wait(DigShown, "dig button"),
+        Line(HallLine),
+        Wait([] { return UIHallMain::Instance()->BtnOperationRescueBeauty() != nullptr; }, "rescue button"),
+        Line(OperationsLine),
+        // The rescue's tasks are all done: its dialog offers the final reward, refused once and then granted.
+        Press("UIHallMain/btnOperationRescueBeauty"),
+        Wait([] { return Rescue() != nullptr; }, "rescue dialog"),
+        Line(RescueLine),
+        Claim,
+        Wait([] { return Rescue() != nullptr; }, "rescue dialog kept"),
+        Claim,
+        Wait([] { return Rescue() == nullptr; }, "rescue dialog closed"),
+        Line(OperationsLine),
+        Press("UIHallMain/btnShovel"),
+        Wait([] { return Board() != nullptr; }, "treasure board"),
+        Line(BoardLine),
+        // The soil pictures size their cells when they arrive: a press before that would be released beside the cell.
+        Wait(SoilPicturesIn, "soil pictures"),
+        // No wish yet: the cell opens the wish choice instead of digging; its first treasure is preselected.
+        Press("UIShovelDialog/goBoardLayout/Soil1/_btnSoil"),
+        Wait([] { return Choice() != nullptr; }, "wish choice"),
+        Line(ChoiceLine),
+        Press("UIShovelChoiceDialog/btnConfirm"),
+        Request(kSave),
+        Wait([&] { return frames.Answered(kSave); }, kSave + std::string(" reply")),
+        Line([&] {
+            return std::string(kSave) + " " + std::to_string(ShovelMgr::Instance()->ClickingWish()) + " -> code " +
+                   frames.LastCode(kSave);
+        }),
+        Wait([] { return Choice() == nullptr && Board() && ShovelMgr::Instance()->GetWishID() != 0; }, "saved wish"),
+        Line(BoardLine),
+        // With the wish saved and shovels in the bag, the second cell is dug; the push redraws it with its reward.
+        Wait(SoilPicturesIn, "soil pictures"),
+        Press("UIShovelDialog/goBoardLayout/Soil2/_btnSoil"),
+        Request(kHunt),
+        Wait([&] { return frames.Answered(kHunt); }, kHunt + std::string(" reply")),
+        Line([&] { return std::string(kHunt) + " 2 -> " + std::to_string(RewardsOf(frames, kHunt)) + " rewards"; }),
+        Wait(
             [] {
                 UIShovelDialog* board = Board();
                 return board && board->SoilList().size() > 1 && board->SoilList()[1] &&
-                       Shown(board->SoilList()[1]->_propItem.get());
+                       Shown(board->SoilList()[1]->PropItem());
             },
-            "dug cell")) {
-        return 1;
-    }
-    Print(BoardLine(*Board()));
-    return 0;
+            "dug cell"),
+        Line(BoardLine),
+    });
 }
 
 }  // namespace wendle::app

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Text.h"
@@ -14,7 +13,6 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "RealTimeFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/framework/CGameUI.h"
@@ -42,13 +40,11 @@ constexpr int64_t kAllyGathering = 600003;
 constexpr int64_t kStrangerGathering = 600004;
 constexpr const char* kMovePanel = "SlgMap/Markers/selectHighlight/UISlgMoveCity";
 
-void Print(const std::string& line) { RoadSteps::PrintLine("worldmap-gather", line); }
-
 /// The shown resource point of `id`; null while it is not shown.
 SlgResourceController* PointOf(int64_t id) {
     for (const auto& [cell, object] : SlgResourceVisualManager::Instance()->ResourceInstances()) {
         auto* point = object ? object->GetComponent<SlgResourceController>() : nullptr;
-        if (point && point->_info.Id == id) {
+        if (point && point->Info().Id == id) {
             return point;
         }
     }
@@ -56,103 +52,134 @@ SlgResourceController* PointOf(int64_t id) {
 }
 
 /// Prints the request of `command` sent since the last print and waits for its reply, which it prints too.
-bool Exchange(RoadSteps& steps, const std::string& command) {
-    const size_t replies = steps.frames.replies[command].size();
-    if (!steps.Request(command) ||
-        !steps.Wait([&] { return steps.frames.replies[command].size() > replies; }, command + " reply")) {
-        return false;
-    }
-    Print("<- " + command + " " + steps.frames.replies[command][replies]);
-    return true;
+RoadStep Exchange(const std::string& command) {
+    return [command](RoadSteps& s) {
+        const size_t replies = s.frames.replies[command].size();
+        return s.Go({
+            road::Request(command),
+            road::Wait([&s, &command, replies] { return s.frames.replies[command].size() > replies; },
+                       command + " reply"),
+            road::Line([&s, &command, replies] { return "<- " + command + " " + s.frames.replies[command][replies]; }),
+        });
+    };
 }
 
 /// Taps the map where the camera shows the world point `at`, as a player does: a finger down for a frame and lifted.
-/// False, with what is in the way, when the interface covers the point.
-bool TapWorld(eng::Engine& engine, eng::Vector3 at) {
+/// Fails, with what is in the way, when the interface covers the point.
+bool TapWorld(RoadSteps& s, eng::Engine& engine, eng::Vector3 at) {
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) {
-        Print("no map camera to tap through");
+        s.Say("no map camera to tap through");
         return false;
     }
-    const eng::Vector3 s = camera->WorldToScreenPoint(at);
-    if (const eng::SceneObject* hit = eng::UiPresser::HitAt({s.x, s.y})) {
-        Print("a tap on the map would reach " + hit->Path());
+    const eng::Vector3 p = camera->WorldToScreenPoint(at);
+    if (const eng::SceneObject* hit = eng::UiPresser::HitAt({p.x, p.y})) {
+        s.Say("a tap on the map would reach " + hit->Path());
         return false;
     }
-    for (const eng::TouchPhase phase : {eng::TouchPhase::Began, eng::TouchPhase::Ended}) {
-        eng::Input::Get().InjectTouch(0, phase, {s.x, s.y});
-        engine.Frame(kFrameStep);
-    }
+    RoadSteps::TapScreen(engine, {p.x, p.y});
     return true;
 }
 
-/// Taps the point `id` and prints its pop-up's place, kind, buttons and occupant.
-bool TapPoint(RoadSteps& steps, eng::Engine& engine, int64_t id) {
-    if (!steps.Wait([id] { return PointOf(id) != nullptr; }, "resource point " + std::to_string(id)) ||
-        !TapWorld(engine, PointOf(id)->transform().position())) {
-        return false;
+UISlgResource* Popup() { return RoadSteps::Dialog<UISlgResource>(); }
+
+/// "resource (12, 40): kind Gather, buttons btnGather btnInfo; occupant none", of the pop-up on show.
+std::string PopupLine() {
+    const UISlgResource* popup = Popup();
+    if (!popup) {
+        return "resource pop-up: not shown";
     }
-    if (!steps.Wait([] { return RoadSteps::Dialog<UISlgResource>() != nullptr; }, "resource pop-up")) {
-        return false;
-    }
-    const UISlgResource& popup = *RoadSteps::Dialog<UISlgResource>();
     static constexpr const char* kKinds[] = {"None", "Gather", "Detective", "Return", "Union"};
     std::string buttons;
     for (const char* name : {"btnGather", "btnDetective", "btnReturn", "btnBattle", "btnInfo"}) {
-        const eng::SceneObject* b = popup.GameObject().FindChild(std::string("goMainNode/") + name);
+        const eng::SceneObject* b = popup->GameObject().FindChild(std::string("goMainNode/") + name);
         buttons += Shown(b) ? std::string(" ") + name : "";
     }
-    const std::string occupant = RoadSteps::TextOf(popup._txtPlayer.get());
-    Print("resource " + RoadSteps::TextOf(popup._txtPos.get()) + ": kind " +
-          kKinds[static_cast<size_t>(popup.resourceCamType())] + ", buttons" + buttons + "; occupant " +
-          (occupant.empty() ? std::string("none") : occupant));
-    return true;
+    const std::string occupant = RoadSteps::TextOf(popup->TxtPlayer());
+    return "resource " + RoadSteps::TextOf(popup->TxtPos()) + ": kind " +
+           kKinds[static_cast<size_t>(popup->resourceCamType())] + ", buttons" + buttons + "; occupant " +
+           (occupant.empty() ? std::string("none") : occupant);
 }
 
-/// Taps the free point, the alliance member's and the stranger's gathering in turn, printing each pop-up and closing
-/// it on its mask.
-bool TapOthersPoints(RoadSteps& steps, eng::Engine& engine) {
-    for (const int64_t id : {kFreePoint, kAllyGathering, kStrangerGathering}) {
-        if (!TapPoint(steps, engine, id) || !steps.Press("UISlgResource/imgMask") ||
-            !steps.Wait([] { return RoadSteps::Dialog<UISlgResource>() == nullptr; }, "closed resource pop-up")) {
-            return false;
-        }
-    }
-    return true;
+/// Taps the point `id` and prints its pop-up's place, kind, buttons and occupant.
+RoadStep TapPoint(eng::Engine& engine, int64_t id) {
+    using namespace road;
+    return [&engine, id](RoadSteps& s) {
+        return s.Go({
+            Wait([id] { return PointOf(id) != nullptr; }, "resource point " + std::to_string(id)),
+            [&engine, id](RoadSteps& s) { return TapWorld(s, engine, PointOf(id)->transform().position()); },
+            Shown<UISlgResource>("resource pop-up"),
+            Line(PopupLine),
+        });
+    };
 }
 
-/// Presses the details button and prints the team request and the details' hero and soldier cells, then closes them.
-bool ReadDetails(RoadSteps& steps) {
-    if (!steps.Press("UISlgResource/goMainNode/btnInfo") || !Exchange(steps, "game.slgGetMarchTeamData") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UISlgResourceDetails>() != nullptr; }, "resource details")) {
-        return false;
+/// Taps the point `id`, prints its pop-up and closes it on its mask.
+RoadStep TapOthersPoint(eng::Engine& engine, int64_t id) {
+    using namespace road;
+    return [&engine, id](RoadSteps& s) {
+        return s.Go({TapPoint(engine, id), Press("UISlgResource/imgMask"),
+                     Wait([] { return Popup() == nullptr; }, "closed resource pop-up")});
+    };
+}
+
+/// "details heroes: 101 Lv.3, ...", of the details on show.
+std::string HeroesLine() {
+    const UISlgResourceDetails* details = RoadSteps::Dialog<UISlgResourceDetails>();
+    if (!details) {
+        return "details: not shown";
     }
-    const UISlgResourceDetails& details = *RoadSteps::Dialog<UISlgResourceDetails>();
     std::string heroes;
-    for (const auto& item : details.heroItems()) {
+    for (const auto& item : details->heroItems()) {
         if (item && item->GameObject().ActiveSelf() && item->SlgData()) {
             heroes += (heroes.empty() ? "" : ", ") + std::to_string(item->SlgData()->heroType) + " Lv." +
                       std::to_string(item->SlgData()->level);
         }
     }
-    Print("details heroes: " + (heroes.empty() ? std::string("none") : heroes));
-    for (const auto& cell : details.SoldierItems()) {
+    return "details heroes: " + (heroes.empty() ? std::string("none") : heroes);
+}
+
+/// Prints "details soldier: Lv.1 x 10" for each soldier cell the details show.
+bool SoldierLines(RoadSteps& s) {
+    const UISlgResourceDetails* details = RoadSteps::Dialog<UISlgResourceDetails>();
+    if (!details) {
+        s.Say("details: not shown");
+        return false;
+    }
+    for (const auto& cell : details->SoldierItems()) {
         if (!cell || !cell->GameObject().ActiveSelf()) {
             continue;
         }
-        Print("details soldier: " + RoadSteps::TextOf(cell->txtlv.get()) + " x " +
+        s.Say("details soldier: " + RoadSteps::TextOf(cell->txtlv.get()) + " x " +
               RoadSteps::TextOf(cell->txtNum.get()));
     }
-    return steps.Press("UISlgResourceDetails/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UISlgResourceDetails>() == nullptr; }, "closed details");
+    return true;
+}
+
+/// Presses the details button and prints the team request and the details' hero and soldier cells, then closes them.
+bool ReadDetails(RoadSteps& s) {
+    using namespace road;
+    return s.Go({
+        Press("UISlgResource/goMainNode/btnInfo"),
+        Exchange("game.slgGetMarchTeamData"),
+        Shown<UISlgResourceDetails>("resource details"),
+        Line(HeroesLine),
+        SoldierLines,
+        Press("UISlgResourceDetails/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UISlgResourceDetails>() == nullptr; }, "closed details"),
+    });
 }
 
 /// Presses recall and the confirmation's OK; prints the recall and its reply.
-bool Recall(RoadSteps& steps) {
-    return steps.Press("UISlgResource/goMainNode/btnReturn") &&
-           steps.Wait([] { return RoadSteps::Dialog<UIPopupSlgDialog>() != nullptr; }, "recall confirmation") &&
-           steps.Press("UIPopupSlgDialog/btn1") && Exchange(steps, "game.slgReCallTeam") &&
-           steps.Wait([] { return RoadSteps::Dialog<UISlgResource>() == nullptr; }, "closed resource pop-up");
+bool Recall(RoadSteps& s) {
+    using namespace road;
+    return s.Go({
+        Press("UISlgResource/goMainNode/btnReturn"),
+        Shown<UIPopupSlgDialog>("recall confirmation"),
+        Press("UIPopupSlgDialog/btn1"),
+        Exchange("game.slgReCallTeam"),
+        Wait([] { return Popup() == nullptr; }, "closed resource pop-up"),
+    });
 }
 
 /// The grid cell nearest the own city (rows first on a tie) where a tap offers the city move and the whole city
@@ -188,83 +215,107 @@ std::string OwnPoint() {
 /// Whether the placement marker is out.
 bool Placing() {
     const TileSelectionController* select = SlgMapTileMgr::Instance()->m_TileSelectionController();
-    return select && select->_isMoveCity;
+    return select && select->isMoveCity();
+}
+
+/// The move panel on the placement marker, else null.
+const UISlgMoveCity* MovePanel() {
+    const eng::SceneObject* panelObject = eng::UiPresser::Find(kMovePanel);
+    return panelObject ? panelObject->GetComponent<UISlgMoveCity>() : nullptr;
+}
+
+/// "; HUD shown" or "; HUD closed".
+std::string HudShown() {
+    const CGameUI* hud = CUIManager::Current()->Get("UISlgMain");
+    return hud && hud->IsShow() ? "; HUD shown" : "; HUD closed";
 }
 
 /// Presses the marker panel's move button, answers the buy question when the item is missing, and prints the item
 /// request and its reply.
-bool ConfirmMove(RoadSteps& steps, const UISlgMoveCity& panel) {
-    if (!steps.Press(std::string(kMovePanel) + "/btnMoveCity")) {
-        return false;
-    }
-    if (panel.iconCount() < 1 &&
-        (!steps.Wait([] { return RoadSteps::Dialog<UIPopupSlgDialog>() != nullptr; }, "buy question") ||
-         !steps.Press("UIPopupSlgDialog/btn1"))) {
-        return false;
-    }
-    return Exchange(steps, "game.useProp") &&
-           steps.Wait([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.useProp"); },
-                      "game.useProp handled");
+bool ConfirmMove(RoadSteps& s) {
+    using namespace road;
+    const UISlgMoveCity* panel = MovePanel();
+    const RoadStep buy = [panel](RoadSteps& s) {
+        return !panel || panel->iconCount() >= 1 ||
+               s.Go({Shown<UIPopupSlgDialog>("buy question"), Press("UIPopupSlgDialog/btn1")});
+    };
+    return s.Go({
+        Press(std::string(kMovePanel) + "/btnMoveCity"),
+        buy,
+        Exchange("game.useProp"),
+        Wait([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.useProp"); },
+             "game.useProp handled"),
+    });
 }
 
 /// Taps the free area's first cell, takes the offer, prints the marker's panel and confirms the move; prints the item
 /// request, the new own cell and the map's face once the placement ends.
-bool MoveCity(RoadSteps& steps, eng::Engine& engine) {
-    const auto point = SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar(SlgMapTileMgr::VAR_SLG_Point);
-    const std::optional<eng::Vector2Int> empty =
-        point ? EmptyCell(SlgMapTileMgr::Instance()->GetGridPos(point->value)) : std::nullopt;
-    if (!empty) {
-        Print("no empty cell near the own city");
-        return false;
-    }
-    // The cell is read half a cell right and a quarter cell up of the point under the finger.
-    eng::Tilemap* map = SlgMapTileMgr::Instance()->Tilemap();
-    const eng::Vector3 centre = map->GetCellCenterWorld(SlgMapTileMgr::Instance()->GetCellPosByGridPos(*empty));
-    if (!TapWorld(engine, {centre.x + 0.5F * map->cellSize.x, centre.y + 0.25F * map->cellSize.y, 0}) ||
-        !steps.Wait([] { return RoadSteps::Dialog<UISlgOpenMoveCity>() != nullptr; }, "city-move offer")) {
-        return false;
-    }
-    Print("move offer " + RoadSteps::TextOf(RoadSteps::Dialog<UISlgOpenMoveCity>()->_txtPos.get()));
-    if (!steps.Press("UISlgOpenMoveCity/goMainNode/btnMoveInfo") || !steps.Wait(Placing, "city placement")) {
-        return false;
-    }
-    const eng::SceneObject* panelObject = eng::UiPresser::Find(kMovePanel);
-    const UISlgMoveCity* panel = panelObject ? panelObject->GetComponent<UISlgMoveCity>() : nullptr;
-    if (!panel) {
-        Print("no move panel on the marker");
-        return false;
-    }
-    const CGameUI* hud = CUIManager::Current()->Get("UISlgMain");
-    Print("placing at " + RoadSteps::TextOf(panel->_txtPos.get()) + " with " +
-          RoadSteps::TextOf(panel->_txtItemCount.get()) + " move item(s)" + (panel->MoveGray() ? ", grey" : "") +
-          (hud && hud->IsShow() ? "; HUD shown" : "; HUD closed"));
-    const std::string before = OwnPoint();
-    // The world refuses the first move (code 1001): the marker stays out, and the player confirms again.
-    if (!ConfirmMove(steps, *panel)) {
-        return false;
-    }
-    Print(Placing() ? "refused: still placing" : "refused: placement ended");
-    if (!ConfirmMove(steps, *panel) || !steps.Wait([] { return !Placing(); }, "placement end") ||
-        !steps.Wait([&before] { return OwnPoint() != before; }, "new own cell")) {
-        return false;
-    }
-    hud = CUIManager::Current()->Get("UISlgMain");
-    Print("SLG_Point " + before + " -> " + OwnPoint() + (hud && hud->IsShow() ? "; HUD shown" : "; HUD closed"));
-    return true;
+RoadStep MoveCity(eng::Engine& engine) {
+    using namespace road;
+    return [&engine](RoadSteps& s) {
+        const auto point = SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar(SlgMapTileMgr::VAR_SLG_Point);
+        const std::optional<eng::Vector2Int> empty =
+            point ? EmptyCell(SlgMapTileMgr::Instance()->GetGridPos(point->value)) : std::nullopt;
+        if (!empty) {
+            s.Say("no empty cell near the own city");
+            return false;
+        }
+        // The cell is read half a cell right and a quarter cell up of the point under the finger.
+        eng::Tilemap* map = SlgMapTileMgr::Instance()->Tilemap();
+        const eng::Vector3 centre = map->GetCellCenterWorld(SlgMapTileMgr::Instance()->GetCellPosByGridPos(*empty));
+        std::string before;
+        return s.Go({
+            [&](RoadSteps& s) {
+                return TapWorld(s, engine, {centre.x + 0.5F * map->cellSize.x, centre.y + 0.25F * map->cellSize.y, 0});
+            },
+            Shown<UISlgOpenMoveCity>("city-move offer"),
+            Line([] { return "move offer " + RoadSteps::TextOf(RoadSteps::Dialog<UISlgOpenMoveCity>()->TxtPos()); }),
+            Press("UISlgOpenMoveCity/goMainNode/btnMoveInfo"),
+            Wait(Placing, "city placement"),
+            [](RoadSteps& s) {
+                const UISlgMoveCity* panel = MovePanel();
+                if (!panel) {
+                    s.Say("no move panel on the marker");
+                    return false;
+                }
+                s.Say("placing at " + RoadSteps::TextOf(panel->TxtPos()) + " with " +
+                      RoadSteps::TextOf(panel->TxtItemCount()) + " move item(s)" + (panel->MoveGray() ? ", grey" : "") +
+                      HudShown());
+                return true;
+            },
+            [&before](RoadSteps&) {
+                before = OwnPoint();
+                return true;
+            },
+            // The world refuses the first move (code 1001): the marker stays out, and the player confirms again.
+            ConfirmMove,
+            Line([] { return Placing() ? "refused: still placing" : "refused: placement ended"; }),
+            ConfirmMove,
+            Wait([] { return !Placing(); }, "placement end"),
+            Wait([&before] { return OwnPoint() != before; }, "new own cell"),
+            Line([&before] { return "SLG_Point " + before + " -> " + OwnPoint() + HudShown(); }),
+        });
+    };
 }
 
 }  // namespace
 
 int WorldMapGatherRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    if (!EnterWorldMap([&steps](const auto& stop, const auto& what) { return steps.Wait(stop, what); },
-                       [] { return PointOf(kOwnGathering) != nullptr; }, "map with the own gathering")) {
-        return 1;
-    }
-    return TapOthersPoints(steps, engine) && TapPoint(steps, engine, kOwnGathering) && ReadDetails(steps) &&
-                   Recall(steps) && MoveCity(steps, engine)
-               ? 0
-               : 1;
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "worldmap-gather");
+    return steps.Run({
+        [](RoadSteps& s) {
+            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
+                                 [] { return PointOf(kOwnGathering) != nullptr; }, "map with the own gathering");
+        },
+        TapOthersPoint(engine, kFreePoint),
+        TapOthersPoint(engine, kAllyGathering),
+        TapOthersPoint(engine, kStrangerGathering),
+        TapPoint(engine, kOwnGathering),
+        ReadDetails,
+        Recall,
+        MoveCity(engine),
+    });
 }
 
 }  // namespace wendle::app

@@ -4,20 +4,18 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/HallMainState.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
 #include "RealTimeFrames.h"
-#include "RoadFrames.h"
 #include "RoadLines.h"
 #include "Roads.h"
+#include "RoadSteps.h"
 #include "worldmap/grid/BlockedCellBitmap.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -32,19 +30,6 @@ namespace wendle::app {
 namespace {
 
 constexpr const char* kOverview = "UISlgThumbnail";  ///< the world overview, opened by the mini map's frame
-
-void Print(const std::string& line) {
-    std::printf("road worldmap-hud: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-bool Await(eng::Engine& engine, const std::function<bool()>& done, const std::string& what) {
-    return AwaitOrSay(engine, WorldMapHudRoad::kStepSeconds, done, what, Print);
-}
-
-bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    return PressWhenFree(engine, presser, path, WorldMapHudRoad::kStepSeconds, Print);
-}
 
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
@@ -67,108 +52,124 @@ size_t BlockedCellsAroundCamera() {
     return count;
 }
 
-// The mini map's markers, counted once the map tracks the camera's chunk and they match the table, then a press on
-// its frame opens the world overview, which its close button disposes again.
-bool MiniMap(eng::Engine& engine, eng::UiPresser& presser) {
+/// The mini map's markers, counted once the map tracks the camera's chunk and they match the table, then a press on
+/// its frame opens the world overview, which its close button disposes again.
+bool MiniMap(RoadSteps& s) {
+    using namespace road;
     eng::SceneObject* map = LoadSlgMapMgr::Instance()->BoundMap();
     const MiniMapController* mini = map ? map->GetComponentInChildren<MiniMapController>() : nullptr;
     const auto chunk = [] {
         const eng::Vector2Int look = SlgMapTileMgr::Instance()->CameraLookPos();
         return eng::Vector2Int{look.x / SlgMapTileMgr::kChunkCells, look.y / SlgMapTileMgr::kChunkCells};
     };
-    if (!Await(
-            engine,
+    return s.Go({
+        Wait(
             [mini, chunk] {
                 return mini && SlgMapTileMgr::Instance()->MCamInChunkPos() == chunk() &&
                        mini->ActiveMarkers().size() == BlockedCellsAroundCamera();
             },
-            "mini-map markers for the blocked cells around the camera")) {
-        return false;
+            "mini-map markers for the blocked cells around the camera"),
+        Line([mini, chunk] {
+            return "mini map: " + std::to_string(mini->ActiveMarkers().size()) + " blocked-cell markers around chunk " +
+                   Cell(chunk()) + "; the table lists " + std::to_string(BlockedCellsAroundCamera()) +
+                   " cells in it and its " + std::to_string(SlgMapTileMgr::Instance()->GetChunkCoords().size() - 1) +
+                   " neighbours";
+        }),
+        Press("MiniMap/miniMapFrame"),
+        Wait([] { return OpenedOrNotBuilt(kOverview); }, "world overview"),
+        Line([] { return OpenedLine(kOverview); }),
+        Press("UISlgThumbnail/btnClose"),
+        Wait([] { return !UISlgThumbnail::Instance() && UISlgMain::Instance() && UISlgMain::Instance()->IsShow(); },
+             "world overview closed"),
+    });
+}
+
+/// "home (12, 40) at 3 cells, arrow hidden": the own city's cell, the camera's distance from it and the arrow home.
+std::string HomeLine() {
+    const eng::Vector2Int home = SlgMapTileMgr::Instance()->GetMyPos();
+    const eng::Vector2Int look = SlgMapTileMgr::Instance()->CameraLookPos();
+    const double distance = std::hypot(home.x - look.x, home.y - look.y);
+    const UISlgMain* hud = UISlgMain::Instance();
+    const auto* arrow = hud ? hud->GameObject().GetComponentInChildren<UISlgMapPosArrow>() : nullptr;
+    const bool arrowShown = arrow && arrow->BtnBackToHome() && arrow->BtnBackToHome()->GameObject().ActiveSelf();
+    return "home " + Cell(home) + " at " + std::to_string(static_cast<int>(std::floor(distance))) + " cells, arrow " +
+           (arrowShown ? "shown" : "hidden");
+}
+
+/// The search panel while it is shown, else null.
+UISlgMapSearch* Search() {
+    UISlgMapSearch* search = UISlgMapSearch::Instance();
+    return search && search->IsShow() ? search : nullptr;
+}
+
+/// "search kinds 3; first of type 1, levels 1 to 30".
+std::string KindsLine() {
+    const std::vector<UISlgMapSearch::SearchItemData> kinds =
+        Search() ? Search()->SearchItemDatas() : std::vector<UISlgMapSearch::SearchItemData>();
+    return "search kinds " + std::to_string(kinds.size()) + "; first of type " +
+           std::to_string(kinds.empty() ? 0 : static_cast<int32_t>(kinds[0].searchType)) + ", levels 1 to " +
+           std::to_string(kinds.empty() ? 0 : kinds[0].maxLevel);
+}
+
+/// "<- game.slgSearch 2 targets: (3, 4), (5, 6)", the cells the search's answer found.
+std::string TargetsLine(const UISlgMapSearch& search) {
+    std::string cells;
+    for (const int32_t pos : search.SearchPos()) {
+        cells += (cells.empty() ? "" : ", ") + Cell(SlgMapTileMgr::Instance()->GetGridPos(pos));
     }
-    const eng::Vector2Int at = chunk();
-    Print("mini map: " + std::to_string(mini->ActiveMarkers().size()) + " blocked-cell markers around chunk " +
-          Cell(at) + "; the table lists " + std::to_string(BlockedCellsAroundCamera()) + " cells in it and its " +
-          std::to_string(SlgMapTileMgr::Instance()->GetChunkCoords().size() - 1) + " neighbours");
-    if (!Press(engine, presser, "MiniMap/miniMapFrame") ||
-        !Await(
-            engine, [] { return OpenedOrNotBuilt(kOverview); }, "world overview")) {
-        return false;
-    }
-    Print(OpenedLine(kOverview));
-    return Press(engine, presser, "UISlgThumbnail/btnClose") &&
-           Await(
-               engine,
-               [] { return !UISlgThumbnail::Instance() && UISlgMain::Instance() && UISlgMain::Instance()->IsShow(); },
-               "world overview closed");
+    return "<- game.slgSearch " + std::to_string(search.SearchPos().size()) + " targets: " + cells;
 }
 
 }  // namespace
 
 int WorldMapHudRoad::Run(eng::Engine& engine) {
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
-    if (!EnterWorldMap([&engine](const auto& stop, const auto& what) { return Await(engine, stop, what); },
-                       [] { return true; }, "map with its face")) {
-        return 1;
-    }
-    UISlgMain* hud = UISlgMain::Instance();
-    Print("HUD shown");
-    RunRealTimeFrames(engine, 0.2, [] { return false; });
-    Print("position " + (hud->_txtPos ? hud->_txtPos->text() : std::string("<none>")));
-    const eng::Vector2Int home = SlgMapTileMgr::Instance()->GetMyPos();
-    const eng::Vector2Int look = SlgMapTileMgr::Instance()->CameraLookPos();
-    const double distance = std::hypot(home.x - look.x, home.y - look.y);
-    const auto* arrow = hud->GameObject().GetComponentInChildren<UISlgMapPosArrow>();
-    const bool arrowShown = arrow && arrow->_btnBackToHome && arrow->_btnBackToHome->GameObject().ActiveSelf();
-    Print("home " + Cell(home) + " at " + std::to_string(static_cast<int>(std::floor(distance))) + " cells, arrow " +
-          (arrowShown ? "shown" : "hidden"));
-    frames.PrintNewRequests("union.slgAssemble", Print);
-    if (!MiniMap(engine, presser)) {
-        return 1;
-    }
-
-    if (!Press(engine, presser, "btnSearch") ||
-        !Await(
-            engine, [] { return UISlgMapSearch::Instance() && UISlgMapSearch::Instance()->IsShow(); },
-            "search panel")) {
-        return 1;
-    }
-    UISlgMapSearch* search = UISlgMapSearch::Instance();
-    const auto& kinds = search->SearchItemDatas();
-    Print("search kinds " + std::to_string(kinds.size()) + "; first of type " +
-          std::to_string(kinds.empty() ? 0 : static_cast<int32_t>(kinds[0].searchType)) + ", levels 1 to " +
-          std::to_string(kinds.empty() ? 0 : kinds[0].maxLevel));
-    if (!Press(engine, presser, "UISlgMapSearch/btnSearch") ||
-        !AwaitRequest(engine, frames, "game.slgSearch", kStepSeconds, Print) ||
-        !Await(
-            engine, [search] { return !search->SearchPos().empty(); }, "search answer")) {
-        return 1;
-    }
-    std::string cells;
-    for (const int32_t pos : search->SearchPos()) {
-        cells += (cells.empty() ? "" : ", ") + Cell(SlgMapTileMgr::Instance()->GetGridPos(pos));
-    }
-    Print("<- game.slgSearch " + std::to_string(search->SearchPos().size()) + " targets: " + cells);
-    Print(CameraLine());
-    for (size_t i = 1; i < search->SearchPos().size() + 1; ++i) {
-        if (!Press(engine, presser, "UISlgMapSearch/btnNext")) {
-            return 1;
-        }
-        Print("next: " + CameraLine());
-    }
-
-    if (!Press(engine, presser, "btnHome") || !Await(
-                                                  engine,
-                                                  [] {
-                                                      return HallMainState::IsInstanceActive() &&
-                                                             !UISlgMain::Instance() && UIHallMain::Instance() &&
-                                                             UIHallMain::Instance()->IsShow();
-                                                  },
-                                                  "hall")) {
-        return 1;
-    }
-    Print("HALL");
-    return 0;
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "worldmap-hud");
+    UISlgMapSearch* search = nullptr;
+    return steps.Run({
+        [](RoadSteps& s) {
+            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
+                                 [] { return true; }, "map with its face");
+        },
+        Say("HUD shown"),
+        [&engine](RoadSteps&) {
+            RunRealTimeFrames(engine, 0.2, [] { return false; });
+            return true;
+        },
+        Line([] { return "position " + RoadSteps::TextOf(UISlgMain::Instance()->TxtPos()); }),
+        Line(HomeLine),
+        PrintSent("union.slgAssemble"),
+        MiniMap,
+        Press("btnSearch"),
+        Wait([] { return Search() != nullptr; }, "search panel"),
+        Line(KindsLine),
+        [&search](RoadSteps&) {
+            search = Search();
+            return true;
+        },
+        Press("UISlgMapSearch/btnSearch"),
+        Request("game.slgSearch"),
+        Wait([&search] { return search && !search->SearchPos().empty(); }, "search answer"),
+        Line([&search] { return TargetsLine(*search); }),
+        Line(CameraLine),
+        [&search](RoadSteps& s) {
+            for (size_t i = 1; i < search->SearchPos().size() + 1; ++i) {
+                if (!s.Press("UISlgMapSearch/btnNext")) {
+                    return false;
+                }
+                s.Say("next: " + CameraLine());
+            }
+            return true;
+        },
+        Press("btnHome"),
+        Wait(
+            [] {
+                return HallMainState::IsInstanceActive() && !UISlgMain::Instance() && UIHallMain::Instance() &&
+                       UIHallMain::Instance()->IsShow();
+            },
+            "hall"),
+        Say("HALL"),
+    });
 }
 
 }  // namespace wendle::app

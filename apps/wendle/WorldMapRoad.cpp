@@ -1,13 +1,11 @@
 // The world-map road: the entry goes through the same manager the hall's button calls, and the
 // world-map state loads the template, binds it and asks for the own state, so what is printed is
 // what the game itself does.
-#include "WorldMapRoad.h"
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -29,6 +27,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
@@ -52,9 +51,14 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road worldmap: %s\n", line.c_str());
-    std::fflush(stdout);
+/// How long the map's load and the own state's answer may take.
+constexpr double kEnterSeconds = 8;
+/// How long the march's reply, its new line and then its arrival may each take.
+constexpr double kMarchSeconds = 8;
+
+/// Whether a command belongs to the world map ("game.slg…", "union.slg…").
+bool IsWorldMapCommand(const std::string& command) {
+    return command.rfind("game.slg", 0) == 0 || command.rfind("union.slg", 0) == 0;
 }
 
 // A request as sent, without its sequence number, its members in the order they went out.
@@ -84,7 +88,7 @@ public:
                 lastSent_ = std::chrono::steady_clock::now();
             }
             const std::string command(t.command);
-            if (!t.msg || !WorldMapRoad::IsWorldMapCommand(command)) {
+            if (!t.msg || !IsWorldMapCommand(command)) {
                 return;
             }
             if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
@@ -256,9 +260,9 @@ std::string QueueLine(const char* name, const MarchQueueMgr::Slot& slot) {
     return std::string(name) + (slot->IsUnlock() ? " open" : " locked (" + slot->LockTip + ")");
 }
 
-void PrintAll(const std::vector<std::string>& lines) {
+void PrintAll(RoadSteps& s, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-        Print(line);
+        s.Say(line);
     }
 }
 
@@ -276,40 +280,58 @@ const Label* FirstHeadLabel(const Manager* manager) {
     return nullptr;
 }
 
+// "march queue slots: 4 (1 open, 0 in use); VIP locked (...); pass locked (...)", or none.
+std::string QueuesLine() {
+    MarchQueueMgr* queues = MarchQueueMgr::Instance();
+    const auto& slots = queues->AllMarchQueueDatas();
+    if (slots.empty()) {
+        return "march queue slots: none";
+    }
+    int open = 0;
+    int used = 0;
+    for (const auto& slot : slots) {
+        open += slot && slot->IsUnlock() ? 1 : 0;
+        used += slot && slot->IsUse() ? 1 : 0;
+    }
+    return "march queue slots: " + std::to_string(slots.size()) + " (" + std::to_string(open) + " open, " +
+           std::to_string(used) + " in use); " + QueueLine("VIP", queues->VipQueue()) + "; " +
+           QueueLine("pass", queues->PassQueue());
+}
+
 // One head label of each kind as the zone replies filled it: a city's or system city's cell and name, a creep's
 // or resource point's name and level.
-void PrintHeadLabels() {
+bool PrintHeadLabels(RoadSteps& s) {
     using Steps = RoadSteps;
-    const auto line = [](const char* kind, const std::string& text) {
-        Print(std::string("head label ") + kind + text);
+    const auto line = [&s](const char* kind, const std::string& text) {
+        s.Say(std::string("head label ") + kind + text);
     };
     if (const auto* city = FirstHeadLabel<UISlgHeadCity>(SlgCityVisualManager::Instance())) {
-        line("city: ", Steps::TextOf(city->_txtPos.get()) + " " + Steps::TextOf(city->_txtName.get()) + ", level " +
-                           Steps::TextOf(city->_txtLv.get()));
+        line("city: ", Steps::TextOf(city->TxtPos()) + " " + Steps::TextOf(city->TxtName()) + ", level " +
+                           Steps::TextOf(city->TxtLv()));
     } else {
         line("city: ", "none placed");
     }
     if (const auto* sys = FirstHeadLabel<UISlgHeadSystemCity>(SlgSystemCityVisuaManger::Instance())) {
-        line("system city: ", Steps::TextOf(sys->_txtPos.get()) + " " + Steps::TextOf(sys->_txtName.get()));
+        line("system city: ", Steps::TextOf(sys->TxtPos()) + " " + Steps::TextOf(sys->TxtName()));
     } else {
         line("system city: ", "none placed");
     }
     if (const auto* creep = FirstHeadLabel<UISlgHeadEnemy>(SlgEnemyVisualManager::Instance())) {
-        line("creep: ",
-             "name \"" + Steps::TextOf(creep->_txtName.get()) + "\", level " + Steps::TextOf(creep->_txtLv.get()));
+        line("creep: ", "name \"" + Steps::TextOf(creep->TxtName()) + "\", level " + Steps::TextOf(creep->TxtLv()));
     } else {
         line("creep: ", "none placed");
     }
     if (const auto* point = FirstHeadLabel<UISlgHeadResource>(SlgResourceVisualManager::Instance())) {
         line("resource point: ",
-             "name \"" + Steps::TextOf(point->_txtName.get()) + "\", level " + Steps::TextOf(point->_txtLv.get()));
+             "name \"" + Steps::TextOf(point->TxtName()) + "\", level " + Steps::TextOf(point->TxtLv()));
     } else {
         line("resource point: ", "none placed");
     }
+    return true;
 }
 
 // Marches to the creep nearest the own city and follows the new line until it arrives.
-int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector<std::string>& log) {
+bool March(RoadSteps& s, eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector<std::string>& log) {
     SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
     const eng::Vector2Int home = mgr->GetMyPos();
     std::shared_ptr<SlgEnemyInfo> target;
@@ -324,11 +346,11 @@ int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector
         }
     }
     if (!target) {
-        Print("no creep on the map to march to");
-        return 1;
+        s.Say("no creep on the map to march to");
+        return false;
     }
     const ZoneUnitData& unit = *target->cJzoneUnitData;
-    Print("march to the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(target->Pos));
+    s.Say("march to the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(target->Pos));
     SlgReqMarchData march;
     march.player_id = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
     march.point = std::make_shared<Pos>(Pos{target->Pos.x, target->Pos.y});
@@ -357,143 +379,147 @@ int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector
     const auto lineBack = [&] { return ownLine().Id != 0; };
     const int zonesBefore = events.zoneReplies;
     RunRealTimeFrames(
-        engine, WorldMapRoad::kMarchSeconds,
-        [&] { return events.marched && lineBack() && events.zoneReplies > zonesBefore; },
+        engine, kMarchSeconds, [&] { return events.marched && lineBack() && events.zoneReplies > zonesBefore; },
         [&](int) { frames.HoldForReply(); });
-    PrintAll(log);
+    PrintAll(s, log);
     if (!events.marched) {
-        Print("the march was not accepted within " + std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) +
-              " s");
-        return 1;
+        s.Say("the march was not accepted within " + std::to_string(static_cast<int>(kMarchSeconds)) + " s");
+        return false;
     }
     if (!lineBack()) {
-        Print("no march line to the creep came back within " +
-              std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) + " s");
-        return 1;
+        s.Say("no march line to the creep came back within " + std::to_string(static_cast<int>(kMarchSeconds)) + " s");
+        return false;
     }
     const PathInfo line = ownLine();
-    Print("new march line " + std::to_string(line.Id) + ": kind " + std::to_string(static_cast<int>(line.Style)) +
+    s.Say("new march line " + std::to_string(line.Id) + ": kind " + std::to_string(static_cast<int>(line.Style)) +
           " from " + Cell(line.StartGrid) + " to " + Cell(line.EndGrid) + ", " +
           std::to_string(line.ArrivalTime - line.StartTime) + " s on the way");
-    Print("march queue slots in use: " + std::to_string(SLGMainMgr::Instance()->GetMarchQueueUseNum()));
+    s.Say("march queue slots in use: " + std::to_string(SLGMainMgr::Instance()->GetMarchQueueUseNum()));
     log.clear();
     // The line arrives when the server clock passes its arrival time; frames run until then.
     const int64_t arrival = line.ArrivalTime;
     RunRealTimeFrames(
-        engine, WorldMapRoad::kMarchSeconds, [&] { return Utility::GetServerTime() >= arrival; },
+        engine, kMarchSeconds, [&] { return Utility::GetServerTime() >= arrival; },
         [&](int) { frames.HoldForReply(); });
-    PrintAll(log);
+    PrintAll(s, log);
     if (Utility::GetServerTime() < arrival) {
-        Print("the march did not arrive within " + std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) +
-              " s");
-        return 1;
+        s.Say("the march did not arrive within " + std::to_string(static_cast<int>(kMarchSeconds)) + " s");
+        return false;
     }
-    Print("march line " + std::to_string(line.Id) + " arrived at " + Cell(line.EndGrid) + "; " +
+    s.Say("march line " + std::to_string(line.Id) + " arrived at " + Cell(line.EndGrid) + "; " +
           std::to_string(SlgPathInfoManager::Instance()->GetSelfPathInfo(line.Id).PathTime()) + " s left");
-    return 0;
+    return true;
 }
 
 }  // namespace
 
-bool WorldMapRoad::IsWorldMapCommand(const std::string& command) {
-    return command.rfind("game.slg", 0) == 0 || command.rfind("union.slg", 0) == 0;
-}
-
 int WorldMapRoad::Run(eng::Engine& engine) {
-    if (!SlgMapTileMgr::IsOwnMyPos()) {
-        Print("the player has no city on the world map");
-        return 1;
-    }
+    using namespace road;
+    RoadSteps steps(engine, kEnterSeconds, "worldmap");
     std::vector<std::string> log;
     MapEvents events(log);
-    // The hall screen asks for the activities when it is shown; the season of the map is one of them.
-    ActivityMgrPort::Current()->ReqActivityConfig(false);
-    RunRealTimeFrames(engine, kEnterSeconds, [&] { return events.activityReplies > 0; });
-    Print(std::string("activities: ") + (events.activityReplies > 0 ? "configs received" : "no reply") +
-          "; world-map season " + (SeasonOpen() ? "open" : "closed"));
-    Print("enter the map at the own city");
-    log.clear();
-    MapFrames frames(log);
-    SLGMainMgr::Instance()->GoSlgMapCity();
-    LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
-    // The own state is asked for when the map's manager starts and again once the map is shown;
-    // the zone once the map is shown, and again for the camera's chunks when the chunk loader
-    // first looks (half a second later). The entry ends with all of these replies, so the march
-    // that follows is not mixed with the map's own start.
-    RunRealTimeFrames(
-        engine, kEnterSeconds,
-        [&] {
-            return loader->isLoadedMap && loader->isEnterMap && events.statesAtShown >= 0 &&
-                   events.stateReplies > events.statesAtShown &&
-                   (!SeasonOpen() || (events.chunkChanges > 0 && events.zoneReplies > events.chunkChanges));
+    std::optional<MapFrames> frames;  // from the entry on
+    bool canMarch = false;
+    const auto hold = [&frames](int) { frames->HoldForReply(); };
+    return steps.Run({
+        [](RoadSteps& s) {
+            if (!SlgMapTileMgr::IsOwnMyPos()) {
+                s.Say("the player has no city on the world map");
+                return false;
+            }
+            return true;
         },
-        [&](int) { frames.HoldForReply(); });
-    if (!loader->isEnterMap) {
-        Print("the map was not entered");
-        return 1;
-    }
-    if (!loader->isLoadedMap) {
-        Print("the map's template did not load within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
-        return 1;
-    }
-    SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
-    const TileSelectionController* tiles = mgr->m_TileSelectionController();
-    const eng::Tilemap* map = mgr->Tilemap();
-    if (!tiles || !map) {
-        Print("slg: map loaded without its tile selection or tile map");
-        return 1;
-    }
-    Print("slg: map loaded");
-    const eng::BoundsInt& b = map->cellBounds();
-    Print("tile map " + std::to_string(b.size.x) + " x " + std::to_string(b.size.y) + " cells from " +
-          Cell({b.xMin(), b.yMin()}) + ", chunk tracking " +
-          (tiles->tilemapDynamicLoader && tiles->tilemapDynamicLoader->isCheckCamposChanged ? "on" : "off"));
-    Print("own city at cell " + Cell(mgr->GetMyPos()) + " (server position " + std::to_string(mgr->GetMyServerPos()) +
-          "), camera on cell " + Cell(mgr->CameraLookPos()));
-    PrintAll(log);
-    if (events.stateReplies == 0) {
-        Print("no own state within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
-        return 1;
-    }
-    const CityInfo own = SlgCityInfoManager::Instance()->GetSelfCityInfo();
-    Print("own city record: player " + std::to_string(own.playerId) + ", durability " + std::to_string(own.hp));
-
-    const auto gate = FunctionMgrPort::Current();
-    Print(std::string("world-map feature ") + std::to_string(SLGMainMgr::kSlgFunc) +
-          (gate && gate->IsFuncUnlock(SLGMainMgr::kSlgFunc, false) ? " unlocked"
-                                                                   : " locked: the login left the queues empty"));
-    MarchQueueMgr* queues = MarchQueueMgr::Instance();
-    const auto& slots = queues->AllMarchQueueDatas();
-    if (slots.empty()) {
-        Print("march queue slots: none");
-    } else {
-        int open = 0;
-        int used = 0;
-        for (const auto& slot : slots) {
-            open += slot && slot->IsUnlock() ? 1 : 0;
-            used += slot && slot->IsUse() ? 1 : 0;
-        }
-        Print("march queue slots: " + std::to_string(slots.size()) + " (" + std::to_string(open) + " open, " +
-              std::to_string(used) + " in use); " + QueueLine("VIP", queues->VipQueue()) + "; " +
-              QueueLine("pass", queues->PassQueue()));
-    }
-    const bool canMarch = SLGMainMgr::Instance()->CheckCanMarch();
-    Print(std::string("marching: ") + (canMarch ? "a slot is free" : "no slot free"));
-
-    // The zone around the camera and the march to a creep need the world-map season to run.
-    if (!SeasonOpen()) {
-        Print("no world-map season is open: no zone is asked for and no march can go out");
-        return 0;
-    }
-    if (events.zoneReplies == 0) {
-        Print("no zone reply within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
-        return 1;
-    }
-    PrintHeadLabels();
-    if (!canMarch) {
-        return 0;
-    }
-    return March(engine, events, frames, log);
+        // The hall screen asks for the activities when it is shown; the season of the map is one of them.
+        [&](RoadSteps& s) {
+            ActivityMgrPort::Current()->ReqActivityConfig(false);
+            RunRealTimeFrames(engine, kEnterSeconds, [&] { return events.activityReplies > 0; });
+            s.Say(std::string("activities: ") + (events.activityReplies > 0 ? "configs received" : "no reply") +
+                  "; world-map season " + (SeasonOpen() ? "open" : "closed"));
+            return true;
+        },
+        Say("enter the map at the own city"),
+        // The own state is asked for when the map's manager starts and again once the map is shown; the zone once the
+        // map is shown, and again for the camera's chunks when the chunk loader first looks (half a second later).
+        // The entry ends with all of these replies, so the march that follows is not mixed with the map's own start.
+        [&](RoadSteps& s) {
+            log.clear();
+            frames.emplace(log);
+            SLGMainMgr::Instance()->GoSlgMapCity();
+            LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
+            RunRealTimeFrames(
+                engine, kEnterSeconds,
+                [&] {
+                    return loader->isLoadedMap && loader->isEnterMap && events.statesAtShown >= 0 &&
+                           events.stateReplies > events.statesAtShown &&
+                           (!SeasonOpen() || (events.chunkChanges > 0 && events.zoneReplies > events.chunkChanges));
+                },
+                hold);
+            if (!loader->isEnterMap) {
+                s.Say("the map was not entered");
+                return false;
+            }
+            if (!loader->isLoadedMap) {
+                s.Say("the map's template did not load within " + std::to_string(static_cast<int>(kEnterSeconds)) +
+                      " s");
+                return false;
+            }
+            return true;
+        },
+        [](RoadSteps& s) {
+            SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
+            const TileSelectionController* tiles = mgr->m_TileSelectionController();
+            const eng::Tilemap* map = mgr->Tilemap();
+            if (!tiles || !map) {
+                s.Say("slg: map loaded without its tile selection or tile map");
+                return false;
+            }
+            s.Say("slg: map loaded");
+            const eng::BoundsInt& b = map->cellBounds();
+            s.Say("tile map " + std::to_string(b.size.x) + " x " + std::to_string(b.size.y) + " cells from " +
+                  Cell({b.xMin(), b.yMin()}) + ", chunk tracking " +
+                  (tiles->tilemapDynamicLoader && tiles->tilemapDynamicLoader->isCheckCamposChanged ? "on" : "off"));
+            s.Say("own city at cell " + Cell(mgr->GetMyPos()) + " (server position " +
+                  std::to_string(mgr->GetMyServerPos()) + "), camera on cell " + Cell(mgr->CameraLookPos()));
+            return true;
+        },
+        [&](RoadSteps& s) {
+            PrintAll(s, log);
+            if (events.stateReplies == 0) {
+                s.Say("no own state within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
+                return false;
+            }
+            return true;
+        },
+        Line([] {
+            const CityInfo own = SlgCityInfoManager::Instance()->GetSelfCityInfo();
+            return "own city record: player " + std::to_string(own.playerId) + ", durability " + std::to_string(own.hp);
+        }),
+        Line([] {
+            const auto gate = FunctionMgrPort::Current();
+            return std::string("world-map feature ") + std::to_string(SLGMainMgr::kSlgFunc) +
+                   (gate && gate->IsFuncUnlock(SLGMainMgr::kSlgFunc, false)
+                        ? " unlocked"
+                        : " locked: the login left the queues empty");
+        }),
+        Line(QueuesLine),
+        [&canMarch](RoadSteps& s) {
+            canMarch = SLGMainMgr::Instance()->CheckCanMarch();
+            s.Say(std::string("marching: ") + (canMarch ? "a slot is free" : "no slot free"));
+            return true;
+        },
+        // The zone around the camera and the march to a creep need the world-map season to run.
+        [&](RoadSteps& s) {
+            if (!SeasonOpen()) {
+                s.Say("no world-map season is open: no zone is asked for and no march can go out");
+                return true;
+            }
+            if (events.zoneReplies == 0) {
+                s.Say("no zone reply within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
+                return false;
+            }
+            return PrintHeadLabels(s) && (!canMarch || March(s, engine, events, *frames, log));
+        },
+    });
 }
 
 }  // namespace wendle::app

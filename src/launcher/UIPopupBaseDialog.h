@@ -44,6 +44,7 @@ public:
                       std::function<void(int32_t)> callback);
     static void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
                       const std::string& btnTxt2, std::function<void(int32_t)> callback);
+    [[nodiscard]] const eng::Text* TxtTitle() const { return _txtTitle; }
 
     eng::Text* _txtTitle = nullptr;
     eng::Text* _txtContent = nullptr;

@@ -54,6 +54,8 @@ public:
 
     /// The template, or null once destroyed.
     [[nodiscard]] eng::SceneObject* Template() const { return OrginObj.get(); }
+    /// The objects handed out, in order of handing out.
+    [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& ActivePoolObject() const { return _ActivePoolObject; }
 
     std::vector<eng::Ref<eng::SceneObject>> _ActivePoolObject;   ///< handed out, in order of handing out
     std::deque<eng::Ref<eng::SceneObject>> _UnActivePoolObject;  ///< free, first in first out

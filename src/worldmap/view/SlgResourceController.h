@@ -30,6 +30,7 @@ public:
     [[nodiscard]] const char* PopupName() const override { return kPopup; }
     [[nodiscard]] std::any PopupRecord() const override { return _info; }
     [[nodiscard]] eng::Vector2Int RecordCell() const override { return _info.Pos; }
+    [[nodiscard]] const ResourceInfo& Info() const { return _info; }
 
     static void RegisterLayoutType(eng::UiTypeTable& table);
 

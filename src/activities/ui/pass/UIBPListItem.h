@@ -40,6 +40,11 @@ public:
     void OnAdvanceBtnClick();
 
     [[nodiscard]] int32_t Day() const { return _day; }
+    [[nodiscard]] eng::Button* BtnNormal() const { return _btnNormal.get(); }
+    /// The day's free award and its two paid awards.
+    [[nodiscard]] UIBPAwardItem* NormalAwardItem() const { return _normalAwardItem.get(); }
+    [[nodiscard]] UIBPAwardItem* AdvanceAwardItem1() const { return _advanceAwardItem1.get(); }
+    [[nodiscard]] UIBPAwardItem* AdvanceAwardItem2() const { return _advanceAwardItem2.get(); }
 
 protected:
     void OnEnable() override;

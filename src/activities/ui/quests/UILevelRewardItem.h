@@ -52,6 +52,9 @@ public:
     /// `_clickEnbled` (sic): the reward can be claimed now.
     [[nodiscard]] bool ClickEnabled() const { return _clickEnbled; }
     [[nodiscard]] GrayGraphics* Gray() const { return _gray.get(); }
+    [[nodiscard]] eng::Text* TxtNumber() const { return _txtNumber.get(); }
+    [[nodiscard]] eng::Button* BtnClaim() const { return _btnClaim.get(); }
+    [[nodiscard]] eng::Text* TxtClaim() const { return _txtClaim.get(); }
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& Rewards() const { return rewards_; }
 
 protected:

@@ -47,6 +47,9 @@ public:
 
     [[nodiscard]] const std::shared_ptr<TaskGroupData>& Config() const { return _config; }
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& PropItems() const { return _propItems; }
+    [[nodiscard]] eng::Button* BtnClaim() const { return _btnClaim.get(); }
+    [[nodiscard]] eng::Text* TxtProgress() const { return _txtProgress.get(); }
+    [[nodiscard]] eng::Text* TxtClaim() const { return _txtClaim.get(); }
 
 private:
     int32_t _index = 0;

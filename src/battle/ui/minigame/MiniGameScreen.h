@@ -44,6 +44,9 @@ public:
 
     ~MiniGameScreen() override;
 
+    [[nodiscard]] eng::SceneObject* End() const { return End_.get(); }
+    [[nodiscard]] eng::Text* TimeText() const { return _timeText.get(); }
+
     /// Shows the countdown panel and starts the countdown.
     void StartTimer();
     /// `OnTimer`: the countdown routine; at its end the mini battle plays.

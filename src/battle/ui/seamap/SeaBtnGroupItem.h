@@ -60,6 +60,7 @@ public:
     std::array<eng::Ref<eng::Button>, 2> _visit_Btn;
     std::array<eng::Ref<eng::Button>, 2> _refresh_Btn;
     std::array<eng::Ref<eng::Button>, 2> _search_Btn;
+    [[nodiscard]] const std::array<eng::Ref<eng::Button>, 2>& AttackBtn() const { return _attack_Btn; }
 
     [[nodiscard]] bool Active() const { return _active; }
     [[nodiscard]] int32_t BtnCount() const { return _btnCount; }

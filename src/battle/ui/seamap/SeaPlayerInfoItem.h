@@ -58,6 +58,9 @@ public:
     [[nodiscard]] eng::Text* NameLabel() const;
     /// Seconds left on the countdown.
     [[nodiscard]] int64_t DelayTime() const { return _delayTime; }
+    /// The marker's kind and, for an activity marker, its activity (of `data`).
+    [[nodiscard]] PlayerInfoDefine InfoType() const { return data._infoType; }
+    [[nodiscard]] EActivityType ActivityType() const { return data._activityType; }
     /// The boss glow has played in this run (cleared with the global state).
     [[nodiscard]] static bool& IsShowEffect();
 

@@ -60,6 +60,8 @@ public:
     UISlgPos* _posCom = nullptr;            ///< "btnPos": the position widget, when the layout carries one
     eng::SceneObject* _goTarget = nullptr;  ///< "goTarget": hidden at every button refresh
 
+    [[nodiscard]] const eng::Text* TxtPos() const { return _txtPos; }
+
 protected:
     void Awake() override;
     void Update() override;

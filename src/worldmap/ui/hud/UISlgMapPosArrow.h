@@ -44,6 +44,7 @@ public:
 
     /// The running slide of the button, or null.
     [[nodiscard]] eng::Tweener<eng::Vector3>* Move() const { return move_.get(); }
+    [[nodiscard]] eng::Button* BtnBackToHome() const { return _btnBackToHome.get(); }
 
 protected:
     void RegisterEvent() override {}

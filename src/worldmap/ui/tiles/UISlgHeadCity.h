@@ -34,6 +34,10 @@ public:
     eng::Ref<eng::Text> _txtUninName;  ///< the owner's alliance (sic)
     eng::Ref<eng::Image> _uniBG;
 
+    [[nodiscard]] eng::Text* TxtPos() const { return _txtPos.get(); }
+    [[nodiscard]] eng::Text* TxtName() const { return _txtName.get(); }
+    [[nodiscard]] eng::Text* TxtLv() const { return _txtLv.get(); }
+
 protected:
     void Awake() override;
 

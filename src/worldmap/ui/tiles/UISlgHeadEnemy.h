@@ -34,6 +34,9 @@ public:
     eng::Ref<eng::Text> _txtLv;
     eng::Ref<eng::SceneObject> _imgArrow;
 
+    [[nodiscard]] eng::Text* TxtName() const { return _txtName.get(); }
+    [[nodiscard]] eng::Text* TxtLv() const { return _txtLv.get(); }
+
 protected:
     void Awake() override;
 

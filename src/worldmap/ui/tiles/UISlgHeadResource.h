@@ -25,6 +25,9 @@ public:
     eng::Ref<eng::Text> _txtName;
     eng::Ref<eng::Text> _txtLv;
 
+    [[nodiscard]] eng::Text* TxtName() const { return _txtName.get(); }
+    [[nodiscard]] eng::Text* TxtLv() const { return _txtLv.get(); }
+
 protected:
     void Awake() override;
 

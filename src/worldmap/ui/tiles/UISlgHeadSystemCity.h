@@ -62,6 +62,9 @@ public:
     [[nodiscard]] int32_t OccupyTime() const { return _occupyTime; }
     [[nodiscard]] int64_t StateEndTime() const { return _stateEndTime; }
 
+    [[nodiscard]] eng::Text* TxtPos() const { return _txtPos.get(); }
+    [[nodiscard]] eng::Text* TxtName() const { return _txtName.get(); }
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int32_t iconCount() const { return _iconCount; }
     /// Whether the confirm button is grey.
     [[nodiscard]] bool MoveGray() const;
+    [[nodiscard]] eng::Text* TxtPos() const { return _txtPos.get(); }
+    [[nodiscard]] eng::Text* TxtItemCount() const { return _txtItemCount.get(); }
 
     eng::Ref<eng::Text> _txtPos;
     eng::Ref<eng::Button> _btnMoveCity;

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] eng::Vector2Int pos() const { return _pos; }
     /// Whether the move button is grey (the truce).
     [[nodiscard]] bool MoveGray() const;
+    [[nodiscard]] eng::Text* TxtPos() const { return _txtPos.get(); }
 
     eng::Ref<eng::Text> _txtPos;
     eng::Ref<eng::Text> _txtInfoShow;

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] ResourceCamType resourceCamType() const { return _resourceCamType; }
     [[nodiscard]] const ResourceInfo& resourceInfo() const { return _resourceInfo; }
     [[nodiscard]] const std::shared_ptr<SlgReqMarchData>& reqMarchData() const { return _reqMarchData; }
+    [[nodiscard]] eng::Text* TxtPos() const { return _txtPos.get(); }
+    [[nodiscard]] eng::Text* TxtPlayer() const { return _txtPlayer.get(); }
 
     // ---- widgets ----
     eng::Ref<eng::SceneObject> _goMainNode;

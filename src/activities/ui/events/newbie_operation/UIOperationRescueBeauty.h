@@ -63,6 +63,14 @@ public:
     [[nodiscard]] int32_t Index() const { return index; }
     [[nodiscard]] bool IsCanGetAward() const { return isCanGetAward; }
     [[nodiscard]] bool Counting() const { return counting_; }
+    /// The layout's widgets, for a reader of the dialog.
+    [[nodiscard]] eng::Text* TxtTimeH() const { return _txtTimeH.get(); }
+    [[nodiscard]] eng::Text* TxtTimeM() const { return _txtTimeM.get(); }
+    [[nodiscard]] eng::Text* TxtTimeS() const { return _txtTimeS.get(); }
+    [[nodiscard]] eng::Text* TxtTaskDes() const { return _txtTaskDes.get(); }
+    [[nodiscard]] const std::array<eng::Ref<eng::SceneObject>, kGoalCells>& ObjList() const { return _objList; }
+    [[nodiscard]] eng::Button* BtnBattle() const { return _btnBattle.get(); }
+    [[nodiscard]] eng::Button* BtnRescue() const { return _btnRescue.get(); }
 
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).

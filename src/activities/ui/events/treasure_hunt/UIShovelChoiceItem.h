@@ -32,6 +32,7 @@ public:
     void SetSelect();
 
     [[nodiscard]] int32_t Index() const { return _index; }
+    [[nodiscard]] eng::Button* BtnMask() const { return _btnMask.get(); }
     [[nodiscard]] const JCItemData& Reward() const { return _reward; }
 
     void OnClick();

@@ -39,6 +39,8 @@ public:
 
     [[nodiscard]] int32_t Index() const { return _index; }
     [[nodiscard]] const std::optional<ShovelSoilData>& Data() const { return _data; }
+    [[nodiscard]] UIPropItem* PropItem() const { return _propItem.get(); }
+    [[nodiscard]] eng::Button* BtnSoil() const { return _btnSoil.get(); }
 
 protected:
     void Awake() override;
