@@ -1,32 +1,27 @@
 // The alliance road: every step goes through the alliance manager, so what is printed is what the game
 // itself sends, shows and holds.
-#include "AllianceRoad.h"
-
-#include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "alliance/AllianceMgr.h"
 #include "engine/core/PeerText.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
-#include "RealTimeFrames.h"
+#include "Roads.h"
+#include "RoadSteps.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road alliance: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 // What the player is shown (tips and messages) and the exits the manager announces, as they come.
-class Shown : public CEventOwner {
+class ShownNotes : public CEventOwner {
 public:
-    Shown() : lastTip_(UIPopupTips::tips()) {
+    ShownNotes() : lastTip_(UIPopupTips::tips()) {
         CEventManager::RegEventHandler<CEvent::AllianceUpdate>(
             this, [this](const EventSender&, const CEvent::AllianceUpdate& e) {
                 if (e.type == CEvent::AllianceUpdate::eType::Exit) {
@@ -34,23 +29,20 @@ public:
                 }
             });
     }
-    ~Shown() { CEventManager::UnregEventHandler(this); }
-    Shown(const Shown&) = delete;
-    Shown& operator=(const Shown&) = delete;
+    ~ShownNotes() { CEventManager::UnregEventHandler(this); }
+    ShownNotes(const ShownNotes&) = delete;
+    ShownNotes& operator=(const ShownNotes&) = delete;
 
-    /// Prints each tip and message that appeared since the last call.
-    void PrintNew() {
+    /// Prints on `steps` each tip and message that appeared since the last call.
+    void PrintNew(const RoadSteps& steps) {
         if (const std::string& tip = UIPopupTips::tips(); tip != lastTip_) {
             lastTip_ = tip;
-            Print("tip \"" + eng::PeerText(tip) + "\"");
+            steps.Say("tip \"" + eng::PeerText(tip) + "\"");
         }
-        const auto read = [](const UIPopupMessage::Item& item, std::set<UIPopupMessage::Item>& seen) {
-            if (item && seen.insert(item).second) {
-                Print("message \"" + eng::PeerText(item->Msg) + "\"");
-            }
-        };
         for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
-            read(item, messages_);
+            if (item && messages_.insert(item).second) {
+                steps.Say("message \"" + eng::PeerText(item->Msg) + "\"");
+            }
         }
     }
 
@@ -61,50 +53,47 @@ private:
     std::set<UIPopupMessage::Item> messages_;  ///< held, so a freed message's address is never taken for a new one
 };
 
-/// Runs frames until `done` holds or the step's time is up, printing what is shown; whether it held.
-template <class Done>
-bool Await(eng::Engine& engine, Shown& shown, const char* what, Done done) {
-    RunRealTimeFrames(engine, AllianceRoad::kStepSeconds, [&] {
-        shown.PrintNew();
-        return done();
-    });
-    shown.PrintNew();
-    if (!done()) {
-        Print(std::string("no ") + what + " within " + std::to_string(static_cast<int>(AllianceRoad::kStepSeconds)) +
-              " s");
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int AllianceRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "alliance");
     AllianceMgr& mgr = *AllianceMgr::Instance();
-    Shown shown;
-    // The hall asks for the own alliance as it opens.
-    if (!Await(engine, shown, "alliance record", [&] { return mgr.GetAllianceInfo() != nullptr; })) {
-        return 1;
-    }
-    Print(mgr.RecordLine());
-
-    // A donation of resources: the thanks, then the server's push of the changes and, later, the kick.
-    Print("donate 100 and 200 to the alliance");
-    mgr.ReqContribution(1, 100, 200, 0, 0);
-    if (!Await(engine, shown, "kick", [&] { return shown.exits >= 1; })) {
-        return 1;
-    }
-    Print("kicked: the record " + std::string(mgr.GetAllianceInfo() ? "stays" : "is gone") + ", " +
-          std::to_string(mgr.BuildingDatas().size()) + " buildings held");
-
-    // Leaving drops the stale record.
-    Print("leave the alliance");
-    mgr.ReqExit();
-    if (!Await(engine, shown, "leave reply", [&] { return shown.exits >= 2; })) {
-        return 1;
-    }
-    Print(mgr.RecordLine());
-    return 0;
+    ShownNotes shown;
+    // Waits for `done`, printing what is shown on the way.
+    const auto awaitShown = [&](std::function<bool()> done, std::string what) {
+        return Wait(
+            [&steps, &shown, done = std::move(done)] {
+                shown.PrintNew(steps);
+                return done();
+            },
+            std::move(what));
+    };
+    const RoadStep record = Line([&] { return mgr.RecordLine(); });
+    return steps.Run({
+        // The hall asks for the own alliance as it opens.
+        awaitShown([&] { return mgr.GetAllianceInfo() != nullptr; }, "alliance record"),
+        record,
+        // A donation of resources: the thanks, then the server's push of the changes and, later, the kick.
+        Say("donate 100 and 200 to the alliance"),
+        [&](RoadSteps&) {
+            mgr.ReqContribution(1, 100, 200, 0, 0);
+            return true;
+        },
+        awaitShown([&] { return shown.exits >= 1; }, "kick"),
+        Line([&] {
+            return "kicked: the record " + std::string(mgr.GetAllianceInfo() ? "stays" : "is gone") + ", " +
+                   std::to_string(mgr.BuildingDatas().size()) + " buildings held";
+        }),
+        // Leaving drops the stale record.
+        Say("leave the alliance"),
+        [&](RoadSteps&) {
+            mgr.ReqExit();
+            return true;
+        },
+        awaitShown([&] { return shown.exits >= 2; }, "leave reply"),
+        record,
+    });
 }
 
 }  // namespace wendle::app

@@ -3,13 +3,11 @@
 #include "BaseEditRoad.h"
 
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/input/BaseMapHandler.h"
 #include "base/map/BaseMapBuildData.h"
@@ -20,23 +18,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonTree.h"
-#include "net/CSTcpMsg.h"
-#include "net/CSTcpMsgReq.h"
-#include "net/CSTcpMsgRsp.h"
-#include "net/GameConnector.h"
-#include "net/TcpNetwork.h"
-#include "RealTimeFrames.h"
 #include "RoadSteps.h"
 
 namespace wendle::app {
 namespace {
 
-constexpr std::string_view kMove = "game.moveBuilding";
-
-void Print(const std::string& line) {
-    std::printf("road base-edit: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+constexpr const char* kMove = "game.moveBuilding";
 
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
@@ -80,36 +67,6 @@ std::optional<std::string> Drag(eng::Engine& engine, eng::Vector2 from, eng::Vec
     return std::nullopt;
 }
 
-// Sees the move's frames go by while it lives, after whoever watched the frames before.
-class MoveFrames {
-public:
-    MoveFrames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
-        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-            if (previous_) {
-                previous_(t);
-            }
-            if (t.command != kMove || !t.msg) {
-                return;
-            }
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
-                requests.push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
-                replies.push_back(t.msg->Rsp->OrginJson());
-            }
-        };
-    }
-    ~MoveFrames() { net_.FrameObserver = std::move(previous_); }
-    MoveFrames(const MoveFrames&) = delete;
-    MoveFrames& operator=(const MoveFrames&) = delete;
-
-    std::vector<std::string> requests;  ///< the move requests sent, without their sequence numbers
-    std::vector<std::string> replies;   ///< the replies received, as they came
-
-private:
-    TcpNetwork& net_;
-    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
-};
-
 }  // namespace
 
 std::optional<BaseEditRoad::Choice> BaseEditRoad::ChooseMove(IMapDataControl& map) {
@@ -146,82 +103,94 @@ std::string BaseEditRoad::WithoutSequence(const std::string& json) {
 }
 
 int BaseEditRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kReplySeconds, "base-edit");
     IMapDataControl* map = MapDefine::CurrentMap();
     BaseMapHandler* handler = map ? map->Handler() : nullptr;
     if (!map || !handler) {
-        Print("no own base on the map");
-        return 1;
+        return steps.Fail("no own base on the map");
     }
     const std::optional<Choice> choice = ChooseMove(*map);
     const std::shared_ptr<BaseMapBuildData> build = choice ? map->GetMapBuildData(choice->id) : nullptr;
     if (!build) {
-        Print("no building of the base has a free cell beside it");
-        return 1;
+        return steps.Fail("no building of the base has a free cell beside it");
     }
+    const std::string id = std::to_string(build->Id);
     const eng::Vector2Int from = build->XY;
     const eng::Vector2Int to{from.x + choice->offset.x, from.y + choice->offset.y};
-    Print("building " + std::to_string(build->Id) + " of type " + std::to_string(build->LocalConfigID) + " from cell " +
-          Cell(from) + " to " + Cell(to));
+    const std::vector<std::string>& requests = steps.frames.requests[kMove];
+    const std::vector<std::string>& replies = steps.frames.replies[kMove];
 
-    MoveFrames frames;
     // A tap selects it, a press on it and a drag one cell over move it.
     const eng::Vector2 grip = build->ClickRectCenter();
-    std::string why;
-    const std::optional<eng::Vector2> gripAt = RoadSteps::MapScreenPoint(grip, why);
-    if (!gripAt) {
-        Print("a tap on building " + std::to_string(build->Id) + " is refused: " + why);
-        return 1;
-    }
-    Print("tap building " + std::to_string(build->Id) + " on the map");
-    RoadSteps::TapScreen(engine, *gripAt);
-    if (handler->CurState() != MapHandleState::SelectingBuild || handler->SelectMapBuild() != build) {
-        Print("the tap did not select the building");
-        return 1;
-    }
     const eng::Vector2Int gripCell = MapBuildModel::MapWorldPositionToXY(grip);
-    const std::optional<eng::Vector2> holdAt =
-        RoadSteps::MapScreenPoint(MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x) + 0.5f,
-                                                                      static_cast<float>(gripCell.y) + 0.5f),
-                                  why);
-    const std::optional<eng::Vector2> dropScreen = RoadSteps::MapScreenPoint(
-        MapBuildModel::MapXYToWorldPosition(static_cast<float>(gripCell.x + choice->offset.x) + 0.5f,
-                                            static_cast<float>(gripCell.y + choice->offset.y) + 0.5f),
-        why);
-    if (!holdAt || !dropScreen) {
-        Print("a drag to cell " + Cell(to) + " is refused: " + why);
-        return 1;
-    }
-    Print("drag building " + std::to_string(build->Id) + " on the map to cell " + Cell(to));
-    if (const std::optional<std::string> refused = Drag(engine, *holdAt, choice->offset)) {
-        Print("the drag is refused: " + *refused);
-        return 1;
-    }
-    if (!handler->HaveMoveHandle() || build->XY != to) {
-        Print("the drag did not move the building to " + Cell(to));
-        return 1;
-    }
-    // A tap on the map leaves the selection and commits the move; the handler waits for the server's answer.
-    Print("tap the map at cell " + Cell(to));
-    RoadSteps::TapScreen(engine, *dropScreen);
-    RunRealTimeFrames(engine, kReplySeconds, [&] {
-        return !frames.replies.empty() && MapDefine::CurrentMap() == map && handler->CurState() == MapHandleState::Nono;
+    const auto cellCentre = [](int32_t x, int32_t y) {
+        return MapBuildModel::MapXYToWorldPosition(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    };
+    std::optional<eng::Vector2> gripAt;
+    std::optional<eng::Vector2> holdAt;
+    std::optional<eng::Vector2> dropScreen;
+    return steps.Run({
+        Say("building " + id + " of type " + std::to_string(build->LocalConfigID) + " from cell " + Cell(from) +
+            " to " + Cell(to)),
+        [&](RoadSteps& s) {
+            std::string why;
+            gripAt = RoadSteps::MapScreenPoint(grip, why);
+            if (gripAt) {
+                return true;
+            }
+            s.Say("a tap on building " + id + " is refused: " + why);
+            return false;
+        },
+        Say("tap building " + id + " on the map"),
+        Do([&] { RoadSteps::TapScreen(engine, *gripAt); }),
+        Check(
+            [&] { return handler->CurState() == MapHandleState::SelectingBuild && handler->SelectMapBuild() == build; },
+            "the tap did not select the building"),
+        [&](RoadSteps& s) {
+            std::string why;
+            holdAt = RoadSteps::MapScreenPoint(cellCentre(gripCell.x, gripCell.y), why);
+            dropScreen = RoadSteps::MapScreenPoint(
+                cellCentre(gripCell.x + choice->offset.x, gripCell.y + choice->offset.y), why);
+            if (holdAt && dropScreen) {
+                return true;
+            }
+            s.Say("a drag to cell " + Cell(to) + " is refused: " + why);
+            return false;
+        },
+        Say("drag building " + id + " on the map to cell " + Cell(to)),
+        [&](RoadSteps& s) {
+            const std::optional<std::string> refused = Drag(engine, *holdAt, choice->offset);
+            if (!refused) {
+                return true;
+            }
+            s.Say("the drag is refused: " + *refused);
+            return false;
+        },
+        Check([&] { return handler->HaveMoveHandle() && build->XY == to; },
+              "the drag did not move the building to " + Cell(to)),
+        // A tap on the map leaves the selection and commits the move; the handler waits for the server's answer.
+        Say("tap the map at cell " + Cell(to)),
+        Do([&] { RoadSteps::TapScreen(engine, *dropScreen); }),
+        [&](RoadSteps& s) {
+            (void)s.Wait([&] {
+                return !replies.empty() && MapDefine::CurrentMap() == map &&
+                       handler->CurState() == MapHandleState::Nono;
+            });
+            return true;
+        },
+        Check([&] { return !requests.empty(); }, "no move request was sent"),
+        Line([&] { return "-> " + std::string(kMove) + " " + requests.front(); }),
+        Check([&] { return !replies.empty(); },
+              "no answer to the move within " + std::to_string(static_cast<int>(kReplySeconds)) + " s"),
+        Line([&] { return "<- " + std::string(kMove) + " " + replies.front(); }),
+        Check(
+            [&] {
+                return MapDefine::CurrentMap() == map && handler->CurState() == MapHandleState::Nono && build->XY == to;
+            },
+            "the move did not end with the building at " + Cell(to)),
+        Line([&] { return "building " + id + " stands at cell " + Cell(build->XY); }),
     });
-    if (frames.requests.empty()) {
-        Print("no move request was sent");
-        return 1;
-    }
-    Print("-> " + std::string(kMove) + " " + frames.requests.front());
-    if (frames.replies.empty()) {
-        Print("no answer to the move within " + std::to_string(static_cast<int>(kReplySeconds)) + " s");
-        return 1;
-    }
-    Print("<- " + std::string(kMove) + " " + frames.replies.front());
-    if (MapDefine::CurrentMap() != map || handler->CurState() != MapHandleState::Nono || build->XY != to) {
-        Print("the move did not end with the building at " + Cell(to));
-        return 1;
-    }
-    Print("building " + std::to_string(build->Id) + " stands at cell " + Cell(build->XY));
-    return 0;
 }
 
 }  // namespace wendle::app

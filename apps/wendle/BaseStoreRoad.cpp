@@ -1,6 +1,7 @@
 // The base-store road: every step is a press through the presser on the store's own widgets, so what is printed is
 // what the store itself asked for and showed.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -16,10 +17,10 @@
 namespace wendle::app {
 namespace {
 
+using namespace road;
+
 constexpr const char* kConfig = "game.getShopConfig";
 constexpr const char* kPurchase = "game.shopPurchase";
-
-void Print(const std::string& line) { RoadSteps::PrintLine("base-store", line); }
 
 UIStore* Store() { return RoadSteps::Dialog<UIStore>(); }
 
@@ -38,9 +39,16 @@ std::string TitleOf(UIStore& store) {
     return RoadSteps::TextOf(link ? link->Get<eng::Text>("txtTitle") : nullptr);
 }
 
-void PrintPage(UIStore& store) {
-    Print("page " + std::to_string(static_cast<int32_t>(store.CurStoreType())) + " \"" + TitleOf(store) +
-          "\": " + std::to_string(ActiveRows(store)) + " rows");
+/// "page 4 "Resources": 6 rows" of the store on show.
+std::string PageLine() {
+    UIStore& store = *Store();
+    return "page " + std::to_string(static_cast<int32_t>(store.CurStoreType())) + " \"" + TitleOf(store) +
+           "\": " + std::to_string(ActiveRows(store)) + " rows";
+}
+
+/// Waits for the store to show page `type`; `what` names the page when it did not.
+RoadStep OnPage(EStoreItemType type, std::string what) {
+    return Wait([type] { return Store() && Store()->CurStoreType() == type; }, std::move(what));
 }
 
 /// The path of the `i`th active row of the goods page, as the presser finds it.
@@ -57,65 +65,58 @@ std::string RowPath(UIStore& store, size_t i) {
 }  // namespace
 
 int BaseStoreRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    if (!steps.Press("btnShop") || !steps.Wait([] { return Store() != nullptr; }, "store dialog")) {
-        return 1;
-    }
-    UIStore* store = Store();
-    Print("menu \"" + TitleOf(*store) + "\": " + std::to_string(store->MenuList() ? 6 : 0) + " categories");
+    RoadSteps steps(engine, kStepSeconds, "base-store");
+    std::string row;
+    size_t configs = 0;
+    const auto answered = [&steps](const char* command) {
+        return [&steps, command] { return !steps.frames.replies[command].empty(); };
+    };
+    return steps.Run({
+        Press("btnShop"),
+        Wait([] { return Store() != nullptr; }, "store dialog"),
+        Line([] {
+            return "menu \"" + TitleOf(*Store()) + "\": " + std::to_string(Store()->MenuList() ? 6 : 0) + " categories";
+        }),
 
-    if (!steps.Press("UIStore/goScroll1/btnVip") ||
-        !steps.Wait([] { return Store() && Store()->CurStoreType() == EStoreItemType::EVIP; }, "VIP page")) {
-        return 1;
-    }
-    PrintPage(*Store());
-    if (!steps.Press("UIStore/btnReturn") ||
-        !steps.Wait([] { return Store() && Store()->CurStoreType() == EStoreItemType::None; }, "menu")) {
-        return 1;
-    }
+        Press("UIStore/goScroll1/btnVip"),
+        OnPage(EStoreItemType::EVIP, "VIP page"),
+        Line(PageLine),
+        Press("UIStore/btnReturn"),
+        OnPage(EStoreItemType::None, "menu"),
 
-    if (!steps.Press("UIStore/goScroll1/btnResource") || !steps.Request(kConfig) ||
-        !steps.Wait([] { return Store() && Store()->CurStoreType() == EStoreItemType::EResource; }, "resources page")) {
-        return 1;
-    }
-    store = Store();
-    const size_t goods = store->BuyList()->GroupShopData() ? store->BuyList()->GroupShopData()->size() : 0;
-    Print(std::string(kConfig) + " group 1 -> " + std::to_string(goods) + " goods");
-    PrintPage(*store);
+        Press("UIStore/goScroll1/btnResource"),
+        Request(kConfig),
+        OnPage(EStoreItemType::EResource, "resources page"),
+        Line([] {
+            const auto& goods = Store()->BuyList()->GroupShopData();
+            return std::string(kConfig) + " group 1 -> " + std::to_string(goods ? goods->size() : 0) + " goods";
+        }),
+        Line(PageLine),
 
-    const std::string row = RowPath(*store, 1);
-    if (row.empty()) {
-        Print("no second goods to buy");
-        return 1;
-    }
-    const std::string goodsId = row.substr(row.rfind('/') + 1);
-    const size_t configs = steps.Sent(kConfig);
-    if (!steps.Press(row) || !steps.Request(kPurchase) ||
-        !steps.Wait([&] { return !steps.frames.replies[kPurchase].empty(); }, "purchase reply")) {
-        return 1;
-    }
-    Print(std::string(kPurchase) + " " + goodsId + " -> code " +
-          RoadFrames::CodeOf(steps.frames.replies[kPurchase].front()));
-    if (!steps.Wait([] { return !RoadSteps::Messages().empty(); }, "purchase message")) {
-        return 1;
-    }
-    for (const auto& [text, style] : RoadSteps::Messages()) {
-        Print("message: " + text);
-    }
-    if (!steps.Wait([&] { return !steps.frames.replies["ntf.dirty"].empty(); }, "player push")) {
-        return 1;
-    }
-    Print("credits after the push: " + std::to_string(SelfPlayerInfo::Instance()->Credits()));
-    if (!steps.Wait([&] { return steps.Sent(kConfig) > configs; }, "page asked again") ||
-        !steps.Wait([&] { return steps.frames.replies[kConfig].size() > configs; }, "refreshed goods")) {
-        return 1;
-    }
-    if (!steps.Wait([] { return Store() && Store()->CurStoreType() == EStoreItemType::EResource; }, "refreshed page")) {
-        return 1;
-    }
-    Print("refreshed:");
-    PrintPage(*Store());
-    return 0;
+        Check([&] { return !(row = RowPath(*Store(), 1)).empty(); }, "no second goods to buy"),
+        Do([&] { configs = steps.Sent(kConfig); }),
+        [&](RoadSteps& s) { return s.Press(row); },
+        Request(kPurchase),
+        Wait(answered(kPurchase), "purchase reply"),
+        Line([&] {
+            return std::string(kPurchase) + " " + row.substr(row.rfind('/') + 1) + " -> code " +
+                   RoadFrames::CodeOf(steps.frames.replies[kPurchase].front());
+        }),
+        Wait([] { return !RoadSteps::Messages().empty(); }, "purchase message"),
+        [](RoadSteps& s) {
+            for (const auto& [text, style] : RoadSteps::Messages()) {
+                s.Say("message: " + text);
+            }
+            return true;
+        },
+        Wait(answered("ntf.dirty"), "player push"),
+        Line([] { return "credits after the push: " + std::to_string(SelfPlayerInfo::Instance()->Credits()); }),
+        Wait([&] { return steps.Sent(kConfig) > configs; }, "page asked again"),
+        Wait([&] { return steps.frames.replies[kConfig].size() > configs; }, "refreshed goods"),
+        OnPage(EStoreItemType::EResource, "refreshed page"),
+        Say("refreshed:"),
+        Line(PageLine),
+    });
 }
 
 }  // namespace wendle::app

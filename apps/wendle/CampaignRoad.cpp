@@ -63,6 +63,8 @@
 namespace wendle::app {
 namespace {
 
+using namespace road;
+
 constexpr int32_t kCampaignFunc = 11001;
 constexpr const char* kStageData = "game.getCampaignStageData";
 constexpr const char* kMuster = "game.musteredCampaignUnits";
@@ -70,17 +72,15 @@ constexpr const char* kEnter = "game.enterBattle";
 constexpr const char* kLeave = "game.leaveBattle";
 constexpr int32_t kBossPlay = 53;
 
-void Print(const std::string& line) { RoadSteps::PrintLine("campaign", line); }
-
 UICampaign* Screen() { return RoadSteps::Dialog<UICampaign>(); }
 
 /// Prints the dialogs opened by name that `told` does not hold yet, each once: the screen opens its daily and
 /// stage dialogs again on refreshes that come as the server's replies do.
-void PrintOpened(const RecordingDialogs& dialogs, std::vector<std::string>& told) {
+void PrintOpened(const RoadSteps& steps, const RecordingDialogs& dialogs, std::vector<std::string>& told) {
     for (const std::string& name : dialogs.opened) {
         if (std::find(told.begin(), told.end(), name) == told.end()) {
             told.push_back(name);
-            Print("open " + name);
+            steps.Say("open " + name);
         }
     }
 }
@@ -94,8 +94,8 @@ bool Exchange(RoadSteps& steps, const std::string& command, size_t from, size_t 
         return false;
     }
     for (size_t i = from; i < count; ++i) {
-        Print("-> " + command + " " + frames.requests[command][i]);
-        Print("<- " + command + " " + frames.replies[command][i]);
+        steps.Say("-> " + command + " " + frames.requests[command][i]);
+        steps.Say("<- " + command + " " + frames.replies[command][i]);
     }
     return true;
 }
@@ -123,35 +123,34 @@ std::vector<Row*> ShownRows(const std::vector<Row*>& rows) {
 }
 
 /// What a resource cell of the top-right panel shows; "-" without the cell.
-std::string CellText(const CampaignResItem* cell) { return cell ? RoadSteps::TextOf(cell->_txtNum.get()) : "-"; }
+std::string CellText(const CampaignResItem* cell) { return cell ? RoadSteps::TextOf(cell->NumText()) : "-"; }
 
 /// The ranking panel once its answer for the current stage has come: its rows and the player's own place.
 UICampaignRankCom* Ranking(const UICampaign& screen) {
     const UICampaignMidRight* mid = screen.MidRight();
-    UICampaignRankCom* rank = mid ? mid->_comRank.get() : nullptr;
+    UICampaignRankCom* rank = mid ? mid->RankPanel() : nullptr;
     return rank && rank->SelfRank() >= 0 && !ShownRows(rank->Rows()).empty() ? rank : nullptr;
 }
 
 /// The top panels' lines: the stage and its progress, the campaign's name and stage line, the energy and the
 /// wallet.
-void PrintTopPanels(const UICampaign& screen) {
+void PrintTopPanels(const RoadSteps& steps, const UICampaign& screen) {
     if (const UICampaignTop* top = screen.Top()) {
-        Print("top: " + RoadSteps::TextOf(top->_txtStageName.get()) + ", " +
-              RoadSteps::TextOf(top->_txtStageProcess.get()) + ", bar " +
-              (top->_imgProcess ? Fixed(top->_imgProcess->fillAmount()) : std::string("-")));
+        steps.Say("top: " + RoadSteps::TextOf(top->StageNameText()) + ", " +
+                  RoadSteps::TextOf(top->StageProgressText()) + ", bar " +
+                  (top->ProgressBar() ? Fixed(top->ProgressBar()->fillAmount()) : std::string("-")));
     }
     if (const UICampaignTopLeft* left = screen.TopLeft()) {
-        Print("title: " + RoadSteps::TextOf(left->_txtTitle.get()) + ", " + RoadSteps::TextOf(left->_txtStage.get()));
+        steps.Say("title: " + RoadSteps::TextOf(left->TitleText()) + ", " + RoadSteps::TextOf(left->StageText()));
     }
     if (const UICampaignTopRight* right = screen.TopRight()) {
-        Print("energy " + CellText(right->_resEnergy.get()));
-        Print("wallet: credits " + CellText(right->_resCredit.get()) + ", tickets " +
-              CellText(right->_resTicket.get()));
+        steps.Say("energy " + CellText(right->EnergyCell()));
+        steps.Say("wallet: credits " + CellText(right->CreditCell()) + ", tickets " + CellText(right->TicketCell()));
     }
 }
 
 /// The bottom panels' lines: the stage strip, the campaign messages, the score rewards and the plays.
-void PrintBottomPanels(const UICampaign& screen) {
+void PrintBottomPanels(const RoadSteps& steps, const UICampaign& screen) {
     if (const UICampaignBotLeft* left = screen.BotLeft()) {
         std::string strip;
         for (const auto& made : left->Items()) {
@@ -160,38 +159,38 @@ void PrintBottomPanels(const UICampaign& screen) {
                 continue;
             }
             strip += strip.empty() ? " " : "; ";
-            strip += RoadSteps::TextOf(item->_txtName.get());
-            strip += item->_togglePoint && item->_togglePoint->isOn() ? " reached" : " ahead";
-            if (const eng::Image* bar = item->_imgProcess.get(); bar && Shown(bar->GameObject().parent())) {
+            strip += RoadSteps::TextOf(item->NameText());
+            strip += item->PointToggle() && item->PointToggle()->isOn() ? " reached" : " ahead";
+            if (const eng::Image* bar = item->ProgressBar(); bar && Shown(bar->GameObject().parent())) {
                 strip += ", bar " + Fixed(bar->fillAmount());
             }
         }
-        Print("stage strip:" + strip);
+        steps.Say("stage strip:" + strip);
         std::string messages;
-        if (const UICampaignMsgCom* box = left->_goMsgContent.get()) {
+        if (const UICampaignMsgCom* box = left->MessagePanel()) {
             for (const eng::Text* row : ShownRows(box->Rows())) {
                 messages += (messages.empty() ? " " : " | ") + RoadSteps::TextOf(row);
             }
         }
-        Print("messages:" + messages);
+        steps.Say("messages:" + messages);
         std::string rewards;
-        if (const UICampaignScoreCom* score = left->_goScoreRewardCom.get()) {
+        if (const UICampaignScoreCom* score = left->ScoreRewardPanel()) {
             for (UILink* row : ShownRows(score->Rows())) {
                 rewards += (rewards.empty() ? " " : ", ") + RowText(*row, "txtScore");
             }
-            rewards += score->_imgProcess ? "; bar " + Fixed(score->_imgProcess->fillAmount()) : std::string();
+            rewards += score->ProgressBar() ? "; bar " + Fixed(score->ProgressBar()->fillAmount()) : std::string();
         }
-        Print("score rewards:" + rewards);
+        steps.Say("score rewards:" + rewards);
     }
     if (const UICampaignBotRight* right = screen.BotRight()) {
         std::string plays;
         for (size_t i = 0; i < right->ButtonCount(); ++i) {
             const auto* button = dynamic_cast<const UICampaignMainBtn*>(right->Button(i));
             if (button && Shown(button)) {
-                plays += (plays.empty() ? " " : ", ") + RoadSteps::TextOf(button->_txtName.get());
+                plays += (plays.empty() ? " " : ", ") + RoadSteps::TextOf(button->NameText());
             }
         }
-        Print("plays:" + plays);
+        steps.Say("plays:" + plays);
     }
 }
 
@@ -213,11 +212,11 @@ bool ShowRanking(RoadSteps& steps) {
     }
     UICampaignRankCom* rank = Ranking(*Screen());
     const std::vector<UILink*> rows = ShownRows(rank->Rows());
-    Print("ranking: " + std::to_string(rows.size()) + " rows, " + RowText(*rows.front(), "txtRank") + " " +
-          RowText(*rows.front(), "txtName") + " " + RowText(*rows.front(), "txtScore") + " to " +
-          RowText(*rows.back(), "txtRank") + " " + RowText(*rows.back(), "txtName") + " " +
-          RowText(*rows.back(), "txtScore") + "; mine " + RoadSteps::TextOf(rank->_txtMineRank.get()) + ", " +
-          RoadSteps::TextOf(rank->_txtMineScore.get()));
+    steps.Say("ranking: " + std::to_string(rows.size()) + " rows, " + RowText(*rows.front(), "txtRank") + " " +
+              RowText(*rows.front(), "txtName") + " " + RowText(*rows.front(), "txtScore") + " to " +
+              RowText(*rows.back(), "txtRank") + " " + RowText(*rows.back(), "txtName") + " " +
+              RowText(*rows.back(), "txtScore") + "; mine " + RoadSteps::TextOf(rank->MineRankText()) + ", " +
+              RoadSteps::TextOf(rank->MineScoreText()));
     return true;
 }
 
@@ -277,7 +276,7 @@ bool FollowMapLoading(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loadin
     const auto tell = [&] {
         loading.Note();
         for (; told < map.MapItems().size(); ++told) {
-            Print("map item " + map.MapItems()[told].first + " made");
+            steps.Say("map item " + map.MapItems()[told].first + " made");
         }
     };
     const bool loaded = steps.Wait(
@@ -291,8 +290,8 @@ bool FollowMapLoading(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loadin
         return false;
     }
     const int32_t stage = map.CampaignDataRef() ? map.CampaignDataRef()->CurStage() : 0;
-    Print("MapLoadedNum " + std::to_string(UICampaignMap::MapLoadedNum()) + "/" +
-          std::to_string(map.StageItemCount(stage)));
+    steps.Say("MapLoadedNum " + std::to_string(UICampaignMap::MapLoadedNum()) + "/" +
+              std::to_string(map.StageItemCount(stage)));
     return true;
 }
 
@@ -306,209 +305,170 @@ bool FollowLoadingEnd(RoadSteps& steps, LoadingWatch& loading, int ends) {
             "end of the transition")) {
         return false;
     }
-    Print(loading.FillLine());
-    Print("TransitionEnd");
+    steps.Say(loading.FillLine());
+    steps.Say("TransitionEnd");
     return true;
 }
 
 /// The boss play from its map item, its fight, the battle left from its screen and won, and the result screen's
-/// way home; false (after a line) when a step did not come.
+/// way home.
 bool FightTheBoss(RoadSteps& steps, UICampaignMap& map, LoadingWatch& loading) {
     UICampaignMapItem* boss = ItemOf(map, kBossPlay);
-    if (!boss || !boss->_btnItem) {
-        Print("no boss item on the map");
+    if (!boss || !boss->ItemButton()) {
+        steps.Say("no boss item on the map");
         return false;
     }
-    const std::string item = boss->GameObject().name() + "/" + boss->_btnItem->GameObject().name();
-    if (!steps.Press(item) || !steps.Wait([] { return RoadSteps::Dialog<UIAttackBoss>() != nullptr; }, "boss play")) {
-        return false;
-    }
-    const UIAttackBossInfo* panel = RoadSteps::Dialog<UIAttackBoss>()->_goBossInfo.get();
-    const UICampaignBtnFightByEnergy* fight = panel ? panel->_fightBtnItem.get() : nullptr;
-    if (!fight || !fight->_btnDispatch) {
-        Print("the boss play has no fight button");
-        return false;
-    }
-    Print("shown UIAttackBoss: " + RoadSteps::TextOf(panel->_txtBossName.get()) + ", " +
-          RoadSteps::TextOf(panel->_txtAttackCnt.get()));
-    if (!steps.Press(fight->_btnDispatch->GameObject().Path()) || !steps.Request(kEnter)) {
-        return false;
-    }
-    if (!steps.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
-                    "battle screen")) {
-        return false;
-    }
-    Print("battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())));
-    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen.
-    if (!steps.Press("UIBattleControl/btnkBtn") || !steps.Wait([&] { return steps.Sent(kLeave) > 0; }, "leave")) {
-        return false;
-    }
-    Print("leave sent");  // its body carries the battle's input log, which differs from run to run
-    if (!steps.Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); },
-                    "result screen")) {
-        return false;
-    }
-    const CJsonBattleResult* result = UIBattleEndResult::Instance()->Result().get();
-    Print("result: " +
-          std::string(result && SelfPlayerInfo::Instance()->IsSelfWithPlayerID(result->winner) ? "won" : "lost") +
-          ", stars " + (result ? std::to_string(result->star) : std::string("-")));
+    const auto panel = [] { return RoadSteps::Dialog<UIAttackBoss>()->BossPanel(); };
+    const auto fight = [&] { return panel() ? panel()->FightButton() : nullptr; };
     // The hall's showing enters the campaign again at once: its loading screen is watched from here on.
     const auto inHall = [&] {
         loading.Note();
         const HallState* hall = HallState::Instance();
         return hall && hall->Active();
     };
-    if (!steps.Press("UIBattleEndResult/btnGoHome") || !steps.Wait(inHall, "hall")) {
-        return false;
-    }
-    Print("back in the hall");
-    return true;
+    return steps.Go({
+        Press(boss->GameObject().name() + "/" + boss->ItemButton()->GameObject().name()),
+        Shown<UIAttackBoss>("boss play"),
+        Check([&] { return fight() && fight()->DispatchButton(); }, "the boss play has no fight button"),
+        Line([&] {
+            return "shown UIAttackBoss: " + RoadSteps::TextOf(panel()->BossNameText()) + ", " +
+                   RoadSteps::TextOf(panel()->AttackCountText());
+        }),
+        [&](RoadSteps& s) { return s.Press(fight()->DispatchButton()->GameObject().Path()); },
+        Request(kEnter),
+        Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); }, "battle screen"),
+        Line(
+            [] { return "battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())); }),
+        // Left from the battle's screen: the settlement comes as the server's push and opens the result screen.
+        Press("UIBattleControl/btnkBtn"),
+        Wait([&] { return steps.Sent(kLeave) > 0; }, "leave"),
+        Say("leave sent"),  // its body carries the battle's input log, which differs from run to run
+        Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); }, "result screen"),
+        Line([] {
+            const CJsonBattleResult* result = UIBattleEndResult::Instance()->Result().get();
+            return "result: " +
+                   std::string(result && SelfPlayerInfo::Instance()->IsSelfWithPlayerID(result->winner) ? "won"
+                                                                                                        : "lost") +
+                   ", stars " + (result ? std::to_string(result->star) : std::string("-"));
+        }),
+        Press("UIBattleEndResult/btnGoHome"),
+        Wait(inHall, "hall"),
+        Say("back in the hall"),
+    });
 }
 
 /// Back in the hall after the won battle: the campaign opens again behind its loading screen, and the victory
 /// screen says its sentence once the transition ends, then closes itself.
 bool FollowVictory(RoadSteps& steps, LoadingWatch& loading) {
-    const auto shown = [&] {
-        loading.Note();
-        return RoadSteps::Dialog<UIWarVictoryOver>() != nullptr;
-    };
-    if (!steps.Wait(shown, "victory screen")) {
-        return false;
-    }
-    Print("shown UIWarVictoryOver");
-    if (!FollowLoadingEnd(steps, loading, 2)) {
-        return false;
-    }
-    const auto said = [] {
+    const auto sentence = [] {
         const UIWarVictoryOver* victory = RoadSteps::Dialog<UIWarVictoryOver>();
-        return victory && !RoadSteps::TextOf(victory->_txtDesc.get(), "").empty();
+        return RoadSteps::TextOf(victory ? victory->DescText() : nullptr, "");
     };
-    if (!steps.Wait(said, "victory sentence")) {
-        return false;
-    }
-    Print("victory: " + RoadSteps::TextOf(RoadSteps::Dialog<UIWarVictoryOver>()->_txtDesc.get()));
-    if (!steps.Wait([] { return RoadSteps::Dialog<UIWarVictoryOver>() == nullptr; }, "closed victory screen")) {
-        return false;
-    }
-    Print("victory closed");
-    return true;
+    return steps.Go({
+        Wait(
+            [&] {
+                loading.Note();
+                return RoadSteps::Dialog<UIWarVictoryOver>() != nullptr;
+            },
+            "victory screen"),
+        Say("shown UIWarVictoryOver"),
+        [&](RoadSteps& s) { return FollowLoadingEnd(s, loading, 2); },
+        Wait([&] { return !sentence().empty(); }, "victory sentence"),
+        Line([&] { return "victory: " + sentence(); }),
+        Wait([] { return RoadSteps::Dialog<UIWarVictoryOver>() == nullptr; }, "closed victory screen"),
+        Say("victory closed"),
+    });
 }
 
 }  // namespace
 
 int CampaignRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen")) {
-        return 1;
-    }
+    RoadSteps steps(engine, kStepSeconds, "campaign");
     const ScopedRecordingDialogs dialogs;
-    std::vector<std::string> opened;
+    std::vector<std::string> told;
+    const RoadStep opened = [&](RoadSteps& s) {
+        PrintOpened(s, *dialogs, told);
+        return true;
+    };
     LoadingWatch loading;
-
-    // The day's opening text shows once a day on a device: the road forgets the day, so every run shows it.
-    eng::LocalSettings::Get().SetString("WarOpening", "0");
-
-    // The campaign's entry, as the hall's campaign button jumps to it.
-    Print("jump " + std::to_string(kCampaignFunc));
-    FunctionMgr::Instance()->JumpFunc(kCampaignFunc);
-    if (!steps.Wait([] { return Screen() != nullptr; }, "campaign screen")) {
-        return 1;
-    }
-    Print("shown UICampaign, campaign " + std::to_string(Screen()->CampaignID()));
-    UICampaignMap* map = Screen()->MapContent();
-    if (!map) {
-        Print("the campaign screen has no map");
-        return 1;
-    }
-    if (!FollowMapLoading(steps, *map, loading) || !FollowLoadingEnd(steps, loading, 1)) {
-        return 1;
-    }
-    PrintOpened(*dialogs, opened);
-    // The screen asks for the stage at once and then once a minute.
-    if (!Exchange(steps, kStageData, 0, 1)) {
-        return 1;
-    }
-    // The panels around the map, refreshed by the stage's reply, and the ranking slid in by its button.
-    if (!Screen()) {
-        Print("the campaign screen closed");
-        return 1;
-    }
-    PrintTopPanels(*Screen());
-    PrintBottomPanels(*Screen());
-    if (!ShowRanking(steps)) {
-        return 1;
-    }
-
-    // The gathering play from its map item, once the map stands at its focus.
-    if (!steps.Wait([&] { return !map->Focusing(); }, "map focus")) {
-        return 1;
-    }
-    UICampaignMapItem* gather = ItemOf(*map, UIGatherBattle::kGatherPlay);
-    if (!gather || !gather->_btnItem) {
-        Print("no gathering item on the map");
-        return 1;
-    }
-    const std::string item = gather->GameObject().name() + "/" + gather->_btnItem->GameObject().name();
-    const size_t asked = steps.frames.requests[kStageData].size();
-    if (!steps.Press(item) ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIGatherBattle>() != nullptr; }, "gathering play")) {
-        return 1;
-    }
-    Print("shown UIGatherBattle");
-    PrintOpened(*dialogs, opened);
-    // The play asks for the stage again when it shows.
-    if (!Exchange(steps, kStageData, asked, asked + 1)) {
-        return 1;
-    }
-
-    // Every unit into the dispatch, sent on the confirmation.
-    if (!steps.Press("UIGatherBattle/btnGather") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIDispatch>() != nullptr; }, "unit dispatch")) {
-        return 1;
-    }
-    PrintOpened(*dialogs, opened);
-    UIDispatch* dispatch = RoadSteps::Dialog<UIDispatch>();
-    Print("hold rows " + std::to_string(dispatch->HoldList().size()));
-    if (!steps.Press("UIDispatch/btnOneSelect")) {
-        return 1;
-    }
-    Print("dispatch units " + std::to_string(RoadSteps::Dialog<UIDispatch>()->CalculatePeopleCnt()) +
-          ", contribution " + std::to_string(RoadSteps::Dialog<UIDispatch>()->CalculateContributionCredit()));
-    if (!steps.Press("UIDispatch/btnConfirm") ||
-        !steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
-                    "dispatch confirmation")) {
-        return 1;
-    }
-    Print("asked: " + RoadSteps::TextOf(UIPopupDialog::Instance()->txtDesc));
-    if (!steps.Press("UIPopupDialog/btn0") || !Exchange(steps, kMuster, 0, 1)) {
-        return 1;
-    }
-    if (!steps.Wait([] { return RoadSteps::Dialog<UIDispatch>() == nullptr; }, "closed dispatch")) {
-        return 1;
-    }
-    Print("dispatch closed");
-    // The stage push that follows counts the donated units.
-    const auto campaign = map->CampaignDataRef();
+    UICampaignMap* map = nullptr;
+    UICampaignMapItem* gather = nullptr;
+    size_t asked = 0;
+    // The stage push after the dispatch counts the donated units.
     const auto donated = [&] {
+        const auto campaign = map->CampaignDataRef();
         const auto stage = campaign ? campaign->CurStageData() : nullptr;
         return stage ? stage->gatheringUnitNum : 0;
     };
-    if (!steps.Wait([&] { return donated() > 0; }, "stage push")) {
-        return 1;
-    }
-    Print("units donated to the gathering " + std::to_string(donated()));
-    PrintOpened(*dialogs, opened);
+    const auto dispatch = [] { return RoadSteps::Dialog<UIDispatch>(); };
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        // The day's opening text shows once a day on a device: the road forgets the day, so every run shows it.
+        Do([] { eng::LocalSettings::Get().SetString("WarOpening", "0"); }),
 
-    // The boss play, from the map once the gathering play is closed.
-    if (!steps.Press("UIGatherBattle/btnClose") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIGatherBattle>() == nullptr; }, "closed gathering play")) {
-        return 1;
-    }
-    if (!FightTheBoss(steps, *map, loading) || !FollowVictory(steps, loading)) {
-        return 1;
-    }
-    PrintOpened(*dialogs, opened);
-    return 0;
+        // The campaign's entry, as the hall's campaign button jumps to it.
+        Say("jump " + std::to_string(kCampaignFunc)),
+        Do([] { FunctionMgr::Instance()->JumpFunc(kCampaignFunc); }),
+        Wait([] { return Screen() != nullptr; }, "campaign screen"),
+        Line([] { return "shown UICampaign, campaign " + std::to_string(Screen()->CampaignID()); }),
+        Check([&] { return (map = Screen()->MapContent()) != nullptr; }, "the campaign screen has no map"),
+        [&](RoadSteps& s) { return FollowMapLoading(s, *map, loading) && FollowLoadingEnd(s, loading, 1); },
+        opened,
+        // The screen asks for the stage at once and then once a minute.
+        [](RoadSteps& s) { return Exchange(s, kStageData, 0, 1); },
+        // The panels around the map, refreshed by the stage's reply, and the ranking slid in by its button.
+        Check([] { return Screen() != nullptr; }, "the campaign screen closed"),
+        [](RoadSteps& s) {
+            PrintTopPanels(s, *Screen());
+            PrintBottomPanels(s, *Screen());
+            return ShowRanking(s);
+        },
+
+        // The gathering play from its map item, once the map stands at its focus.
+        Wait([&] { return !map->Focusing(); }, "map focus"),
+        Check(
+            [&] {
+                gather = ItemOf(*map, UIGatherBattle::kGatherPlay);
+                return gather && gather->ItemButton();
+            },
+            "no gathering item on the map"),
+        Do([&] { asked = steps.frames.requests[kStageData].size(); }),
+        [&](RoadSteps& s) {
+            return s.Press(gather->GameObject().name() + "/" + gather->ItemButton()->GameObject().name());
+        },
+        Shown<UIGatherBattle>("gathering play"),
+        Say("shown UIGatherBattle"),
+        opened,
+        // The play asks for the stage again when it shows.
+        [&](RoadSteps& s) { return Exchange(s, kStageData, asked, asked + 1); },
+
+        // Every unit into the dispatch, sent on the confirmation.
+        Press("UIGatherBattle/btnGather"),
+        Shown<UIDispatch>("unit dispatch"),
+        opened,
+        Line([&] { return "hold rows " + std::to_string(dispatch()->HoldList().size()); }),
+        Press("UIDispatch/btnOneSelect"),
+        Line([&] {
+            return "dispatch units " + std::to_string(dispatch()->CalculatePeopleCnt()) + ", contribution " +
+                   std::to_string(dispatch()->CalculateContributionCredit());
+        }),
+        Press("UIDispatch/btnConfirm"),
+        Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, "dispatch confirmation"),
+        Line([] { return "asked: " + RoadSteps::TextOf(UIPopupDialog::Instance()->txtDesc); }),
+        Press("UIPopupDialog/btn0"),
+        [](RoadSteps& s) { return Exchange(s, kMuster, 0, 1); },
+        Wait([] { return RoadSteps::Dialog<UIDispatch>() == nullptr; }, "closed dispatch"),
+        Say("dispatch closed"),
+        Wait([&] { return donated() > 0; }, "stage push"),
+        Line([&] { return "units donated to the gathering " + std::to_string(donated()); }),
+        opened,
+
+        // The boss play, from the map once the gathering play is closed.
+        Press("UIGatherBattle/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UIGatherBattle>() == nullptr; }, "closed gathering play"),
+        [&](RoadSteps& s) { return FightTheBoss(s, *map, loading) && FollowVictory(s, loading); },
+        opened,
+    });
 }
 
 }  // namespace wendle::app

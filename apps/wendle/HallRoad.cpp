@@ -2,9 +2,9 @@
 #include "HallRoad.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,11 +43,6 @@ namespace {
 
 /// The month card's arrival pop-up, one of the hall's arrival pop-ups.
 constexpr const char* kMonthCardFace = "UIFaceMonthCard";
-
-void Print(const std::string& line) {
-    std::printf("road hall: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 /// The program's dialogs, with the dialogs opened by name, the questions asked and the messages
 /// shown noted as they pass.
@@ -135,7 +130,7 @@ const UIHallMainGVGBox* WarBox() {
     }
     for (UIHallMainComBase* com : s->AllComUI()) {
         if (const auto* group = dynamic_cast<const UIHallMainFunc*>(com)) {
-            for (const eng::Ref<UIHallMainBox>& box : group->_goActivityBoxs) {
+            for (const eng::Ref<UIHallMainBox>& box : group->ActivityBoxes()) {
                 if (const auto* war = dynamic_cast<const UIHallMainGVGBox*>(box.get())) {
                     return war;
                 }
@@ -145,51 +140,42 @@ const UIHallMainGVGBox* WarBox() {
     return nullptr;
 }
 
-class Road {
-public:
-    explicit Road(eng::Engine& engine)
-        : engine_(engine), presser_([this] { Frames(kFrameStep); }, [this](double seconds) { Frames(seconds); }) {}
-
-    /// Runs frames until `done` holds or the step's time is up; whether it held, with a line when not.
-    template <class Done>
-    bool Await(const char* what, Done done) {
-        RunRealTimeFrames(engine_, HallRoad::kStepSeconds, [&] { return done(); });
-        if (!done()) {
-            Print(std::string("no ") + what + " within " + std::to_string(static_cast<int>(HallRoad::kStepSeconds)) +
-                  " s");
-            return false;
-        }
-        return true;
-    }
-    /// Presses `path` and says so; false with the refusal's line when the press could not be made.
-    bool Press(const std::string& path) {
-        const eng::PressResult result = presser_.Click(path);
+/// Presses `path` with `presser` at once and says so; stops with the refusal's line when the press could not be made.
+RoadStep PressAtOnce(eng::UiPresser& presser, std::string path) {
+    return [&presser, path = std::move(path)](RoadSteps& s) {
+        const eng::PressResult result = presser.Click(path);
         if (!result) {
-            Print("press " + path + " refused: " + result.error().Message());
+            s.Say("press " + path + " refused: " + result.error().Message());
             return false;
         }
-        Print("press " + path);
+        s.Say("press " + path);
         return true;
-    }
-    /// Prints the line of each dialog asked for by name since the last call ("open X" once it shows, "asked for X
-    /// (not built)" when no class has the name); false when one that has a class did not show.
-    bool PrintOpened(const NotingDialogs& d, RoadSteps& steps) {
+    };
+}
+
+/// Prints the line of each dialog of `d` asked for by name since the last time (`told` of them told so far): "open
+/// X" once it shows, "asked for X (not built)" when no class has the name; stops when one that has a class did not
+/// show.
+RoadStep PrintOpened(const NotingDialogs& d, size_t& told) {
+    return [&d, &told](RoadSteps& s) {
         bool shown = true;
-        for (; opened_ < d.opened.size(); ++opened_) {
-            shown = steps.Opened(d.opened[opened_]) && shown;
+        for (; told < d.opened.size(); ++told) {
+            shown = s.Opened(d.opened[told]) && shown;
         }
         return shown;
-    }
+    };
+}
 
-private:
-    void Frames(double seconds) {
-        RunRealTimeFrames(engine_, seconds, [] { return false; });
+/// Prints the lines of the corner groups.
+bool PrintCorners(RoadSteps& s) {
+    for (const std::string& line : HallRoad::CornerLines()) {
+        s.Say(line);
     }
+    return true;
+}
 
-    eng::Engine& engine_;
-    eng::UiPresser presser_;
-    size_t opened_ = 0;
-};
+/// "view NAME" of the hall's view.
+std::string ViewLine() { return std::string("view ") + ViewName(HallState::Instance()->CurState); }
 
 }  // namespace
 
@@ -236,10 +222,10 @@ std::vector<std::string> HallRoad::CornerLines() {
             const auto* button = dynamic_cast<const eng::Component*>(group->ItemOf(id));
             if (button && button->GameObject().ActiveSelf()) {
                 const auto* function = dynamic_cast<const UIHallMainBtn*>(button);
-                line += " " + std::to_string(id) + (function && Shown(function->_goLock.get()) ? " (locked)" : "");
+                line += " " + std::to_string(id) + (function && Shown(function->LockMark()) ? " (locked)" : "");
             }
         }
-        const eng::Button* toggle = group->_btnFuncOut.get();
+        const eng::Button* toggle = group->ToggleButton();
         line += std::string(", toggle ") + (Shown(toggle) ? "shown" : "hidden") + ", " +
                 (group->IsOut() ? "expanded" : "collapsed");
         lines.push_back(std::move(line));
@@ -328,63 +314,31 @@ std::string HallRoad::WarBoxLine() {
         return "war box none";
     }
     auto text = [](const eng::Text* t) { return t ? "\"" + eng::PeerText(t->text()) + "\"" : std::string("-"); };
-    return std::string("war box ") + (Shown(war) ? "shown " + text(war->_txtName.get()) : std::string("hidden"));
+    return std::string("war box ") + (Shown(war) ? "shown " + text(war->NameText()) : std::string("hidden"));
 }
 
 int HallRoad::Run(eng::Engine& engine) {
-    Road road(engine);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "hall");
+    // The hall's own buttons are pressed at once, a click stepping one frame on the real-time clock.
+    const auto frames = [&engine](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); };
+    eng::UiPresser presser([frames] { frames(kFrameStep); }, frames);
+    const auto pressAtOnce = [&presser](std::string path) { return PressAtOnce(presser, std::move(path)); };
     DialogsInFront dialogs;
-    // The hall asks for the own alliance and the mail as it opens.
-    if (!road.Await("hall screen with the alliance and the mail", [] {
-            return UIHallMain::Instance() && AllianceMgr::Instance()->GetMineAllianceRank() > 0 &&
-                   MailMgr::Instance()->GetMailRedCnt() > 0;
-        })) {
-        return 1;
-    }
-    UIHallMain& screen = *UIHallMain::Instance();
-    screen.RefreshContent();  // the mail and the alliance rank came after the showing
-    Print(Line());
-
-    // The activity entries follow the activity configuration's arrival; the due online gift shakes.
-    if (!road.Await("activity entries", [&] { return Shown(screen.BtnSeven()) && screen.BombTween(); })) {
-        return 1;
-    }
-    Print(EntriesLine());
-
-    RoadSteps steps(engine, kStepSeconds, Print);
+    NotingDialogs& noting = *dialogs.noting;
+    size_t told = 0;
+    const RoadStep opened = PrintOpened(noting, told);
+    UIHallMain* screen = nullptr;
     // The alliance's record brings its war in the sign-up stage: the top-right box shows it, and its pop-up waits
     // for the hall's arrival pop-ups, of which the month card's is still up.
     // A month card's pop-up already shown today (a second run on the same settings) holds nothing back, and the
     // war pop-up may be up before the road looks.
-    const auto warPopUpOpened = [&] {
-        const std::vector<std::string>& opened = dialogs.noting->opened;
-        return std::find(opened.begin(), opened.end(), UIHallMainGVGBox::kPopUp) != opened.end() ||
-               dialogs.noting->IsUIOpen(UIHallMainGVGBox::kPopUp);
+    const auto warPopUpOpened = [&noting] {
+        return std::find(noting.opened.begin(), noting.opened.end(), UIHallMainGVGBox::kPopUp) != noting.opened.end() ||
+               noting.IsUIOpen(UIHallMainGVGBox::kPopUp);
     };
-    if (!steps.Wait([] { return Shown(WarBox()); }, "war box")) {
-        return 1;
-    }
-    Print(WarBoxLine() + ", pop-up " + (warPopUpOpened() ? "open" : "waiting"));
-    // The month card's pop-up holds back the war box's: the road closes it as a player would.
-    if (dialogs.noting->IsUIOpen(kMonthCardFace)) {
-        if (!steps.Press(std::string(kMonthCardFace) + "/btnClose")) {
-            return 1;
-        }
-        Print(std::string("close ") + kMonthCardFace);
-    }
-    if (!steps.Wait(warPopUpOpened, "war pop-up") || !road.PrintOpened(*dialogs.noting, steps)) {
-        return 1;
-    }
-
-    // The corner groups: a collapsed one shows four of its functions and the toggle, which expands it.
-    for (const std::string& line : CornerLines()) {
-        Print(line);
-    }
-    if (!steps.Press("goRoot/goTopLeft/btnFuncOut")) {
-        return 1;
-    }
     const auto topLeftExpanded = [&] {
-        for (UIHallMainComBase* com : screen.AllComUI()) {
+        for (UIHallMainComBase* com : screen->AllComUI()) {
             const auto* group = dynamic_cast<const UIHallMainFunc*>(com);
             if (group && group->funcListPosType == EMainFuncPos::TopLeft) {
                 return group->IsOut() && !group->IsInAnim();
@@ -392,96 +346,102 @@ int HallRoad::Run(eng::Engine& engine) {
         }
         return false;
     };
-    if (!steps.Wait(topLeftExpanded, "expanded corner")) {
-        return 1;
-    }
-    for (const std::string& line : CornerLines()) {
-        Print(line);
-    }
-
-    // The seven-day entry opens its event as a player opens it; the road closes it again.
-    if (!road.Press("btnSeven") || !road.PrintOpened(*dialogs.noting, steps)) {
-        return 1;
-    }
-    Print(SevenLine());
-    if (!steps.Press("UISevenSignDialog/btnClose")) {
-        return 1;
-    }
-    // The ranking button opens the rankings on their first tab; the rows follow the server's reply.
-    if (!road.Press("btnRank") || !road.PrintOpened(*dialogs.noting, steps)) {
-        return 1;
-    }
-    if (!steps.Wait([] { return RankingRows() > 0; }, "ranking rows")) {
-        return 1;
-    }
-    Print(RankingLine());
-    if (!steps.Press("UIRank/btnClose")) {
-        return 1;
-    }
-
-    if (!road.Press("imgCircleBg")) {
-        return 1;
-    }
-    Print(std::string("head pop-up ") + (Shown(screen.GoPopInfo()) ? "shown" : "hidden") + ", leave button " +
-          (Shown(screen.GoUnionExit()) ? "shown" : "hidden"));
-
-    // The mail button opens the mailbox; the road closes it again before it goes on.
-    if (!road.Press("btnEmail") || !road.PrintOpened(*dialogs.noting, steps)) {
-        return 1;
-    }
-    if (!steps.Press("UIHallMail/btnClose") ||
-        !steps.Wait([&] { return !dialogs.noting->IsUIOpen("UIHallMail"); }, "closed mailbox")) {
-        return 1;
-    }
-
-    if (!road.Press("btnFight")) {
-        return 1;
-    }
-    Print(std::string("view ") + ViewName(HallState::Instance()->CurState));
-
     TcpNetwork& network = GameConnector::Instance()->Network();
-    if (!road.Press("btnRefresh")) {
-        return 1;
-    }
-    if (network.IsWaittingMsg("game.getBattlePlayerList")) {
-        Print("-> game.getBattlePlayerList");
-    }
-    if (!road.Await("player list", [&] { return !network.IsWaittingMsg("game.getBattlePlayerList"); })) {
-        return 1;
-    }
+    // Says "-> COMMAND" when a request of `command` waits for its answer.
+    const auto sentNow = [&network](std::string command) {
+        return [&network, command = std::move(command)](RoadSteps& s) {
+            if (network.IsWaittingMsg(command)) {
+                s.Say("-> " + command);
+            }
+            return true;
+        };
+    };
+    std::string tipBefore;
+    return steps.Run({
+        // The hall asks for the own alliance and the mail as it opens.
+        Wait(
+            [] {
+                return UIHallMain::Instance() && AllianceMgr::Instance()->GetMineAllianceRank() > 0 &&
+                       MailMgr::Instance()->GetMailRedCnt() > 0;
+            },
+            "hall screen with the alliance and the mail"),
+        Do([&] {
+            screen = UIHallMain::Instance();
+            screen->RefreshContent();  // the mail and the alliance rank came after the showing
+        }),
+        road::Line(Line),
 
-    if (!road.Press("btnHome")) {
-        return 1;
-    }
-    Print(std::string("view ") + ViewName(HallState::Instance()->CurState));
+        // The activity entries follow the activity configuration's arrival; the due online gift shakes.
+        Wait([&] { return Shown(screen->BtnSeven()) && screen->BombTween(); }, "activity entries"),
+        road::Line(EntriesLine),
 
-    if (!road.Press("btnExitUnion")) {
-        return 1;
-    }
-    for (const std::string& content : dialogs.noting->asked) {
-        Print("confirm \"" + eng::PeerText(content) + "\"");
-    }
-    if (!road.Await("confirmation", [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); })) {
-        return 1;
-    }
-    const std::string tipBefore = UIPopupTips::tips();
-    if (!road.Press("UIPopupDialog/btn1")) {
-        return 1;
-    }
-    if (network.IsWaittingMsg("union.Leave")) {
-        Print("-> union.Leave");
-    }
-    if (!road.Await("leave reply", [&] { return UIPopupTips::tips() != tipBefore; })) {
-        return 1;
-    }
-    Print("tip \"" + eng::PeerText(UIPopupTips::tips()) + "\"");
+        Wait([] { return Shown(WarBox()); }, "war box"),
+        road::Line([&] { return WarBoxLine() + ", pop-up " + (warPopUpOpened() ? "open" : "waiting"); }),
+        // The month card's pop-up holds back the war box's: the road closes it as a player would.
+        [&](RoadSteps& s) {
+            return !noting.IsUIOpen(kMonthCardFace) || s.Go({Press(std::string(kMonthCardFace) + "/btnClose"),
+                                                             Say(std::string("close ") + kMonthCardFace)});
+        },
+        Wait(warPopUpOpened, "war pop-up"),
+        opened,
 
-    // The server's reward notice comes while the screen is shown, and is shown at once.
-    if (!road.Await("reward notice", [&] { return !dialogs.noting->messages.empty(); })) {
-        return 1;
-    }
-    Print("message " + dialogs.noting->messages.front());
-    return 0;
+        // The corner groups: a collapsed one shows four of its functions and the toggle, which expands it.
+        PrintCorners,
+        Press("goRoot/goTopLeft/btnFuncOut"),
+        Wait(topLeftExpanded, "expanded corner"),
+        PrintCorners,
+
+        // The seven-day entry opens its event as a player opens it; the road closes it again.
+        pressAtOnce("btnSeven"),
+        opened,
+        road::Line(SevenLine),
+        Press("UISevenSignDialog/btnClose"),
+        // The ranking button opens the rankings on their first tab; the rows follow the server's reply.
+        pressAtOnce("btnRank"),
+        opened,
+        Wait([] { return RankingRows() > 0; }, "ranking rows"),
+        road::Line(RankingLine),
+        Press("UIRank/btnClose"),
+
+        pressAtOnce("imgCircleBg"),
+        road::Line([&] {
+            return std::string("head pop-up ") + (Shown(screen->GoPopInfo()) ? "shown" : "hidden") + ", leave button " +
+                   (Shown(screen->GoUnionExit()) ? "shown" : "hidden");
+        }),
+
+        // The mail button opens the mailbox; the road closes it again before it goes on.
+        pressAtOnce("btnEmail"),
+        opened,
+        Press("UIHallMail/btnClose"),
+        Wait([&] { return !noting.IsUIOpen("UIHallMail"); }, "closed mailbox"),
+
+        pressAtOnce("btnFight"),
+        road::Line(ViewLine),
+        pressAtOnce("btnRefresh"),
+        sentNow("game.getBattlePlayerList"),
+        Wait([&] { return !network.IsWaittingMsg("game.getBattlePlayerList"); }, "player list"),
+
+        pressAtOnce("btnHome"),
+        road::Line(ViewLine),
+
+        pressAtOnce("btnExitUnion"),
+        [&](RoadSteps& s) {
+            for (const std::string& content : noting.asked) {
+                s.Say("confirm \"" + eng::PeerText(content) + "\"");
+            }
+            return true;
+        },
+        Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, "confirmation"),
+        Do([&] { tipBefore = UIPopupTips::tips(); }),
+        pressAtOnce("UIPopupDialog/btn1"),
+        sentNow("union.Leave"),
+        Wait([&] { return UIPopupTips::tips() != tipBefore; }, "leave reply"),
+        road::Line([] { return "tip \"" + eng::PeerText(UIPopupTips::tips()) + "\""; }),
+
+        // The server's reward notice comes while the screen is shown, and is shown at once.
+        Wait([&] { return !noting.messages.empty(); }, "reward notice"),
+        road::Line([&] { return "message " + noting.messages.front(); }),
+    });
 }
 
 }  // namespace wendle::app

@@ -2,7 +2,6 @@
 // is what the game itself sends, receives and announces.
 #include "HomeBaseRoad.h"
 
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,22 +18,17 @@
 #include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
-#include "BaseEditRoad.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/medals/MedalData.h"
 #include "heroes/medals/MedalMgr.h"
-#include "net/CSTcpMsg.h"
-#include "net/CSTcpMsgReq.h"
-#include "net/CSTcpMsgRsp.h"
-#include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
-#include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "RoadSteps.h"
 #include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::app {
@@ -53,11 +47,6 @@ constexpr int64_t kFactory = 3;           // the building that makes the units
 constexpr int32_t kUnitType = 301;        // the kind of unit it makes
 constexpr int32_t kUnitCount = 3;         // how many
 constexpr int32_t kResearch = 101;        // the research of a unit kind, taken to level 1
-
-void Print(const std::string& line) {
-    std::printf("road home-base: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 // The events of the road's actions, as transcript lines in firing order.
 class Events : public CEventOwner {
@@ -159,9 +148,10 @@ std::string ResearchOutcome() {
     return "research " + std::to_string(kResearch) + " at level " + std::to_string(research->Level());
 }
 
-// Sends one action, waits for its reply (and its ending event, when it has one) and prints them;
-// false when something did not come.
-bool RunAction(eng::Engine& engine, RoadFrames& frames, Events& events, const Action& a) {
+// Sends one action, waits for its reply (and its ending event, when it has one) and prints them; stops when something
+// did not come.
+bool RunAction(RoadSteps& steps, Events& events, const Action& a) {
+    RoadFrames& frames = steps.frames;
     const std::string command(a.command);
     const size_t seen = events.lines.size();
     const auto ended = [&] {
@@ -179,39 +169,88 @@ bool RunAction(eng::Engine& engine, RoadFrames& frames, Events& events, const Ac
         return false;
     };
     a.send();
-    RunRealTimeFrames(engine, HomeBaseRoad::kReplySeconds, [&] {
+    (void)steps.Wait([&] {
         events.ReadMessages();
         return !frames.replies[command].empty() && ended();
     });
     events.ReadMessages();
     if (frames.requests[command].empty()) {
-        Print("no " + command + " request was sent");
+        steps.Say("no " + command + " request was sent");
         return false;
     }
-    Print("-> " + command + " " + frames.requests[command].front());
+    steps.Say("-> " + command + " " + frames.requests[command].front());
     if (frames.replies[command].empty()) {
-        Print("no answer to " + command + " within " + std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) +
-              " s");
+        steps.Say("no answer to " + command + " within " +
+                  std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) + " s");
         return false;
     }
-    Print("<- " + command + " " + frames.replies[command].front());
+    steps.Say("<- " + command + " " + frames.replies[command].front());
     for (size_t i = seen; i < events.lines.size(); ++i) {
-        Print("event " + events.lines[i]);
+        steps.Say("event " + events.lines[i]);
     }
     if (!ended()) {
-        Print("no " + (a.endsWith.empty() ? "push after the " + command : std::string(a.endsWith)) + " within " +
-              std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) + " s");
+        steps.Say("no " + (a.endsWith.empty() ? "push after the " + command : std::string(a.endsWith)) + " within " +
+                  std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) + " s");
         return false;
     }
     if (const std::string outcome = a.outcome ? a.outcome() : std::string(); !outcome.empty()) {
-        Print(outcome);
+        steps.Say(outcome);
     }
     return true;
+}
+
+/// Takes each action of `actions` in turn (`RunAction`).
+RoadStep Actions(Events& events, std::vector<Action> actions) {
+    return [&events, actions = std::move(actions)](RoadSteps& s) {
+        for (const Action& a : actions) {
+            if (!RunAction(s, events, a)) {
+                return false;
+            }
+        }
+        return true;
+    };
+}
+
+/// The units made since `seen` events.
+size_t UnitsAdded(const Events& events, size_t seen) {
+    size_t added = 0;
+    for (size_t i = seen; i < events.lines.size(); ++i) {
+        added += events.lines[i].starts_with("UnitAdd{") ? 1 : 0;
+    }
+    return added;
+}
+
+/// Waits for the base's timed work to finish (the upgrade, the units and the research), printing the events after
+/// `seen` as they come.
+RoadStep Finished(eng::Engine& engine, Events& events, const size_t& seen) {
+    return [&engine, &events, &seen](RoadSteps& s) {
+        const auto finished = [&] {
+            const auto building = BuildingMgr::Instance()->GetBuilding(kUpgraded);
+            const auto research = AcademyMgr::Instance()->GetAcademyData(kResearch);
+            return UnitsAdded(events, seen) >= static_cast<size_t>(kUnitCount) && building && building->Level() == 2 &&
+                   research && research->Level() == 1;
+        };
+        RunRealTimeFrames(engine, HomeBaseRoad::kFinishSeconds, [&] {
+            events.ReadMessages();
+            return finished();
+        });
+        events.ReadMessages();
+        for (size_t i = seen; i < events.lines.size(); ++i) {
+            s.Say("event " + events.lines[i]);
+        }
+        if (!finished()) {
+            s.Say("the upgrade, the units and the research did not all finish within " +
+                  std::to_string(static_cast<int>(HomeBaseRoad::kFinishSeconds)) + " s");
+            return false;
+        }
+        return true;
+    };
 }
 
 }  // namespace
 
 int HomeBaseRoad::Run(eng::Engine& engine) {
+    using namespace road;
     // The base's timed work: the server answers each start at once and finishes it later with
     // a push, so all three are started before the road waits for any of them.
     const std::vector<Action> started = {
@@ -264,50 +303,20 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
          },
          {}},
     };
-    RoadFrames frames;
+    RoadSteps steps(engine, kReplySeconds, "home-base");
     Events events;
-    for (const Action& a : started) {
-        if (!RunAction(engine, frames, events, a)) {
-            return 1;
-        }
-    }
-
-    // The finishing pushes, printed as they come.
-    const size_t seen = events.lines.size();
-    const auto unitsAdded = [&] {
-        size_t added = 0;
-        for (size_t i = seen; i < events.lines.size(); ++i) {
-            added += events.lines[i].starts_with("UnitAdd{") ? 1 : 0;
-        }
-        return added;
-    };
-    const auto finished = [&] {
-        const auto building = BuildingMgr::Instance()->GetBuilding(kUpgraded);
-        const auto research = AcademyMgr::Instance()->GetAcademyData(kResearch);
-        return unitsAdded() >= static_cast<size_t>(kUnitCount) && building && building->Level() == 2 && research &&
-               research->Level() == 1;
-    };
-    RunRealTimeFrames(engine, kFinishSeconds, [&] {
-        events.ReadMessages();
-        return finished();
+    size_t seen = 0;
+    return steps.Run({
+        Actions(events, started),
+        // The finishing pushes, printed as they come.
+        Do([&] { seen = events.lines.size(); }),
+        Finished(engine, events, seen),
+        Line([&] {
+            return UpgradeOutcome() + "; " + std::to_string(UnitsAdded(events, seen)) + " units made; " +
+                   ResearchOutcome();
+        }),
+        Actions(events, actions),
     });
-    events.ReadMessages();
-    for (size_t i = seen; i < events.lines.size(); ++i) {
-        Print("event " + events.lines[i]);
-    }
-    if (!finished()) {
-        Print("the upgrade, the units and the research did not all finish within " +
-              std::to_string(static_cast<int>(kFinishSeconds)) + " s");
-        return 1;
-    }
-    Print(UpgradeOutcome() + "; " + std::to_string(unitsAdded()) + " units made; " + ResearchOutcome());
-
-    for (const Action& a : actions) {
-        if (!RunAction(engine, frames, events, a)) {
-            return 1;
-        }
-    }
-    return 0;
 }
 
 }  // namespace wendle::app

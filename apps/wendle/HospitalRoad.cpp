@@ -1,6 +1,5 @@
 // The hospital road: a tap on the hospital on the base map, its building function, the rows and price, the cure and
 // finishing it now, pressed through the engine's input and presser on real-time frames.
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "base/soldiers/SlgUnitData.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
-#include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -38,26 +36,10 @@
 namespace wendle::app {
 namespace {
 
+using namespace road;
+
 constexpr const char* kAddQueue = "game.slgSoldierAddQueue";
 constexpr const char* kCompleted = "game.slgSoldierCompleted";
-
-void Print(const std::string& line) {
-    std::printf("road hospital: %s\n", line.c_str());
-    std::fflush(stdout);
-}
-
-// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
-std::string TextOf(const eng::Text* t) { return t ? eng::PeerText(t->text()) : std::string("<none>"); }
-
-/// A click runs real-time frames for one and a half frame steps.
-class Road : public RoadSteps {
-public:
-    explicit Road(eng::Engine& engine)
-        : RoadSteps(engine, HospitalRoad::kStepSeconds, Print,
-                    std::make_unique<eng::UiPresser>(
-                        [&engine] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
-                        [&engine](double s) { RunRealTimeFrames(engine, s, [] { return false; }); })) {}
-};
 
 /// The first hospital without a running cure, or null.
 std::shared_ptr<BuildingData> IdleHospital() {
@@ -85,46 +67,50 @@ UIMainFunButtonItem* HospitalButton() {
 }
 
 /// Taps building `id` on the base map where the scene camera shows it, through the engine's input as a finger would;
-/// false, with the reason, when no press there would reach the map.
-bool TapBuilding(eng::Engine& engine, int64_t id) {
-    IMapDataControl* map = MapDefine::CurrentMap();
-    const std::shared_ptr<BaseMapBuildData> build = map ? map->GetMapBuildData(id) : nullptr;
-    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
-    const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
-    if (!build || !trigger || !trigger->SceneCamera) {
-        Print("no building " + std::to_string(id) + " on a map that takes taps");
-        return false;
-    }
-    const eng::Vector2 world = build->ClickRectCenter();
-    const eng::Vector3 screen = trigger->SceneCamera->WorldToScreenPoint({world.x, world.y, 0});
-    const eng::Vector2 at{screen.x, screen.y};
-    if (!RoadSteps::Reaches(at, *surface)) {
-        const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
-        Print("a tap on building " + std::to_string(id) + " would reach " +
-              (hit ? hit->Path() : std::string("nothing")));
-        return false;
-    }
-    Print("tap building " + std::to_string(id) + " on the map");
-    RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
-    RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
-    return true;
+/// stops, with the reason, when no press there would reach the map.
+RoadStep TapBuilding(eng::Engine& engine, int64_t id) {
+    return [&engine, id](RoadSteps& s) {
+        IMapDataControl* map = MapDefine::CurrentMap();
+        const std::shared_ptr<BaseMapBuildData> build = map ? map->GetMapBuildData(id) : nullptr;
+        eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+        const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
+        if (!build || !trigger || !trigger->SceneCamera) {
+            s.Say("no building " + std::to_string(id) + " on a map that takes taps");
+            return false;
+        }
+        const eng::Vector2 world = build->ClickRectCenter();
+        const eng::Vector3 screen = trigger->SceneCamera->WorldToScreenPoint({world.x, world.y, 0});
+        const eng::Vector2 at{screen.x, screen.y};
+        if (!RoadSteps::Reaches(at, *surface)) {
+            const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
+            s.Say("a tap on building " + std::to_string(id) + " would reach " +
+                  (hit ? hit->Path() : std::string("nothing")));
+            return false;
+        }
+        s.Say("tap building " + std::to_string(id) + " on the map");
+        RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
+        RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
+        return true;
+    };
 }
 
-void PrintRows(UISlgInjured& dlg) {
+/// Prints each shown row of `dlg`: its soldier type, level and wounded.
+void PrintRows(const RoadSteps& steps, UISlgInjured& dlg) {
     for (const auto& item : dlg.SoldierList().Items()) {
         if (!Shown(item.get()) || !item->Info() || !item->Info()->unitData || !item->Info()->unitData->ServerData()) {
             continue;
         }
         const auto& soldier = *item->Info()->unitData->ServerData();
-        Print("row " + std::to_string(soldier.type) + " " + TextOf(item->_txtLevel.get()) + ", " +
-              std::to_string(soldier.injuredNumber) + " wounded");
+        steps.Say("row " + std::to_string(soldier.type) + " " + RoadSteps::TextOf(item->LevelText()) + ", " +
+                  std::to_string(soldier.injuredNumber) + " wounded");
     }
 }
 
-void PrintCost(const UISlgInjuredFunc& f) {
-    Print("cost R1 " + TextOf(f._txtR1.get()) + ", R2 " + TextOf(f._txtR2.get()) + ", R5 " + TextOf(f._txtR5.get()) +
-          ", R6 " + TextOf(f._txtR6.get()) + ", time " + TextOf(f._txtCureTime.get()) + ", credits " +
-          TextOf(f._txtQuickCureMoneyCnt.get()));
+/// "cost R1 a, R2 b, R5 c, R6 d, time T, credits C": the price of the selection `f` shows.
+std::string CostLine(const UISlgInjuredFunc& f) {
+    return "cost R1 " + RoadSteps::TextOf(f.R1Text()) + ", R2 " + RoadSteps::TextOf(f.R2Text()) + ", R5 " +
+           RoadSteps::TextOf(f.R5Text()) + ", R6 " + RoadSteps::TextOf(f.R6Text()) + ", time " +
+           RoadSteps::TextOf(f.CureTimeText()) + ", credits " + RoadSteps::TextOf(f.QuickCureCreditsText());
 }
 
 /// The building's cure queue as "[[type, number, x], ...] for N s".
@@ -148,73 +134,70 @@ std::string QueueLine(const BuildingData& building) {
 }  // namespace
 
 int HospitalRoad::Run(eng::Engine& engine) {
-    Road road(engine);
+    // A click runs real-time frames for one and a half frame steps.
+    RoadSteps steps(
+        engine, kStepSeconds, [](const std::string& line) { RoadSteps::PrintLine("hospital", line); },
+        std::make_unique<eng::UiPresser>(
+            [&engine] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
+            [&engine](double s) { RunRealTimeFrames(engine, s, [] { return false; }); }));
     const std::shared_ptr<BuildingData> hospital = IdleHospital();
     if (!hospital) {
-        Print("no hospital without a cure");
-        return 1;
+        return steps.Fail("no hospital without a cure");
     }
-    // The player taps the hospital on the base map and then its hospital function.
-    if (!TapBuilding(engine, hospital->BuildingId()) ||
-        !road.Wait([] { return HospitalButton() != nullptr; }, "hospital function")) {
-        return 1;
-    }
-    if (!road.Press(RoadSteps::PathBelow(HospitalButton()->GameObject()))) {
-        return 1;
-    }
-    const auto dialog = [] { return Road::Dialog<UISlgInjured>(); };
-    if (!road.Wait([&] { return dialog() && dialog()->Function() && !dialog()->SoldierList().Items().empty(); },
-                   "hospital dialog")) {
-        return 1;
-    }
-    UISlgInjured* dlg = dialog();
-    UISlgInjuredFunc* f = dlg->Function();
-    Print("hospital " + std::to_string(hospital->BuildingId()) + ": " + TextOf(dlg->Title()._txtInjuredCnt.get()) +
-          " wounded");
-    PrintRows(*dlg);
-    PrintCost(*f);
+    const auto dialog = [] { return RoadSteps::Dialog<UISlgInjured>(); };
+    // The dialog once it showed, and its function panel.
+    UISlgInjured* dlg = nullptr;
+    const auto function = [&] { return dlg->Function(); };
+    return steps.Run({
+        // The player taps the hospital on the base map and then its hospital function.
+        TapBuilding(engine, hospital->BuildingId()),
+        Wait([] { return HospitalButton() != nullptr; }, "hospital function"),
+        [](RoadSteps& s) { return s.Press(RoadSteps::PathBelow(HospitalButton()->GameObject())); },
+        Wait([&] { return dialog() && dialog()->Function() && !dialog()->SoldierList().Items().empty(); },
+             "hospital dialog"),
+        Do([&] { dlg = dialog(); }),
+        Line([&] {
+            return "hospital " + std::to_string(hospital->BuildingId()) + ": " +
+                   RoadSteps::TextOf(dlg->Title().InjuredCountText()) + " wounded";
+        }),
+        [&](RoadSteps& s) {
+            PrintRows(s, *dlg);
+            return true;
+        },
+        Line([&] { return CostLine(*function()); }),
 
-    // The cure of every wounded soldier; short of resources, the buy pop-up takes the credits first.
-    if (!road.Press("UISlgInjured/goFunction/btnCure")) {
-        return 1;
-    }
-    RunRealTimeFrames(engine, kFrameStep * 3, [&] { return road.Sent(kAddQueue) > 0; });
-    if (road.Sent(kAddQueue) == 0) {
-        if (!road.Wait([] { return UIPopupBuyResource::Instance() && UIPopupBuyResource::Instance()->IsShow(); },
-                       "buy pop-up")) {
-            return 1;
-        }
-        const UIPopupBuyResource& buy = *UIPopupBuyResource::Instance();
-        Print("short: r1 " + std::to_string(buy._r1) + ", r2 " + std::to_string(buy._r2) + ", r5 " +
-              std::to_string(buy._r5) + ", r6 " + std::to_string(buy._r6));
-        if (!road.Press("UIPopupBuyResource/btnBuy")) {
-            return 1;
-        }
-    }
-    if (!road.Wait([&] { return road.Sent(kAddQueue) > 0; }, "cure request")) {
-        return 1;
-    }
-    road.PrintSent(kAddQueue);
-    if (!road.Wait([&] { return hospital->IsCuring() && Shown(f->_btnAcc.get()); }, "running cure")) {
-        return 1;
-    }
-    Print("queue " + QueueLine(*hospital));
-    Print("hospital: curing " + TextOf(f->_sliderTime.get()) + " left");
+        // The cure of every wounded soldier; short of resources, the buy pop-up takes the credits first.
+        Press("UISlgInjured/goFunction/btnCure"),
+        [&](RoadSteps& s) {
+            RunRealTimeFrames(engine, kFrameStep * 3, [&] { return s.Sent(kAddQueue) > 0; });
+            if (s.Sent(kAddQueue) > 0) {
+                return true;
+            }
+            return s.Go({
+                Wait([] { return UIPopupBuyResource::Instance() && UIPopupBuyResource::Instance()->IsShow(); },
+                     "buy pop-up"),
+                Line([] {
+                    const UIPopupBuyResource& buy = *UIPopupBuyResource::Instance();
+                    return "short: r1 " + std::to_string(buy.R1()) + ", r2 " + std::to_string(buy.R2()) + ", r5 " +
+                           std::to_string(buy.R5()) + ", r6 " + std::to_string(buy.R6());
+                }),
+                Press("UIPopupBuyResource/btnBuy"),
+            });
+        },
+        Wait([&] { return steps.Sent(kAddQueue) > 0; }, "cure request"),
+        PrintSent(kAddQueue),
+        Wait([&] { return hospital->IsCuring() && Shown(function()->SpeedUpButton()); }, "running cure"),
+        Line([&] { return "queue " + QueueLine(*hospital); }),
+        Line([&] { return "hospital: curing " + RoadSteps::TextOf(function()->TimeLeftText()) + " left"; }),
 
-    // Finished at once for credits.
-    if (!road.Press("UISlgInjured/goFunction/btnCompleteCure")) {
-        return 1;
-    }
-    if (!road.Wait([&] { return road.Sent(kCompleted) > 0; }, "finish request")) {
-        return 1;
-    }
-    road.PrintSent(kCompleted);
-    if (!road.Wait([&] { return !hospital->IsCuring() && dlg->Model()->GetInjuredTotalCnt() == 0; },
-                   "emptied hospital")) {
-        return 1;
-    }
-    Print("hospital: " + std::to_string(dlg->Model()->GetInjuredTotalCnt()) + " wounded");
-    return road.Press("UISlgInjured/btnClose") ? 0 : 1;
+        // Finished at once for credits.
+        Press("UISlgInjured/goFunction/btnCompleteCure"),
+        Wait([&] { return steps.Sent(kCompleted) > 0; }, "finish request"),
+        PrintSent(kCompleted),
+        Wait([&] { return !hospital->IsCuring() && dlg->Model()->GetInjuredTotalCnt() == 0; }, "emptied hospital"),
+        Line([&] { return "hospital: " + std::to_string(dlg->Model()->GetInjuredTotalCnt()) + " wounded"; }),
+        Press("UISlgInjured/btnClose"),
+    });
 }
 
 }  // namespace wendle::app

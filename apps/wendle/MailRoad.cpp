@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "alliance/MailMgr.h"
 #include "engine/core/Engine.h"
@@ -23,12 +24,12 @@
 namespace wendle::app {
 namespace {
 
+using namespace road;
+
 constexpr const char* kLogs = "game.getBattleLogHandler";
 constexpr const char* kClaim = "mail.ReceiveMail";
 constexpr const char* kMailbox = "mail.GetPlayerMail";
 constexpr const char* kShare = "game.shareBattleLog";
-
-void Print(const std::string& line) { RoadSteps::PrintLine("mail", line); }
 
 UIHallMail* Dialog() { return RoadSteps::Dialog<UIHallMail>(); }
 
@@ -65,19 +66,24 @@ std::string PageLine(const UIHallMail& dialog) {
 }
 
 /// Waits for the report requests to reach `sent` and for every one to be answered, then prints them and the tab's
-/// reports; false when a step did not come.
-bool PrintReports(RoadSteps& steps, size_t sent, const std::string& tab) {
-    if (!steps.Wait([&] { return steps.Sent(kLogs) >= sent && steps.frames.Answered(kLogs); },
-                    tab + " report replies")) {
-        return false;
-    }
-    steps.PrintSent(kLogs);
-    if (!Dialog()) {
-        Print("no mail dialog");
-        return false;
-    }
-    Print(ReportsLine(*Dialog(), tab));
-    return true;
+/// reports.
+RoadStep Reports(size_t sent, std::string tab) {
+    return [sent, tab = std::move(tab)](RoadSteps& s) {
+        return s.Go({
+            Wait([&s, sent] { return s.Sent(kLogs) >= sent && s.frames.Answered(kLogs); }, tab + " report replies"),
+            PrintSent(kLogs),
+            Check([] { return Dialog() != nullptr; }, "no mail dialog"),
+            Line([&tab] { return ReportsLine(*Dialog(), tab); }),
+        });
+    };
+}
+
+/// Presses `button` and waits for the dialog's mail page to change from the one shown before.
+RoadStep TurnPage(std::string button) {
+    return [button = std::move(button)](RoadSteps& s) {
+        const int32_t page = Dialog()->CurPage();
+        return s.Press(button) && s.Wait([page] { return Dialog()->CurPage() != page; }, "another mail page");
+    };
 }
 
 /// The shown row of the first mail on the page whose rewards are still to take, or null.
@@ -96,104 +102,96 @@ UILogsItem* Shareable(const UIHallMail& dialog) {
     ScrollViewFiller* list = dialog.LogList();
     for (size_t i = 0; list && i < list->ActiveItems.size(); ++i) {
         UILogsItem* row = list->ActiveItems[i].As<UILogsItem>();
-        if (row && row->Config() && Shown(row) && Shown(row->_btnShare.get())) {
+        if (row && row->Config() && Shown(row) && Shown(row->ShareButton())) {
             return row;
         }
     }
     return nullptr;
 }
 
-/// Claims the first claimable mail of the page by its claim button and prints the answer; false when a step did not
-/// come.
-bool Claim(RoadSteps& steps) {
-    UIMailItem* row = Dialog() ? Claimable(*Dialog()) : nullptr;
-    if (!row) {
-        Print("no claimable mail");
-        return false;
-    }
-    const int64_t id = row->Mail()->id;
-    const size_t before = steps.Sent(kClaim);
-    if (!steps.Press(*row->btnGet) ||
-        !steps.Wait([&] { return steps.Sent(kClaim) > before && steps.frames.Answered(kClaim); },
-                    std::string(kClaim) + " reply")) {
-        return false;
-    }
-    steps.PrintSent(kClaim);
-    const std::string code = steps.frames.LastCode(kClaim);
-    Print(std::string(kClaim) + " " + std::to_string(id) + " -> code " + code +
-          (code == "0" ? ", rewards " + Rewards(steps.frames.replies[kClaim].back()) : ""));
-    return true;
+/// Claims the first claimable mail of the page by its claim button and prints the answer.
+RoadStep Claim() {
+    return [](RoadSteps& s) {
+        UIMailItem* row = Dialog() ? Claimable(*Dialog()) : nullptr;
+        if (!row) {
+            s.Say("no claimable mail");
+            return false;
+        }
+        const int64_t id = row->Mail()->id;
+        const size_t before = s.Sent(kClaim);
+        return s.Go({
+            Press([row] { return &row->btnGet->GameObject(); }, "claim button"),
+            Wait([&s, before] { return s.Sent(kClaim) > before && s.frames.Answered(kClaim); },
+                 std::string(kClaim) + " reply"),
+            PrintSent(kClaim),
+            Line([&s, id] {
+                const std::string code = s.frames.LastCode(kClaim);
+                return std::string(kClaim) + " " + std::to_string(id) + " -> code " + code +
+                       (code == "0" ? ", rewards " + Rewards(s.frames.replies[kClaim].back()) : "");
+            }),
+        });
+    };
 }
 
 }  // namespace
 
 int MailRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadSteps steps(engine, kStepSeconds, "mail");
+    const RoadStep page = Line([] { return PageLine(*Dialog()); });
+    size_t fetched = 0;
+    std::string report;
+    return steps.Run({
+        Wait([] { return MailMgr::Instance()->GetMailList().size() > 0; }, "mailbox"),
+        Press("btnEmail"),
+        Wait([] { return Dialog() != nullptr; }, "mail dialog"),
+        // The attack reports come first, the cross-server event's merged in; then the defence reports.
+        Reports(2, "attack"),
+        Press("UIHallMail/goTabs/Tab0"),
+        Reports(4, "defence"),
 
-    if (!steps.Wait([] { return MailMgr::Instance()->GetMailList().size() > 0; }, "mailbox") ||
-        !steps.Press("btnEmail") || !steps.Wait([] { return Dialog() != nullptr; }, "mail dialog")) {
-        return 1;
-    }
-    // The attack reports come first, the cross-server event's merged in; then the defence reports.
-    if (!PrintReports(steps, 2, "attack") || !steps.Press("UIHallMail/goTabs/Tab0") ||
-        !PrintReports(steps, 4, "defence")) {
-        return 1;
-    }
+        // The mailbox, thirty mails a page: forward to the last page and back.
+        Press("UIHallMail/goTabs/Tab2"),
+        Wait([] { return Dialog() && Dialog()->Tab() == UIHallMail::kMailTab; }, "mail tab"),
+        page,
+        TurnPage("UIHallMail/btnPageAdd"),
+        page,
+        TurnPage("UIHallMail/btnPageDec"),
+        page,
 
-    // The mailbox, thirty mails a page: forward to the last page and back.
-    if (!steps.Press("UIHallMail/goTabs/Tab2") ||
-        !steps.Wait([] { return Dialog() && Dialog()->Tab() == UIHallMail::kMailTab; }, "mail tab")) {
-        return 1;
-    }
-    Print(PageLine(*Dialog()));
-    for (const char* button : {"UIHallMail/btnPageAdd", "UIHallMail/btnPageDec"}) {
-        const int32_t page = Dialog()->CurPage();
-        if (!steps.Press(button) || !steps.Wait([&] { return Dialog()->CurPage() != page; }, "another mail page")) {
-            return 1;
-        }
-        Print(PageLine(*Dialog()));
-    }
+        // A claim: its rewards, and the mail behind every unclaimed one on the page shown anew.
+        Claim(),
+        Wait([] { return Dialog() && Dialog()->ShownMails().size() > 0 && Claimable(*Dialog()) != nullptr; },
+             "mail page after the claim"),
+        page,
+        // A claim the server refuses: the mailbox is fetched again.
+        Do([&] { fetched = steps.Sent(kMailbox); }),
+        Claim(),
+        Wait([&] { return steps.Sent(kMailbox) > fetched && steps.frames.Answered(kMailbox); }, "mailbox again"),
+        Line([&] {
+            return std::string(kMailbox) + " again -> code " + steps.frames.LastCode(kMailbox) + ", " +
+                   std::to_string(MailMgr::Instance()->GetMailList().size()) + " mails";
+        }),
 
-    // A claim: its rewards, and the mail behind every unclaimed one on the page shown anew.
-    if (!Claim(steps)) {
-        return 1;
-    }
-    if (!steps.Wait([] { return Dialog() && Dialog()->ShownMails().size() > 0 && Claimable(*Dialog()) != nullptr; },
-                    "mail page after the claim")) {
-        return 1;
-    }
-    Print(PageLine(*Dialog()));
-    // A claim the server refuses: the mailbox is fetched again.
-    const size_t fetched = steps.Sent(kMailbox);
-    if (!Claim(steps) || !steps.Wait([&] { return steps.Sent(kMailbox) > fetched && steps.frames.Answered(kMailbox); },
-                                     "mailbox again")) {
-        return 1;
-    }
-    Print(std::string(kMailbox) + " again -> code " + steps.frames.LastCode(kMailbox) + ", " +
-          std::to_string(MailMgr::Instance()->GetMailList().size()) + " mails");
-
-    // A report with a replay shared into the alliance with a typed message.
-    if (!steps.Press("UIHallMail/goTabs/Tab1") || !PrintReports(steps, 6, "attack")) {
-        return 1;
-    }
-    UILogsItem* row = Dialog() ? Shareable(*Dialog()) : nullptr;
-    if (!row) {
-        Print("no report to share");
-        return 1;
-    }
-    const std::string report = row->Config()->id;
-    if (!steps.Press(*row->_btnShare) ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIShareLogDialog>() != nullptr; }, "share dialog") ||
-        !steps.Press("UIShareLogDialog/inputField")) {
-        return 1;
-    }
-    steps.Type("well played");
-    if (!steps.Press("UIShareLogDialog/btnSend") || !steps.Request(kShare) ||
-        !steps.Wait([&] { return steps.frames.Answered(kShare); }, std::string(kShare) + " reply")) {
-        return 1;
-    }
-    Print(std::string(kShare) + " " + report + " -> code " + steps.frames.LastCode(kShare));
-    return 0;
+        // A report with a replay shared into the alliance with a typed message.
+        Press("UIHallMail/goTabs/Tab1"),
+        Reports(6, "attack"),
+        [&](RoadSteps& s) {
+            UILogsItem* row = Dialog() ? Shareable(*Dialog()) : nullptr;
+            if (!row) {
+                s.Say("no report to share");
+                return false;
+            }
+            report = row->Config()->id;
+            return s.Press(*row->ShareButton());
+        },
+        Shown<UIShareLogDialog>("share dialog"),
+        Press("UIShareLogDialog/inputField"),
+        Type("well played"),
+        Press("UIShareLogDialog/btnSend"),
+        Request(kShare),
+        Wait([&] { return steps.frames.Answered(kShare); }, std::string(kShare) + " reply"),
+        Line([&] { return std::string(kShare) + " " + report + " -> code " + steps.frames.LastCode(kShare); }),
+    });
 }
 
 }  // namespace wendle::app

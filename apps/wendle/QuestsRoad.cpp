@@ -23,10 +23,10 @@
 namespace wendle::app {
 namespace {
 
+using namespace road;
+
 constexpr const char* kClaim = "game.receiveQuestReward";
 constexpr const char* kChapter = "game.receiveChapterAwards";
-
-void Print(const std::string& line) { RoadSteps::PrintLine("quests", line); }
 
 UIQuestDialog* Dialog() { return RoadSteps::Dialog<UIQuestDialog>(); }
 
@@ -70,7 +70,7 @@ std::string PageLine(UIQuestDialog& dialog) {
     const bool chapter = dialog.TouchType() == UIQuestDialog::EQuestTouchType::Chapter;
     const JCQuestChapterData* row = QuestMgr::Instance()->GetChapterConfig();
     std::string out = chapter ? "chapter " + std::to_string(row ? row->id : 0) + " tab" : "main tab";
-    out += Shown(dialog._btnMain.get()) ? ", main tab shown: " : ", main tab hidden: ";
+    out += Shown(dialog.MainTabButton()) ? ", main tab shown: " : ", main tab hidden: ";
     std::string rows;
     for (const TaskItemPtr& task : Tasks(dialog)) {
         rows += (rows.empty() ? "" : ", ") +
@@ -78,7 +78,7 @@ std::string PageLine(UIQuestDialog& dialog) {
     }
     out += rows.empty() ? "no rows" : rows;
     if (chapter) {
-        const eng::Button* reward = dialog._btnChapterReward.get();
+        const eng::Button* reward = dialog.ChapterRewardButton();
         out += std::string("; reward button ") + (reward && reward->interactable() ? "on" : "off");
     }
     return out;
@@ -95,96 +95,93 @@ UIQuestItem* Claimable(UIQuestDialog& dialog) {
     return nullptr;
 }
 
-/// Claims the first claimable quest by its row's button and prints the answer; false when a step did not come.
-bool ClaimFirst(RoadSteps& steps, int32_t& claimed) {
-    UIQuestDialog* dialog = Dialog();
-    UIQuestItem* row = dialog ? Claimable(*dialog) : nullptr;
-    if (!row) {
-        Print("no claimable quest");
-        return false;
+/// Claims the first claimable quest by its row's button and prints the answer; the quest's id in `claimed`.
+RoadStep ClaimFirst(int32_t& claimed) {
+    return [&claimed](RoadSteps& s) {
+        UIQuestDialog* dialog = Dialog();
+        UIQuestItem* row = dialog ? Claimable(*dialog) : nullptr;
+        if (!row) {
+            s.Say("no claimable quest");
+            return false;
+        }
+        claimed = row->Task()->CurShowTask()->id;
+        const size_t before = s.Sent(kClaim);
+        return s.Go({
+            [row](RoadSteps& s) { return s.Press(*row->TaskButton()); },
+            Wait([&s, before] { return s.Sent(kClaim) > before; }, kClaim + std::string(" request")),
+            PrintSent(kClaim),
+            Wait([&s] { return s.frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+            Line([&s, &claimed] {
+                const std::string code = s.frames.LastCode(kClaim);
+                return std::string(kClaim) + " " + std::to_string(claimed) + " -> code " + code +
+                       (code == "0" ? ", rewards " + Rewards(s.frames, kClaim, "rewards") : "");
+            }),
+        });
+    };
+}
+
+/// The state of quest `id` on the page shown; -9 when no row shows it.
+int32_t StateOf(int32_t id) {
+    const std::vector<TaskItemPtr> tasks = Dialog() ? Tasks(*Dialog()) : std::vector<TaskItemPtr>{};
+    for (const TaskItemPtr& task : tasks) {
+        if (task && task->id == id) {
+            return task->CurState();
+        }
     }
-    claimed = row->Task()->CurShowTask()->id;
-    const size_t before = steps.Sent(kClaim);
-    if (!steps.Press(*row->_btnTask)) {
-        return false;
-    }
-    if (!steps.Wait([&] { return steps.Sent(kClaim) > before; }, kClaim + std::string(" request"))) {
-        return false;
-    }
-    steps.PrintSent(kClaim);
-    if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
-        return false;
-    }
-    const std::string code = steps.frames.LastCode(kClaim);
-    Print(std::string(kClaim) + " " + std::to_string(claimed) + " -> code " + code +
-          (code == "0" ? ", rewards " + Rewards(steps.frames, kClaim, "rewards") : ""));
-    return true;
+    return -9;
+}
+
+/// The id of the chapter open now; 0 without one.
+int32_t ChapterId() {
+    const JCQuestChapterData* row = QuestMgr::Instance()->GetChapterConfig();
+    return row ? row->id : 0;
 }
 
 }  // namespace
 
 int QuestsRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    RoadSteps steps(engine, kStepSeconds, "quests");
     RoadFrames& frames = steps.frames;
-
-    if (!steps.Wait([] { return QuestMgr::Instance()->GetChapterList() != nullptr; }, "chapter quests") ||
-        !steps.Press("UIHallMain/goQuest/_btnQuest") ||
-        !steps.Wait([] { return Dialog() != nullptr && !Dialog()->Items().empty(); }, "quest dialog")) {
-        return 1;
-    }
-    Print(PageLine(*Dialog()));
-
-    // The claimable chapter quest: its reply, then the push that marks it claimed.
+    const RoadStep page = Line([] { return PageLine(*Dialog()); });
     int32_t claimed = 0;
-    if (!ClaimFirst(steps, claimed)) {
-        return 1;
-    }
-    const auto stateOf = [](int32_t id) {
-        const std::vector<TaskItemPtr> tasks = Dialog() ? Tasks(*Dialog()) : std::vector<TaskItemPtr>{};
-        for (const TaskItemPtr& task : tasks) {
-            if (task && task->id == id) {
-                return task->CurState();
-            }
-        }
-        return -9;
-    };
-    if (!steps.Wait([&] { return stateOf(claimed) == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED_REWARD); },
-                    "quest push")) {
-        return 1;
-    }
-    Print(PageLine(*Dialog()));
+    int32_t chapter = 0;
+    return steps.Run({
+        Wait([] { return QuestMgr::Instance()->GetChapterList() != nullptr; }, "chapter quests"),
+        Press("UIHallMain/goQuest/_btnQuest"),
+        Wait([] { return Dialog() != nullptr && !Dialog()->Items().empty(); }, "quest dialog"),
+        page,
 
-    // The chapter reward: the request at the click, the next chapter's variable and quests, the chapter card.
-    const JCQuestChapterData* before = QuestMgr::Instance()->GetChapterConfig();
-    const int32_t chapter = before ? before->id : 0;
-    if (!steps.Press("UIQuestDialog/btnChapterReward") || !steps.Request(kChapter) ||
-        !steps.Wait([&] { return frames.Answered(kChapter); }, kChapter + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kChapter) + " -> code " + frames.LastCode(kChapter) + ", reward " +
-          Rewards(frames, kChapter, "reward"));
-    if (!steps.Wait(
+        // The claimable chapter quest: its reply, then the push that marks it claimed.
+        ClaimFirst(claimed),
+        Wait([&] { return StateOf(claimed) == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED_REWARD); },
+             "quest push"),
+        page,
+
+        // The chapter reward: the request at the click, the next chapter's variable and quests, the chapter card.
+        Do([&] { chapter = ChapterId(); }),
+        Press("UIQuestDialog/btnChapterReward"),
+        Request(kChapter),
+        Wait([&] { return frames.Answered(kChapter); }, kChapter + std::string(" reply")),
+        Line([&] {
+            return std::string(kChapter) + " -> code " + frames.LastCode(kChapter) + ", reward " +
+                   Rewards(frames, kChapter, "reward");
+        }),
+        Wait(
             [&] {
-                const JCQuestChapterData* now = QuestMgr::Instance()->GetChapterConfig();
-                return now && now->id != chapter && RoadSteps::Dialog<UIQuestNextChapter>() != nullptr;
+                const int32_t now = ChapterId();
+                return now != 0 && now != chapter && RoadSteps::Dialog<UIQuestNextChapter>() != nullptr;
             },
-            "next chapter card")) {
-        return 1;
-    }
-    Print("chapter card: " + RoadSteps::TextOf(RoadSteps::Dialog<UIQuestNextChapter>()->_txtTip1.get()));
-    if (!steps.Press("UIQuestNextChapter/btnClose") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIQuestNextChapter>() == nullptr; }, "closed chapter card") ||
-        !steps.Wait([] { return Dialog() != nullptr && Claimable(*Dialog()) != nullptr; }, "next chapter's quests")) {
-        return 1;
-    }
-    Print(PageLine(*Dialog()));
+            "next chapter card"),
+        Line([] { return "chapter card: " + RoadSteps::TextOf(RoadSteps::Dialog<UIQuestNextChapter>()->TipText()); }),
+        Press("UIQuestNextChapter/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UIQuestNextChapter>() == nullptr; }, "closed chapter card"),
+        Wait([] { return Dialog() != nullptr && Claimable(*Dialog()) != nullptr; }, "next chapter's quests"),
+        page,
 
-    // The next chapter's quest: the server refuses this claim, and the page stays as it was.
-    if (!ClaimFirst(steps, claimed)) {
-        return 1;
-    }
-    Print(PageLine(*Dialog()));
-    return 0;
+        // The next chapter's quest: the server refuses this claim, and the page stays as it was.
+        ClaimFirst(claimed),
+        page,
+    });
 }
 
 }  // namespace wendle::app

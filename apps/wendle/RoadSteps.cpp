@@ -324,6 +324,23 @@ RoadStep Type(std::string text) {
     };
 }
 
+RoadStep Do(std::function<void()> action) {
+    return [action = std::move(action)](RoadSteps&) {
+        action();
+        return true;
+    };
+}
+
+RoadStep Check(std::function<bool()> ok, std::string why) {
+    return [ok = std::move(ok), why = std::move(why)](RoadSteps& s) {
+        if (ok()) {
+            return true;
+        }
+        s.Say(why);
+        return false;
+    };
+}
+
 RoadStep PrintSent(std::string command) {
     return [command = std::move(command)](RoadSteps& s) {
         s.PrintSent(command);

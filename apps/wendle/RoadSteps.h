@@ -170,6 +170,10 @@ template <class T>
 [[nodiscard]] RoadStep Say(std::string text);
 /// Types `text` into the field pressed last.
 [[nodiscard]] RoadStep Type(std::string text);
+/// Does `action` (a manager's request, a dialog opened by the road) and goes on.
+[[nodiscard]] RoadStep Do(std::function<void()> action);
+/// Goes on when `ok` holds when the step is taken; else says `why` and stops.
+[[nodiscard]] RoadStep Check(std::function<bool()> ok, std::string why);
 /// Prints the requests of `command` sent since they were last printed ("-> command body").
 [[nodiscard]] RoadStep PrintSent(std::string command);
 /// Prints the lines `print` says when the step is taken (a screen's rows, one line each).

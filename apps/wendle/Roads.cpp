@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "AllianceRoad.h"
 #include "BaseEditRoad.h"
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"

@@ -56,6 +56,17 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Drives the alliance manager as the alliance dialogs would: once the own alliance's record came in, donates to the
+/// alliance, takes the server's alliance push and the kick that follows, then leaves the alliance, and prints what
+/// it shows and holds.
+class AllianceRoad {
+public:
+    /// How long one step's reply and pushes may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step came).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the alliance dialog and the war hub as a player would and prints what they send and show.
 class AllianceWarRoad {
 public:

@@ -1,9 +1,8 @@
 // The weapons road: the weapon center's draw, fusion and equipping pages pressed through the
 // engine's presser, with the requests, the rewards and the fusion's message printed.
-#include <cstdio>
 #include <functional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/weapons/WeaponData.h"
@@ -31,182 +30,153 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road weapons: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+using namespace road;
 
 /// The page classes by tab, for the printed lines.
 constexpr const char* kPageNames[] = {"UIWeaponCenterYF", "UIWeaponCenterZP", "UIWeaponCenterHC", "UIWeaponCenterDH"};
 
-// Keeps the bodies of the weapon center's requests and the draw's rewards while it lives.
-class Watch {
-public:
-    Watch() {
-        frames.onReply = [this](const std::string& command, const CSTcpMsg& msg) {
-            if (command == "game.upgradeWeapon") {
-                if (const auto rsp = msg.RspAs<MsgRspUpgradeWeapon>(); rsp && rsp->data) {
-                    upgradeExp = rsp->data->exp;
-                }
-            } else if (command == "game.lottery") {
-                if (const auto rsp = msg.RspAs<MsgRspLottery>(); rsp && rsp->data) {
-                    for (const JCItemData& r : rsp->data->rewards) {
-                        rewards.push_back("type " + std::to_string(r.type) + " id " + std::to_string(r.id) +
-                                          " number " + std::to_string(r.number) + " quality " +
-                                          std::to_string(r.quality));
-                    }
-                }
-            }
-        };
-    }
+UIWeaponCenter* Center() {
+    CUIManager* mgr = CUIManager::Current();
+    return mgr ? mgr->Get<UIWeaponCenter>() : nullptr;
+}
 
-    RoadFrames frames;                 ///< the requests' bodies without sequence numbers, by command
-    std::vector<std::string> rewards;  ///< the draw replies' rewards
-    int32_t upgradeExp = -1;           ///< the fusion reply's experience; -1 before it
-};
+UIAttach* Page(int32_t tab) {
+    UIWeaponCenter* c = Center();
+    if (!c) {
+        return nullptr;
+    }
+    auto it = c->FunAttach().find(tab);
+    return it == c->FunAttach().end() ? nullptr : it->second.get();
+}
 
-class Road {
-public:
-    explicit Road(eng::Engine& engine)
-        : engine_(engine),
-          presser_([this] { RunRealTimeFrames(engine_, kFrameStep * 1.5, [] { return false; }); },
-                   [this](double s) { RunRealTimeFrames(engine_, s, [] { return false; }); }) {}
+/// Waits for tab `tab`'s page and prints it.
+RoadStep Attached(int32_t tab) {
+    return [tab](RoadSteps& s) {
+        return s.Go({Wait([tab] { return Page(tab) != nullptr; }, kPageNames[tab]),
+                     Say("tab " + std::to_string(tab) + " attached: " + kPageNames[tab])});
+    };
+}
 
-    UIWeaponCenter* Center() const {
-        CUIManager* mgr = CUIManager::Current();
-        return mgr ? mgr->Get<UIWeaponCenter>() : nullptr;
-    }
-    UIAttach* Page(int32_t tab) const {
-        UIWeaponCenter* c = Center();
-        if (!c) {
-            return nullptr;
-        }
-        auto it = c->FunAttach().find(tab);
-        return it == c->FunAttach().end() ? nullptr : it->second.get();
-    }
-    /// Waits for `stop`, bounded; false (after a line saying what) when it did not come.
-    bool Wait(const std::function<bool()>& stop, const std::string& what) {
-        return AwaitOrSay(engine_, WeaponsRoad::kStepSeconds, stop, what, Print);
-    }
-    /// Waits for tab `tab`'s page and prints it.
-    bool Attached(int32_t tab) {
-        if (!Wait([&] { return Page(tab) != nullptr; }, std::string(kPageNames[tab]))) {
-            return false;
-        }
-        Print("tab " + std::to_string(tab) + " attached: " + kPageNames[tab]);
-        return true;
-    }
-    bool Press(std::string_view path) {
-        const eng::PressResult pressed = presser_.Click(path);
+/// Presses `path` with `presser` at once, saying nothing unless the press is refused.
+RoadStep PressQuietly(eng::UiPresser& presser, std::string path) {
+    return [&presser, path = std::move(path)](RoadSteps& s) {
+        const eng::PressResult pressed = presser.Click(path);
         if (!pressed) {
-            Print("cannot press: " + pressed.error().Message());
+            s.Say("cannot press: " + pressed.error().Message());
             return false;
         }
         return true;
-    }
-    /// Presses the card of the first cell of a page's list.
-    bool PressFirstCell(ScrollViewFiller* svf) {
+    };
+}
+
+/// Presses with `presser` the card of the first cell of the page's list that `list` gives.
+RoadStep PressFirstCell(eng::UiPresser& presser, std::function<ScrollViewFiller*()> list) {
+    return [&presser, list = std::move(list)](RoadSteps& s) {
+        ScrollViewFiller* svf = list();
         UIWeaponItem* card = nullptr;
         if (svf && !svf->AllItems().empty()) {
             eng::SceneObject* cell = svf->AllItems().front().GameObject();
             card = cell ? cell->GetComponentInChildren<UIWeaponItem>() : nullptr;
         }
         if (!card || !card->btnCard) {
-            Print("no weapon listed");
+            s.Say("no weapon listed");
             return false;
         }
-        return Press(card->btnCard->GameObject().Path());
-    }
-    /// Prints the requests of `command` sent since the last call.
-    static void PrintSent(Watch& watch, const std::string& command) { watch.frames.PrintNewRequests(command, Print); }
-    bool Sent(const Watch& watch, const std::string& command) const {
-        auto it = watch.frames.requests.find(command);
-        return it != watch.frames.requests.end() && !it->second.empty();
-    }
-
-private:
-    eng::Engine& engine_;
-    eng::UiPresser presser_;
-};
+        return PressQuietly(presser, card->btnCard->GameObject().Path())(s);
+    };
+}
 
 }  // namespace
 
 int WeaponsRoad::Run(eng::Engine& engine) {
+    RoadSteps steps(engine, kStepSeconds, "weapons");
     CUIManager* mgr = CUIManager::Current();
     if (!mgr) {
-        Print("no dialog manager");
-        return 1;
+        return steps.Fail("no dialog manager");
     }
-    Road road(engine);
-    Watch watch;
-    mgr->OpenUI<UIWeaponCenter>();
-    if (!road.Attached(0)) {
-        return 1;
-    }
+    // The pages are pressed without a line each: a press steps a frame and a half.
+    eng::UiPresser presser([&] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
+                           [&](double s) { RunRealTimeFrames(engine, s, [] { return false; }); });
+    // The draw replies' rewards and the fusion reply's experience (-1 before it).
+    std::vector<std::string> rewards;
+    int32_t upgradeExp = -1;
+    steps.frames.onReply = [&](const std::string& command, const CSTcpMsg& msg) {
+        if (command == "game.upgradeWeapon") {
+            if (const auto rsp = msg.RspAs<MsgRspUpgradeWeapon>(); rsp && rsp->data) {
+                upgradeExp = rsp->data->exp;
+            }
+        } else if (command == "game.lottery") {
+            if (const auto rsp = msg.RspAs<MsgRspLottery>(); rsp && rsp->data) {
+                for (const JCItemData& r : rsp->data->rewards) {
+                    rewards.push_back("type " + std::to_string(r.type) + " id " + std::to_string(r.id) + " number " +
+                                      std::to_string(r.number) + " quality " + std::to_string(r.quality));
+                }
+            }
+        }
+    };
+    const auto sent = [&steps](const char* command) { return [&steps, command] { return steps.Sent(command) > 0; }; };
 
-    // The draw page: one card draw and its award flight.
-    auto* draw = dynamic_cast<UIWeaponCenterYF*>(road.Page(0));
-    if (!draw || !road.Press("btnYF")) {
-        return 1;
-    }
-    if (!road.Wait([&] { return !watch.rewards.empty() && !draw->IsShowingAward(); }, "draw")) {
-        return 1;
-    }
-    road.PrintSent(watch, "game.lottery");
-    for (const std::string& r : watch.rewards) {
-        Print("reward " + r);
-    }
-    Print("owned " + std::to_string(draw->OwnWeapons().size()) + ", score " + std::to_string(draw->CurWeaponScore()));
+    const auto draw = [] { return dynamic_cast<UIWeaponCenterYF*>(Page(0)); };
+    const auto fusion = [] { return dynamic_cast<UIWeaponCenterHC*>(Page(2)); };
+    const auto equip = [] { return dynamic_cast<UIWeaponCenterZP*>(Page(1)); };
+    std::shared_ptr<WeaponData> main;
+    size_t messagesBefore = 0;
+    std::string name;
+    return steps.Run({
+        Do([&] { mgr->OpenUI<UIWeaponCenter>(); }),
+        Attached(0),
 
-    // The fusion page: the first weapon as the main one, select-all and fuse.
-    if (!road.Press("goTabs/Tab2") || !road.Attached(2)) {
-        return 1;
-    }
-    auto* fusion = dynamic_cast<UIWeaponCenterHC*>(road.Page(2));
-    if (!fusion || !road.PressFirstCell(fusion->Svf())) {
-        return 1;
-    }
-    const std::shared_ptr<WeaponData> main = WeaponMgr::Instance()->MainWeapon();
-    if (!main) {
-        Print("no main weapon picked");
-        return 1;
-    }
-    Print("main weapon " + std::to_string(main->WeaponId()) + " at level " + std::to_string(main->Level()));
-    const size_t messagesBefore = RoadSteps::Messages().size();
-    if (!road.Press("btnSelectAll")) {
-        return 1;
-    }
-    Print("select-all: target level " + std::to_string(fusion->TmpTargetLv()) + ", +" +
-          std::to_string(WeaponMgr::Instance()->TmpTotalExp()));
-    const std::string name = main->Name();
-    if (!road.Press("btnHC")) {
-        return 1;
-    }
-    if (!road.Wait(
-            [&] { return road.Sent(watch, "game.upgradeWeapon") && RoadSteps::Messages().size() > messagesBefore; },
-            "fusion")) {
-        return 1;
-    }
-    road.PrintSent(watch, "game.upgradeWeapon");
-    const auto [message, style] = RoadSteps::Messages()[messagesBefore];
-    // The message is the fusion's text for the main weapon and the experience the server gave.
-    const bool isTip4 = message == Localization::GetText("wc_tip4", name, watch.upgradeExp);
-    Print("message \"" + eng::PeerText(message) + "\" in style " + std::to_string(style) +
-          (isTip4 ? "" : " (not the fusion's text)"));
+        // The draw page: one card draw and its award flight.
+        Check([&] { return draw() != nullptr; }, "no draw page"),
+        PressQuietly(presser, "btnYF"),
+        Wait([&] { return !rewards.empty() && !draw()->IsShowingAward(); }, "draw"),
+        PrintSent("game.lottery"),
+        [&](RoadSteps& s) {
+            for (const std::string& r : rewards) {
+                s.Say("reward " + r);
+            }
+            return true;
+        },
+        Line([&] {
+            return "owned " + std::to_string(draw()->OwnWeapons().size()) + ", score " +
+                   std::to_string(draw()->CurWeaponScore());
+        }),
 
-    // The equipping page: the first listed weapon into the first group.
-    if (!road.Press("goTabs/Tab1") || !road.Attached(1)) {
-        return 1;
-    }
-    auto* equip = dynamic_cast<UIWeaponCenterZP*>(road.Page(1));
-    if (!equip || !road.PressFirstCell(equip->_svf.get())) {
-        return 1;
-    }
-    if (!road.Wait([&] { return road.Sent(watch, "game.equipWeapon"); }, "equip request")) {
-        return 1;
-    }
-    road.PrintSent(watch, "game.equipWeapon");
-    return 0;
+        // The fusion page: the first weapon as the main one, select-all and fuse.
+        PressQuietly(presser, "goTabs/Tab2"),
+        Attached(2),
+        Check([&] { return fusion() != nullptr; }, "no fusion page"),
+        PressFirstCell(presser, [&] { return fusion()->Svf(); }),
+        Check([&] { return (main = WeaponMgr::Instance()->MainWeapon()) != nullptr; }, "no main weapon picked"),
+        Line([&] {
+            return "main weapon " + std::to_string(main->WeaponId()) + " at level " + std::to_string(main->Level());
+        }),
+        Do([&] { messagesBefore = RoadSteps::Messages().size(); }),
+        PressQuietly(presser, "btnSelectAll"),
+        Line([&] {
+            return "select-all: target level " + std::to_string(fusion()->TmpTargetLv()) + ", +" +
+                   std::to_string(WeaponMgr::Instance()->TmpTotalExp());
+        }),
+        Do([&] { name = main->Name(); }),
+        PressQuietly(presser, "btnHC"),
+        Wait([&] { return sent("game.upgradeWeapon")() && RoadSteps::Messages().size() > messagesBefore; }, "fusion"),
+        PrintSent("game.upgradeWeapon"),
+        Line([&] {
+            const auto [message, style] = RoadSteps::Messages()[messagesBefore];
+            // The message is the fusion's text for the main weapon and the experience the server gave.
+            const bool isTip4 = message == Localization::GetText("wc_tip4", name, upgradeExp);
+            return "message \"" + eng::PeerText(message) + "\" in style " + std::to_string(style) +
+                   (isTip4 ? "" : " (not the fusion's text)");
+        }),
+
+        // The equipping page: the first listed weapon into the first group.
+        PressQuietly(presser, "goTabs/Tab1"),
+        Attached(1),
+        Check([&] { return equip() != nullptr; }, "no equipping page"),
+        PressFirstCell(presser, [&] { return equip()->Svf(); }),
+        Wait(sent("game.equipWeapon"), "equip request"),
+        PrintSent("game.equipWeapon"),
+    });
 }
 
 }  // namespace wendle::app

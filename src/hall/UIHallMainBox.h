@@ -51,6 +51,8 @@ public:
     void OnUIDisable();
 
     [[nodiscard]] int32_t RemainTime() const { return _remainTime; }
+    /// The box's name line.
+    [[nodiscard]] const eng::Text* NameText() const { return _txtName.get(); }
 
 protected:
     void Awake() override;

@@ -81,6 +81,8 @@ public:
     [[nodiscard]] FunctionData* ShownFunction() const;
     [[nodiscard]] int32_t RemainTime() const { return _remainTime; }
     [[nodiscard]] bool IsUnlock() const { return _isUnlock; }
+    /// The lock mark, shown while the function is locked.
+    [[nodiscard]] const eng::SceneObject* LockMark() const { return _goLock.get(); }
     [[nodiscard]] const std::vector<std::any>& Args() const { return _args; }
 
 protected:

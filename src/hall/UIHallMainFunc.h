@@ -76,6 +76,8 @@ public:
     [[nodiscard]] bool IsInAnim() const { return _isInAnim; }
     [[nodiscard]] bool IsNeedOutBtn() const { return _isNeedOutBtn; }
     [[nodiscard]] bool IsInitEnd() const { return _isInitEnd; }
+    [[nodiscard]] const std::vector<eng::Ref<UIHallMainBox>>& ActivityBoxes() const { return _goActivityBoxs; }
+    [[nodiscard]] const eng::Button* ToggleButton() const { return _btnFuncOut.get(); }
     /// The button made for `funcID`, or null.
     [[nodiscard]] IHallMainBtn* ItemOf(int32_t funcID) const;
     /// How many button objects the group made since its last disable.

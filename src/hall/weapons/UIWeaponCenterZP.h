@@ -95,6 +95,8 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIWeaponEquipItem>>& EquipItems() const { return _equipItems; }
     /// The weapons the list shows.
     [[nodiscard]] const std::vector<std::shared_ptr<WeaponData>>& Listed() const { return listed_; }
+    /// The weapon list.
+    [[nodiscard]] ScrollViewFiller* Svf() const { return _svf.get(); }
 
     eng::Ref<TabButtonGroup> _tabs;      ///< "goTabs"
     eng::Ref<ScrollViewFiller> _svf;     ///< "scrollView"

@@ -45,6 +45,11 @@ public:
 
     /// Whether a purchase was sent and its reply (or time-out) has not come yet.
     [[nodiscard]] bool Purchasing() const { return purchasing_; }
+    /// The amounts of each resource the purchase buys.
+    [[nodiscard]] int64_t R1() const { return _r1; }
+    [[nodiscard]] int64_t R2() const { return _r2; }
+    [[nodiscard]] int64_t R5() const { return _r5; }
+    [[nodiscard]] int64_t R6() const { return _r6; }
 
     eng::Text* txtTitle = nullptr;  ///< "txtTitle"
     eng::Text* txtDesc = nullptr;   ///< "txtDesc": the list of resources

@@ -80,5 +80,24 @@ TEST(RoadStepsTest, TheSentRequestsArePrintedOnceAndALinesStepPrintsWhatItSaysWh
     EXPECT_EQ(lines, (std::vector<std::string>{R"(-> game.buy {"id":2})"}));
 }
 
+// An action and a check read the road's state when the sequence reaches them, not when it is written.
+TEST(RoadStepsTest, AnActionRunsWhenReachedAndAFailedCheckStopsTheRoadWithItsWhy) {
+    eng::test::EngineHarness h;
+    std::vector<std::string> lines;
+    RoadSteps steps(h.GetEngine(), 0.0, [&](const std::string& line) { lines.push_back(line); });
+    int opened = 0;
+    const RoadStep open = app::road::Do([&] { ++opened; });
+    const RoadStep isOpen = app::road::Check([&] { return opened > 0; }, "nothing opened");
+
+    EXPECT_EQ(steps.Run({isOpen, open}), 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"nothing opened"}));
+    EXPECT_EQ(opened, 0) << "the action after a failed check is not taken";
+
+    lines.clear();
+    EXPECT_EQ(steps.Run({open, isOpen, app::road::Say("open")}), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"open"}));
+    EXPECT_EQ(opened, 1);
+}
+
 }  // namespace
 }  // namespace wendle::test

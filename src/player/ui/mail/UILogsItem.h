@@ -50,6 +50,8 @@ public:
     [[nodiscard]] const std::shared_ptr<CJsonBattleLog>& Config() const { return _config; }
     [[nodiscard]] int32_t Index() const { return _index; }
     [[nodiscard]] const std::vector<eng::Ref<UILogsItemUnit>>& UnitCells() const { return _unitList; }
+    /// The share button, shown for a report with a replay.
+    [[nodiscard]] eng::Button* ShareButton() const { return _btnShare.get(); }
 
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtServerAndName;

@@ -50,6 +50,10 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIQuestItem>>& Items() const { return _itemList; }
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& ChapterRewards() const { return _chapterList; }
     [[nodiscard]] const std::vector<eng::Ref<eng::Image>>& Banners() const { return _bannerList; }
+    /// The main quests' tab button, shown once the main quests are open.
+    [[nodiscard]] const eng::Button* MainTabButton() const { return _btnMain.get(); }
+    /// The chapter reward's button, on once every quest of the chapter is claimed.
+    [[nodiscard]] const eng::Button* ChapterRewardButton() const { return _btnChapterReward.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();

@@ -38,6 +38,8 @@ public:
 
     [[nodiscard]] const std::shared_ptr<TaskGroupData>& Task() const { return _task; }
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& Rewards() const { return _rewardList; }
+    /// The row's go or claim button.
+    [[nodiscard]] eng::Button* TaskButton() const { return _btnTask.get(); }
 
     eng::Ref<eng::Image> _imgBackground;
     eng::Ref<eng::Text> _txtDesc;

@@ -26,6 +26,8 @@ public:
     void InitUI();
     /// Fades the picture out, then reports the chapter and closes.
     void OnClickClose();
+    /// The card's first line, the chapter now open.
+    [[nodiscard]] const eng::Text* TipText() const { return _txtTip1.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();

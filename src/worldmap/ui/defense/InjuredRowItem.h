@@ -39,6 +39,8 @@ public:
     [[nodiscard]] int32_t ChooseCnt() const { return _chooseCnt; }
     [[nodiscard]] int32_t SliderMax() const { return _sliderMax; }
     [[nodiscard]] const std::shared_ptr<SlgInjuredData>& Info() const { return _info; }
+    /// The row's level label.
+    [[nodiscard]] const eng::Text* LevelText() const { return _txtLevel.get(); }
 
     eng::Ref<eng::Text> _txtName;
     eng::Ref<eng::Text> _txtNumber;

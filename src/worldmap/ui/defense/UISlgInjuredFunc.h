@@ -50,6 +50,17 @@ public:
     /// Cancels the cure when it still runs.
     void OnConfirmCureCancel();
 
+    /// The price labels of the selection: each resource, the cure's time and the credits of a cure at once.
+    [[nodiscard]] const eng::Text* R1Text() const { return _txtR1.get(); }
+    [[nodiscard]] const eng::Text* R2Text() const { return _txtR2.get(); }
+    [[nodiscard]] const eng::Text* R5Text() const { return _txtR5.get(); }
+    [[nodiscard]] const eng::Text* R6Text() const { return _txtR6.get(); }
+    [[nodiscard]] const eng::Text* CureTimeText() const { return _txtCureTime.get(); }
+    [[nodiscard]] const eng::Text* QuickCureCreditsText() const { return _txtQuickCureMoneyCnt.get(); }
+    /// The running cure's speed-up button and the label of its time left.
+    [[nodiscard]] const eng::Button* SpeedUpButton() const { return _btnAcc.get(); }
+    [[nodiscard]] const eng::Text* TimeLeftText() const { return _sliderTime.get(); }
+
     eng::Ref<eng::SceneObject> _goRes;
     eng::Ref<eng::Text> _txtR1;
     eng::Ref<eng::Text> _txtR2;

@@ -22,6 +22,8 @@ public:
     /// The wounded total (wounded plus in cure) over the capacity.
     void SetInjuredCnt();
     void OnTipClick();
+    /// The label of the wounded total over the capacity.
+    [[nodiscard]] const eng::Text* InjuredCountText() const { return _txtInjuredCnt.get(); }
 
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtInjuredCnt;

@@ -32,6 +32,9 @@ public:
     /// Rebuilds the boss panel from the current campaign; a data fault shows its message (and mostly closes).
     void RefreshUI();
 
+    /// The boss panel.
+    [[nodiscard]] UIAttackBossInfo* BossPanel() const { return _goBossInfo.get(); }
+
     eng::Ref<UICampaignStageInfo> _goStageInfo;
     eng::Ref<UIAttackBossInfo> _goBossInfo;
 

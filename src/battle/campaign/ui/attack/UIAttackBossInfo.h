@@ -59,6 +59,11 @@ public:
     [[nodiscard]] int32_t RemainTime() const { return _remainTime; }
     [[nodiscard]] const BossInfo& Info() const { return _bossInfo; }
 
+    /// The fight button, the boss's name and the attacks left.
+    [[nodiscard]] UICampaignBtnFightByEnergy* FightButton() const { return _fightBtnItem.get(); }
+    [[nodiscard]] eng::Text* BossNameText() const { return _txtBossName.get(); }
+    [[nodiscard]] eng::Text* AttackCountText() const { return _txtAttackCnt.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Image> _imgBossIcon;
     eng::Ref<eng::Button> _btnDetail;

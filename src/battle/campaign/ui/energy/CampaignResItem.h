@@ -34,6 +34,9 @@ public:
 
     [[nodiscard]] bool IsNum() const { return _isNum; }
 
+    /// The amount the cell shows.
+    [[nodiscard]] eng::Text* NumText() const { return _txtNum.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Image> _imgResIcon;
     eng::Ref<eng::Button> _btnAdd;  ///< optional

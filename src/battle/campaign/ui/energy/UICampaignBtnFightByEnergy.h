@@ -36,6 +36,9 @@ public:
 
     [[nodiscard]] int32_t NeedEnergy() const { return _needEnergy; }
 
+    /// The button that sends the fight.
+    [[nodiscard]] eng::Button* DispatchButton() const { return _btnDispatch.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Text> _textCost;  ///< the cost; its parent is the cost holder
     eng::Ref<eng::Text> _btnText;   ///< the label shown with a cost

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] const std::vector<UILink*>& Rows() const { return _listItem; }
     [[nodiscard]] int32_t SelfRank() const { return _selfRank; }
 
+    /// The player's own place and score.
+    [[nodiscard]] eng::Text* MineRankText() const { return _txtMineRank.get(); }
+    [[nodiscard]] eng::Text* MineScoreText() const { return _txtMineScore.get(); }
+
     // ---- layout fields ----
     eng::Ref<TabButtonGroup> _tabButtonGroup;
     eng::Ref<eng::SceneObject> _goTemp;

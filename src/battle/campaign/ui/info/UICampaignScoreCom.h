@@ -37,6 +37,9 @@ public:
 
     [[nodiscard]] const std::vector<UILink*>& Rows() const { return _listItem; }
 
+    /// The score's progress bar.
+    [[nodiscard]] eng::Image* ProgressBar() const { return _imgProcess.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Image> _imgProcess;
     eng::Ref<eng::SceneObject> _goRewardTemp;

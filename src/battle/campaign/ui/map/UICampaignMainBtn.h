@@ -45,6 +45,9 @@ public:
 
     static constexpr const char* kIconRoot = "Assets/ArtResources/Textures/Atlas/Campaign/";
 
+    /// The play's name.
+    [[nodiscard]] eng::Text* NameText() const { return _txtName.get(); }
+
     // ---- layout fields ----
     eng::Ref<RedDotCom> _comRed;
     eng::Ref<eng::Image> _imgActivity;

@@ -47,6 +47,9 @@ public:
     // ---- layout fields ----
     std::vector<int32_t> _function;
     int32_t _campaignID = -1;
+    /// The item's button.
+    [[nodiscard]] eng::Button* ItemButton() const { return _btnItem.get(); }
+
     eng::Ref<eng::Button> _btnItem;
     eng::Ref<eng::Image> _imgBubble;
     eng::Ref<eng::RectTransform> _popMenuPos;

@@ -35,6 +35,11 @@ public:
     /// The bar's fill of stage `stageIndex` while stage `cur` (1-based) runs at `process` percent.
     [[nodiscard]] static float Fill(int32_t stageIndex, int32_t cur, int32_t process);
 
+    /// The stage's name, its reached mark and its progress bar.
+    [[nodiscard]] eng::Text* NameText() const { return _txtName.get(); }
+    [[nodiscard]] eng::Toggle* PointToggle() const { return _togglePoint.get(); }
+    [[nodiscard]] eng::Image* ProgressBar() const { return _imgProcess.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Image> _imgProcess;
     eng::Ref<eng::Toggle> _togglePoint;

@@ -35,6 +35,10 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UICampaignStageItem>>& Items() const { return _listItem; }
 
+    /// The campaign messages and the score rewards.
+    [[nodiscard]] UICampaignMsgCom* MessagePanel() const { return _goMsgContent.get(); }
+    [[nodiscard]] UICampaignScoreCom* ScoreRewardPanel() const { return _goScoreRewardCom.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Button> _btnDesc;
     eng::Ref<eng::Button> _btnProcess;

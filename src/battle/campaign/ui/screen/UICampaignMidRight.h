@@ -30,6 +30,9 @@ public:
     [[nodiscard]] bool IsShow() const { return _isShow; }
     [[nodiscard]] bool Sliding() const;
 
+    /// The ranking panel.
+    [[nodiscard]] UICampaignRankCom* RankPanel() const { return _comRank.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Button> _btnRank;
     eng::Ref<eng::Button> _btnHideRank;

@@ -35,6 +35,11 @@ public:
 
     [[nodiscard]] int32_t RemainTime() const { return _remainTime; }
 
+    /// The stage's name, its progress line and bar.
+    [[nodiscard]] eng::Text* StageNameText() const { return _txtStageName.get(); }
+    [[nodiscard]] eng::Text* StageProgressText() const { return _txtStageProcess.get(); }
+    [[nodiscard]] eng::Image* ProgressBar() const { return _imgProcess.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtStageName;
     eng::Ref<eng::Text> _txtStageProcess;

@@ -25,6 +25,10 @@ public:
 
     static constexpr int32_t kItems[] = {18100, 18101, 18102};  ///< the items counted by the pop-up
 
+    /// The campaign's name and its stage line.
+    [[nodiscard]] eng::Text* TitleText() const { return _txtTitle.get(); }
+    [[nodiscard]] eng::Text* StageText() const { return _txtStage.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtTitle;
     eng::Ref<eng::Text> _txtStage;

@@ -20,6 +20,11 @@ public:
     void RefreshRes();
     void RefreshEnergy();
 
+    /// The energy, credits and tickets cells.
+    [[nodiscard]] CampaignResItem* EnergyCell() const { return _resEnergy.get(); }
+    [[nodiscard]] CampaignResItem* CreditCell() const { return _resCredit.get(); }
+    [[nodiscard]] CampaignResItem* TicketCell() const { return _resTicket.get(); }
+
     // ---- layout fields ----
     eng::Ref<CampaignResItem> _resCredit;
     eng::Ref<CampaignResItem> _resTicket;

@@ -44,6 +44,9 @@ public:
     void OnGray();
     void OnClose();
 
+    /// The victory's sentence.
+    [[nodiscard]] eng::Text* DescText() const { return _txtDesc.get(); }
+
     eng::Ref<eng::Image> _imgPeople;
     eng::Ref<GrayGraphics> _imgPeopleGray;
     eng::Ref<eng::SceneObject> _goBullet;
