@@ -2,11 +2,15 @@
 #include "RoadSteps.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "ecs/core/MapMouseEventTrigger.h"
@@ -18,6 +22,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "hall/UIHallMain.h"
+#include "hall/UIMainFunButtonInfo.h"
+#include "hall/UIMainFunButtonItem.h"
 #include "RealTimeFrames.h"
 #include "RoadLines.h"
 #include "ui/framework/CGameUI.h"
@@ -237,6 +244,43 @@ bool RoadSteps::Press(const eng::SceneObject& widget) {
 }
 
 bool RoadSteps::Press(const eng::Component& widget) { return Press(widget.GameObject()); }
+
+bool RoadSteps::TapBuilding(int64_t id) {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    const std::shared_ptr<BaseMapBuildData> build = map ? map->GetMapBuildData(id) : nullptr;
+    const std::string name = "building " + std::to_string(id);
+    if (!build) {
+        print_("no " + name + " on the base map");
+        return false;
+    }
+    std::string why;
+    const std::optional<eng::Vector2> at = MapScreenPoint(build->ClickRectCenter(), why);
+    if (!at) {
+        print_("tap " + name + " refused: " + why);
+        return false;
+    }
+    print_("tap " + name + " on the map");
+    TapScreen(engine_, *at);
+    return true;
+}
+
+UIMainFunButtonItem* RoadSteps::FunctionButton(std::string_view name) {
+    UIHallMain* hall = UIHallMain::Instance();
+    UIMainFunButtonInfo* bar = hall ? hall->FunButtonInfo() : nullptr;
+    for (UIMainFunButtonItem* item : bar ? bar->FunItems() : std::vector<UIMainFunButtonItem*>{}) {
+        if (item && Shown(item) && UIMainFunButtonItem::FunName(item->FunType()) == name) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+bool RoadSteps::PressFunction(std::string_view name) {
+    if (!Wait([name] { return FunctionButton(name) != nullptr; }, "function " + std::string(name))) {
+        return false;
+    }
+    return Press(FunctionButton(name)->GameObject());
+}
 
 void RoadSteps::Type(const std::string& text) { presser_->Type(text); }
 

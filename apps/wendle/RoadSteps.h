@@ -29,6 +29,7 @@ enum class TouchPhase : uint8_t;
 
 namespace wendle {
 class CGameUI;
+class UIMainFunButtonItem;
 }  // namespace wendle
 
 namespace wendle::app {
@@ -106,6 +107,14 @@ public:
     /// Presses `widget` (a row's button, a tab among same-named copies) by its path on the scene, as `Press(path)`.
     bool Press(const eng::SceneObject& widget);
     bool Press(const eng::Component& widget);
+    /// Taps base-map building `id` at the middle of its click area through the engine's input, as a finger would;
+    /// false (after a line saying why) when it is not on the map or a press there would not reach the map.
+    bool TapBuilding(int64_t id);
+    /// Presses the hall's action-bar button of the building function named `name` ("YXJT_Enter") once it shows;
+    /// false (after a line saying what) when it did not.
+    bool PressFunction(std::string_view name);
+    /// The hall's action-bar button of the building function named `name` while it is shown, else null.
+    [[nodiscard]] static UIMainFunButtonItem* FunctionButton(std::string_view name);
     /// Prints `line` as the road's own.
     void Say(const std::string& line) const { print_(line); }
     /// Types `text` into the field pressed last.

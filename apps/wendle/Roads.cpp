@@ -82,8 +82,9 @@ constexpr Roads::Road kRoads[] = {
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
-     "open the hero altar, print its counter, power, rows per group and training dot, buy one bag place, then "
-     "open a level-205 hero's details, print its world-map page and break the hero through"},
+     "tap the hero altar on the base map and open it through its building function, print its counter, power, rows "
+     "per group and training dot, buy one bag place, then press a level-205 hero's card for its details, print its "
+     "world-map page and break the hero through"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
