@@ -18,6 +18,8 @@
 #include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -261,6 +263,32 @@ bool RoadSteps::TapBuilding(int64_t id) {
     }
     print_("tap " + name + " on the map");
     TapScreen(engine_, *at);
+    return true;
+}
+
+bool RoadSteps::TapCollider(const eng::SceneObject& o, const std::string& name) {
+    const auto* box = o.GetComponent<eng::BoxCollider2D>();
+    const eng::Camera* camera = eng::Camera::main();
+    if (!box || !box->IsActiveAndEnabled() || !camera) {
+        print_("tap " + name + " refused: " + (camera ? "it has no collider that takes taps" : "no camera"));
+        return false;
+    }
+    const eng::Vector3 world = o.transform().position();
+    const eng::Vector3 screen = camera->WorldToScreenPoint({world.x + box->offset.x, world.y + box->offset.y, world.z});
+    const eng::Vector2 at{screen.x, screen.y};
+    if (const eng::SceneObject* widget = eng::UiPresser::HitAt(at)) {
+        print_("tap " + name + " refused: " + widget->Path() + " covers it");
+        return false;
+    }
+    const eng::Physics2D* physics = engine_.Find<eng::Physics2D>();
+    const eng::BoxCollider2D* picked = physics ? physics->PickAtScreen(at) : nullptr;
+    if (picked != box) {
+        print_("tap " + name + " refused: a tap there would reach " +
+               (picked ? picked->GameObject().Path() : std::string("no collider")));
+        return false;
+    }
+    print_("tap " + name + " on the map");
+    TapScreen(engine_, at);
     return true;
 }
 

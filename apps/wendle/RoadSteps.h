@@ -110,6 +110,10 @@ public:
     /// Taps base-map building `id` at the middle of its click area through the engine's input, as a finger would;
     /// false (after a line saying why) when it is not on the map or a press there would not reach the map.
     bool TapBuilding(int64_t id);
+    /// Taps the middle of the collider of `o` (a map object: a city, a creep, called `name` in the road's lines)
+    /// where the main camera shows it, through the engine's input as a finger would; false (after a line saying why)
+    /// when `o` has no collider or a tap there would reach a screen widget or another collider first.
+    bool TapCollider(const eng::SceneObject& o, const std::string& name);
     /// Presses the hall's action-bar button of the building function named `name` ("YXJT_Enter") once it shows;
     /// false (after a line saying what) when it did not.
     bool PressFunction(std::string_view name);

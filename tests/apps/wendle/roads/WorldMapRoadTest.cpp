@@ -199,6 +199,7 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughA
 TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAndTheHistory) {
     const std::vector<std::string> transcript = {
         "road worldmap-syscity: city 4294967301 at (256,246)",
+        "road worldmap-syscity: tap city 4294967301 on the map",
         R"(road worldmap-syscity: -> game.slgSysCityInfo {"cityUuid":4294967301})",
         "road worldmap-syscity: -> union.slgCity {}",
         "road worldmap-syscity: pop-up: FortLv.3 (256,246), holder Nobody, Teams: 3",
