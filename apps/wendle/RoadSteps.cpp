@@ -15,6 +15,7 @@
 #include "base/map/MapDefine.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Life.h"
 #include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
@@ -267,28 +268,42 @@ bool RoadSteps::TapBuilding(int64_t id) {
 }
 
 bool RoadSteps::TapCollider(const eng::SceneObject& o, const std::string& name) {
-    const auto* box = o.GetComponent<eng::BoxCollider2D>();
-    const eng::Camera* camera = eng::Camera::main();
-    if (!box || !box->IsActiveAndEnabled() || !camera) {
-        print_("tap " + name + " refused: " + (camera ? "it has no collider that takes taps" : "no camera"));
-        return false;
-    }
-    const eng::Vector3 world = o.transform().position();
-    const eng::Vector3 screen = camera->WorldToScreenPoint({world.x + box->offset.x, world.y + box->offset.y, world.z});
-    const eng::Vector2 at{screen.x, screen.y};
-    if (const eng::SceneObject* widget = eng::UiPresser::HitAt(at)) {
-        print_("tap " + name + " refused: " + widget->Path() + " covers it");
-        return false;
-    }
-    const eng::Physics2D* physics = engine_.Find<eng::Physics2D>();
-    const eng::BoxCollider2D* picked = physics ? physics->PickAtScreen(at) : nullptr;
-    if (picked != box) {
-        print_("tap " + name + " refused: a tap there would reach " +
-               (picked ? picked->GameObject().Path() : std::string("no collider")));
+    const eng::Ref<const eng::SceneObject> target(&o);
+    // Where a tap lands on the object's collider, or empty with why not (a loading screen over the map goes by
+    // itself: the tap waits for it).
+    const auto reach = [&](std::string& why) -> std::optional<eng::Vector2> {
+        const eng::SceneObject* shown = target.get();
+        const auto* box = shown ? shown->GetComponent<eng::BoxCollider2D>() : nullptr;
+        const eng::Camera* camera = eng::Camera::main();
+        if (!box || !box->IsActiveAndEnabled() || !camera) {
+            why = camera ? "it has no collider that takes taps" : "no camera";
+            return std::nullopt;
+        }
+        const eng::Vector3 world = shown->transform().position();
+        const eng::Vector3 screen =
+            camera->WorldToScreenPoint({world.x + box->offset.x, world.y + box->offset.y, world.z});
+        const eng::Vector2 at{screen.x, screen.y};
+        if (const eng::SceneObject* widget = eng::UiPresser::HitAt(at)) {
+            why = widget->Path() + " covers it";
+            return std::nullopt;
+        }
+        const eng::Physics2D* physics = engine_.Find<eng::Physics2D>();
+        const eng::BoxCollider2D* picked = physics ? physics->PickAtScreen(at) : nullptr;
+        if (picked != box) {
+            why = "a tap there would reach " + (picked ? picked->GameObject().Path() : std::string("no collider"));
+            return std::nullopt;
+        }
+        return at;
+    };
+    std::string why;
+    Wait([&] { return reach(why).has_value(); });
+    const std::optional<eng::Vector2> at = reach(why);
+    if (!at) {
+        print_("tap " + name + " refused: " + why);
         return false;
     }
     print_("tap " + name + " on the map");
-    TapScreen(engine_, at);
+    TapScreen(engine_, *at);
     return true;
 }
 

@@ -100,8 +100,9 @@ constexpr Roads::Road kRoads[] = {
      "open the mailbox from the hall's mail button, print the attack and defence reports, page through the mail "
      "and claim a mail's rewards, then a claim the server refuses, and share an attack report into the alliance"},
     {"march", "server/road-march.json", &MarchRoad::Run,
-     "enter the world map, tap a stranger's city and attack it from its pop-up, open the march set-up on the "
-     "nearest creep, read its first fill, press march, follow the march in the queue panel, look into the war room "
+     "enter the world map, tap a stranger's city and attack it from its pop-up, tap the nearest creep and press its "
+     "pop-up's battle button, read the march set-up's first fill, press march, follow the march in the queue panel, "
+     "look into the war room "
      "and read the report"},
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
