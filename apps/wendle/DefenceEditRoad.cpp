@@ -1,6 +1,6 @@
 // The defence-edit road: the editor is entered as the arena's defence dialog enters it, its cells, bar, save and
 // close button are pressed through the presser on real-time frames, and the units are placed by taps on the map
-// as the map's own input would send them, so what is printed is what the game itself shows, sends and receives.
+// through the engine's input, so what is printed is what the game itself shows, sends and receives.
 #include "DefenceEditRoad.h"
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/HallState.h"
@@ -77,14 +78,17 @@ std::string BarLine() {
            std::to_string(static_cast<int>(std::lround(BarFill() * 100))) + "%";
 }
 
-void Tap(eng::Vector2 at) {
-    using Type = CEvent::MapMouseEvent::eType;
-    for (const Type type : {Type::MouseDown, Type::MouseClick}) {
-        CEvent::MapMouseEvent e;
-        e.type = type;
-        e.worldPosition = at;
-        CEventManager::FireEvent(nullptr, e);
+/// Taps map point `world` through the engine's input, where the map's camera shows it; false (after a line saying
+/// why) when a press there would not reach the map.
+bool Tap(eng::Engine& engine, eng::Vector2 world) {
+    std::string why;
+    const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(world, why);
+    if (!at) {
+        Print("tap refused: " + why);
+        return false;
     }
+    RoadSteps::TapScreen(engine, *at);
+    return true;
 }
 
 }  // namespace
@@ -133,7 +137,9 @@ int DefenceEditRoad::Run(eng::Engine& engine) {
     }
     eng::RandomSource::Current().InitState(kPlacementSeed);
     for (const auto& at : kTapCells) {
-        Tap(MapBuildModel::MapXYToWorldPosition(at[0], at[1]));
+        if (!Tap(engine, MapBuildModel::MapXYToWorldPosition(at[0], at[1]))) {
+            return 1;
+        }
     }
     if (!Await(engine, [&] { return first->placed == kPlacements; }) || !(editor = UIBattleDeploy::Instance())) {
         Print("placed " + std::to_string(first->placed) + " of " + std::to_string(kPlacements) + " units");
