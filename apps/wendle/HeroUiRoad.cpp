@@ -159,26 +159,30 @@ bool HeroUiRoad::WorldMapTab(RoadSteps& steps) {
     return steps.Press("UIHeroDetails/goTabs/goTab/Tab0");
 }
 
-int HeroUiRoad::BreakThrough(RoadSteps& steps) {
-    // The level-205 hero at its highest normal star: its card in the altar, the details' upgrade button, then the
-    // break-through.
-    const auto card = []() -> const UIHeroBagItem2* {
+bool HeroUiRoad::OpenHeroDetails(RoadSteps& steps, int64_t hero) {
+    const auto card = [hero]() -> const UIHeroBagItem2* {
         const UIHeroAltarDialog* altar = RoadSteps::Dialog<UIHeroAltarDialog>();
         std::vector<UIHeroBagItem2*> cards;
         if (altar) {
             altar->GameObject().GetComponentsInChildren(cards);
         }
         for (const UIHeroBagItem2* item : cards) {
-            if (Shown(item) && item->btnBg && item->Data() && item->Data()->isHero && item->Data()->id == kBreakHero) {
+            if (Shown(item) && item->btnBg && item->Data() && item->Data()->isHero && item->Data()->id == hero) {
                 return item;
             }
         }
         return nullptr;
     };
-    if (!steps.Wait([&] { return card() != nullptr; }, "card of hero " + std::to_string(kBreakHero)) ||
-        !steps.Press(*card()->btnBg) ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") ||
-        !steps.Opened("UIHeroDetails") || !WorldMapTab(steps) || !steps.Press("UIHeroDetails/btnUpgrade") ||
+    return steps.Wait([&] { return card() != nullptr; }, "card of hero " + std::to_string(hero)) &&
+           steps.Press(*card()->btnBg) &&
+           steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") &&
+           steps.Opened("UIHeroDetails");
+}
+
+int HeroUiRoad::BreakThrough(RoadSteps& steps) {
+    // The level-205 hero at its highest normal star: its card in the altar, the details' upgrade button, then the
+    // break-through.
+    if (!OpenHeroDetails(steps, kBreakHero) || !WorldMapTab(steps) || !steps.Press("UIHeroDetails/btnUpgrade") ||
         !steps.Wait([] { return RoadSteps::Dialog<UIHeroBreakDialog>() != nullptr; }, "break-through dialog") ||
         !steps.Press("UIHeroBreakDialog/btnBreak") ||
         !steps.Wait([&] { return !steps.frames.replies["game.heroBreak"].empty(); }, "break reply")) {

@@ -24,6 +24,10 @@ public:
     /// (after a line saying what) when the altar did not show.
     [[nodiscard]] static bool OpenAltar(RoadSteps& steps);
 
+    /// Presses the card of hero `hero` in the shown altar and waits for its details; false (after a line saying what)
+    /// when they did not show.
+    [[nodiscard]] static bool OpenHeroDetails(RoadSteps& steps, int64_t hero);
+
     static constexpr int64_t kBreakHero = 4007;      ///< the fixture's hero at its highest normal star
     static constexpr int64_t kBreakHeroLevel = 205;  ///< its level before the break-through
 

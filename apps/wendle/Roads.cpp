@@ -77,8 +77,9 @@ constexpr Roads::Road kRoads[] = {
      "show the hall's activity entries and the alliance war box with its pop-up, expand a corner's function group, "
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"hero-dev", "server/road-hero-dev.json", &HeroDevRoad::Run,
-     "open the first hero's level-up dialog by name, use the first item row's item and answer its question, then "
-     "raise the hero's star on the rank-up dialog"},
+     "open the altar from its building and the first hero's details from its card, press its upgrade button, use "
+     "the level-up dialog's first item row's item and answer its question, then raise the hero's star on the rank-up "
+     "dialog its rank-up button opens"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,

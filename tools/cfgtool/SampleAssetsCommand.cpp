@@ -240,7 +240,9 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Activity/explosion_7",
     "Assets/ArtResources/Textures/Atlas/Activity/explosion_8",
     // the hero altar's map tips, with a free draw and without
-    "Assets/ArtResources/Textures/Atlas/Map/hero_base_000", "Assets/ArtResources/Textures/Atlas/Map/hero_altar_000"};
+    "Assets/ArtResources/Textures/Atlas/Map/hero_base_000", "Assets/ArtResources/Textures/Atlas/Map/hero_altar_000",
+    // the hero-dev road's hero details: its skill's icon and the upgrade button's picture
+    "Assets/ArtResources/Textures/Atlas/Skill/7902", "Assets/ArtResources/Textures/Atlas/HeroAltar/yxjt_icon_shengji"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,

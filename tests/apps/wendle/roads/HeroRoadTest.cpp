@@ -40,11 +40,17 @@ TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
     }
 }
 
-// The hero development road uses the first item row of the first hero's level-up dialog, answers the question of
-// the experience it would lose, raises the hero's star on the rank-up dialog, then wears the better free piece and
+// The hero development road opens the first hero's details from its card in the altar and their level-up dialog,
+// uses its first item row, answers the question of the experience it would lose, raises the hero's star on the
+// rank-up dialog the details open, then wears the better free piece and
 // takes every piece off on the equipment dialog; a second run says the same.
 TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAndTakesOffItsEquipment) {
     const std::vector<std::string> transcript = {
+        "road hero-dev: tap building 60 on the map",
+        "road hero-dev: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
+        "road hero-dev: press UIHeroAltarDialog/svfScrollView/Viewport/Content/line2/goContainer/card0/btnBg",
+        "road hero-dev: open UIHeroDetails",
+        "road hero-dev: press UIHeroDetails/btnUpgrade",
         "road hero-dev: level-up: <color=#00A6DE>Hero 1</color>, Level 19, experience 0/300, 5 item rows",
         "road hero-dev: first row: Experience tome (1) +2000 experience",
         "road hero-dev: press UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse",
@@ -54,6 +60,7 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAnd
         "road hero-dev: <- game.upgradeHero code 0 level 19 -> 20",
         "road hero-dev: level-up: Level 20, experience 0/300, first row (0) (not usable)",
         "road hero-dev: press UIHeroLevelUp/btnClose",
+        "road hero-dev: press UIHeroDetails/btnUp",
         "road hero-dev: rank-up: coins 1,000 /5,000, honour 10 /100",
         "road hero-dev: press UIHeroRankUp/btnRankUp",
         R"(road hero-dev: -> game.upgradeStarHero {"heroId":7001,"eatHeroId":null})",
