@@ -64,8 +64,8 @@ constexpr Roads::Road kRoads[] = {
      "sign today on the monthly calendar the hall's pop-ups open, print its sign button before and after the sign "
      "variable's push, close it, then claim the waiting task of the labour day's daily task page"},
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
-     "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
-     "close it"},
+     "open the arena from the battle center's card and the own base in the defence-layout editor from its defence "
+     "button, place two units of the first cell by taps on the map, save the layout and close it"},
     {"festival", "server/road-festival.json", &FestivalRoad::Run,
      "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "
      "after its confirmation, bombard the sea forts once, print the flags after the animation and close the target "
