@@ -1,6 +1,7 @@
-// The defence-edit road: the editor is entered as the arena's defence dialog enters it, its cells, bar, save and
-// close button are pressed through the presser on real-time frames, and the units are placed by taps on the map
-// as the map's own input would send them, so what is printed is what the game itself shows, sends and receives.
+// The defence-edit road: the editor entered from the arena's defence button, the arena from the battle center's
+// card, its cells, bar, save and close button pressed through the presser on real-time frames, and the units placed
+// by taps on the map through the engine's input, so what is printed is what the game itself shows, sends and
+// receives.
 #include "DefenceEditRoad.h"
 
 #include <cmath>
@@ -8,13 +9,18 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "activities/ActivityMgr.h"
 #include "app/HallState.h"
 #include "base/map/MapBuildModel.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/deploy/UIBattleDeploy.h"
 #include "battle/ui/hud/BattleUnitItem.h"
+#include "battle/ui/modes/BattleCenterBase.h"
+#include "battle/ui/modes/UIArenaDialog.h"
+#include "battle/ui/modes/UIBattleCenter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
 #include "engine/core/RandomSource.h"
@@ -23,8 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
-#include "events/catalog/CEvent.h"
-#include "events/CEventManager.h"
+#include "guide/FunctionMgr.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
@@ -33,7 +38,9 @@ namespace wendle::app {
 namespace {
 
 constexpr const char* kSave = "game.savePlayerBattleData";
-constexpr int kPlacements = 2;  // units of the first cell the road places
+constexpr int32_t kArenaActivity = 20002;  // the arena's activity type, whose config the arena card needs
+constexpr int32_t kArenaCard = 10012;      // the battle center's arena card
+constexpr int kPlacements = 2;             // units of the first cell the road places
 // The editor drops a tapped unit on a free cell drawn at random around the tap; the road seeds the engine's
 // random source with this before its taps, so that two runs place their units alike.
 constexpr uint32_t kPlacementSeed = 181;
@@ -77,14 +84,42 @@ std::string BarLine() {
            std::to_string(static_cast<int>(std::lround(BarFill() * 100))) + "%";
 }
 
-void Tap(eng::Vector2 at) {
-    using Type = CEvent::MapMouseEvent::eType;
-    for (const Type type : {Type::MouseDown, Type::MouseClick}) {
-        CEvent::MapMouseEvent e;
-        e.type = type;
-        e.worldPosition = at;
-        CEventManager::FireEvent(nullptr, e);
+/// Taps map point `world` through the engine's input, where the map's camera shows it; false (after a line saying
+/// why) when a press there would not reach the map.
+bool Tap(eng::Engine& engine, eng::Vector2 world) {
+    std::string why;
+    const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(world, why);
+    if (!at) {
+        Print("tap refused: " + why);
+        return false;
     }
+    RoadSteps::TapScreen(engine, *at);
+    return true;
+}
+
+/// Opens the arena as the hall does, through the battle center and its arena card; false (after a line saying what)
+/// when it did not show.
+bool OpenArena(eng::Engine& engine, const std::function<bool(const std::string&)>& press) {
+    ActivityMgr* activities = ActivityMgr::Instance();
+    if (!activities->GetConfigFromType(kArenaActivity)) {
+        activities->ReqActivityConfig(false);
+    }
+    FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
+    const auto center = [] { return RoadSteps::Dialog<UIBattleCenter>(); };
+    BattleCenterBase* card = nullptr;
+    if (!Await(engine, [&] {
+            card = center() ? center()->ShownCard(kArenaCard) : nullptr;
+            return activities->GetConfigFromType(kArenaActivity) && card && card->_btnJump;
+        })) {
+        Print("no arena card on the battle center");
+        return false;
+    }
+    if (!press(RoadSteps::PressPath(card->_btnJump->GameObject())) ||
+        !Await(engine, [] { return RoadSteps::Dialog<UIArenaDialog>() != nullptr; })) {
+        Print("the arena did not open");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -96,9 +131,11 @@ int DefenceEditRoad::Run(eng::Engine& engine) {
         return PressWhenFree(engine, presser, path, kStepSeconds, Print);
     };
 
-    // As the arena's defence dialog does: the layout kind first, then the way into the editor.
-    BattleMgr::Instance()->SetCurPlayerDataType(kLayoutType);
-    CEventManager::FireEvent(nullptr, CEvent::GoBattleEditorMap{});
+    // The player's way in: the battle center, its arena card, and the arena's defence button, which sets the layout
+    // kind and opens the editor.
+    if (!OpenArena(engine, press) || !press("UIArenaDialog/btnDeploy")) {
+        return 1;
+    }
     // Open once the clouds have gone from over its buttons.
     const auto editorReady = [] {
         const UIBattleDeploy* editor = UIBattleDeploy::Instance();
@@ -133,7 +170,9 @@ int DefenceEditRoad::Run(eng::Engine& engine) {
     }
     eng::RandomSource::Current().InitState(kPlacementSeed);
     for (const auto& at : kTapCells) {
-        Tap(MapBuildModel::MapXYToWorldPosition(at[0], at[1]));
+        if (!Tap(engine, MapBuildModel::MapXYToWorldPosition(at[0], at[1]))) {
+            return 1;
+        }
     }
     if (!Await(engine, [&] { return first->placed == kPlacements; }) || !(editor = UIBattleDeploy::Instance())) {
         Print("placed " + std::to_string(first->placed) + " of " + std::to_string(kPlacements) + " units");

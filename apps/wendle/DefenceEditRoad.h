@@ -1,5 +1,6 @@
-// The defence-edit road: once the hall stands, the own base is opened in its defence-layout editor, two
-// units of the first cell are placed on the map, the layout is saved and the editor closed again.
+// The defence-edit road: once the hall stands, the arena is opened from the battle center's card and the own base in
+// its defence-layout editor from the arena's defence button, two units of the first cell are placed on the map, the
+// layout is saved and the editor closed again.
 #pragma once
 
 #include <cstdint>

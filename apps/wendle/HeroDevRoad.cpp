@@ -1,5 +1,6 @@
-// The hero development road: the level-up dialog opened by name for the first fixture hero, its first row's use
-// button and the overshoot question answered yes, then the rank-up dialog's button, then the equipment dialog's
+// The hero development road: the altar opened from its building, the first fixture hero's card, its details' upgrade
+// button and the level-up dialog's first row's use button with the overshoot question answered yes, then the
+// details' rank-up button and the rank-up dialog's button, then the equipment dialog (by name) and its
 // one-tap wear and take-off-all; each request and reply is printed with what it changed, and the rank-up's success
 // message with its style.
 #include "HeroDevRoad.h"
@@ -19,12 +20,14 @@
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/ui/eat/UIHeroExpPropItem.h"
 #include "heroes/ui/equipment/UIHeroEquip.h"
 #include "heroes/ui/equipment/UIHeroEquipPartData.h"
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 #include "heroes/UIHeroBagItemData.h"
+#include "HeroUiRoad.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
@@ -49,11 +52,6 @@ std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
 
 std::shared_ptr<HeroData> Hero() { return HeroMgr::Instance()->GetHeroData(HeroDevRoad::kHero); }
 
-/// The context the hero's openers give: the hero's bag entry.
-std::shared_ptr<UIContex> HeroContext() {
-    return std::make_shared<UIContex>(std::any(std::make_shared<UIHeroBagItemData>(HeroDevRoad::kHero, true)));
-}
-
 /// Waits for the next reply of `command` after `before` of them, prints the request and the reply with what
 /// `change` says it changed.
 bool Answer(RoadSteps& road, const std::string& command, size_t before, const std::function<std::string()>& change) {
@@ -72,10 +70,11 @@ bool MessageShown(const std::string& text, EMessageTipsStyle style) {
     return std::find(messages.begin(), messages.end(), std::pair{text, static_cast<int32_t>(style)}) != messages.end();
 }
 
-int LevelUp(RoadSteps& road, CUIManager& ui) {
-    // As the hero details' level-up button opens it: by name, with the hero's entry.
-    ui.OpenUI("UIHeroLevelUp", HeroContext(), true);
-    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() != nullptr; }, "level-up dialog")) {
+int LevelUp(RoadSteps& road) {
+    // The player opens the altar from its building, the hero's details from its card, and presses the upgrade.
+    if (!HeroUiRoad::OpenAltar(road) || !HeroUiRoad::OpenHeroDetails(road, HeroDevRoad::kHero) ||
+        !road.Press("UIHeroDetails/btnUpgrade") ||
+        !road.Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() != nullptr; }, "level-up dialog")) {
         return 1;
     }
     // Both stay while the road waits on the server, unless an answer closes the dialog.
@@ -120,9 +119,11 @@ int LevelUp(RoadSteps& road, CUIManager& ui) {
                : 1;
 }
 
-int RankUp(RoadSteps& road, CUIManager& ui) {
-    ui.OpenUI("UIHeroRankUp", HeroContext(), true);
-    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() != nullptr; }, "rank-up dialog")) {
+int RankUp(RoadSteps& road) {
+    // Back on the hero's details, now at its star's cap: the rank-up button.
+    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details again") ||
+        !road.Press("UIHeroDetails/btnUp") ||
+        !road.Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() != nullptr; }, "rank-up dialog")) {
         return 1;
     }
     const UIHeroRankUp& dialog = *RoadSteps::Dialog<UIHeroRankUp>();
@@ -211,7 +212,7 @@ int HeroDevRoad::Run(eng::Engine& engine) {
         Print("no hero " + std::to_string(kHero));
         return 1;
     }
-    if (LevelUp(road, *ui) != 0 || RankUp(road, *ui) != 0 || Equipment(road, *ui) != 0) {
+    if (LevelUp(road) != 0 || RankUp(road) != 0 || Equipment(road, *ui) != 0) {
         return 1;
     }
     Print("done");

@@ -1,6 +1,7 @@
-// The hero development road: once the hall stands, the level-up dialog of the first fixture hero is opened by
-// name and one experience item used from its first row, then the rank-up dialog raises the hero's star, then the
-// equipment dialog wears the better free piece and takes every piece off.
+// The hero development road: once the hall stands, the level-up dialog of the first fixture hero is opened from
+// its details, reached through the altar's card, and one experience item used from its first row, then the rank-up
+// dialog opened from the details raises the hero's star, then the equipment dialog (opened by name: its shortcut on
+// the details needs the function id a shipped layout gives it) wears the better free piece and takes every piece off.
 #pragma once
 
 #include <cstdint>

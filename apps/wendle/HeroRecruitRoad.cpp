@@ -1,6 +1,6 @@
-// The hero recruitment road: the altar's recruitment button, the standard page in the recruitment dialog (or, while
-// no recruitment dialog is registered, in a bare host that attaches it by class name as the dialog does), and a
-// free draw and a three-draw pressed through the road presser.
+// The hero recruitment road: the altar opened from its building's function on the base map, its recruitment button, the
+// standard page in the recruitment dialog (or, while no recruitment dialog is registered, in a bare host that attaches
+// it by class name as the dialog does), and a free draw and a three-draw pressed through the road presser.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
-#include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
+#include "HeroUiRoad.h"
 #include "RoadEventCount.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -114,11 +114,7 @@ int HeroRecruitRoad::Run(eng::Engine& engine) {
     ForgetTodaysDraws();
     RoadSteps road(engine, kStepSeconds, Print);
     SuccessCount successes;
-    ui->OpenUI("UIHeroAltarDialog", nullptr, true);
-    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroAltarDialog>() != nullptr; }, "hero altar")) {
-        return 1;
-    }
-    if (!road.Press("btnLottery")) {
+    if (!HeroUiRoad::OpenAltar(road) || !road.Press("btnLottery")) {
         return 1;
     }
     if (!DialogRegistry::Find(kRecruitDialog)) {

@@ -1,13 +1,15 @@
-// The hero screens' road: the altar's counters and lines, and one bag place bought through its expansion button
-// and the confirmation, then a level-205 hero's world-map page and its break-through from its details, pressed
-// through the presser on real-time frames.
+// The hero screens' road: the altar opened from its building's function on the base map, its counters and lines,
+// one bag place bought through its expansion button and the confirmation, then a level-205 hero's card opening its
+// details, its world-map page and its break-through, pressed through the input and the presser on real-time frames.
 #include "HeroUiRoad.h"
 
-#include <any>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
 #include "engine/scene/SceneObject.h"
@@ -20,12 +22,12 @@
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
 #include "heroes/ui/attributes/UIHeroAttrItem.h"
 #include "heroes/ui/breakthrough/UIHeroBreakDialog.h"
+#include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "RoadSteps.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/ui/march/UIHeroDetailSkillSlgCom.h"
@@ -89,19 +91,26 @@ void PrintWorldMapPage(const UIHeroDetailsSlg& page) {
 
 }  // namespace
 
-int HeroUiRoad::Run(eng::Engine& engine) {
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
+bool HeroUiRoad::OpenAltar(RoadSteps& steps) {
+    const auto altar = [] { return RoadSteps::Dialog<UIHeroAltarDialog>(); };
+    constexpr const char* kEnter = "YXJT_Enter";
+    for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
+        if (building && building->IDType() == BUILDING_TYPE::BUILDING_HERO_ALTAR) {
+            // The altar stays selected after its dialog closes, its functions on the bar; a second tap would
+            // take the selection off.
+            return (RoadSteps::FunctionButton(kEnter) || steps.TapBuilding(id)) && steps.PressFunction(kEnter) &&
+                   steps.Wait([&] { return altar() != nullptr; }, "hero altar");
+        }
     }
+    steps.Say("no hero altar on the base map");
+    return false;
+}
+
+int HeroUiRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, Print);
     RoadFrames& frames = steps.frames;
-    const auto altar = [ui] { return ui->Get<UIHeroAltarDialog>(); };
-    const auto shown = [&] { return altar() && altar()->IsShow(); };
-    // As the hall's altar button opens it: by name, behind the waiting screen.
-    ui->OpenUI("UIHeroAltarDialog", nullptr, true);
-    if (!steps.Wait(shown, "hero altar")) {
+    const auto altar = [] { return RoadSteps::Dialog<UIHeroAltarDialog>(); };
+    if (!OpenAltar(steps)) {
         return 1;
     }
     PrintAltar(*altar());
@@ -126,15 +135,12 @@ int HeroUiRoad::Run(eng::Engine& engine) {
         return 1;
     }
     // The player looks again: closed and opened, the altar shows the new capacity.
-    if (!steps.Press("UIHeroAltarDialog/btnClose")) {
-        return 1;
-    }
-    ui->OpenUI("UIHeroAltarDialog", nullptr, true);
-    if (!steps.Wait(shown, "hero altar again")) {
+    if (!steps.Press("UIHeroAltarDialog/btnClose") || !steps.Wait([&] { return altar() == nullptr; }, "altar closed") ||
+        !OpenAltar(steps)) {
         return 1;
     }
     PrintAltar(*altar());
-    return BreakThrough(engine, *ui);
+    return BreakThrough(steps);
 }
 
 bool HeroUiRoad::WorldMapTab(RoadSteps& steps) {
@@ -153,13 +159,30 @@ bool HeroUiRoad::WorldMapTab(RoadSteps& steps) {
     return steps.Press("UIHeroDetails/goTabs/goTab/Tab0");
 }
 
-int HeroUiRoad::BreakThrough(eng::Engine& engine, CUIManager& ui) {
-    // The level-205 hero at its highest normal star: its details, the upgrade button, then the break-through.
-    RoadSteps steps(engine, kStepSeconds, Print);
-    auto entry = std::make_shared<UIHeroBagItemData>(kBreakHero, true);
-    ui.OpenUI("UIHeroDetails", std::make_shared<UIContex>(1, std::any(entry)), true);
-    if (!steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") ||
-        !steps.Opened("UIHeroDetails") || !WorldMapTab(steps) || !steps.Press("UIHeroDetails/btnUpgrade") ||
+bool HeroUiRoad::OpenHeroDetails(RoadSteps& steps, int64_t hero) {
+    const auto card = [hero]() -> const UIHeroBagItem2* {
+        const UIHeroAltarDialog* altar = RoadSteps::Dialog<UIHeroAltarDialog>();
+        std::vector<UIHeroBagItem2*> cards;
+        if (altar) {
+            altar->GameObject().GetComponentsInChildren(cards);
+        }
+        for (const UIHeroBagItem2* item : cards) {
+            if (Shown(item) && item->btnBg && item->Data() && item->Data()->isHero && item->Data()->id == hero) {
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    return steps.Wait([&] { return card() != nullptr; }, "card of hero " + std::to_string(hero)) &&
+           steps.Press(*card()->btnBg) &&
+           steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") &&
+           steps.Opened("UIHeroDetails");
+}
+
+int HeroUiRoad::BreakThrough(RoadSteps& steps) {
+    // The level-205 hero at its highest normal star: its card in the altar, the details' upgrade button, then the
+    // break-through.
+    if (!OpenHeroDetails(steps, kBreakHero) || !WorldMapTab(steps) || !steps.Press("UIHeroDetails/btnUpgrade") ||
         !steps.Wait([] { return RoadSteps::Dialog<UIHeroBreakDialog>() != nullptr; }, "break-through dialog") ||
         !steps.Press("UIHeroBreakDialog/btnBreak") ||
         !steps.Wait([&] { return !steps.frames.replies["game.heroBreak"].empty(); }, "break reply")) {

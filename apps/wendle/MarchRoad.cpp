@@ -1,7 +1,7 @@
 // The march road: the map entered from the hall, a stranger's city tapped and its pop-up's attack button pressed
-// (which opens the march set-up on that city), the march set-up opened with the request the creep pop-up prepares,
-// its first fill, the march button pressed, what goes to the server and comes back, the march followed in the queue
-// panel out and home again, the war room's pages, and the battle's report read in the inbox.
+// (which opens the march set-up on that city), the nearest creep tapped and its pop-up's battle button pressed, the
+// march set-up's first fill, the march button pressed, what goes to the server and comes back, the march followed in
+// the queue panel out and home again, the war room's pages, and the battle's report read in the inbox.
 #include <any>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresser.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -27,7 +28,6 @@
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/shared/UICommonBaseCom.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
@@ -44,19 +44,20 @@
 #include "worldmap/ui/reports/UISLGBattleLog.h"
 #include "worldmap/ui/reports/UISLGBattleLogPanel.h"
 #include "worldmap/ui/tiles/UISlgCity.h"
+#include "worldmap/ui/tiles/UISlgCreep.h"
 #include "worldmap/ui/warroom/UISlgQueue.h"
 #include "worldmap/ui/warroom/UISlgQueueItem.h"
 #include "worldmap/ui/warroom/UISlgWar.h"
 #include "worldmap/ui/warroom/UISlgWinOrLose.h"
 #include "worldmap/view/SlgCityController.h"
 #include "worldmap/view/SlgCityVisualManager.h"
+#include "worldmap/view/SlgEnemyController.h"
+#include "worldmap/view/SlgEnemyVisualManager.h"
 #include "worldmap/view/TileSelectionController.h"
 #include "WorldMapEntry.h"
 
 namespace wendle::app {
 namespace {
-
-constexpr const char* kDialog = "UISlgGoOutTo";
 
 void Print(const std::string& line) { RoadSteps::PrintLine("march", line); }
 
@@ -271,6 +272,17 @@ bool ReadReports(RoadSteps& steps) {
     return true;
 }
 
+/// The object that shows `creep` on the map, or null.
+const eng::SceneObject* CreepObject(const SlgEnemyInfo& creep) {
+    for (const auto& [cell, object] : SlgEnemyVisualManager::Instance()->ResourceInstances()) {
+        const auto* shown = object ? object->GetComponent<SlgEnemyController>() : nullptr;
+        if (shown && shown->_info.get() == &creep) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
 /// The shown city of another player; null when none is shown.
 SlgCityController* StrangersCity() {
     const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
@@ -291,7 +303,10 @@ bool TapStrangersCity(RoadSteps& steps) {
     }
     RoadFrames& frames = steps.frames;
     const size_t states = frames.Sent("game.slgState");
-    StrangersCity()->OnColliderTap();
+    if (!steps.TapCollider(StrangersCity()->GameObject(),
+                           "player " + std::to_string(StrangersCity()->_info.playerId) + "'s city")) {
+        return false;
+    }
     if (!steps.Wait(
             [&] {
                 return RoadSteps::Dialog<UISlgCity>() && frames.Sent("game.slgState") > states &&
@@ -349,16 +364,24 @@ int MarchRoad::Run(eng::Engine& engine) {
     const ZoneUnitData& unit = *creep->cJzoneUnitData;
     Print("the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(creep->Pos));
 
-    // The request as the creep pop-up prepares it.
-    auto request = std::make_shared<SlgReqMarchData>();
-    request->player_id = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
-    request->point = std::make_shared<Pos>(Pos{creep->Pos.x, creep->Pos.y});
-    request->target_id = unit.uuid;
-    request->marchType = static_cast<int32_t>(PathType::Monster);
-    request->targetType = 4;
-    request->targetSubType = unit.subType;
-    request->mult = creep->mult;
-    CUIManager::Current()->OpenUI(kDialog, MarchContext(request), true);
+    // The creep's pop-up prepares the march and its battle button opens the set-up with it.
+    const eng::SceneObject* object = CreepObject(*creep);
+    if (!object || !steps.TapCollider(*object, "creep " + std::to_string(unit.uuid)) ||
+        !steps.Wait([] { return RoadSteps::Dialog<UISlgCreep>() != nullptr; }, "creep pop-up")) {
+        if (!object) {
+            Print("creep " + std::to_string(unit.uuid) + " is not shown on the map");
+        }
+        return 1;
+    }
+    std::string offers;
+    for (const char* name : {"btnDes", "btnInfo", "btnGO", "btnBattle", "btnJiJie", "btnBack"}) {
+        const eng::SceneObject* b = eng::UiPresser::FindIn(RoadSteps::Dialog<UISlgCreep>()->GameObject(), name);
+        offers += b ? std::string(" ") + name : "";
+    }
+    Print("creep pop-up buttons" + offers);
+    if (!steps.Press("UISlgCreep/btnBattle")) {
+        return 1;
+    }
     if (!steps.Wait([] { return ShownDialog() && ShownDialog()->Model()->GoOutSoldierCnt() > 0; },
                     "filled march set-up")) {
         return 1;

@@ -2,22 +2,32 @@
 #include "RoadSteps.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Life.h"
 #include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "hall/UIHallMain.h"
+#include "hall/UIMainFunButtonInfo.h"
+#include "hall/UIMainFunButtonItem.h"
 #include "RealTimeFrames.h"
 #include "RoadLines.h"
 #include "ui/framework/CGameUI.h"
@@ -254,6 +264,83 @@ bool RoadSteps::Press(const eng::SceneObject& widget) {
 }
 
 bool RoadSteps::Press(const eng::Component& widget) { return Press(widget.GameObject()); }
+
+bool RoadSteps::TapBuilding(int64_t id) {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    const std::shared_ptr<BaseMapBuildData> build = map ? map->GetMapBuildData(id) : nullptr;
+    const std::string name = "building " + std::to_string(id);
+    if (!build) {
+        print_("no " + name + " on the base map");
+        return false;
+    }
+    std::string why;
+    const std::optional<eng::Vector2> at = MapScreenPoint(build->ClickRectCenter(), why);
+    if (!at) {
+        print_("tap " + name + " refused: " + why);
+        return false;
+    }
+    print_("tap " + name + " on the map");
+    TapScreen(engine_, *at);
+    return true;
+}
+
+bool RoadSteps::TapCollider(const eng::SceneObject& o, const std::string& name) {
+    const eng::Ref<const eng::SceneObject> target(&o);
+    // Where a tap lands on the object's collider, or empty with why not (a loading screen over the map goes by
+    // itself: the tap waits for it).
+    const auto reach = [&](std::string& why) -> std::optional<eng::Vector2> {
+        const eng::SceneObject* shown = target.get();
+        const auto* box = shown ? shown->GetComponent<eng::BoxCollider2D>() : nullptr;
+        const eng::Camera* camera = eng::Camera::main();
+        if (!box || !box->IsActiveAndEnabled() || !camera) {
+            why = camera ? "it has no collider that takes taps" : "no camera";
+            return std::nullopt;
+        }
+        const eng::Vector3 world = shown->transform().position();
+        const eng::Vector3 screen =
+            camera->WorldToScreenPoint({world.x + box->offset.x, world.y + box->offset.y, world.z});
+        const eng::Vector2 at{screen.x, screen.y};
+        if (const eng::SceneObject* widget = eng::UiPresser::HitAt(at)) {
+            why = widget->Path() + " covers it";
+            return std::nullopt;
+        }
+        const eng::Physics2D* physics = engine_.Find<eng::Physics2D>();
+        const eng::BoxCollider2D* picked = physics ? physics->PickAtScreen(at) : nullptr;
+        if (picked != box) {
+            why = "a tap there would reach " + (picked ? picked->GameObject().Path() : std::string("no collider"));
+            return std::nullopt;
+        }
+        return at;
+    };
+    std::string why;
+    Wait([&] { return reach(why).has_value(); });
+    const std::optional<eng::Vector2> at = reach(why);
+    if (!at) {
+        print_("tap " + name + " refused: " + why);
+        return false;
+    }
+    print_("tap " + name + " on the map");
+    TapScreen(engine_, *at);
+    return true;
+}
+
+UIMainFunButtonItem* RoadSteps::FunctionButton(std::string_view name) {
+    UIHallMain* hall = UIHallMain::Instance();
+    UIMainFunButtonInfo* bar = hall ? hall->FunButtonInfo() : nullptr;
+    for (UIMainFunButtonItem* item : bar ? bar->FunItems() : std::vector<UIMainFunButtonItem*>{}) {
+        if (item && Shown(item) && UIMainFunButtonItem::FunName(item->FunType()) == name) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+bool RoadSteps::PressFunction(std::string_view name) {
+    if (!Wait([name] { return FunctionButton(name) != nullptr; }, "function " + std::string(name))) {
+        return false;
+    }
+    return Press(FunctionButton(name)->GameObject());
+}
 
 void RoadSteps::Type(const std::string& text) { presser_->Type(text); }
 

@@ -29,6 +29,7 @@ enum class TouchPhase : uint8_t;
 
 namespace wendle {
 class CGameUI;
+class UIMainFunButtonItem;
 }  // namespace wendle
 
 namespace wendle::app {
@@ -112,6 +113,18 @@ public:
     /// Presses `widget` (a row's button, a tab among same-named copies) by its path on the scene, as `Press(path)`.
     bool Press(const eng::SceneObject& widget);
     bool Press(const eng::Component& widget);
+    /// Taps base-map building `id` at the middle of its click area through the engine's input, as a finger would;
+    /// false (after a line saying why) when it is not on the map or a press there would not reach the map.
+    bool TapBuilding(int64_t id);
+    /// Taps the middle of the collider of `o` (a map object: a city, a creep, called `name` in the road's lines)
+    /// where the main camera shows it, through the engine's input as a finger would; false (after a line saying why)
+    /// when `o` has no collider or a tap there would reach a screen widget or another collider first.
+    bool TapCollider(const eng::SceneObject& o, const std::string& name);
+    /// Presses the hall's action-bar button of the building function named `name` ("YXJT_Enter") once it shows;
+    /// false (after a line saying what) when it did not.
+    bool PressFunction(std::string_view name);
+    /// The hall's action-bar button of the building function named `name` while it is shown, else null.
+    [[nodiscard]] static UIMainFunButtonItem* FunctionButton(std::string_view name);
     /// Takes the steps of `sequence` in order and stops at the first that fails; whether every step went.
     bool Go(const std::vector<RoadStep>& sequence);
     /// The road's exit code for `sequence`: 0 when every step went, else 1 (after the failing step's line).

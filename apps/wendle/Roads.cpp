@@ -61,8 +61,8 @@ constexpr Roads::Road kRoads[] = {
      "sign today on the monthly calendar the hall's pop-ups open, print its sign button before and after the sign "
      "variable's push, close it, then claim the waiting task of the labour day's daily task page"},
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
-     "open the own base in the defence-layout editor, place two units of the first cell, save the layout and "
-     "close it"},
+     "open the arena from the battle center's card and the own base in the defence-layout editor from its defence "
+     "button, place two units of the first cell by taps on the map, save the layout and close it"},
     {"festival", "server/road-festival.json", &FestivalRoad::Run,
      "open the festival dialog from the hall's festival button, print its tabs, claim a sign-in day, buy a gift "
      "after its confirmation, bombard the sea forts once, print the flags after the animation and close the target "
@@ -74,13 +74,15 @@ constexpr Roads::Road kRoads[] = {
      "show the hall's activity entries and the alliance war box with its pop-up, expand a corner's function group, "
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"hero-dev", "server/road-hero-dev.json", &HeroDevRoad::Run,
-     "open the first hero's level-up dialog by name, use the first item row's item and answer its question, then "
-     "raise the hero's star on the rank-up dialog"},
+     "open the altar from its building and the first hero's details from its card, press its upgrade button, use "
+     "the level-up dialog's first item row's item and answer its question, then raise the hero's star on the rank-up "
+     "dialog its rank-up button opens"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
-     "open the hero altar, print its counter, power, rows per group and training dot, buy one bag place, then "
-     "open a level-205 hero's details, print its world-map page and break the hero through"},
+     "tap the hero altar on the base map and open it through its building function, print its counter, power, rows "
+     "per group and training dot, buy one bag place, then press a level-205 hero's card for its details, print its "
+     "world-map page and break the hero through"},
     {"home-base", "server/road-home-base.json", &HomeBaseRoad::Run,
      "the base's managers: an upgrade, units, a research, a buff card, a hero, a medal"},
     {"hospital", "server/road-hospital.json", &HospitalRoad::Run,
@@ -96,8 +98,9 @@ constexpr Roads::Road kRoads[] = {
      "open the mailbox from the hall's mail button, print the attack and defence reports, page through the mail "
      "and claim a mail's rewards, then a claim the server refuses, and share an attack report into the alliance"},
     {"march", "server/road-march.json", &MarchRoad::Run,
-     "enter the world map, tap a stranger's city and attack it from its pop-up, open the march set-up on the "
-     "nearest creep, read its first fill, press march, follow the march in the queue panel, look into the war room "
+     "enter the world map, tap a stranger's city and attack it from its pop-up, tap the nearest creep and press its "
+     "pop-up's battle button, read the march set-up's first fill, press march, follow the march in the queue panel, "
+     "look into the war room "
      "and read the report"},
     {"mini-game", "server/hall.json", &MiniGameRoad::Run,
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "

@@ -1,7 +1,7 @@
-// The system-city road: the map entered from the hall, the system city tapped, the pop-up's buttons once its detail
-// and alliance replies are in, the declaration pressed through the confirmation with what goes to the server and
-// comes back, then the defender list's and the capture history's rows, pressed through the presser on real-time
-// frames.
+// The system-city road: the map entered from the hall, the system city tapped through the engine's input, the pop-up's
+// buttons once its detail and alliance replies are in, the declaration pressed through the confirmation with what goes
+// to the server and comes back, then the defender list's and the capture history's rows, pressed through the presser
+// on real-time frames.
 #include <cstdint>
 #include <string>
 
@@ -91,7 +91,9 @@ UISlgSystemCity* TapCity(RoadSteps& steps) {
     const SystemCityInfo& info = RoadCity()->_info;
     Print("city " + std::to_string(info.uuId) + " at (" + std::to_string(info.pos.x) + "," +
           std::to_string(info.pos.y) + ")");
-    RoadCity()->OnColliderTap();
+    if (!steps.TapCollider(RoadCity()->GameObject(), "city " + std::to_string(info.uuId))) {
+        return nullptr;
+    }
     if (!steps.Wait([] { return RoadSteps::Dialog<UISlgSystemCity>() != nullptr; }, "system-city pop-up") ||
         !Settled(steps, 1, 1, "pop-up's replies")) {
         return nullptr;

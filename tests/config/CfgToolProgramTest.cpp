@@ -127,6 +127,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                  "failure",
                                  "hero_attack_1",
                                  "hero_dead",
+                                 "heroaltar_click",
                                  "humvee_1",
                                  "machinegun_click",
                                  "metal_click",
@@ -263,6 +264,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Hero/hero_icon_6002",
                              "Hero/hero_icon_6003",
                              "HeroAltar/ui_yxtx_icon01",
+                             "HeroAltar/yxjt_icon_shengji",
                              "HeroAltar/zm_xz_bt_01",
                              "HeroAltar/zm_xz_bt_02",
                              "HeroGlobal/hero1001",
@@ -270,6 +272,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Map/build_ok_000",
                              "Map/buildingIcon0_000",
                              "Map/buildingIcon1_000",
+                             "Map/hero_altar_000",
+                             "Map/hero_base_000",
                              "Map/ui_slg_sby_icon_a01",
                              "NewYear/new_year_icon_20040",
                              "NewYear/new_year_icon_20041",
@@ -290,6 +294,7 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                              "Quest/ui_rw_zjbg_lashen00",
                              "Shovel/ui_kd_bg_pz01",
                              "Shovel/ui_kd_bt_zdwk_s",
+                             "Skill/7902",
                              "Skill/sk_armour",
                              "Skill/sk_rage"}) {
         listed.push_back(std::string("Assets/ArtResources/Textures/Atlas/") + name);

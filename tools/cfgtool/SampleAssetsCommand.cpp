@@ -238,7 +238,11 @@ constexpr const char* kSpritePictures[] = {
     "Assets/ArtResources/Textures/Atlas/Activity/explosion_5",
     "Assets/ArtResources/Textures/Atlas/Activity/explosion_6",
     "Assets/ArtResources/Textures/Atlas/Activity/explosion_7",
-    "Assets/ArtResources/Textures/Atlas/Activity/explosion_8"};
+    "Assets/ArtResources/Textures/Atlas/Activity/explosion_8",
+    // the hero altar's map tips, with a free draw and without
+    "Assets/ArtResources/Textures/Atlas/Map/hero_base_000", "Assets/ArtResources/Textures/Atlas/Map/hero_altar_000",
+    // the hero-dev road's hero details: its skill's icon and the upgrade button's picture
+    "Assets/ArtResources/Textures/Atlas/Skill/7902", "Assets/ArtResources/Textures/Atlas/HeroAltar/yxjt_icon_shengji"};
 // the hall action bar's function icons ("icon_{value}.png"), one per function of a home-base building or units
 constexpr int kFunctionIcons[] = {0,   1,   2,   3,   4,   5,   6,   7,   8,   50,  51,  52,  100, 101,
                                   102, 110, 111, 112, 120, 121, 130, 140, 141, 150, 151, 152, 153, 154,
@@ -251,7 +255,7 @@ constexpr const char* kMusic[] = {
     // the clips a selected building of the roads' bases plays
     "Assets/ArtResources/Sounds/metal_click", "Assets/ArtResources/Sounds/oil_click",
     "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
-    "Assets/ArtResources/Sounds/machinegun_click",
+    "Assets/ArtResources/Sounds/machinegun_click", "Assets/ArtResources/Sounds/heroaltar_click",
     // the battle control screen's alarm when the fight starts
     "Assets/ArtResources/Sounds/soldier_air_alarm",
     // the clip of a unit placed in the defence-layout editor

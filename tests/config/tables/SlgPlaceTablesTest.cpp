@@ -57,7 +57,7 @@ TEST_F(SlgPlaceTablesTest, AreasCitiesRewardsAndEnemiesKeepTheirMembers) {
     EXPECT_EQ(enemy->VIT_cost, 10);
     EXPECT_EQ(enemy->other_reward_get_rate, (std::vector<int32_t>{50}));
     ASSERT_TRUE(enemy->extraData);
-    EXPECT_EQ(enemy->extraData->recommend, "enemy_rec");
+    EXPECT_EQ(enemy->extraData->recommend, "1200");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -21,8 +22,19 @@ void RegisterFields(eng::UiTypeTable& table) {
     table.Register<T>("UIHeroRowItems", {eng::fields::MemberObjectRef<&T::goContainer>("goContainer")});
 }
 
+/// Stretches `o` over its parent's rect.
+void Fill(eng::SceneObject* o) {
+    if (auto* rt = widget_show::Rect(o)) {
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({1, 1});
+        rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
+    }
+}
+
 /// A row without a layout group of its own (a synthesised layout) gets its cards side by side across its width,
-/// so each stays where a press finds it.
+/// so each stays where a press finds it. The card's background button is the whole card: it is stretched over the
+/// card's share, or the template's width would reach over the cards beside it and take their presses.
 void PlaceSideBySide(eng::SceneObject& card, size_t index, eng::SceneObject& parent) {
     if (parent.GetComponent<eng::LayoutGroup>()) {
         return;
@@ -33,6 +45,9 @@ void PlaceSideBySide(eng::SceneObject& card, size_t index, eng::SceneObject& par
         rt->SetAnchorMax({share * static_cast<float>(index + 1), 1});
         rt->SetSizeDelta({0, 0});
         rt->SetAnchoredPosition({0, 0});
+    }
+    if (const auto* view = card.GetComponent<UIHeroBagItem2>(); view && view->btnBg) {
+        Fill(&view->btnBg->GameObject());
     }
 }
 

@@ -11,11 +11,13 @@
 namespace wendle::test {
 namespace {
 
-// The hero recruitment road presses the altar's recruitment button and draws twice on the standard page: a free
-// draw and a three-draw, each reported with its request, reply code, reward count, lottery success and the page's
-// lines after it. A fresh settings folder starts today's counts at 0.
+// The hero recruitment road opens the altar from its building on the base map, presses its recruitment button and
+// draws twice on the standard page: a free draw and a three-draw, each reported with its request, reply code, reward
+// count, lottery success and the page's lines after it. A fresh settings folder starts today's counts at 0.
 TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
     const std::vector<std::string> transcript = {
+        "road hero-recruit: tap building 60 on the map",
+        "road hero-recruit: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
         "road hero-recruit: press btnLottery",
         "road hero-recruit: recruitment page in the recruitment dialog",
         "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
@@ -38,11 +40,17 @@ TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
     }
 }
 
-// The hero development road uses the first item row of the first hero's level-up dialog, answers the question of
-// the experience it would lose, raises the hero's star on the rank-up dialog, then wears the better free piece and
+// The hero development road opens the first hero's details from its card in the altar and their level-up dialog,
+// uses its first item row, answers the question of the experience it would lose, raises the hero's star on the
+// rank-up dialog the details open, then wears the better free piece and
 // takes every piece off on the equipment dialog; a second run says the same.
 TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAndTakesOffItsEquipment) {
     const std::vector<std::string> transcript = {
+        "road hero-dev: tap building 60 on the map",
+        "road hero-dev: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
+        "road hero-dev: press UIHeroAltarDialog/svfScrollView/Viewport/Content/line2/goContainer/card0/btnBg",
+        "road hero-dev: open UIHeroDetails",
+        "road hero-dev: press UIHeroDetails/btnUpgrade",
         "road hero-dev: level-up: <color=#00A6DE>Hero 1</color>, Level 19, experience 0/300, 5 item rows",
         "road hero-dev: first row: Experience tome (1) +2000 experience",
         "road hero-dev: press UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse",
@@ -52,6 +60,7 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAnd
         "road hero-dev: <- game.upgradeHero code 0 level 19 -> 20",
         "road hero-dev: level-up: Level 20, experience 0/300, first row (0) (not usable)",
         "road hero-dev: press UIHeroLevelUp/btnClose",
+        "road hero-dev: press UIHeroDetails/btnUp",
         "road hero-dev: rank-up: coins 1,000 /5,000, honour 10 /100",
         "road hero-dev: press UIHeroRankUp/btnRankUp",
         R"(road hero-dev: -> game.upgradeStarHero {"heroId":7001,"eatHeroId":null})",
@@ -75,11 +84,14 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAnd
     }
 }
 
-// The hero screens' road buys one bag place from the altar, then opens a level-205 hero's details, presses the
-// world-map tab and reads its page (six bonus rows in display order, a skill to upgrade, one at its top level and one
-// that unlocks at twelve stars), goes back to the first tab and breaks the hero through; a second run says the same.
+// The hero screens' road taps the hero altar on the base map and opens it through its building function, buys one
+// bag place from it, then presses a level-205 hero's card for its details, presses the world-map tab and reads its page
+// (six bonus rows in display order, a skill to upgrade, one at its top level and one that unlocks at twelve stars),
+// goes back to the first tab and breaks the hero through; a second run says the same.
 TEST(WendleProgramTest, TheHeroUiRoadBuysABagPlaceReadsAHerosWorldMapPageAndBreaksItThrough) {
     const std::vector<std::string> transcript = {
+        "road hero-ui: tap building 60 on the map",
+        "road hero-ui: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
         "road hero-ui: counter 7/22, power 3,204, honor 0",
         "road hero-ui: rows: heroes 2, fragments 0, materials 0",
         "road hero-ui: drill dot off, expansion shown",
@@ -88,9 +100,11 @@ TEST(WendleProgramTest, TheHeroUiRoadBuysABagPlaceReadsAHerosWorldMapPageAndBrea
         R"(road hero-ui: -> game.shopPurchase {"num":1,"goodsId":501})",
         R"(road hero-ui: <- game.shopPurchase {"code":0,"expire_time":0,"data":{"costs":[{"type":61,"id":0,"number":70}],"rewards":[]}})",
         "road hero-ui: press UIHeroAltarDialog/btnClose",
+        "road hero-ui: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
         "road hero-ui: counter 7/23, power 3,204, honor 0",
         "road hero-ui: rows: heroes 2, fragments 0, materials 0",
         "road hero-ui: drill dot off, expansion shown",
+        "road hero-ui: press UIHeroAltarDialog/svfScrollView/Viewport/Content/line1/goContainer/card1/btnBg",
         "road hero-ui: open UIHeroDetails",
         "road hero-ui: press UIHeroDetails/goTabs/goTab/Tab1",
         "road hero-ui: world-map bonus 1: Attack 1,500",

@@ -199,6 +199,7 @@ TEST(WendleProgramTest, TheWorldMapHudRoadReadsTheFaceAndTheMiniMapStepsThroughA
 TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAndTheHistory) {
     const std::vector<std::string> transcript = {
         "road worldmap-syscity: city 4294967301 at (256,246)",
+        "road worldmap-syscity: tap city 4294967301 on the map",
         R"(road worldmap-syscity: -> game.slgSysCityInfo {"cityUuid":4294967301})",
         "road worldmap-syscity: -> union.slgCity {}",
         "road worldmap-syscity: pop-up: FortLv.3 (256,246), holder Nobody, Teams: 3",
@@ -230,8 +231,9 @@ TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAnd
 
 // The march road enters the map, shows the queue panel with its slots idle, taps a stranger's city, whose pop-up
 // offers scouting, attack and a rally and asks for the own state and the city's garrison, and presses attack: the
-// march set-up opens on the city with the request the pop-up prepared and is closed again. The road then opens the
-// march set-up on the nearest creep with the request its pop-up prepares, and reads the first fill: the march limit of
+// march set-up opens on the city with the request the pop-up prepared and is closed again. The road then taps the
+// nearest creep, whose pop-up (the creep one level above the beaten one) offers its battle button, presses it, and
+// reads the first fill of the march set-up it opens with the request the pop-up prepared: the march limit of
 // 30 filled strongest kind first, its power, load and time. The march button sends the request with its fields; the
 // answer, the success event and the closed dialog follow. The queue counts the march down, at its arrival the march
 // home with the victory mark over its line, and once home no slot in use. The war room shows the alliance's rally
@@ -241,6 +243,7 @@ TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAnd
 TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleReport) {
     const std::vector<std::string> transcript = {
         R"(road march: queue: 0/3)",
+        "road march: tap player 10002's city on the map",
         R"(road march: city: (262,255) relation Other buttons btnDetective btnLoot btnJiJie)",
         R"(road march: -> game.slgState {})",
         R"(road march: -> slg.getGarrisionData {"target":10002})",
@@ -248,12 +251,15 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
         R"(road march: march set-up on player 10002, kind 2)",
         "road march: press UISlgGoOutTo/btnClose",
         R"(road march: the nearest creep 50001 at cell (255, 252))",
+        "road march: tap creep 50001 on the map",
+        "road march: creep pop-up buttons btnDes btnInfo btnBattle",
+        "road march: press UISlgCreep/btnBattle",
         R"(road march: limit 30 chosen 30 power 1290 load 300 time 00:00:20)",
         R"(road march: heroes: none)",
         R"(road march: soldiers: 2003 x 20, 2006 x 10)",
         "road march: press UISlgGoOutTo/goRight/_btnGoOut",
         R"(road march: march button pressed)",
-        R"(road march: -> game.slgMarch {"mult":1,"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},)"
+        R"(road march: -> game.slgMarch {"mult":0,"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},)"
         R"("soldier":[{"number":20,"type":2003},{"number":10,"type":2006}],"target_id":50001,"marchType":5,)"
         R"("targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1})",
         R"(road march: <- game.slgMarch {"code":0,"expire_time":0})",

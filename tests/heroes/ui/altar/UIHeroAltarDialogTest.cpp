@@ -1,6 +1,7 @@
 // The hero roster: its lines by group and order, the counters, the expansion button and its pre-check, the
 // training button and dot, the other buttons, the tutorial hooks, the rebuild after any purchase and the lines
 // that the dialog keeps in its pools.
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "heroes/ui/altar/UIHeroRowItems.h"
 #include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/HeroUiFixture.h"
+#include "heroes/UIHeroBagItemData.h"
 #include "support/EventTap.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "util/text/CompositeFormat.h"
@@ -157,6 +159,35 @@ TEST_F(UIHeroAltarDialogTest, ARowCopiesItsCardsOnDemandAndHidesTheRest) {
     row->BagItems()[1]->GameObject().SetActive(true);
     row->SetShowData(one, card);  // the line shown already: nothing
     EXPECT_EQ(shown().size(), 2u);
+}
+
+// A row without a layout group of its own lays its cards side by side, each card's button covering its own card
+// only: pressing each card of a full row opens that card's hero, never the one of a card beside it.
+TEST_F(UIHeroAltarDialogTest, PressingEachCardOfAFullRowOpensItsOwnHero) {
+    GiveBag();
+    UIHeroAltarDialog* altar = OpenAltar();
+    ASSERT_NE(altar, nullptr);
+    std::vector<UIHeroBagItem2*> cards;
+    altar->GameObject().GetComponentsInChildren(cards);
+    Ids pressed;
+    for (UIHeroBagItem2* card : cards) {
+        if (pressed.size() == HeroAltarRowData::kRowSize) {
+            break;  // the first full row
+        }
+        if (card->Data() && card->Data()->isHero && !card->Data()->IsPower()) {
+            ASSERT_TRUE(ui.Click(card->GameObject(), "btnBg")) << card->GameObject().name();
+            pressed.push_back(card->Data()->id);
+        }
+    }
+    Ids opened;
+    for (const FakeDialogs::Call& call : dialogs->Of("open")) {
+        ASSERT_TRUE(call.context);
+        const auto* entry = std::any_cast<std::shared_ptr<UIHeroBagItemData>>(&call.context->customContex);
+        ASSERT_TRUE(entry && *entry);
+        opened.push_back((*entry)->id);
+    }
+    ASSERT_EQ(pressed.size(), HeroAltarRowData::kRowSize);
+    EXPECT_EQ(opened, pressed);
 }
 
 TEST_F(UIHeroAltarDialogTest, TheExpansionButtonHidesAtTheLimitButNotEarlyForMilitaryRankPlaces) {
