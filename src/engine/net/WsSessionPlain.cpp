@@ -1,5 +1,6 @@
 // WebSocket sessions over plain TCP.
-#include "engine/net/detail/WsSession.h"
+#include "engine/net/detail/WsSessionOpening.h"
+#include "engine/net/detail/WsSessionTraffic.h"
 
 namespace eng::net_detail {
 

@@ -1,6 +1,5 @@
 // The engine's WebSocket client against scripted loopback servers.
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <thread>
 
@@ -345,11 +344,11 @@ TEST_F(WebSocketTest, AProtocolViolationOrACloseWithoutItsTcpCloseEndsTheSocketA
         Events ev;
         WebSocket ws(h.GetEngine(), server.Url());
         ws.Attach(ev.Handlers());
-        const auto start = std::chrono::steady_clock::now();
         ws.Open();
+        // Each frame waits at most 50 ms for the network: a socket left to its 30 s time-out runs out of frames.
         ASSERT_TRUE(PumpUntil(
-            h, [&] { return ev.Finals() > 0; }, 200));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "not at a 30 s time-out";
+            h, [&] { return ev.Finals() > 0; }, 200, 0.05))
+            << "the socket did not end at once";
         EXPECT_EQ(ev.order.back(), c.final) << ev.error;
         EXPECT_EQ(ws.State(), WebSocketState::Closed);
         if (std::string(c.final) == "closed") {

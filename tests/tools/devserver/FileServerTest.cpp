@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
@@ -14,7 +13,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,19 +39,6 @@ std::string Pattern(size_t n) {
         s[i] = static_cast<char>((i * 131) ^ (i >> 9));
     }
     return s;
-}
-
-// Whether `pred` comes to hold within `seconds`, tried every few milliseconds: the server works
-// on its own thread meanwhile.
-bool Eventually(const std::function<bool()>& pred, double seconds = 20) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 // A bare TCP client: says what a test makes it say and reads nothing unless asked.
@@ -297,7 +282,7 @@ TEST_F(FileServerTest, IdleSlowAndGreedyClientsAreLetGo) {
         EXPECT_TRUE(silent.ClosedWithin(20));
         EXPECT_TRUE(slow.ClosedWithin(20));
         EXPECT_TRUE(server->Requests().empty());
-        EXPECT_TRUE(Eventually([&] { return server->OpenConnections() == 0; }));
+        EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections() == 0; }, 20));
     }
 
     // One that asks for a big file and never reads it: the answer stalls once the socket's
@@ -309,8 +294,8 @@ TEST_F(FileServerTest, IdleSlowAndGreedyClientsAreLetGo) {
     {
         RawClient greedy(server->Port());
         greedy.Send("GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        ASSERT_TRUE(Eventually([&] { return server->RequestsOf("/big.bin").size() == 1; }));
-        EXPECT_TRUE(Eventually([&] { return server->OpenConnections() == 0; }));
+        ASSERT_TRUE(server->WaitFor([&] { return server->RequestsOf("/big.bin").size() == 1; }, 20));
+        EXPECT_TRUE(server->WaitFor([&] { return server->OpenConnections() == 0; }, 20));
         EXPECT_EQ(server->RequestsOf("/big.bin")[0].status, 200);
     }
 
@@ -325,19 +310,19 @@ TEST_F(FileServerTest, IdleSlowAndGreedyClientsAreLetGo) {
         for (int i = 0; i < 3; ++i) {
             idle.push_back(std::make_unique<RawClient>(server->Port()));
         }
-        ASSERT_TRUE(Eventually([&] { return server->OpenConnections() == 3; }));
+        ASSERT_TRUE(server->WaitFor([&] { return server->OpenConnections() == 3; }, 20));
         RawClient fourth(server->Port());
         EXPECT_TRUE(fourth.ClosedWithin(20));
         EXPECT_EQ(server->RefusedConnections(), 1u);
         idle.pop_back();
-        ASSERT_TRUE(Eventually([&] { return server->OpenConnections() == 2; }));
+        ASSERT_TRUE(server->WaitFor([&] { return server->OpenConnections() == 2; }, 20));
         EXPECT_EQ(Fetch("/sub/b.txt").body, "bee");
     }
 
     // The records keep the newest few. The server sees a closed connection go only after the
     // client closed it: each fetch waits for the slots the earlier ones held, so none is refused.
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(Eventually([&] { return server->OpenConnections() == 0; }));
+        ASSERT_TRUE(server->WaitFor([&] { return server->OpenConnections() == 0; }, 20));
         EXPECT_EQ(Fetch("/a.bin?n=" + std::to_string(i)).status, 200);
     }
     const auto kept = server->Requests();
@@ -383,7 +368,7 @@ TEST_F(FileServerTest, OutOfFileDescriptorsTheServerBacksOffAndServesAgainOnceSo
     for (int fd : waiting) {
         EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     }
-    const bool failedThrice = Eventually([&] { return backoffLines().size() >= 3; });
+    const bool failedThrice = server->WaitFor([&] { return backoffLines().size() >= 3; }, 20);
     ::setrlimit(RLIMIT_NOFILE, &old);
     ASSERT_TRUE(failedThrice);
     const auto lines = backoffLines();

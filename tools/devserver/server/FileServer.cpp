@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -149,9 +150,19 @@ struct FileServer::Impl {
     bool stopped = false;  // a stopped server does not start again
     std::function<void(const FileRequestRecord&)> observer;
 
-    // Connections open now. Shared with them, so one that goes after the server has gone (with
-    // the context's last handlers) still counts itself out of something that exists.
-    std::shared_ptr<std::atomic<size_t>> open = std::make_shared<std::atomic<size_t>>(0);
+    // Connections open now, and the wake-up of WaitFor, told of every change a caller may wait for.
+    struct Gauge {
+        std::atomic<size_t> open{0};
+        std::mutex mutex;  // what `changed` is notified under
+        std::condition_variable changed;
+        void Changed() {
+            std::lock_guard lock(mutex);
+            changed.notify_all();
+        }
+    };
+    // Shared with the connections, so one that goes after the server has gone (with the context's
+    // last handlers) still counts itself out of something that exists.
+    std::shared_ptr<Gauge> gauge = std::make_shared<Gauge>();
     std::atomic<uint64_t> refused{0};
 
     mutable std::mutex mutex;  // guards the faults and the records
@@ -185,6 +196,7 @@ struct FileServer::Impl {
                 ++droppedRecords;
             }
         }
+        gauge->Changed();
         if (observer) {
             observer(r);
         }
@@ -223,14 +235,16 @@ class FileConn final : public std::enable_shared_from_this<FileConn> {
 public:
     // The server outlives every connection that runs: they live in its context, destroyed with it.
     FileConn(FileServer::Impl& server, tcp::socket socket)
-        : server_(&server), open_(server.open), socket_(std::move(socket)), timer_(server.io), deadline_(server.io) {
-        ++*open_;
+        : server_(&server), gauge_(server.gauge), socket_(std::move(socket)), timer_(server.io), deadline_(server.io) {
+        ++gauge_->open;
+        gauge_->Changed();
     }
     ~FileConn() {
         if (fd_ >= 0) {
             ::close(fd_);
         }
-        --*open_;
+        --gauge_->open;
+        gauge_->Changed();
     }
     FileConn(const FileConn&) = delete;
     FileConn& operator=(const FileConn&) = delete;
@@ -436,7 +450,7 @@ private:
     }
 
     FileServer::Impl* server_;
-    std::shared_ptr<std::atomic<size_t>> open_;  // the server's count of open connections
+    std::shared_ptr<FileServer::Impl::Gauge> gauge_;  // the server's count of open connections and its wake-up
     // While it is open its end cannot be foreseen (a delay fault, a client that reads slowly or
     // leaves): a frame loop on a virtual clock keeps to the wall meanwhile.
     eng::TrafficLedger::Hold unaccounted_ = eng::TrafficLedger::Unaccounted();
@@ -467,6 +481,7 @@ void FileServer::Impl::Accept() {
             const auto wait = self->acceptBackoff.Failed();
             LogServerError("devserver files: accept failed: " + ec.message() + "; trying again in " +
                            std::to_string(wait.count()) + " ms");
+            self->gauge->Changed();
             self->acceptRetry->expires_after(wait);
             self->acceptRetry->async_wait([self](beast::error_code e) {
                 if (!e) {
@@ -476,10 +491,11 @@ void FileServer::Impl::Accept() {
             return;
         }
         self->acceptBackoff.Succeeded();
-        if (self->open->load() >= self->limits.maxConnections) {
+        if (self->gauge->open.load() >= self->limits.maxConnections) {
             ++self->refused;  // counted first: the client may look as soon as it is closed
             beast::error_code ignored;
             socket.close(ignored);
+            self->gauge->Changed();
         } else {
             std::make_shared<FileConn>(*self, std::move(socket))->Start();
         }
@@ -581,9 +597,13 @@ uint64_t FileServer::DroppedRecords() const {
     return impl_->droppedRecords;
 }
 
-size_t FileServer::OpenConnections() const { return impl_->open->load(); }
+size_t FileServer::OpenConnections() const { return impl_->gauge->open.load(); }
 
 uint64_t FileServer::RefusedConnections() const { return impl_->refused.load(); }
+
+bool FileServer::WaitFor(const std::function<bool()>& pred, double seconds) const {
+    return WaitForRecords(impl_->gauge->changed, impl_->gauge->mutex, pred, seconds);
+}
 
 void FileServer::SetObserver(std::function<void(const FileRequestRecord&)> observer) {
     impl_->observer = std::move(observer);

@@ -99,6 +99,9 @@ public:
     [[nodiscard]] size_t OpenConnections() const;
     /// Connections closed at once because as many as the limit were open.
     [[nodiscard]] uint64_t RefusedConnections() const;
+    /// Waits until `pred` holds (it is tried whenever a connection opens, closes or is refused, a
+    /// request is filed or an accept fails), at most `seconds`; true when it held.
+    bool WaitFor(const std::function<bool()>& pred, double seconds = 5) const;
     /// Called on the server's thread for every request as its answer starts (set before Start).
     void SetObserver(std::function<void(const FileRequestRecord&)> observer);
 

@@ -1,5 +1,6 @@
 // Internal to the network module: a WebSocket session on Boost.Beast over a plain or a TLS stream.
-// Included only by the two translation units that make each kind, so they compile in parallel.
+// Its Beast operations are defined in WsSessionOpening.h and WsSessionTraffic.h, so the TLS kind,
+// the heaviest to compile, can instantiate them in translation units of their own.
 #pragma once
 
 #include <chrono>
@@ -63,15 +64,7 @@ public:
 
     ~WsSession() override { LeaveLedger(); }
 
-    void Start() override {
-        // Until the socket opens to a server of this process, its end cannot be foreseen.
-        unaccounted_ = TrafficLedger::Unaccounted();
-        step_ = Step::Resolving;
-        resolver_.async_resolve(url_.ResolverHost(), std::to_string(url_.port),
-                                [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
-                                    self->OnResolve(ec, std::move(results));
-                                });
-    }
+    void Start() override;
 
     void Send(std::vector<uint8_t> bytes, bool text) override {
         if (step_ != Step::Open || closeRequested_ || reported_) {
@@ -104,6 +97,19 @@ public:
     }
 
 private:
+    // The opening steps (WsSessionOpening.h): resolve, connect, secure, then the WebSocket handshake.
+    void OnResolve(beast::error_code ec, tcp::resolver::results_type results);
+    void OnConnect(beast::error_code ec);
+    void OnSecured(beast::error_code ec);
+    void Handshake();
+    void OnHandshake(beast::error_code ec);
+
+    // The open socket's own operations (WsSessionTraffic.h).
+    void Watch();  // runs every kWatchPeriod while the socket is open
+    void Read();
+    void WriteNext();
+    void StartClose();
+
     std::shared_ptr<WsSession> Self() { return std::static_pointer_cast<WsSession>(shared_from_this()); }
 
     // True (after reporting) when Close came while connecting.
@@ -115,81 +121,6 @@ private:
         return true;
     }
 
-    void OnResolve(beast::error_code ec, tcp::resolver::results_type results) {
-        if (step_ == Step::Done || AbandonedWhileConnecting()) {
-            return;
-        }
-        if (ec) {
-            return Fail("cannot resolve " + url_.host + ": " + ec.message());
-        }
-        step_ = Step::Connecting;
-        beast::get_lowest_layer(*ws_).expires_after(kConnectLimit);
-        beast::get_lowest_layer(*ws_).async_connect(
-            results, [self = Self()](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
-    }
-
-    void OnConnect(beast::error_code ec) {
-        if (step_ == Step::Done || AbandonedWhileConnecting()) {
-            return;
-        }
-        if (ec) {
-            return Fail("cannot connect to " + url_.HostHeader() + ": " + ec.message());
-        }
-        beast::error_code ignored;
-        beast::get_lowest_layer(*ws_).socket().set_option(tcp::no_delay(true), ignored);
-        if constexpr (Secure) {
-            step_ = Step::Securing;
-            auto& tls = ws_->next_layer();
-            PrepareClientTls(tls, url_.host);
-            tls.async_handshake(asio::ssl::stream_base::client,
-                                [self = Self()](beast::error_code e) { self->OnSecured(e); });
-        } else {
-            Handshake();
-        }
-    }
-
-    void OnSecured(beast::error_code ec) {
-        if (step_ == Step::Done || AbandonedWhileConnecting()) {
-            return;
-        }
-        if (ec) {
-            return Fail("TLS handshake with " + url_.HostHeader() + " failed: " + ec.message());
-        }
-        Handshake();
-    }
-
-    void Handshake() {
-        step_ = Step::Handshaking;
-        // The WebSocket layer keeps its own time limits from here on.
-        beast::get_lowest_layer(*ws_).expires_never();
-        ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        ws_->set_option(websocket::stream_base::decorator(
-            [](websocket::request_type& req) { req.set(beast::http::field::user_agent, "wendle"); }));
-        ws_->read_message_max(options_.maxMessageBytes);
-        // A close frame from the peer is reported as it arrives: the peer may never end TCP.
-        ws_->control_callback([this](websocket::frame_type kind, beast::string_view) {
-            if (kind == websocket::frame_type::close) {
-                OnPeerClose();
-            }
-        });
-        ws_->async_handshake(url_.HostHeader(), url_.target,
-                             [self = Self()](beast::error_code e) { self->OnHandshake(e); });
-    }
-
-    void OnHandshake(beast::error_code ec) {
-        if (step_ == Step::Done || AbandonedWhileConnecting()) {
-            return;
-        }
-        if (ec) {
-            return Fail("WebSocket handshake with " + url_.HostHeader() + " failed: " + ec.message());
-        }
-        step_ = Step::Open;
-        PostOpened();  // before the ledger hears of it: the opening is never out of its sight
-        JoinLedger();
-        Watch();
-        Read();
-    }
-
     void OnPeerClose() {
         if (closeRequested_ || reported_ || step_ != Step::Open) {
             return;  // the reply to our own close: its handler reports it
@@ -199,16 +130,6 @@ private:
             PostClosed(static_cast<uint16_t>(why.code), std::string(why.reason.data(), why.reason.size()));
         });
         lingerUntil_ = std::chrono::steady_clock::now() + kCloseLinger;
-    }
-
-    // Runs every kWatchPeriod while the socket is open.
-    void Watch() {
-        watch_.expires_after(kWatchPeriod);
-        watch_.async_wait([self = Self()](beast::error_code ec) {
-            if (!ec) {
-                self->OnWatch();
-            }
-        });
     }
 
     void OnWatch() {
@@ -232,10 +153,6 @@ private:
             Read();
         }
         Watch();
-    }
-
-    void Read() {
-        ws_->async_read(buffer_, [self = Self()](beast::error_code e, size_t) { self->OnRead(e); });
     }
 
     void OnRead(beast::error_code ec) {
@@ -266,13 +183,6 @@ private:
         Read();
     }
 
-    void WriteNext() {
-        writing_ = true;
-        ws_->text(outbox_.front().text);
-        ws_->async_write(asio::buffer(outbox_.front().bytes),
-                         [self = Self()](beast::error_code e, size_t) { self->OnWrite(e); });
-    }
-
     void OnWrite(beast::error_code ec) {
         writing_ = false;
         if (!ec && accounted_) {
@@ -293,17 +203,6 @@ private:
         } else if (closeRequested_ && step_ == Step::Open) {
             StartClose();
         }
-    }
-
-    void StartClose() {
-        step_ = Step::Closing;
-        if (accounted_) {
-            TrafficLedger::SetClientQueued(ledgerLink_, 1);  // the close frame, until the close ends
-        }
-        websocket::close_reason why(static_cast<websocket::close_code>(closeCode_), closeReason_);
-        ws_->async_close(why, [self = Self()](beast::error_code) {
-            self->Finish([&self] { self->PostClosed(self->closeCode_, self->closeReason_); });
-        });
     }
 
     // The read or write side failed or saw the close handshake.
