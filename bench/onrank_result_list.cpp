@@ -37,6 +37,9 @@
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/EventSender.h"
+#include "events/MessageEvent.h"
 #include "net/CSTcpMsg.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "player/RankMgr.h"
@@ -66,8 +69,14 @@ std::string ReplyText(int type = 19, int count = kMembers) {
            "]}}";
 }
 
+/// Fires the rank reply `msg` as the connection does once it has handled it.
+void RankReply(const std::shared_ptr<CSTcpMsg>& msg) {
+    FireMessageEvent<CMessageEvent::MsgEventRank>(EventSender(), msg);
+}
+
 /// What every screen here stands on: the engine, the UI manager with its timer, the rank manager as the rank port
-/// (no server behind it) and the activity dialogs; the global state goes with it.
+/// (no server behind it, taking the rank replies the connection would fire) and the activity dialogs; the global
+/// state goes with it.
 struct RankScreen {
     eng::Engine engine;
     CObjectManager objs;
@@ -81,6 +90,7 @@ struct RankScreen {
         Global::ui_mgr() = mgr;
         mgr->StartTimer();
         RankMgrPort::Install(ranks);
+        ranks->ListenToReplies();
         RegisterActivitiesDialogs();
     }
     ~RankScreen() { eng::ResetGlobalState(); }
@@ -129,14 +139,14 @@ void BM_RankReplyIntoResultList(benchmark::State& state) {
     }
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Rsp = *rsp;
-    l.ranks->_OnMessageEvent(msg);
+    RankReply(msg);
     ScrollViewFiller* rows = l.list->List();
     if (!bench::Check(state, rows && rows->ItemsParams().Count() == kMembers && l.list->AwardList().size() == 1,
                       "a hundred rows and the own reward")) {
         return;
     }
     for (auto _ : state) {
-        l.ranks->_OnMessageEvent(msg);
+        RankReply(msg);
     }
     bench::Check(state, rows->ActiveItems.size() < 20u, "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoResultList", static_cast<double>(rows->ItemsParams().Count()));
@@ -165,14 +175,14 @@ void BM_RankReplyIntoChristmasRankDialog(benchmark::State& state) {
     }
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Rsp = *rsp;
-    d.ranks->_OnMessageEvent(msg);
+    RankReply(msg);
     if (!bench::Check(state, d.dialog->ListRows() && d.dialog->ListRows()->size() == 51u,
                       "fifty places and one later tier")) {
         return;
     }
     const auto before = d.dialog->ListRows();
     for (auto _ : state) {
-        d.ranks->_OnMessageEvent(msg);
+        RankReply(msg);
     }
     bench::Check(state, d.dialog->ListRows() != before, "every reply rebuilds the rows");
     bench::Keep("BM_RankReplyIntoChristmasRankDialog", static_cast<double>(d.dialog->ListRows()->size()));
@@ -209,7 +219,7 @@ void BM_RankReplyIntoWorldRankPage(benchmark::State& state) {
     }
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Rsp = *rsp;
-    p.ranks->_OnMessageEvent(msg);
+    RankReply(msg);
     ScrollViewFiller* rows = p.page->List();
     // The scores stay below the minimum: three reserved places stay empty ahead of the hundred members.
     if (!bench::Check(state,
@@ -219,7 +229,7 @@ void BM_RankReplyIntoWorldRankPage(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        p.ranks->_OnMessageEvent(msg);
+        RankReply(msg);
     }
     bench::Check(state, rows->ActiveItems.size() < 20u, "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoWorldRankPage", static_cast<double>(rows->ItemsParams().Count()));
@@ -306,15 +316,13 @@ std::shared_ptr<CSTcpMsg> LabourReply() {
     return msg;
 }
 
-// Feeds `ranks` the two replies in turn, so the visible rows really redraw on each one as with fresh server
+// Fires the two replies in turn, so the visible rows really redraw on each one as with fresh server
 // replies, and checks that no scene object was made once the first fill had built the rows.
-template <class Ranks>
-void TakeTurns(benchmark::State& state, Ranks& ranks, const std::shared_ptr<CSTcpMsg>& msg,
-               const std::shared_ptr<CSTcpMsg>& other) {
+void TakeTurns(benchmark::State& state, const std::shared_ptr<CSTcpMsg>& msg, const std::shared_ptr<CSTcpMsg>& other) {
     const uint64_t attached = eng::Scene::Current()->AttachCount();
     bool second = false;
     for (auto _ : state) {
-        ranks._OnMessageEvent(second ? other : msg);
+        RankReply(second ? other : msg);
         second = !second;
     }
     bench::Check(state, eng::Scene::Current()->AttachCount() == attached, "no scene object after the first fill");
@@ -329,11 +337,11 @@ void BM_RankReplyIntoLabourDayRankPage(benchmark::State& state) {
                       "the rank page is shown and the reply maps")) {
         return;
     }
-    l.ranks->_OnMessageEvent(msg);  // the first fill
+    RankReply(msg);  // the first fill
     if (!bench::Check(state, l.pageRows->ItemsParams().Count() == kLabourMembers, "fifty rows on the page")) {
         return;
     }
-    TakeTurns(state, *l.ranks, msg, other);
+    TakeTurns(state, msg, other);
     bench::Check(state, l.pageRows->ActiveItems.size() < static_cast<size_t>(kLabourMembers),
                  "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoLabourDayRankPage", static_cast<double>(l.pageRows->ItemsParams().Count()));
@@ -350,7 +358,7 @@ void BM_RankReplyIntoLabourDayRanking(benchmark::State& state) {
                       "the ranking is shown and the reply maps")) {
         return;
     }
-    l.ranks->_OnMessageEvent(msg);  // the first fill
+    RankReply(msg);  // the first fill
     if (!bench::Check(state,
                       l.dialog->Rows().size() == static_cast<size_t>(UILaborDayRankDialog::kRows) &&
                           l.dialogRows->ItemsParams().Count() == UILaborDayRankDialog::kRows &&
@@ -358,7 +366,7 @@ void BM_RankReplyIntoLabourDayRanking(benchmark::State& state) {
                       "twenty rows in the ranking, none refilled on the hidden page")) {
         return;
     }
-    TakeTurns(state, *l.ranks, msg, other);
+    TakeTurns(state, msg, other);
     bench::Check(state, l.dialogRows->ActiveItems.size() < static_cast<size_t>(UILaborDayRankDialog::kRows),
                  "only the visible rows have views");
     bench::Keep("BM_RankReplyIntoLabourDayRanking", static_cast<double>(l.dialog->Rows().size()));

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -29,27 +29,35 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The notice's widgets, each named once: the title, the description, the repair button's label, the fee, the two
+// ways out (both destroy the notice) and the repair button.
+const BindTable<UIBuildingRepairing>& UIBuildingRepairing::Bindings() {
+    static const BindTable<UIBuildingRepairing> table = [] {
+        using U = UIBuildingRepairing;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Text("txt0", &U::_txtBtn),
+            Bind::Text("txtFee", &U::_txtFee),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnCancel", &U::OnClickClose),
+            Bind::OnClick("btnBuy", &U::OnClickRepairing),
+        };
+    }();
+    return table;
+}
+
 void UIBuildingRepairing::RegisterClass() {
-    DialogRegistry::Register<UIBuildingRepairing, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtTitle", "txtDesc", "txt0", "txtFee", "btnClose", "btnCancel", "btnBuy"}));
+    DialogRegistry::RegisterBound<UIBuildingRepairing, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIBuildingRepairing::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
-    _txtDesc = _uiLink->Get<eng::Text>("txtDesc");
-    _txtBtn = _uiLink->Get<eng::Text>("txt0");
-    _txtFee = _uiLink->Get<eng::Text>("txtFee");
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("btnCancel", [this] { Dispose(); });
-    _uiLink->AddClickEvent("btnBuy", [this] { OnClickRepairing(); });
     SetText(_txtTitle, Localization::GetText("damaged_buildings_title"));
     SetText(_txtBtn, Localization::GetText("btn_repairall"));
 }
+
+void UIBuildingRepairing::OnClickClose() { Dispose(); }
 
 void UIBuildingRepairing::OnUIEnable() {
     if (uicontext && uicontext->customContex.has_value()) {

@@ -85,7 +85,7 @@ void RankMgr::ReqUnionRankData(ERankType type, CSTcpMsg::Callback callback) {
 void RankMgr::ListenToReplies() {
     CEventManager::UnregEventHandler(this);
     CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-        this, [this](const EventSender&, const CMessageEvent::MsgEventRank& e) { _OnMessageEvent(e.msg); });
+        this, [this](const EventSender&, const CMessageEvent::MsgEventRank& e) { OnMessageEvent(e.msg); });
 }
 
 void RankMgr::InitAndUpdateRankData() {
@@ -127,7 +127,7 @@ RankMgr::PlayerList& RankMgr::ListOf(ERankType type) {
     return *list;
 }
 
-void RankMgr::_OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
+void RankMgr::OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg) {
     if (!msg || !msg->Rsp) {
         return;
     }

@@ -84,8 +84,6 @@ public:
     void CheckUpdate(ERankType type) { _CheckUpdate(type); }
     /// Applies every ranking reply from now on (the subscription of `InitAndUpdateRankData`, without its requests).
     void ListenToReplies();
-    /// Applies a rank reply (of either ranking command).
-    void _OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg);
 
     /// The cached list of the type (refilled in place), or null.
     [[nodiscard]] PlayerList* GetRankDatas(ERankType type);
@@ -105,6 +103,8 @@ public:
     static void InstallPort();
 
 private:
+    /// Applies a rank reply (of either ranking command), as `ListenToReplies` hands it over.
+    void OnMessageEvent(const std::shared_ptr<CSTcpMsg>& msg);
     void Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback);
     PlayerList& ListOf(ERankType type);
     /// Empties `list`, first taking from each row the ranked hero or piece and the screens' models it holds.

@@ -72,11 +72,11 @@ TEST_F(UIBuildingRepairingTest, TheTextsNameTheCountTheLongestRepairAndItsFee) {
         card->valid = c.monthCard ? UIBuildingRepairing::kMonthH : 0;
         UIBuildingRepairing* dlg = OpenWith(kShortRepair);
         ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->_txtTitle->text(), "T:damaged_buildings_title");
-        EXPECT_EQ(dlg->_txtBtn->text(), "T:btn_repairall");
-        EXPECT_EQ(dlg->_txtDesc->text(), std::to_string(c.count) + " damaged, " + Utility::ToDayHourMin(c.longest));
-        EXPECT_EQ(dlg->_txtFee->text(), std::to_string(c.fee));
-        EXPECT_EQ(dlg->_needCost, c.needCost);
+        EXPECT_EQ(dlg->TxtTitle()->text(), "T:damaged_buildings_title");
+        EXPECT_EQ(dlg->TxtBtn()->text(), "T:btn_repairall");
+        EXPECT_EQ(dlg->TxtDesc()->text(), std::to_string(c.count) + " damaged, " + Utility::ToDayHourMin(c.longest));
+        EXPECT_EQ(dlg->TxtFee()->text(), std::to_string(c.fee));
+        EXPECT_EQ(dlg->NeedCost(), c.needCost);
         ASSERT_TRUE(ui.Click("UIBuildingRepairing/btnClose"));
         ASSERT_TRUE(Gone()) << "closing destroys the dialog";
     }
@@ -87,7 +87,7 @@ TEST_F(UIBuildingRepairingTest, RepairAllSendsTheChargeWithoutCheckingCreditsAnd
     ASSERT_NE(OpenWith(kShortRepair), nullptr);
     Utility::SetServerTime(kServerTime + 7000);
     Run(1);
-    EXPECT_EQ(Dlg()->_txtFee->text(), "25") << "the dialog does not tick";
+    EXPECT_EQ(Dlg()->TxtFee()->text(), "25") << "the dialog does not tick";
     ASSERT_TRUE(ui.Click("UIBuildingRepairing/btnBuy"));
     EXPECT_TRUE(Gone());
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.repairBuilding") == 1u; }));
@@ -107,7 +107,7 @@ TEST_F(UIBuildingRepairingTest, CancelDestroysTooAndEveryOpeningSetsTheShownFlag
     UIBuildingRepairing* dlg = OpenWith(0);
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(buildings.IsShowedRepaired);
-    EXPECT_EQ(dlg->_txtDesc->text(), "txtDesc") << "without a building the layout's texts stay";
+    EXPECT_EQ(dlg->TxtDesc()->text(), "txtDesc") << "without a building the layout's texts stay";
     ASSERT_TRUE(ui.Click("UIBuildingRepairing/btnBuy"));
     EXPECT_TRUE(Gone());
 

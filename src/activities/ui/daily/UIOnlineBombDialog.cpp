@@ -18,9 +18,9 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonReward.h"
 #include "util/time/TimeHelper.h"
 #include "util/time/UtilityTime.h"
@@ -43,41 +43,44 @@ int64_t Left(const JCOnlineGiftPackData& pack, int64_t lastTime) {
 
 }  // namespace
 
+// The dialog's widgets, each named once: the countdown, the claim button with its label, the description, and the
+// rewards' frame with the hidden reward template the rewards are copied from.
+const BindTable<UIOnlineBombDialog>& UIOnlineBombDialog::Bindings() {
+    static const BindTable<UIOnlineBombDialog> table = [] {
+        using U = UIOnlineBombDialog;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string frame = "imgRewardFrame";
+        const std::string cell = frame + "/UICommonReward";
+        const std::string icon = cell + "/imgIcon";
+        const std::string count = cell + "/txtCount";
+        eng::WidgetRow reward{cell, K::Registered, "UICommonReward"};
+        reward.inactive = true;
+        reward.values = {{"_imgIcon", V::String(icon)}, {"_txtCount", V::String(count)}};
+        return BindTable<U>{
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Text("txtReward", &U::_txtReward),
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::Image(frame, &U::_imgRewardFrame),
+            Bind::Widget(std::move(reward), &U::_goReward),
+            eng::WidgetRow{icon, K::Img, {}},
+            eng::WidgetRow{count, K::Txt, {}},
+            Bind::OnClick("btnClose", &U::Close),
+            Bind::OnClick("btnReward", &U::OnClickReward),
+        };
+    }();
+    return table;
+}
+
 void UIOnlineBombDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow reward{"imgRewardFrame/UICommonReward", K::Registered, "UICommonReward"};
-    reward.inactive = true;  // the template the rewards are copied from
-    reward.values = {{"_imgIcon", V::String("imgRewardFrame/UICommonReward/imgIcon")},
-                     {"_txtCount", V::String("imgRewardFrame/UICommonReward/txtCount")}};
-    DialogRegistry::Register<UIOnlineBombDialog, CGameUI>(kResKey, true,
-                                                          {{"txtTimer", K::Txt, {}},
-                                                           {"txtReward", K::Txt, {}},
-                                                           {"txtDesc", K::Txt, {}},
-                                                           {"imgRewardFrame", K::Img, {}},
-                                                           reward,
-                                                           {"imgRewardFrame/UICommonReward/imgIcon", K::Img, {}},
-                                                           {"imgRewardFrame/UICommonReward/txtCount", K::Txt, {}},
-                                                           {"btnClose", K::Btn, {}},
-                                                           {"btnReward", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIOnlineBombDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIOnlineBombDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _txtReward = link->Get<eng::Text>("txtReward");
-    _txtDesc = link->Get<eng::Text>("txtDesc");
-    _imgRewardFrame = link->Get<eng::Image>("imgRewardFrame");
-    _goReward = link->Get<UICommonReward>("UICommonReward");
     if (UICommonReward* tmpl = _goReward.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnReward", [this] { OnClickReward(); });
 }
 
 void UIOnlineBombDialog::OnUIEnable() {

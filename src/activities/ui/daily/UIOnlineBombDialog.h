@@ -15,6 +15,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class CSTcpMsg;
 struct JCOnlineGiftPack;
 struct JCOnlineGiftPackData;
@@ -49,6 +52,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOnlineBombDialog>>& Bindings();
     void InitConfig();
     /// Shows the due pack's state, its rewards and, while waiting, starts the countdown.
     void InitUI();
@@ -58,11 +63,11 @@ private:
     /// The pack named by "onlineGift"; null (and `why` says so) without the variable or its row.
     [[nodiscard]] const JCOnlineGiftPackData* DuePack(int64_t& lastTime, const char*& why) const;
 
-    eng::Ref<eng::Text> _txtTimer;                        ///< "txtTimer"
-    eng::Ref<eng::Text> _txtReward;                       ///< "txtReward", the claim button's label
-    eng::Ref<eng::Text> _txtDesc;                         ///< "txtDesc"
-    eng::Ref<eng::Image> _imgRewardFrame;                 ///< "imgRewardFrame", parent of the rewards
-    eng::Ref<UICommonReward> _goReward;                   ///< "UICommonReward", the hidden template
+    eng::Ref<eng::Text> _txtTimer;
+    eng::Ref<eng::Text> _txtReward;  ///< the claim button's label
+    eng::Ref<eng::Text> _txtDesc;
+    eng::Ref<eng::Image> _imgRewardFrame;                 ///< parent of the rewards
+    eng::Ref<UICommonReward> _goReward;                   ///< the hidden template
     std::vector<eng::Ref<UICommonReward>> _rewardList;    ///< `_rewardList`
     std::shared_ptr<const JCOnlineGiftPack> _bombConfig;  ///< `_bombConfig`
     bool _claim = false;                                  ///< `_claim`

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <string>
 
 #include "activities/ui/heroes/UIHeroPoolShowcaseItem.h"
 #include "config/items/JCItemData.gen.h"
@@ -16,8 +17,8 @@
 #include "heroes/HeroMgr.h"
 #include "player/items/PropMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -28,41 +29,35 @@ using widget_show::SetText;
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIHeroPoolShowcase::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {{"goContent", K::Go, {}},
-                                     {"txtTitle", K::Txt, {}},
-                                     {"btnClose", K::Btn, {}},
-                                     {"btnOK", K::Btn, {}},
-                                     {"btnReturn", K::Btn, {}}};
-    for (eng::WidgetRow& s : UIHeroPoolShowcaseItem::Widgets("UIHeroPoolShowcaseItem")) {
-        w.push_back(std::move(s));
-    }
-    return w;
+// The dialog's widgets, each named once: the items' content, the title, the three buttons and the item template
+// with its own widgets.
+const BindTable<UIHeroPoolShowcase>& UIHeroPoolShowcase::Bindings() {
+    static const BindTable<UIHeroPoolShowcase> table = [] {
+        using U = UIHeroPoolShowcase;
+        BindTable<U> t = {
+            Bind::Object("goContent", &U::_goContent), Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::OnClick("btnClose", &U::Close),      Bind::OnClick("btnOK", &U::Close),
+            Bind::OnClick("btnReturn", &U::Back),
+        };
+        const std::string item = "UIHeroPoolShowcaseItem";
+        Append(t, Bind::PartRows(UIHeroPoolShowcaseItem::Widgets(item), item, &U::_item));
+        return t;
+    }();
+    return table;
 }
 
 void UIHeroPoolShowcase::RegisterClass() {
     (void)UIHeroPoolShowcaseItem::Shipped();
-    DialogRegistry::Register<UIHeroPoolShowcase, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIHeroPoolShowcase, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIHeroPoolShowcase::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goContent = link->Get("goContent");
-    _item = link->Get<UIHeroPoolShowcaseItem>("UIHeroPoolShowcaseItem");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
     if (UIHeroPoolShowcaseItem* tmpl = _item.get()) {
         tmpl->GameObject().SetActive(false);
     }
     SetText(_txtTitle.get(), Localization::GetText("hero_get_title"));
     SetShown(_txtTitle.get(), true);
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("btnOK", [this] { Close(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
 }
 
 void UIHeroPoolShowcase::ClearList() {

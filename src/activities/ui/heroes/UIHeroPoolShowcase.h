@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -13,6 +12,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class UIHeroPoolShowcaseItem;
 struct JCItemData;
@@ -34,8 +36,6 @@ public:
     /// quality, highest first.
     static void RankRewards(std::vector<JCItemData>& rewards);
 
-    /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -43,6 +43,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them, from which a layout is made when no package holds one.
+    static const std::vector<BoundWidget<UIHeroPoolShowcase>>& Bindings();
+
     eng::Ref<eng::SceneObject> _goContent;
     eng::Ref<UIHeroPoolShowcaseItem> _item;
     eng::Ref<eng::Text> _txtTitle;

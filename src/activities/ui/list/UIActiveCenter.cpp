@@ -20,8 +20,8 @@
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -65,51 +65,50 @@ bool Skipped(Candidate& c, bool& limitVisible) {
     return id == 2004 && c.config.FunctionType() == 2;
 }
 
-/// The carousel; its templates and dot row sit beside it, so that its own children are the banners alone.
-eng::WidgetRow CarouselRow() {
-    using V = eng::LayoutValue;
-    eng::WidgetRow widgetRow{"UIDragMoveItemGroup", eng::WidgetKind::Registered, "DragMoveItemComponent"};
-    widgetRow.values = {{"di", V::String("goPool/di")},
-                        {"activeImgPre", V::String("goPool/goBanner")},
-                        {"diGroup", V::String("goDots")},
-                        {"itemPoolTrans", V::String("goPool")}};
-    return widgetRow;
-}
-
-eng::WidgetRow BannerRow() {
-    eng::WidgetRow widgetRow{"goPool/goBanner", eng::WidgetKind::Registered, "ActivityScrollItem", {"Image"}};
-    widgetRow.inactive = true;
-    return widgetRow;
-}
-
 }  // namespace
 
+// The dialog's widgets, each named once: the title, the list with the button template in its content, the carousel
+// with its dot row and the pool of its templates, and the close button. The carousel's templates and dot row sit
+// beside it, so that its own children are the banners alone.
+const BindTable<UIActiveCenter>& UIActiveCenter::Bindings() {
+    static const BindTable<UIActiveCenter> table = [] {
+        using U = UIActiveCenter;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string content = "goContent";
+        const std::string dots = "goDots";
+        const std::string pool = "goPool";
+        const std::string dot = pool + "/di";
+        const std::string banner = pool + "/goBanner";
+        eng::WidgetRow carousel{"UIDragMoveItemGroup", K::Registered, "DragMoveItemComponent"};
+        carousel.values = {{"di", V::String(dot)},
+                           {"activeImgPre", V::String(banner)},
+                           {"diGroup", V::String(dots)},
+                           {"itemPoolTrans", V::String(pool)}};
+        eng::WidgetRow bannerRow{banner, K::Registered, "ActivityScrollItem", {"Image"}};
+        bannerRow.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Widget(eng::WidgetRow{"ScrollView", K::Registered, "ScrollRect"}, &U::_scrollRect),
+            Bind::Object(content, &U::_goContent),
+            Bind::Part(content + "/UIActivityButton", &U::_actButton),
+            Bind::Widget(std::move(carousel), &U::_goDragGroup),
+            eng::WidgetRow{dots, K::Go, {}},
+            eng::WidgetRow{pool, K::Go, {}},
+            eng::WidgetRow{dot, K::Img, {}, {}, 0, {}, true},
+            std::move(bannerRow),
+            Bind::OnClick("btnClose", &U::Close),
+        };
+    }();
+    return table;
+}
+
 void UIActiveCenter::RegisterClass() {
-    using K = eng::WidgetKind;
-    DialogRegistry::Register<UIActiveCenter, CGameUI>(
-        kResKey, true,
-        {{"txtTitle", K::Txt, {}},
-         {"ScrollView", K::Registered, "ScrollRect"},
-         {"goContent", K::Go, {}},
-         {"goContent/UIActivityButton", K::Registered, "UIActivityButton"},
-         CarouselRow(),
-         {"goDots", K::Go, {}},
-         {"goPool", K::Go, {}},
-         {"goPool/di", K::Img, {}, {}, 0, {}, true},
-         BannerRow(),
-         {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIActiveCenter, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIActiveCenter::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _goContent = link->Get("goContent");
-        _actButton = link->Get<UIActivityButton>("UIActivityButton");
-        _goDragGroup = link->Get<DragMoveItemComponent>("UIDragMoveItemGroup");
-        _scrollRect = link->Get<eng::ScrollRect>("ScrollView");
-        link->AddClickEvent("btnClose", [this] { Close(); });
-    }
     if (eng::Text* title = _txtTitle.get()) {
         title->SetText(Localization::GetText("dialogtitle"));
         title->GameObject().SetActive(true);

@@ -16,6 +16,9 @@ class Text;
 
 namespace wendle {
 
+template <class Owner>
+struct BoundWidget;
+
 class DragMoveItemComponent;
 class UIActivityButton;
 
@@ -47,18 +50,20 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIActiveCenter>>& Bindings();
     void OnTimer();
 
     std::vector<int64_t> showingList_;                 ///< config ids of the buttons, in button order
     std::vector<eng::Ref<UIActivityButton>> _btnList;  ///< the live buttons
     bool limitVisible_ = false;                        ///< a config of 10010 already had its turn
-    eng::Ref<eng::SceneObject> _goContent;             ///< "goContent"
-    eng::Ref<UIActivityButton> _actButton;             ///< "UIActivityButton", the template
-    eng::Ref<eng::Text> _txtTitle;                     ///< "txtTitle"
-    eng::Ref<DragMoveItemComponent> _goDragGroup;      ///< "UIDragMoveItemGroup"
-    eng::Ref<eng::ScrollRect> _scrollRect;             ///< "ScrollView"
-    ActCountdown countdown_;                           ///< the 1 s tick while shown
-    int32_t rebuilds_ = 0;                             ///< list builds so far
+    eng::Ref<eng::SceneObject> _goContent;             ///< where the buttons go
+    eng::Ref<UIActivityButton> _actButton;             ///< the button template
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<DragMoveItemComponent> _goDragGroup;  ///< the carousel
+    eng::Ref<eng::ScrollRect> _scrollRect;         ///< the buttons' list
+    ActCountdown countdown_;                       ///< the 1 s tick while shown
+    int32_t rebuilds_ = 0;                         ///< list builds so far
 };
 
 }  // namespace wendle

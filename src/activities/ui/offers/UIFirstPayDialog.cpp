@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 
 namespace wendle {
@@ -29,23 +29,30 @@ public:
 
 }  // namespace
 
+// The offer's widgets, each named once: the first button's label, the two buy buttons, the hero preview and the
+// close button.
+const BindTable<UIFirstPayDialog>& UIFirstPayDialog::Bindings() {
+    static const BindTable<UIFirstPayDialog> table = [] {
+        using U = UIFirstPayDialog;
+        return BindTable<U>{
+            Bind::Text("txtPurchase1", &U::_txtPrice),
+            Bind::OnClick("btnPurchase1", &U::OnPurchase1),
+            Bind::Button("btnPurchase2", &U::_btnPurchase2, &U::OnPurchase2),
+            Bind::OnClick("btnDesc", &U::OnDesc),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIFirstPayDialog::RegisterClass() {
-    DialogRegistry::Register<UIFirstPayDialog, CGameUI>(
-        kResKey, true, eng::WidgetTable({"txtPurchase1", "btnPurchase1", "btnPurchase2", "btnDesc", "btnClose"}));
+    DialogRegistry::RegisterBound<UIFirstPayDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIFirstPayDialog::InstallPort() { FirstPayDialogPort::Install(std::make_shared<FirstPayDialogShow>()); }
 
 void UIFirstPayDialog::Awake() {
     SingleInstanceUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _txtPrice = link->Get<eng::Text>("txtPurchase1");
-        _btnPurchase2 = link->Get("btnPurchase2");
-        link->AddClickEvent("btnPurchase1", [this] { OnPurchase1(); });
-        link->AddClickEvent("btnPurchase2", [this] { OnPurchase2(); });
-        link->AddClickEvent("btnDesc", [this] { OnDesc(); });
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-    }
     try {
         PlatformBridge::Instance()->SetEventWithIdentity("openFirst", {});
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "activities/ui/offers/OneTimeOffer.h"
 #include "engine/core/Life.h"
@@ -13,6 +14,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// The one-time first-purchase offer. Its first button orders the pack, or claims the reward once the server
 /// completed quest group 10005; the dialog removes itself when the reward was taken. The hall's arrival pop-ups
@@ -33,13 +37,13 @@ public:
     /// Refreshes the open dialog (a hidden one stays hidden); else opens it without the waiting screen.
     static void ShowFirstPay();
 
-    /// "btnPurchase1": claims a waiting reward, else orders the pack, else leaves for the charge dialog.
+    /// The first buy button: claims a waiting reward, else orders the pack, else leaves for the charge dialog.
     void OnPurchase1();
-    /// "btnPurchase2": leaves for the general charge dialog.
+    /// The second buy button: leaves for the general charge dialog.
     void OnPurchase2();
-    /// "btnDesc": the preview of hero 6007 at its maximum level.
+    /// The preview button: the preview of hero 6007 at its maximum level.
     void OnDesc();
-    /// "btnClose": destroys the dialog.
+    /// The close button: destroys the dialog.
     void OnClickClose() { Dispose(); }
     /// Not bound by name: hides the dialog and brings back the one below.
     void OnClickReturn() { Back(); }
@@ -50,12 +54,14 @@ public:
     static void InstallPort();
 
 protected:
-    /// Binds the widgets, sets `Instance` and reports "openFirst".
+    /// Sets `Instance` and reports "openFirst".
     void Awake() override;
     /// Clears `Instance` and the payment manager's paying flag.
     void OnDestroy() override;
 
 private:
+    /// The offer's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIFirstPayDialog>>& Bindings();
     /// `_RefreshContent`: the claim label without the second button, or the price label with it.
     void RefreshContent();
     /// `_OnTaskUpdate`: refreshes, and destroys the dialog once the reward was taken.
@@ -63,8 +69,8 @@ private:
     /// Fires `StopHallFace`, opens the charge dialog on its first tab and destroys this one.
     void LeaveForCharge();
 
-    eng::Ref<eng::Text> _txtPrice;             ///< "txtPurchase1"
-    eng::Ref<eng::SceneObject> _btnPurchase2;  ///< "btnPurchase2"
+    eng::Ref<eng::Text> _txtPrice;  ///< the first button's label
+    eng::Ref<eng::SceneObject> _btnPurchase2;
 };
 
 }  // namespace wendle

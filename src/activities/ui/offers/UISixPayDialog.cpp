@@ -11,30 +11,35 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "foundation/schedule/Scheduler.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the turning light, the price, the title, the buy and claim buttons and the
+// two ways out.
+const BindTable<UISixPayDialog>& UISixPayDialog::Bindings() {
+    static const BindTable<UISixPayDialog> table = [] {
+        using U = UISixPayDialog;
+        return BindTable<U>{
+            Bind::Image("imgLight", &U::_imgLight),
+            Bind::Text("txtPurchase", &U::_txtPrice),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Button("btnPurchase", &U::_btnPurchase, &U::OnPurchase),
+            Bind::Button("btnReward", &U::_btnReward, &U::OnReward),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+        };
+    }();
+    return table;
+}
+
 void UISixPayDialog::RegisterClass() {
-    DialogRegistry::Register<UISixPayDialog, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable({"imgLight", "txtPurchase", "txtTitle", "btnPurchase", "btnReward", "btnClose", "btnReturn"}));
+    DialogRegistry::RegisterBound<UISixPayDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISixPayDialog::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _imgLight = link->Get("imgLight");
-        _txtPrice = link->Get<eng::Text>("txtPurchase");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _btnPurchase = link->Get("btnPurchase");
-        _btnReward = link->Get("btnReward");
-        link->AddClickEvent("btnPurchase", [this] { OnPurchase(); });
-        link->AddClickEvent("btnReward", [this] { OnReward(); });
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    }
     if (eng::Text* title = _txtTitle.get()) {
         title->SetText(Localization::GetText("act_title41"));
         title->GameObject().SetActive(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "activities/ui/offers/OneTimeOffer.h"
 #include "engine/core/Life.h"
@@ -16,6 +17,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity relay's handler of activity type 10006. It sells the first pack of
 /// `GiftPay`, shows the claim button once quest group 10006 is completed, and hides itself once the reward was
@@ -35,25 +39,27 @@ public:
     /// Stops the light and ends the subscriptions.
     void OnUIDisable() override;
 
-    /// "btnPurchase": orders the pack; nothing without one.
+    /// The buy button: orders the pack; nothing without one.
     void OnPurchase();
-    /// "btnReward": claims the waiting reward.
+    /// The claim button: claims the waiting reward.
     void OnReward();
-    /// "btnClose": hides the dialog, bringing back the one below.
+    /// The close button: hides the dialog, bringing back the one below.
     void OnClickClose() { Close(); }
-    /// "btnReturn": the virtual `Back`.
+    /// The return button: the virtual `Back`.
     void OnClickReturn() { Back(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
 protected:
-    /// Binds the widgets and shows the title.
+    /// Shows the title.
     void Awake() override;
     /// Stops the light.
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISixPayDialog>>& Bindings();
     /// `_RefreshContent`: the claim button, or the buy button with the price label.
     void RefreshContent();
     /// `_OnTaskUpdate`: refreshes, and hides the dialog for good once the reward was taken.
@@ -61,12 +67,12 @@ private:
     /// Turns the light about its own z axis by the frame's share, every frame.
     eng::Routine RotateLight();
 
-    eng::Ref<eng::SceneObject> _imgLight;     ///< "imgLight"
-    eng::Ref<eng::Text> _txtPrice;            ///< "txtPurchase"
-    eng::Ref<eng::Text> _txtTitle;            ///< "txtTitle"
-    eng::Ref<eng::SceneObject> _btnPurchase;  ///< "btnPurchase"
-    eng::Ref<eng::SceneObject> _btnReward;    ///< "btnReward"
-    eng::RoutineHandle lightRoutine_;         ///< the running light rotation
+    eng::Ref<eng::SceneObject> _imgLight;  ///< turns while shown
+    eng::Ref<eng::Text> _txtPrice;         ///< the buy button's price label
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::SceneObject> _btnPurchase;
+    eng::Ref<eng::SceneObject> _btnReward;
+    eng::RoutineHandle lightRoutine_;  ///< the running light rotation
 };
 
 }  // namespace wendle

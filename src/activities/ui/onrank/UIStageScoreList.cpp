@@ -21,6 +21,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
@@ -29,44 +30,47 @@
 namespace wendle {
 namespace {
 
-using K = eng::WidgetKind;
 using Status = UIStageBtnCtr::TabBtnStatus;
-
-std::vector<eng::WidgetRow> Widgets() {
-    std::vector<eng::WidgetRow> w = {{"txtStagName", K::Txt, {}},
-                                     {"txtTimeType", K::Txt, {}},
-                                     {"txtTime", K::Txt, {}},
-                                     {"goContent", K::Go, {}},
-                                     {"btnClose", K::Btn, {}}};
-    eng::WidgetRow row{"goItem", K::Registered, "UIScoreListItem"};
-    row.inactive = true;
-    w.push_back(row);
-    ScoreDetailBubble::AddWidgets(w);
-    return w;
-}
 
 using widget_show::SetText;
 
 }  // namespace
 
+// The dialog's widgets, each named once: the stage name, time type and time, the rows' content with the hidden row
+// template, the close button and the rule bubble's widgets.
+const BindTable<UIStageScoreList>& UIStageScoreList::Bindings() {
+    static const BindTable<UIStageScoreList> table = [] {
+        using U = UIStageScoreList;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"goItem", K::Registered, "UIScoreListItem"};
+        row.inactive = true;
+        BindTable<U> t = {
+            Bind::Text("txtStagName", &U::_txtStagName), Bind::Text("txtTimeType", &U::_txtTimeType),
+            Bind::Text("txtTime", &U::_txtTime),         Bind::Object("goContent", &U::_goContent),
+            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Widget(std::move(row), &U::_goItem),
+        };
+        std::vector<eng::WidgetRow> bubble;
+        ScoreDetailBubble::AddWidgets(bubble);
+        for (eng::WidgetRow& w : bubble) {
+            t.emplace_back(std::move(w));
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIStageScoreList::RegisterClass() {
-    DialogRegistry::Register<UIStageScoreList, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIStageScoreList, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIStageScoreList::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
+    if (UILink* link = GameObject().GetComponent<UILink>()) {
+        bubble_.Bind(*link);
     }
-    _txtStagName = link->Get<eng::Text>("txtStagName");
-    _txtTimeType = link->Get<eng::Text>("txtTimeType");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _goContent = link->Get("goContent");
-    _goItem = link->Get<UIScoreListItem>("goItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    bubble_.Bind(*link);
 }
+
+void UIStageScoreList::OnClickClose() { Dispose(); }
 
 void UIStageScoreList::OnUIEnable() {
     CGameUI::OnUIEnable();

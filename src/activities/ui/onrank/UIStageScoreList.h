@@ -23,6 +23,8 @@ namespace wendle {
 
 class UIScoreItemDetail;
 class UIScoreListItem;
+template <class Owner>
+struct BoundWidget;
 enum class ERankType : int32_t;
 
 /// Opened with a `StageScoreArguments` payload by the stage panel's rules button.
@@ -59,6 +61,10 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIStageScoreList>>& Bindings();
+    void OnClickClose();
+
     eng::Ref<eng::Text> _txtStagName;
     eng::Ref<eng::Text> _txtTimeType;
     eng::Ref<eng::Text> _txtTime;

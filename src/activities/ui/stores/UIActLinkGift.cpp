@@ -23,8 +23,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -56,69 +56,74 @@ void MakeHorizontal(ScrollViewFiller* filler) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIActLinkGift::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}}, {"txtOther", K::Txt, {}}, {"txtTime", K::Txt, {}}, {"btnClose", K::Btn, {}}};
-    for (const std::string list : {"scrollView1", "scrollView2"}) {
-        // Each filler fills a sideways list of the table, which takes the lines of a list and clips its packs.
-        eng::WidgetRow widgetRow{list, K::Registered, "ScrollViewFiller"};
-        widgetRow.values = {{"ScrollView", V::String(list + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
-        w.push_back(std::move(widgetRow));
-        eng::WidgetRow view{list + "/ScrollView", K::Registered, "ScrollRect"};
-        view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
-        w.push_back(std::move(view));
-    }
-    eng::WidgetRow row1{"UILinkGiftRowItem1", K::Registered, "UILinkGiftRowItem1"};
-    row1.inactive = true;
-    row1.values = {{"item", V::String("UILinkGiftRowItem1/item")}};
-    w.push_back(std::move(row1));
-    for (eng::WidgetRow& s : UILinkGiftItem::Widgets("UILinkGiftRowItem1/item")) {
-        w.push_back(std::move(s));
-    }
-    eng::WidgetRow row2{"UILinkGiftRowItem2", K::Registered, "UILinkGiftRowItem2"};
-    row2.inactive = true;
-    row2.refLists = {{"items", {"UILinkGiftRowItem2/item0", "UILinkGiftRowItem2/item1"}}};
-    w.push_back(std::move(row2));
-    for (const char* slot : {"UILinkGiftRowItem2/item0", "UILinkGiftRowItem2/item1"}) {
-        for (eng::WidgetRow& s : UILinkGiftItem::Widgets(slot)) {
-            w.push_back(std::move(s));
+// The dialog's widgets, each named once: the title, the other text, the time left, the close button, the two
+// sideways lists and the hidden row templates of the one-pack and two-pack lines with their pack cells.
+const BindTable<UIActLinkGift>& UIActLinkGift::Bindings() {
+    static const BindTable<UIActLinkGift> table = [] {
+        using U = UIActLinkGift;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        BindTable<U> t = {
+            Bind::Text("txtTitle", &U::txtTitle_),
+            Bind::Text("txtOther", &U::txtOther_),
+            Bind::Text("txtTime", &U::txtTime_),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+        for (const auto& [list, member] :
+             {std::pair{"scrollView1", &U::list1_}, std::pair{"scrollView2", &U::list2_}}) {
+            // Each filler fills a sideways list of the table, which takes the lines of a list and clips its packs.
+            const std::string path = list;
+            eng::WidgetRow widgetRow{path, K::Registered, "ScrollViewFiller"};
+            widgetRow.values = {{"ScrollView", V::String(path + "/ScrollView")}, {"CellSize", V::Number(kCellSize)}};
+            t.push_back(Bind::Widget(std::move(widgetRow), member));
+            eng::WidgetRow view{path + "/ScrollView", K::Registered, "ScrollRect"};
+            view.values = {{"horizontal", V::Bool(true)}, {"vertical", V::Bool(false)}};
+            t.emplace_back(std::move(view));
         }
-    }
-    return w;
+        const std::string one = "UILinkGiftRowItem1";
+        eng::WidgetRow row1{one, K::Registered, one};
+        row1.inactive = true;
+        row1.values = {{"item", V::String(one + "/item")}};
+        t.push_back(Bind::Widget(std::move(row1), &U::rowItem1_));
+        for (eng::WidgetRow& s : UILinkGiftItem::Widgets(one + "/item")) {
+            t.emplace_back(std::move(s));
+        }
+        const std::string two = "UILinkGiftRowItem2";
+        const std::vector<std::string> slots = {two + "/item0", two + "/item1"};
+        eng::WidgetRow row2{two, K::Registered, two};
+        row2.inactive = true;
+        row2.refLists = {{"items", slots}};
+        t.push_back(Bind::Widget(std::move(row2), &U::rowItem2_));
+        for (const std::string& slot : slots) {
+            for (eng::WidgetRow& s : UILinkGiftItem::Widgets(slot)) {
+                t.emplace_back(std::move(s));
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UIActLinkGift::RegisterClass() {
     (void)UILinkGiftRowItem1::Shipped();
     (void)UILinkGiftRowItem2::Shipped();
-    DialogRegistry::Register<UIActLinkGift, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIActLinkGift, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIActLinkGift::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    txtTitle_ = link->Get<eng::Text>("txtTitle");
-    txtOther_ = link->Get<eng::Text>("txtOther");
-    txtTime_ = link->Get<eng::Text>("txtTime");
-    scrollView1_ = link->Get("scrollView1");
-    scrollView2_ = link->Get("scrollView2");
-    list1_ = link->Get<ScrollViewFiller>("scrollView1");
-    list2_ = link->Get<ScrollViewFiller>("scrollView2");
+    scrollView1_ = list1_ ? &list1_->GameObject() : nullptr;
+    scrollView2_ = list2_ ? &list2_->GameObject() : nullptr;
     MakeHorizontal(list1_.get());
     MakeHorizontal(list2_.get());
-    rowItem1_ = link->Get("UILinkGiftRowItem1");
-    rowItem2_ = link->Get("UILinkGiftRowItem2");
     for (eng::SceneObject* tmpl : {rowItem1_.get(), rowItem2_.get()}) {
         if (tmpl) {
             tmpl->SetActive(false);
         }
     }
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
+
+void UIActLinkGift::OnClickClose() { Dispose(); }
 
 void UIActLinkGift::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "foundation/design/AnyRef.h"
 #include "ui/framework/CGameUI.h"
 
@@ -20,6 +19,8 @@ namespace wendle {
 class ScrollViewFiller;
 struct JCActivityData;
 struct JCShopData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name from its function row; the chain, its bought state and the red dot belong to the chained-gift
 /// manager, which the dialog asks to reload each time it is shown.
@@ -36,8 +37,6 @@ public:
     [[nodiscard]] ScrollViewFiller* List1() const { return list1_.get(); }
     [[nodiscard]] ScrollViewFiller* List2() const { return list2_.get(); }
 
-    /// The dialog's widget table, from which a layout is made when no package holds one.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -45,6 +44,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them, from which a layout is made when no package holds one.
+    static const std::vector<BoundWidget<UIActLinkGift>>& Bindings();
+    void OnClickClose();
     void RefreshContent();  ///< `_RefreshContent`
     void StartTime();
     void RefreshRT();  ///< `_RefreshRT`

@@ -6,46 +6,53 @@
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/city/UIAllianceHelpItemData.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the list with its hidden row template, help-all with its grey state and
+// the two ways out.
+const BindTable<UIAllianceHelp>& UIAllianceHelp::Bindings() {
+    static const BindTable<UIAllianceHelp> table = [] {
+        using U = UIAllianceHelp;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"goHelpItem", K::Registered, "UIAllianceHelpItem"};
+        row.inactive = true;
+        // Rows small enough that the synthesized viewport shows a few of them.
+        eng::WidgetRow list{"goHelpList", K::Registered, "ScrollViewFiller"};
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        return BindTable<U>{
+            Bind::Widget(std::move(list), &U::_objHelpList),
+            Bind::Widget(std::move(row), &U::_objHelpItem),
+            Bind::Widget(eng::WidgetRow{"btnHelpAll", K::Btn, {}, {"GrayGraphics"}}, &U::_btnHelpGray,
+                         &U::OnClickHelpAll),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceHelp::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"goHelpItem", K::Registered, "UIAllianceHelpItem"};
-    row.inactive = true;
-    // Rows small enough that the synthesized viewport shows a few of them.
-    eng::WidgetRow list{"goHelpList", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    DialogRegistry::Register<UIAllianceHelp, CGameUI>(
-        kResKey, true,
-        {list, row, {"btnHelpAll", K::Btn, {}, {"GrayGraphics"}}, {"imgMask", K::Btn, {}}, {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAllianceHelp, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceHelp::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _objHelpList = _uiLink->Get<ScrollViewFiller>("goHelpList");
-    _objHelpItem = _uiLink->Get("goHelpItem");
     if (_objHelpList && _objHelpItem) {
         _objHelpList->SetTemplate(_objHelpItem.get());
     }
-    _btnHelpGray = _uiLink->Get<GrayGraphics>("btnHelpAll");
-    _uiLink->AddClickEvent("btnHelpAll", [this] { OnClickHelpAll(); });
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
 }
+
+void UIAllianceHelp::OnClickClose() { Dispose(); }
 
 void UIAllianceHelp::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

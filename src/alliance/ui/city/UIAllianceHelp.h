@@ -16,7 +16,8 @@ namespace wendle {
 class GrayGraphics;
 class ScrollViewFiller;
 class UIAllianceHelpItemData;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without payload by the satellite's help button; holds nothing between openings and fills afresh from
 /// the alliance manager each time it shows and on every help change while shown.
@@ -36,15 +37,27 @@ public:
     void ShowContent();
     void OnClickHelpAll();
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<ScrollViewFiller> _objHelpList;                          ///< "goHelpList"
-    eng::Ref<eng::SceneObject> _objHelpItem;                          ///< "goHelpItem", the row template
-    eng::Ref<GrayGraphics> _btnHelpGray;                              ///< the grey state of "btnHelpAll"
-    bool _isHaveHelp = false;                                         ///< help-all may be sent
-    std::shared_ptr<ItemList> _items = std::make_shared<ItemList>();  ///< the rows shown
+    [[nodiscard]] ScrollViewFiller* HelpList() const { return _objHelpList.get(); }
+    /// The grey state of help-all.
+    [[nodiscard]] GrayGraphics* HelpAllGray() const { return _btnHelpGray.get(); }
+    /// Whether help-all may be sent.
+    [[nodiscard]] bool IsHaveHelp() const { return _isHaveHelp; }
+    /// The rows shown.
+    [[nodiscard]] const std::shared_ptr<ItemList>& Items() const { return _items; }
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceHelp>>& Bindings();
+    void OnClickClose();
+
+    eng::Ref<ScrollViewFiller> _objHelpList;
+    eng::Ref<eng::SceneObject> _objHelpItem;                          ///< the row template
+    eng::Ref<GrayGraphics> _btnHelpGray;                              ///< the grey state of help-all
+    bool _isHaveHelp = false;                                         ///< help-all may be sent
+    std::shared_ptr<ItemList> _items = std::make_shared<ItemList>();  ///< the rows shown
 };
 
 }  // namespace wendle

@@ -11,7 +11,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -20,9 +19,10 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -31,43 +31,46 @@ namespace {
 constexpr const char* kAllianceAtlas = "Assets/ArtResources/Textures/Atlas/Alliance/";
 constexpr int16_t kTip1Above = 3;  ///< ranks above this read the officers' arms tip
 
+using widget_show::SetShown;
+
 }  // namespace
 
+// The store's widgets, each named once: the currency amount and icon, the arms tip, the title, the hidden card
+// template and its content, the daily log button and the two ways out.
+const BindTable<UIAllianceStore>& UIAllianceStore::Bindings() {
+    static const BindTable<UIAllianceStore> table = [] {
+        using U = UIAllianceStore;
+        using K = eng::WidgetKind;
+        eng::WidgetRow card{"goGoodsItem", K::Registered, "UIAllianceGoodsItem", {"GrayGraphics"}};
+        card.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtLoyalNum", &U::_txtLoyal),
+            Bind::Text("txtArmTip", &U::_txtArmTip),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Widget(std::move(card), &U::_goodsItem),
+            Bind::Object("goGoodsContent", &U::_goodsContent),
+            Bind::Image("imgIcon", &U::_imgCost),
+            Bind::Button("btnDaily", &U::_btnDaily, &U::OnClickDaily),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceStore::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow card{"goGoodsItem", K::Registered, "UIAllianceGoodsItem", {"GrayGraphics"}};
-    card.inactive = true;
-    DialogRegistry::Register<UIAllianceStore, CGameUI>(kResKey, true,
-                                                       {{"txtLoyalNum", K::Txt, {}},
-                                                        {"txtArmTip", K::Txt, {}},
-                                                        {"txtTitle", K::Txt, {}},
-                                                        card,
-                                                        {"goGoodsContent", K::Go, {}},
-                                                        {"imgIcon", K::Img, {}},
-                                                        {"btnDaily", K::Btn, {}},
-                                                        {"imgMask", K::Btn, {}},
-                                                        {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAllianceStore, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceStore::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtLoyal = _uiLink->Get<eng::Text>("txtLoyalNum");
-    _txtArmTip = _uiLink->Get<eng::Text>("txtArmTip");
-    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
-    _goodsItem = _uiLink->Get("goGoodsItem");
-    _goodsContent = _uiLink->Get("goGoodsContent");
-    _imgCost = _uiLink->Get<eng::Image>("imgIcon");
-    if (_goodsItem) {
-        _goodsItem->SetActive(false);
-    }
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
-    _uiLink->AddClickEvent("btnDaily", [] { DialogsPort::Current()->OpenUI("UIAllianceStoreLog", nullptr, false); });
+    SetShown(_goodsItem, false);
 }
+
+void UIAllianceStore::OnClickClose() { Dispose(); }
+
+void UIAllianceStore::OnClickDaily() { DialogsPort::Current()->OpenUI("UIAllianceStoreLog", nullptr, false); }
 
 void UIAllianceStore::OnUIEnable() {
     CEventManager::UnregEventHandler(this);
@@ -93,10 +96,8 @@ void UIAllianceStore::OnUIEnable() {
         AllianceMgr::Instance()->ReqServerConfig(static_cast<int32_t>(_targetType));
     }
     const bool arms = IsArms();
-    if (_uiLink) {
-        _uiLink->SetVisible("txtArmTip", arms);
-        _uiLink->SetVisible("btnDaily", !arms);
-    }
+    SetShown(_txtArmTip, arms);
+    SetShown(_btnDaily, !arms);
     if (_txtTitle) {
         _txtTitle->SetText(Localization::GetText(arms ? "union_store_munitioner" : "union_store_member"));
     }

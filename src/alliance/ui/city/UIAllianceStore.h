@@ -18,8 +18,9 @@ class Text;
 namespace wendle {
 
 class UIAllianceGoodsItem;
-class UILink;
 struct JCShopData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the boxed store group; the goods arrive with the server's answer and fill one card each, the
 /// cards being destroyed whenever the dialog is hidden.
@@ -39,20 +40,34 @@ public:
     void ShowContent();
     [[nodiscard]] bool IsArms() const { return _targetType == EStoreGroupType::AllianceArm; }
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<eng::SceneObject> _goodsItem;     ///< "goGoodsItem", the card template
-    eng::Ref<eng::SceneObject> _goodsContent;  ///< "goGoodsContent"
-    eng::Ref<eng::Image> _imgCost;             ///< "imgIcon"
-    eng::Ref<eng::Text> _txtLoyal;             ///< "txtLoyalNum"
+    [[nodiscard]] eng::Text* TxtLoyal() const { return _txtLoyal.get(); }
+    [[nodiscard]] eng::Text* TxtArmTip() const { return _txtArmTip.get(); }
+    [[nodiscard]] eng::Text* TxtTitle() const { return _txtTitle.get(); }
+    [[nodiscard]] eng::SceneObject* BtnDaily() const { return _btnDaily.get(); }
+    /// The goods cards made so far, shown or not.
+    [[nodiscard]] const std::vector<eng::Ref<UIAllianceGoodsItem>>& Cards() const { return _listItem; }
+
+protected:
+    void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceStore>>& Bindings();
+    void OnClickClose();
+    /// Opens the member store's purchase log.
+    void OnClickDaily();
+
+    eng::Ref<eng::SceneObject> _goodsItem;     ///< the card template
+    eng::Ref<eng::SceneObject> _goodsContent;  ///< where the cards go
+    eng::Ref<eng::Image> _imgCost;             ///< the currency icon
+    eng::Ref<eng::Text> _txtLoyal;             ///< the currency amount
     eng::Ref<eng::Text> _txtArmTip;
     eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::SceneObject> _btnDaily;  ///< the member store's purchase log
     int64_t _amount = 0;
     std::vector<std::shared_ptr<JCShopData>> _goodsList;
     std::vector<eng::Ref<UIAllianceGoodsItem>> _listItem;
     EStoreGroupType _targetType = static_cast<EStoreGroupType>(0);
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace wendle

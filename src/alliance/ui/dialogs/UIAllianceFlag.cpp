@@ -12,33 +12,47 @@
 #include "config/tables/JCAlliance.gen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the cells' content with the hidden cell template and its flag and toggle,
+// the price, the change button and the two ways out.
+const BindTable<UIAllianceFlag>& UIAllianceFlag::Bindings() {
+    static const BindTable<UIAllianceFlag> table = [] {
+        using U = UIAllianceFlag;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string item = "goFlagItem";
+        const std::string flag = item + "/imgFlag";
+        const std::string toggle = item + "/toggle";
+        eng::WidgetRow cell{item, K::Registered, "UIAllianceFlagItem"};
+        cell.inactive = true;
+        cell.values = {{"_imgFlag", V::String(flag)}, {"_toggle", V::String(toggle)}};
+        return BindTable<U>{
+            Bind::Object("goFlagContent", &U::_flagContent),
+            Bind::Widget(std::move(cell), &U::_flagItem),
+            eng::WidgetRow{flag, K::Img, {}},
+            eng::WidgetRow{toggle, K::Toggle, {}},
+            Bind::Text("txtCost", &U::_txtCost),
+            Bind::OnClick("btnChange", &U::OnClickConfirm),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceFlag::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow cell{"goFlagItem", K::Registered, "UIAllianceFlagItem"};
-    cell.inactive = true;
-    cell.values = {{"_imgFlag", V::String("goFlagItem/imgFlag")}, {"_toggle", V::String("goFlagItem/toggle")}};
-    DialogRegistry::Register<UIAllianceFlag, CGameUI>(kResKey, true,
-                                                      {{"goFlagContent", K::Go, {}},
-                                                       cell,
-                                                       {"goFlagItem/imgFlag", K::Img, {}},
-                                                       {"goFlagItem/toggle", K::Toggle, {}},
-                                                       {"txtCost", K::Txt, {}},
-                                                       {"btnChange", K::Btn, {}},
-                                                       {"btnClose", K::Btn, {}},
-                                                       {"imgMask", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAllianceFlag, CGameUI>(kResKey, true, Bindings());
 }
 
 int64_t UIAllianceFlag::_changeCost() {
@@ -50,19 +64,7 @@ int64_t UIAllianceFlag::_changeCost() {
     return item ? item->Number : kDefaultCost;
 }
 
-void UIAllianceFlag::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _flagItem = link->Get("goFlagItem");
-    _flagContent = link->Get("goFlagContent");
-    _txtCost = link->Get<eng::Text>("txtCost");
-    link->AddClickEvent("btnChange", [this] { OnClickConfirm(); });
-    link->AddClickEvent("btnClose", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
-}
+void UIAllianceFlag::OnClickClose() { Close(); }
 
 void UIAllianceFlag::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

@@ -12,12 +12,13 @@
 namespace eng {
 class SceneObject;
 class Text;
-struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
 class UIAllianceFlagItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with no context from the alliance's edit form. The current flag's cell is chosen as it is made; changing
 /// to another flag costs credits, and choosing the current one only closes.
@@ -38,23 +39,28 @@ public:
     /// The change button's step.
     void OnClickConfirm();
 
-    eng::Ref<eng::SceneObject> _flagItem;     ///< "goFlagItem", the cell template
-    eng::Ref<eng::SceneObject> _flagContent;  ///< "goFlagContent"
-    eng::Ref<eng::Text> _txtCost;             ///< "txtCost"
+    /// The cells made so far, in order.
+    [[nodiscard]] const std::vector<UIAllianceFlagItem*>& Flags() const { return _flagList; }
+    /// The chosen cell, or null.
+    [[nodiscard]] UIAllianceFlagItem* Selected() const { return _selectItem; }
+    [[nodiscard]] eng::Text* TxtCost() const { return _txtCost.get(); }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceFlag>>& Bindings();
+    void OnClickClose();
+    eng::Routine BuildFlags();
+    void OnClickFlagItem(UIAllianceFlagItem* item);
+    void ClearFlags();
+
+    eng::Ref<eng::SceneObject> _flagItem;     ///< the cell template
+    eng::Ref<eng::SceneObject> _flagContent;  ///< where the cells go
+    eng::Ref<eng::Text> _txtCost;             ///< the price
     std::vector<UIAllianceFlagItem*> _flagList;
     UIAllianceFlagItem* _selectItem = nullptr;
     int32_t _maxFlagCount = 105;
     int64_t _selfFlagIndex = -1;
     bool _isCanChange = false;
-
-protected:
-    void Awake() override;
-
-private:
-    eng::Routine BuildFlags();
-    void OnClickFlagItem(UIAllianceFlagItem* item);
-    void ClearFlags();
-
     eng::RoutineHandle building_;  ///< the running cell routine
 };
 

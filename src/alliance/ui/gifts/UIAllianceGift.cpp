@@ -12,71 +12,82 @@
 #include "config/tables/JCAlliance.gen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the gift list with its hidden row template and the row's children, the
+// level block, the empty-list tip and the buttons.
+const BindTable<UIAllianceGift>& UIAllianceGift::Bindings() {
+    static const BindTable<UIAllianceGift> table = [] {
+        using U = UIAllianceGift;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string item = "goGiftItem";
+        struct Child {
+            const char* field;  ///< the row's member the child fills
+            const char* name;
+            K kind;
+        };
+        const Child children[] = {{"_imgIcon", "imgIcon", K::Img},
+                                  {"_txtTitle", "txtTitle", K::Txt},
+                                  {"_txtDesc", "txtDesc", K::Txt},
+                                  {"_btnClear", "btnClear", K::Btn},
+                                  {"_btnGet", "btnGet", K::Btn}};
+        eng::WidgetRow row{item, K::Registered, "UIAllianceGiftItem"};
+        row.inactive = true;
+        for (const Child& c : children) {
+            row.values.emplace_back(c.field, V::String(item + "/" + c.name));
+        }
+        BindTable<U> t = {
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnCloseClick),
+            Bind::Widget(eng::WidgetRow{"goGiftList", K::Registered, "ScrollViewFiller"}, &U::_objGiftList),
+            Bind::Widget(std::move(row), &U::_objGiftItem),
+        };
+        for (const Child& c : children) {
+            t.emplace_back(eng::WidgetRow{item + "/" + c.name, c.kind, {}});
+        }
+        Append(t, {
+                      Bind::Image("imgSlider", &U::_imgSliderProcess),
+                      Bind::Text("txtGiftLevel", &U::_txtGiftLevel),
+                      Bind::Text("txtGiftProcess", &U::_txtProcess),
+                      Bind::Text("txtListTip", &U::_txtListTip),
+                      Bind::OnClick("btnDesc", &U::OnClickDesc),
+                      Bind::OnClick("btnClearAll", &U::OnClickClearAll),
+                      Bind::OnClick("btnClose", &U::OnCloseClick),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIAllianceGift::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow row{"goGiftItem", K::Registered, "UIAllianceGiftItem"};
-    row.inactive = true;
-    row.values = {{"_imgIcon", V::String("goGiftItem/imgIcon")},
-                  {"_txtTitle", V::String("goGiftItem/txtTitle")},
-                  {"_txtDesc", V::String("goGiftItem/txtDesc")},
-                  {"_btnClear", V::String("goGiftItem/btnClear")},
-                  {"_btnGet", V::String("goGiftItem/btnGet")}};
-    DialogRegistry::Register<UIAllianceGift, CGameUI>(kResKey, true,
-                                                      {{"imgMask", K::Btn, {}},
-                                                       {"goGiftList", K::Registered, "ScrollViewFiller"},
-                                                       row,
-                                                       {"goGiftItem/imgIcon", K::Img, {}},
-                                                       {"goGiftItem/txtTitle", K::Txt, {}},
-                                                       {"goGiftItem/txtDesc", K::Txt, {}},
-                                                       {"goGiftItem/btnClear", K::Btn, {}},
-                                                       {"goGiftItem/btnGet", K::Btn, {}},
-                                                       {"imgSlider", K::Img, {}},
-                                                       {"txtGiftLevel", K::Txt, {}},
-                                                       {"txtGiftProcess", K::Txt, {}},
-                                                       {"txtListTip", K::Txt, {}},
-                                                       {"btnDesc", K::Btn, {}},
-                                                       {"btnClearAll", K::Btn, {}},
-                                                       {"btnClose", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIAllianceGift, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceGift::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _objGiftList = _uiLink->Get<ScrollViewFiller>("goGiftList");
-    _objGiftItem = _uiLink->Get<UIAllianceGiftItem>("goGiftItem");
-    _imgSliderProcess = _uiLink->Get<eng::Image>("imgSlider");
-    _txtGiftLevel = _uiLink->Get<eng::Text>("txtGiftLevel");
-    _txtProcess = _uiLink->Get<eng::Text>("txtGiftProcess");
     if (_objGiftList && _objGiftItem) {
         _objGiftList->SetTemplate(&_objGiftItem->GameObject());
     }
-    _uiLink->AddClickEvent("btnDesc", [] {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->OpenUI("UIAllianceGiftPreview", nullptr, false);
-        }
-    });
-    _uiLink->AddClickEvent("btnClearAll", [this] { OnClickClearAll(); });
-    _uiLink->AddClickEvent("btnClose", [this] { OnCloseClick(); });
-    _uiLink->AddClickEvent("imgMask", [this] { OnCloseClick(); });
+}
+
+void UIAllianceGift::OnClickDesc() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI("UIAllianceGiftPreview", nullptr, false);
+    }
 }
 
 void UIAllianceGift::OnUIEnable() {
@@ -144,9 +155,7 @@ void UIAllianceGift::ShowGiftList(const std::vector<std::shared_ptr<CJsonAllianc
     }
     _showGiftList = std::move(list);
     const bool empty = _showGiftList->empty();
-    if (_uiLink) {
-        _uiLink->SetVisible("txtListTip", empty);
-    }
+    widget_show::SetShown(_txtListTip, empty);
     if (_objGiftList) {
         _objGiftList->GameObject().SetActive(!empty);
         if (!empty) {

@@ -18,9 +18,10 @@ namespace wendle {
 class AllianceGiftData;
 class ScrollViewFiller;
 class UIAllianceGiftItem;
-class UILink;
 struct CJsonAllianceGift;
 struct JCAllianceGift;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with no context, or with a tab index above 0 by a feature jump, in which case closing returns to the
 /// alliance dialog. Asks for the gifts each time it shows.
@@ -41,6 +42,23 @@ public:
     void OnClickClearAll();
     void OnCloseClick();
 
+    /// The tab index it was opened with; above 0 when closing returns to the alliance dialog.
+    [[nodiscard]] int32_t OpenTab() const { return _openParam; }
+    [[nodiscard]] const GiftList& Gifts() const { return *_showGiftList; }
+    [[nodiscard]] ScrollViewFiller* GiftListView() const { return _objGiftList.get(); }
+    [[nodiscard]] eng::Image* ImgSliderProcess() const { return _imgSliderProcess.get(); }
+    [[nodiscard]] eng::Text* TxtProcess() const { return _txtProcess.get(); }
+    [[nodiscard]] eng::Text* TxtListTip() const { return _txtListTip.get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceGift>>& Bindings();
+    /// Opens the preview of the gift levels.
+    void OnClickDesc();
+
     std::shared_ptr<GiftList> _showGiftList = std::make_shared<GiftList>();
     std::shared_ptr<JCAllianceGift> _giftCfg;
     int32_t _openParam = 0;
@@ -49,10 +67,7 @@ public:
     eng::Ref<eng::Image> _imgSliderProcess;
     eng::Ref<eng::Text> _txtGiftLevel;
     eng::Ref<eng::Text> _txtProcess;
-    eng::Ref<UILink> _uiLink;
-
-protected:
-    void Awake() override;
+    eng::Ref<eng::Text> _txtListTip;  ///< shown over an empty list
 };
 
 }  // namespace wendle

@@ -16,18 +16,18 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/game/UtilityLayout.h"
 
 namespace wendle {
@@ -54,50 +54,42 @@ int32_t OnceStorageOf(const std::shared_ptr<UnitItemData>& record) {
 
 }  // namespace
 
-void UIAllianceReinforce::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"txtLv", K::Txt, {}},
-                                           {"goVip", K::Go, {}},
-                                           {"goVip/txtVipLv", K::Txt, {}},
-                                           {"txtUserName", K::Txt, {}},
-                                           {"txtPower", K::Txt, {}},
-                                           {"sliderPower", K::Img, {}},
-                                           {"goReinforceContent", K::Go, {}},
-                                           {"goUnitItemContent", K::Go, {}},
-                                           {"btnSend", K::Btn, {}},
-                                           {"btnReturn", K::Btn, {}},
-                                           {"btnClose", K::Btn, {}},
-                                           {"imgMask", K::Btn, {}}};
-    for (eng::WidgetRow& w : UIAllianceReinforceItem::Widgets("goReinforceItem")) {
-        widgets.push_back(std::move(w));
-    }
-    for (eng::WidgetRow& w : UnitItem::Widgets("goUnitItem", true)) {
-        widgets.push_back(std::move(w));
-    }
-    DialogRegistry::Register<UIAllianceReinforce, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the member line, the room, the two lists with their hidden templates and
+// the buttons. The three closes dispose, so the next opening starts without rows.
+const BindTable<UIAllianceReinforce>& UIAllianceReinforce::Bindings() {
+    static const BindTable<UIAllianceReinforce> table = [] {
+        using U = UIAllianceReinforce;
+        using K = eng::WidgetKind;
+        const std::string vip = "goVip";
+        BindTable<U> t = {
+            Bind::Text("txtLv", &U::_txtLv),
+            Bind::Object(vip, &U::_goVip),
+            Bind::Text(vip + "/txtVipLv", &U::_txtVipLv),
+            Bind::Text("txtUserName", &U::_txtUserName),
+            Bind::Text("txtPower", &U::_txtPower),
+            Bind::Image("sliderPower", &U::_sliderPower),
+            Bind::Object("goReinforceContent", &U::_goReinforceContent),
+            Bind::Object("goUnitItemContent", &U::_goUnitItemContent),
+            Bind::Button("btnSend", &U::_btnSend, &U::OnClickSend),
+            Bind::OnClick("btnReturn", &U::OnClickClose),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::OnClickClose),
+        };
+        const std::string row = "goReinforceItem";
+        Append(t, Bind::PartRows(UIAllianceReinforceItem::Widgets(row), row, &U::_goReinforceItem));
+        const std::string cell = "goUnitItem";
+        Append(t, Bind::PartRows(UnitItem::Widgets(cell, true), cell, &U::_goUnitItem));
+        return t;
+    }();
+    return table;
 }
 
-void UIAllianceReinforce::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtLv = _uiLink->Get<eng::Text>("txtLv");
-    _txtVipLv = _uiLink->Get<eng::Text>("txtVipLv");
-    _txtUserName = _uiLink->Get<eng::Text>("txtUserName");
-    _txtPower = _uiLink->Get<eng::Text>("txtPower");
-    _sliderPower = _uiLink->Get<eng::Image>("sliderPower");
-    _goReinforceContent = _uiLink->Get("goReinforceContent");
-    _goReinforceItem = _uiLink->Get("goReinforceItem");
-    _goUnitItemContent = _uiLink->Get("goUnitItemContent");
-    _goUnitItem = _uiLink->Get("goUnitItem");
-    _uiLink->AddClickEvent("btnSend", [this] { OnClickSend(); });
-    // These closes dispose: the next opening starts without rows.
-    for (const char* close : {"btnReturn", "btnClose", "imgMask"}) {
-        _uiLink->AddClickEvent(close, [this] { Dispose(); });
-    }
+void UIAllianceReinforce::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceReinforce, CGameUI>(kResKey, true, Bindings());
 }
+
+void UIAllianceReinforce::OnClickClose() { Dispose(); }
 
 void UIAllianceReinforce::OnUIEnable() {
     CEventManager::UnregEventHandler(this);

@@ -10,6 +10,7 @@
 #include "ui/shared/UIAllianceReinforceData.h"
 
 namespace eng {
+class Button;
 class Image;
 class SceneObject;
 class Text;
@@ -20,7 +21,8 @@ namespace wendle {
 class UIAllianceReinforceItem;
 class UnitItem;
 class UnitItemData;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the member's `UIAllianceReinforceData`. The request's room is read from the alliance variables
 /// "union_m_r_{id}" (what it holds at most) and "union_c_f_r_{id}" (what it still takes).
@@ -42,6 +44,30 @@ public:
     void OnClickDelete(const std::shared_ptr<UnitItemData>& record);
     void OnClickSend();
 
+    [[nodiscard]] eng::Text* TxtLv() const { return _txtLv.get(); }
+    [[nodiscard]] eng::SceneObject* GoVip() const { return _goVip.get(); }
+    [[nodiscard]] eng::Text* TxtVipLv() const { return _txtVipLv.get(); }
+    [[nodiscard]] eng::Text* TxtUserName() const { return _txtUserName.get(); }
+    [[nodiscard]] eng::Text* TxtPower() const { return _txtPower.get(); }
+    [[nodiscard]] eng::Image* SliderPower() const { return _sliderPower.get(); }
+    [[nodiscard]] eng::Button* BtnSend() const { return _btnSend.get(); }
+    /// The own units that can go, one record per kind.
+    [[nodiscard]] const std::vector<std::shared_ptr<UnitItemData>>& ShownUnits() const { return _showUnitData; }
+    /// The cells of the own units.
+    [[nodiscard]] const std::vector<UnitItem*>& UnitCells() const { return _listUnitItem; }
+    /// The rows of the units chosen to go, and the given-back rows kept for reuse.
+    [[nodiscard]] const std::vector<UIAllianceReinforceItem*>& ReinforceRows() const { return _listReinforceItem; }
+    [[nodiscard]] const std::vector<UIAllianceReinforceItem*>& RowPool() const { return _listReinforceItemPool; }
+    [[nodiscard]] int32_t CurPower() const { return _curPower; }
+    [[nodiscard]] int32_t MaxPower() const { return _maxPower; }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceReinforce>>& Bindings();
+    void OnClickClose();
+    void InitReinforceInfo();
+    [[nodiscard]] UIAllianceReinforceItem* RowOf(const std::shared_ptr<UnitItemData>& record) const;
+
     UIAllianceReinforceData _targetData;
     std::vector<std::shared_ptr<UnitItemData>> _showUnitData;
     std::vector<UnitItem*> _listUnitItem;
@@ -51,23 +77,17 @@ public:
     int32_t _minPower = 0;
     int32_t _maxPower = 0;
 
-    eng::Ref<UILink> _uiLink;
     eng::Ref<eng::Text> _txtLv;
+    eng::Ref<eng::SceneObject> _goVip;  ///< the VIP badge, shown for a member with VIP
     eng::Ref<eng::Text> _txtVipLv;
     eng::Ref<eng::Text> _txtUserName;
     eng::Ref<eng::Text> _txtPower;
     eng::Ref<eng::Image> _sliderPower;
+    eng::Ref<eng::Button> _btnSend;
     eng::Ref<eng::SceneObject> _goReinforceContent;
-    eng::Ref<eng::SceneObject> _goReinforceItem;
+    eng::Ref<eng::SceneObject> _goReinforceItem;  ///< the chosen units' row template
     eng::Ref<eng::SceneObject> _goUnitItemContent;
-    eng::Ref<eng::SceneObject> _goUnitItem;
-
-protected:
-    void Awake() override;
-
-private:
-    void InitReinforceInfo();
-    [[nodiscard]] UIAllianceReinforceItem* RowOf(const std::shared_ptr<UnitItemData>& record) const;
+    eng::Ref<eng::SceneObject> _goUnitItem;  ///< the own units' cell template
 };
 
 }  // namespace wendle

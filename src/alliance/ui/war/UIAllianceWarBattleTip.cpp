@@ -12,7 +12,6 @@
 #include "config/JCManager.h"
 #include "config/tables/JCAlliance.gen.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -21,10 +20,10 @@
 #include "player/PlayerInfo.h"
 #include "player/PlayerManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -39,31 +38,30 @@ std::string Text(const char* key, const A&... a) {
     return Localization::GetText(key, std::span<const text::FormatArg>(args));
 }
 
+using widget_show::SetShown;
 using widget_show::SetText;
 
 }  // namespace
 
-void UIAllianceWarBattleTip::RegisterClass() {
-    DialogRegistry::Register<UIAllianceWarBattleTip, CGameUI>(
-        kResKey, true,
-        eng::WidgetTable({"imgMask", "btnClose", "btnCancel", "btnOk", "btnScout", "txtTip1", "txtTip2", "txtTip3"}));
+// The pop-up's widgets, each named once: the three ways out, the attack and scout buttons and the three lines.
+const BindTable<UIAllianceWarBattleTip>& UIAllianceWarBattleTip::Bindings() {
+    static const BindTable<UIAllianceWarBattleTip> table = [] {
+        using U = UIAllianceWarBattleTip;
+        return BindTable<U>{
+            Bind::OnClick("imgMask", &U::OnClickClose),   Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnCancel", &U::OnClickClose), Bind::Button("btnOk", &U::_btnOk, &U::OnClickOk),
+            Bind::OnClick("btnScout", &U::OnClickScout),  Bind::Text("txtTip1", &U::_txtTip1),
+            Bind::Text("txtTip2", &U::_txtTip2),          Bind::Text("txtTip3", &U::_txtTip3),
+        };
+    }();
+    return table;
 }
 
-void UIAllianceWarBattleTip::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtTip1 = _uiLink->Get<eng::Text>("txtTip1");
-    _txtTip2 = _uiLink->Get<eng::Text>("txtTip2");
-    _txtTip3 = _uiLink->Get<eng::Text>("txtTip3");
-    for (const char* close : {"imgMask", "btnClose", "btnCancel"}) {
-        _uiLink->AddClickEvent(close, UILink::ClickHandler([this] { Dispose(); }));
-    }
-    _uiLink->AddClickEvent("btnOk", UILink::ClickHandler([this] { OnClickOk(); }));
-    _uiLink->AddClickEvent("btnScout", UILink::ClickHandler([this] { OnClickScout(); }));
+void UIAllianceWarBattleTip::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceWarBattleTip, CGameUI>(kResKey, true, Bindings());
 }
+
+void UIAllianceWarBattleTip::OnClickClose() { Dispose(); }
 
 void UIAllianceWarBattleTip::OnUIEnable() {
     const auto* member =
@@ -79,12 +77,12 @@ void UIAllianceWarBattleTip::OnUIEnable() {
 void UIAllianceWarBattleTip::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UIAllianceWarBattleTip::ShowContent() {
-    if (!_member || !_uiLink) {
+    if (!_member) {
         return;
     }
-    _uiLink->SetVisible("btnOk", !_isSelf);
-    _uiLink->SetVisible("txtTip2", !_isSelf);
-    _uiLink->SetVisible("txtTip3", !_isSelf);
+    SetShown(_btnOk, !_isSelf);
+    SetShown(_txtTip2, !_isSelf);
+    SetShown(_txtTip3, !_isSelf);
     AllianceWarMgr* mgr = AllianceWarMgr::Instance();
     if (_isSelf) {
         const auto record = mgr->GetMember(_member->player_id, true);
@@ -102,19 +100,19 @@ void UIAllianceWarBattleTip::ShowContent() {
 }
 
 void UIAllianceWarBattleTip::SetTargetTip() {
-    if (!_member || !_uiLink) {
+    if (!_member) {
         return;
     }
-    _uiLink->SetVisible("btnOk", true);
+    SetShown(_btnOk, true);
     const char* key = "ui_alliance_war_62";
     if (_targetList.Find(_member->player_id) || !_isFull) {
         key = "ui_alliance_war_61";
         if (_member->star >= kBeatenStars) {
-            _uiLink->SetVisible("btnOk", false);
+            SetShown(_btnOk, false);
             key = "ui_alliance_war_60";
         }
     } else {
-        _uiLink->SetVisible("btnOk", false);
+        SetShown(_btnOk, false);
     }
     SetText(_txtTip3, Localization::GetText(key));
 }

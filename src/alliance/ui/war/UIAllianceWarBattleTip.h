@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/json/OrderedMap.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
+class SceneObject;
 class Text;
 }  // namespace eng
 
@@ -18,7 +20,8 @@ namespace wendle {
 struct CJsonAllianceBattleEnemy;
 struct CJsonAllianceBattleState;
 struct CJsonPlayer;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the tapped fighter (`std::shared_ptr<CJsonAllianceBattleState>`) as the context's payload; without
 /// one it changes nothing. It shows one fighter and does not follow later changes of the map.
@@ -47,11 +50,12 @@ public:
     [[nodiscard]] bool IsSelf() const { return _isSelf; }
     [[nodiscard]] bool IsFull() const { return _isFull; }
 
-protected:
-    void Awake() override;
-
 private:
-    UILink* _uiLink = nullptr;
+    /// The pop-up's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarBattleTip>>& Bindings();
+    void OnClickClose();
+
+    eng::Ref<eng::SceneObject> _btnOk;  ///< the attack, hidden over an own fighter and a rival out of reach
     eng::Ref<eng::Text> _txtTip1;
     eng::Ref<eng::Text> _txtTip2;
     eng::Ref<eng::Text> _txtTip3;

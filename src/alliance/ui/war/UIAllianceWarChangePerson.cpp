@@ -8,18 +8,17 @@
 #include "alliance/AllianceWarMgr.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/game/UtilityScene.h"
 #include "util/text/CompositeFormat.h"
 
@@ -31,34 +30,37 @@ std::string WithNumber(const char* key, int32_t n) {
     return Localization::GetText(key, std::span<const text::FormatArg>(args));
 }
 
+/// The tier's text in each toggle made from the template.
+constexpr const char* kToggleText = "txtInfo";
+
 }  // namespace
 
-void UIAllianceWarChangePerson::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow temp{"goToggleTemp", K::Toggle, {}};
-    temp.inactive = true;
-    DialogRegistry::Register<UIAllianceWarChangePerson, CGameUI>(kResKey, true,
-                                                                 {{"btnClose", K::Btn, {}},
-                                                                  {"goGroup", K::Registered, "ToggleGroup"},
-                                                                  temp,
-                                                                  {"goToggleTemp/txtInfo", K::Txt, {}},
-                                                                  {"txtDesc", K::Txt, {}},
-                                                                  {"btnOK", K::Btn, {}}});
+// The dialog's widgets, each named once: the close button (hidden until a count is set), the toggles' group with
+// the hidden toggle template and its text, the description and the confirmation.
+const BindTable<UIAllianceWarChangePerson>& UIAllianceWarChangePerson::Bindings() {
+    static const BindTable<UIAllianceWarChangePerson> table = [] {
+        using U = UIAllianceWarChangePerson;
+        using K = eng::WidgetKind;
+        const std::string toggle = "goToggleTemp";
+        eng::WidgetRow temp{toggle, K::Toggle, {}};
+        temp.inactive = true;
+        return BindTable<U>{
+            Bind::Button("btnClose", &U::_btnClose, &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "ToggleGroup"}, &U::_toggleGroup),
+            Bind::Widget(std::move(temp), &U::_toggleTemp),
+            eng::WidgetRow{toggle + "/" + kToggleText, K::Txt, {}},
+            Bind::Text("txtDesc", &U::_txtDesc),
+            Bind::OnClick("btnOK", &U::OnClickChange),
+        };
+    }();
+    return table;
 }
 
-void UIAllianceWarChangePerson::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _btnClose = _uiLink->Get("btnClose");
-    _toggleTemp = _uiLink->Get("goToggleTemp");
-    _toggleGroup = _uiLink->Get<eng::ToggleGroup>("goGroup");
-    _txtDesc = _uiLink->Get<eng::Text>("txtDesc");
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("btnOK", UILink::ClickHandler([this] { OnClickChange(); }));
+void UIAllianceWarChangePerson::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceWarChangePerson, CGameUI>(kResKey, true, Bindings());
 }
+
+void UIAllianceWarChangePerson::OnClickClose() { Dispose(); }
 
 void UIAllianceWarChangePerson::OnUIEnable() {
     RegEventHandler<CEvent::AllianceWarJoin>(
@@ -101,7 +103,7 @@ void UIAllianceWarChangePerson::ShowToggles() {
         }
         toggle->GameObject().SetActive(true);
         toggle->SetGroup(_toggleGroup.get());
-        if (eng::SceneObject* info = Utility::FindDeepChild(toggle->GameObject(), "txtInfo")) {
+        if (eng::SceneObject* info = Utility::FindDeepChild(toggle->GameObject(), kToggleText)) {
             if (auto* text = info->GetComponent<eng::Text>()) {
                 text->SetText(WithNumber("ui_alliance_war_29", tier));
             }

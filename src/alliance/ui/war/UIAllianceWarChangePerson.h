@@ -18,7 +18,8 @@ class ToggleGroup;
 namespace wendle {
 
 class AllianceWarMgr;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with no context by the war hub and the sign-up panel. One toggle per tier, made once per dialog object and
 /// reused; the toggles form one exclusive choice.
@@ -34,7 +35,7 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    /// "btnOK": checks the chosen count against the alliance and the fighters, then sends it.
+    /// The confirmation: checks the chosen count against the alliance and the fighters, then sends it.
     void OnClickChange();
     /// The server accepted a count: a change is confirmed with a message, then the dialog closes.
     void OnAllianceWarJoin();
@@ -44,15 +45,14 @@ public:
     [[nodiscard]] int32_t CurSelectNum() const { return _curSelectNum; }
     [[nodiscard]] const std::vector<int32_t>& PersonMap() const { return _personMap; }
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarChangePerson>>& Bindings();
+    void OnClickClose();
     void ShowToggles();
     /// The tier of the first toggle that is on, in the order they were made; 0 when none is.
     [[nodiscard]] int32_t ChosenNum() const;
 
-    UILink* _uiLink = nullptr;
     std::map<int32_t, eng::Ref<eng::Toggle>> _allToggle;  ///< by tier
     std::vector<int32_t> _madeOrder;                      ///< the tiers in the order their toggles were made
     eng::Ref<eng::Text> _txtDesc;

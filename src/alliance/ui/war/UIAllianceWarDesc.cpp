@@ -12,13 +12,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
@@ -29,56 +29,60 @@ constexpr int32_t kTitle = 1;
 constexpr int32_t kHeader = 2;
 constexpr int32_t kLine = 3;
 
-eng::RectTransform* RectOf(UILink* link, std::string_view name) {
-    eng::SceneObject* o = link ? link->Get(name) : nullptr;
-    return o ? o->GetComponent<eng::RectTransform>() : nullptr;
-}
+// The children a tier title's row and a header's row are filled through.
+constexpr const char* kTitleText = "txtTitle";
+constexpr const char* kWin = "goWin";
+constexpr const char* kFail = "goFail";
 
 }  // namespace
 
+// The dialog's widgets, each named once: the two ways out, the two tabs, the rules page, the reward list and the
+// hidden templates of its three entry types.
+const BindTable<UIAllianceWarDesc>& UIAllianceWarDesc::Bindings() {
+    static const BindTable<UIAllianceWarDesc> table = [] {
+        using U = UIAllianceWarDesc;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        eng::WidgetRow tabs{"goTabContent", K::Registered, "TabButtonGroup"};
+        tabs.tabs = 2;
+        tabs.tabType = "TabButton";
+        const std::string desc = "goDesc";
+        const std::string titleA = "txtTitleA";
+        const std::string titleB = "txtTitleB";
+        const std::string lineTemp = "goRewardTemp";
+        const std::string prop = lineTemp + "/goPropTemp";
+        const std::string propCell = "goProp";
+        const std::string propCount = "txtCount";
+        eng::WidgetRow line{lineTemp, K::Registered, "UIAllianceDescItem"};
+        line.inactive = true;
+        line.values = {{"_goProp", V::String(prop)}};
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("imgMask", &U::OnClickClose),
+            Bind::Widget(std::move(tabs), &U::_goTapGroup),
+            Bind::Object(desc, &U::_goDesc),
+            Bind::Widget(eng::WidgetRow{desc + "/txtDesc", K::Txt, {}}, &U::_txtDesc),
+            Bind::Widget(eng::WidgetRow{"goReward", K::Registered, "ScrollViewEx"}, &U::_goReward),
+            Bind::Widget(UILink::NestedRow(titleA, {kTitleText}, {}, true), &U::_rectTitleA),
+            eng::WidgetRow{titleA + "/" + kTitleText, K::Txt, {}},
+            Bind::Widget(UILink::NestedRow(titleB, {kWin, kFail}, {}, true), &U::_rectTitleB),
+            eng::WidgetRow{titleB + "/" + kWin, K::Go, {}},
+            eng::WidgetRow{titleB + "/" + kFail, K::Go, {}},
+            Bind::Widget(std::move(line), &U::_rectRewardPreview),
+            UILink::NestedRow(prop, {propCell, propCount}, {}, true),
+            eng::WidgetRow{prop + "/" + propCell, K::Registered, "UIPropItem"},
+            eng::WidgetRow{prop + "/" + propCount, K::Txt, {}},
+        };
+    }();
+    return table;
+}
+
 void UIAllianceWarDesc::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow tabs{"goTabContent", K::Registered, "TabButtonGroup"};
-    tabs.tabs = 2;
-    tabs.tabType = "TabButton";
-    eng::WidgetRow line{"goRewardTemp", K::Registered, "UIAllianceDescItem"};
-    line.inactive = true;
-    line.values = {{"_goProp", V::String("goRewardTemp/goPropTemp")}};
-    DialogRegistry::Register<UIAllianceWarDesc, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}},
-         {"imgMask", K::Img, {}},
-         tabs,
-         {"goDesc", K::Go, {}},
-         {"goDesc/txtDesc", K::Txt, {}},
-         {"goReward", K::Registered, "ScrollViewEx"},
-         UILink::NestedRow("txtTitleA", {"txtTitle"}, {}, true),
-         {"txtTitleA/txtTitle", K::Txt, {}},
-         UILink::NestedRow("txtTitleB", {"goWin", "goFail"}, {}, true),
-         {"txtTitleB/goWin", K::Go, {}},
-         {"txtTitleB/goFail", K::Go, {}},
-         line,
-         UILink::NestedRow("goRewardTemp/goPropTemp", {"goProp", "txtCount"}, {}, true),
-         {"goRewardTemp/goPropTemp/goProp", K::Registered, "UIPropItem"},
-         {"goRewardTemp/goPropTemp/txtCount", K::Txt, {}}});
+    DialogRegistry::RegisterBound<UIAllianceWarDesc, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceWarDesc::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _goTapGroup = _uiLink->Get<TabButtonGroup>("goTabContent");
-    _goDesc = _uiLink->Get("goDesc");
-    _goReward = _uiLink->Get<ScrollViewEx>("goReward");
-    _rectTitleA = RectOf(_uiLink, "txtTitleA");
-    _rectTitleB = RectOf(_uiLink, "txtTitleB");
-    _rectRewardPreview = RectOf(_uiLink, "goRewardTemp");
-    _txtDesc = RectOf(_uiLink, "txtDesc");
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
     if (_goTapGroup) {
         _goTapGroup->TabClickEvent.AddListener([this](int32_t index) { OnTabClick(index); });
     }
@@ -92,6 +96,8 @@ void UIAllianceWarDesc::Awake() {
                                        [this](int32_t index, eng::RectTransform* row) { RecycleItem(index, row); });
     }
 }
+
+void UIAllianceWarDesc::OnClickClose() { Dispose(); }
 
 void UIAllianceWarDesc::OnUIEnable() { OnTabClick(_curShowIndex); }
 
@@ -188,12 +194,12 @@ void UIAllianceWarDesc::UpdateList(int32_t index, eng::RectTransform* row) {
     const WarDescData& data = _listData[static_cast<size_t>(index)];
     if (data.type == kTitle) {
         if (auto* link = row->GetComponent<UILink>()) {
-            widget_show::SetText(link->Get<eng::Text>("txtTitle"), data.lang);
+            widget_show::SetText(link->Get<eng::Text>(kTitleText), data.lang);
         }
     } else if (data.type == kHeader) {
         if (auto* link = row->GetComponent<UILink>()) {
-            link->SetVisible("goWin", data.win);
-            link->SetVisible("goFail", !data.win);
+            link->SetVisible(kWin, data.win);
+            link->SetVisible(kFail, !data.win);
         }
     } else if (auto* item = row->GetComponent<UIAllianceDescItem>()) {
         item->Show(data);

@@ -18,7 +18,8 @@ namespace wendle {
 
 class ScrollViewEx;
 class TabButtonGroup;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name without context. The reward entries are built once per dialog object; the list recycles their
 /// rows through one pool per entry type.
@@ -43,6 +44,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarDesc>>& Bindings();
+    void OnClickClose();
     void BuildListData();
     void UpdateList(int32_t index, eng::RectTransform* row);
     [[nodiscard]] eng::RectTransform* TemplateOf(int32_t index) const;
@@ -50,14 +54,13 @@ private:
     void RecycleItem(int32_t index, eng::RectTransform* row);
     [[nodiscard]] int32_t TypeOf(int32_t index) const;
 
-    UILink* _uiLink = nullptr;
-    TabButtonGroup* _goTapGroup = nullptr;            ///< "goTabContent": 0 rules, 1 rewards (sic)
-    eng::SceneObject* _goDesc = nullptr;              ///< "goDesc"
-    ScrollViewEx* _goReward = nullptr;                ///< "goReward"
-    eng::Ref<eng::RectTransform> _rectTitleA;         ///< "txtTitleA": a tier title's template
-    eng::Ref<eng::RectTransform> _rectTitleB;         ///< "txtTitleB": a header's template
-    eng::Ref<eng::RectTransform> _rectRewardPreview;  ///< "goRewardTemp": a reward line's template
-    eng::Ref<eng::RectTransform> _txtDesc;            ///< "txtDesc"
+    TabButtonGroup* _goTapGroup = nullptr;            ///< 0 rules, 1 rewards (sic)
+    eng::SceneObject* _goDesc = nullptr;              ///< the rules page
+    ScrollViewEx* _goReward = nullptr;                ///< the reward list
+    eng::Ref<eng::RectTransform> _rectTitleA;         ///< a tier title's template
+    eng::Ref<eng::RectTransform> _rectTitleB;         ///< a header's template
+    eng::Ref<eng::RectTransform> _rectRewardPreview;  ///< a reward line's template
+    eng::Ref<eng::RectTransform> _txtDesc;            ///< the rules text
     int32_t _curShowIndex = 0;
     std::vector<WarDescData> _listData;
     std::map<int32_t, std::vector<eng::Ref<eng::RectTransform>>> _listPool;  ///< spare rows by entry type

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -29,51 +29,53 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The dialog's widgets, each named once: the two ways out, the own line with its help button, and the list with its
+// hidden row template, whose children carry the own line's names and a send button.
+const BindTable<UIAllianceWarPlayer>& UIAllianceWarPlayer::Bindings() {
+    static const BindTable<UIAllianceWarPlayer> table = [] {
+        using U = UIAllianceWarPlayer;
+        using K = eng::WidgetKind;
+        const std::string lv = "txtUserLv";
+        const std::string name = "txtUserName";
+        const std::string score = "txtScore";
+        const std::string battles = "txtBattleNum";
+        const std::string apply = "btnApply";
+        const std::vector<std::string> rowNames = {lv, name, score, battles, apply, "btnSend"};
+        const std::string temp = "goPlayerTemp";
+        BindTable<U> t = {
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("imgMask", &U::OnClickClose),
+            Bind::Object("goPlayerSelf", &U::_selfInfo),
+            Bind::Text(lv, &U::_txtLv),
+            Bind::Text(name, &U::_txtName),
+            Bind::Text(score, &U::_txtScore),
+            Bind::Text(battles, &U::_txtBattleNum),
+            Bind::Button(apply, &U::_btnApply, &U::OnClickApply),
+            Bind::Widget(eng::WidgetRow{"goPlayerList", K::Registered, "ScrollViewEx"}, &U::_scrollView),
+            Bind::Widget(UILink::NestedRow(temp, rowNames, {"UIAllianceWarPlayerWarItem"}, true), &U::_playerTemp),
+        };
+        for (eng::WidgetRow& row : eng::WidgetTable(temp, rowNames)) {
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
+}
+
 void UIAllianceWarPlayer::RegisterClass() {
-    using K = eng::WidgetKind;
-    const std::vector<std::string> rowNames = {"txtUserLv",    "txtUserName", "txtScore",
-                                               "txtBattleNum", "btnApply",    "btnSend"};
-    std::vector<eng::WidgetRow> w = {{"btnClose", K::Btn, {}},
-                                     {"imgMask", K::Img, {}},
-                                     {"goPlayerSelf", K::Go, {}},
-                                     {"txtUserLv", K::Txt, {}},
-                                     {"txtUserName", K::Txt, {}},
-                                     {"txtScore", K::Txt, {}},
-                                     {"txtBattleNum", K::Txt, {}},
-                                     {"btnApply", K::Btn, {}},
-                                     {"goPlayerList", K::Registered, "ScrollViewEx"},
-                                     UILink::NestedRow("goPlayerTemp", rowNames, {"UIAllianceWarPlayerWarItem"}, true)};
-    for (eng::WidgetRow& s : eng::WidgetTable("goPlayerTemp", rowNames)) {
-        w.push_back(std::move(s));
-    }
-    DialogRegistry::Register<UIAllianceWarPlayer, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIAllianceWarPlayer, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceWarPlayer::Awake() {
     CGameUI::Awake();
     _allianceWarMgr = AllianceWarMgr::Instance();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtLv = _uiLink->Get<eng::Text>("txtUserLv");
-    _txtName = _uiLink->Get<eng::Text>("txtUserName");
-    _txtScore = _uiLink->Get<eng::Text>("txtScore");
-    _txtBattleNum = _uiLink->Get<eng::Text>("txtBattleNum");
-    _selfInfo = _uiLink->Get("goPlayerSelf");
-    _btnApply = _uiLink->Get("btnApply");
-    _scrollView = _uiLink->Get<ScrollViewEx>("goPlayerList");
-    if (eng::SceneObject* temp = _uiLink->Get("goPlayerTemp")) {
-        _playerTemp = temp->GetComponent<eng::RectTransform>();
-    }
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
         list->UseItemTemplate(_playerTemp);
     }
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("btnApply", UILink::ClickHandler([] { OnClickSend(); }));
 }
+
+void UIAllianceWarPlayer::OnClickClose() { Dispose(); }
 
 void UIAllianceWarPlayer::OnUIEnable() { SetPlayerList(); }
 

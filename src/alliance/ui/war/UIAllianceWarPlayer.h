@@ -23,7 +23,8 @@ class AllianceWarMgr;
 class AllianceWarPlayerData;
 class ScrollViewEx;
 class UIAllianceWarPlayerWarItem;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with no context from the stage panels' member button. It subscribes to nothing: the list is rebuilt each
 /// time the dialog is shown and stays as it was while shown.
@@ -60,12 +61,16 @@ protected:
     void Awake() override;
 
 private:
-    UILink* _uiLink = nullptr;
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarPlayer>>& Bindings();
+    void OnClickClose();
+    void OnClickApply() { OnClickSend(); }
+
     eng::Ref<eng::Text> _txtLv;
     eng::Ref<eng::Text> _txtName;
     eng::Ref<eng::Text> _txtScore;
     eng::Ref<eng::Text> _txtBattleNum;
-    eng::Ref<eng::SceneObject> _selfInfo;  ///< "goPlayerSelf"
+    eng::Ref<eng::SceneObject> _selfInfo;  ///< the own line
     eng::Ref<eng::SceneObject> _btnApply;  ///< the own line's help button
     eng::Ref<ScrollViewEx> _scrollView;
     eng::Ref<eng::RectTransform> _playerTemp;

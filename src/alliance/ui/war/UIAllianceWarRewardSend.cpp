@@ -10,15 +10,14 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/items/PropData.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
@@ -34,36 +33,32 @@ struct AssignResState {
 
 std::shared_ptr<PropData>& UIAllianceWarRewardSend::AssignRes() { return eng::Global<AssignResState>().prop; }
 
-void UIAllianceWarRewardSend::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"goMemberTemp", K::Registered, "UIAllianceWarSendMemberItem"};
-    row.inactive = true;
-    DialogRegistry::Register<UIAllianceWarRewardSend, CGameUI>(kResKey, true,
-                                                               {{"btnClose", K::Btn, {}},
-                                                                {"imgMask", K::Img, {}},
-                                                                {"txtName", K::Txt, {}},
-                                                                {"txtCount", K::Txt, {}},
-                                                                {"goProp", K::Registered, "UIPropItem"},
-                                                                {"goGroup", K::Registered, "VerticalLayoutGroup"},
-                                                                row});
+// The dialog's widgets, each named once: the two ways out, the item line and the member rows' group with their
+// hidden template.
+const BindTable<UIAllianceWarRewardSend>& UIAllianceWarRewardSend::Bindings() {
+    static const BindTable<UIAllianceWarRewardSend> table = [] {
+        using U = UIAllianceWarRewardSend;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"goMemberTemp", K::Registered, "UIAllianceWarSendMemberItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("imgMask", &U::OnClickClose),
+            Bind::Text("txtName", &U::_txtPropName),
+            Bind::Text("txtCount", &U::_txtPropCount),
+            Bind::Part("goProp", &U::_propItem),
+            Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
+            Bind::Widget(std::move(row), &U::_goMemberTemp),
+        };
+    }();
+    return table;
 }
 
-void UIAllianceWarRewardSend::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtPropName = _uiLink->Get<eng::Text>("txtName");
-    _txtPropCount = _uiLink->Get<eng::Text>("txtCount");
-    _propItem = _uiLink->Get<UIPropItem>("goProp");
-    _goMemberTemp = _uiLink->Get("goMemberTemp");
-    if (eng::SceneObject* group = _uiLink->Get("goGroup")) {
-        _rectContent = group->GetComponent<eng::RectTransform>();
-    }
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
+void UIAllianceWarRewardSend::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceWarRewardSend, CGameUI>(kResKey, true, Bindings());
 }
+
+void UIAllianceWarRewardSend::OnClickClose() { Dispose(); }
 
 void UIAllianceWarRewardSend::OnUIEnable() {
     AssignRes() = nullptr;

@@ -18,8 +18,9 @@ namespace wendle {
 struct CJsonAllianceMember;
 struct PropData;
 class UIAllianceWarSendMemberItem;
-class UILink;
 class UIPropItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened from a storage row with the item (`std::shared_ptr<PropData>`) as the context's payload; without one the
 /// dialog stays empty. Rows are made once per dialog object and reused by position.
@@ -45,19 +46,18 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIAllianceWarSendMemberItem>>& Rows() const { return _listItem; }
     [[nodiscard]] eng::Text* PropCount() const { return _txtPropCount.get(); }
 
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarRewardSend>>& Bindings();
+    void OnClickClose();
     void ShowProp();
     void ShowMembers();
 
-    UILink* _uiLink = nullptr;
-    eng::Ref<eng::Text> _txtPropName;           ///< "txtName"
-    eng::Ref<eng::Text> _txtPropCount;          ///< "txtCount"
-    eng::Ref<UIPropItem> _propItem;             ///< "goProp"
-    eng::Ref<eng::SceneObject> _goMemberTemp;   ///< "goMemberTemp", the row template
-    eng::Ref<eng::RectTransform> _rectContent;  ///< "goGroup"
+    eng::Ref<eng::Text> _txtPropName;
+    eng::Ref<eng::Text> _txtPropCount;
+    eng::Ref<UIPropItem> _propItem;             ///< the item's cell
+    eng::Ref<eng::SceneObject> _goMemberTemp;   ///< the row template
+    eng::Ref<eng::RectTransform> _rectContent;  ///< the rows' group
     std::shared_ptr<PropData> _openParam;       ///< the item opened with
     std::vector<std::shared_ptr<CJsonAllianceMember>> _showData;
     std::vector<eng::Ref<UIAllianceWarSendMemberItem>> _listItem;

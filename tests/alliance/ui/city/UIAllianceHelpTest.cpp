@@ -29,7 +29,7 @@ protected:
     }
     /// The shown row of request `key`, or null.
     static UIAllianceHelpItem* Row(UIAllianceHelp& dialog, const std::string& key) {
-        for (const ScrollFillView& view : dialog._objHelpList->ActiveItems) {
+        for (const ScrollFillView& view : dialog.HelpList()->ActiveItems) {
             auto* row = view.As<UIAllianceHelpItem>();
             if (row && row->ShowData() && row->ShowData()->helpKey == key && Shown(row)) {
                 return row;
@@ -39,7 +39,7 @@ protected:
     }
     static std::vector<std::string> Keys(const UIAllianceHelp& dialog) {
         std::vector<std::string> keys;
-        for (const auto& item : *dialog._items) {
+        for (const auto& item : *dialog.Items()) {
             keys.push_back(item->helpKey);
         }
         return keys;
@@ -57,7 +57,7 @@ protected:
             helps.Remove(key);
         }
     }
-    static bool Grey(const UIAllianceHelp& dialog) { return dialog._btnHelpGray && dialog._btnHelpGray->IsGray(); }
+    static bool Grey(const UIAllianceHelp& dialog) { return dialog.HelpAllGray() && dialog.HelpAllGray()->IsGray(); }
 };
 
 TEST_F(UIAllianceHelpTest, RowsShowProgressTheLeaverAndTheButtonOnlyOnOthersRequests) {
@@ -65,7 +65,7 @@ TEST_F(UIAllianceHelpTest, RowsShowProgressTheLeaverAndTheButtonOnlyOnOthersRequ
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Keys(*dialog), (std::vector<std::string>{"help_own", "help_leader", "help_gone"}))
         << "the request the player already helped is not offered";
-    EXPECT_TRUE(dialog->_isHaveHelp);
+    EXPECT_TRUE(dialog->IsHaveHelp());
     EXPECT_FALSE(Grey(*dialog));
 
     struct Case {
@@ -103,7 +103,7 @@ TEST_F(UIAllianceHelpTest, TheOwnRequestAloneKeepsHelpAllGreyAndSilent) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Keys(*dialog), std::vector<std::string>{"help_own"});
-    EXPECT_FALSE(dialog->_isHaveHelp);
+    EXPECT_FALSE(dialog->IsHaveHelp());
     EXPECT_TRUE(Grey(*dialog));
     ASSERT_TRUE(ui.Click("UIAllianceHelp/btnHelpAll"));
     h.RunFrames(10);
@@ -128,7 +128,7 @@ TEST_F(UIAllianceHelpTest, WithAnotherRequestHelpAllSendsAndEveryRequestLeavesTh
 TEST_F(UIAllianceHelpTest, AHelpPushWhileHiddenDoesNotRefreshAndTheNextShowingFillsAfresh) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    const auto shownItems = dialog->_items;
+    const auto shownItems = dialog->Items();
     dialog->Close();
     ASSERT_TRUE(Until([&] { return !dialog->IsShow(); }));
 
@@ -139,11 +139,11 @@ TEST_F(UIAllianceHelpTest, AHelpPushWhileHiddenDoesNotRefreshAndTheNextShowingFi
         const auto* help = AllianceMgr::Instance()->HelpDatas().Find("help_leader");
         return help && (*help)->helpd.size() == 4;
     }));
-    EXPECT_EQ(dialog->_items, shownItems) << "hidden: the list is the one shown";
+    EXPECT_EQ(dialog->Items(), shownItems) << "hidden: the list is the one shown";
 
     dialog->Show();
     ASSERT_TRUE(Until([&] { return dialog->IsShow(); }));
-    EXPECT_NE(dialog->_items, shownItems);
+    EXPECT_NE(dialog->Items(), shownItems);
     EXPECT_EQ(Keys(*dialog), (std::vector<std::string>{"help_own", "help_gone"}));
 }
 

@@ -22,7 +22,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -40,13 +39,13 @@ protected:
     }
     UIAllianceStore* Open(F type) {
         auto* store = OpenThroughBar<UIAllianceStore>(kTower, type, "UIAllianceStore");
-        if (!store || !Settled("union.ShopConfig") || !Wait([&] { return !store->_listItem.empty(); })) {
+        if (!store || !Settled("union.ShopConfig") || !Wait([&] { return !store->Cards().empty(); })) {
             return nullptr;
         }
         return store;
     }
     static UIAllianceGoodsItem* Card(UIAllianceStore& store, int32_t id) {
-        for (const auto& card : store._listItem) {
+        for (const auto& card : store.Cards()) {
             if (card && Shown(card.get()) && card->ShowData() && card->ShowData()->id == id) {
                 return card.get();
             }
@@ -73,26 +72,26 @@ TEST_F(UIAllianceStoreTest, TheArmsStoreShowsItsTitleTheOfficersTipAndNoLogButto
         SetRank(c.rank);
         auto* store = Open(F::Alliance_Arms);
         ASSERT_NE(store, nullptr);
-        EXPECT_EQ(TextOf(store->_txtTitle.get()), "T:union_store_munitioner");
-        EXPECT_TRUE(Shown(store->_txtArmTip.get()));
-        EXPECT_EQ(TextOf(store->_txtArmTip.get()), c.tip);
-        EXPECT_FALSE(Shown(store->_uiLink->Get("btnDaily")));
-        EXPECT_EQ(TextOf(store->_txtLoyal.get()), "100") << "the alliance's contribution points";
+        EXPECT_EQ(TextOf(store->TxtTitle()), "T:union_store_munitioner");
+        EXPECT_TRUE(Shown(store->TxtArmTip()));
+        EXPECT_EQ(TextOf(store->TxtArmTip()), c.tip);
+        EXPECT_FALSE(Shown(store->BtnDaily()));
+        EXPECT_EQ(TextOf(store->TxtLoyal()), "100") << "the alliance's contribution points";
         store->Dispose();
         h.Frame();
     }
     auto* member = Open(F::Alliance_Store);
     ASSERT_NE(member, nullptr);
-    EXPECT_EQ(TextOf(member->_txtTitle.get()), "T:union_store_member");
-    EXPECT_FALSE(Shown(member->_txtArmTip.get()));
-    EXPECT_TRUE(Shown(member->_uiLink->Get("btnDaily")));
+    EXPECT_EQ(TextOf(member->TxtTitle()), "T:union_store_member");
+    EXPECT_FALSE(Shown(member->TxtArmTip()));
+    EXPECT_TRUE(Shown(member->BtnDaily()));
 }
 
 TEST_F(UIAllianceStoreTest, CardsFollowTheStockTheQuotaRuleAndThePrice) {
     auto* store = Open(F::Alliance_Store);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(Card(*store, 1103), nullptr) << "stock 0: no card";
-    ASSERT_EQ(store->_listItem.size(), 6u);
+    ASSERT_EQ(store->Cards().size(), 6u);
 
     struct Case {
         int32_t id;
@@ -151,7 +150,7 @@ TEST_F(UIAllianceStoreTest, HidingTheStoreDestroysItsCardsAndTheNextShowingAsksA
     store->Close();
     ASSERT_TRUE(Until([&] { return !store->IsShow(); }));
     h.Frame();
-    EXPECT_TRUE(store->_listItem.empty());
+    EXPECT_TRUE(store->Cards().empty());
     EXPECT_FALSE(card) << "the card's object is gone";
     store->Show();
     ASSERT_TRUE(Until([&] { return store->IsShow(); }));

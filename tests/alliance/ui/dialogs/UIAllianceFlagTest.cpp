@@ -35,13 +35,13 @@ protected:
         if (!dialog) {
             return nullptr;
         }
-        EXPECT_LT(dialog->_flagList.size(), 2u) << "the cells come one per fixed step";
-        size_t last = dialog->_flagList.size();
+        EXPECT_LT(dialog->Flags().size(), 2u) << "the cells come one per fixed step";
+        size_t last = dialog->Flags().size();
         bool steady = true;
         const bool done = h.RunUntil(
             [&] {
-                steady = steady && dialog->_flagList.size() <= last + 1;
-                last = dialog->_flagList.size();
+                steady = steady && dialog->Flags().size() <= last + 1;
+                last = dialog->Flags().size();
                 return last >= 105;
             },
             400, 1.0 / 64);
@@ -51,14 +51,14 @@ protected:
     }
     static std::vector<int32_t> Indices(const UIAllianceFlag& dialog) {
         std::vector<int32_t> out;
-        for (const UIAllianceFlagItem* item : dialog._flagList) {
+        for (const UIAllianceFlagItem* item : dialog.Flags()) {
             out.push_back(item->GetFlagIndex());
         }
         return out;
     }
     static std::vector<int32_t> Marked(const UIAllianceFlag& dialog) {
         std::vector<int32_t> out;
-        for (const UIAllianceFlagItem* item : dialog._flagList) {
+        for (const UIAllianceFlagItem* item : dialog.Flags()) {
             if (item->_toggle->isOn()) {
                 out.push_back(item->GetFlagIndex());
             }
@@ -78,12 +78,12 @@ TEST_F(UIAllianceFlagTest, The105CellsComeOnePerStepWithTheCurrentFlagChosenWhic
         all[i] = i + 1;
     }
     EXPECT_EQ(Indices(*dialog), all);
-    ASSERT_NE(dialog->_selectItem, nullptr);
-    EXPECT_EQ(dialog->_selectItem->GetFlagIndex(), 7);
+    ASSERT_NE(dialog->Selected(), nullptr);
+    EXPECT_EQ(dialog->Selected()->GetFlagIndex(), 7);
     EXPECT_EQ(Marked(*dialog), std::vector<int32_t>{7});
     // No fee in the config: 200, and the player's 150 + 50 credits are exactly that.
-    EXPECT_EQ(dialog->_txtCost->text(), "200");
-    EXPECT_EQ(dialog->_txtCost->color(), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(dialog->TxtCost()->text(), "200");
+    EXPECT_EQ(dialog->TxtCost()->color(), (eng::Color{1, 1, 1, 1}));
 
     PressChange(*dialog);
     EXPECT_FALSE(dialog->IsShow());
@@ -93,7 +93,7 @@ TEST_F(UIAllianceFlagTest, The105CellsComeOnePerStepWithTheCurrentFlagChosenWhic
 TEST_F(UIAllianceFlagTest, ACellReportsItselfBeforeItIsMarkedAndATurnedOffToggleUnmarksIt) {
     UIAllianceFlag* dialog = OpenFlags();
     ASSERT_NE(dialog, nullptr);
-    UIAllianceFlagItem* cell = dialog->_flagList.at(2);
+    UIAllianceFlagItem* cell = dialog->Flags().at(2);
     std::vector<bool> markedWhenReported;
     cell->SetCallback([&](UIAllianceFlagItem* row) { markedWhenReported.push_back(row->IsOn()); });
     cell->_toggle->SetIsOn(true);
@@ -113,7 +113,7 @@ TEST_F(UIAllianceFlagTest, ACellReportsItselfBeforeItIsMarkedAndATurnedOffToggle
 TEST_F(UIAllianceFlagTest, AnotherFlagSendsTheChangeWhoseSuccessClosesAndFewerCreditsShowTheRedPrice) {
     UIAllianceFlag* dialog = OpenFlags();
     ASSERT_NE(dialog, nullptr);
-    dialog->_flagList[8]->SetSelectState(true);
+    dialog->Flags()[8]->SetSelectState(true);
     EXPECT_EQ(Marked(*dialog), std::vector<int32_t>{9});
     PressChange(*dialog);
     ASSERT_TRUE(Wait([&] { return !dialog->IsShow(); }));
@@ -125,8 +125,8 @@ TEST_F(UIAllianceFlagTest, AnotherFlagSendsTheChangeWhoseSuccessClosesAndFewerCr
     SelfPlayerInfo::Instance()->GetPlayerInfo().SetCredits2(49);
     dialog = OpenFlags();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->_txtCost->color(), (eng::Color{1, 0, 0, 1}));
-    EXPECT_EQ(dialog->_flagList.size(), 105u);
+    EXPECT_EQ(dialog->TxtCost()->color(), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(dialog->Flags().size(), 105u);
 }
 
 TEST_F(UIAllianceFlagTest, AFlagOutsideTheCellsChoosesNoneAndTheChangeButtonThenDoesNothing) {
@@ -135,7 +135,7 @@ TEST_F(UIAllianceFlagTest, AFlagOutsideTheCellsChoosesNoneAndTheChangeButtonThen
         AllianceMgr::Instance()->GetAllianceBaseInfo()->flag = flag;
         UIAllianceFlag* dialog = OpenFlags();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->_selectItem, nullptr);
+        EXPECT_EQ(dialog->Selected(), nullptr);
         EXPECT_TRUE(Marked(*dialog).empty());
         PressChange(*dialog);
         EXPECT_TRUE(dialog->IsShow());

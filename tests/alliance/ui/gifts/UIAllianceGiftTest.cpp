@@ -50,12 +50,14 @@ protected:
     }
     static std::vector<int64_t> Rows(const UIAllianceGift& dialog) {
         std::vector<int64_t> ids;
-        for (const auto& row : *dialog._showGiftList) {
+        for (const auto& row : dialog.Gifts()) {
             ids.push_back(row->data->id);
         }
         return ids;
     }
-    static void PressIn(UIAllianceGift& dialog, const char* name) { Press(dialog._uiLink->Get<eng::Button>(name)); }
+    static void PressIn(UIAllianceGift& dialog, const char* name) {
+        Press(dialog.GameObject().GetComponent<UILink>()->Get<eng::Button>(name));
+    }
 };
 
 TEST_F(UIAllianceGiftTest, OpeningAsksForTheGiftsListsTheOpenAndOpenedOnesAndShowsExpAboveNeedAsAFullBar) {
@@ -63,25 +65,25 @@ TEST_F(UIAllianceGiftTest, OpeningAsksForTheGiftsListsTheOpenAndOpenedOnesAndSho
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
     // At once from the alliance's record: 30 of the 50 level 2 needs.
-    EXPECT_EQ(dialog->_txtProcess->text(), "30/50");
-    EXPECT_FLOAT_EQ(dialog->_imgSliderProcess->fillAmount(), 0.6f);
-    ASSERT_TRUE(Wait([&] { return !dialog->_showGiftList->empty(); }));
+    EXPECT_EQ(dialog->TxtProcess()->text(), "30/50");
+    EXPECT_FLOAT_EQ(dialog->ImgSliderProcess()->fillAmount(), 0.6f);
+    ASSERT_TRUE(Wait([&] { return !dialog->Gifts().empty(); }));
     EXPECT_EQ(net.Sent("union.GetMemberGift"), before + 1);
     // The gift of state 2 is left out; unopened ones first, soonest expiry first.
     EXPECT_EQ(Rows(*dialog), (std::vector<int64_t>{24, 22, 21}));
-    EXPECT_EQ(dialog->_showGiftList->front()->cfg.level, 2);
-    EXPECT_EQ(dialog->_txtProcess->text(), "60/50");
-    EXPECT_FLOAT_EQ(dialog->_imgSliderProcess->fillAmount(), 1.0f);
-    EXPECT_FALSE(Shown(dialog->_uiLink->Get("txtListTip")));
+    EXPECT_EQ(dialog->Gifts().front()->cfg.level, 2);
+    EXPECT_EQ(dialog->TxtProcess()->text(), "60/50");
+    EXPECT_FLOAT_EQ(dialog->ImgSliderProcess()->fillAmount(), 1.0f);
+    EXPECT_FALSE(Shown(dialog->TxtListTip()));
 }
 
 TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAndAnOpenedRowOffersTheClear) {
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
-    dialog->_objGiftList->CellSize = 5;  // the made-up view holds every row
-    ASSERT_TRUE(Wait([&] { return dialog->_objGiftList->ActiveItems.size() == 3; }));
-    auto* open = dialog->_objGiftList->ActiveItems[0].As<UIAllianceGiftItem>();
-    auto* opened = dialog->_objGiftList->ActiveItems[2].As<UIAllianceGiftItem>();
+    dialog->GiftListView()->CellSize = 5;  // the made-up view holds every row
+    ASSERT_TRUE(Wait([&] { return dialog->GiftListView()->ActiveItems.size() == 3; }));
+    auto* open = dialog->GiftListView()->ActiveItems[0].As<UIAllianceGiftItem>();
+    auto* opened = dialog->GiftListView()->ActiveItems[2].As<UIAllianceGiftItem>();
     ASSERT_NE(open, nullptr);
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(open->ShowData()->data->id, 24);
@@ -99,8 +101,8 @@ TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAnd
 
     // A gift that expires this very second when its row fills is expired: no get button, the clear instead.
     open->ShowData()->data->expiration = Utility::GetServerTime();
-    dialog->_objGiftList->RefreshItems(true);
-    auto* refilled = dialog->_objGiftList->ActiveItems[0].As<UIAllianceGiftItem>();
+    dialog->GiftListView()->RefreshItems(true);
+    auto* refilled = dialog->GiftListView()->ActiveItems[0].As<UIAllianceGiftItem>();
     ASSERT_NE(refilled, nullptr);
     ASSERT_EQ(refilled->ShowData()->data->id, 24);
     EXPECT_EQ(refilled->_txtDesc->text(), "T:union_gift_expired");
@@ -111,10 +113,10 @@ TEST_F(UIAllianceGiftTest, AnUnopenedRowCountsDownToItsExpiryKeepingItsButtonAnd
 TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndGetAsksForItsGift) {
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
-    dialog->_objGiftList->CellSize = 5;
-    ASSERT_TRUE(Wait([&] { return dialog->_objGiftList->ActiveItems.size() == 3; }));
-    auto* open = dialog->_objGiftList->ActiveItems[0].As<UIAllianceGiftItem>();
-    auto* opened = dialog->_objGiftList->ActiveItems[2].As<UIAllianceGiftItem>();
+    dialog->GiftListView()->CellSize = 5;
+    ASSERT_TRUE(Wait([&] { return dialog->GiftListView()->ActiveItems.size() == 3; }));
+    auto* open = dialog->GiftListView()->ActiveItems[0].As<UIAllianceGiftItem>();
+    auto* opened = dialog->GiftListView()->ActiveItems[2].As<UIAllianceGiftItem>();
     ASSERT_NE(open, nullptr);
     ASSERT_NE(opened, nullptr);
 
@@ -148,13 +150,13 @@ TEST_F(UIAllianceGiftTest, AnOpenedRowListsEachRewardWithItsShortCountAndGetAsks
 TEST_F(UIAllianceGiftTest, ClearingAllEmptiesTheListAtTheTopLevelAndWithNoRowsOnlyTips) {
     auto* dialog = OpenShown<UIAllianceGift>("UIAllianceGift");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(Wait([&] { return !dialog->_showGiftList->empty(); }));
+    ASSERT_TRUE(Wait([&] { return !dialog->Gifts().empty(); }));
     PressIn(*dialog, "btnClearAll");
-    ASSERT_TRUE(Wait([&] { return dialog->_showGiftList->empty(); }));
+    ASSERT_TRUE(Wait([&] { return dialog->Gifts().empty(); }));
     EXPECT_EQ(net.Sent("union.ClearGiftAll"), 1u);
-    EXPECT_TRUE(Shown(dialog->_uiLink->Get("txtListTip")));
-    EXPECT_EQ(dialog->_txtProcess->text(), "T:fully_trained_tip");
-    EXPECT_FLOAT_EQ(dialog->_imgSliderProcess->fillAmount(), 1.0f);
+    EXPECT_TRUE(Shown(dialog->TxtListTip()));
+    EXPECT_EQ(dialog->TxtProcess()->text(), "T:fully_trained_tip");
+    EXPECT_FLOAT_EQ(dialog->ImgSliderProcess()->fillAmount(), 1.0f);
 
     PressIn(*dialog, "btnClearAll");
     EXPECT_TRUE(Wait([] { return UIPopupTips::tips() == "T:union_gift_clear_success"; }));
@@ -173,7 +175,7 @@ TEST_F(UIAllianceGiftTest, ClosingReturnsToTheAllianceDialogOnlyWhenOpenedWithAT
         ASSERT_TRUE(Until([&] { return ShownDialog("UIAllianceGift") != nullptr; }));
         auto* dialog = dynamic_cast<UIAllianceGift*>(ShownDialog("UIAllianceGift"));
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->_openParam, c.tab);
+        EXPECT_EQ(dialog->OpenTab(), c.tab);
         PressIn(*dialog, "btnClose");
         EXPECT_FALSE(dialog->IsShow());
         if (c.returns) {

@@ -25,7 +25,6 @@
 #include "engine/ui/Text.h"
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/shared/UIAllianceReinforceData.h"
@@ -73,7 +72,7 @@ protected:
     }
     /// The shown own-unit cell of kind `type`, or null.
     static UnitItem* Cell(const UIAllianceReinforce& dialog, int32_t type) {
-        for (UnitItem* cell : dialog._listUnitItem) {
+        for (UnitItem* cell : dialog.UnitCells()) {
             if (Shown(cell) && cell->Data() && cell->Data()->unitData->TypeID() == type) {
                 return cell;
             }
@@ -87,7 +86,7 @@ protected:
     }
     static std::vector<int32_t> Kinds(const UIAllianceReinforce& dialog) {
         std::vector<int32_t> out;
-        for (const auto& r : dialog._showUnitData) {
+        for (const auto& r : dialog.ShownUnits()) {
             out.push_back(r->unitData->TypeID());
         }
         std::sort(out.begin(), out.end());
@@ -98,7 +97,7 @@ protected:
 TEST_F(UIAllianceReinforceTest, TheBadgeFollowsTheGroupTheStarsTheLevelAndLevelZeroIsGrey) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    UnitItem* cell = dialog->_listUnitItem.at(0);
+    UnitItem* cell = dialog->UnitCells().at(0);
     cell->sprType = {NamedSprite("foot"), NamedSprite("vehicle"), NamedSprite("air")};
     cell->sprStars = {NamedSprite("dim"), NamedSprite("lit")};
     struct Case {
@@ -158,44 +157,44 @@ TEST_F(UIAllianceReinforceTest, TheInformationButtonOpensTheUnitInformationByNam
 TEST_F(UIAllianceReinforceTest, TheRoomTakesTwoUnitsOf15From60Of100AndRefusesTheThird) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->_txtLv->text(), "22");
-    EXPECT_TRUE(Shown(dialog->_uiLink->Get("goVip")));
-    EXPECT_EQ(dialog->_txtVipLv->text(), "3");
-    EXPECT_EQ(dialog->_txtUserName->text(), "Officer");
-    EXPECT_EQ(dialog->_txtPower->text(), "T:reinforce_need60/100");
-    EXPECT_FLOAT_EQ(dialog->_sliderPower->fillAmount(), 0.6f);
+    EXPECT_EQ(dialog->TxtLv()->text(), "22");
+    EXPECT_TRUE(Shown(dialog->GoVip()));
+    EXPECT_EQ(dialog->TxtVipLv()->text(), "3");
+    EXPECT_EQ(dialog->TxtUserName()->text(), "Officer");
+    EXPECT_EQ(dialog->TxtPower()->text(), "T:reinforce_need60/100");
+    EXPECT_FLOAT_EQ(dialog->SliderPower()->fillAmount(), 0.6f);
     // Only the foot and vehicle kinds out of buildings; neither the bunker's unit nor those lent to the player.
     EXPECT_EQ(Kinds(*dialog), (std::vector<int32_t>{301, 302}));
     EXPECT_EQ(Cell(*dialog, 301)->txtCnt->text(), "3");
 
     Click(Cell(*dialog, 301));
-    EXPECT_EQ(dialog->_curPower, 75);
+    EXPECT_EQ(dialog->CurPower(), 75);
     Click(Cell(*dialog, 302));
-    EXPECT_EQ(dialog->_curPower, 90);
-    EXPECT_EQ(dialog->_txtPower->text(), "T:reinforce_need90/100");
+    EXPECT_EQ(dialog->CurPower(), 90);
+    EXPECT_EQ(dialog->TxtPower()->text(), "T:reinforce_need90/100");
     Click(Cell(*dialog, 301));
-    EXPECT_EQ(dialog->_curPower, 90) << "10 remain, less than a unit";
+    EXPECT_EQ(dialog->CurPower(), 90) << "10 remain, less than a unit";
     EXPECT_TRUE(Wait([] { return UIPopupTips::tips() == "T:reinforce_full"; }));
     EXPECT_EQ(Cell(*dialog, 301)->txtCnt->text(), "2");
-    ASSERT_EQ(dialog->_listReinforceItem.size(), 2u);
-    EXPECT_EQ(dialog->_listReinforceItem[0]->_txtReinforceCount->text(), "X1");
+    ASSERT_EQ(dialog->ReinforceRows().size(), 2u);
+    EXPECT_EQ(dialog->ReinforceRows()[0]->_txtReinforceCount->text(), "X1");
 }
 
 TEST_F(UIAllianceReinforceTest, AGivenBackRowGoesToThePoolAndServesTheNextKind) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     Click(Cell(*dialog, 301));
-    ASSERT_EQ(dialog->_listReinforceItem.size(), 1u);
-    UIAllianceReinforceItem* row = dialog->_listReinforceItem[0];
+    ASSERT_EQ(dialog->ReinforceRows().size(), 1u);
+    UIAllianceReinforceItem* row = dialog->ReinforceRows()[0];
     Press(row->_btnDelete.get());
-    EXPECT_TRUE(dialog->_listReinforceItem.empty());
-    EXPECT_EQ(dialog->_listReinforceItemPool, std::vector<UIAllianceReinforceItem*>{row});
+    EXPECT_TRUE(dialog->ReinforceRows().empty());
+    EXPECT_EQ(dialog->RowPool(), std::vector<UIAllianceReinforceItem*>{row});
     EXPECT_FALSE(Shown(row));
     EXPECT_EQ(Cell(*dialog, 301)->txtCnt->text(), "3");
-    EXPECT_EQ(dialog->_curPower, 60);
+    EXPECT_EQ(dialog->CurPower(), 60);
 
     Click(Cell(*dialog, 302));
-    EXPECT_EQ(dialog->_listReinforceItem, std::vector<UIAllianceReinforceItem*>{row});
+    EXPECT_EQ(dialog->ReinforceRows(), std::vector<UIAllianceReinforceItem*>{row});
     EXPECT_TRUE(Shown(row));
     EXPECT_EQ(row->ShowData()->unitData->TypeID(), 302);
 }
@@ -203,19 +202,19 @@ TEST_F(UIAllianceReinforceTest, AGivenBackRowGoesToThePoolAndServesTheNextKind) 
 TEST_F(UIAllianceReinforceTest, TheSendCarriesEachUnitsKindARefusalKeepsTheChoiceAndSuccessDisposes) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
+    Press(dialog->BtnSend());
     EXPECT_FALSE(GameConnector::Instance()->Network().IsWaittingMsg("union.SendReinforcements"));
     EXPECT_EQ(net.Sent("union.SendReinforcements"), 0u);
 
     Click(Cell(*dialog, 301));
     Click(Cell(*dialog, 302));
-    Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
+    Press(dialog->BtnSend());
     ASSERT_TRUE(Settled("union.SendReinforcements"));
     EXPECT_EQ(net.Body("union.SendReinforcements"), R"({"player_id":5002,"units":{"101":301,"111":302}})");
     EXPECT_TRUE(dialog->IsShow()) << "the server's refusal keeps the choice";
-    EXPECT_EQ(dialog->_listReinforceItem.size(), 2u);
+    EXPECT_EQ(dialog->ReinforceRows().size(), 2u);
 
-    Press(dialog->_uiLink->Get<eng::Button>("btnSend"));
+    Press(dialog->BtnSend());
     ASSERT_TRUE(Wait([&] { return MessageShown("T:reinforce_send_success"); }));
     EXPECT_TRUE(dialog->disposed());
 }
@@ -224,8 +223,8 @@ TEST_F(UIAllianceReinforceTest, ARowStacksUnitsOfItsKindWithoutRefreshingItsCell
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     Click(Cell(*dialog, 301));
-    ASSERT_EQ(dialog->_listReinforceItem.size(), 1u);
-    UIAllianceReinforceItem* row = dialog->_listReinforceItem[0];
+    ASSERT_EQ(dialog->ReinforceRows().size(), 1u);
+    UIAllianceReinforceItem* row = dialog->ReinforceRows()[0];
     // Emptied, the row hides; a kind of 3 units that take 5 each then comes in unit by unit.
     EXPECT_NE(row->GetReinforce(), nullptr);
     EXPECT_FALSE(row->SetCount());
@@ -254,11 +253,11 @@ TEST_F(UIAllianceReinforceTest, ARowStacksUnitsOfItsKindWithoutRefreshingItsCell
 TEST_F(UIAllianceReinforceTest, ARequestWithoutRoomFillsNothingAndAMemberWithoutVipShowsNoBadge) {
     auto* dialog = Open(5003, 0);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(Shown(dialog->_uiLink->Get("goVip")));
-    EXPECT_EQ(dialog->_maxPower, 0);
-    EXPECT_FLOAT_EQ(dialog->_sliderPower->fillAmount(), 0.0f);
+    EXPECT_FALSE(Shown(dialog->GoVip()));
+    EXPECT_EQ(dialog->MaxPower(), 0);
+    EXPECT_FLOAT_EQ(dialog->SliderPower()->fillAmount(), 0.0f);
     Click(Cell(*dialog, 301));
-    EXPECT_TRUE(dialog->_listReinforceItem.empty());
+    EXPECT_TRUE(dialog->ReinforceRows().empty());
     EXPECT_TRUE(Wait([] { return UIPopupTips::tips() == "T:reinforce_full"; }));
 }
 

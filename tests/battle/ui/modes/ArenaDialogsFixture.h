@@ -24,9 +24,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
-#include "events/CEventOwner.h"
 #include "net/GameConnector.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -92,7 +89,7 @@ public:
 /// Logged in on "arena-dialogs.json" with the activity configs loaded. The hall hooks the rank manager to the rank
 /// replies when it starts; here the hook is made alone, without the hall's first requests, so every "game.getRank"
 /// a test sees is one it caused.
-class ArenaDialogsTest : public PopupTest, public CEventOwner {
+class ArenaDialogsTest : public PopupTest {
 protected:
     static constexpr int64_t kNow = 1767600000;                    // the scenario's "serverTime"
     static constexpr int64_t kActivityEnd = kNow - 60 + 120 * 60;  // every activity: begun 60 s ago, 120 minutes long
@@ -130,12 +127,7 @@ protected:
         bag->owned[EType::TYPE_CREDIT] = 100000;
         ActivityMgr::InstallPort();
         RankMgr::InstallPort();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            this, [](const EventSender&, const CMessageEvent::MsgEventRank& e) {
-                if (RankMgr* r = Ranks()) {
-                    r->_OnMessageEvent(e.msg);
-                }
-            });
+        Ranks()->ListenToReplies();  // as the hall does: the connection's rank replies reach the manager
         ASSERT_TRUE(net.Start("arena-dialogs.json"));
         PlugManagers();
         ASSERT_TRUE(net.LogIn());
@@ -145,7 +137,6 @@ protected:
         Settle("game.getActivityConfig", 1);
     }
     void TearDown() override {
-        CEventManager::UnregEventHandler(this);
         DialogsPort::Install(nullptr);
         ActivityMgrPort::Install(nullptr);
     }

@@ -26,9 +26,9 @@
 #include "player/TaskItemData.h"
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
@@ -64,61 +64,79 @@ C* Child(eng::SceneObject* row, const char* name) {
 
 void ShowChild(eng::SceneObject* row, const char* name, bool on) { SetShown(row ? row->FindChild(name) : nullptr, on); }
 
+// The task row template and the children each row made from it looks up.
+constexpr const char* kTaskRow = "goTaskItem";
+constexpr const char* kRowDesc = "txtDesc";
+constexpr const char* kRowGo = "btnGo";
+constexpr const char* kRowDone = "imgComplete";
+constexpr const char* kRowBgRunning = "imgBgUncomplete";
+constexpr const char* kRowBgDone = "imgBgComplete";
+
 }  // namespace
 
-std::vector<eng::WidgetRow> UIOperationDefendTarget::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    std::vector<eng::WidgetRow> w = {
-        {"imgMask", K::Img, {}},
-        {"imgBg", K::Img, {}},
-        {"btnClose", K::Btn, {}},
-        {"goMainUI", K::Go, {}},
-        {"goMainUI/goTitle", K::Go, {}},
-        {"goMainUI/goTitle/txtRemainTime", K::Txt, {}},
-        {"goMainUI/btnUnComplete", K::Btn, {}},
-        {"goMainUI/btnReward", K::Btn, {}},
-        {"goMainUI/btnContinue", K::Btn, {}},
-        {"goMainUI/goTip", K::Go, {}},
-        {"goMainUI/goTip/txtTip", K::Txt, {}},
-        {"goMainUI/goTaskList", K::Go, {}},
-        {"goMainUI/goAwardList", K::Go, {}},
-        {"goMainUI/goAwardList/goContent", K::Go, {}},
-    };
-    // The task row template with the children each row looks up by name.
-    eng::WidgetRow row{"goTaskItem", K::Go, {}};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    for (eng::WidgetRow& s :
-         eng::WidgetTable("goTaskItem", {"txtDesc", "btnGo", "imgComplete", "imgBgUncomplete", "imgBgComplete"})) {
-        w.push_back(std::move(s));
-    }
-    eng::WidgetRow cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
-    cell.inactive = true;
-    w.push_back(std::move(cell));
-    // The raid panel: four planes and three bombs, its own group for the fade.
-    eng::WidgetRow raid{"goAnimation", K::Registered, "UIOperationDefendTargetAni", {"CanvasGroup"}};
-    raid.values = {{"_canvasGroup", V::String("goAnimation")}};
-    std::vector<std::string> planes;
-    std::vector<std::string> bombs;
-    for (int i = 0; i < 4; ++i) {
-        planes.push_back("goAnimation/imgAirplane" + std::to_string(i));
-    }
-    for (int i = 0; i < 3; ++i) {
-        bombs.push_back("goAnimation/imgBomb" + std::to_string(i));
-    }
-    raid.refLists = {{"_airPlaneList", planes}, {"_imgBombAnimation", bombs}};
-    w.push_back(std::move(raid));
-    for (const std::vector<std::string>* list : {&planes, &bombs}) {
-        for (const std::string& path : *list) {
-            w.push_back({path, K::Img, {}});
+// The dialog's widgets, each named once: the main panel with its countdown, buttons, tip, task list and reward list,
+// the hidden row and cell templates, and the raid panel with its planes and bombs.
+const BindTable<UIOperationDefendTarget>& UIOperationDefendTarget::Bindings() {
+    static const BindTable<UIOperationDefendTarget> table = [] {
+        using U = UIOperationDefendTarget;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string main = "goMainUI";
+        const std::string title = main + "/goTitle";
+        const std::string tip = main + "/goTip";
+        const std::string awards = main + "/goAwardList";
+        BindTable<U> t = {
+            Bind::Image("imgMask", &U::_imgMask),
+            Bind::Image("imgBg", &U::_imgBg),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Object(main, &U::_goMainUI),
+            Bind::Object(title, &U::_goTitle),
+            Bind::Text(title + "/txtRemainTime", &U::_txtRemainTime),
+            Bind::Button(main + "/btnUnComplete", &U::_btnIncomplete),
+            Bind::Button(main + "/btnReward", &U::_btnReward),
+            Bind::Button(main + "/btnContinue", &U::_btnContinue),
+            Bind::Object(tip, &U::_goTip),
+            Bind::Text(tip + "/txtTip", &U::_txtTip),
+            Bind::Object(main + "/goTaskList", &U::_goTaskList),
+            Bind::Object(awards, &U::_goAwardList),
+            Bind::Object(awards + "/goContent", &U::_goContent),
+        };
+        // The task row template with the children each row looks up by name.
+        eng::WidgetRow row{kTaskRow, K::Go, {}};
+        row.inactive = true;
+        t.push_back(Bind::Widget(std::move(row), &U::_goTaskItem));
+        for (eng::WidgetRow& s : eng::WidgetTable(kTaskRow, {kRowDesc, kRowGo, kRowDone, kRowBgRunning, kRowBgDone})) {
+            t.emplace_back(std::move(s));
         }
-    }
-    return w;
+        eng::WidgetRow cell{"goAwardItem", K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        t.push_back(Bind::Widget(std::move(cell), &U::_goAwardItem));
+        // The raid panel: four planes and three bombs, its own group for the fade.
+        const std::string raidPath = "goAnimation";
+        eng::WidgetRow raid{raidPath, K::Registered, "UIOperationDefendTargetAni", {"CanvasGroup"}};
+        raid.values = {{"_canvasGroup", V::String(raidPath)}};
+        std::vector<std::string> planes;
+        std::vector<std::string> bombs;
+        for (int i = 0; i < 4; ++i) {
+            planes.push_back(raidPath + "/imgAirplane" + std::to_string(i));
+        }
+        for (int i = 0; i < 3; ++i) {
+            bombs.push_back(raidPath + "/imgBomb" + std::to_string(i));
+        }
+        raid.refLists = {{"_airPlaneList", planes}, {"_imgBombAnimation", bombs}};
+        t.push_back(Bind::Widget(std::move(raid), &U::_goAnimation));
+        for (const std::vector<std::string>* list : {&planes, &bombs}) {
+            for (const std::string& path : *list) {
+                t.emplace_back(eng::WidgetRow{path, K::Img, {}});
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UIOperationDefendTarget::RegisterClass() {
-    DialogRegistry::Register<UIOperationDefendTarget, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIOperationDefendTarget, CGameUI>(kResKey, true, Bindings());
 }
 
 UIOperationDefendTarget* UIOperationDefendTarget::Instance() {
@@ -141,29 +159,8 @@ eng::Routine UIOperationDefendTarget::ShowFace() {
 void UIOperationDefendTarget::Awake() {
     CGameUI::Awake();
     eng::Global<UIOperationDefendTargetSlot>()._instance = this;
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _imgMask = link->Get<eng::Image>("imgMask");
-    _imgBg = link->Get<eng::Image>("imgBg");
-    _goMainUI = link->Get("goMainUI");
-    _goAnimation = link->Get("goAnimation");
-    _goTitle = link->Get("goTitle");
-    _txtRemainTime = link->Get<eng::Text>("txtRemainTime");
-    _btnIncomplete = link->Get<eng::Button>("btnUnComplete");
-    _btnReward = link->Get<eng::Button>("btnReward");
-    _btnContinue = link->Get<eng::Button>("btnContinue");
-    _goTip = link->Get("goTip");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _goTaskList = link->Get("goTaskList");
-    _goTaskItem = link->Get("goTaskItem");
-    _goAwardList = link->Get("goAwardList");
-    _goContent = link->Get("goContent");
-    _goAwardItem = link->Get("goAwardItem");
     SetShown(_goTaskItem.get(), false);
     SetShown(_goAwardItem.get(), false);
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIOperationDefendTarget::OnClickClose));
 }
 
 void UIOperationDefendTarget::OnDestroy() {
@@ -333,17 +330,17 @@ void UIOperationDefendTarget::RefreshTaskList() {
         }
         row->SetActive(true);
         _uiTaskItemList.emplace_back(row);
-        eng::Text* desc = Child<eng::Text>(row, "txtDesc");
+        eng::Text* desc = Child<eng::Text>(row, kRowDesc);
         SetText(desc, task->Content() + "(" + task->CurProgressTxt() + ")");
         const bool running = task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
-        ShowChild(row, "btnGo", running);
-        ShowChild(row, "imgComplete", !running);
-        ShowChild(row, "imgBgUncomplete", running);
-        ShowChild(row, "imgBgComplete", !running);
+        ShowChild(row, kRowGo, running);
+        ShowChild(row, kRowDone, !running);
+        ShowChild(row, kRowBgRunning, running);
+        ShowChild(row, kRowBgDone, !running);
         if (desc) {
             desc->SetColor(running ? kRunningText : kDoneText);
         }
-        if (auto* go = Child<eng::Button>(row, "btnGo")) {
+        if (auto* go = Child<eng::Button>(row, kRowGo)) {
             go->onClick.RemoveAllListeners();
             // By index: the rows are made anew whenever the task list is.
             go->onClick.AddListener([this, index] {
@@ -390,7 +387,7 @@ void UIOperationDefendTarget::OnClickClose() {
         Dispose();
         return;
     }
-    // A lost operation cannot just be put away: closing it is giving it up, as "btnContinue" does.
+    // A lost operation cannot just be put away: closing it is giving it up, as the continue button does.
     OnRewardClick(UltimateTaskID);
 }
 

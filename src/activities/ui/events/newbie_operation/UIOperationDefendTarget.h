@@ -9,7 +9,6 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -25,6 +24,8 @@ class TaskItemData;
 class UIBPAwardItem;
 struct CJsonVar;
 struct JCQuestData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the hall's defend-target button and pop-up sequence (tab 0: the tasks and the countdown), by the
 /// button's countdown at the deadline (tab 1 with the pre-tasks finished, tab 2 without: the raid first) and by the
@@ -52,11 +53,11 @@ public:
     [[nodiscard]] bool IsTimeOver() const;
     /// The countdown's tick.
     void OnUpdateEndTime();
-    /// "btnClose": a lost operation claims like "btnContinue"; otherwise the dialog only goes.
+    /// The close button: a lost operation claims like the continue button; otherwise the dialog only goes.
     void OnClickClose();
     /// Claims `taskId` (the final task) and disposes the dialog.
     void OnRewardClick(int32_t taskId);
-    /// A task row's "btnGo": the task's jump.
+    /// A task row's go button: the task's jump.
     void OnBtnGoClick(TaskItemData& task);
     /// The raid has ended: the result panel comes.
     void OnAnimationDone();
@@ -75,7 +76,6 @@ public:
     /// Seconds left (int64, so a far-off server time cannot wrap); meaningless without the variable.
     [[nodiscard]] int64_t RemainSeconds() const;
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -84,6 +84,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOperationDefendTarget>>& Bindings();
     /// Re-binds `button`'s click to claiming the final task.
     void BindClaim(eng::Button* button);
     void StartCountdown();
@@ -95,7 +97,7 @@ private:
     eng::Ref<eng::SceneObject> _goAnimation;
     eng::Ref<eng::SceneObject> _goTitle;
     eng::Ref<eng::Text> _txtRemainTime;
-    eng::Ref<eng::Button> _btnIncomplete;  ///< "btnUnComplete"
+    eng::Ref<eng::Button> _btnIncomplete;  ///< shown while the tasks are not all done
     eng::Ref<eng::Button> _btnReward;
     eng::Ref<eng::Button> _btnContinue;
     eng::Ref<eng::SceneObject> _goTip;

@@ -14,38 +14,36 @@
 #include "player/TaskMgr.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIShovelQuestDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {
-        {"btnClose", K::Btn, {}},
-        {"btnFree", K::Btn, {}},
-        {"btnShovel", K::Btn, {}},
-        {"txtFreeDesc", K::Txt, {}},
-        {"svfScrollView", K::Registered, "ScrollViewFiller"},
-        {"UIShovelTaskItem", K::Registered, "UIShovelTaskItem", {}, 0, {}, true},
-    };
+// The dialog's widgets, each named once: the close button, the two tab buttons, the free tab's description, and
+// the list with its hidden row template.
+const BindTable<UIShovelQuestDialog>& UIShovelQuestDialog::Bindings() {
+    static const BindTable<UIShovelQuestDialog> table = [] {
+        using U = UIShovelQuestDialog;
+        using K = eng::WidgetKind;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Button("btnFree", &U::_btnFree, &U::OnClickFree),
+            Bind::Button("btnShovel", &U::_btnShovel, &U::OnClickShovel),
+            Bind::Text("txtFreeDesc", &U::_txtFreeDesc),
+            Bind::Widget(eng::WidgetRow{"svfScrollView", K::Registered, "ScrollViewFiller"}, &U::_svfScrollView),
+            Bind::Widget(eng::WidgetRow{"UIShovelTaskItem", K::Registered, "UIShovelTaskItem", {}, 0, {}, true},
+                         &U::_taskItem),
+        };
+    }();
+    return table;
 }
 
 void UIShovelQuestDialog::RegisterClass() {
-    DialogRegistry::Register<UIShovelQuestDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIShovelQuestDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIShovelQuestDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-    _taskItem = link->Get<UIShovelTaskItem>("UIShovelTaskItem");
-    _txtFreeDesc = link->Get<eng::Text>("txtFreeDesc");
-    _btnFree = link->Get<eng::Button>("btnFree");
-    _btnShovel = link->Get<eng::Button>("btnShovel");
     if (UIShovelTaskItem* tmpl = _taskItem.get()) {
         tmpl->GameObject().SetActive(false);
     }
@@ -53,9 +51,6 @@ void UIShovelQuestDialog::Awake() {
         list->SetTemplate(_taskItem ? &_taskItem->GameObject() : nullptr);
         list->SetItemsParams(ScrollItemList());
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelQuestDialog::OnClickClose));
-    link->AddClickEvent("btnFree", UILink::ClickHandler(this, &UIShovelQuestDialog::OnClickFree));
-    link->AddClickEvent("btnShovel", UILink::ClickHandler(this, &UIShovelQuestDialog::OnClickShovel));
 }
 
 void UIShovelQuestDialog::OnUIEnable() {

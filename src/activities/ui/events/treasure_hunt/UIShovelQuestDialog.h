@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -14,6 +13,9 @@ class Text;
 }  // namespace eng
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 class ScrollViewFiller;
 class UIShovelTaskItem;
@@ -41,7 +43,6 @@ public:
     [[nodiscard]] int32_t TabIndex() const { return _tabIndex; }
     [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -49,6 +50,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIShovelQuestDialog>>& Bindings();
+
     eng::Ref<ScrollViewFiller> _svfScrollView;
     eng::Ref<UIShovelTaskItem> _taskItem;  ///< the row template
     eng::Ref<eng::Text> _txtFreeDesc;

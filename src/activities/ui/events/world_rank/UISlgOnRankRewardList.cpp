@@ -12,8 +12,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityCountdown.h"
@@ -33,46 +33,51 @@ eng::WidgetRow AwardCell(const std::string& path) {
     return cell;
 }
 
-std::vector<eng::WidgetRow> Widgets() {
-    std::vector<eng::WidgetRow> w = {{"txtTime", K::Txt, {}},    {"txtRankNum", K::Txt, {}},
-                                     {"txtScore", K::Txt, {}},   {"txtTip", K::Txt, {}},
-                                     {"goAwardList", K::Go, {}}, {"btnClose", K::Btn, {}},
-                                     AwardCell("goAwardItem"),   {"goList", K::Registered, "ScrollViewFiller"}};
-    eng::WidgetRow row{"goItem", K::Registered, "UISlgOnRankRewardItem"};
-    row.inactive = true;
-    row.values = {{"txtRank", V::String("goItem/txtRank")},
-                  {"goAwardItem", V::String("goItem/goAwardItem")},
-                  {"goAwardList", V::String("goItem/goAwardList")}};
-    w.push_back(row);
-    w.push_back({"goItem/txtRank", K::Txt, {}});
-    w.push_back(AwardCell("goItem/goAwardItem"));
-    w.push_back({"goItem/goAwardList", K::Go, {}});
-    return w;
-}
-
 }  // namespace
 
+// The dialog's widgets, each named once: the countdown, the own place, score, tip and rewards, the close button,
+// and the list with its hidden row template, whose rank text and rewards carry the own part's names.
+const BindTable<UISlgOnRankRewardList>& UISlgOnRankRewardList::Bindings() {
+    static const BindTable<UISlgOnRankRewardList> table = [] {
+        using U = UISlgOnRankRewardList;
+        const std::string awardList = "goAwardList";
+        const std::string awardItem = "goAwardItem";
+        const std::string rank = "txtRank";
+        const std::string item = "goItem";
+        const auto under = [&item](const std::string& name) { return item + "/" + name; };
+        eng::WidgetRow row{item, K::Registered, "UISlgOnRankRewardItem"};
+        row.inactive = true;
+        row.values = {{rank, V::String(under(rank))},
+                      {awardItem, V::String(under(awardItem))},
+                      {awardList, V::String(under(awardList))}};
+        return BindTable<U>{
+            Bind::Text("txtTime", &U::_txtTime),
+            Bind::Text("txtRankNum", &U::_txtRankNum),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Object(awardList, &U::_goAwardList),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(AwardCell(awardItem), &U::_goAwardItem),
+            Bind::Widget(eng::WidgetRow{"goList", K::Registered, "ScrollViewFiller"}, &U::_goList),
+            Bind::Widget(std::move(row), &U::_goItem),
+            eng::WidgetRow{under(rank), K::Txt, {}},
+            AwardCell(under(awardItem)),
+            eng::WidgetRow{under(awardList), K::Go, {}},
+        };
+    }();
+    return table;
+}
+
 void UISlgOnRankRewardList::RegisterClass() {
-    DialogRegistry::Register<UISlgOnRankRewardList, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UISlgOnRankRewardList, CGameUI>(kResKey, true, Bindings());
 }
 
 void UISlgOnRankRewardList::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _goList = link->Get("goList");
     _scrollViewFiller = _goList ? _goList->GetComponent<ScrollViewFiller>() : nullptr;
-    _goItem = link->Get<UISlgOnRankRewardItem>("goItem");
-    _txtRankNum = link->Get<eng::Text>("txtRankNum");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtTip = link->Get("txtTip");
-    _goAwardList = link->Get("goAwardList");
-    _goAwardItem = link->Get("goAwardItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
 }
+
+void UISlgOnRankRewardList::OnClickClose() { Dispose(); }
 
 void UISlgOnRankRewardList::OnUIEnable() {
     CGameUI::OnUIEnable();

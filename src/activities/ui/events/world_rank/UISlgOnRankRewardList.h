@@ -22,6 +22,8 @@ namespace wendle {
 
 class ScrollViewFiller;
 class UISlgOnRankRewardItem;
+template <class Owner>
+struct BoundWidget;
 enum class ERankType : int32_t;
 
 /// Opened by the ranking page with an `InputData` payload; its close button disposes it.
@@ -54,6 +56,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgOnRankRewardList>>& Bindings();
+    void OnClickClose();
     void RefreshOwn();
 
     eng::Ref<eng::Text> _txtTime;

@@ -9,44 +9,46 @@
 #include "events/catalog/ActivityEvents.gen.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
-namespace {
 
-using K = eng::WidgetKind;
-
-std::vector<eng::WidgetRow> Widgets() {
-    std::vector<eng::WidgetRow> w = {{"txtStagName", K::Txt, {}},
-                                     {"txtTimeType", K::Txt, {}},
-                                     {"txtTime", K::Txt, {}},
-                                     {"goContent", K::Go, {}},
-                                     {"btnClose", K::Btn, {}}};
-    eng::WidgetRow row{"goItem", K::Registered, "UISlgScoreListItem"};
-    row.inactive = true;
-    w.push_back(row);
-    ScoreDetailBubble::AddWidgets(w);
-    return w;
+// The dialog's widgets, each named once: the stage name, time type and time, the rows' content with the hidden row
+// template, the close button and the rule bubble's widgets.
+const BindTable<UISlgScoreList>& UISlgScoreList::Bindings() {
+    static const BindTable<UISlgScoreList> table = [] {
+        using U = UISlgScoreList;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"goItem", K::Registered, "UISlgScoreListItem"};
+        row.inactive = true;
+        BindTable<U> t = {
+            Bind::Text("txtStagName", &U::_txtStagName), Bind::Text("txtTimeType", &U::_txtTimeType),
+            Bind::Text("txtTime", &U::_txtTime),         Bind::Object("goContent", &U::_goContent),
+            Bind::OnClick("btnClose", &U::OnClickClose), Bind::Widget(std::move(row), &U::_goItem),
+        };
+        std::vector<eng::WidgetRow> bubble;
+        ScoreDetailBubble::AddWidgets(bubble);
+        for (eng::WidgetRow& w : bubble) {
+            t.emplace_back(std::move(w));
+        }
+        return t;
+    }();
+    return table;
 }
 
-}  // namespace
-
-void UISlgScoreList::RegisterClass() { DialogRegistry::Register<UISlgScoreList, CGameUI>(kResKey, true, Widgets()); }
+void UISlgScoreList::RegisterClass() {
+    DialogRegistry::RegisterBound<UISlgScoreList, CGameUI>(kResKey, true, Bindings());
+}
 
 void UISlgScoreList::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
+    if (UILink* link = GameObject().GetComponent<UILink>()) {
+        bubble_.Bind(*link);
     }
-    _txtStagName = link->Get<eng::Text>("txtStagName");
-    _txtTimeType = link->Get<eng::Text>("txtTimeType");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _goContent = link->Get("goContent");
-    _goItem = link->Get<UISlgScoreListItem>("goItem");
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
-    bubble_.Bind(*link);
 }
+
+void UISlgScoreList::OnClickClose() { Dispose(); }
 
 void UISlgScoreList::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -18,6 +18,8 @@ class Text;
 namespace wendle {
 
 class UISlgScoreListItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the ranking page with an `InputData` payload; its close button disposes it. The stage name, time type
 /// and time texts are the layout's own.
@@ -48,6 +50,10 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISlgScoreList>>& Bindings();
+    void OnClickClose();
+
     eng::Ref<eng::Text> _txtStagName;
     eng::Ref<eng::Text> _txtTimeType;
     eng::Ref<eng::Text> _txtTime;

@@ -20,6 +20,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/EventSender.h"
+#include "events/MessageEvent.h"
 #include "foundation/design/Action.h"
 #include "foundation/design/AnyRef.h"
 #include "foundation/schedule/Scheduler.h"
@@ -37,6 +40,10 @@ using Dialog = UICollectSymbol;
 
 class UICollectSymbolTest : public CollectSymbolTest {
 protected:
+    void SetUp() override {
+        CollectSymbolTest::SetUp();
+        Ranks()->ListenToReplies();  // as the hall does: the rank replies reach the manager
+    }
     /// Opens the dialog and waits for it to show itself.
     Dialog* Shown() {
         Dialog* d = OpenByName<Dialog>("UICollectSymbol");
@@ -52,7 +59,7 @@ protected:
     static bool Ticking(UICollectSymbolBase* base) {
         return Scheduler::Instance()->HasTask(Action(base, &UICollectSymbolBase::UpdateRemainTime));
     }
-    /// A ranking reply of `type` with the own 0-based place `rank`.
+    /// A ranking reply of `type` with the own 0-based place `rank`, fired as the connection fires it.
     static void RankReply(int32_t type, int32_t rank, size_t rows = 0) {
         auto rsp = std::make_shared<MsgRspRank>();
         rsp->data = std::make_shared<MsgRspRank::Data>();
@@ -66,7 +73,7 @@ protected:
         }
         auto msg = std::make_shared<CSTcpMsg>();
         msg->Rsp = rsp;
-        Ranks()->_OnMessageEvent(msg);
+        FireMessageEvent<CMessageEvent::MsgEventRank>(EventSender(), msg);
     }
 };
 

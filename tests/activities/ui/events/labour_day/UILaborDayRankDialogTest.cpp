@@ -21,9 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
-#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
-#include "events/CEventOwner.h"
 #include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/TcpNetwork.h"
@@ -50,22 +48,16 @@ std::string Sprite(const eng::Image* img) {
     return helper ? helper->ResName() : "";
 }
 
-class LaborDayRankTest : public ActivitiesUiTest, public CEventOwner {
+class LaborDayRankTest : public ActivitiesUiTest {
 protected:
     void SetUp() override {
         SetRankMax(600);
         texts.texts = {{"labour_desc15", "reach {0} for {1}"}};
         RankMgr::InstallPort();
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventRank>(
-            this, [](const EventSender&, const CMessageEvent::MsgEventRank& e) {
-                if (RankMgr* r = Ranks()) {
-                    r->_OnMessageEvent(e.msg);
-                }
-            });
+        Ranks()->ListenToReplies();  // as the hall does: the connection's rank replies reach the manager
         ASSERT_TRUE(net.Start("road-labour-day.json"));
         ASSERT_TRUE(net.LogIn());
     }
-    void TearDown() override { CEventManager::UnregEventHandler(this); }
 
     /// The tables: the rewards and the grand prize at `max`.
     static void SetRankMax(int32_t max) {

@@ -30,6 +30,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/EventSender.h"
+#include "events/MessageEvent.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
@@ -84,20 +87,10 @@ protected:
         ASSERT_TRUE(net.Start("worldmap-rank.json"));
         ASSERT_TRUE(net.LogIn());
         TaskMgr::Instance()->InitConfig();
-        // The rank manager as the hall has it: it takes every rank reply it receives.
-        RankMgrPort::Install(std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback done) {
-            GameConnector::SendMsg(
-                std::move(msg),
-                [done](const std::shared_ptr<CSTcpMsg>& reply) {
-                    if (auto* ranks = dynamic_cast<RankMgr*>(RankMgrPort::Current().get())) {
-                        ranks->_OnMessageEvent(reply);
-                    }
-                    if (done) {
-                        done(reply);
-                    }
-                },
-                true, true, false);
-        }));
+        // The rank manager as the hall has it: it takes every rank reply the connection receives.
+        auto ranks = std::make_shared<RankMgr>();
+        ranks->ListenToReplies();
+        RankMgrPort::Install(ranks);
         Utility::SetServerTime(kNow);
         auto shop = std::make_shared<JCShop>();
         // 2100101 in sub-tab group "1", 2100102 in "2", 2100103 without a group, 2100104 with a group that is no
@@ -328,6 +321,7 @@ TEST_F(UISlgOnRankTest, TheOwnPlaceMovesPastTheEmptyPlacesAndAnotherRankTypeLeav
 TEST_F(UISlgOnRankTest, UnrankedShowsPlaceZeroWithTheRewardsOfPlaceTenThousand) {
     auto ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
     RankMgrPort::Install(ranks);
+    ranks->ListenToReplies();
     UISlgOnRank* d = Open();
     ASSERT_NE(d, nullptr);
     auto rsp = std::make_shared<MsgRspRank>();
@@ -336,7 +330,7 @@ TEST_F(UISlgOnRankTest, UnrankedShowsPlaceZeroWithTheRewardsOfPlaceTenThousand) 
     rsp->data->rank = -1;
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Rsp = rsp;
-    ranks->_OnMessageEvent(msg);
+    FireMessageEvent<CMessageEvent::MsgEventRank>(EventSender(), msg);
     h.RunFrames(1);
     EXPECT_EQ(Text(d, "goRank/txtSelfRank"), "T:slg_toprank_2:0");
     ASSERT_EQ(d->Rank()->AwardList().size(), 1u);

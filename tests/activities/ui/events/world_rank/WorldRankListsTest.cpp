@@ -24,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "events/EventSender.h"
+#include "events/MessageEvent.h"
 #include "net/CSTcpMsg.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "player/RankMgr.h"
@@ -46,6 +48,7 @@ protected:
         RegisterActivitiesDialogs();
         ranks = std::make_shared<RankMgr>([](std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback) {});
         RankMgrPort::Install(ranks);
+        ranks->ListenToReplies();
         AddTable<JCNormal>(R"({"normal":{"slgtopranklimit":[3,1000]}})");
         AddTable<JCRankReward>(R"({"rank_reward":{"4011":[
             {"groupId":4011,"rank":[1,1],"rewards":[{"type":1,"id":1,"number":100}]},
@@ -79,7 +82,7 @@ protected:
         rsp->data->score = score;
         auto msg = std::make_shared<CSTcpMsg>();
         msg->Rsp = rsp;
-        ranks->_OnMessageEvent(msg);
+        FireMessageEvent<CMessageEvent::MsgEventRank>(EventSender(), msg);
     }
     template <class T>
     T* OpenWith(std::any payload) {
