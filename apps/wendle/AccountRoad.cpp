@@ -1,5 +1,5 @@
-// The account road: the dialogs are opened by the dialog manager and pressed through the engine's presser, so what
-// is printed is what the dialogs themselves send, store and show.
+// The account road: the dialogs are opened from the hall's head pop-up and pressed through the road's presser, so
+// what is printed is what the dialogs themselves send, store and show.
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,9 +19,7 @@
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
-#include "ui/framework/UIScreenLock.h"
 
 namespace wendle::app {
 namespace {
@@ -29,47 +27,10 @@ namespace {
 constexpr const char* kRename = "game.changeName";
 constexpr const char* kClaim = "game.receiveDailyExperience";
 
-/// Opens `T` and waits until it shows with no screen lock (the opening's waiting screen) over it; says that `what`
-/// did not open when it does not show.
+/// Waits until the dialog of class `T` has gone; says that `what` did not close when it stays.
 template <class T>
-RoadStep Open(std::string what) {
-    return [what = std::move(what)](RoadSteps& s) {
-        CUIManager* mgr = CUIManager::Current();
-        const auto shown = [mgr] { return mgr && mgr->Get<T>() && mgr->Get<T>()->IsShow(); };
-        if (mgr) {
-            T::RegisterClass();
-            mgr->OpenUI<T>(nullptr);
-            (void)s.Wait([&] { return shown() && !UIScreenLock::IsLocked(); });
-        }
-        if (!shown()) {
-            s.Say(what + " did not open");
-            return false;
-        }
-        return true;
-    };
-}
-
-/// Closes the dialog of class `T`.
-template <class T>
-RoadStep Dispose() {
-    return [](RoadSteps&) {
-        if (T* dlg = CUIManager::Current()->Get<T>()) {
-            dlg->Dispose();
-        }
-        return true;
-    };
-}
-
-/// Clicks `path` with `presser`, printing nothing unless it is refused.
-RoadStep Click(eng::UiPresser& presser, std::string path) {
-    return [&presser, path = std::move(path)](RoadSteps& s) {
-        const eng::PressResult result = presser.Click(path);
-        if (!result) {
-            s.Say("press refused: " + result.error().Message());
-            return false;
-        }
-        return true;
-    };
+RoadStep Closed(std::string what) {
+    return road::Wait([] { return RoadSteps::Dialog<T>() == nullptr; }, what + " closed");
 }
 
 /// Waits for the answer to `command`, prints its requests and runs the frames its reply's handler needs; says that
@@ -106,49 +67,50 @@ std::optional<std::string> ClaimMessage() {
 int AccountRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kStepSeconds, "account");
-    eng::UiPresser presser([&engine] { RunRealTimeFrames(engine, kFrameStep, [] { return false; }); },
-                           [&engine](double seconds) { RunRealTimeFrames(engine, seconds, [] { return false; }); });
+    constexpr const char* kHead = "goRoot/goTopLeft/goPlayerInfo/imgCircleBg";
+    const std::string pop = "goRoot/goTopLeft/goPlayerInfo/goPopInfo/";
     return steps.Run({
-        // The rename: the typed spaces go, and the name sent is the one stored.
-        Open<UIAccountDialog>("the account dialog"),
-        Click(presser, "btnChangeName"),
-        Click(presser, "inputField"),
-        [&](RoadSteps&) {
-            presser.Type(" New Name ");
-            return true;
-        },
-        Click(presser, "btnMoney"),
+        // The rename, from the head's pop-up: the typed spaces go, and the name sent is the one stored.
+        Press(kHead),
+        Press(pop + "btnModifyName"),
+        Opened("UIAccountDialog"),
+        Press("UIAccountDialog/btnChangeName"),
+        Press("UIAccountDialog/inputField"),
+        Type(" New Name "),
+        Press("UIAccountDialog/btnMoney"),
         Answer(engine, kRename, "the rename"),
         Line([] { return "name " + eng::PeerText(SelfPlayerInfo::Instance()->GetPlayerInfo().UserName()); }),
-        Dispose<UIAccountDialog>(),
+        Press("UIAccountDialog/btnClose"),
+        Closed<UIAccountDialog>("the account dialog"),
         // The music: off, whatever the last run left.
-        Open<UISettingDialog>("the settings dialog"),
-        [&](RoadSteps& s) {
-            eng::SceneObject* music = eng::UiPresser::Find("toggleMusic");
+        Press(kHead),
+        Press(pop + "btnSetting"),
+        Opened("UISettingDialog"),
+        [](RoadSteps& s) {
+            eng::SceneObject* music = eng::UiPresser::Find("UISettingDialog/toggleMusic");
             eng::Toggle* toggle = music ? music->GetComponent<eng::Toggle>() : nullptr;
-            return !toggle || !toggle->isOn() || Click(presser, "toggleMusic")(s);
+            return !toggle || !toggle->isOn() || s.Press(*music);
         },
         Line([] {
             return std::string(GameSettings::BgmOnKey) + " " +
                    std::to_string(eng::LocalSettings::Get().GetInt(GameSettings::BgmOnKey, -1));
         }),
-        Dispose<UISettingDialog>(),
+        Press("UISettingDialog/btnClose"),
+        Closed<UISettingDialog>("the settings dialog"),
         // The rank's daily experience.
-        [](RoadSteps&) {
-            UIPopupMessage::Clear(true);
-            return true;
-        },
-        Open<UIVIPNewDialog>("the rank dialog"),
-        Click(presser, "btnDailyGet"),
+        Do([] { UIPopupMessage::Clear(true); }),
+        Press(kHead),
+        Press(pop + "btnJX"),
+        Opened("UIVIPNewDialog"),
+        Press("UIVIPNewDialog/btnDailyGet"),
         Answer(engine, kClaim, "the claim"),
         [](RoadSteps& s) {
             const std::optional<std::string> claimed = ClaimMessage();
             s.Say(claimed ? "message \"" + eng::PeerText(*claimed) + "\"" : std::string("no message of the claim"));
-            if (UIVIPNewDialog* rank = CUIManager::Current()->Get<UIVIPNewDialog>()) {
-                rank->Dispose();
-            }
             return claimed.has_value();
         },
+        Press("UIVIPNewDialog/btnClose"),
+        Closed<UIVIPNewDialog>("the rank dialog"),
     });
 }
 

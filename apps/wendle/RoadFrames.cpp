@@ -15,6 +15,7 @@
 #include "net/GameConnector.h"
 #include "RealTimeFrames.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/framework/UIWaiting.h"
 
 namespace wendle::app {
 
@@ -42,7 +43,8 @@ RoadFrames::~RoadFrames() { net_.FrameObserver = std::move(previous_); }
 
 bool ScreenFree() {
     const UIScreenLock* lock = UIScreenLock::Instance();
-    return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow());
+    const UIWaiting* waiting = UIWaiting::instance();
+    return !UIScreenLock::IsLocked() && (!lock || !lock->IsShow()) && (!waiting || !waiting->IsShow());
 }
 
 size_t RoadFrames::Sent(const std::string& command) const {

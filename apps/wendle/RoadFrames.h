@@ -51,7 +51,8 @@ private:
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
 };
 
-/// Whether no request holds the screen: no screen lock, and its waiting cover not shown.
+/// Whether no request holds the screen: no screen lock, its waiting cover not shown, and no loading indicator
+/// (a dialog's load) over it.
 [[nodiscard]] bool ScreenFree();
 
 /// Runs real-time frames until `stop` holds, at most `seconds`; when it does not, tells `print`

@@ -17,10 +17,29 @@ namespace {
 // spaces gone and stores the name it sent, the settings dialog turns the music off in the local settings, and the
 // military rank dialog claims the day's experience and shows its message. A second run says the same.
 TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDailyExperience) {
-    const std::vector<std::string> transcript = {R"(road account: -> game.changeName {"nickName":"NewName"})",
-                                                 "road account: name NewName", "road account: _Bgm_On_ 0",
-                                                 "road account: -> game.receiveDailyExperience {}",
-                                                 R"(road account: message "Day 1: 80 rank experience")"};
+    const std::vector<std::string> transcript = {
+        "road account: press goRoot/goTopLeft/goPlayerInfo/imgCircleBg",
+        "road account: press goRoot/goTopLeft/goPlayerInfo/goPopInfo/btnModifyName",
+        "road account: open UIAccountDialog",
+        "road account: press UIAccountDialog/btnChangeName",
+        "road account: press UIAccountDialog/inputField",
+        "road account: press UIAccountDialog/btnMoney",
+        R"(road account: -> game.changeName {"nickName":"NewName"})",
+        "road account: name NewName",
+        "road account: press UIAccountDialog/btnClose",
+        "road account: press goRoot/goTopLeft/goPlayerInfo/imgCircleBg",
+        "road account: press goRoot/goTopLeft/goPlayerInfo/goPopInfo/btnSetting",
+        "road account: open UISettingDialog",
+        "road account: press UISettingDialog/toggleMusic",
+        "road account: _Bgm_On_ 0",
+        "road account: press UISettingDialog/btnClose",
+        "road account: press goRoot/goTopLeft/goPlayerInfo/imgCircleBg",
+        "road account: press goRoot/goTopLeft/goPlayerInfo/goPopInfo/btnJX",
+        "road account: open UIVIPNewDialog",
+        "road account: press UIVIPNewDialog/btnDailyGet",
+        "road account: -> game.receiveDailyExperience {}",
+        R"(road account: message "Day 1: 80 rank experience")",
+        "road account: press UIVIPNewDialog/btnClose"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "account", "--seconds", kLoginRunSeconds}), transcript, run);
     }
