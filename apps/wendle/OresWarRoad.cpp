@@ -199,13 +199,15 @@ int OresWarRoad::Run(eng::Engine& engine) {
         Lines(PrintLog),
         Press("UIOresWarLogDialog/btnClose"),
 
-        // The ranking, which the activity opens by name in the result period.
+        // The ranking. The page shows its ranking button only in the cross-server ore war, and the activity opens
+        // the ranking by name in that war's result period: in this ore war no button a player could press opens it.
         [](RoadSteps&) {
             if (CUIManager* mgr = CUIManager::Current()) {
                 mgr->OpenUI("UIOresWarRankDialog");
             }
             return true;
         },
+        Opened("UIOresWarRankDialog"),
         Wait(
             [] {
                 const auto* rank = RoadSteps::Dialog<UIOresWarRankDialog>();

@@ -336,6 +336,7 @@ TEST(WendleProgramTest, TheOreWarRoadCapturesAStrongholdPagesOnAndShowsTheLogAnd
         R"(road ore-war: log: Kite of Blue Jay took our Copper mine, replay)",
         R"(road ore-war: log: We held against Rook of Red Fox)",
         "road ore-war: press UIOresWarLogDialog/btnClose",
+        "road ore-war: open UIOresWarRankDialog",
         R"(road ore-war: ranking: 50 rows, Our points: 42)",
         R"(road ore-war: rank 1: Iron Wolves, server 12, 900 points)",
         R"(road ore-war: rank 2: Red Fox, server 0, 800 points)",
