@@ -412,8 +412,8 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Opens the weapon center and prints each page as it attaches; on the draw page it presses
-/// "btnYF" once, on the fusion page it picks the first weapon, selects all and fuses, and on the
+/// Opens the weapon center from its building's function on the base map and prints each page as it attaches; on the
+/// draw page it presses "btnYF" once, on the fusion page it picks the first weapon, selects all and fuses, and on the
 /// equipping page it equips the first listed weapon. Each request, the draw's rewards and the
 /// fusion's message are printed.
 class WeaponsRoad {

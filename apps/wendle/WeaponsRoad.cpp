@@ -1,10 +1,14 @@
-// The weapons road: the weapon center's draw, fusion and equipping pages pressed through the
-// engine's presser, with the requests, the rewards and the fusion's message printed.
+// The weapons road: the weapon center opened from its building on the base map, its draw, fusion and equipping
+// pages pressed through the engine's presser, with the presses, the requests, the rewards and the fusion's message
+// printed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
 #include "engine/core/PeerText.h"
@@ -57,46 +61,40 @@ RoadStep Attached(int32_t tab) {
     };
 }
 
-/// Presses `path` with `presser` at once, saying nothing unless the press is refused.
-RoadStep PressQuietly(eng::UiPresser& presser, std::string path) {
-    return [&presser, path = std::move(path)](RoadSteps& s) {
-        const eng::PressResult pressed = presser.Click(path);
-        if (!pressed) {
-            s.Say("cannot press: " + pressed.error().Message());
-            return false;
-        }
-        return true;
-    };
+/// Presses the object `path` finds, printing its whole path.
+RoadStep PressFound(std::string path) {
+    return Press([path] { return eng::UiPresser::Find(path); }, path);
 }
 
-/// Presses with `presser` the card of the first cell of the page's list that `list` gives.
-RoadStep PressFirstCell(eng::UiPresser& presser, std::function<ScrollViewFiller*()> list) {
-    return [&presser, list = std::move(list)](RoadSteps& s) {
-        ScrollViewFiller* svf = list();
-        UIWeaponItem* card = nullptr;
-        if (svf && !svf->AllItems().empty()) {
-            eng::SceneObject* cell = svf->AllItems().front().GameObject();
-            card = cell ? cell->GetComponentInChildren<UIWeaponItem>() : nullptr;
+/// The card of the first cell of the page's list that `list` gives, else null.
+const eng::SceneObject* FirstCard(ScrollViewFiller* svf) {
+    eng::SceneObject* cell = svf && !svf->AllItems().empty() ? svf->AllItems().front().GameObject() : nullptr;
+    const UIWeaponItem* card = cell ? cell->GetComponentInChildren<UIWeaponItem>() : nullptr;
+    return card && card->btnCard ? &card->btnCard->GameObject() : nullptr;
+}
+
+/// Opens the weapon center from its building's function on the base map: a tap on the building, then its button.
+RoadStep OpenCenter() {
+    return [](RoadSteps& s) {
+        constexpr const char* kWeapon = "WQZX_Weapon";
+        for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
+            if (building && building->IDType() == BUILDING_TYPE::BUILDING_WEAPON_CENTER) {
+                return s.TapBuilding(id) && s.PressFunction(kWeapon) && s.Opened("UIWeaponCenter");
+            }
         }
-        if (!card || !card->btnCard) {
-            s.Say("no weapon listed");
-            return false;
-        }
-        return PressQuietly(presser, card->btnCard->GameObject().Path())(s);
+        s.Say("no weapon center on the base map");
+        return false;
     };
 }
 
 }  // namespace
 
 int WeaponsRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, "weapons");
-    CUIManager* mgr = CUIManager::Current();
-    if (!mgr) {
-        return steps.Fail("no dialog manager");
-    }
-    // The pages are pressed without a line each: a press steps a frame and a half.
-    eng::UiPresser presser([&] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
-                           [&](double s) { RunRealTimeFrames(engine, s, [] { return false; }); });
+    // A press steps a frame and a half.
+    RoadSteps steps(
+        engine, kStepSeconds, [](const std::string& line) { RoadSteps::PrintLine("weapons", line); },
+        std::make_unique<eng::UiPresser>([&] { RunRealTimeFrames(engine, kFrameStep * 1.5, [] { return false; }); },
+                                         [&](double s) { RunRealTimeFrames(engine, s, [] { return false; }); }));
     // The draw replies' rewards and the fusion reply's experience (-1 before it).
     std::vector<std::string> rewards;
     int32_t upgradeExp = -1;
@@ -123,12 +121,12 @@ int WeaponsRoad::Run(eng::Engine& engine) {
     size_t messagesBefore = 0;
     std::string name;
     return steps.Run({
-        Do([&] { mgr->OpenUI<UIWeaponCenter>(); }),
+        OpenCenter(),
         Attached(0),
 
         // The draw page: one card draw and its award flight.
         Check([&] { return draw() != nullptr; }, "no draw page"),
-        PressQuietly(presser, "btnYF"),
+        PressFound("btnYF"),
         Wait([&] { return !rewards.empty() && !draw()->IsShowingAward(); }, "draw"),
         PrintSent("game.lottery"),
         [&](RoadSteps& s) {
@@ -143,22 +141,22 @@ int WeaponsRoad::Run(eng::Engine& engine) {
         }),
 
         // The fusion page: the first weapon as the main one, select-all and fuse.
-        PressQuietly(presser, "goTabs/Tab2"),
+        PressFound("goTabs/Tab2"),
         Attached(2),
         Check([&] { return fusion() != nullptr; }, "no fusion page"),
-        PressFirstCell(presser, [&] { return fusion()->Svf(); }),
+        Press([&] { return FirstCard(fusion()->Svf()); }, "the first weapon"),
         Check([&] { return (main = WeaponMgr::Instance()->MainWeapon()) != nullptr; }, "no main weapon picked"),
         Line([&] {
             return "main weapon " + std::to_string(main->WeaponId()) + " at level " + std::to_string(main->Level());
         }),
         Do([&] { messagesBefore = RoadSteps::Messages().size(); }),
-        PressQuietly(presser, "btnSelectAll"),
+        PressFound("btnSelectAll"),
         Line([&] {
             return "select-all: target level " + std::to_string(fusion()->TmpTargetLv()) + ", +" +
                    std::to_string(WeaponMgr::Instance()->TmpTotalExp());
         }),
         Do([&] { name = main->Name(); }),
-        PressQuietly(presser, "btnHC"),
+        PressFound("btnHC"),
         Wait([&] { return sent("game.upgradeWeapon")() && RoadSteps::Messages().size() > messagesBefore; }, "fusion"),
         PrintSent("game.upgradeWeapon"),
         Line([&] {
@@ -170,10 +168,10 @@ int WeaponsRoad::Run(eng::Engine& engine) {
         }),
 
         // The equipping page: the first listed weapon into the first group.
-        PressQuietly(presser, "goTabs/Tab1"),
+        PressFound("goTabs/Tab1"),
         Attached(1),
         Check([&] { return equip() != nullptr; }, "no equipping page"),
-        PressFirstCell(presser, [&] { return equip()->Svf(); }),
+        Press([&] { return FirstCard(equip()->Svf()); }, "the first weapon"),
         Wait(sent("game.equipWeapon"), "equip request"),
         PrintSent("game.equipWeapon"),
     });

@@ -137,7 +137,8 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
                                  "rifle",
                                  "shootGun",
                                  "soldier_air_alarm",
-                                 "victory"};
+                                 "victory",
+                                 "weaponcenter_click"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(backgrounds[1]);
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};

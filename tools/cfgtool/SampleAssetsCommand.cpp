@@ -256,6 +256,7 @@ constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/metal_click", "Assets/ArtResources/Sounds/oil_click",
     "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
     "Assets/ArtResources/Sounds/machinegun_click", "Assets/ArtResources/Sounds/heroaltar_click",
+    "Assets/ArtResources/Sounds/weaponcenter_click",
     // the battle control screen's alarm when the fight starts
     "Assets/ArtResources/Sounds/soldier_air_alarm",
     // the clip of a unit placed in the defence-layout editor

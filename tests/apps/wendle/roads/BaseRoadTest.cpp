@@ -103,23 +103,35 @@ TEST(WendleProgramTest, TheDefenceEditRoadPlacesTwoUnitsSavesTheLayoutAndGoesBac
                          transcript, 1);
 }
 
-// The weapons road opens the weapon center from the hall and presses its pages: one card draw on
+// The weapons road opens the weapon center from its building on the base map and presses its pages: one card draw on
 // the draw page (its request and rewards), a main weapon, select-all and the fusion on the fusion
 // page (the request and the message in the weapon's quality style), and the first listed weapon on
 // the equipping page. The same lines on a second run.
 TEST(WendleProgramTest, TheWeaponsRoadDrawsFusesAndEquipsThroughTheWeaponCentersPages) {
     const std::vector<std::string> transcript = {
+        "road weapons: tap building 40 on the map",
+        "road weapons: press UIHallMain/goBottom/goBtnContainer/WQZX_Weapon",
+        "road weapons: open UIWeaponCenter",
         "road weapons: tab 0 attached: UIWeaponCenterYF",
+        "road weapons: press UIWeaponCenter/goContainer/UIWeaponCenterYF/btnYF",
         R"(road weapons: -> game.lottery {"times":1,"id":402})",
         "road weapons: reward type 5 id 4101 number 1 quality 2",
         "road weapons: reward type 80 id 0 number 60 quality 0",
         "road weapons: owned 15, score 810",
+        "road weapons: press UIWeaponCenter/goTabs/Tab2",
         "road weapons: tab 2 attached: UIWeaponCenterHC",
+        "road weapons: press "
+        "UIWeaponCenter/goContainer/UIWeaponCenterHC/scrollView/ScrollView/Viewport/Content/item_0/weapon/btnCard",
         "road weapons: main weapon 3 at level 1",
+        "road weapons: press UIWeaponCenter/goContainer/UIWeaponCenterHC/btnSelectAll",
         "road weapons: select-all: target level 2, +100",
+        "road weapons: press UIWeaponCenter/goContainer/UIWeaponCenterHC/btnHC",
         R"(road weapons: -> game.upgradeWeapon {"materials":[14],"id":3})",
         R"(road weapons: message "Thunder lance gained 500 experience" in style 5)",
+        "road weapons: press UIWeaponCenter/goTabs/Tab1",
         "road weapons: tab 1 attached: UIWeaponCenterZP",
+        "road weapons: press "
+        "UIWeaponCenter/goContainer/UIWeaponCenterZP/scrollView/ScrollView/Viewport/Content/item_0/weapon/btnCard",
         R"(road weapons: -> game.equipWeapon {"type":1,"id":3})"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "weapons", "--seconds", kLoginRunSeconds}), transcript, run);
