@@ -389,16 +389,18 @@ int NewYearRoad::Run(eng::Engine& engine) {
                        a->GetConfigFromId(NianMgr::kActivityId) && a->GetConfigFromId(CollectSymbolMgr::kActivityId);
             },
             "new-year configs"),
+        // A player reaches the entrance through the hall button of a function row that names it (its `uiName`); the
+        // roads' config holds no such row, so the road opens it by name and prints it once it shows.
         [](RoadSteps& s) {
             CUIManager* ui = CUIManager::Current();
             if (!ui) {
                 s.Say("no dialog manager");
                 return false;
             }
-            s.Say("open UINewYearEntrance");
             ui->OpenUI("UINewYearEntrance", nullptr, false);
             return true;
         },
+        Opened("UINewYearEntrance"),
         Wait([] { return Entrance() && Tiles().size() == kSeasonTiles; }, "new-year entrance"),
         Lines([](RoadSteps& s) {
             for (UINewYearEntranceItem* tile : Tiles()) {
