@@ -27,7 +27,7 @@
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 #include "heroes/UIHeroBagItemData.h"
-#include "HeroUiRoad.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"

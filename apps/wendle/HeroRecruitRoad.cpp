@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
-#include "HeroUiRoad.h"
 #include "RoadEventCount.h"
 #include "Roads.h"
 #include "RoadSteps.h"

@@ -8,7 +8,6 @@
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HeroDevRoad.h"
-#include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "SeaMapRoad.h"
 

@@ -12,6 +12,8 @@
 
 namespace wendle::app {
 
+class RoadSteps;
+
 /// The roads by name, from one table.
 struct Roads {
     /// One road.
@@ -236,6 +238,25 @@ public:
     static constexpr double kStepSeconds = 5;
     /// Runs the road, printing each line; the exit status (0 when every step got its answer).
     [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Opens the hero altar from its building's function once the hall stands, prints its counter, power, rows per group
+/// and training dot, and buys one bag place through its expansion button, with the request, the reply and the new
+/// counter; then a level-205 hero's card in the altar opens its details, which show its world-map page (six bonus
+/// rows, three skill blocks) and lead to its level break-through.
+class HeroUiRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+
+    /// Taps the own hero altar on the base map and presses its enter function, as a player opens the altar; false
+    /// (after a line saying what) when the altar did not show.
+    [[nodiscard]] static bool OpenAltar(RoadSteps& steps);
+    /// Presses the card of hero `hero` in the shown altar and waits for its details; false (after a line saying what)
+    /// when they did not show.
+    [[nodiscard]] static bool OpenHeroDetails(RoadSteps& steps, int64_t hero);
 };
 
 /// Taps the first hospital without a running cure on the base map and presses its hospital function; prints the rows
