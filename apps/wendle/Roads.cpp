@@ -7,7 +7,6 @@
 #include "BaseEditRoad.h"
 #include "DefenceEditRoad.h"
 #include "HallRoad.h"
-#include "HeroDevRoad.h"
 #include "HomeBaseRoad.h"
 #include "SeaMapRoad.h"
 

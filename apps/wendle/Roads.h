@@ -230,6 +230,21 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Opens the first fixture hero's level-up dialog from its details, reached through the altar's card, and uses one
+/// experience item from its first row, then raises the hero's star on the rank-up dialog opened from the details,
+/// then the equipment dialog (opened by name: its shortcut on the details needs the function id a shipped layout
+/// gives it) wears the better free piece and takes every piece off; prints each request, each reply with what it
+/// changed, and the success message.
+class HeroDevRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// The fixture's first hero: star 1, level 19, one level short of its star's cap.
+    static constexpr int64_t kHero = 7001;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the altar's recruitment button and the standard page's draw buttons as a player would and prints what
 /// they send and show.
 class HeroRecruitRoad {
