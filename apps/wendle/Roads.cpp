@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "BaseEditRoad.h"
-#include "DefenceEditRoad.h"
 #include "HallRoad.h"
 #include "HomeBaseRoad.h"
 #include "SeaMapRoad.h"

@@ -204,6 +204,19 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Opens the arena from the battle center's card once the hall stands and the own base in its defence-layout editor
+/// from the arena's defence button, places two units of the first cell on the map, saves the layout and closes the
+/// editor again; prints what it shows, sends and receives.
+class DefenceEditRoad {
+public:
+    /// How long one step (the editor opening, a reply, the way back) may take.
+    static constexpr double kStepSeconds = 8;
+    /// The layout kind the road saves (the arena's defence).
+    static constexpr int32_t kLayoutType = 4;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the hall's festival button, the dialog's tabs, a sign-in day's claim, a gift's buy and its confirmation,
 /// and the sea page's bombardment and the target rewards' close as a player would, and prints the tabs, the answers
 /// with the summed rewards, and the flags after the animation.
