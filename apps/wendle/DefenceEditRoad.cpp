@@ -45,8 +45,8 @@ constexpr uint32_t kPlacementSeed = 181;
 // The map cells the road taps; the editor drops each unit on a free cell near its tap.
 constexpr float kTapCells[kPlacements][2] = {{30.5f, 30.5f}, {34.5f, 30.5f}};
 
-// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
-std::string TextOf(const eng::Text* text) { return RoadSteps::TextOf(text, "(none)"); }
+/// What a line shows for a label that is not there.
+constexpr const char* kNoLabel = "(none)";
 
 /// Waits for `done`, bounded, saying nothing while it waits; stops with the line `why` gives when it did not come.
 RoadStep Await(std::function<bool()> done, std::function<std::string()> why) {
@@ -66,9 +66,9 @@ RoadStep Await(std::function<bool()> done, std::string why) {
 std::string CellLine(const UIBattleDeploy& editor, const UnitPlaceData& entry) {
     const auto cell = editor.UiItems().find(entry.cfgId);
     const BattleUnitItem* item = cell != editor.UiItems().end() ? cell->second.get() : nullptr;
-    return "cell " + std::to_string(entry.cfgId) + ": " + TextOf(item ? item->soilderCountText.get() : nullptr) +
-           ", population " + std::to_string(entry.population) +
-           (entry.type == UnitPlaceData::PlaceType::UnitAir ? ", air" : ", land");
+    return "cell " + std::to_string(entry.cfgId) + ": " +
+           RoadSteps::TextOf(item ? item->soilderCountText.get() : nullptr, kNoLabel) + ", population " +
+           std::to_string(entry.population) + (entry.type == UnitPlaceData::PlaceType::UnitAir ? ", air" : ", land");
 }
 
 /// The population bar's fill, or -1 without its picture.
@@ -81,7 +81,7 @@ float BarFill() {
 /// The population bar's text and fill (in hundredths) as they read now.
 std::string BarLine() {
     eng::SceneObject* text = eng::UiPresser::Find("UIBattleDeploy/textSoilderPoint");
-    return "bar " + TextOf(text ? text->GetComponent<eng::Text>() : nullptr) + ", fill " +
+    return "bar " + RoadSteps::TextOf(text ? text->GetComponent<eng::Text>() : nullptr, kNoLabel) + ", fill " +
            std::to_string(static_cast<int>(std::lround(BarFill() * 100))) + "%";
 }
 
