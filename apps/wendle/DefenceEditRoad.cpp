@@ -27,7 +27,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "guide/FunctionMgr.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"

@@ -1,7 +1,6 @@
 // The hero recruitment road: the altar opened from its building's function on the base map, its recruitment button, the
 // standard page in the recruitment dialog (or, while no recruitment dialog is registered, in a bare host that attaches
 // it by class name as the dialog does), and a free draw and a three-draw pressed through the road presser.
-#include <functional>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -37,7 +37,6 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
