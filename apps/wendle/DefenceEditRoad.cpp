@@ -2,11 +2,8 @@
 // card, its cells, bar, save and close button pressed through the presser on real-time frames, and the units placed
 // by taps on the map through the engine's input, so what is printed is what the game itself shows, sends and
 // receives.
-#include "DefenceEditRoad.h"
-
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,8 +27,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "guide/FunctionMgr.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 
 namespace wendle::app {
@@ -47,27 +44,30 @@ constexpr uint32_t kPlacementSeed = 181;
 // The map cells the road taps; the editor drops each unit on a free cell near its tap.
 constexpr float kTapCells[kPlacements][2] = {{30.5f, 30.5f}, {34.5f, 30.5f}};
 
-void Print(const std::string& line) {
-    std::printf("road defence-edit: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+/// What a line shows for a label that is not there.
+constexpr const char* kNoLabel = "(none)";
 
-/// Runs frames until `done` holds or the step's time is up; whether it held.
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, DefenceEditRoad::kStepSeconds, done);
-    return done();
+/// Waits for `done`, bounded, saying nothing while it waits; stops with the line `why` gives when it did not come.
+RoadStep Await(std::function<bool()> done, std::function<std::string()> why) {
+    return [done = std::move(done), why = std::move(why)](RoadSteps& s) {
+        if (s.Wait(done)) {
+            return true;
+        }
+        s.Say(why());
+        return false;
+    };
 }
-
-// A widget's text can be the server's (a player's or an alliance's name): escaped for the console.
-std::string TextOf(const eng::Text* text) { return text ? eng::PeerText(text->text()) : std::string("(none)"); }
+RoadStep Await(std::function<bool()> done, std::string why) {
+    return Await(std::move(done), [why = std::move(why)] { return why; });
+}
 
 /// The line of the editor's cell of `entry`: its config id, its count text and its population.
 std::string CellLine(const UIBattleDeploy& editor, const UnitPlaceData& entry) {
     const auto cell = editor.UiItems().find(entry.cfgId);
     const BattleUnitItem* item = cell != editor.UiItems().end() ? cell->second.get() : nullptr;
-    return "cell " + std::to_string(entry.cfgId) + ": " + TextOf(item ? item->soilderCountText.get() : nullptr) +
-           ", population " + std::to_string(entry.population) +
-           (entry.type == UnitPlaceData::PlaceType::UnitAir ? ", air" : ", land");
+    return "cell " + std::to_string(entry.cfgId) + ": " +
+           RoadSteps::TextOf(item ? item->soilderCountText.get() : nullptr, kNoLabel) + ", population " +
+           std::to_string(entry.population) + (entry.type == UnitPlaceData::PlaceType::UnitAir ? ", air" : ", land");
 }
 
 /// The population bar's fill, or -1 without its picture.
@@ -80,141 +80,133 @@ float BarFill() {
 /// The population bar's text and fill (in hundredths) as they read now.
 std::string BarLine() {
     eng::SceneObject* text = eng::UiPresser::Find("UIBattleDeploy/textSoilderPoint");
-    return "bar " + TextOf(text ? text->GetComponent<eng::Text>() : nullptr) + ", fill " +
+    return "bar " + RoadSteps::TextOf(text ? text->GetComponent<eng::Text>() : nullptr, kNoLabel) + ", fill " +
            std::to_string(static_cast<int>(std::lround(BarFill() * 100))) + "%";
 }
 
-/// Taps map point `world` through the engine's input, where the map's camera shows it; false (after a line saying
+/// Taps map point `world` through the engine's input, where the map's camera shows it; stops (after a line saying
 /// why) when a press there would not reach the map.
-bool Tap(eng::Engine& engine, eng::Vector2 world) {
-    std::string why;
-    const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(world, why);
-    if (!at) {
-        Print("tap refused: " + why);
-        return false;
-    }
-    RoadSteps::TapScreen(engine, *at);
-    return true;
+RoadStep Tap(eng::Engine& engine, eng::Vector2 world) {
+    return [&engine, world](RoadSteps& s) {
+        std::string why;
+        const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(world, why);
+        if (!at) {
+            s.Say("tap refused: " + why);
+            return false;
+        }
+        RoadSteps::TapScreen(engine, *at);
+        return true;
+    };
 }
 
 /// Opens the arena as the hall does, through the battle center and its arena card; false (after a line saying what)
 /// when it did not show.
-bool OpenArena(eng::Engine& engine, const std::function<bool(const std::string&)>& press) {
+bool OpenArena(RoadSteps& steps) {
+    using namespace road;
     ActivityMgr* activities = ActivityMgr::Instance();
-    if (!activities->GetConfigFromType(kArenaActivity)) {
-        activities->ReqActivityConfig(false);
+    const auto card = [] {
+        UIBattleCenter* center = RoadSteps::Dialog<UIBattleCenter>();
+        return center ? center->ShownCard(kArenaCard) : nullptr;
+    };
+    return steps.Go({
+        Do([activities] {
+            if (!activities->GetConfigFromType(kArenaActivity)) {
+                activities->ReqActivityConfig(false);
+            }
+            FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
+        }),
+        Await([&] { return activities->GetConfigFromType(kArenaActivity) && card() && card()->JumpButton(); },
+              "no arena card on the battle center"),
+        [&card](RoadSteps& s) {
+            return s.Press(RoadSteps::PressPath(card()->JumpButton()->GameObject())) ||
+                   (s.Say("the arena did not open"), false);
+        },
+        Await([] { return RoadSteps::Dialog<UIArenaDialog>() != nullptr; }, "the arena did not open"),
+    });
+}
+
+/// The editor's layout kind, its cells and its bar.
+void PrintEditor(RoadSteps& s) {
+    const UIBattleDeploy* editor = UIBattleDeploy::Instance();
+    s.Say("editor open, layout type " + std::to_string(BattleMgr::Instance()->CurPlayerDataTypeValue()));
+    for (const auto& entry : editor->UnitList()) {
+        s.Say(CellLine(*editor, *entry));
     }
-    FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
-    const auto center = [] { return RoadSteps::Dialog<UIBattleCenter>(); };
-    BattleCenterBase* card = nullptr;
-    if (!Await(engine, [&] {
-            card = center() ? center()->ShownCard(kArenaCard) : nullptr;
-            return activities->GetConfigFromType(kArenaActivity) && card && card->_btnJump;
-        })) {
-        Print("no arena card on the battle center");
-        return false;
-    }
-    if (!press(RoadSteps::PressPath(card->_btnJump->GameObject())) ||
-        !Await(engine, [] { return RoadSteps::Dialog<UIArenaDialog>() != nullptr; })) {
-        Print("the arena did not open");
-        return false;
-    }
-    return true;
+    s.Say(BarLine());
+}
+
+/// The button of the editor's cell of `entry`, or null while it is not shown.
+const eng::Button* CellButton(const UnitPlaceData& entry) {
+    const UIBattleDeploy* editor = UIBattleDeploy::Instance();
+    const auto cell = editor->UiItems().find(entry.cfgId);
+    const BattleUnitItem* item = cell != editor->UiItems().end() ? cell->second.get() : nullptr;
+    return item ? item->selectUnitbtn.get() : nullptr;
 }
 
 }  // namespace
 
 int DefenceEditRoad::Run(eng::Engine& engine) {
-    RoadFrames frames;
-    eng::UiPresser presser = RoadPresser(engine);
-    const auto press = [&](const std::string& path) {
-        return PressWhenFree(engine, presser, path, kStepSeconds, Print);
-    };
-
-    // The player's way in: the battle center, its arena card, and the arena's defence button, which sets the layout
-    // kind and opens the editor.
-    if (!OpenArena(engine, press) || !press("UIArenaDialog/btnDeploy")) {
-        return 1;
-    }
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "defence-edit");
+    RoadFrames& frames = steps.frames;
     // Open once the clouds have gone from over its buttons.
     const auto editorReady = [] {
         const UIBattleDeploy* editor = UIBattleDeploy::Instance();
         return editor && editor->IsShow() && eng::UiPresser::ReachPoint("UIBattleDeploy/btnSave").ok();
     };
-    if (!Await(engine, editorReady)) {
-        Print("the defence editor did not open");
-        return 1;
-    }
-    // The dialog is read again after each wait: a dialog that went meanwhile ends the road with a line.
-    UIBattleDeploy* editor = UIBattleDeploy::Instance();
-    Print("editor open, layout type " + std::to_string(BattleMgr::Instance()->CurPlayerDataTypeValue()));
-    for (const auto& entry : editor->UnitList()) {
-        Print(CellLine(*editor, *entry));
-    }
-    Print(BarLine());
-    if (editor->UnitList().empty()) {
-        Print("the base has no unit to place");
-        return 1;
-    }
-
-    // The first cell's icon chooses its unit type; each tap on the map then places one unit of it.
-    const std::shared_ptr<UnitPlaceData> first = editor->UnitList().front();
-    const auto cell = editor->UiItems().find(first->cfgId);
-    BattleUnitItem* item = cell != editor->UiItems().end() ? cell->second.get() : nullptr;
-    if (!item || !item->selectUnitbtn) {
-        Print("the first cell is not shown");
-        return 1;
-    }
-    if (!press(RoadSteps::PressPath(item->selectUnitbtn->GameObject()))) {
-        return 1;
-    }
-    eng::RandomSource::Current().InitState(kPlacementSeed);
-    for (const auto& at : kTapCells) {
-        if (!Tap(engine, MapBuildModel::MapXYToWorldPosition(at[0], at[1]))) {
-            return 1;
-        }
-    }
-    if (!Await(engine, [&] { return first->placed == kPlacements; }) || !(editor = UIBattleDeploy::Instance())) {
-        Print("placed " + std::to_string(first->placed) + " of " + std::to_string(kPlacements) + " units");
-        return 1;
-    }
-    Print("placed " + std::to_string(kPlacements) + " of unit " + std::to_string(first->cfgId));
-    Print(CellLine(*editor, *first));
-    // The bar's fill moves to the new share over half a second; it is read once it stands there.
-    const float share = editor->maxPopulation() > 0
-                            ? static_cast<float>(editor->curPopulation()) / static_cast<float>(editor->maxPopulation())
-                            : 0.0f;
-    if (!Await(engine, [&] { return std::fabs(BarFill() - share) < 1e-4f; })) {
-        Print("the bar did not fill to the placed share");
-        return 1;
-    }
-    Print(BarLine());
-
-    if (!press("UIBattleDeploy/btnSave")) {
-        return 1;
-    }
-    if (!Await(engine, [&] { return !frames.replies[kSave].empty(); })) {
-        Print(frames.requests[kSave].empty() ? "no " + std::string(kSave) + " request was sent"
-                                             : "no answer to " + std::string(kSave));
-        return 1;
-    }
-    Print("-> " + std::string(kSave) + " " + frames.requests[kSave].front());
-    Print("<- " + std::string(kSave) + " " + frames.replies[kSave].front());
-
-    // Saved: the close button goes back at once, with no question.
-    if (!press("UIBattleDeploy/btnkBtn")) {
-        return 1;
-    }
     const auto inHall = [] {
         const HallState* hall = HallState::Instance();
         return hall && hall->Active() && !UIBattleDeploy::Instance();
     };
-    if (!Await(engine, inHall)) {
-        Print("the editor did not go back to the hall");
-        return 1;
+    // The dialog is read again after each wait: a dialog that went meanwhile ends the road with a line.
+    std::shared_ptr<UnitPlaceData> first;
+    float share = 0;
+    std::vector<RoadStep> taps;
+    for (const auto& at : kTapCells) {
+        taps.push_back(Tap(engine, MapBuildModel::MapXYToWorldPosition(at[0], at[1])));
     }
-    Print("back in hall");
-    return 0;
+    return steps.Run({
+        // The player's way in: the battle center, its arena card, and the arena's defence button, which sets the
+        // layout kind and opens the editor.
+        OpenArena,
+        Press("UIArenaDialog/btnDeploy"),
+        Await(editorReady, "the defence editor did not open"),
+        Lines(PrintEditor),
+        Check([] { return !UIBattleDeploy::Instance()->UnitList().empty(); }, "the base has no unit to place"),
+        // The first cell's icon chooses its unit type; each tap on the map then places one unit of it.
+        Do([&first] { first = UIBattleDeploy::Instance()->UnitList().front(); }),
+        Check([&first] { return CellButton(*first) != nullptr; }, "the first cell is not shown"),
+        [&first](RoadSteps& s) { return s.Press(RoadSteps::PressPath(CellButton(*first)->GameObject())); },
+        Do([] { eng::RandomSource::Current().InitState(kPlacementSeed); }),
+        [&taps](RoadSteps& s) { return s.Go(taps); },
+        Await([&first] { return first->placed == kPlacements && UIBattleDeploy::Instance(); },
+              [&first] {
+                  return "placed " + std::to_string(first->placed) + " of " + std::to_string(kPlacements) + " units";
+              }),
+        Line([&first] { return "placed " + std::to_string(kPlacements) + " of unit " + std::to_string(first->cfgId); }),
+        Line([&first] { return CellLine(*UIBattleDeploy::Instance(), *first); }),
+        // The bar's fill moves to the new share over half a second; it is read once it stands there.
+        Do([&share] {
+            const UIBattleDeploy* editor = UIBattleDeploy::Instance();
+            share = editor->maxPopulation() > 0
+                        ? static_cast<float>(editor->curPopulation()) / static_cast<float>(editor->maxPopulation())
+                        : 0.0f;
+        }),
+        Await([&share] { return std::fabs(BarFill() - share) < 1e-4f; }, "the bar did not fill to the placed share"),
+        Line(BarLine),
+        Press("UIBattleDeploy/btnSave"),
+        Await([&] { return !frames.replies[kSave].empty(); },
+              [&] {
+                  return frames.requests[kSave].empty() ? "no " + std::string(kSave) + " request was sent"
+                                                        : "no answer to " + std::string(kSave);
+              }),
+        Line([&] { return "-> " + std::string(kSave) + " " + frames.requests[kSave].front(); }),
+        Line([&] { return "<- " + std::string(kSave) + " " + frames.replies[kSave].front(); }),
+        // Saved: the close button goes back at once, with no question.
+        Press("UIBattleDeploy/btnkBtn"),
+        Await(inHall, "the editor did not go back to the hall"),
+        Say("back in hall"),
+    });
 }
 
 }  // namespace wendle::app

@@ -3,8 +3,6 @@
 // details' rank-up button and the rank-up dialog's button, then the equipment dialog (by name) and its
 // one-tap wear and take-off-all; each request and reply is printed with what it changed, and the rank-up's success
 // message with its style.
-#include "HeroDevRoad.h"
-
 #include <algorithm>
 #include <any>
 #include <functional>
@@ -27,7 +25,7 @@
 #include "heroes/ui/levelup/UIHeroLevelUp.h"
 #include "heroes/ui/rankup/UIHeroRankUp.h"
 #include "heroes/UIHeroBagItemData.h"
-#include "HeroUiRoad.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/CUIManager.h"
@@ -46,22 +44,22 @@ constexpr const char* kUnload = "game.unEquipItem";
 /// The first row's use button: the rows are copies of one template, in the dialog's order.
 constexpr const char* kFirstUse = "UIHeroLevelUp/goContent/goExpItem(Clone)/_btnUse";
 
-void Print(const std::string& line) { RoadSteps::PrintLine("hero-dev", line); }
-
-std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
+using T = RoadSteps;
 
 std::shared_ptr<HeroData> Hero() { return HeroMgr::Instance()->GetHeroData(HeroDevRoad::kHero); }
 
-/// Waits for the next reply of `command` after `before` of them, prints the request and the reply with what
-/// `change` says it changed.
-bool Answer(RoadSteps& road, const std::string& command, size_t before, const std::function<std::string()>& change) {
-    if (!road.Wait([&] { return road.frames.replies[command].size() > before; }, command + " reply")) {
-        return false;
-    }
-    road.PrintSent(command);
-    // The hero's push comes before the reply, so the reply finds the hero changed.
-    Print("<- " + command + " code " + RoadFrames::CodeOf(road.frames.replies[command].back()) + " " + change());
-    return true;
+/// Waits for the next reply of `command` after `before` of them (as they stand when the step is taken), prints the
+/// request and the reply with what `change` says it changed.
+RoadStep Answer(std::string command, const size_t& before, std::function<std::string()> change) {
+    return [command = std::move(command), &before, change = std::move(change)](RoadSteps& s) {
+        if (!s.Wait([&] { return s.frames.replies[command].size() > before; }, command + " reply")) {
+            return false;
+        }
+        s.PrintSent(command);
+        // The hero's push comes before the reply, so the reply finds the hero changed.
+        s.Say("<- " + command + " code " + RoadFrames::CodeOf(s.frames.replies[command].back()) + " " + change());
+        return true;
+    };
 }
 
 /// The shown or waiting message in `style` that reads `text`.
@@ -70,79 +68,90 @@ bool MessageShown(const std::string& text, EMessageTipsStyle style) {
     return std::find(messages.begin(), messages.end(), std::pair{text, static_cast<int32_t>(style)}) != messages.end();
 }
 
-int LevelUp(RoadSteps& road) {
-    // The player opens the altar from its building, the hero's details from its card, and presses the upgrade.
-    if (!HeroUiRoad::OpenAltar(road) || !HeroUiRoad::OpenHeroDetails(road, HeroDevRoad::kHero) ||
-        !road.Press("UIHeroDetails/btnUpgrade") ||
-        !road.Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() != nullptr; }, "level-up dialog")) {
-        return 1;
-    }
+bool LevelUp(RoadSteps& steps) {
+    using namespace road;
     // Both stay while the road waits on the server, unless an answer closes the dialog.
-    const eng::Ref<UIHeroLevelUp> dialog(RoadSteps::Dialog<UIHeroLevelUp>());
-    Print("level-up: " + TextOf(dialog->_txtName.get()) + ", " + TextOf(dialog->_txtLevel.get()) + ", experience " +
-          TextOf(dialog->_txtExp.get()) + ", " + std::to_string(dialog->Rows().size()) + " item rows");
-    const eng::Ref<UIHeroExpPropItem> first(dialog->Rows().empty() ? nullptr : dialog->Rows().front().get());
-    if (!first || !first->_btnUse || eng::UiPresser::Find(kFirstUse) != &first->_btnUse->GameObject()) {
-        Print("no first item row");
-        return 1;
-    }
-    Print("first row: " + TextOf(first->_txtName.get()) + " " + TextOf(first->_txtCount.get()) + " " +
-          TextOf(first->_txtDesc.get()));
-    const int64_t level = Hero() ? Hero()->Level() : 0;
-    const size_t replies = road.frames.replies[kLevelUp].size();
-    if (!road.Press(kFirstUse)) {
-        return 1;
-    }
+    eng::Ref<UIHeroLevelUp> dialog;
+    eng::Ref<UIHeroExpPropItem> first;
+    int64_t level = 0;
+    size_t replies = 0;
     // The item brings more than the star's cap takes: the dialog asks first.
     const auto asked = [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); };
-    if (!road.Wait(asked, "overshoot question")) {
-        return 1;
-    }
-    Print("asked: " + TextOf(UIPopupDialog::Instance()->txtDesc));
-    if (!road.Press("UIPopupDialog/btn1") || !Answer(road, kLevelUp, replies, [level] {
-            return "level " + std::to_string(level) + " -> " + std::to_string(Hero() ? Hero()->Level() : 0);
-        })) {
-        return 1;
-    }
-    if (!road.Wait([&] { return !dialog || !dialog->IsSendMsg(); }, "level-up answer")) {
-        return 1;
-    }
-    if (!dialog || !first) {
-        Print("the level-up dialog closed on its answer");
-        return 1;
-    }
-    Print("level-up: " + TextOf(dialog->_txtLevel.get()) + ", experience " + TextOf(dialog->_txtExp.get()) +
-          ", first row " + TextOf(first->_txtCount.get()) + (first->_btnUse->interactable() ? "" : " (not usable)"));
-    return road.Press("UIHeroLevelUp/btnClose") &&
-                   road.Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() == nullptr; }, "level-up closed")
-               ? 0
-               : 1;
+    return steps.Go({
+        // The player opens the altar from its building, the hero's details from its card, and presses the upgrade.
+        HeroUiRoad::OpenAltar,
+        [](RoadSteps& s) { return HeroUiRoad::OpenHeroDetails(s, HeroDevRoad::kHero); },
+        Press("UIHeroDetails/btnUpgrade"),
+        Shown<UIHeroLevelUp>("level-up dialog"),
+        Do([&] {
+            dialog = RoadSteps::Dialog<UIHeroLevelUp>();
+            first = dialog->Rows().empty() ? nullptr : dialog->Rows().front().get();
+        }),
+        Line([&] {
+            return "level-up: " + T::TextOf(dialog->TxtName()) + ", " + T::TextOf(dialog->TxtLevel()) +
+                   ", experience " + T::TextOf(dialog->TxtExp()) + ", " + std::to_string(dialog->Rows().size()) +
+                   " item rows";
+        }),
+        Check(
+            [&] {
+                return first && first->BtnUse() && eng::UiPresser::Find(kFirstUse) == &first->BtnUse()->GameObject();
+            },
+            "no first item row"),
+        Line([&] {
+            return "first row: " + T::TextOf(first->TxtName()) + " " + T::TextOf(first->TxtCount()) + " " +
+                   T::TextOf(first->TxtDesc());
+        }),
+        Do([&] {
+            level = Hero() ? Hero()->Level() : 0;
+            replies = steps.frames.replies[kLevelUp].size();
+        }),
+        Press(kFirstUse),
+        Wait(asked, "overshoot question"),
+        Line([] { return "asked: " + T::TextOf(UIPopupDialog::Instance()->txtDesc); }),
+        Press("UIPopupDialog/btn1"),
+        Answer(kLevelUp, replies,
+               [&level] {
+                   return "level " + std::to_string(level) + " -> " + std::to_string(Hero() ? Hero()->Level() : 0);
+               }),
+        Wait([&] { return !dialog || !dialog->IsSendMsg(); }, "level-up answer"),
+        Check([&] { return dialog && first; }, "the level-up dialog closed on its answer"),
+        Line([&] {
+            return "level-up: " + T::TextOf(dialog->TxtLevel()) + ", experience " + T::TextOf(dialog->TxtExp()) +
+                   ", first row " + T::TextOf(first->TxtCount()) +
+                   (first->BtnUse()->interactable() ? "" : " (not usable)");
+        }),
+        Press("UIHeroLevelUp/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UIHeroLevelUp>() == nullptr; }, "level-up closed"),
+    });
 }
 
-int RankUp(RoadSteps& road) {
-    // Back on the hero's details, now at its star's cap: the rank-up button.
-    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details again") ||
-        !road.Press("UIHeroDetails/btnUp") ||
-        !road.Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() != nullptr; }, "rank-up dialog")) {
-        return 1;
-    }
-    const UIHeroRankUp& dialog = *RoadSteps::Dialog<UIHeroRankUp>();
-    Print("rank-up: coins " + TextOf(dialog._txtCostCoin.get()) + " " + TextOf(dialog._txtHasCoin.get()) + ", honour " +
-          TextOf(dialog._txtCostHonor.get()) + " " + TextOf(dialog._txtHasHonor.get()));
-    const int32_t star = Hero() ? Hero()->Star() : 0;
-    const size_t replies = road.frames.replies[kRankUp].size();
-    if (!road.Press("UIHeroRankUp/btnRankUp") || !Answer(road, kRankUp, replies, [star] {
-            return "star " + std::to_string(star) + " -> " + std::to_string(Hero() ? Hero()->Star() : 0);
-        })) {
-        return 1;
-    }
+bool RankUp(RoadSteps& steps) {
+    using namespace road;
+    int32_t star = 0;
+    size_t replies = 0;
     const std::string message = Localization::GetText("medal_text_27");
-    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() == nullptr; }, "rank-up closed") ||
-        !road.Wait([&] { return MessageShown(message, EMessageTipsStyle::AWARD); }, "rank-up message")) {
-        return 1;
-    }
-    Print("message " + message + " in style " + std::to_string(static_cast<int>(EMessageTipsStyle::AWARD)));
-    return 0;
+    return steps.Go({
+        // Back on the hero's details, now at its star's cap: the rank-up button.
+        Shown<UIHeroDetails>("hero details again"),
+        Press("UIHeroDetails/btnUp"),
+        Shown<UIHeroRankUp>("rank-up dialog"),
+        Line([] {
+            const UIHeroRankUp& dialog = *RoadSteps::Dialog<UIHeroRankUp>();
+            return "rank-up: coins " + T::TextOf(dialog.TxtCostCoin()) + " " + T::TextOf(dialog.TxtHasCoin()) +
+                   ", honour " + T::TextOf(dialog.TxtCostHonor()) + " " + T::TextOf(dialog.TxtHasHonor());
+        }),
+        Do([&] {
+            star = Hero() ? Hero()->Star() : 0;
+            replies = steps.frames.replies[kRankUp].size();
+        }),
+        Press("UIHeroRankUp/btnRankUp"),
+        Answer(
+            kRankUp, replies,
+            [&star] { return "star " + std::to_string(star) + " -> " + std::to_string(Hero() ? Hero()->Star() : 0); }),
+        Wait([] { return RoadSteps::Dialog<UIHeroRankUp>() == nullptr; }, "rank-up closed"),
+        Wait([&] { return MessageShown(message, EMessageTipsStyle::AWARD); }, "rank-up message"),
+        Say("message " + message + " in style " + std::to_string(static_cast<int>(EMessageTipsStyle::AWARD))),
+    });
 }
 
 /// The pieces the hero wears, by part ("-" for an empty part).
@@ -156,67 +165,64 @@ std::string WornOf(const UIHeroEquip& dialog) {
 
 /// Presses `button` and waits for `count` replies of `command`; prints the requests, each reply's code and what
 /// the slots show then.
-bool PressAndAnswer(RoadSteps& road, const std::string& button, const std::string& command, size_t count) {
-    const size_t before = road.frames.replies[command].size();
-    if (!road.Press("UIHeroEquip/" + button)) {
-        return false;
-    }
-    if (!road.Wait([&] { return road.frames.replies[command].size() >= before + count; }, command + " replies")) {
-        return false;
-    }
-    road.PrintSent(command);
-    const std::vector<std::string>& replies = road.frames.replies[command];
-    for (size_t i = before; i < replies.size(); ++i) {
-        Print("<- " + command + " code " + RoadFrames::CodeOf(replies[i]));
-    }
-    return true;
+RoadStep PressAndAnswer(std::string button, std::string command, size_t count) {
+    return [button = std::move(button), command = std::move(command), count](RoadSteps& s) {
+        const size_t before = s.frames.replies[command].size();
+        if (!s.Press("UIHeroEquip/" + button) ||
+            !s.Wait([&] { return s.frames.replies[command].size() >= before + count; }, command + " replies")) {
+            return false;
+        }
+        s.PrintSent(command);
+        const std::vector<std::string>& replies = s.frames.replies[command];
+        for (size_t i = before; i < replies.size(); ++i) {
+            s.Say("<- " + command + " code " + RoadFrames::CodeOf(replies[i]));
+        }
+        return true;
+    };
 }
 
-int Equipment(RoadSteps& road, CUIManager& ui) {
-    // As the function jump opens it: by name, with the hero as the first argument.
-    auto context = std::make_shared<UIContex>();
-    context->args.emplace_back(Hero());
-    ui.OpenUI("UIHeroEquip", context, true);
-    if (!road.Wait([] { return RoadSteps::Dialog<UIHeroEquip>() != nullptr; }, "equipment dialog")) {
-        return 1;
-    }
-    const eng::Ref<UIHeroEquip> dialog(RoadSteps::Dialog<UIHeroEquip>());
-    Print("equipment: worn " + WornOf(*dialog));
-    // One-tap wear sends one request per part a better free piece fits; take-off sends one per worn piece.
-    if (!PressAndAnswer(road, "btnWear", kWear, 1) ||
-        !road.Wait([&] { return dialog && WornOf(*dialog) == "3001 3002 - -"; }, "worn pieces")) {
-        return 1;
-    }
-    Print("equipment: worn " + WornOf(*dialog));
-    if (!PressAndAnswer(road, "btnUnload", kUnload, 2) ||
-        !road.Wait([&] { return dialog && WornOf(*dialog) == "- - - -"; }, "taken off")) {
-        return 1;
-    }
-    Print("equipment: worn " + WornOf(*dialog));
-    return road.Press("UIHeroEquip/btnClose") &&
-                   road.Wait([] { return RoadSteps::Dialog<UIHeroEquip>() == nullptr; }, "equipment closed")
-               ? 0
-               : 1;
+bool Equipment(RoadSteps& steps, CUIManager& ui) {
+    using namespace road;
+    eng::Ref<UIHeroEquip> dialog;
+    const auto worn = [&dialog] { return "equipment: worn " + WornOf(*dialog); };
+    return steps.Go({
+        // As the function jump opens it: by name, with the hero as the first argument.
+        Do([&ui] {
+            auto context = std::make_shared<UIContex>();
+            context->args.emplace_back(Hero());
+            ui.OpenUI("UIHeroEquip", context, true);
+        }),
+        Shown<UIHeroEquip>("equipment dialog"),
+        Do([&dialog] { dialog = RoadSteps::Dialog<UIHeroEquip>(); }),
+        Line(worn),
+        // One-tap wear sends one request per part a better free piece fits; take-off sends one per worn piece.
+        PressAndAnswer("btnWear", kWear, 1),
+        Wait([&dialog] { return dialog && WornOf(*dialog) == "3001 3002 - -"; }, "worn pieces"),
+        Line(worn),
+        PressAndAnswer("btnUnload", kUnload, 2),
+        Wait([&dialog] { return dialog && WornOf(*dialog) == "- - - -"; }, "taken off"),
+        Line(worn),
+        Press("UIHeroEquip/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UIHeroEquip>() == nullptr; }, "equipment closed"),
+    });
 }
 
 }  // namespace
 
 int HeroDevRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "hero-dev");
     CUIManager* ui = CUIManager::Current();
     if (!ui) {
-        Print("no dialog manager");
-        return 1;
+        return steps.Fail("no dialog manager");
     }
-    RoadSteps road(engine, kStepSeconds, Print);
-    if (!Hero()) {
-        Print("no hero " + std::to_string(kHero));
-        return 1;
-    }
-    if (LevelUp(road) != 0 || RankUp(road) != 0 || Equipment(road, *ui) != 0) {
-        return 1;
-    }
-    Print("done");
-    return 0;
+    return steps.Run({
+        Check([] { return Hero() != nullptr; }, "no hero " + std::to_string(kHero)),
+        LevelUp,
+        RankUp,
+        [ui](RoadSteps& s) { return Equipment(s, *ui); },
+        Say("done"),
+    });
 }
 
 }  // namespace wendle::app

@@ -1,7 +1,6 @@
 // The hero recruitment road: the altar opened from its building's function on the base map, its recruitment button, the
 // standard page in the recruitment dialog (or, while no recruitment dialog is registered, in a bare host that attaches
 // it by class name as the dialog does), and a free draw and a three-draw pressed through the road presser.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "heroes/ui/recruit/UIHeroLotBase.h"
-#include "HeroUiRoad.h"
 #include "RoadEventCount.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -25,10 +23,7 @@ namespace wendle::app {
 namespace {
 
 constexpr const char* kRecruitDialog = "UIHeroRecruitDialog";
-
-void Print(const std::string& line) { RoadSteps::PrintLine("hero-recruit", line); }
-
-std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
+constexpr const char* kLottery = "game.lottery";
 
 /// A host with a page container that keeps the page attached into it, standing in for the recruitment dialog.
 class RecruitRoadHost final : public CGameUI {
@@ -60,82 +55,91 @@ UIHeroLotBase* Page() {
     return o ? o->GetComponent<UIHeroLotBase>() : nullptr;
 }
 
-void PrintPage(const UIHeroLotBase& page) {
-    Print("free " + TextOf(page.txtFreeConfine) + (page.btnFree && page.btnFree->interactable() ? "" : " (none left)") +
-          ", single " + TextOf(page.txtSinglePrice) + " " + TextOf(page.txtSingleConfine) + ", three " +
-          TextOf(page.txtThreePrice) + " " + TextOf(page.txtThreeConfine));
+/// The standard page's draws: what each costs and how many are left today.
+std::string PageLine(const UIHeroLotBase& page) {
+    using T = RoadSteps;
+    return "free " + T::TextOf(page.txtFreeConfine) +
+           (page.btnFree && page.btnFree->interactable() ? "" : " (none left)") + ", single " +
+           T::TextOf(page.txtSinglePrice) + " " + T::TextOf(page.txtSingleConfine) + ", three " +
+           T::TextOf(page.txtThreePrice) + " " + T::TextOf(page.txtThreeConfine);
+}
+
+/// Opens the stand-in host in the recruitment dialog's place and attaches the standard page into it.
+bool AttachToHost(RoadSteps& s, CUIManager& ui) {
+    s.Say("recruitment page in a bare host");
+    ui.OpenUI<RecruitRoadHost>();
+    return s.Go({
+        road::Shown<RecruitRoadHost>("host"),
+        road::Do([&ui] {
+            RecruitRoadHost* host = RoadSteps::Dialog<RecruitRoadHost>();
+            ui.AttachUI("UIHeroLotBase", host, host->GameObject().FindChild("goPages"));
+        }),
+    });
 }
 
 /// Presses `button`, waits for the draw's reply and prints what it sent and brought; then closes the rewards.
-bool Draw(RoadSteps& road, const SuccessCount& successes, const std::string& button) {
-    const size_t replies = road.frames.replies["game.lottery"].size();
-    const int before = successes.count;
-    if (!road.Press(button)) {
-        return false;
-    }
-    if (!road.Wait([&] { return road.frames.replies["game.lottery"].size() > replies; }, "lottery reply")) {
-        return false;
-    }
-    road.PrintSent("game.lottery");
-    Print("<- game.lottery code " + RoadFrames::CodeOf(road.frames.replies["game.lottery"].back()));
-    if (!road.Wait([&] { return successes.count > before; }, "lottery success")) {
-        return false;
-    }
-    const UIPopupRewardData* shown = UIPopupReward::ShownData();
-    Print("rewards " + std::to_string(shown ? shown->rewards.size() : 0) + ", lottery success " +
-          std::to_string(successes.count));
-    if (UIHeroLotBase* page = Page()) {
-        PrintPage(*page);
-    }
-    // The reward pop-up covers the page: its mask skips the reveal, then closes it.
-    const auto popup = [] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); };
-    const auto revealed = [] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsEnd(); };
-    if (!road.Wait(popup, "rewards")) {
-        return false;
-    }
-    if (!revealed() && !road.Press("UIPopupReward/imgMask")) {
-        return false;
-    }
-    if (!road.Wait(revealed, "rewards revealed") || !road.Press("UIPopupReward/imgMask")) {
-        return false;
-    }
-    return road.Wait([&] { return !popup(); }, "rewards closed");
+RoadStep Draw(const SuccessCount& successes, std::string button) {
+    return [&successes, button = std::move(button)](RoadSteps& s) {
+        using namespace road;
+        const size_t replies = s.frames.replies[kLottery].size();
+        const int before = successes.count;
+        // The reward pop-up covers the page: its mask skips the reveal, then closes it.
+        const auto popup = [] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsShow(); };
+        const auto revealed = [] { return UIPopupReward::Instance() && UIPopupReward::Instance()->IsEnd(); };
+        return s.Go({
+            Press(button),
+            Wait([&s, replies] { return s.frames.replies[kLottery].size() > replies; }, "lottery reply"),
+            PrintSent(kLottery),
+            Line([&s] {
+                return std::string("<- ") + kLottery + " code " + RoadFrames::CodeOf(s.frames.replies[kLottery].back());
+            }),
+            Wait([&successes, before] { return successes.count > before; }, "lottery success"),
+            Line([&successes] {
+                const UIPopupRewardData* shown = UIPopupReward::ShownData();
+                return "rewards " + std::to_string(shown ? shown->rewards.size() : 0) + ", lottery success " +
+                       std::to_string(successes.count);
+            }),
+            Lines([](RoadSteps& s) {
+                if (const UIHeroLotBase* page = Page()) {
+                    s.Say(PageLine(*page));
+                }
+            }),
+            Wait(popup, "rewards"),
+            [revealed](RoadSteps& s) { return revealed() || s.Press("UIPopupReward/imgMask"); },
+            Wait(revealed, "rewards revealed"),
+            Press("UIPopupReward/imgMask"),
+            Wait([popup] { return !popup(); }, "rewards closed"),
+        });
+    };
 }
 
 }  // namespace
 
 int HeroRecruitRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "hero-recruit");
     CUIManager* ui = CUIManager::Current();
     if (!ui) {
-        Print("no dialog manager");
-        return 1;
+        return steps.Fail("no dialog manager");
     }
     DialogRegistry::Register<RecruitRoadHost, CGameUI>("Road/RecruitRoadHost", true, eng::WidgetTable({"goPages"}));
     ForgetTodaysDraws();
-    RoadSteps road(engine, kStepSeconds, Print);
     SuccessCount successes;
-    if (!HeroUiRoad::OpenAltar(road) || !road.Press("btnLottery")) {
-        return 1;
-    }
-    if (!DialogRegistry::Find(kRecruitDialog)) {
-        Print("recruitment page in a bare host");
-        ui->OpenUI<RecruitRoadHost>();
-        if (!road.Wait([] { return RoadSteps::Dialog<RecruitRoadHost>() != nullptr; }, "host")) {
-            return 1;
-        }
-        RecruitRoadHost* host = RoadSteps::Dialog<RecruitRoadHost>();
-        ui->AttachUI("UIHeroLotBase", host, host->GameObject().FindChild("goPages"));
-    } else {
-        Print("recruitment page in the recruitment dialog");
-    }
-    if (!road.Wait([] { return Page() != nullptr; }, "standard recruitment page")) {
-        return 1;
-    }
-    PrintPage(*Page());
-    if (!Draw(road, successes, "btnFree") || !Draw(road, successes, "btnThree")) {
-        return 1;
-    }
-    return 0;
+    return steps.Run({
+        HeroUiRoad::OpenAltar,
+        Press("btnLottery"),
+        [ui](RoadSteps& s) {
+            if (!DialogRegistry::Find(kRecruitDialog)) {
+                return AttachToHost(s, *ui);
+            }
+            s.Say("recruitment page in the recruitment dialog");
+            return true;
+        },
+        Wait([] { return Page() != nullptr; }, "standard recruitment page"),
+        Line([] { return PageLine(*Page()); }),
+        Draw(successes, "btnFree"),
+        Draw(successes, "btnThree"),
+    });
 }
 
 }  // namespace wendle::app

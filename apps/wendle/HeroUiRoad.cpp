@@ -1,8 +1,6 @@
 // The hero screens' road: the altar opened from its building's function on the base map, its counters and lines,
 // one bag place bought through its expansion button and the confirmation, then a level-205 hero's card opening its
 // details, its world-map page and its break-through, pressed through the input and the presser on real-time frames.
-#include "HeroUiRoad.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/ui/altar/UIHeroAltarDialog.h"
@@ -25,8 +22,8 @@
 #include "heroes/ui/cells/UIHeroBagItem2.h"
 #include "heroes/ui/details/UIHeroDetails.h"
 #include "heroes/UIHeroBagItemData.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
+#include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
@@ -36,14 +33,20 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) { RoadSteps::PrintLine("hero-ui", line); }
+constexpr const char* kPurchase = "game.shopPurchase";
+constexpr const char* kBreak = "game.heroBreak";
+constexpr int64_t kBreakHero = 4007;      ///< the fixture's hero at its highest normal star
+constexpr int64_t kBreakHeroLevel = 205;  ///< its level before the break-through
 
-std::string TextOf(const eng::Text* t) { return RoadSteps::TextOf(t); }
+using T = RoadSteps;
+
+UIHeroAltarDialog* Altar() { return RoadSteps::Dialog<UIHeroAltarDialog>(); }
 
 /// The altar's counters, lines per group and training dot.
-void PrintAltar(const UIHeroAltarDialog& altar) {
-    Print("counter " + TextOf(altar.txtHeroNumber) + ", power " + TextOf(altar.txtPointNumber) + ", honor " +
-          TextOf(altar.txtGXNumber));
+void PrintAltar(RoadSteps& s) {
+    const UIHeroAltarDialog& altar = *Altar();
+    s.Say("counter " + T::TextOf(altar.txtHeroNumber) + ", power " + T::TextOf(altar.txtPointNumber) + ", honor " +
+          T::TextOf(altar.txtGXNumber));
     int32_t rows[4] = {0, 0, 0, 0};
     int32_t group = 0;
     for (const auto& line : altar.RowDatas()) {
@@ -53,53 +56,112 @@ void PrintAltar(const UIHeroAltarDialog& altar) {
             ++rows[group];
         }
     }
-    Print("rows: heroes " + std::to_string(rows[1]) + ", fragments " + std::to_string(rows[2]) + ", materials " +
+    s.Say("rows: heroes " + std::to_string(rows[1]) + ", fragments " + std::to_string(rows[2]) + ", materials " +
           std::to_string(rows[3]));
-    Print(std::string("drill dot ") + (altar.imgDrillDot && altar.imgDrillDot->ActiveSelf() ? "on" : "off") +
+    s.Say(std::string("drill dot ") + (altar.imgDrillDot && altar.imgDrillDot->ActiveSelf() ? "on" : "off") +
           ", expansion " + (altar.btnExpand && altar.btnExpand->ActiveSelf() ? "shown" : "hidden"));
 }
 
-/// The world-map page's six bonus rows (title and value, or hidden) and three skill blocks: name, level, experience
-/// and what the block offers (the upgrade button, the unlock hint with its button, or neither at the top level).
-void PrintWorldMapPage(const UIHeroDetailsSlg& page) {
+/// The hero's world-map page on the shown details, or null.
+UIHeroDetailsSlg* WorldMapPage() {
+    UIHeroDetails* details = RoadSteps::Dialog<UIHeroDetails>();
+    return details ? dynamic_cast<UIHeroDetailsSlg*>(details->SlgPanel()) : nullptr;
+}
+
+/// "world-map skill N: ..." of a skill block: name, level, experience and what the block offers (the upgrade button,
+/// the unlock hint with its button, or neither at the top level).
+std::string SkillLine(size_t i, const UIHeroDetailSkillSlgCom* block) {
+    std::string line = "world-map skill " + std::to_string(i + 1) + ": ";
+    if (!Shown(block)) {
+        return line + "hidden";
+    }
+    line += T::TextOf(block->TxtSkillName()) + " " + T::TextOf(block->TxtSkillLevel());
+    if (Shown(block->SliderExp())) {
+        line += ", experience " + T::TextOf(block->TxtSkillExp());
+    }
+    if (Shown(block->BtnSkillUp())) {
+        line += ", upgrade";
+    } else if (Shown(block->BtnUnlock())) {
+        line += ", locked: " + T::TextOf(block->TxtSkillDesc());
+    } else {
+        line += ", at its top level";
+    }
+    return line;
+}
+
+/// The world-map page's six bonus rows (title and value, or hidden) and three skill blocks.
+void PrintWorldMapPage(RoadSteps& s) {
+    const UIHeroDetailsSlg& page = *WorldMapPage();
     for (size_t i = 0; i < UIHeroDetailsSlg::kAttrRows; ++i) {
         const UIHeroAttrItem* row = page.AttrRow(i);
-        Print("world-map bonus " + std::to_string(i + 1) + ": " +
-              (Shown(row) ? TextOf(row->txtTitle.get()) + " " + TextOf(row->txtAttrValue.get()) : "hidden"));
+        s.Say("world-map bonus " + std::to_string(i + 1) + ": " +
+              (Shown(row) ? T::TextOf(row->txtTitle.get()) + " " + T::TextOf(row->txtAttrValue.get()) : "hidden"));
     }
     for (size_t i = 0; i < UIHeroDetailsSlg::kSkillBlocks; ++i) {
-        const UIHeroDetailSkillSlgCom* block = page.SkillBlock(i);
-        std::string line = "world-map skill " + std::to_string(i + 1) + ": ";
-        if (!Shown(block)) {
-            Print(line + "hidden");
-            continue;
-        }
-        line += TextOf(block->_txtSkillName.get()) + " " + TextOf(block->_txtSkillLevel.get());
-        if (Shown(block->_sliderExp.get())) {
-            line += ", experience " + TextOf(block->_txtSkillExp.get());
-        }
-        if (Shown(block->_btnSkillUp.get())) {
-            line += ", upgrade";
-        } else if (Shown(block->_btnUnlock.get())) {
-            line += ", locked: " + TextOf(block->_txtSkillDesc.get());
-        } else {
-            line += ", at its top level";
-        }
-        Print(line);
+        s.Say(SkillLine(i, page.SkillBlock(i)));
     }
+}
+
+/// "-> COMMAND BODY" and "<- COMMAND REPLY" of the first request of `command` and its answer.
+RoadStep FirstExchange(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) {
+        s.Say("-> " + command + " " + s.frames.requests[command].front());
+        s.Say("<- " + command + " " + s.frames.replies[command].front());
+        return true;
+    };
+}
+
+/// A step waiting for the first answer to `command`; `what` names it when it did not come.
+RoadStep Answered(std::string command, std::string what) {
+    return [command = std::move(command), what = std::move(what)](RoadSteps& s) {
+        return s.Wait([&] { return !s.frames.replies[command].empty(); }, what);
+    };
+}
+
+/// On the shown details: presses the world-map tab, prints the page's bonus rows and skill blocks, and presses the
+/// first tab again.
+bool WorldMapTab(RoadSteps& steps) {
+    using namespace road;
+    // The tab buttons stand above the pages: the second one shows the hero's world-map page.
+    return steps.Go({
+        Press("UIHeroDetails/goTabs/goTab/Tab1"),
+        Wait([] { return Shown(WorldMapPage()); }, "world-map page"),
+        Lines(PrintWorldMapPage),
+        Press("UIHeroDetails/goTabs/goTab/Tab0"),
+    });
+}
+
+/// The level-205 hero at its highest normal star: its card in the altar, its world-map page, the details' upgrade
+/// button, then the break-through, with the request, the reply, the tip and the new level name.
+bool BreakThrough(RoadSteps& steps) {
+    using namespace road;
+    const auto tip = [] { return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow(); };
+    const auto hero = [] { return HeroMgr::Instance()->GetHeroData(kBreakHero); };
+    return steps.Go({
+        [](RoadSteps& s) { return HeroUiRoad::OpenHeroDetails(s, kBreakHero); },
+        WorldMapTab,
+        Press("UIHeroDetails/btnUpgrade"),
+        Shown<UIHeroBreakDialog>("break-through dialog"),
+        Press("UIHeroBreakDialog/btnBreak"),
+        Answered(kBreak, "break reply"),
+        FirstExchange(kBreak),
+        Wait(tip, "break tip"),
+        Wait([hero] { return hero() && hero()->Level() == kBreakHeroLevel + 1; }, "new level"),
+        Line([] { return "tip " + T::TextOf(UIPopupTips::Instance()->TxtTips()); }),
+        Line([hero] { return "level " + eng::PeerText(hero()->GetBreakLevelText()); }),
+    });
 }
 
 }  // namespace
 
 bool HeroUiRoad::OpenAltar(RoadSteps& steps) {
-    const auto altar = [] { return RoadSteps::Dialog<UIHeroAltarDialog>(); };
     constexpr const char* kEnter = "YXJT_Enter";
     for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
         if (building && building->IDType() == BUILDING_TYPE::BUILDING_HERO_ALTAR) {
             // The altar stays selected after its dialog closes, its functions on the bar; a second tap would
             // take the selection off.
             return (RoadSteps::FunctionButton(kEnter) || steps.TapBuilding(id)) && steps.PressFunction(kEnter) &&
-                   steps.Wait([&] { return altar() != nullptr; }, "hero altar");
+                   steps.Wait([] { return Altar() != nullptr; }, "hero altar");
         }
     }
     steps.Say("no hero altar on the base map");
@@ -107,56 +169,26 @@ bool HeroUiRoad::OpenAltar(RoadSteps& steps) {
 }
 
 int HeroUiRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    RoadFrames& frames = steps.frames;
-    const auto altar = [] { return RoadSteps::Dialog<UIHeroAltarDialog>(); };
-    if (!OpenAltar(steps)) {
-        return 1;
-    }
-    PrintAltar(*altar());
-
-    if (!steps.Press("btnExpand")) {
-        return 1;
-    }
-    if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
-                    "expansion confirmation")) {
-        return 1;
-    }
-    if (!steps.Press("UIPopupDialog/btn1")) {
-        return 1;
-    }
-    const int32_t before = HeroMgr::Instance()->GetHeroBagSize();
-    if (!steps.Wait([&] { return !frames.replies["game.shopPurchase"].empty(); }, "purchase reply")) {
-        return 1;
-    }
-    Print("-> game.shopPurchase " + frames.requests["game.shopPurchase"].front());
-    Print("<- game.shopPurchase " + frames.replies["game.shopPurchase"].front());
-    if (!steps.Wait([&] { return HeroMgr::Instance()->GetHeroBagSize() > before; }, "bag place")) {
-        return 1;
-    }
-    // The player looks again: closed and opened, the altar shows the new capacity.
-    if (!steps.Press("UIHeroAltarDialog/btnClose") || !steps.Wait([&] { return altar() == nullptr; }, "altar closed") ||
-        !OpenAltar(steps)) {
-        return 1;
-    }
-    PrintAltar(*altar());
-    return BreakThrough(steps);
-}
-
-bool HeroUiRoad::WorldMapTab(RoadSteps& steps) {
-    // The tab buttons stand above the pages: the second one shows the hero's world-map page.
-    if (!steps.Press("UIHeroDetails/goTabs/goTab/Tab1")) {
-        return false;
-    }
-    const auto page = []() -> UIHeroDetailsSlg* {
-        UIHeroDetails* details = RoadSteps::Dialog<UIHeroDetails>();
-        return details ? dynamic_cast<UIHeroDetailsSlg*>(details->SlgPanel()) : nullptr;
-    };
-    if (!steps.Wait([&] { return Shown(page()); }, "world-map page")) {
-        return false;
-    }
-    PrintWorldMapPage(*page());
-    return steps.Press("UIHeroDetails/goTabs/goTab/Tab0");
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "hero-ui");
+    int32_t before = 0;
+    return steps.Run({
+        OpenAltar,
+        Lines(PrintAltar),
+        Press("btnExpand"),
+        Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, "expansion confirmation"),
+        Press("UIPopupDialog/btn1"),
+        Do([&before] { before = HeroMgr::Instance()->GetHeroBagSize(); }),
+        Answered(kPurchase, "purchase reply"),
+        FirstExchange(kPurchase),
+        Wait([&before] { return HeroMgr::Instance()->GetHeroBagSize() > before; }, "bag place"),
+        // The player looks again: closed and opened, the altar shows the new capacity.
+        Press("UIHeroAltarDialog/btnClose"),
+        Wait([] { return Altar() == nullptr; }, "altar closed"),
+        OpenAltar,
+        Lines(PrintAltar),
+        BreakThrough,
+    });
 }
 
 bool HeroUiRoad::OpenHeroDetails(RoadSteps& steps, int64_t hero) {
@@ -177,28 +209,6 @@ bool HeroUiRoad::OpenHeroDetails(RoadSteps& steps, int64_t hero) {
            steps.Press(*card()->btnBg) &&
            steps.Wait([] { return RoadSteps::Dialog<UIHeroDetails>() != nullptr; }, "hero details") &&
            steps.Opened("UIHeroDetails");
-}
-
-int HeroUiRoad::BreakThrough(RoadSteps& steps) {
-    // The level-205 hero at its highest normal star: its card in the altar, the details' upgrade button, then the
-    // break-through.
-    if (!OpenHeroDetails(steps, kBreakHero) || !WorldMapTab(steps) || !steps.Press("UIHeroDetails/btnUpgrade") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UIHeroBreakDialog>() != nullptr; }, "break-through dialog") ||
-        !steps.Press("UIHeroBreakDialog/btnBreak") ||
-        !steps.Wait([&] { return !steps.frames.replies["game.heroBreak"].empty(); }, "break reply")) {
-        return 1;
-    }
-    Print("-> game.heroBreak " + steps.frames.requests["game.heroBreak"].front());
-    Print("<- game.heroBreak " + steps.frames.replies["game.heroBreak"].front());
-    const auto tip = [] { return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow(); };
-    const auto hero = [] { return HeroMgr::Instance()->GetHeroData(kBreakHero); };
-    if (!steps.Wait(tip, "break tip") ||
-        !steps.Wait([&] { return hero() && hero()->Level() == kBreakHeroLevel + 1; }, "new level")) {
-        return 1;
-    }
-    Print("tip " + TextOf(UIPopupTips::Instance()->_txtTips));
-    Print("level " + eng::PeerText(hero()->GetBreakLevelText()));
-    return 0;
 }
 
 }  // namespace wendle::app

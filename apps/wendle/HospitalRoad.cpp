@@ -6,14 +6,8 @@
 
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
-#include "base/map/BaseMapBuildData.h"
-#include "base/map/IMapDataControl.h"
-#include "base/map/MapDefine.h"
 #include "base/soldiers/SlgUnitData.h"
-#include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/core/Engine.h"
-#include "engine/gfx/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -64,34 +58,6 @@ UIMainFunButtonItem* HospitalButton() {
         }
     }
     return nullptr;
-}
-
-/// Taps building `id` on the base map where the scene camera shows it, through the engine's input as a finger would;
-/// stops, with the reason, when no press there would reach the map.
-RoadStep TapBuilding(eng::Engine& engine, int64_t id) {
-    return [&engine, id](RoadSteps& s) {
-        IMapDataControl* map = MapDefine::CurrentMap();
-        const std::shared_ptr<BaseMapBuildData> build = map ? map->GetMapBuildData(id) : nullptr;
-        eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
-        const auto* trigger = surface ? surface->GetComponent<MapMouseEventTrigger>() : nullptr;
-        if (!build || !trigger || !trigger->SceneCamera) {
-            s.Say("no building " + std::to_string(id) + " on a map that takes taps");
-            return false;
-        }
-        const eng::Vector2 world = build->ClickRectCenter();
-        const eng::Vector3 screen = trigger->SceneCamera->WorldToScreenPoint({world.x, world.y, 0});
-        const eng::Vector2 at{screen.x, screen.y};
-        if (!RoadSteps::Reaches(at, *surface)) {
-            const eng::SceneObject* hit = eng::UiPresser::HitAt(at);
-            s.Say("a tap on building " + std::to_string(id) + " would reach " +
-                  (hit ? hit->Path() : std::string("nothing")));
-            return false;
-        }
-        s.Say("tap building " + std::to_string(id) + " on the map");
-        RoadSteps::Touch(engine, eng::TouchPhase::Began, at);
-        RoadSteps::Touch(engine, eng::TouchPhase::Ended, at);
-        return true;
-    };
 }
 
 /// Prints each shown row of `dlg`: its soldier type, level and wounded.
@@ -150,7 +116,7 @@ int HospitalRoad::Run(eng::Engine& engine) {
     const auto function = [&] { return dlg->Function(); };
     return steps.Run({
         // The player taps the hospital on the base map and then its hospital function.
-        TapBuilding(engine, hospital->BuildingId()),
+        [&hospital](RoadSteps& s) { return s.TapBuilding(hospital->BuildingId()); },
         Wait([] { return HospitalButton() != nullptr; }, "hospital function"),
         [](RoadSteps& s) { return s.Press(RoadSteps::PathBelow(HospitalButton()->GameObject())); },
         Wait([&] { return dialog() && dialog()->Function() && !dialog()->SoldierList().Items().empty(); },

@@ -59,8 +59,6 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) { RoadSteps::PrintLine("march", line); }
-
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 UISlgGoOutTo* ShownDialog() { return RoadSteps::Dialog<UISlgGoOutTo>(); }
@@ -96,7 +94,7 @@ std::shared_ptr<SlgEnemyInfo> NearestCreep() {
 
 /// The queue panel in a host node of the road's own beside the HUD, built from the panel's widgets: its two buttons,
 /// count line, sliding content, list and cell template with its bar. Null (after a line) when it cannot be built.
-UISlgQueue* ShowQueuePanel() {
+UISlgQueue* ShowQueuePanel(RoadSteps& steps) {
     using K = eng::WidgetKind;
     std::vector<eng::WidgetRow> widgets = eng::WidgetTable({"btnShow", "btnClose", "txtCount", "goContent", "goList"});
     eng::WidgetRow cell{"goQueueTemp", K::Registered, "UISlgQueueItem"};
@@ -111,7 +109,7 @@ UISlgQueue* ShowQueuePanel() {
                                   UISlgMain::Instance()->GameObject().parent(), &problems);
     auto* queue = host && problems.empty() ? host->AddComponent<UISlgQueue>() : nullptr;
     if (!queue) {
-        Print("no queue panel: " + (problems.empty() ? std::string("no host") : problems.front()));
+        steps.Say("no queue panel: " + (problems.empty() ? std::string("no host") : problems.front()));
         return nullptr;
     }
     queue->Show();
@@ -134,7 +132,7 @@ const UISlgQueueItem* BusyCell(const UISlgQueue& queue) {
 std::string QueueLine(const UISlgQueue& queue) {
     std::string line = "queue: " + RoadSteps::TextOf(queue.CountText());
     if (const UISlgQueueItem* cell = BusyCell(queue)) {
-        line += " " + RoadSteps::TextOf(cell->_txtTitle.get()) + " for " + std::to_string(cell->ShowData()->AllTime()) +
+        line += " " + RoadSteps::TextOf(cell->TxtTitle()) + " for " + std::to_string(cell->ShowData()->AllTime()) +
                 " s" + (cell->TimerRunning() ? ", counting down" : ", not counting");
     }
     return line;
@@ -156,10 +154,10 @@ std::string MarkShown() {
     for (size_t i = 0; labels && i < labels->ChildCount(); ++i) {
         const eng::SceneObject* label = labels->GetChild(i);
         const auto* mark = label && label->ActiveSelf() ? label->GetComponent<UISlgWinOrLose>() : nullptr;
-        if (mark && mark->_winNode && mark->_winNode->ActiveSelf()) {
+        if (mark && mark->WinNode() && mark->WinNode()->ActiveSelf()) {
             return "victory";
         }
-        if (mark && mark->_loseNode && mark->_loseNode->ActiveSelf()) {
+        if (mark && mark->LoseNode() && mark->LoseNode()->ActiveSelf()) {
             return "defeat";
         }
     }
@@ -204,79 +202,77 @@ std::string SectionKinds(const UISLGBattleLogPanel& panel) {
 /// The march followed in the queue panel: out, at its arrival the line home with the battle's mark over it, and home
 /// again.
 bool FollowMarch(RoadSteps& steps, const UISlgQueue& queue) {
-    if (!steps.Wait([&] { return MarchShown(queue, false) != 0; }, "march in the queue")) {
-        return false;
-    }
-    Print(QueueLine(queue));
-    if (!steps.Wait([&] { return MarchShown(queue, true) != 0; }, "march home in the queue")) {
-        return false;
-    }
-    Print(QueueLine(queue));
-    if (!steps.Wait([] { return !MarkShown().empty(); }, "battle mark")) {
-        return false;
-    }
-    Print("mark: " + MarkShown() + " over the march line");
-    if (!steps.Wait([&] { return !BusyCell(queue); }, "march home")) {
-        return false;
-    }
-    Print(QueueLine(queue));
-    return true;
+    using namespace road;
+    const auto line = [&queue] { return QueueLine(queue); };
+    return steps.Go({
+        Wait([&] { return MarchShown(queue, false) != 0; }, "march in the queue"),
+        Line(line),
+        Wait([&] { return MarchShown(queue, true) != 0; }, "march home in the queue"),
+        Line(line),
+        Wait([] { return !MarkShown().empty(); }, "battle mark"),
+        Line([] { return "mark: " + MarkShown() + " over the march line"; }),
+        Wait([&] { return !BusyCell(queue); }, "march home"),
+        Line(line),
+    });
 }
 
 /// The war room opened by the HUD's rally button: a player in an alliance sees its rally page and asks for the
 /// rallies once (one without sees neither); the warning tab shows the hostile marches on their way, here none. Closed
 /// again.
 bool VisitWarRoom(RoadSteps& steps) {
+    using namespace road;
     const auto shown = [](const eng::SceneObject* o) { return o && o->ActiveSelf(); };
+    const auto war = [] { return RoadSteps::Dialog<UISlgWar>(); };
     const size_t rallies = steps.Sent("union.slgAssemble");
-    if (!steps.Press("btnSlgAssemble") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UISlgWar>() != nullptr; }, "war room")) {
-        return false;
-    }
-    const UISlgWar& war = *RoadSteps::Dialog<UISlgWar>();
-    // The shown rally page asks as it opens, but the request is seen going out only a frame later on a busy
-    // machine: wait for it before counting.
-    if (!steps.Wait([&] { return !shown(war._goAssembleNode.get()) || steps.Sent("union.slgAssemble") > rallies; },
-                    "rally request")) {
-        return false;
-    }
-    Print(std::string("war room: rallies ") + (shown(war._goAssembleNode.get()) ? "shown" : "hidden") + ", " +
-          std::to_string(steps.Sent("union.slgAssemble") - rallies) + " asked");
-    if (!steps.Press("UISlgWar/goTabs/Tab1") ||
-        !steps.Wait([&] { return war.CurShowIndex() == UISlgWar::kWarningTab && shown(war._goWarningNode.get()); },
-                    "warning page")) {
-        return false;
-    }
-    const eng::SceneObject* empty = war._goWarningNode->FindChild("goEmpty");
-    Print(std::string("war room: warnings ") + (shown(empty) ? "empty" : "listed"));
-    return steps.Press("UISlgWar/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UISlgWar>() == nullptr; }, "closed war room");
+    return steps.Go({
+        Press("btnSlgAssemble"),
+        Shown<UISlgWar>("war room"),
+        // The shown rally page asks as it opens, but the request is seen going out only a frame later on a busy
+        // machine: wait for it before counting.
+        Wait([&] { return !shown(war()->GoAssembleNode()) || steps.Sent("union.slgAssemble") > rallies; },
+             "rally request"),
+        Line([&] {
+            return std::string("war room: rallies ") + (shown(war()->GoAssembleNode()) ? "shown" : "hidden") + ", " +
+                   std::to_string(steps.Sent("union.slgAssemble") - rallies) + " asked";
+        }),
+        Press("UISlgWar/goTabs/Tab1"),
+        Wait([&] { return war() && war()->CurShowIndex() == UISlgWar::kWarningTab && shown(war()->GoWarningNode()); },
+             "warning page"),
+        Line([&] {
+            const eng::SceneObject* empty = war()->GoWarningNode()->FindChild("goEmpty");
+            return std::string("war room: warnings ") + (shown(empty) ? "empty" : "listed");
+        }),
+        Press("UISlgWar/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UISlgWar>() == nullptr; }, "closed war room"),
+    });
 }
 
 /// The report inbox opened through its function's jump: the listed count, and the shown report's id and sections.
 bool ReadReports(RoadSteps& steps) {
-    FunctionMgr::Instance()->JumpFunc(SlgBattleLogMgr::kReportFuncId);
-    if (!steps.Wait(
+    using namespace road;
+    return steps.Go({
+        Do([] { FunctionMgr::Instance()->JumpFunc(SlgBattleLogMgr::kReportFuncId); }),
+        Wait(
             [] {
                 const UISLGBattleLog* inbox = RoadSteps::Dialog<UISLGBattleLog>();
                 const UISLGBattleLogPanel* panel = inbox ? inbox->Panel() : nullptr;
                 return panel && panel->LogData() && panel->LogData()->LogDetail() && !panel->ListItem().empty();
             },
-            "report inbox with a report")) {
-        return false;
-    }
-    const UISLGBattleLog& inbox = *RoadSteps::Dialog<UISLGBattleLog>();
-    const UISLGBattleLogPanel& panel = *inbox.Panel();
-    Print("report: " + std::to_string(inbox.AllLogData().size()) + " listed; id " +
-          std::to_string(panel.LogData()->UUID()) + ": " + SectionKinds(panel));
-    return true;
+            "report inbox with a report"),
+        Line([] {
+            const UISLGBattleLog& inbox = *RoadSteps::Dialog<UISLGBattleLog>();
+            const UISLGBattleLogPanel& panel = *inbox.Panel();
+            return "report: " + std::to_string(inbox.AllLogData().size()) + " listed; id " +
+                   std::to_string(panel.LogData()->UUID()) + ": " + SectionKinds(panel);
+        }),
+    });
 }
 
 /// The object that shows `creep` on the map, or null.
 const eng::SceneObject* CreepObject(const SlgEnemyInfo& creep) {
     for (const auto& [cell, object] : SlgEnemyVisualManager::Instance()->ResourceInstances()) {
         const auto* shown = object ? object->GetComponent<SlgEnemyController>() : nullptr;
-        if (shown && shown->_info.get() == &creep) {
+        if (shown && shown->Info().get() == &creep) {
             return object.get();
         }
     }
@@ -288,33 +284,15 @@ SlgCityController* StrangersCity() {
     const int64_t me = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
     for (const auto& [cell, object] : SlgCityVisualManager::Instance()->CityInstances()) {
         auto* city = object ? object->GetComponent<SlgCityController>() : nullptr;
-        if (city && city->_info.playerId != 0 && city->_info.playerId != me) {
+        if (city && city->Info().playerId != 0 && city->Info().playerId != me) {
             return city;
         }
     }
     return nullptr;
 }
 
-/// Taps a stranger's city, tells what its pop-up offers and the requests it sent, presses its attack button, tells
-/// the march set-up it opens on that city and closes that set-up again.
-bool TapStrangersCity(RoadSteps& steps) {
-    if (!steps.Wait([] { return StrangersCity() != nullptr; }, "stranger's city")) {
-        return false;
-    }
-    RoadFrames& frames = steps.frames;
-    const size_t states = frames.Sent("game.slgState");
-    if (!steps.TapCollider(StrangersCity()->GameObject(),
-                           "player " + std::to_string(StrangersCity()->_info.playerId) + "'s city")) {
-        return false;
-    }
-    if (!steps.Wait(
-            [&] {
-                return RoadSteps::Dialog<UISlgCity>() && frames.Sent("game.slgState") > states &&
-                       frames.Sent("slg.getGarrisionData") > 0;
-            },
-            "city pop-up")) {
-        return false;
-    }
+/// What the stranger's city pop-up offers: its cell, the relation and the buttons it shows.
+std::string CityPopupLine() {
     const UISlgCity& popup = *RoadSteps::Dialog<UISlgCity>();
     static constexpr const char* kRelations[] = {"None", "Self", "Other", "Union"};
     std::string buttons;
@@ -324,108 +302,134 @@ bool TapStrangersCity(RoadSteps& steps) {
         buttons += b && b->ActiveSelf() ? std::string(" ") + name : "";
     }
     const eng::Vector2Int cell = popup.Info().pos;
-    Print("city: (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ") relation " +
-          kRelations[static_cast<size_t>(popup.Relation())] + " buttons" + buttons);
-    for (size_t i = states; i < frames.requests["game.slgState"].size(); ++i) {
-        Print("-> game.slgState " + frames.requests["game.slgState"][i]);
-    }
-    steps.PrintSent("slg.getGarrisionData");
-    if (!steps.Press("UISlgCity/goMainNode/btnLoot") ||
-        !steps.Wait([] { return ShownDialog() != nullptr && RoadSteps::Dialog<UISlgCity>() == nullptr; },
-                    "march set-up on the city")) {
-        return false;
-    }
-    const auto* request = std::any_cast<std::shared_ptr<SlgReqMarchData>>(&ShownDialog()->uicontext->customContex);
-    Print("march set-up on player " + std::to_string(request && *request ? (*request)->target_id : 0) + ", kind " +
-          std::to_string(request && *request ? (*request)->marchType : -1));
-    return steps.Press("UISlgGoOutTo/btnClose") &&
-           steps.Wait([] { return ShownDialog() == nullptr; }, "closed march set-up on the city");
+    return "city: (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ") relation " +
+           kRelations[static_cast<size_t>(popup.Relation())] + " buttons" + buttons;
 }
 
-}  // namespace
+/// Taps a stranger's city, tells what its pop-up offers and the requests it sent, presses its attack button, tells
+/// the march set-up it opens on that city and closes that set-up again.
+bool TapStrangersCity(RoadSteps& steps) {
+    using namespace road;
+    RoadFrames& frames = steps.frames;
+    size_t states = 0;
+    return steps.Go({
+        Wait([] { return StrangersCity() != nullptr; }, "stranger's city"),
+        Do([&] { states = frames.Sent("game.slgState"); }),
+        [](RoadSteps& s) {
+            return s.TapCollider(StrangersCity()->GameObject(),
+                                 "player " + std::to_string(StrangersCity()->Info().playerId) + "'s city");
+        },
+        Wait(
+            [&] {
+                return RoadSteps::Dialog<UISlgCity>() && frames.Sent("game.slgState") > states &&
+                       frames.Sent("slg.getGarrisionData") > 0;
+            },
+            "city pop-up"),
+        Line(CityPopupLine),
+        Lines([&](RoadSteps& s) {
+            for (size_t i = states; i < frames.requests["game.slgState"].size(); ++i) {
+                s.Say("-> game.slgState " + frames.requests["game.slgState"][i]);
+            }
+        }),
+        PrintSent("slg.getGarrisionData"),
+        Press("UISlgCity/goMainNode/btnLoot"),
+        Wait([] { return ShownDialog() != nullptr && RoadSteps::Dialog<UISlgCity>() == nullptr; },
+             "march set-up on the city"),
+        Line([] {
+            const auto* request =
+                std::any_cast<std::shared_ptr<SlgReqMarchData>>(&ShownDialog()->uicontext->customContex);
+            return "march set-up on player " + std::to_string(request && *request ? (*request)->target_id : 0) +
+                   ", kind " + std::to_string(request && *request ? (*request)->marchType : -1);
+        }),
+        Press("UISlgGoOutTo/btnClose"),
+        Wait([] { return ShownDialog() == nullptr; }, "closed march set-up on the city"),
+    });
+}
 
-int MarchRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    MarchEvents events;
-    if (!EnterWorldMap([&steps](const auto& stop, const auto& what) { return steps.Wait(stop, what); },
-                       [] { return NearestCreep() != nullptr; }, "map with a creep")) {
-        return 1;
-    }
-    UISlgQueue* queue = ShowQueuePanel();
-    if (!queue) {
-        return 1;
-    }
-    const eng::Ref<UISlgQueue> panel(queue);
-    Print(QueueLine(*queue));
-    if (!TapStrangersCity(steps)) {
-        return 1;
-    }
-    const std::shared_ptr<SlgEnemyInfo> creep = NearestCreep();
-    const ZoneUnitData& unit = *creep->cJzoneUnitData;
-    Print("the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(creep->Pos));
-
-    // The creep's pop-up prepares the march and its battle button opens the set-up with it.
-    const eng::SceneObject* object = CreepObject(*creep);
-    if (!object || !steps.TapCollider(*object, "creep " + std::to_string(unit.uuid)) ||
-        !steps.Wait([] { return RoadSteps::Dialog<UISlgCreep>() != nullptr; }, "creep pop-up")) {
-        if (!object) {
-            Print("creep " + std::to_string(unit.uuid) + " is not shown on the map");
-        }
-        return 1;
-    }
+/// The buttons the creep's pop-up offers.
+std::string CreepPopupLine() {
     std::string offers;
     for (const char* name : {"btnDes", "btnInfo", "btnGO", "btnBattle", "btnJiJie", "btnBack"}) {
         const eng::SceneObject* b = eng::UiPresser::FindIn(RoadSteps::Dialog<UISlgCreep>()->GameObject(), name);
         offers += b ? std::string(" ") + name : "";
     }
-    Print("creep pop-up buttons" + offers);
-    if (!steps.Press("UISlgCreep/btnBattle")) {
-        return 1;
-    }
-    if (!steps.Wait([] { return ShownDialog() && ShownDialog()->Model()->GoOutSoldierCnt() > 0; },
-                    "filled march set-up")) {
-        return 1;
-    }
+    return "creep pop-up buttons" + offers;
+}
+
+/// The march set-up's first fill: its limit, chosen soldiers, power, load and time, its heroes and its soldiers.
+void PrintSetUp(RoadSteps& s) {
     UISlgGoOutTo* dialog = ShownDialog();
     const UISlgGoOutModel* model = dialog->Model();
     const UIGoOutSoldierList* column = dialog->SoldierList();
-    Print("limit " + std::to_string(model->GoOutNumberLimit()) + " chosen " + std::to_string(model->GoOutSoldierCnt()) +
+    s.Say("limit " + std::to_string(model->GoOutNumberLimit()) + " chosen " + std::to_string(model->GoOutSoldierCnt()) +
           " power " + std::to_string(model->GoOutSolderFighting()) + " load " +
           std::to_string(model->GoOutSolderWeight()) + " time " +
-          (column && column->_txtTimeCnt ? column->_txtTimeCnt->text() : std::string("<none>")));
+          (column && column->TxtTimeCnt() ? column->TxtTimeCnt()->text() : std::string("<none>")));
     std::string heroes;
     for (const auto& [slot, id] : model->SelectHeroIds()) {
         heroes += (heroes.empty() ? "" : ", ") + std::to_string(slot) + ": " + std::to_string(id);
     }
-    Print("heroes: " + (heroes.empty() ? std::string("none") : heroes));
+    s.Say("heroes: " + (heroes.empty() ? std::string("none") : heroes));
     std::string kinds;
-    for (const auto& s : model->SelectSoldier()) {
-        kinds += (kinds.empty() ? "" : ", ") + std::to_string(s->type) + " x " + std::to_string(s->number);
+    for (const auto& soldier : model->SelectSoldier()) {
+        kinds += (kinds.empty() ? "" : ", ") + std::to_string(soldier->type) + " x " + std::to_string(soldier->number);
     }
-    Print("soldiers: " + kinds);
+    s.Say("soldiers: " + kinds);
+}
 
-    if (!steps.Press("UISlgGoOutTo/goRight/_btnGoOut")) {
-        return 1;
-    }
-    Print("march button pressed");
+}  // namespace
+
+int MarchRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "march");
     RoadFrames& frames = steps.frames;
-    if (!AwaitRequest(engine, frames, "game.slgMarch", kStepSeconds, Print) ||
-        !steps.Wait([&] { return !frames.replies["game.slgMarch"].empty(); }, "march reply")) {
-        return 1;
-    }
-    Print("<- game.slgMarch " + frames.replies["game.slgMarch"].front());
-    if (!steps.Wait([&] { return events.marched > 0; }, "SlgMarchSuccess")) {
-        return 1;
-    }
-    Print("event SlgMarchSuccess");
-    Print(std::string("dialog ") + (ShownDialog() ? "still shown" : "closed"));
-    if (ShownDialog() || !panel) {
-        return 1;
-    }
-    if (!FollowMarch(steps, *panel) || !VisitWarRoom(steps)) {
-        return 1;
-    }
-    return ReadReports(steps) ? 0 : 1;
+    MarchEvents events;
+    eng::Ref<UISlgQueue> panel;
+    std::shared_ptr<SlgEnemyInfo> creep;
+    const auto creepName = [&creep] { return "creep " + std::to_string(creep->cJzoneUnitData->uuid); };
+    return steps.Run({
+        [](RoadSteps& s) {
+            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
+                                 [] { return NearestCreep() != nullptr; }, "map with a creep");
+        },
+        [&panel](RoadSteps& s) {
+            panel = ShowQueuePanel(s);
+            return static_cast<bool>(panel);
+        },
+        Line([&panel] { return QueueLine(*panel); }),
+        TapStrangersCity,
+        Do([&creep] { creep = NearestCreep(); }),
+        Line([&] { return "the nearest " + creepName() + " at cell " + Cell(creep->Pos); }),
+
+        // The creep's pop-up prepares the march and its battle button opens the set-up with it.
+        [&](RoadSteps& s) {
+            const eng::SceneObject* object = CreepObject(*creep);
+            if (!object) {
+                s.Say(creepName() + " is not shown on the map");
+                return false;
+            }
+            return s.TapCollider(*object, creepName());
+        },
+        Shown<UISlgCreep>("creep pop-up"),
+        Line(CreepPopupLine),
+        Press("UISlgCreep/btnBattle"),
+        Wait([] { return ShownDialog() && ShownDialog()->Model()->GoOutSoldierCnt() > 0; }, "filled march set-up"),
+        Lines(PrintSetUp),
+
+        Press("UISlgGoOutTo/goRight/_btnGoOut"),
+        Say("march button pressed"),
+        Request("game.slgMarch"),
+        Wait([&] { return !frames.replies["game.slgMarch"].empty(); }, "march reply"),
+        Line([&] { return "<- game.slgMarch " + frames.replies["game.slgMarch"].front(); }),
+        Wait([&] { return events.marched > 0; }, "SlgMarchSuccess"),
+        Say("event SlgMarchSuccess"),
+        Line([] { return std::string("dialog ") + (ShownDialog() ? "still shown" : "closed"); }),
+        Check([] { return ShownDialog() == nullptr; }, "the march set-up stayed open after the march"),
+        Check([&panel] { return static_cast<bool>(panel); }, "the queue panel went"),
+        [&panel](RoadSteps& s) { return FollowMarch(s, *panel); },
+        VisitWarRoom,
+        ReadReports,
+    });
 }
 
 }  // namespace wendle::app

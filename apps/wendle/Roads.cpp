@@ -5,10 +5,7 @@
 #include <system_error>
 
 #include "BaseEditRoad.h"
-#include "DefenceEditRoad.h"
 #include "HallRoad.h"
-#include "HeroDevRoad.h"
-#include "HeroUiRoad.h"
 #include "HomeBaseRoad.h"
 #include "SeaMapRoad.h"
 

@@ -12,6 +12,8 @@
 
 namespace wendle::app {
 
+class RoadSteps;
+
 /// The roads by name, from one table.
 struct Roads {
     /// One road.
@@ -202,6 +204,19 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Opens the arena from the battle center's card once the hall stands and the own base in its defence-layout editor
+/// from the arena's defence button, places two units of the first cell on the map, saves the layout and closes the
+/// editor again; prints what it shows, sends and receives.
+class DefenceEditRoad {
+public:
+    /// How long one step (the editor opening, a reply, the way back) may take.
+    static constexpr double kStepSeconds = 8;
+    /// The layout kind the road saves (the arena's defence).
+    static constexpr int32_t kLayoutType = 4;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the hall's festival button, the dialog's tabs, a sign-in day's claim, a gift's buy and its confirmation,
 /// and the sea page's bombardment and the target rewards' close as a player would, and prints the tabs, the answers
 /// with the summed rewards, and the flags after the animation.
@@ -228,6 +243,21 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
+/// Opens the first fixture hero's level-up dialog from its details, reached through the altar's card, and uses one
+/// experience item from its first row, then raises the hero's star on the rank-up dialog opened from the details,
+/// then the equipment dialog (opened by name: its shortcut on the details needs the function id a shipped layout
+/// gives it) wears the better free piece and takes every piece off; prints each request, each reply with what it
+/// changed, and the success message.
+class HeroDevRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// The fixture's first hero: star 1, level 19, one level short of its star's cap.
+    static constexpr int64_t kHero = 7001;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
 /// Presses the altar's recruitment button and the standard page's draw buttons as a player would and prints what
 /// they send and show.
 class HeroRecruitRoad {
@@ -236,6 +266,25 @@ public:
     static constexpr double kStepSeconds = 5;
     /// Runs the road, printing each line; the exit status (0 when every step got its answer).
     [[nodiscard]] static int Run(eng::Engine& engine);
+};
+
+/// Opens the hero altar from its building's function once the hall stands, prints its counter, power, rows per group
+/// and training dot, and buys one bag place through its expansion button, with the request, the reply and the new
+/// counter; then a level-205 hero's card in the altar opens its details, which show its world-map page (six bonus
+/// rows, three skill blocks) and lead to its level break-through.
+class HeroUiRoad {
+public:
+    /// How long one step (a dialog showing, a reply) may take.
+    static constexpr double kStepSeconds = 5;
+    /// Runs the road, printing each line; the exit status (0 when every step got its answer).
+    [[nodiscard]] static int Run(eng::Engine& engine);
+
+    /// Taps the own hero altar on the base map and presses its enter function, as a player opens the altar; false
+    /// (after a line saying what) when the altar did not show.
+    [[nodiscard]] static bool OpenAltar(RoadSteps& steps);
+    /// Presses the card of hero `hero` in the shown altar and waits for its details; false (after a line saying what)
+    /// when they did not show.
+    [[nodiscard]] static bool OpenHeroDetails(RoadSteps& steps, int64_t hero);
 };
 
 /// Taps the first hospital without a running cure on the base map and presses its hospital function; prints the rows

@@ -3,8 +3,8 @@
 // settlement opens, its home button back to the hall, and the battle's replay from the log up to its end screen.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +29,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiPresser.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -38,7 +37,6 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -51,11 +49,6 @@ constexpr const char* kLeave = "game.leaveBattle";
 constexpr const char* kInput = "game.battleInput";
 constexpr const char* kLogs = "game.getBattleLogHandler";
 constexpr int kLogAsks = 3;  // requests of the battle logs the road makes at most
-
-void Print(const std::string& line) {
-    std::printf("road sea-battle: %s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 bool Under(const eng::SceneObject* o, const eng::SceneObject* parent) {
     for (; o; o = o->parent()) {
@@ -147,177 +140,216 @@ std::string ReplayCells(const UIReplayEnd& screen, const eng::SceneObject* paren
     return out.empty() ? "none" : out;
 }
 
-}  // namespace
+/// The fight's phase as a road prints it: every wait prints the battle's fight and its end as they come. The phases
+/// before the fight follow the server's pushes within a frame or two of each other, so they are not printed.
+class PhaseLines {
+public:
+    explicit PhaseLines(eng::Engine& engine) : engine_(engine) {}
 
-int SeaBattleRoad::Run(eng::Engine& engine) {
-    // A regular file within the cap, as the program's other local files.
-    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
-    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
-    if (!dropText || !dropList) {
-        Print("cannot use the taps " + DropsPath() + ": " +
-              (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
-        return 1;
-    }
-    std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
-    std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
-
-    RoadFrames frames;
-    Placements placements;
-    if (!SeaMapRoad::WalkToAttack(engine, frames, Print)) {
-        return 1;
-    }
-    // Every wait prints the battle's fight and its end as they come. The phases before the fight follow the
-    // server's pushes within a frame or two of each other, so they are not printed.
-    std::string phase;
-    const auto notePhase = [&] {
-        const BattlePhase now = BattleMgr::Instance()->CurrentPhase();
-        if ((now == BattlePhase::Fighting || now == BattlePhase::Over) && std::string(ToString(now)) != phase) {
-            phase = std::string(ToString(now));
-            Print("phase " + phase);
-        }
-    };
-    const auto wait = [&](const std::function<bool()>& stop, const std::string& what, double seconds = kStepSeconds) {
-        return AwaitOrSay(
-            engine, seconds,
-            [&] {
-                notePhase();
-                return stop();
-            },
-            what, Print);
-    };
-    if (!wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); }, "battle screen")) {
-        return 1;
-    }
-    BattleMgr& battle = *BattleMgr::Instance();
-    // The logs are listed by the fight's mode, which the session forgets once the battle has gone.
-    const int32_t mode = static_cast<int32_t>(battle.BattleMode());
-    Print("battle: mode " + std::to_string(mode) + " against " +
-          std::to_string(battle.PlayerDefender().PlayerData ? battle.PlayerDefender().PlayerData->player_id : 0));
-    Print(HudLayoutLine());
-
-    if (!wait([&] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Fighting; }, "fight")) {
-        return 1;
-    }
-    eng::UiPresser presser = RoadPresser(engine);
-
-    // The first deploy cell chooses what the taps place.
-    const std::vector<eng::SceneObject*> cells = UIBattleControl::Instance()->Cells();
-    BattleUnitItem* first = cells.empty() || !cells.front() ? nullptr : cells.front()->GetComponent<BattleUnitItem>();
-    if (!first || !first->Icon) {
-        Print("no deploy cell to press");
-        return 1;
-    }
-    if (!PressWhenFree(engine, presser, RoadSteps::PressPath(first->Icon->GameObject()), kStepSeconds, Print)) {
-        return 1;
-    }
-    const UnitPlaceData& chosen = *first->unitSetData;
-    Print("press first cell: unit " + std::to_string(chosen.cfgId) + ", " +
-          (first->soilderCountText ? first->soilderCountText->text() : std::string("-")));
-    for (const auto& drop : drops) {
-        // The taps place what the cell chose; a list written for another unit would place something else.
-        if (drop->type != chosen.cfgId) {
-            Print("the taps are for unit " + std::to_string(drop->type) + ", the first cell holds " +
-                  std::to_string(chosen.cfgId));
-            return 1;
-        }
-        // A tap waits for the fight's frame it is due at, then for the server's answer and its placement.
-        const auto due = [&] {
-            const BattleWorld* world = BattleWorld::Instance();
-            return world && world->FrameCount() >= drop->frame;
+    /// Waits for `stop` up to `seconds`, printing each phase as it comes; says "no WHAT within N s" when it did not
+    /// come.
+    [[nodiscard]] RoadStep Wait(std::function<bool()> stop, std::string what,
+                                double seconds = SeaBattleRoad::kStepSeconds) {
+        return [this, stop = std::move(stop), what = std::move(what), seconds](RoadSteps& s) {
+            return AwaitOrSay(
+                engine_, seconds,
+                [&] {
+                    Note(s);
+                    return stop();
+                },
+                what, [&s](const std::string& line) { s.Say(line); });
         };
-        if (!wait(due, "fight frame " + std::to_string(drop->frame))) {
-            return 1;
-        }
-        const size_t answered = frames.replies[kInput].size();
-        const size_t placed = placements.lines.size();
-        // The reader keeps the positions within 16 bits.
-        const eng::Vector2 at = ToMapPoint(static_cast<int16_t>(drop->x), static_cast<int16_t>(drop->y));
-        TapMap(at);
-        Print("tap " + VectorText(at));
-        if (!wait([&] { return frames.replies[kInput].size() > answered && placements.lines.size() > placed; },
-                  "placement")) {
-            return 1;
-        }
-        frames.PrintNewRequests(kInput, Print);
-        Print(placements.lines.back());
     }
 
-    // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. A
-    // headless battle has no retreat area, so the screen asks nothing first.
-    if (!PressWhenFree(engine, presser, "UIBattleControl/btnkBtn", kStepSeconds, Print) ||
-        !wait([&] { return !frames.requests[kLeave].empty(); }, "leave")) {
-        return 1;
+private:
+    void Note(RoadSteps& s) {
+        const BattlePhase now = BattleMgr::Instance()->CurrentPhase();
+        if ((now == BattlePhase::Fighting || now == BattlePhase::Over) && std::string(ToString(now)) != phase_) {
+            phase_ = std::string(ToString(now));
+            s.Say("phase " + phase_);
+        }
     }
-    Print("press UIBattleControl/btnkBtn: leave sent");  // its body carries the input log, which differs by run
-    if (!wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); },
-              "result screen")) {
-        return 1;
-    }
+
+    eng::Engine& engine_;
+    std::string phase_;
+};
+
+/// The first deploy cell of the battle's screen, or null.
+BattleUnitItem* FirstCell() {
+    const std::vector<eng::SceneObject*> cells = UIBattleControl::Instance()->Cells();
+    return cells.empty() || !cells.front() ? nullptr : cells.front()->GetComponent<BattleUnitItem>();
+}
+
+/// The taps of `drops`, each of the unit the first cell chose: a tap waits for the fight's frame it is due at, then
+/// for the server's answer and its placement.
+RoadStep PlaceUnits(PhaseLines& phases, const Placements& placements,
+                    const std::vector<std::shared_ptr<ArenaDrop>>& drops) {
+    return [&phases, &placements, &drops](RoadSteps& s) {
+        using namespace road;
+        const UnitPlaceData& chosen = *FirstCell()->unitSetData;
+        for (const auto& drop : drops) {
+            // The taps place what the cell chose; a list written for another unit would place something else.
+            if (drop->type != chosen.cfgId) {
+                s.Say("the taps are for unit " + std::to_string(drop->type) + ", the first cell holds " +
+                      std::to_string(chosen.cfgId));
+                return false;
+            }
+            size_t answered = 0;
+            size_t placed = 0;
+            const auto due = [frame = drop->frame] {
+                const BattleWorld* world = BattleWorld::Instance();
+                return world && world->FrameCount() >= frame;
+            };
+            // The reader keeps the positions within 16 bits.
+            const eng::Vector2 at = ToMapPoint(static_cast<int16_t>(drop->x), static_cast<int16_t>(drop->y));
+            if (!s.Go({
+                    phases.Wait(due, "fight frame " + std::to_string(drop->frame)),
+                    Do([&] {
+                        answered = s.frames.replies[kInput].size();
+                        placed = placements.lines.size();
+                        TapMap(at);
+                    }),
+                    Say("tap " + VectorText(at)),
+                    phases.Wait(
+                        [&] { return s.frames.replies[kInput].size() > answered && placements.lines.size() > placed; },
+                        "placement"),
+                    PrintSent(kInput),
+                    Line([&placements] { return placements.lines.back(); }),
+                })) {
+                return false;
+            }
+        }
+        return true;
+    };
+}
+
+/// The result screen: won or lost, the stars, the percentage, the rewards and both sides' losses.
+void PrintResult(RoadSteps& s) {
     const UIBattleEndResult& screen = *UIBattleEndResult::Instance();
     // The program has no grey shader, so the unlit stars look lit: the stars are read from the result on show.
     const CJsonBattleResult* result = screen.Result().get();
     const std::string stars = result ? std::to_string(result->star) : std::string("-");
-    Print("result: " + std::string(result && result->winner == 10001 ? "won" : "lost") + ", stars " + stars +
-          ", percentage " + (screen._textBattlePercent ? screen._textBattlePercent->text() : std::string("-")));
-    Print("rewards: " + Cells(screen, screen._goResGroup));
-    Print("own losses: " + Cells(screen, screen._goSelfCostSoldierScroll));
-    Print("enemy losses: " + Cells(screen, screen._goEnemyCostSoldierScroll));
+    const eng::Text* percent = screen.TextBattlePercent();
+    s.Say("result: " + std::string(result && result->winner == 10001 ? "won" : "lost") + ", stars " + stars +
+          ", percentage " + (percent ? percent->text() : std::string("-")));
+    s.Say("rewards: " + Cells(screen, screen.GoResGroup()));
+    s.Say("own losses: " + Cells(screen, screen.GoSelfCostSoldierScroll()));
+    s.Say("enemy losses: " + Cells(screen, screen.GoEnemyCostSoldierScroll()));
+}
 
-    if (!PressWhenFree(engine, presser, "UIBattleEndResult/btnGoHome", kStepSeconds, Print)) {
-        return 1;
+/// The replay's end screen: each side's cells and honour.
+void PrintReplayEnd(RoadSteps& s) {
+    const UIReplayEnd& end = *UIReplayEnd::Instance();
+    const auto text = [](const eng::Text* t) { return t ? t->text() : std::string("-"); };
+    s.Say("replay end: attacker " + ReplayCells(end, end.GoContentAtk()) + ", honour " + text(end.TxtResHorAtk()));
+    s.Say("replay end: defender " + ReplayCells(end, end.GoContentDef()) + ", honour " + text(end.TxtResHorDef()));
+}
+
+}  // namespace
+
+int SeaBattleRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "sea-battle");
+    // A regular file within the cap, as the program's other local files.
+    const auto dropText = eng::Files::ReadRegular(DropsPath(), kMaxArenaDropsBytes);
+    eng::Result<ArenaDrops> dropList = ReadArenaDrops(dropText ? std::string_view(*dropText) : std::string_view());
+    if (!dropText || !dropList) {
+        return steps.Fail("cannot use the taps " + DropsPath() + ": " +
+                          (dropText ? dropList.error() : "cannot read them: " + dropText.error().text));
     }
-    Print("press UIBattleEndResult/btnGoHome");
-    if (!wait(
+    std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
+    std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
+
+    Placements placements;
+    PhaseLines phases(engine);
+    BattleMgr* battle = nullptr;
+    // The logs are listed by the fight's mode, which the session forgets once the battle has gone.
+    int32_t mode = 0;
+    std::shared_ptr<MsgRspGetBattleLogHandler> list;
+    bool listed = false;
+    std::string url;
+    const TcpNetwork& net = GameConnector::Instance()->Network();
+    return steps.Run({
+        [&engine](RoadSteps& s) { return SeaMapRoad::WalkToAttack(engine, s); },
+        phases.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
+                    "battle screen"),
+        Do([&] {
+            battle = BattleMgr::Instance();
+            mode = static_cast<int32_t>(battle->BattleMode());
+        }),
+        Line([&] {
+            const auto& defender = battle->PlayerDefender().PlayerData;
+            return "battle: mode " + std::to_string(mode) + " against " +
+                   std::to_string(defender ? defender->player_id : 0);
+        }),
+        Line(HudLayoutLine),
+        phases.Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Fighting; }, "fight"),
+
+        // The first deploy cell chooses what the taps place.
+        Check([] { return FirstCell() && FirstCell()->Icon; }, "no deploy cell to press"),
+        [](RoadSteps& s) { return s.Press(RoadSteps::PressPath(FirstCell()->Icon->GameObject())); },
+        Line([] {
+            const BattleUnitItem& first = *FirstCell();
+            return "press first cell: unit " + std::to_string(first.unitSetData->cfgId) + ", " +
+                   (first.soilderCountText ? first.soilderCountText->text() : std::string("-"));
+        }),
+        PlaceUnits(phases, placements, drops),
+
+        // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. A
+        // headless battle has no retreat area, so the screen asks nothing first.
+        Press("UIBattleControl/btnkBtn"),
+        phases.Wait([&steps] { return !steps.frames.requests[kLeave].empty(); }, "leave"),
+        Say("press UIBattleControl/btnkBtn: leave sent"),  // its body carries the input log, which differs by run
+        phases.Wait([] { return UIBattleEndResult::Instance() && UIBattleEndResult::Instance()->IsShow(); },
+                    "result screen"),
+        Lines(PrintResult),
+
+        Press("UIBattleEndResult/btnGoHome"),
+        Say("press UIBattleEndResult/btnGoHome"),
+        phases.Wait(
             [] {
                 const HallState* hall = HallState::Instance();
                 return hall && hall->Active() && ScreenFree();
             },
-            "hall")) {
-        return 1;
-    }
-    Print("back in hall");
+            "hall"),
+        Say("back in hall"),
 
-    // The fight's log, kept by the server as its replay, and the replay played to its end screen.
-    std::shared_ptr<MsgRspGetBattleLogHandler> list;
-    bool listed = false;
-    // The hall asks for the logs itself when it comes back, and a request of a command still waiting is dropped:
-    // the road asks again once no such request waits, a few times at most.
-    const TcpNetwork& net = GameConnector::Instance()->Network();
-    for (int ask = 0; ask < kLogAsks && !listed; ++ask) {
-        if (!wait([&] { return !net.IsWaittingMsg(kLogs); }, "free battle-log request")) {
-            return 1;
-        }
-        battle.RequseGetBattleLogHandler(mode, 1, [&](const std::shared_ptr<CSTcpMsg>& msg) {
-            listed = true;
-            list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
-        });
-        if (!wait([&] { return listed || !net.IsWaittingMsg(kLogs); }, "battle logs")) {
-            return 1;
-        }
-    }
-    if (!listed) {
-        Print("no battle logs after " + std::to_string(kLogAsks) + " requests");
-        return 1;
-    }
-    const std::string url = NewestReplayUrl(list.get(), Print);
-    if (url.empty()) {
-        return 1;
-    }
-    // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
-    const eng::Result<eng::Url> address = eng::ParseUrl(url);
-    BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
-    battle.ReqEnterPlayback(url);
-    // The replay fights as long as the battle did, on the same clock.
-    if (!wait([] { return UIReplayEnd::Instance() && UIReplayEnd::Instance()->IsShow(); }, "replay end",
-              BattleMgr::Settings::Current().replayTimeoutSeconds + kReplaySeconds)) {
-        return 1;
-    }
-    const UIReplayEnd& end = *UIReplayEnd::Instance();
-    Print("replay end: attacker " + ReplayCells(end, end._goContentAtk) + ", honour " +
-          (end._txtResHorAtk ? end._txtResHorAtk->text() : std::string("-")));
-    Print("replay end: defender " + ReplayCells(end, end._goContentDef) + ", honour " +
-          (end._txtResHorDef ? end._txtResHorDef->text() : std::string("-")));
-    return 0;
+        // The fight's log, kept by the server as its replay, and the replay played to its end screen. The hall asks
+        // for the logs itself when it comes back, and a request of a command still waiting is dropped: the road asks
+        // again once no such request waits, a few times at most.
+        [&](RoadSteps& s) {
+            for (int ask = 0; ask < kLogAsks && !listed; ++ask) {
+                if (!s.Go({
+                        phases.Wait([&] { return !net.IsWaittingMsg(kLogs); }, "free battle-log request"),
+                        Do([&] {
+                            battle->RequseGetBattleLogHandler(mode, 1, [&](const std::shared_ptr<CSTcpMsg>& msg) {
+                                listed = true;
+                                list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
+                            });
+                        }),
+                        phases.Wait([&] { return listed || !net.IsWaittingMsg(kLogs); }, "battle logs"),
+                    })) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        Check([&] { return listed; }, "no battle logs after " + std::to_string(kLogAsks) + " requests"),
+        [&](RoadSteps& s) {
+            url = NewestReplayUrl(list.get(), [&s](const std::string& line) { s.Say(line); });
+            return !url.empty();
+        },
+        Do([&] {
+            // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
+            const eng::Result<eng::Url> address = eng::ParseUrl(url);
+            BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
+            battle->ReqEnterPlayback(url);
+        }),
+        // The replay fights as long as the battle did, on the same clock.
+        phases.Wait([] { return UIReplayEnd::Instance() && UIReplayEnd::Instance()->IsShow(); }, "replay end",
+                    BattleMgr::Settings::Current().replayTimeoutSeconds + kReplaySeconds),
+        Lines(PrintReplayEnd),
+    });
 }
 
 }  // namespace wendle::app

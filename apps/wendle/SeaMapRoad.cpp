@@ -224,12 +224,6 @@ bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadSteps& steps) {
     });
 }
 
-bool SeaMapRoad::WalkToAttack(eng::Engine& engine, RoadFrames& /*frames*/,
-                              const std::function<void(const std::string&)>& print) {
-    RoadSteps steps(engine, kStepSeconds, print);
-    return WalkToAttack(engine, steps);
-}
-
 int SeaMapRoad::Run(eng::Engine& engine) {
     RoadSteps steps(engine, kStepSeconds, "sea-map");
     return steps.Run({[&engine](RoadSteps& s) { return WalkToAttack(engine, s); }});

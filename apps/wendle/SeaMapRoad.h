@@ -3,14 +3,10 @@
 // asks the server for the battle.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/core/fwd.h"
 
 namespace wendle::app {
 
-class RoadFrames;
 class RoadSteps;
 
 /// Walks the sea map as a player would and prints what it shows and sends.
@@ -23,10 +19,6 @@ public:
     /// The road up to the battle's request and its reply, taken on `steps`; whether every step came. The sea-battle
     /// road goes on from there.
     [[nodiscard]] static bool WalkToAttack(eng::Engine& engine, RoadSteps& steps);
-    /// The same on steps of its own printing through `print`, for a road that watches the frames itself (`frames`,
-    /// which sees what goes by as it did before).
-    [[nodiscard]] static bool WalkToAttack(eng::Engine& engine, RoadFrames& frames,
-                                           const std::function<void(const std::string&)>& print);
 };
 
 }  // namespace wendle::app

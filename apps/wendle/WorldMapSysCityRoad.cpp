@@ -33,13 +33,13 @@ constexpr const char* kDetail = "game.slgSysCityInfo";
 constexpr const char* kAllianceCities = "union.slgCity";
 constexpr const char* kDeclare = "union.slgDeclareWar";
 
-void Print(const std::string& line) { RoadSteps::PrintLine("worldmap-syscity", line); }
+using T = RoadSteps;
 
 /// The shown controller of the road's city, or null.
 SlgSystemCityController* RoadCity() {
     for (const auto& [cell, object] : SlgSystemCityVisuaManger::Instance()->CityInstances()) {
         auto* city = object ? object->GetComponent<SlgSystemCityController>() : nullptr;
-        if (city && city->_info.uuId == kCityUuid) {
+        if (city && city->Info().uuId == kCityUuid) {
             return city;
         }
     }
@@ -71,156 +71,194 @@ bool AllAnswered(const RoadSteps& steps, const char* command) {
 }
 
 /// Each showing of the pop-up, the defender list and the history asks for the city's details, and the pop-up and
-/// the list then for the alliance's cities. Waits until at least `details` and `cities` of them went out and every
-/// one was answered.
-bool Settled(RoadSteps& steps, size_t details, size_t cities, const std::string& what) {
-    return steps.Wait(
-        [&] {
-            return steps.Sent(kDetail) >= details && steps.Sent(kAllianceCities) >= cities &&
-                   AllAnswered(steps, kDetail) && AllAnswered(steps, kAllianceCities);
-        },
-        what);
+/// the list then for the alliance's cities. Waits until at least `details` and `cities` of them (as they stand when
+/// the step is taken) went out and every one was answered.
+RoadStep Settled(const size_t& details, const size_t& cities, std::string what) {
+    return [&details, &cities, what = std::move(what)](RoadSteps& s) {
+        return s.Wait(
+            [&] {
+                return s.Sent(kDetail) >= details && s.Sent(kAllianceCities) >= cities && AllAnswered(s, kDetail) &&
+                       AllAnswered(s, kAllianceCities);
+            },
+            what);
+    };
+}
+
+/// The pop-up's header, holder and buttons.
+void PrintPopup(RoadSteps& s) {
+    const UISlgSystemCity& popup = *RoadSteps::Dialog<UISlgSystemCity>();
+    s.Say("pop-up: " + TextAt(popup, "txtName") + " " + TextAt(popup, "txtPos") + ", holder " +
+          TextAt(popup, "txtUninName") + ", " + TextAt(popup, "txtCnt"));
+    s.Say("buttons:" + ShownButtons(popup));
 }
 
 /// Taps the city, waits for the pop-up's detail reply and the alliance's cities it then asks for, and prints the
 /// pop-up's header, holder and buttons.
-UISlgSystemCity* TapCity(RoadSteps& steps) {
-    if (!steps.Wait([] { return RoadCity() != nullptr; }, "system city on the map")) {
-        return nullptr;
-    }
-    const SystemCityInfo& info = RoadCity()->_info;
-    Print("city " + std::to_string(info.uuId) + " at (" + std::to_string(info.pos.x) + "," +
-          std::to_string(info.pos.y) + ")");
-    if (!steps.TapCollider(RoadCity()->GameObject(), "city " + std::to_string(info.uuId))) {
-        return nullptr;
-    }
-    if (!steps.Wait([] { return RoadSteps::Dialog<UISlgSystemCity>() != nullptr; }, "system-city pop-up") ||
-        !Settled(steps, 1, 1, "pop-up's replies")) {
-        return nullptr;
-    }
-    steps.PrintSent(kDetail);
-    steps.PrintSent(kAllianceCities);
-    UISlgSystemCity& popup = *RoadSteps::Dialog<UISlgSystemCity>();
-    Print("pop-up: " + TextAt(popup, "txtName") + " " + TextAt(popup, "txtPos") + ", holder " +
-          TextAt(popup, "txtUninName") + ", " + TextAt(popup, "txtCnt"));
-    Print("buttons:" + ShownButtons(popup));
-    return &popup;
+bool TapCity(RoadSteps& steps) {
+    using namespace road;
+    static constexpr size_t kOne = 1;
+    return steps.Go({
+        Wait([] { return RoadCity() != nullptr; }, "system city on the map"),
+        Line([] {
+            const SystemCityInfo& info = RoadCity()->Info();
+            return "city " + std::to_string(info.uuId) + " at (" + std::to_string(info.pos.x) + "," +
+                   std::to_string(info.pos.y) + ")";
+        }),
+        [](RoadSteps& s) {
+            return s.TapCollider(RoadCity()->GameObject(), "city " + std::to_string(RoadCity()->Info().uuId));
+        },
+        Shown<UISlgSystemCity>("system-city pop-up"),
+        Settled(kOne, kOne, "pop-up's replies"),
+        PrintSent(kDetail),
+        PrintSent(kAllianceCities),
+        Lines(PrintPopup),
+    });
 }
 
-/// Waits for the pop-up, shown again once the screen over it closed, to ask afresh and take its replies.
+/// Waits for the pop-up, shown again once the screen over it closed, to ask afresh (more than `details` and `cities`
+/// requests) and take its replies.
 bool BackOnPopup(RoadSteps& steps, size_t details, size_t cities) {
-    return steps.Wait([] { return RoadSteps::Dialog<UISlgSystemCity>() != nullptr; }, "pop-up shown again") &&
-           Settled(steps, details + 1, cities + 1, "pop-up's fresh replies");
+    const size_t moreDetails = details + 1;
+    const size_t moreCities = cities + 1;
+    return steps.Go({
+        road::Shown<UISlgSystemCity>("pop-up shown again"),
+        Settled(moreDetails, moreCities, "pop-up's fresh replies"),
+    });
 }
 
 /// Presses the declaration on the pop-up, prints the confirmation's lines, presses its declare button and prints the
 /// declaration sent and its reply.
 bool Declare(RoadSteps& steps) {
-    const size_t cities = steps.Sent(kAllianceCities);
-    if (!steps.Press("UISlgSystemCity/goMainNode/btnDeclareWar") ||
-        !Settled(steps, steps.Sent(kDetail), cities + 1, "alliance's cities for the declaration") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UISysDeclareWarConfirm>() != nullptr; },
-                    "declaration confirmation")) {
-        return false;
+    using namespace road;
+    const size_t detailsBefore = steps.Sent(kDetail);
+    const size_t citiesAfter = steps.Sent(kAllianceCities) + 1;
+    size_t details = 0;
+    size_t cities = 0;
+    return steps.Go({
+        Press("UISlgSystemCity/goMainNode/btnDeclareWar"),
+        Settled(detailsBefore, citiesAfter, "alliance's cities for the declaration"),
+        Shown<UISysDeclareWarConfirm>("declaration confirmation"),
+        Line([] {
+            const UISysDeclareWarConfirm& confirm = *RoadSteps::Dialog<UISysDeclareWarConfirm>();
+            return "confirmation: cost " + TextAt(confirm, "txtCnt") + "; " + TextAt(confirm, "txtOccupied") + "; " +
+                   TextAt(confirm, "txtDeclare") + "; " + TextAt(confirm, "txtRemainDeclare");
+        }),
+        Do([&] {
+            details = steps.Sent(kDetail);
+            cities = steps.Sent(kAllianceCities);
+        }),
+        Press("UISysDeclareWarConfirm/btnDeclare"),
+        Request(kDeclare),
+        Wait([&steps] { return !steps.frames.replies[kDeclare].empty(); }, std::string(kDeclare) + " reply"),
+        Line([&steps] { return "<- " + std::string(kDeclare) + " " + steps.frames.replies[kDeclare].front(); }),
+        Wait([] { return RoadSteps::Dialog<UISysDeclareWarConfirm>() == nullptr; }, "closed confirmation"),
+        [&](RoadSteps& s) { return BackOnPopup(s, details, cities); },
+    });
+}
+
+/// The defender list's count line, every row by its record (the list shows only the rows in view) and the rows in
+/// view.
+void PrintDefenders(RoadSteps& s) {
+    const UISysCityDefendInfo& list = *RoadSteps::Dialog<UISysCityDefendInfo>();
+    const eng::SceneObject* goTo = list.GameObject().FindChild("btnGoTo");
+    s.Say("defenders: " + TextAt(list, "txtDefendCnt") + ", go-to " +
+          (goTo && goTo->ActiveSelf() ? "shown" : "hidden") + ", " + std::to_string(list.List()->ActiveItems.size()) +
+          " rows in view");
+    for (const auto& team : list.Defenders()) {
+        s.Say("  " + std::to_string(team->sqNum) + " " + eng::PeerText(team->userName) + " soldiers " +
+              std::to_string(team->teamCnt) + " attack " + std::to_string(team->attackCnt));
     }
-    const UISysDeclareWarConfirm& confirm = *RoadSteps::Dialog<UISysDeclareWarConfirm>();
-    Print("confirmation: cost " + TextAt(confirm, "txtCnt") + "; " + TextAt(confirm, "txtOccupied") + "; " +
-          TextAt(confirm, "txtDeclare") + "; " + TextAt(confirm, "txtRemainDeclare"));
-    const size_t details = steps.Sent(kDetail);
-    const size_t after = steps.Sent(kAllianceCities);
-    if (!steps.Press("UISysDeclareWarConfirm/btnDeclare") || !steps.Request(kDeclare) ||
-        !steps.Wait([&] { return !steps.frames.replies[kDeclare].empty(); }, std::string(kDeclare) + " reply")) {
-        return false;
+    for (const auto& view : list.List()->ActiveItems) {
+        if (const auto* row = view.As<UISysCityDefendItem>()) {
+            s.Say("  in view: " + T::TextOf(row->TxtNum()) + " " + T::TextOf(row->TxtName()) + " soldiers " +
+                  T::TextOf(row->TxtTeamCnt()) + " attack " + T::TextOf(row->TxtAttack()));
+        }
     }
-    Print("<- " + std::string(kDeclare) + " " + steps.frames.replies[kDeclare].front());
-    return steps.Wait([] { return RoadSteps::Dialog<UISysDeclareWarConfirm>() == nullptr; }, "closed confirmation") &&
-           BackOnPopup(steps, details, after);
 }
 
 /// Opens the defender list from the pop-up and prints its count line and rows once both of its replies are in;
 /// closes it again.
 bool ReadDefenders(RoadSteps& steps) {
-    const size_t details = steps.Sent(kDetail);
-    const size_t cities = steps.Sent(kAllianceCities);
-    if (!steps.Press("UISlgSystemCity/goMainNode/btnDefendList") ||
-        !Settled(steps, details + 1, cities + 1, "defender list's replies") ||
-        !steps.Wait(
+    using namespace road;
+    const size_t details = steps.Sent(kDetail) + 1;
+    const size_t cities = steps.Sent(kAllianceCities) + 1;
+    size_t shownDetails = 0;
+    size_t shownCities = 0;
+    return steps.Go({
+        Press("UISlgSystemCity/goMainNode/btnDefendList"),
+        Settled(details, cities, "defender list's replies"),
+        Wait(
             [] {
                 const UISysCityDefendInfo* list = RoadSteps::Dialog<UISysCityDefendInfo>();
                 return list && list->List() && !list->Defenders().empty() && !list->List()->ActiveItems.empty();
             },
-            "defender list")) {
-        return false;
-    }
-    const UISysCityDefendInfo& list = *RoadSteps::Dialog<UISysCityDefendInfo>();
-    const eng::SceneObject* goTo = list.GameObject().FindChild("btnGoTo");
-    Print("defenders: " + TextAt(list, "txtDefendCnt") + ", go-to " +
-          (goTo && goTo->ActiveSelf() ? "shown" : "hidden") + ", " + std::to_string(list.List()->ActiveItems.size()) +
-          " rows in view");
-    // Every row of the list, by its record: the list shows only the rows in view.
-    for (const auto& team : list.Defenders()) {
-        Print("  " + std::to_string(team->sqNum) + " " + eng::PeerText(team->userName) + " soldiers " +
-              std::to_string(team->teamCnt) + " attack " + std::to_string(team->attackCnt));
-    }
-    for (const auto& view : list.List()->ActiveItems) {
-        if (const auto* row = view.As<UISysCityDefendItem>()) {
-            Print("  in view: " + RoadSteps::TextOf(row->_txtNum.get()) + " " + RoadSteps::TextOf(row->_txtName.get()) +
-                  " soldiers " + RoadSteps::TextOf(row->_txtTeamCnt.get()) + " attack " +
-                  RoadSteps::TextOf(row->_txtAttack.get()));
-        }
-    }
-    const size_t shownDetails = steps.Sent(kDetail);
-    const size_t shownCities = steps.Sent(kAllianceCities);
-    return steps.Press("UISysCityDefendInfo/imgMask") &&
-           steps.Wait([] { return RoadSteps::Dialog<UISysCityDefendInfo>() == nullptr; }, "closed defender list") &&
-           BackOnPopup(steps, shownDetails, shownCities);
+            "defender list"),
+        Lines(PrintDefenders),
+        Do([&] {
+            shownDetails = steps.Sent(kDetail);
+            shownCities = steps.Sent(kAllianceCities);
+        }),
+        Press("UISysCityDefendInfo/imgMask"),
+        Wait([] { return RoadSteps::Dialog<UISysCityDefendInfo>() == nullptr; }, "closed defender list"),
+        [&](RoadSteps& s) { return BackOnPopup(s, shownDetails, shownCities); },
+    });
 }
 
-/// Opens the capture history from the pop-up and prints its rows; closes it again.
-bool ReadHistory(RoadSteps& steps) {
-    const size_t details = steps.Sent(kDetail);
-    if (!steps.Press("UISlgSystemCity/goMainNode/btnRecord") || !Settled(steps, details + 1, 0, "history's reply") ||
-        !steps.Wait(
-            [] {
-                const UISysCityHistory* history = RoadSteps::Dialog<UISysCityHistory>();
-                return history && history->List() && !history->History().empty() &&
-                       !history->List()->ActiveItems.empty();
-            },
-            "capture history")) {
-        return false;
-    }
+/// The capture history's count line, every capture by its record and the rows in view.
+void PrintHistory(RoadSteps& s) {
     const UISysCityHistory& history = *RoadSteps::Dialog<UISysCityHistory>();
-    Print("history: " + std::to_string(history.History().size()) + " captures, " +
+    s.Say("history: " + std::to_string(history.History().size()) + " captures, " +
           std::to_string(history.List()->ActiveItems.size()) + " rows in view");
     for (const auto& capture : history.History()) {
-        Print("  " + std::to_string(capture->sequenceNumber) + " " + eng::PeerText(capture->serverInfo) +
+        s.Say("  " + std::to_string(capture->sequenceNumber) + " " + eng::PeerText(capture->serverInfo) +
               eng::PeerText(capture->allianceName) + " Lv." + std::to_string(capture->allianceLv) + " " +
               eng::PeerText(capture->date));
     }
     for (const auto& view : history.List()->ActiveItems) {
         if (const auto* row = view.As<UISysCityHistoryItem>()) {
-            Print("  in view: " + RoadSteps::TextOf(row->_txtBelongNum.get()) + " " +
-                  RoadSteps::TextOf(row->_txtAllianceName.get()) + " Lv." + RoadSteps::TextOf(row->_txtLv.get()) + " " +
-                  RoadSteps::TextOf(row->_txtData.get()));
+            s.Say("  in view: " + T::TextOf(row->TxtBelongNum()) + " " + T::TextOf(row->TxtAllianceName()) + " Lv." +
+                  T::TextOf(row->TxtLv()) + " " + T::TextOf(row->TxtData()));
         }
     }
-    return steps.Press("UISysCityHistory/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UISysCityHistory>() == nullptr; }, "closed capture history");
+}
+
+/// Opens the capture history from the pop-up and prints its rows; closes it again.
+bool ReadHistory(RoadSteps& steps) {
+    using namespace road;
+    const size_t details = steps.Sent(kDetail) + 1;
+    static constexpr size_t kNone = 0;
+    return steps.Go({
+        Press("UISlgSystemCity/goMainNode/btnRecord"),
+        Settled(details, kNone, "history's reply"),
+        Wait(
+            [] {
+                const UISysCityHistory* history = RoadSteps::Dialog<UISysCityHistory>();
+                return history && history->List() && !history->History().empty() &&
+                       !history->List()->ActiveItems.empty();
+            },
+            "capture history"),
+        Lines(PrintHistory),
+        Press("UISysCityHistory/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UISysCityHistory>() == nullptr; }, "closed capture history"),
+    });
 }
 
 }  // namespace
 
 int WorldMapSysCityRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    if (!EnterWorldMap([&steps](const auto& stop, const auto& what) { return steps.Wait(stop, what); },
-                       [] { return RoadCity() != nullptr; }, "map with the system city")) {
-        return 1;
-    }
-    if (!TapCity(steps) || !Declare(steps) || !ReadDefenders(steps) || !ReadHistory(steps)) {
-        return 1;
-    }
-    Print("done");
-    return 0;
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "worldmap-syscity");
+    return steps.Run({
+        [](RoadSteps& s) {
+            return EnterWorldMap([&s](const auto& stop, const auto& what) { return s.Wait(stop, what); },
+                                 [] { return RoadCity() != nullptr; }, "map with the system city");
+        },
+        TapCity,
+        Declare,
+        ReadDefenders,
+        ReadHistory,
+        Say("done"),
+    });
 }
 
 }  // namespace wendle::app

@@ -68,6 +68,7 @@ public:
 
     eng::Text* _txtTips = nullptr;             ///< "txtTips"
     eng::CanvasGroup* _canvasGroup = nullptr;  ///< the group alpha of "goRoot"
+    [[nodiscard]] const eng::Text* TxtTips() const { return _txtTips; }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] const char* PopupName() const override { return kPopup; }
     [[nodiscard]] std::any PopupRecord() const override { return _info; }
     [[nodiscard]] eng::Vector2Int RecordCell() const override { return _info.pos; }
+    [[nodiscard]] const CityInfo& Info() const { return _info; }
 
     /// Declares the type to layouts (the map's template registers it with its own).
     static void RegisterLayoutType(eng::UiTypeTable& table);

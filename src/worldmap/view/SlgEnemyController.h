@@ -28,6 +28,7 @@ public:
     [[nodiscard]] const char* PopupName() const override { return kPopup; }
     [[nodiscard]] std::any PopupRecord() const override { return _info; }
     [[nodiscard]] eng::Vector2Int RecordCell() const override { return _info ? _info->Pos : eng::Vector2Int{}; }
+    [[nodiscard]] const std::shared_ptr<SlgEnemyInfo>& Info() const { return _info; }
 
     static void RegisterLayoutType(eng::UiTypeTable& table);
 

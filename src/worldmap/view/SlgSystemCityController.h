@@ -34,6 +34,7 @@ public:
     [[nodiscard]] const char* PopupName() const override { return _info.IsKingCity() ? kKingPopup : kPopup; }
     [[nodiscard]] std::any PopupRecord() const override { return _info; }
     [[nodiscard]] eng::Vector2Int RecordCell() const override { return _info.pos; }
+    [[nodiscard]] const SystemCityInfo& Info() const { return _info; }
 
     static void RegisterLayoutType(eng::UiTypeTable& table);
 

@@ -58,6 +58,11 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
+    [[nodiscard]] const eng::Text* TextBattlePercent() const { return _textBattlePercent; }
+    [[nodiscard]] const eng::SceneObject* GoResGroup() const { return _goResGroup; }
+    [[nodiscard]] const eng::SceneObject* GoSelfCostSoldierScroll() const { return _goSelfCostSoldierScroll; }
+    [[nodiscard]] const eng::SceneObject* GoEnemyCostSoldierScroll() const { return _goEnemyCostSoldierScroll; }
+
     // ---- widgets, in declaration order ----
     eng::SceneObject* _btnShare = nullptr;                  ///< "btnShare": only in alliance friendly battles
     eng::SceneObject* _goStarsBg1 = nullptr;                ///< "goStarsBg1": greyed on a loss

@@ -55,6 +55,11 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
+    [[nodiscard]] const eng::Text* TxtResHorDef() const { return _txtResHorDef; }
+    [[nodiscard]] const eng::Text* TxtResHorAtk() const { return _txtResHorAtk; }
+    [[nodiscard]] const eng::SceneObject* GoContentAtk() const { return _goContentAtk; }
+    [[nodiscard]] const eng::SceneObject* GoContentDef() const { return _goContentDef; }
+
     // ---- widgets, in declaration order ----
     eng::Text* _txtResHorDef = nullptr;            ///< "txtResHorDef": the defender's honour
     eng::Text* _txtResHorAtk = nullptr;            ///< "txtResHorAtk": the attacker's honour

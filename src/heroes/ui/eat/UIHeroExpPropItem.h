@@ -32,6 +32,11 @@ public:
     eng::Ref<ItemIcon> _goItemIcon;  ///< the item picture
     eng::Ref<KQButton> _btnUse;      ///< the use button: click and long press
 
+    [[nodiscard]] const eng::Text* TxtName() const { return _txtName.get(); }
+    [[nodiscard]] const eng::Text* TxtCount() const { return _txtCount.get(); }
+    [[nodiscard]] const eng::Text* TxtDesc() const { return _txtDesc.get(); }
+    [[nodiscard]] const KQButton* BtnUse() const { return _btnUse.get(); }
+
     /// Registers the layout type (once).
     static void RegisterClass();
     /// The action of a click of the use button (shared by all rows).

@@ -67,6 +67,10 @@ public:
     eng::Ref<eng::SceneObject> _propContent;
     eng::Ref<UIHeroExpPropItem> _propListItem;
 
+    [[nodiscard]] const eng::Text* TxtName() const { return _txtName.get(); }
+    [[nodiscard]] const eng::Text* TxtExp() const { return _txtExp.get(); }
+    [[nodiscard]] const eng::Text* TxtLevel() const { return _txtLevel.get(); }
+
 protected:
     void Awake() override;
     void Dispose(bool disposing) override;

@@ -29,6 +29,11 @@ public:
     eng::Ref<eng::Text> _txtCostHonor;
     eng::Ref<eng::Text> _txtHasHonor;
 
+    [[nodiscard]] const eng::Text* TxtCostCoin() const { return _txtCostCoin.get(); }
+    [[nodiscard]] const eng::Text* TxtHasCoin() const { return _txtHasCoin.get(); }
+    [[nodiscard]] const eng::Text* TxtCostHonor() const { return _txtCostHonor.get(); }
+    [[nodiscard]] const eng::Text* TxtHasHonor() const { return _txtHasHonor.get(); }
+
 protected:
     void Awake() override;
     [[nodiscard]] const char* AnswerKey() const override { return "medal_text_27"; }

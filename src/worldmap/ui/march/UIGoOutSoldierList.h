@@ -51,6 +51,7 @@ public:
     eng::Ref<eng::Button> _btnAuto;               ///< automatic choice
     eng::Ref<eng::Button> _btnAverage;            ///< even choice
     eng::Ref<eng::Button> _btnPercent;            ///< choice by ratio
+    [[nodiscard]] const eng::Text* TxtTimeCnt() const { return _txtTimeCnt.get(); }
 
     /// The column's widgets as rows of a layout table under the column's node `node`: the column, and its row
     /// template saved inactive (rows are cloned from it).

@@ -33,6 +33,14 @@ public:
     eng::Ref<eng::Button> _btnSkillUp;
     eng::Ref<eng::Button> _btnUnlock;
 
+    [[nodiscard]] const eng::Text* TxtSkillName() const { return _txtSkillName.get(); }
+    [[nodiscard]] const eng::Text* TxtSkillLevel() const { return _txtSkillLevel.get(); }
+    [[nodiscard]] const eng::Text* TxtSkillDesc() const { return _txtSkillDesc.get(); }
+    [[nodiscard]] const eng::Text* TxtSkillExp() const { return _txtSkillExp.get(); }
+    [[nodiscard]] const eng::Image* SliderExp() const { return _sliderExp.get(); }
+    [[nodiscard]] const eng::Button* BtnSkillUp() const { return _btnSkillUp.get(); }
+    [[nodiscard]] const eng::Button* BtnUnlock() const { return _btnUnlock.get(); }
+
     /// Registers the layout type (once).
     static void RegisterClass();
 

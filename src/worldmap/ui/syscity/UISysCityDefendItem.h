@@ -28,6 +28,11 @@ public:
     eng::Ref<eng::Text> _txtTeamCnt;
     eng::Ref<eng::Text> _txtAttack;
 
+    [[nodiscard]] const eng::Text* TxtNum() const { return _txtNum.get(); }
+    [[nodiscard]] const eng::Text* TxtName() const { return _txtName.get(); }
+    [[nodiscard]] const eng::Text* TxtTeamCnt() const { return _txtTeamCnt.get(); }
+    [[nodiscard]] const eng::Text* TxtAttack() const { return _txtAttack.get(); }
+
 private:
     void refreshContent_();  ///< `_RefreshContent`
 

@@ -30,6 +30,11 @@ public:
     eng::Ref<eng::Text> _txtData;
     eng::Ref<eng::Image> _imgProcess;
 
+    [[nodiscard]] const eng::Text* TxtBelongNum() const { return _txtBelongNum.get(); }
+    [[nodiscard]] const eng::Text* TxtLv() const { return _txtLv.get(); }
+    [[nodiscard]] const eng::Text* TxtAllianceName() const { return _txtAllianceName.get(); }
+    [[nodiscard]] const eng::Text* TxtData() const { return _txtData.get(); }
+
 private:
     void refreshContent_();  ///< `_RefreshContent`
 

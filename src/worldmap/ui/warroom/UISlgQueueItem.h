@@ -35,6 +35,7 @@ public:
     eng::Ref<eng::Button> _btnSpeed;          ///< the speed-up button (moves the camera only)
     eng::Ref<eng::Button> _btnReturn;         ///< the recall button
     eng::Ref<eng::Button> _btnJump;           ///< the go-to button
+    [[nodiscard]] const eng::Text* TxtTitle() const { return _txtTitle.get(); }
 
     int32_t queueIndex = 0;  ///< 1-based position in the list
 

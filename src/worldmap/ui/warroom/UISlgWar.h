@@ -58,6 +58,8 @@ public:
     eng::Ref<eng::SceneObject> _goWarningNode;   ///< "goWarningNode": the warning page
     eng::Ref<ScrollViewFiller> _svfEW;           ///< "ScrollView": the warning list
     eng::Ref<eng::SceneObject> _ewItem;          ///< "UISlgEarlyWarningItem": the warning cell template
+    [[nodiscard]] const eng::SceneObject* GoAssembleNode() const { return _goAssembleNode.get(); }
+    [[nodiscard]] const eng::SceneObject* GoWarningNode() const { return _goWarningNode.get(); }
 
 protected:
     void Awake() override;

@@ -34,6 +34,8 @@ public:
     eng::Ref<eng::SceneObject> _loseNode;               ///< the defeat node
     eng::Ref<eng::ParticleSystem> _ui_fx_tc_victories;  ///< played with the victory node
     eng::Ref<eng::ParticleSystem> ui_fx_tc_defeats;     ///< played with the defeat node
+    [[nodiscard]] const eng::SceneObject* WinNode() const { return _winNode.get(); }
+    [[nodiscard]] const eng::SceneObject* LoseNode() const { return _loseNode.get(); }
 
 private:
     /// Waits the show's length, then hides `node` and ends the mark's routines.
