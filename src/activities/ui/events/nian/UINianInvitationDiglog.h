@@ -50,7 +50,7 @@ protected:
     void Awake() override;
 
 private:
-    /// The dialog's widgets and what it binds to them.
+    /// (sic) The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINianInvitationDiglog>>& Bindings();
 
     int32_t type = 0;

@@ -111,7 +111,7 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
-    /// The dialog's widgets and what it binds to them.
+    /// (sic) The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINianShootDiglog>>& Bindings();
     /// The rate button: the next rate.
     void OnClickChoseBeiButton() { OnClickChoseBei(false); }

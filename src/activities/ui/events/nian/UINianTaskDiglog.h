@@ -52,7 +52,7 @@ protected:
     void Awake() override;
 
 private:
-    /// The dialog's widgets and what it binds to them.
+    /// (sic) The dialog's widgets and what it binds to them.
     static const std::vector<BoundWidget<UINianTaskDiglog>>& Bindings();
 
     std::vector<TaskItemPtr> _tasks;
