@@ -18,12 +18,12 @@
 #include "guide/FunctionMgr.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIWaiting.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/RedDotCom.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -33,9 +33,11 @@ namespace {
 constexpr float kLoadingSeconds = 2;                      ///< the longest the loading screen covers a page load
 constexpr std::array<int32_t, 3> kClassBits = {1, 2, 4};  ///< `_classShowTag` bit of each class tab
 
+constexpr const char* kRed = "imgRed";  ///< the badge under a tab
+
 /// Binds the badge under a tab to a function's total.
 void BindRed(eng::Component* tab, int32_t funcID) {
-    eng::SceneObject* red = tab ? tab->GameObject().FindChild("imgRed") : nullptr;
+    eng::SceneObject* red = tab ? tab->GameObject().FindChild(kRed) : nullptr;
     if (RedDotCom* badge = red ? red->GetComponent<RedDotCom>() : nullptr) {
         badge->SetInfo(funcID, "");
     }
@@ -45,39 +47,46 @@ using widget_show::SetShown;
 
 }  // namespace
 
+// The dialog's widgets, each named once. The page host comes first: both tab bars are drawn over a page whose rows
+// reach them. The feature tabs are copies of the template, which the bar lays out side by side.
+const BindTable<UIActNewCenter>& UIActNewCenter::Bindings() {
+    static const BindTable<UIActNewCenter> table = [] {
+        using U = UIActNewCenter;
+        using K = eng::WidgetKind;
+        const std::vector<std::string> tab = {"TabButton"};
+        const std::string classTabs = "goClassTabs";
+        const std::string content = "goContent";
+        const std::string feature = content + "/UIActItemTab";
+        const std::string red = std::string("/") + kRed;
+        BindTable<U> t{
+            Bind::Object("goContainer", &U::_goContainer),
+            Bind::Widget(eng::WidgetRow{classTabs, K::Registered, "TabButtonGroup"}, &U::_tabsClassGroup),
+        };
+        const std::array<eng::Ref<TabButton> U::*, 3> classes = {&U::_tabFL, &U::_tabAct, &U::_tabOther};
+        for (size_t k = 0; k < classes.size(); ++k) {
+            const std::string button = classTabs + "/btnClass" + std::to_string(k);
+            t.push_back(Bind::Widget(eng::WidgetRow{button, K::Btn, {}, tab}, classes[k]));
+            t.emplace_back(eng::WidgetRow{button + red, K::Registered, "RedDotCom"});
+        }
+        Append(t, {
+                      Bind::Widget(eng::WidgetRow{content, K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
+                                   &U::_tabsActItemGroup),
+                      Bind::Widget(eng::WidgetRow{feature, K::Registered, "UIActItemTab", {"Button", "TabButton"}},
+                                   &U::_tabActItem),
+                      eng::WidgetRow{feature + red, K::Registered, "RedDotCom"},
+                      Bind::OnClick("btnBack", &U::Dispose),
+                  });
+        return t;
+    }();
+    return table;
+}
+
 void UIActNewCenter::RegisterClass() {
-    using K = eng::WidgetKind;
-    const std::vector<std::string> tab = {"TabButton"};
-    DialogRegistry::Register<UIActNewCenter, CGameUI>(
-        kResKey, true,
-        // The page host first: both tab bars are drawn over a page whose rows reach them.
-        {{"goContainer", K::Go, {}},
-         {"goClassTabs", K::Registered, "TabButtonGroup"},
-         {"goClassTabs/btnClass0", K::Btn, {}, tab},
-         {"goClassTabs/btnClass0/imgRed", K::Registered, "RedDotCom"},
-         {"goClassTabs/btnClass1", K::Btn, {}, tab},
-         {"goClassTabs/btnClass1/imgRed", K::Registered, "RedDotCom"},
-         {"goClassTabs/btnClass2", K::Btn, {}, tab},
-         {"goClassTabs/btnClass2/imgRed", K::Registered, "RedDotCom"},
-         // The feature tabs are copies of the template: the bar lays them out side by side.
-         {"goContent", K::Registered, "TabButtonGroup", {"HorizontalLayoutGroup"}},
-         {"goContent/UIActItemTab", K::Registered, "UIActItemTab", {"Button", "TabButton"}},
-         {"goContent/UIActItemTab/imgRed", K::Registered, "RedDotCom"},
-         {"btnBack", K::Btn, {}}});
+    DialogRegistry::RegisterBound<UIActNewCenter, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIActNewCenter::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _tabsClassGroup = link->Get<TabButtonGroup>("goClassTabs");
-        _tabFL = link->Get<TabButton>("btnClass0");
-        _tabAct = link->Get<TabButton>("btnClass1");
-        _tabOther = link->Get<TabButton>("btnClass2");
-        _tabsActItemGroup = link->Get<TabButtonGroup>("goContent");
-        _tabActItem = link->Get<UIActItemTab>("UIActItemTab");
-        _goContainer = link->Get("goContainer");
-        link->AddClickEvent("btnBack", [this] { Dispose(); });
-    }
     if (TabButtonGroup* group = _tabsClassGroup.get()) {
         group->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIActNewCenter::OnClassTabClick));
     }

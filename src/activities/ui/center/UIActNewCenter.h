@@ -19,6 +19,8 @@ class TabButton;
 class TabButtonGroup;
 class UIActItemTab;
 class UIAttach;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name, with no context, over freshly received activity configs. A page is a `UIAttach` named by a
 /// function row's `subUiName`; it gets its function id in `uicontext.tabIndex` from its first frame on, is shown
@@ -57,6 +59,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIActNewCenter>>& Bindings();
     /// Step 1: which class tabs show and which one is selected.
     void RefreshClassTabs();
     /// Step 2: the unlocked children of the selected class as feature tabs, then the page of the selection.
@@ -66,13 +70,13 @@ private:
     /// The class function the selected class tab stands for.
     [[nodiscard]] int32_t ClassFunction() const;
 
-    eng::Ref<TabButtonGroup> _tabsClassGroup;           ///< "goClassTabs"
-    eng::Ref<TabButton> _tabFL;                         ///< "btnClass0"
-    eng::Ref<TabButton> _tabAct;                        ///< "btnClass1"
-    eng::Ref<TabButton> _tabOther;                      ///< "btnClass2"
-    eng::Ref<TabButtonGroup> _tabsActItemGroup;         ///< "goContent"
-    eng::Ref<UIActItemTab> _tabActItem;                 ///< "UIActItemTab", the template and first feature tab
-    eng::Ref<eng::SceneObject> _goContainer;            ///< "goContainer", the page area
+    eng::Ref<TabButtonGroup> _tabsClassGroup;           ///< the class tabs
+    eng::Ref<TabButton> _tabFL;                         ///< class tab 0
+    eng::Ref<TabButton> _tabAct;                        ///< class tab 1
+    eng::Ref<TabButton> _tabOther;                      ///< class tab 2
+    eng::Ref<TabButtonGroup> _tabsActItemGroup;         ///< the feature tabs
+    eng::Ref<UIActItemTab> _tabActItem;                 ///< the template and first feature tab
+    eng::Ref<eng::SceneObject> _goContainer;            ///< the page area
     int32_t _classTabIdx = -1;                          ///< selected class tab; -1 when none
     int32_t _classShowTag = 0;                          ///< bits of the class tabs shown: 1, 2, 4
     int32_t _classLastTag = 0;                          ///< bit of the class tab the player clicked last

@@ -25,9 +25,9 @@
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/GrayGraphics.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIBPAwardItem.h"
 #include "ui/shared/WidgetShow.h"
@@ -43,85 +43,93 @@ using widget_show::SetShown;
 
 using widget_show::SetText;
 
+constexpr int32_t kDays = 3;                      ///< the day rows the layout holds
+constexpr size_t kCellsADay = 2;                  ///< award cells per day
+constexpr const char* kCanGet = "btnCanGet";      ///< a day's claim
+constexpr const char* kUnFinish = "btnUnFinish";  ///< a day not reached yet
+constexpr const char* kGot = "btnGot";            ///< a day claimed
+
+/// The row of day `day` (1 to 3) under the reward background.
+std::string DayRow(int32_t day) { return "goBg" + std::to_string(day); }
+
 }  // namespace
 
-void UISixPayDialogNew::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = eng::WidgetTable(
-        {"imgIcon1",  "imgIcon2",    "imgNormal",   "imgLuxury",  "imgNormalRed", "imgLuxuryRed", "txtNormal",
-         "txtLuxury", "txtHeroName", "txtHeroDesc", "txtBuffTip", "txtMoneyCtn",  "btnRecharge",  "btnNormal",
-         "btnLuxury", "goBuffTip",   "goName1",     "goTitle1",   "goName2",      "goTitle2",     "txtQuick1",
-         "txtQuick2", "btnDesc1",    "btnDesc2",    "btnClose",   "goRewardBg"});
-    w.push_back({"btnReward", K::Btn, {}, {"GrayGraphics"}});
-    for (int day = 1; day <= 3; ++day) {
-        const std::string row = "goRewardBg/goBg" + std::to_string(day);
-        w.push_back({row, K::Go, {}});
-        for (const char* child : {"btnCanGet", "btnUnFinish", "btnGot"}) {
-            w.push_back({row + "/" + child, K::Btn, {}});
+// The offer's widgets, each named once: the two portraits, the tier backgrounds and tabs with their red dots and
+// labels, the hero's texts, the price and the buttons, the buff tip and each tier's name and title, the day rows of
+// the gift and the two award cells of each day.
+const BindTable<UISixPayDialogNew>& UISixPayDialogNew::Bindings() {
+    static const BindTable<UISixPayDialogNew> table = [] {
+        using U = UISixPayDialogNew;
+        using K = eng::WidgetKind;
+        const std::string rewardBg = "goRewardBg";
+        BindTable<U> t{
+            Bind::Image("imgIcon1", &U::_imgIcon1),
+            Bind::Image("imgIcon2", &U::_imgIcon2),
+            Bind::Image("imgNormal", &U::_bgNormal),
+            Bind::Image("imgLuxury", &U::_bgLuxury),
+            Bind::Image("imgNormalRed", &U::_goNomalRed),
+            Bind::Image("imgLuxuryRed", &U::_goLuxuryRed),
+            Bind::Text("txtNormal", &U::_txtNormal),
+            Bind::Text("txtLuxury", &U::_txtLuxury),
+            Bind::Text("txtHeroName", &U::_txtHeroName),
+            Bind::Text("txtHeroDesc", &U::_txtHeroDesc),
+            Bind::Text("txtBuffTip", &U::_txtBuffTip),
+            Bind::Text("txtMoneyCtn", &U::_txtMoneyCtn),
+            Bind::Button("btnRecharge", &U::_btnRecharge, &U::OnRecharge),
+            // A tab is scaled as an object and drawn as an image: the image is kept, its object read from it.
+            Bind::Button("btnNormal", &U::_imgBtnNormal, &U::OnNormalClick),
+            Bind::Button("btnLuxury", &U::_imgBtnLuxury, &U::OnLuxuryClick),
+            Bind::Object("goBuffTip", &U::_goBuffTip),
+            Bind::Object("goName1", &U::_goName1),
+            Bind::Object("goTitle1", &U::_goTitle1),
+            Bind::Object("goName2", &U::_goName2),
+            Bind::Object("goTitle2", &U::_goTitle2),
+            Bind::Text("txtQuick1", &U::_txtQuick1),
+            Bind::Text("txtQuick2", &U::_txtQuick2),
+            Bind::Button("btnDesc1", &U::_btnDesc1, &U::OnClickPropInfo),
+            Bind::Button("btnDesc2", &U::_btnDesc2, &U::OnClickPropInfo),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Object(rewardBg, &U::_goRewardBg),
+            Bind::Widget(eng::WidgetRow{"btnReward", K::Btn, {}, {"GrayGraphics"}}, &U::_btnRewardGray, &U::OnReward),
+        };
+        // The days' buttons share their names, so each day's claim is found under its own row; the day rows bind
+        // after the reward background that holds them.
+        for (int32_t day = 1; day <= kDays; ++day) {
+            const std::string row = DayRow(day);
+            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row, K::Go, {}});
+            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row + "/" + kCanGet, K::Btn, {}},
+                           [claim = row + "/" + kCanGet](U& u, UILink&) { u.WireDayClaim(claim); });
+            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row + "/" + kUnFinish, K::Btn, {}});
+            t.emplace_back(eng::WidgetRow{rewardBg + "/" + row + "/" + kGot, K::Btn, {}});
         }
+        // The award cells, two a day in day order.
+        for (size_t i = 0; i < static_cast<size_t>(kDays) * kCellsADay; ++i) {
+            const std::string cell = "goAwardItem" + std::to_string(i);
+            eng::WidgetRow widgetRow{cell, K::Registered, "UIBPAwardItem", {"Button"}};
+            widgetRow.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
+            t.emplace_back(std::move(widgetRow), [i, cell](U& u, UILink& link) {
+                u._goAwardList[i / kCellsADay].emplace_back(link.Get<UIBPAwardItem>(cell));
+            });
+        }
+        return t;
+    }();
+    return table;
+}
+
+void UISixPayDialogNew::RegisterClass() {
+    DialogRegistry::RegisterBound<UISixPayDialogNew, CGameUI>(kResKey, true, Bindings());
+}
+
+void UISixPayDialogNew::WireDayClaim(const std::string& path) {
+    eng::Transform* get = _goRewardBg ? _goRewardBg->transform().Find(path) : nullptr;
+    if (eng::Button* button = get ? get->GameObject().GetComponent<eng::Button>() : nullptr) {
+        button->onClick.AddListener(eng::Delegate<void()>(this, &UISixPayDialogNew::OnReward));
     }
-    for (int i = 0; i < 6; ++i) {
-        const std::string cell = "goAwardItem" + std::to_string(i);
-        eng::WidgetRow widgetRow{cell, K::Registered, "UIBPAwardItem", {"Button"}};
-        widgetRow.values = {{"_btnSelf", eng::LayoutValue::String(cell)}};
-        w.push_back(widgetRow);
-    }
-    DialogRegistry::Register<UISixPayDialogNew, CGameUI>(kResKey, true, w);
 }
 
 void UISixPayDialogNew::Awake() {
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (link) {
-        _imgIcon1 = link->Get<eng::Image>("imgIcon1");
-        _imgIcon2 = link->Get<eng::Image>("imgIcon2");
-        _bgNormal = link->Get("imgNormal");
-        _bgLuxury = link->Get("imgLuxury");
-        _imgBtnNormal = link->Get<eng::Image>("btnNormal");
-        _imgBtnLuxury = link->Get<eng::Image>("btnLuxury");
-        _goNomalRed = link->Get("imgNormalRed");
-        _goLuxuryRed = link->Get("imgLuxuryRed");
-        _txtNormal = link->Get<eng::Text>("txtNormal");
-        _txtLuxury = link->Get<eng::Text>("txtLuxury");
-        _txtHeroName = link->Get<eng::Text>("txtHeroName");
-        _txtHeroDesc = link->Get<eng::Text>("txtHeroDesc");
-        _txtBuffTip = link->Get<eng::Text>("txtBuffTip");
-        _txtMoneyCtn = link->Get<eng::Text>("txtMoneyCtn");
-        _btnRecharge = link->Get("btnRecharge");
-        _btnReward = link->Get("btnReward");
-        _btnNormal = link->Get("btnNormal");
-        _btnLuxury = link->Get("btnLuxury");
-        _btnRewardGray = link->Get<GrayGraphics>("btnReward");
-        _goBuffTip = link->Get("goBuffTip");
-        _goName1 = link->Get("goName1");
-        _goTitle1 = link->Get("goTitle1");
-        _goName2 = link->Get("goName2");
-        _goTitle2 = link->Get("goTitle2");
-        _txtQuick1 = link->Get("txtQuick1");
-        _txtQuick2 = link->Get("txtQuick2");
-        _btnDesc1 = link->Get("btnDesc1");
-        _btnDesc2 = link->Get("btnDesc2");
-        _goRewardBg = link->Get("goRewardBg");
-        for (size_t i = 0; i < 6; ++i) {
-            _goAwardList[i / 2].emplace_back(link->Get<UIBPAwardItem>("goAwardItem" + std::to_string(i)));
-        }
-        link->AddClickEvent("btnRecharge", [this] { OnRecharge(); });
-        link->AddClickEvent("btnReward", [this] { OnReward(); });
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnNormal", [this] { OnNormalClick(); });
-        link->AddClickEvent("btnLuxury", [this] { OnLuxuryClick(); });
-        link->AddClickEvent("btnDesc1", [this] { OnClickPropInfo(); });
-        link->AddClickEvent("btnDesc2", [this] { OnClickPropInfo(); });
-    }
-    if (eng::SceneObject* bg = _goRewardBg.get()) {
-        for (int day = 1; day <= 3; ++day) {
-            eng::Transform* get = bg->transform().Find("goBg" + std::to_string(day) + "/btnCanGet");
-            if (eng::Button* button = get ? get->GameObject().GetComponent<eng::Button>() : nullptr) {
-                button->onClick.AddListener(eng::Delegate<void()>(this, &UISixPayDialogNew::OnReward));
-            }
-        }
-    }
-    _curTabType = TabType::Normal;
     SingleInstanceUI::Awake();
+    _curTabType = TabType::Normal;
 }
 
 void UISixPayDialogNew::OnUIEnable() {
@@ -181,9 +189,8 @@ SixPayGift UISixPayDialogNew::Gift() const {
 void UISixPayDialogNew::RefreshContent(int32_t tabIndex) {
     if (tabIndex == 0 || tabIndex == 1) {
         const bool normal = tabIndex == 0;
-        const auto tab = [](const eng::Ref<eng::SceneObject>& button, const eng::Ref<eng::Image>& image,
-                            const eng::Ref<eng::Text>& label, bool selected) {
-            if (eng::SceneObject* b = button.get()) {
+        const auto tab = [](const eng::Ref<eng::Image>& image, const eng::Ref<eng::Text>& label, bool selected) {
+            if (eng::Image* b = image.get()) {
                 const float s = selected ? 1.0F : 0.8F;
                 b->transform().SetLocalScale(eng::Vector3{s, s, s});
             }
@@ -193,8 +200,8 @@ void UISixPayDialogNew::RefreshContent(int32_t tabIndex) {
                 t->SetColor(selected ? kSelectedLabel : eng::Color(1, 1, 1, 1));
             }
         };
-        tab(_btnNormal, _imgBtnNormal, _txtNormal, normal);
-        tab(_btnLuxury, _imgBtnLuxury, _txtLuxury, !normal);
+        tab(_imgBtnNormal, _txtNormal, normal);
+        tab(_imgBtnLuxury, _txtLuxury, !normal);
         for (const auto* o : {&_bgNormal, &_goName1, &_goTitle1, &_txtQuick1, &_btnDesc1}) {
             SetShown(*o, normal);
         }
@@ -215,7 +222,7 @@ void UISixPayDialogNew::RefreshContent(int32_t tabIndex) {
         _curChargeData ? StoreMgr::Instance()->GetRechargeVar(_curChargeData->PId()) : nullptr;
     _curTabRecharged = var && var->value > 0;
     SetShown(_btnRecharge, !_curTabRecharged);
-    SetShown(_btnReward, _curTabRecharged);
+    SetShown(_btnRewardGray, _curTabRecharged);
     SetText(_txtMoneyCtn, _curChargeData ? ChargeMgr::Instance()->CurrType() + " " + _curChargeData->ShowPrice : "");
 
     if (const JCItemData* hero = Award(0)) {
@@ -285,10 +292,10 @@ void UISixPayDialogNew::UpdateDailyRewardList() {
                 cell->SetStatus(status);
             }
         }
-        eng::Transform* row = bg ? bg->transform().Find("goBg" + std::to_string(n + 1)) : nullptr;
-        for (const auto& [child, shown] : {std::pair{"btnCanGet", status == AwardStatus::Signed},
-                                           std::pair{"btnUnFinish", status == AwardStatus::Unsigned},
-                                           std::pair{"btnGot", status == AwardStatus::Rewarded}}) {
+        eng::Transform* row = bg ? bg->transform().Find(DayRow(static_cast<int32_t>(n + 1))) : nullptr;
+        for (const auto& [child, shown] :
+             {std::pair{kCanGet, status == AwardStatus::Signed}, std::pair{kUnFinish, status == AwardStatus::Unsigned},
+              std::pair{kGot, status == AwardStatus::Rewarded}}) {
             if (eng::Transform* t = row ? row->Find(child) : nullptr) {
                 t->GameObject().SetActive(shown);
             }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "activities/ui/offers/SixPayDays.h"
@@ -22,6 +23,8 @@ struct ChargeData;
 struct JCPropData;
 class GrayGraphics;
 class UIBPAwardItem;
+template <class Owner>
+struct BoundWidget;
 
 /// The offer of the pay group `HeroPay`: tab 0 the normal tier, tab 1 the luxury tier. A bought tier shows its
 /// gift's three days and claims the day's gift through the item manager; the goods arrive as pushes of the items.
@@ -45,16 +48,15 @@ public:
 
     /// `_RefreshContent`: the tab visuals, tier parts, price, hero, day rows, buff tip, red dots and claim button.
     void RefreshContent(int32_t tabIndex);
-    /// "btnRecharge": orders the shown tier.
+    /// The recharge button: orders the shown tier.
     void OnRecharge();
-    /// "btnReward" and each day's "btnCanGet": opens today's gift.
+    /// The reward button and each day's claim: opens today's gift.
     void OnReward();
-    /// "btnNormal" / "btnLuxury".
+    /// The normal and the luxury tab.
     void OnNormalClick() { RefreshContent(0); }
     void OnLuxuryClick() { RefreshContent(1); }
-    /// "btnDesc1" / "btnDesc2": the hero at its maximum level.
+    /// Either tier's description button: the hero at its maximum level.
     void OnClickPropInfo();
-    /// "btnClose".
     void OnClickClose() { Dispose(); }
 
     [[nodiscard]] TabType CurTab() const { return _curTabType; }
@@ -71,6 +73,10 @@ protected:
     void Awake() override;
 
 private:
+    /// The offer's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UISixPayDialogNew>>& Bindings();
+    /// Wires the day claim at `path` under the reward background to the claim.
+    void WireDayClaim(const std::string& path);
     /// The shown tier's gift as the day rule reads it.
     [[nodiscard]] SixPayGift Gift() const;
     /// The first stack of the gift item; 0 without one.
@@ -84,10 +90,10 @@ private:
 
     eng::Ref<eng::Image> _imgIcon1, _imgIcon2, _imgBtnNormal, _imgBtnLuxury;
     eng::Ref<eng::SceneObject> _bgNormal, _bgLuxury, _goLuxuryRed;
-    eng::Ref<eng::SceneObject> _goNomalRed;  ///< "imgNormalRed" (sic)
+    eng::Ref<eng::SceneObject> _goNomalRed;  ///< (sic) the normal tab's red dot
     eng::Ref<eng::Text> _txtNormal, _txtLuxury, _txtHeroName, _txtHeroDesc, _txtBuffTip, _txtMoneyCtn;
-    eng::Ref<eng::SceneObject> _btnRecharge, _btnReward, _btnNormal, _btnLuxury;
-    eng::Ref<GrayGraphics> _btnRewardGray;
+    eng::Ref<eng::SceneObject> _btnRecharge;
+    eng::Ref<GrayGraphics> _btnRewardGray;  ///< the reward button
     eng::Ref<eng::SceneObject> _goBuffTip, _goName1, _goTitle1, _goName2, _goTitle2;
     eng::Ref<eng::SceneObject> _txtQuick1, _txtQuick2, _btnDesc1, _btnDesc2, _goRewardBg;
     std::array<std::vector<eng::Ref<UIBPAwardItem>>, 3> _goAwardList;  ///< the two cells of each day

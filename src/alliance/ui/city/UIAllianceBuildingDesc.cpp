@@ -11,39 +11,41 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 
+// The dialog's widgets, each named once: the title, the hidden header template among the headers, the hidden row
+// template in its content, and the three ways out.
+const BindTable<UIAllianceBuildingDesc>& UIAllianceBuildingDesc::Bindings() {
+    static const BindTable<UIAllianceBuildingDesc> table = [] {
+        using U = UIAllianceBuildingDesc;
+        using K = eng::WidgetKind;
+        const std::string headers = "goHeaders";
+        const std::string content = "goBuffContent";
+        eng::WidgetRow header{headers + "/goTitle", K::Txt, {}};
+        header.inactive = true;
+        eng::WidgetRow row{content + "/goBuffItem", K::Registered, "UIAllianceBuildingBuffItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),         eng::WidgetRow{headers, K::Go, {}},
+            Bind::Widget(std::move(header), &U::_goTitle), Bind::Object(content, &U::_goBuffContent),
+            Bind::Widget(std::move(row), &U::_goBuffItem), Bind::OnClick("btnReturn", &U::Dispose),
+            Bind::OnClick("btnClose", &U::Dispose),        Bind::OnClick("imgMask", &U::Dispose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceBuildingDesc::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow header{"goHeaders/goTitle", K::Txt, {}};
-    header.inactive = true;
-    eng::WidgetRow row{"goBuffContent/goBuffItem", K::Registered, "UIAllianceBuildingBuffItem"};
-    row.inactive = true;
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}}, {"goHeaders", K::Go, {}},  std::move(header),        {"goBuffContent", K::Go, {}},
-        std::move(row),           {"btnReturn", K::Btn, {}}, {"btnClose", K::Btn, {}}, {"imgMask", K::Img, {}},
-    };
-    DialogRegistry::Register<UIAllianceBuildingDesc, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UIAllianceBuildingDesc, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceBuildingDesc::Awake() {
     SingleInstanceUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtTitle = _uiLink->Get<eng::Text>("txtTitle");
-    _goTitle = _uiLink->Get("goTitle");
-    _goBuffContent = _uiLink->Get("goBuffContent");
-    _goBuffItem = _uiLink->Get<UIAllianceBuildingBuffItem>("goBuffItem");
-    for (const char* name : {"btnReturn", "btnClose", "imgMask"}) {
-        _uiLink->AddClickEvent(name, UILink::ClickHandler([this] { Dispose(); }));
-    }
     // The templates are only patterns for the headers and rows.
     if (_goTitle) {
         _goTitle->SetActive(false);

@@ -17,7 +17,8 @@ namespace wendle {
 class AllianceBuildingData;
 class AllianceBuildingBuffData;
 class UIAllianceBuildingBuffItem;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the building information dialog with the building (`AllianceBuildingData`) as its payload. Headers and
 /// rows are cloned once from their templates and reused.
@@ -46,11 +47,13 @@ protected:
     void Awake() override;
 
 private:
-    UILink* _uiLink = nullptr;                                         ///< the dialog's binder
-    eng::Ref<eng::Text> _txtTitle;                                     ///< "txtTitle"
-    eng::Ref<eng::SceneObject> _goTitle;                               ///< "goTitle": the header template
-    eng::Ref<eng::SceneObject> _goBuffContent;                         ///< "goBuffContent": the rows' parent
-    eng::Ref<UIAllianceBuildingBuffItem> _goBuffItem;                  ///< "goBuffItem": the row template
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceBuildingDesc>>& Bindings();
+
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::SceneObject> _goTitle;                               ///< the header template
+    eng::Ref<eng::SceneObject> _goBuffContent;                         ///< the rows' parent
+    eng::Ref<UIAllianceBuildingBuffItem> _goBuffItem;                  ///< the row template
     std::shared_ptr<AllianceBuildingData> _showBuildingData;           ///< the building
     const std::vector<AllianceBuildingBuffData>* _buffData = nullptr;  ///< its table, held by the building
     std::vector<eng::SceneObject*> _listTitleItem;                     ///< headers made so far

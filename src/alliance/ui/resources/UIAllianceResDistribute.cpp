@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
 #include <string>
 
 #include "alliance/AllianceMgr.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -18,7 +18,9 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UICommonSlider.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -33,42 +35,56 @@ std::shared_ptr<CJsonAllianceMember> TargetMemberOf(const std::shared_ptr<UICont
     return nullptr;
 }
 
+using widget_show::SetShown;
+using widget_show::SetText;
+
 }  // namespace
 
-void UIAllianceResDistribute::RegisterClass() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"imgMask", K::Btn, {}}, {"txtTarget", K::Txt, {}}};
-    for (const char* name : {"Coin", "Oil", "U"}) {
-        const std::string n(name);
-        widgets.push_back({"goCommonSlider" + n, K::Registered, "UICommonSlider"});
-        widgets.push_back({"txtRes" + n, K::Txt, {}});
-        widgets.push_back({"txt" + n + "Give", K::Txt, {}});
-        widgets.push_back({"txt" + n + "Max", K::Txt, {}});
-        widgets.push_back({"slider" + n, K::Slider, {}});
-    }
-    widgets.push_back({"btnConfirm", K::Btn, {}});
-    widgets.push_back({"btnReturn", K::Btn, {}});
-    widgets.push_back({"btnClose", K::Btn, {}});
-    DialogRegistry::Register<UIAllianceResDistribute, CGameUI>(kResKey, true, std::move(widgets));
+// The dialog's widgets, each named once: the mask, the member line, the three choosers (coin, oil, U) with their
+// rest, chosen and most texts and their slider, and the three buttons.
+const BindTable<UIAllianceResDistribute>& UIAllianceResDistribute::Bindings() {
+    static const BindTable<UIAllianceResDistribute> table = [] {
+        using U = UIAllianceResDistribute;
+        using K = eng::WidgetKind;
+        BindTable<U> t{
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * U::*>(nullptr),
+                         &U::Close),
+            Bind::Text("txtTarget", &U::_txtTarget),
+        };
+        const std::array<eng::Ref<UICommonSlider> U::*, kResources> sliders = {&U::_comSliderCoin, &U::_comSliderOil,
+                                                                               &U::_comSliderU};
+        const std::array<const char*, kResources> names = {"Coin", "Oil", "U"};
+        for (size_t k = 0; k < kResources; ++k) {
+            const std::string n = names[k];
+            const std::string rest = "txtRes" + n;
+            const std::string give = "txt" + n + "Give";
+            t.push_back(Bind::Part("goCommonSlider" + n, sliders[k]));
+            // The texts of the three choosers fill one array each, so each row binds its own slot.
+            t.emplace_back(eng::WidgetRow{rest, K::Txt, {}},
+                           [k, rest](U& u, UILink& link) { u._txtRest[k] = link.Get<eng::Text>(rest); });
+            t.emplace_back(eng::WidgetRow{give, K::Txt, {}},
+                           [k, give](U& u, UILink& link) { u._txtGive[k] = link.Get<eng::Text>(give); });
+            t.emplace_back(eng::WidgetRow{"txt" + n + "Max", K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{"slider" + n, K::Slider, {}});
+        }
+        Append(t, {
+                      Bind::Button("btnConfirm", &U::_btnConfirm, &U::OnClickConfirm),
+                      Bind::OnClick("btnReturn", &U::Close),
+                      Bind::OnClick("btnClose", &U::OnClickCloseAll),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UIAllianceResDistribute::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
+void UIAllianceResDistribute::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceResDistribute, CGameUI>(kResKey, true, Bindings());
+}
+
+void UIAllianceResDistribute::OnClickCloseAll() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->CloseAll();
     }
-    _comSliderCoin = _uiLink->Get<UICommonSlider>("goCommonSliderCoin");
-    _comSliderOil = _uiLink->Get<UICommonSlider>("goCommonSliderOil");
-    _comSliderU = _uiLink->Get<UICommonSlider>("goCommonSliderU");
-    _uiLink->AddClickEvent("btnConfirm", [this] { OnClickConfirm(); });
-    _uiLink->AddClickEvent("btnReturn", [this] { Close(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Close(); });
-    _uiLink->AddClickEvent("btnClose", [] {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->CloseAll();
-        }
-    });
 }
 
 void UIAllianceResDistribute::OnUIEnable() {
@@ -79,10 +95,10 @@ void UIAllianceResDistribute::OnUIEnable() {
     });
     _target = TargetMemberOf(uicontext);
     _allianceData = AllianceMgr::Instance()->GetAllianceBaseInfo();
-    if (!_uiLink) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    if (auto* target = _uiLink->Get<eng::Text>("txtTarget"); target && _target) {
+    if (eng::Text* target = _txtTarget.get(); target && _target) {
         target->SetText(Localization::GetText("oreswar_res_to", _target->name, _target->lev));
     }
     _giveNumCoin = _giveNumOil = _giveNumU = 0;
@@ -91,35 +107,24 @@ void UIAllianceResDistribute::OnUIEnable() {
     const int32_t r2 = _allianceData ? _allianceData->r2 : 0;
     const int32_t r5 = _allianceData ? _allianceData->r5 : 0;
     UICommonSlider::InitSliderCom(
-        _comSliderCoin.get(), 0, r1,
-        [this, r1](int64_t v) { OnChoose(_giveNumCoin, r1, v, "txtResCoin", "txtCoinGive"); }, 0);
+        _comSliderCoin.get(), 0, r1, [this, r1](int64_t v) { OnChoose(_giveNumCoin, r1, v, 0); }, 0);
     UICommonSlider::InitSliderCom(
-        _comSliderOil.get(), 0, r2, [this, r2](int64_t v) { OnChoose(_giveNumOil, r2, v, "txtResOil", "txtOilGive"); },
-        0);
+        _comSliderOil.get(), 0, r2, [this, r2](int64_t v) { OnChoose(_giveNumOil, r2, v, 1); }, 0);
     UICommonSlider::InitSliderCom(
-        _comSliderU.get(), 0, r5, [this, r5](int64_t v) { OnChoose(_giveNumU, r5, v, "txtResU", "txtUGive"); }, 0);
+        _comSliderU.get(), 0, r5, [this, r5](int64_t v) { OnChoose(_giveNumU, r5, v, 2); }, 0);
 }
 
 void UIAllianceResDistribute::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
-void UIAllianceResDistribute::OnChoose(int32_t& amount, int32_t pool, int64_t value, const char* restText,
-                                       const char* giveText) {
+void UIAllianceResDistribute::OnChoose(int32_t& amount, int32_t pool, int64_t value, size_t chooser) {
     amount = static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::max(pool, 0)));
-    if (_uiLink) {
-        if (auto* rest = _uiLink->Get<eng::Text>(restText)) {
-            rest->SetText(std::to_string(pool - amount));
-        }
-        if (auto* give = _uiLink->Get<eng::Text>(giveText)) {
-            give->SetText(std::to_string(amount));
-        }
-    }
+    SetText(_txtRest[chooser], std::to_string(pool - amount));
+    SetText(_txtGive[chooser], std::to_string(amount));
     ShowConfirm();
 }
 
 void UIAllianceResDistribute::ShowConfirm() {
-    if (_uiLink) {
-        _uiLink->SetVisible("btnConfirm", _giveNumCoin > 0 || _giveNumOil > 0 || _giveNumU > 0);
-    }
+    SetShown(_btnConfirm, _giveNumCoin > 0 || _giveNumOil > 0 || _giveNumU > 0);
 }
 
 void UIAllianceResDistribute::OnClickConfirm() {

@@ -1,20 +1,25 @@
 // The handing out of the alliance's pool (r1, r2, r5) to one member.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
+class SceneObject;
 class Text;
 }  // namespace eng
 
 namespace wendle {
 
 class UICommonSlider;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 struct CJsonAllianceBase;
 struct CJsonAllianceMember;
 
@@ -33,6 +38,24 @@ public:
 
     void OnClickConfirm();
 
+    [[nodiscard]] int32_t GiveNumCoin() const { return _giveNumCoin; }
+    [[nodiscard]] int32_t GiveNumOil() const { return _giveNumOil; }
+    [[nodiscard]] int32_t GiveNumU() const { return _giveNumU; }
+    [[nodiscard]] UICommonSlider* SliderCoin() const { return _comSliderCoin.get(); }
+    [[nodiscard]] UICommonSlider* SliderOil() const { return _comSliderOil.get(); }
+    [[nodiscard]] UICommonSlider* SliderU() const { return _comSliderU.get(); }
+
+private:
+    static constexpr size_t kResources = 3;  ///< the choosers: coin (r1), oil (r2) and U (r5)
+
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceResDistribute>>& Bindings();
+    /// The close button: closes every dialog.
+    void OnClickCloseAll();
+    /// One chooser's report: the amount, cut to the pool, and the chooser's two texts.
+    void OnChoose(int32_t& amount, int32_t pool, int64_t value, size_t chooser);
+    void ShowConfirm();
+
     std::shared_ptr<CJsonAllianceMember> _target;
     std::shared_ptr<CJsonAllianceBase> _allianceData;
     int32_t _giveNumCoin = 0;
@@ -41,15 +64,10 @@ public:
     eng::Ref<UICommonSlider> _comSliderCoin;
     eng::Ref<UICommonSlider> _comSliderOil;
     eng::Ref<UICommonSlider> _comSliderU;
-    eng::Ref<UILink> _uiLink;
-
-protected:
-    void Awake() override;
-
-private:
-    /// One chooser's report: the amount, cut to the pool, and its two texts.
-    void OnChoose(int32_t& amount, int32_t pool, int64_t value, const char* restText, const char* giveText);
-    void ShowConfirm();
+    eng::Ref<eng::Text> _txtTarget;                        ///< the member line
+    std::array<eng::Ref<eng::Text>, kResources> _txtRest;  ///< what each pool keeps
+    std::array<eng::Ref<eng::Text>, kResources> _txtGive;  ///< what each chooser gives
+    eng::Ref<eng::SceneObject> _btnConfirm;                ///< shown while something is chosen
 };
 
 }  // namespace wendle

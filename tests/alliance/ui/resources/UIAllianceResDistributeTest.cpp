@@ -36,9 +36,11 @@ protected:
         chooser->_inputCount->SetText(typed);
     }
     static std::string TextAt(UIAllianceResDistribute& d, const char* name) {
-        return TextOf(d._uiLink->Get<eng::Text>(name));
+        return TextOf(d.GameObject().GetComponent<UILink>()->Get<eng::Text>(name));
     }
-    bool ConfirmShown(UIAllianceResDistribute& d) { return Shown(d._uiLink->Get("btnConfirm")); }
+    bool ConfirmShown(UIAllianceResDistribute& d) {
+        return Shown(d.GameObject().GetComponent<UILink>()->Get("btnConfirm"));
+    }
 };
 
 TEST_F(UIAllianceResDistributeTest, AmountsAreCutToThePoolAndTheConfirmButtonShowsOnlyWhileOneIsAboveZero) {
@@ -48,30 +50,30 @@ TEST_F(UIAllianceResDistributeTest, AmountsAreCutToThePoolAndTheConfirmButtonSho
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(ConfirmShown(*dialog));
 
-    Choose(dialog->_comSliderCoin.get(), "900");
-    EXPECT_EQ(dialog->_giveNumCoin, 500);
+    Choose(dialog->SliderCoin(), "900");
+    EXPECT_EQ(dialog->GiveNumCoin(), 500);
     EXPECT_EQ(TextAt(*dialog, "txtResCoin"), "0");
     EXPECT_EQ(TextAt(*dialog, "txtCoinGive"), "500");
     EXPECT_TRUE(ConfirmShown(*dialog));
     // The pool holds no r2: its chooser cannot leave 0.
-    Choose(dialog->_comSliderOil.get(), "5");
-    EXPECT_EQ(dialog->_giveNumOil, 0);
+    Choose(dialog->SliderOil(), "5");
+    EXPECT_EQ(dialog->GiveNumOil(), 0);
     EXPECT_EQ(TextAt(*dialog, "txtOilGive"), "0");
 
-    Choose(dialog->_comSliderCoin.get(), "0");
+    Choose(dialog->SliderCoin(), "0");
     EXPECT_FALSE(ConfirmShown(*dialog));
-    Choose(dialog->_comSliderU.get(), "40");
-    Choose(dialog->_comSliderCoin.get(), "100");
+    Choose(dialog->SliderU(), "40");
+    Choose(dialog->SliderCoin(), "100");
     EXPECT_EQ(TextAt(*dialog, "txtResCoin"), "400");
 
     // A refusal keeps the dialog and its amounts; the success closes it with its tip.
-    Press(dialog->_uiLink->Get<eng::Button>("btnConfirm"));
+    Press(dialog->GameObject().GetComponent<UILink>()->Get<eng::Button>("btnConfirm"));
     ASSERT_TRUE(Settled("union.AllocateResources"));
     EXPECT_TRUE(dialog->IsShow());
-    EXPECT_EQ(dialog->_giveNumCoin, 100);
+    EXPECT_EQ(dialog->GiveNumCoin(), 100);
     EXPECT_EQ(net.Body("union.AllocateResources"),
               R"({"union_id":900,"union_name":"Iron Nine","target_player_id":5003,"r1":100,"r2":0,"r5":40})");
-    Press(dialog->_uiLink->Get<eng::Button>("btnConfirm"));
+    Press(dialog->GameObject().GetComponent<UILink>()->Get<eng::Button>("btnConfirm"));
     ASSERT_TRUE(Wait([&] { return UIPopupTips::tips() == "T:oreswar_dist_suc"; }));
     EXPECT_FALSE(dialog->IsShow());
 }

@@ -18,8 +18,8 @@
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/DateTime.h"
 #include "util/time/UtilityTime.h"
 
@@ -32,31 +32,30 @@ int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
 
 }  // namespace
 
-void UINewYearSign::RegisterClass() {
-    (void)UINewYearSignItem::Shipped();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> widgets = {{"goSignLayout", K::Go, {}}};
-    for (int32_t i = 1; i <= kCells; ++i) {
-        widgets.push_back({"goSignLayout/Day" + std::to_string(i), K::Registered, "UINewYearSignItem"});
-    }
-    widgets.push_back({"btnLeft", K::Btn, {}});
-    widgets.push_back({"btnRight", K::Btn, {}});
-    widgets.push_back({"btnClose", K::Btn, {}});
-    DialogRegistry::Register<UINewYearSign, CGameUI>(kResKey, true, std::move(widgets));
+// The calendar's widgets, each named once: the sign layout with its day cells, the two paging buttons and the way
+// out.
+const BindTable<UINewYearSign>& UINewYearSign::Bindings() {
+    static const BindTable<UINewYearSign> table = [] {
+        using U = UINewYearSign;
+        const std::string layout = "goSignLayout";
+        BindTable<U> t{Bind::Object(layout, &U::goSignLayout_)};
+        for (int32_t i = 1; i <= kCells; ++i) {
+            t.emplace_back(
+                eng::WidgetRow{layout + "/Day" + std::to_string(i), eng::WidgetKind::Registered, "UINewYearSignItem"});
+        }
+        Append(t, {
+                      Bind::Button("btnLeft", &U::btnLeft_, &U::OnClickLeft),
+                      Bind::Button("btnRight", &U::btnRight_, &U::OnClickRight),
+                      Bind::OnClick("btnClose", &U::OnClickClose),
+                  });
+        return t;
+    }();
+    return table;
 }
 
-void UINewYearSign::Awake() {
-    CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    goSignLayout_ = link->Get("goSignLayout");
-    btnLeft_ = link->Get("btnLeft");
-    btnRight_ = link->Get("btnRight");
-    link->AddClickEvent("btnLeft", [this] { OnClickLeft(); });
-    link->AddClickEvent("btnRight", [this] { OnClickRight(); });
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
+void UINewYearSign::RegisterClass() {
+    (void)UINewYearSignItem::Shipped();
+    DialogRegistry::RegisterBound<UINewYearSign, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINewYearSign::OnUIEnable() {

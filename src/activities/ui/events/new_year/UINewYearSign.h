@@ -14,6 +14,8 @@ class SceneObject;
 namespace wendle {
 
 struct JCNormalLoginData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the new-year jump; closing hides it and keeps it for the next opening, which sets it up again. It
 /// only reads `ActivitySignMgr` (the rows of its group and the variable "sign_20040") and redraws on the variable's
@@ -21,7 +23,7 @@ struct JCNormalLoginData;
 class UINewYearSign : public CGameUI {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/NewYear/UINewYearSign";  ///< layout
-    static constexpr int32_t kCells = 7;  ///< the day cells the layout holds under "goSignLayout"
+    static constexpr int32_t kCells = 7;  ///< the day cells the layout holds in its sign layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     /// Subscribes, picks the page of the current week and redraws; starts the midnight check.
@@ -46,11 +48,9 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    /// Binds the widgets and the three buttons.
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINewYearSign>>& Bindings();
     /// Whole pages of the calendar (rows / 7); a shorter tail is never shown.
     [[nodiscard]] int32_t Pages() const;
 
@@ -59,9 +59,9 @@ private:
     int32_t _maxNumber = kCells;                         ///< `_maxNumber`, days per page
     int32_t _lastDay = 0;                                ///< `_lastDay`, the day of month last shown
 
-    eng::Ref<eng::SceneObject> goSignLayout_;  ///< "goSignLayout"
-    eng::Ref<eng::SceneObject> btnLeft_;       ///< "btnLeft"
-    eng::Ref<eng::SceneObject> btnRight_;      ///< "btnRight"
+    eng::Ref<eng::SceneObject> goSignLayout_;  ///< the day cells' parent
+    eng::Ref<eng::SceneObject> btnLeft_;       ///< the previous page
+    eng::Ref<eng::SceneObject> btnRight_;      ///< the next page
 };
 
 }  // namespace wendle

@@ -26,6 +26,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -42,34 +43,45 @@ struct RescueDurationLog {
     bool logged = false;
 };
 
+constexpr const char* kNum = "txtNum";  ///< a goal cell's count
+
 constexpr int32_t kRunning = static_cast<int32_t>(ETaskState::QUEST_STAT_RUNNING);
 constexpr int32_t kCompleted = static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UIOperationRescueBeauty::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {
-        {"btnClose", K::Btn, {}},
-        {"goTiimeNode", K::Go, {}},
-        {"goTiimeNode/txtTimeH", K::Txt, {}},
-        {"goTiimeNode/txtTimeM", K::Txt, {}},
-        {"goTiimeNode/txtTimeS", K::Txt, {}},
-        {"txtTaskDes", K::Txt, {}},
-        {"txtTimeDone", K::Txt, {}},
-        {"btnBattle", K::Btn, {}},
-        {"btnRescue", K::Btn, {}},
-    };
-    for (size_t i = 1; i <= kGoalCells; ++i) {
-        const std::string cell = "goCell" + std::to_string(i);
-        w.push_back({cell, K::Go, {}});
-        w.push_back({cell + "/txtNum", K::Txt, {}});
-    }
-    return w;
+// The dialog's widgets, each named once: the way out, the countdown block with its three texts, the task line, the
+// done text, the two action buttons and the goal cells with their counts.
+const BindTable<UIOperationRescueBeauty>& UIOperationRescueBeauty::Bindings() {
+    static const BindTable<UIOperationRescueBeauty> table = [] {
+        using U = UIOperationRescueBeauty;
+        using K = eng::WidgetKind;
+        const std::string time = "goTiimeNode";
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Object(time, &U::_goTiimeNode),
+            Bind::Text(time + "/txtTimeH", &U::_txtTimeH),
+            Bind::Text(time + "/txtTimeM", &U::_txtTimeM),
+            Bind::Text(time + "/txtTimeS", &U::_txtTimeS),
+            Bind::Text("txtTaskDes", &U::_txtTaskDes),
+            Bind::Text("txtTimeDone", &U::_txtTimeDone),
+            Bind::Button("btnBattle", &U::_btnBattle, &U::OnClickBattle),
+            Bind::Button("btnRescue", &U::_btnRescue, &U::OnClickRescue),
+        };
+        // The goal cells fill the slots of one array, so each row binds its own slot.
+        for (size_t i = 0; i < kGoalCells; ++i) {
+            const std::string cell = "goCell" + std::to_string(i + 1);
+            t.emplace_back(eng::WidgetRow{cell, K::Go, {}},
+                           [i, cell](U& u, UILink& link) { u._objList[i] = link.Get(cell); });
+            t.emplace_back(eng::WidgetRow{cell + "/" + kNum, K::Txt, {}});
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UIOperationRescueBeauty::RegisterClass() {
-    DialogRegistry::Register<UIOperationRescueBeauty, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIOperationRescueBeauty, CGameUI>(kResKey, true, Bindings());
 }
 
 std::string UIOperationRescueBeauty::VarKey() { return "qg_" + std::to_string(kTaskList); }
@@ -94,28 +106,6 @@ int32_t UIOperationRescueBeauty::ReadDuration() {
 
 int64_t UIOperationRescueBeauty::Remaining(int64_t startTime, int32_t duration) {
     return OperationRemainSeconds(startTime, duration, Utility::GetServerTime());
-}
-
-void UIOperationRescueBeauty::Awake() {
-    CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goTiimeNode = link->Get("goTiimeNode");
-    _txtTimeH = link->Get<eng::Text>("txtTimeH");
-    _txtTimeM = link->Get<eng::Text>("txtTimeM");
-    _txtTimeS = link->Get<eng::Text>("txtTimeS");
-    _txtTaskDes = link->Get<eng::Text>("txtTaskDes");
-    _txtTimeDone = link->Get<eng::Text>("txtTimeDone");
-    for (size_t i = 0; i < kGoalCells; ++i) {
-        _objList[i] = link->Get("goCell" + std::to_string(i + 1));
-    }
-    _btnBattle = link->Get<eng::Button>("btnBattle");
-    _btnRescue = link->Get<eng::Button>("btnRescue");
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIOperationRescueBeauty::OnClickClose));
-    link->AddClickEvent("btnBattle", UILink::ClickHandler(this, &UIOperationRescueBeauty::OnClickBattle));
-    link->AddClickEvent("btnRescue", UILink::ClickHandler(this, &UIOperationRescueBeauty::OnClickRescue));
 }
 
 void UIOperationRescueBeauty::OnUIEnable() { SetInfo(); }
@@ -176,7 +166,7 @@ void UIOperationRescueBeauty::SetInfo() {
     SetText(_txtTaskDes, Localization::GetText("target_task_text_1", targets[0], targets[1], targets[2], targets[3]));
     for (size_t i = 0; i < kGoalCells; ++i) {
         eng::SceneObject* cell = _objList[i].get();
-        eng::SceneObject* num = cell ? cell->FindChild("txtNum") : nullptr;
+        eng::SceneObject* num = cell ? cell->FindChild(kNum) : nullptr;
         if (num) {
             num->SetActive(i < tasks.size() && tasks[i]->CurState() != kRunning);
         }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "net/CSTcpMsg.h"
 #include "player/TaskItemData.h"
 #include "ui/framework/CGameUI.h"
@@ -22,6 +21,8 @@ class Text;
 namespace wendle {
 
 struct CJsonVar;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the hall's rescue button and after the rescue story. From the start time the
 /// operation's player variable keeps, the player has a fixed number of seconds to finish the tasks of list 14; the
@@ -40,7 +41,7 @@ public:
     void SetInfo();
     /// The countdown step; at no time left the texts read "00" and the dialog is destroyed.
     void OnTimer();
-    /// "btnClose": destroys the dialog.
+    /// The way out: destroys the dialog.
     void OnClickClose() { Dispose(); }
     /// Leaves a finished battle, jumps to the running task's function and closes; nothing when claimable.
     void OnClickBattle();
@@ -68,28 +69,17 @@ public:
     [[nodiscard]] eng::Text* TxtTimeM() const { return _txtTimeM.get(); }
     [[nodiscard]] eng::Text* TxtTimeS() const { return _txtTimeS.get(); }
     [[nodiscard]] eng::Text* TxtTaskDes() const { return _txtTaskDes.get(); }
+    [[nodiscard]] eng::Text* TxtTimeDone() const { return _txtTimeDone.get(); }
     [[nodiscard]] const std::array<eng::Ref<eng::SceneObject>, kGoalCells>& ObjList() const { return _objList; }
     [[nodiscard]] eng::Button* BtnBattle() const { return _btnBattle.get(); }
     [[nodiscard]] eng::Button* BtnRescue() const { return _btnRescue.get(); }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<eng::SceneObject> _goTiimeNode;  ///< "goTiimeNode" (sic): the countdown block, left as it is
-    eng::Ref<eng::Text> _txtTimeH;
-    eng::Ref<eng::Text> _txtTimeM;
-    eng::Ref<eng::Text> _txtTimeS;
-    eng::Ref<eng::Text> _txtTaskDes;
-    eng::Ref<eng::Text> _txtTimeDone;
-    std::array<eng::Ref<eng::SceneObject>, kGoalCells> _objList;  ///< "goCell1" to "goCell4"
-    eng::Ref<eng::Button> _btnBattle;
-    eng::Ref<eng::Button> _btnRescue;
-
-protected:
-    void Awake() override;
-
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIOperationRescueBeauty>>& Bindings();
     void StartCountdown();
     void StopCountdown();
     void ShowTime(const std::string& h, const std::string& m, const std::string& s);
@@ -102,6 +92,16 @@ private:
     int32_t index = 0;
     bool counting_ = false;
     bool loggedFewTasks_ = false;  ///< a list of fewer tasks than goal cells was logged
+
+    eng::Ref<eng::SceneObject> _goTiimeNode;  ///< (sic) the countdown block, its widget's name left as it is
+    eng::Ref<eng::Text> _txtTimeH;
+    eng::Ref<eng::Text> _txtTimeM;
+    eng::Ref<eng::Text> _txtTimeS;
+    eng::Ref<eng::Text> _txtTaskDes;
+    eng::Ref<eng::Text> _txtTimeDone;
+    std::array<eng::Ref<eng::SceneObject>, kGoalCells> _objList;  ///< the goal cells, first to last
+    eng::Ref<eng::Button> _btnBattle;
+    eng::Ref<eng::Button> _btnRescue;
 };
 
 }  // namespace wendle

@@ -21,59 +21,50 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UINianInvitationDiglog::Widgets() {
-    using K = eng::WidgetKind;
-    const std::string cell = "goScrollView/goNianInvitationItem";
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}},
-        {"btnClose", K::Btn, {}},
-        {"goScrollView", K::Svf, {}},
-        UILink::NestedRow(cell,
-                          {"goTypeNode1", "goTypeNode2", "btnGet", "btnRefuse", "btnSend", "txtState1", "txtState3",
-                           "txtGet", "txtRefuse", "txtSend", "txtLevel", "txtPlayerName", "imgIcon"},
-                          {"NianInvitationItemCell"}, true),
-    };
-    for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
-             {cell + "/goTypeNode1", K::Go, {}},
-             {cell + "/btnGet", K::Btn, {}},
-             {cell + "/txtGet", K::Txt, {}},
-             {cell + "/btnRefuse", K::Btn, {}},
-             {cell + "/txtRefuse", K::Txt, {}},
-             {cell + "/goTypeNode2", K::Go, {}},
-             {cell + "/btnSend", K::Btn, {}},
-             {cell + "/txtSend", K::Txt, {}},
-             {cell + "/txtState1", K::Txt, {}},
-             {cell + "/txtState3", K::Txt, {}},
-             {cell + "/txtLevel", K::Txt, {}},
-             {cell + "/txtPlayerName", K::Txt, {}},
-             {cell + "/imgIcon", K::Img, {}},
-         }) {
-        w.push_back(part);
-    }
-    return w;
+// The dialog's widgets, each named once: the title, the way out and the list with its hidden cell template, whose
+// own link names the cell's widgets.
+const BindTable<UINianInvitationDiglog>& UINianInvitationDiglog::Bindings() {
+    static const BindTable<UINianInvitationDiglog> table = [] {
+        using U = UINianInvitationDiglog;
+        using K = eng::WidgetKind;
+        const std::string scroll = "goScrollView";
+        const std::string cell = scroll + "/goNianInvitationItem";
+        const std::vector<std::string> cellWidgets = {
+            "goTypeNode1", "btnGet",    "txtGet",    "btnRefuse", "txtRefuse",     "goTypeNode2", "btnSend",
+            "txtSend",     "txtState1", "txtState3", "txtLevel",  "txtPlayerName", "imgIcon"};
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle_),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
+            Bind::Widget(UILink::NestedRow(cell, cellWidgets, {"NianInvitationItemCell"}, true),
+                         &U::goNianInvitationItem_),
+        };
+        for (eng::WidgetRow& part : eng::WidgetTable(cell, cellWidgets)) {
+            t.emplace_back(std::move(part));
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UINianInvitationDiglog::RegisterClass() {
-    DialogRegistry::Register<UINianInvitationDiglog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UINianInvitationDiglog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINianInvitationDiglog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    goScrollView_ = link->Get<eng::ScrollRect>("goScrollView");
-    goNianInvitationItem_ = link->Get<NianInvitationItemCell>("goNianInvitationItem");
     if (NianInvitationItemCell* tmpl = goNianInvitationItem_.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UINianInvitationDiglog::OnClickClose));
     Intialize();
-    if (eng::Text* title = link->Get<eng::Text>("txtTitle")) {
+    if (eng::Text* title = txtTitle_.get()) {
         title->SetText(Localization::GetText("nian_beast_35"));
     }
 }

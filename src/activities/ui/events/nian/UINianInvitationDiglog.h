@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -19,6 +18,8 @@ namespace wendle {
 
 struct CJsonAllianceMember;
 class NianInvitationItemCell;
+template <class Owner>
+struct BoundWidget;
 
 /// (sic) The mode comes from the opening context's tab (1 or 2; 0 without a context) and is fixed for the instance.
 /// The list is built on creation and rebuilt on each invitation reply; surplus cells are hidden, never destroyed.
@@ -42,7 +43,6 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonAllianceMember>>& List() const { return _list; }
     [[nodiscard]] const std::vector<eng::Ref<NianInvitationItemCell>>& Cells() const { return cells_; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -50,9 +50,13 @@ protected:
     void Awake() override;
 
 private:
+    /// (sic) The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINianInvitationDiglog>>& Bindings();
+
     int32_t type = 0;
     std::vector<std::shared_ptr<CJsonAllianceMember>> _list;
     std::vector<eng::Ref<NianInvitationItemCell>> cells_;  ///< `_NianInvitationItemCells`, reused by position
+    eng::Ref<eng::Text> txtTitle_;
     eng::Ref<eng::ScrollRect> goScrollView_;
     eng::Ref<NianInvitationItemCell> goNianInvitationItem_;  ///< the cell template
 };

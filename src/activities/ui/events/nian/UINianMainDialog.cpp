@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "activities/ActivityMgr.h"
 #include "activities/NianMgr.h"
@@ -39,6 +42,7 @@
 #include "ui/framework/UIContex.h"
 #include "ui/framework/UINoticeTopDialog.h"
 #include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -54,18 +58,33 @@ void SetLabel(const eng::Ref<eng::Text>& t, const std::string& text) {
     }
 }
 
-eng::SceneObject* ChildOf(const eng::Ref<eng::SceneObject>& o, const char* path) {
+eng::SceneObject* ChildOf(const eng::Ref<eng::SceneObject>& o, std::string_view path) {
     eng::SceneObject* p = o.get();
     eng::Transform* t = p ? p->transform().Find(path) : nullptr;
     return t ? &t->GameObject() : nullptr;
 }
 
-void ChildLabel(const eng::Ref<eng::SceneObject>& o, const char* path, const std::string& text) {
+void ChildLabel(const eng::Ref<eng::SceneObject>& o, std::string_view path, const std::string& text) {
     eng::SceneObject* child = ChildOf(o, path);
     if (auto* t = child ? child->GetComponent<eng::Text>() : nullptr) {
         t->SetText(text);
     }
 }
+
+// Names the dialog looks up under a widget as well as naming them in its table.
+constexpr const char* kDes = "txtDes";                               ///< a label under a button, a stage or a seat
+constexpr const char* kName = "txtName";                             ///< a player's name
+constexpr const char* kLv = "txtLv";                                 ///< a player's level
+constexpr const char* kBullet = "txtBullect";                        ///< (sic) the ammunition line
+constexpr const char* kIcon = "imgIcon";                             ///< the weapon icon, and a member's portrait
+constexpr const char* kNian = "imgNian";                             ///< the beast
+constexpr const char* kOpenEffect = "ui_fx_ImgAwardBox02_kaixiang";  ///< the box's opening
+constexpr const char* kBaoZhu = "goBaoZhu";                          ///< the firecrackers
+constexpr const char* kEf1 = "ef1";                                  ///< the firecrackers lit
+constexpr const char* kEf2 = "ef2";                                  ///< the firecrackers gone off
+
+/// The ammunition count: a text of that name under the line of that name.
+std::string BulletCount() { return std::string(kBullet) + "/" + kBullet; }
 
 /// Seconds from now to `when`, kept inside 32 bits so a far or long-past time cannot wrap.
 int32_t SecondsUntil(int64_t when) {
@@ -76,114 +95,129 @@ int32_t SecondsUntil(int64_t when) {
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UINianMainDialog::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {
-        {"btnClose", K::Btn, {}},       {"btnDes", K::Btn, {}},        {"btnTask", K::Btn, {}},
-        {"btnTask/txtDes", K::Txt, {}}, {"btnInvitation", K::Btn, {}}, {"btnGetAward", K::Btn, {}, {"GrayGraphics"}},
-        {"imgAwardBox", K::Btn, {}},    {"btnUp", K::Btn, {}},         {"txtTime", K::Txt, {}},
-        {"txtTipDes", K::Txt, {}},      {"txtDownDes", K::Txt, {}},    {"txtDownDes1", K::Txt, {}},
-        {"txtUp", K::Txt, {}},          {"txtAllScore", K::Txt, {}},   {"txtGetAward", K::Txt, {}},
-        {"imgIcon", K::Img, {}},        {"goSlider", K::Slider, {}},   {"goStateNode", K::Go, {}},
-    };
-    for (int i = 0; i < kStageCells; ++i) {
-        const std::string cell = "goStateNode/Stage" + std::to_string(i);
-        w.push_back({cell, K::Registered, "NianStageTaskCell"});
-        w.push_back({cell + "/txtDes", K::Txt, {}});
-        w.push_back({cell + "/txtScore", K::Txt, {}});
-    }
-    const std::vector<eng::WidgetRow> rest = {
-        {"goStage1", K::Go, {}},
-        {"goStage2", K::Go, {}},
-        {"goStage2/imgNian", K::Img, {}},
-        {"goStage2/ui_fx_ImgAwardBox02_kaixiang", K::Effect, {}},
-        {"imgNian", K::Go, {}},
-        {"imgAwardBoxOpen", K::Go, {}},
-        {"goMyPlayerInfoCell", K::Go, {}},
-        {"goMyPlayerInfoCell/txtName", K::Txt, {}},
-        {"goMyPlayerInfoCell/txtLv", K::Txt, {}},
-        {"goMyPlayerInfoCell/txtBullect", K::Txt, {}},
-        {"goMyPlayerInfoCell/txtBullect/txtBullect", K::Txt, {}},
-        {"goBaoZhu", K::Go, {}},
-        {"goBaoZhu/ef1", K::Effect, {}},
-        {"goBaoZhu/ef2", K::Effect, {}},
-    };
-    w.insert(w.end(), rest.begin(), rest.end());
-    std::vector<std::string> cells;
-    for (int i = 0; i < kMemberCells; ++i) {
-        cells.push_back("goplayerInfoNode/Member" + std::to_string(i));
-    }
-    eng::WidgetRow node{"goplayerInfoNode", K::Registered, "NianPlayerInfoNode"};
-    node.refLists = {{"cells", cells}};
-    w.push_back(node);
-    for (const std::string& cell : cells) {
-        w.push_back(
-            UILink::NestedRow(cell,
-                              {"goPlayerInfo", "goPlayerInfoNull", "goPlayerInfo/txtLv", "goPlayerInfo/txtName",
-                               "goPlayerInfo/txtJinDu", "goPlayerInfoNull/txtDes", "goPlayerInfoNull/btnTeamUp"},
-                              {"NianPlayerInfoCell"}, false));
-        for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
-                 {cell + "/goPlayerInfo", K::Go, {}},
-                 {cell + "/goPlayerInfo/txtLv", K::Txt, {}},
-                 {cell + "/goPlayerInfo/txtName", K::Txt, {}},
-                 {cell + "/goPlayerInfo/txtJinDu", K::Txt, {}},
-                 {cell + "/goPlayerInfo/imgIcon", K::Img, {}},
-                 {cell + "/goPlayerInfo/goBaoZhu", K::Go, {}},
-                 {cell + "/goPlayerInfo/goBaoZhu/ef1", K::Effect, {}},
-                 {cell + "/goPlayerInfo/goBaoZhu/ef2", K::Effect, {}},
-                 {cell + "/goPlayerInfoNull", K::Go, {}},
-                 {cell + "/goPlayerInfoNull/txtDes", K::Txt, {}},
-                 {cell + "/goPlayerInfoNull/btnTeamUp", K::Btn, {}},
-             }) {
-            w.push_back(part);
+// The dialog's widgets, each named once: the buttons, the texts (the fixed ones with their keys), the score bar, the
+// stage cells, the two stages with the beast and its box's opening effect, the player's own line, the firecrackers
+// and the team's member cells, whose own links name their rows.
+const BindTable<UINianMainDialog>& UINianMainDialog::Bindings() {
+    static const BindTable<UINianMainDialog> table = [] {
+        using U = UINianMainDialog;
+        using K = eng::WidgetKind;
+        const std::string task = "btnTask";
+        const std::string stateNode = "goStateNode";
+        const std::string stage2 = "goStage2";
+        const std::string mine = "goMyPlayerInfoCell";
+        // A fixed label: its text is kept with its key, which each showing sets.
+        const auto Label = [](const std::string& path, const char* key) {
+            return BoundWidget<U>(eng::WidgetRow{path, K::Txt, {}}, [path, key](U& u, UILink& link) {
+                u.labels_.emplace_back(link.Get<eng::Text>(path), key);
+            });
+        };
+        BindTable<U> t{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnDes", &U::OnClickDes),
+            Bind::Button(task, &U::btnTask_, &U::OnClickTask),
+            eng::WidgetRow{task + "/" + kDes, K::Txt, {}},
+            Bind::Button("btnInvitation", &U::btnInvitation_, &U::OnClickInvitation),
+            Bind::Widget(eng::WidgetRow{"btnGetAward", K::Btn, {}, {"GrayGraphics"}}, &U::btnGetAward_,
+                         &U::OnAttackNian),
+            Bind::Widget(eng::WidgetRow{"imgAwardBox", K::Btn, {}}, &U::imgAwardBox_, &U::OnClickGetAward),
+            Bind::Button("btnUp", &U::btnUp_, &U::OnclickUp),
+            Bind::Text("txtTime", &U::txtTime_),
+            Label("txtTipDes", "nian_beast_01"),
+            Label("txtDownDes", "nian_beast_02"),
+            Label("txtDownDes1", "nian_beast_03"),
+            Label("txtUp", "nian_beast_05"),
+            Bind::Text("txtAllScore", &U::txtAllScore_),
+            Label("txtGetAward", "nian_beast_02"),
+            Bind::Image(kIcon, &U::imgIcon_),
+            Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::goSlider_),
+            Bind::Object(stateNode, &U::goStateNode_),
+        };
+        for (int i = 0; i < kStageCells; ++i) {
+            const std::string cell = stateNode + "/Stage" + std::to_string(i);
+            t.emplace_back(eng::WidgetRow{cell, K::Registered, "NianStageTaskCell"});
+            t.emplace_back(eng::WidgetRow{cell + "/" + kDes, K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{cell + "/txtScore", K::Txt, {}});
         }
-    }
-    return w;
+        Append(t, {
+                      Bind::Object("goStage1", &U::goStage1_),
+                      Bind::Object(stage2, &U::goStage2_),
+                      eng::WidgetRow{stage2 + "/" + kNian, K::Img, {}},
+                      eng::WidgetRow{stage2 + "/" + kOpenEffect, K::Effect, {}},
+                      eng::WidgetRow{kNian, K::Go, {}},
+                      Bind::Object("imgAwardBoxOpen", &U::imgAwardBoxOpen_),
+                      Bind::Object(mine, &U::goMyPlayerInfoCell_),
+                      eng::WidgetRow{mine + "/" + kName, K::Txt, {}},
+                      eng::WidgetRow{mine + "/" + kLv, K::Txt, {}},
+                      eng::WidgetRow{mine + "/" + kBullet, K::Txt, {}},
+                      eng::WidgetRow{mine + "/" + BulletCount(), K::Txt, {}},
+                      Bind::Object(kBaoZhu, &U::goBaoZhu_),
+                      eng::WidgetRow{std::string(kBaoZhu) + "/" + kEf1, K::Effect, {}},
+                      eng::WidgetRow{std::string(kBaoZhu) + "/" + kEf2, K::Effect, {}},
+                  });
+        const std::string node = "goplayerInfoNode";
+        std::vector<std::string> cells;
+        for (int i = 0; i < kMemberCells; ++i) {
+            cells.push_back(node + "/Member" + std::to_string(i));
+        }
+        eng::WidgetRow nodeRow{node, K::Registered, "NianPlayerInfoNode"};
+        nodeRow.refLists = {{"cells", cells}};
+        t.push_back(Bind::Widget(std::move(nodeRow), &U::goplayerInfoNode_));
+        // A member cell: the member's line or the empty seat with its team-up button.
+        const std::string info = "goPlayerInfo";
+        const std::string none = "goPlayerInfoNull";
+        const std::string lv = info + "/" + kLv;
+        const std::string name = info + "/" + kName;
+        const std::string jinDu = info + "/txtJinDu";
+        const std::string baoZhu = info + "/" + kBaoZhu;
+        const std::string noneDes = none + "/" + kDes;
+        const std::string teamUp = none + "/btnTeamUp";
+        for (const std::string& cell : cells) {
+            t.emplace_back(
+                UILink::NestedRow(cell, {info, none, lv, name, jinDu, noneDes, teamUp}, {"NianPlayerInfoCell"}, false));
+            for (eng::WidgetRow part : std::vector<eng::WidgetRow>{
+                     {info, K::Go, {}},
+                     {lv, K::Txt, {}},
+                     {name, K::Txt, {}},
+                     {jinDu, K::Txt, {}},
+                     {info + "/" + kIcon, K::Img, {}},
+                     {baoZhu, K::Go, {}},
+                     {baoZhu + "/" + kEf1, K::Effect, {}},
+                     {baoZhu + "/" + kEf2, K::Effect, {}},
+                     {none, K::Go, {}},
+                     {noneDes, K::Txt, {}},
+                     {teamUp, K::Btn, {}},
+                 }) {
+                part.name = cell + "/" + part.name;
+                t.emplace_back(std::move(part));
+            }
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UINianMainDialog::RegisterClass() {
     (void)NianPlayerInfoNode::Shipped();
-    DialogRegistry::Register<UINianMainDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UINianMainDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINianMainDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    txtTime_ = link->Get<eng::Text>("txtTime");
-    txtAllScore_ = link->Get<eng::Text>("txtAllScore");
-    imgIcon_ = link->Get<eng::Image>("imgIcon");
-    goSlider_ = link->Get<eng::Slider>("goSlider");
-    btnGetAward_ = link->Get("btnGetAward");
-    imgAwardBox_ = link->Get("imgAwardBox");
-    btnUp_ = link->Get("btnUp");
-    btnInvitation_ = link->Get("btnInvitation");
-    goStage1_ = link->Get("goStage1");
-    goStage2_ = link->Get("goStage2");
-    imgAwardBoxOpen_ = link->Get("imgAwardBoxOpen");
-    goMyPlayerInfoCell_ = link->Get("goMyPlayerInfoCell");
-    goBaoZhu_ = link->Get("goBaoZhu");
-    goplayerInfoNode_ = link->Get<NianPlayerInfoNode>("goplayerInfoNode");
-    if (eng::SceneObject* beast = ChildOf(goStage2_, "imgNian")) {
+    if (eng::SceneObject* beast = ChildOf(goStage2_, kNian)) {
         _imgAttackNian = beast->GetComponent<eng::Image>();
     }
-    openEffect_ = ChildOf(goStage2_, "ui_fx_ImgAwardBox02_kaixiang");
-    if (eng::SceneObject* stages = link->Get("goStateNode")) {
+    openEffect_ = ChildOf(goStage2_, kOpenEffect);
+    if (eng::SceneObject* stages = goStateNode_.get()) {
         for (size_t i = 0; i < stages->transform().ChildCount(); ++i) {
             if (auto* cell = stages->transform().GetChild(i)->GameObject().GetComponent<NianStageTaskCell>()) {
                 _taskScoreCells.emplace_back(cell);
             }
         }
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UINianMainDialog::OnClickClose));
-    link->AddClickEvent("btnDes", UILink::ClickHandler(this, &UINianMainDialog::OnClickDes));
-    link->AddClickEvent("btnTask", UILink::ClickHandler(this, &UINianMainDialog::OnClickTask));
-    link->AddClickEvent("btnInvitation", UILink::ClickHandler(this, &UINianMainDialog::OnClickInvitation));
-    link->AddClickEvent("btnUp", UILink::ClickHandler(this, &UINianMainDialog::OnclickUp));
-    link->AddClickEvent("btnGetAward", UILink::ClickHandler(this, &UINianMainDialog::OnAttackNian));
-    link->AddClickEvent("imgAwardBox", UILink::ClickHandler(this, &UINianMainDialog::OnClickGetAward));
 }
 
 void UINianMainDialog::OnUIEnable() {
@@ -239,26 +273,18 @@ void UINianMainDialog::Dispose(bool disposing) {
 }
 
 void UINianMainDialog::InitializeText() {
-    UILink* link = GameObject().GetComponent<UILink>();
-    const auto label = [link](const char* name, const char* key) {
-        if (eng::Text* t = link ? link->Get<eng::Text>(name) : nullptr) {
-            t->SetText(Localization::GetText(key));
-        }
-    };
-    label("txtTipDes", "nian_beast_01");
-    label("txtDownDes", "nian_beast_02");
-    label("txtDownDes1", "nian_beast_03");
-    label("txtUp", "nian_beast_05");
-    label("txtGetAward", "nian_beast_02");
-    if (eng::SceneObject* task = link ? link->Get("btnTask") : nullptr) {
-        eng::Transform* des = task->transform().Find("txtDes");
+    for (const auto& [text, key] : labels_) {
+        SetLabel(text, Localization::GetText(key));
+    }
+    if (eng::SceneObject* task = btnTask_.get()) {
+        eng::Transform* des = task->transform().Find(kDes);
         if (auto* t = des ? des->GameObject().GetComponent<eng::Text>() : nullptr) {
             t->SetText(Localization::GetText("nian_beast_04"));
         }
     }
     PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
-    ChildLabel(goMyPlayerInfoCell_, "txtName", player.UserName());
-    ChildLabel(goMyPlayerInfoCell_, "txtLv", std::to_string(player.UserLv()));
+    ChildLabel(goMyPlayerInfoCell_, kName, player.UserName());
+    ChildLabel(goMyPlayerInfoCell_, kLv, std::to_string(player.UserLv()));
 }
 
 bool UINianMainDialog::isGetAllAward() const {
@@ -266,9 +292,8 @@ bool UINianMainDialog::isGetAllAward() const {
 }
 
 void UINianMainDialog::UpdateUI() {
-    ChildLabel(goMyPlayerInfoCell_, "txtBullect/txtBullect",
-               std::to_string(PropMgr::Instance()->GetPropsCountById(ITEMID)));
-    ChildLabel(goMyPlayerInfoCell_, "txtBullect", Localization::GetText("nationalday_act_text_30"));
+    ChildLabel(goMyPlayerInfoCell_, BulletCount(), std::to_string(PropMgr::Instance()->GetPropsCountById(ITEMID)));
+    ChildLabel(goMyPlayerInfoCell_, kBullet, Localization::GetText("nationalday_act_text_30"));
     if (!_nbeastLevelupData) {
         return;
     }
@@ -370,10 +395,10 @@ void UINianMainDialog::OnAttackNian() {
 }
 
 void UINianMainDialog::PlayEffect() {
-    if (eng::SceneObject* ef1 = ChildOf(goBaoZhu_, "ef1")) {
+    if (eng::SceneObject* ef1 = ChildOf(goBaoZhu_, kEf1)) {
         ef1->SetActive(false);
     }
-    if (eng::SceneObject* ef2 = ChildOf(goBaoZhu_, "ef2")) {
+    if (eng::SceneObject* ef2 = ChildOf(goBaoZhu_, kEf2)) {
         ef2->SetActive(true);
     }
     FadeOut(_imgAttackNian.get());

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -23,6 +23,8 @@ namespace wendle {
 class NianBeastLevelupDataInfo;
 class NianPlayerInfoNode;
 class NianStageTaskCell;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity manager's year-beast entry. Its delayed steps and the fade run on
 /// after the dialog is hidden and end when it is disposed.
@@ -75,7 +77,6 @@ public:
     [[nodiscard]] NianPlayerInfoNode* PlayerInfoNode() const { return goplayerInfoNode_.get(); }
     [[nodiscard]] const std::vector<eng::Ref<NianStageTaskCell>>& TaskScoreCells() const { return _taskScoreCells; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -85,6 +86,8 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINianMainDialog>>& Bindings();
     void InitializeText();
 
     std::shared_ptr<NianBeastLevelupDataInfo> _nbeastLevelupData;
@@ -99,6 +102,9 @@ private:
     eng::Ref<eng::Slider> goSlider_;
     eng::Ref<eng::SceneObject> btnGetAward_, imgAwardBox_, btnUp_, btnInvitation_, goStage1_, goStage2_,
         imgAwardBoxOpen_, goMyPlayerInfoCell_, goBaoZhu_, openEffect_;
+    eng::Ref<eng::SceneObject> btnTask_;                               ///< the way to the tasks, its label under it
+    eng::Ref<eng::SceneObject> goStateNode_;                           ///< the stage cells' parent
+    std::vector<std::pair<eng::Ref<eng::Text>, const char*>> labels_;  ///< the fixed labels and their keys
     eng::Ref<NianPlayerInfoNode> goplayerInfoNode_;
 };
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "activities/NianMgr.h"
 #include "activities/ui/events/common/EventTimer.h"
@@ -34,6 +36,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
@@ -41,6 +44,16 @@ namespace wendle {
 namespace {
 
 constexpr int kStageCells = 5;  // stage cells of the built-in layout
+
+// Names the dialog looks up under a widget as well as naming them in its table.
+constexpr const char* kScoreDes = "txtScoreDes";      ///< a score state's label
+constexpr const char* kScore = "txtScore";            ///< a score, of a state, a bullet or a stage
+constexpr const char* kBeiCount = "txtBeiCount";      ///< the rate, chosen and counted up
+constexpr const char* kName = "txtName";              ///< a weapon's name in the upgrade tip
+constexpr const char* kDes = "txtDes";                ///< a weapon's attack in the upgrade tip, a stage's label
+constexpr const char* kTitleUpTip = "txtTitleUpTip";  ///< the upgrade tip's title
+constexpr const char* kGun = "imgGun";                ///< the gun at rest
+constexpr const char* kGunFire = "imgGunFire";        ///< the gun firing
 
 // Bits of `logged_`: each kind of bad event data is logged once per dialog.
 constexpr uint32_t kLogRate = 1u << 0;
@@ -82,136 +95,116 @@ std::string BeiKey() { return std::string(UINianShootDiglog::kKeyPrefix) + "bei"
 
 }  // namespace
 
-std::vector<eng::WidgetRow> UINianShootDiglog::Widgets() {
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}},
-        {"txtCount", K::Txt, {}},
-        {"txtOwn", K::Txt, {}},
-        {"txtOrderDes", K::Txt, {}},
-        {"txtShowLiDes", K::Txt, {}},
-        {"txtBeiDes", K::Txt, {}},
-        {"txtBeiCount", K::Txt, {}, {"GrayGraphics"}},
-        {"txtFireDes", K::Txt, {}},
-        {"txtFireName", K::Txt, {}},
-        {"txtRest", K::Txt, {}},
-        {"txtAllScoreDes", K::Txt, {}},
-        {"txtAllScore", K::Txt, {}},
-        {"txtdes", K::Txt, {}},
-        {"btnClose", K::Btn, {}},
-        {"btnChoseBei", K::Btn, {}, {"GrayGraphics"}},
-        {"btnFire", K::Btn, {}, {"GrayGraphics"}},
-        {"btnRest", K::Btn, {}, {"GrayGraphics"}},
-        {"imgTargeting", K::Img, {}},
-        {"imgTargeting/goTargetingCell", K::Img, {}, {}, 0, {}, true},
-        {"imgIcon", K::Img, {}},
-        {"imgShowLi", K::Img, {}},
-        {"imgIcon1", K::Img, {}},
-        {"imgIcon1/txtName", K::Txt, {}},
-        {"imgIcon1/txtDes", K::Txt, {}},
-        {"imgIcon2", K::Img, {}},
-        {"imgIcon2/txtName", K::Txt, {}},
-        {"imgIcon2/txtDes", K::Txt, {}},
-        {"goSlider", K::Slider, {}},
-        {"effectFire", K::Effect, {}, {"ParticleSystem"}},
-        {"goGrid", K::Go, {}},
-    };
-    for (int i = 0; i < kBullets; ++i) {
-        const std::string cell = "goGrid/Bullect" + std::to_string(i);
-        w.push_back(UILink::NestedRow(cell, {"goShootDown", "imgWen", "txtOrder", "txtWen", "txtScore"},
-                                      {"NianBullectCell"}, false));
-        w.push_back({cell + "/goShootDown", K::Go, {}});
-        w.push_back({cell + "/imgWen", K::Img, {}});
-        w.push_back({cell + "/txtOrder", K::Txt, {}});
-        w.push_back({cell + "/txtWen", K::Txt, {}});
-        w.push_back({cell + "/txtScore", K::Txt, {}});
-    }
-    const std::vector<eng::WidgetRow> rest = {
-        {"goStateNode1", K::Go, {}},
-        {"goStateNode1/goTexiao1", K::Go, {}},
-        {"goStateNode1/goXuanZhuan", K::Go, {}},
-        {"goStateNode1/imgGun1", K::Img, {}},
-        {"goStateNode1/imgGunTween", K::Img, {}},
-        {"goStateNode2", K::Go, {}},
-        {"goStateNode2/imgGun", K::Img, {}},
-        {"goStateNode2/imgGunFire", K::Img, {}},
-        {"goStateNode3", K::Go, {}},
-        {"goStateNode3/goStateScore1", K::Go, {}},
-        {"goStateNode3/goStateScore1/txtScoreDes", K::Txt, {}},
-        {"goStateNode3/goStateScore1/txtScore", K::Txt, {}, {"NumberAnimator"}},
-        {"goStateNode3/goStateScore1/txtBeiCount", K::Txt, {}, {"NumberAnimator"}},
-        {"goStateNode3/goStateScore2", K::Go, {}},
-        {"goStateNode3/goStateScore2/txtScoreDes", K::Txt, {}},
-        {"goStateNode3/goStateScore2/txtScore", K::Txt, {}},
-        {"goTopScoreNode", K::Go, {}},
-    };
-    w.insert(w.end(), rest.begin(), rest.end());
-    for (int i = 0; i < kStageCells; ++i) {
-        const std::string cell = "goTopScoreNode/Stage" + std::to_string(i);
-        w.push_back({cell, K::Registered, "NianStageTaskCell"});
-        w.push_back({cell + "/txtDes", K::Txt, {}});
-        w.push_back({cell + "/txtScore", K::Txt, {}});
-        w.push_back({cell + "/btnGetAward", K::Btn, {}});
-        w.push_back({cell + "/btnGetAward/txtGetAward", K::Txt, {}});
-    }
-    const std::vector<eng::WidgetRow> tip = {
-        {"goUptip", K::Go, {}},
-        {"goUptip/imgMask", K::Img, {}},
-        {"goUptip/txtTitleUpTip", K::Txt, {}},
-    };
-    w.insert(w.end(), tip.begin(), tip.end());
-    return w;
+// The dialog's widgets, each named once: the texts, the buttons, the aim with its hidden cell, the icons and the two
+// weapons of the upgrade tip, the gauge, the fire effect, the bullet cells (their own links naming their rows), the
+// three states of the gun and the score, the stage cells and the upgrade tip.
+const BindTable<UINianShootDiglog>& UINianShootDiglog::Bindings() {
+    static const BindTable<UINianShootDiglog> table = [] {
+        using U = UINianShootDiglog;
+        using K = eng::WidgetKind;
+        const std::vector<std::string> grey = {"GrayGraphics"};
+        const std::string targeting = "imgTargeting";
+        const std::string icon1 = "imgIcon1";
+        const std::string icon2 = "imgIcon2";
+        const std::string grid = "goGrid";
+        eng::WidgetRow targetingCell{targeting + "/goTargetingCell", K::Img, {}};
+        targetingCell.inactive = true;
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle_),
+            Bind::Text("txtCount", &U::txtCount_),
+            Bind::Text("txtOwn", &U::txtOwn_),
+            Bind::Text("txtOrderDes", &U::txtOrderDes_),
+            Bind::Text("txtShowLiDes", &U::txtShowLiDes_),
+            Bind::Text("txtBeiDes", &U::txtBeiDes_),
+            Bind::Widget(eng::WidgetRow{kBeiCount, K::Txt, {}, grey}, &U::txtBeiCount_),
+            Bind::Text("txtFireDes", &U::txtFireDes_),
+            Bind::Text("txtFireName", &U::txtFireName_),
+            Bind::Text("txtRest", &U::txtRest_),
+            Bind::Text("txtAllScoreDes", &U::txtAllScoreDes_),
+            Bind::Text("txtAllScore", &U::txtAllScore_),
+            Bind::Text("txtdes", &U::txtdes_),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"btnChoseBei", K::Btn, {}, grey}, &U::btnChoseBei_, &U::OnClickChoseBeiButton),
+            Bind::Widget(eng::WidgetRow{"btnFire", K::Btn, {}, grey}, &U::btnFire_, &U::OnClickFire),
+            Bind::Widget(eng::WidgetRow{"btnRest", K::Btn, {}, grey}, &U::btnRest_, &U::OnClickRest),
+            Bind::Image(targeting, &U::imgTargeting_),
+            Bind::Widget(std::move(targetingCell), &U::goTargetingCell_),
+            Bind::Image("imgIcon", &U::imgIcon_),
+            Bind::Image("imgShowLi", &U::imgShowLi_),
+            Bind::Image(icon1, &U::imgIcon1_),
+            eng::WidgetRow{icon1 + "/" + kName, K::Txt, {}},
+            eng::WidgetRow{icon1 + "/" + kDes, K::Txt, {}},
+            Bind::Image(icon2, &U::imgIcon2_),
+            eng::WidgetRow{icon2 + "/" + kName, K::Txt, {}},
+            eng::WidgetRow{icon2 + "/" + kDes, K::Txt, {}},
+            Bind::Widget(eng::WidgetRow{"goSlider", K::Slider, {}}, &U::goSlider_),
+            Bind::Widget(eng::WidgetRow{"effectFire", K::Effect, {}, {"ParticleSystem"}}, &U::effectFire_),
+            Bind::Object(grid, &U::goGrid_),
+        };
+        // A bullet cell: the shot-down mark, the ring's picture and count, its order and its score.
+        const std::vector<std::string> bullet = {"goShootDown", "imgWen", "txtOrder", "txtWen", kScore};
+        for (int i = 0; i < kBullets; ++i) {
+            const std::string cell = grid + "/Bullect" + std::to_string(i);
+            t.emplace_back(UILink::NestedRow(cell, bullet, {"NianBullectCell"}, false));
+            for (eng::WidgetRow& part : eng::WidgetTable(cell, bullet)) {
+                t.emplace_back(std::move(part));
+            }
+        }
+        const std::string state1 = "goStateNode1";
+        const std::string state2 = "goStateNode2";
+        const std::string state3 = "goStateNode3";
+        const std::string score1 = state3 + "/goStateScore1";
+        const std::string score2 = state3 + "/goStateScore2";
+        const std::string top = "goTopScoreNode";
+        Append(t, {
+                      Bind::Object(state1, &U::goStateNode1_),
+                      Bind::Object(state1 + "/goTexiao1", &U::goTexiao1_),
+                      Bind::Object(state1 + "/goXuanZhuan", &U::goXuanZhuan_),
+                      Bind::Image(state1 + "/imgGun1", &U::imgGun1_),
+                      Bind::Image(state1 + "/imgGunTween", &U::imgGunTween_),
+                      Bind::Object(state2, &U::goStateNode2_),
+                      eng::WidgetRow{state2 + "/" + kGun, K::Img, {}},
+                      eng::WidgetRow{state2 + "/" + kGunFire, K::Img, {}},
+                      Bind::Object(state3, &U::goStateNode3_),
+                      Bind::Object(score1, &U::goStateScore1_),
+                      eng::WidgetRow{score1 + "/" + kScoreDes, K::Txt, {}},
+                      eng::WidgetRow{score1 + "/" + kScore, K::Txt, {}, {"NumberAnimator"}},
+                      eng::WidgetRow{score1 + "/" + kBeiCount, K::Txt, {}, {"NumberAnimator"}},
+                      Bind::Object(score2, &U::goStateScore2_),
+                      eng::WidgetRow{score2 + "/" + kScoreDes, K::Txt, {}},
+                      eng::WidgetRow{score2 + "/" + kScore, K::Txt, {}},
+                      Bind::Object(top, &U::goTopScoreNode_),
+                  });
+        for (int i = 0; i < kStageCells; ++i) {
+            const std::string cell = top + "/Stage" + std::to_string(i);
+            const std::string claim = cell + "/btnGetAward";
+            t.emplace_back(eng::WidgetRow{cell, K::Registered, "NianStageTaskCell"});
+            t.emplace_back(eng::WidgetRow{cell + "/" + kDes, K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{cell + "/" + kScore, K::Txt, {}});
+            t.emplace_back(eng::WidgetRow{claim, K::Btn, {}});
+            t.emplace_back(eng::WidgetRow{claim + "/txtGetAward", K::Txt, {}});
+        }
+        const std::string tip = "goUptip";
+        Append(t, {
+                      Bind::Object(tip, &U::goUptip_),
+                      Bind::Widget(eng::WidgetRow{tip + "/imgMask", K::Img, {}},
+                                   static_cast<eng::SceneObject * U::*>(nullptr), &U::OnClickCloseUpTip),
+                      eng::WidgetRow{tip + "/" + kTitleUpTip, K::Txt, {}},
+                  });
+        return t;
+    }();
+    return table;
 }
 
 void UINianShootDiglog::RegisterClass() {
-    DialogRegistry::Register<UINianShootDiglog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UINianShootDiglog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINianShootDiglog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    const auto text = [link](const char* name) { return eng::Ref<eng::Text>(link->Get<eng::Text>(name)); };
-    const auto image = [link](const char* name) { return eng::Ref<eng::Image>(link->Get<eng::Image>(name)); };
-    const auto object = [link](const char* name) { return eng::Ref<eng::SceneObject>(link->Get(name)); };
-    txtTitle_ = text("txtTitle");
-    txtCount_ = text("txtCount");
-    txtOwn_ = text("txtOwn");
-    txtOrderDes_ = text("txtOrderDes");
-    txtShowLiDes_ = text("txtShowLiDes");
-    txtBeiDes_ = text("txtBeiDes");
-    txtBeiCount_ = text("txtBeiCount");
-    txtFireDes_ = text("txtFireDes");
-    txtFireName_ = text("txtFireName");
-    txtRest_ = text("txtRest");
-    txtAllScoreDes_ = text("txtAllScoreDes");
-    txtAllScore_ = text("txtAllScore");
-    txtdes_ = text("txtdes");
-    btnChoseBei_ = object("btnChoseBei");
-    btnFire_ = object("btnFire");
-    btnRest_ = object("btnRest");
-    imgTargeting_ = image("imgTargeting");
-    imgIcon_ = image("imgIcon");
-    imgShowLi_ = image("imgShowLi");
-    imgIcon1_ = image("imgIcon1");
-    imgIcon2_ = image("imgIcon2");
-    goSlider_ = link->Get<eng::Slider>("goSlider");
-    effectFire_ = object("effectFire");
-    goGrid_ = object("goGrid");
-    goStateNode1_ = object("goStateNode1");
-    goTexiao1_ = object("goTexiao1");
-    goXuanZhuan_ = object("goXuanZhuan");
-    imgGun1_ = object("imgGun1");
-    imgGunTween_ = object("imgGunTween");
-    goStateNode2_ = object("goStateNode2");
-    goTargetingCell_ = object("goTargetingCell");
-    goStateNode3_ = object("goStateNode3");
-    goTopScoreNode_ = object("goTopScoreNode");
-    goStateScore1_ = object("goStateScore1");
-    goStateScore2_ = object("goStateScore2");
-    goUptip_ = object("goUptip");
     if (eng::SceneObject* grid = goGrid_.get()) {
         for (size_t i = 0; i < grid->transform().ChildCount(); ++i) {
             if (auto* cell = grid->transform().GetChild(i)->GameObject().GetComponent<NianBullectCell>()) {
@@ -226,11 +219,6 @@ void UINianShootDiglog::Awake() {
             }
         }
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UINianShootDiglog::OnClickClose));
-    link->AddClickEvent("btnChoseBei", [this] { OnClickChoseBei(false); });
-    link->AddClickEvent("btnFire", UILink::ClickHandler(this, &UINianShootDiglog::OnClickFire));
-    link->AddClickEvent("btnRest", UILink::ClickHandler(this, &UINianShootDiglog::OnClickRest));
-    link->AddClickEvent("imgMask", UILink::ClickHandler(this, &UINianShootDiglog::OnClickCloseUpTip));
 }
 
 void UINianShootDiglog::OnUIEnable() {
@@ -592,19 +580,19 @@ void UINianShootDiglog::OnClickFire() {
 }
 
 void UINianShootDiglog::PlayFireTween() {
-    if (eng::SceneObject* gun = ObjectUnder(goStateNode2_, "imgGun")) {
+    if (eng::SceneObject* gun = ObjectUnder(goStateNode2_, kGun)) {
         gun->SetActive(false);
     }
-    if (eng::SceneObject* fire = ObjectUnder(goStateNode2_, "imgGunFire")) {
+    if (eng::SceneObject* fire = ObjectUnder(goStateNode2_, kGunFire)) {
         fire->SetActive(true);
     }
 }
 
 void UINianShootDiglog::HideFireTween() {
-    if (eng::SceneObject* gun = ObjectUnder(goStateNode2_, "imgGun")) {
+    if (eng::SceneObject* gun = ObjectUnder(goStateNode2_, kGun)) {
         gun->SetActive(true);
     }
-    if (eng::SceneObject* fire = ObjectUnder(goStateNode2_, "imgGunFire")) {
+    if (eng::SceneObject* fire = ObjectUnder(goStateNode2_, kGunFire)) {
         fire->SetActive(false);
     }
 }
@@ -673,9 +661,9 @@ void UINianShootDiglog::SetShootTypeInfo3() {
     SetShown(goStateNode3_, true);
     SetShown(goStateScore1_, true);
     SetShown(goStateScore2_, false);
-    SetLabel(TextUnder(goStateScore1_, "txtScoreDes"), Localization::GetText("nian_beast_15"));
-    eng::Text* score = TextUnder(goStateScore1_, "txtScore");
-    eng::Text* bei = TextUnder(goStateScore1_, "txtBeiCount");
+    SetLabel(TextUnder(goStateScore1_, kScoreDes), Localization::GetText("nian_beast_15"));
+    eng::Text* score = TextUnder(goStateScore1_, kScore);
+    eng::Text* bei = TextUnder(goStateScore1_, kBeiCount);
     for (eng::Text* t : {score, bei}) {
         if (t) {
             t->transform().SetLocalScale({1, 1, 1});
@@ -701,8 +689,8 @@ void UINianShootDiglog::SetStateScore2() {
     SetShown(goStateScore1_, false);
     SetShown(goStateScore2_, true);
     SetGray(btnRest_, Ammo() < kBullets);
-    SetLabel(TextUnder(goStateScore2_, "txtScoreDes"), Localization::GetText("nian_beast_16"));
-    SetLabel(TextUnder(goStateScore2_, "txtScore"), std::to_string(_allHuanNum));
+    SetLabel(TextUnder(goStateScore2_, kScoreDes), Localization::GetText("nian_beast_16"));
+    SetLabel(TextUnder(goStateScore2_, kScore), std::to_string(_allHuanNum));
     SetLabel(txtAllScore_, std::to_string(_allHuanNum));
     EventTimer::After(*this, &UINianShootDiglog::SetUptip, 1.0f);
 }
@@ -719,11 +707,11 @@ void UINianShootDiglog::SetUptip() {
     mgr->SetWeapnByIndex(c - 1, imgIcon1_.get());
     const eng::Ref<eng::SceneObject> icon1 = ObjectOf(imgIcon1_.get());
     const eng::Ref<eng::SceneObject> icon2 = ObjectOf(imgIcon2_.get());
-    SetLabel(TextUnder(icon1, "txtName"), Localization::GetText("nian_weapon_" + std::to_string(c - 1)));
-    SetLabel(TextUnder(icon1, "txtDes"), Localization::GetText("nian_weaponAttack_" + std::to_string(c - 1)));
-    SetLabel(TextUnder(icon2, "txtName"), Localization::GetText("nian_weapon_" + std::to_string(c)));
-    SetLabel(TextUnder(icon2, "txtDes"), Localization::GetText("nian_weaponAttack_" + std::to_string(c)));
-    SetLabel(TextUnder(goUptip_, "txtTitleUpTip"), Localization::GetText("nian_beast_37"));
+    SetLabel(TextUnder(icon1, kName), Localization::GetText("nian_weapon_" + std::to_string(c - 1)));
+    SetLabel(TextUnder(icon1, kDes), Localization::GetText("nian_weaponAttack_" + std::to_string(c - 1)));
+    SetLabel(TextUnder(icon2, kName), Localization::GetText("nian_weapon_" + std::to_string(c)));
+    SetLabel(TextUnder(icon2, kDes), Localization::GetText("nian_weaponAttack_" + std::to_string(c)));
+    SetLabel(TextUnder(goUptip_, kTitleUpTip), Localization::GetText("nian_beast_37"));
 }
 
 void UINianShootDiglog::OnClickCloseUpTip() {

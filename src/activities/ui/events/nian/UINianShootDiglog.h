@@ -10,7 +10,6 @@
 
 #include "engine/core/Life.h"
 #include "engine/input/EventHandlers.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "player/TaskItemData.h"
 #include "ui/framework/CGameUI.h"
 
@@ -26,6 +25,8 @@ namespace wendle {
 class NianBeastLevelupDataInfo;
 class NianBullectCell;  // (sic)
 class NianStageTaskCell;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the main dialog's shooting button. The rings of the round in progress and its
 /// rate are kept in the local settings, so a round survives closing the dialog; the keys are the same for every
@@ -100,8 +101,6 @@ public:
     /// The bullet cells in layout order. (sic)
     [[nodiscard]] const std::vector<eng::Ref<NianBullectCell>>& BullectCells() const { return _nianBullectCells; }
 
-    /// The widget table of the layout.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -112,6 +111,10 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// (sic) The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINianShootDiglog>>& Bindings();
+    /// The rate button: the next rate.
+    void OnClickChoseBeiButton() { OnClickChoseBei(false); }
     /// The chosen rate's multiplier; 1 (with one logged error) for a position outside the rates.
     [[nodiscard]] int32_t Rate();
     [[nodiscard]] int32_t Ammo() const;
@@ -140,7 +143,7 @@ private:
     uint32_t logged_ = 0;  ///< bits of the data faults logged so far
 
     std::vector<eng::Ref<eng::SceneObject>> _goTargetingCells;
-    std::vector<eng::Ref<NianBullectCell>> _nianBullectCells;  ///< (sic) under "goGrid"
+    std::vector<eng::Ref<NianBullectCell>> _nianBullectCells;  ///< (sic) in the grid
     std::vector<eng::Ref<NianStageTaskCell>> _taskScoreCells;
 
     eng::Ref<eng::Text> txtTitle_, txtCount_, txtOwn_, txtOrderDes_, txtShowLiDes_, txtBeiDes_, txtBeiCount_,

@@ -2,6 +2,7 @@
 #include "activities/ui/events/nian/UINianTaskDiglog.h"
 
 #include <string>
+#include <utility>
 
 #include "activities/NianMgr.h"
 #include "activities/ui/events/nian/NianBaseTaskCell.h"
@@ -22,6 +23,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupReward.h"
 
 namespace wendle {
@@ -31,68 +33,79 @@ bool IsCompleted(const TaskItemPtr& task) {
     return task && task->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
 }
 
+constexpr const char* kRes = "txtRes";  ///< the ammunition count under its item
+
 }  // namespace
 
-std::vector<eng::WidgetRow> UINianTaskDiglog::Widgets() {
-    using K = eng::WidgetKind;
-    const std::string cell = "goScrollView/goNianTaskItem";
-    std::vector<eng::WidgetRow> w = {
-        {"txtTitle", K::Txt, {}},
-        {"txtGetAllAward", K::Txt, {}},
-        {"txtTime", K::Txt, {}},
-        {"btnClose", K::Btn, {}},
-        {"btnGetAllAward", K::Btn, {}, {"GrayGraphics"}},
-        {"goResItem", K::Go, {}},
-        {"goResItem/txtRes", K::Txt, {}},
-        {"goScrollView", K::Svf, {}},
-        UILink::NestedRow(cell,
-                          {"txtJL", "txtName", "txtTaskDes", "txtJinDu", "txtState1", "txtState3", "btnGetAward",
-                           "imgIcon", "imgJinDu", "goAwardItem", "grid"},
-                          {"NianBaseTaskCell"}, true),
-    };
-    for (const eng::WidgetRow& part : std::vector<eng::WidgetRow>{
-             {cell + "/txtJL", K::Txt, {}},
-             {cell + "/txtName", K::Txt, {}},
-             {cell + "/txtTaskDes", K::Txt, {}},
-             {cell + "/txtJinDu", K::Txt, {}},
-             {cell + "/txtState1", K::Txt, {}},
-             {cell + "/txtState3", K::Txt, {}},
-             {cell + "/btnGetAward", K::Btn, {}},
-             {cell + "/btnGetAward/txtDes", K::Txt, {}},
-             {cell + "/imgIcon", K::Img, {}},
-             {cell + "/imgJinDu", K::Img, {}},
-             {cell + "/goAwardItem", K::Registered, "UIPropItem"},
-             {cell + "/grid", K::Go, {}},
-         }) {
-        w.push_back(part);
-    }
-    return w;
+// The dialog's widgets, each named once: the title, the claim-all with its label, the time, the way out, the
+// ammunition count and the list with its hidden cell template, whose own link names the cell's widgets.
+const BindTable<UINianTaskDiglog>& UINianTaskDiglog::Bindings() {
+    static const BindTable<UINianTaskDiglog> table = [] {
+        using U = UINianTaskDiglog;
+        using K = eng::WidgetKind;
+        const std::string res = "goResItem";
+        const std::string scroll = "goScrollView";
+        const std::string cell = scroll + "/goNianTaskItem";
+        const std::string claim = "btnGetAward";
+        // The cell's widgets; those at its top are named in its own link.
+        const std::vector<eng::WidgetRow> cellRows = {
+            {"txtJL", K::Txt, {}},
+            {"txtName", K::Txt, {}},
+            {"txtTaskDes", K::Txt, {}},
+            {"txtJinDu", K::Txt, {}},
+            {"txtState1", K::Txt, {}},
+            {"txtState3", K::Txt, {}},
+            {claim, K::Btn, {}},
+            {claim + "/txtDes", K::Txt, {}},
+            {"imgIcon", K::Img, {}},
+            {"imgJinDu", K::Img, {}},
+            {"goAwardItem", K::Registered, "UIPropItem"},
+            {"grid", K::Go, {}},
+        };
+        std::vector<std::string> cellNames;
+        for (const eng::WidgetRow& row : cellRows) {
+            if (row.name.find('/') == std::string::npos) {
+                cellNames.push_back(row.name);
+            }
+        }
+        BindTable<U> t{
+            Bind::Text("txtTitle", &U::txtTitle_),
+            Bind::Text("txtGetAllAward", &U::txtGetAllAward_),
+            eng::WidgetRow{"txtTime", K::Txt, {}},
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::Widget(eng::WidgetRow{"btnGetAllAward", K::Btn, {}, {"GrayGraphics"}}, &U::btnGetAllAward_,
+                         &U::OnClickGetAllAward),
+            Bind::Object(res, &U::goResItem_),
+            eng::WidgetRow{res + "/" + kRes, K::Txt, {}},
+            Bind::Widget(eng::WidgetRow{scroll, K::Svf, {}}, &U::goScrollView_),
+            Bind::Widget(UILink::NestedRow(cell, cellNames, {"NianBaseTaskCell"}, true), &U::goNianTaskItem_),
+        };
+        for (eng::WidgetRow row : cellRows) {
+            row.name = cell + "/" + row.name;
+            t.emplace_back(std::move(row));
+        }
+        return t;
+    }();
+    return table;
 }
 
 void UINianTaskDiglog::RegisterClass() {
-    DialogRegistry::Register<UINianTaskDiglog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UINianTaskDiglog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UINianTaskDiglog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
+    if (!GameObject().GetComponent<UILink>()) {
         return;
     }
-    btnGetAllAward_ = link->Get("btnGetAllAward");
-    goResItem_ = link->Get("goResItem");
-    goScrollView_ = link->Get<eng::ScrollRect>("goScrollView");
-    goNianTaskItem_ = link->Get<NianBaseTaskCell>("goNianTaskItem");
     if (NianBaseTaskCell* tmpl = goNianTaskItem_.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UINianTaskDiglog::OnClickClose));
-    link->AddClickEvent("btnGetAllAward", UILink::ClickHandler(this, &UINianTaskDiglog::OnClickGetAllAward));
     SetInfo();
-    if (eng::Text* t = link->Get<eng::Text>("txtTitle")) {
+    if (eng::Text* t = txtTitle_.get()) {
         t->SetText(Localization::GetText("nian_beast_36"));
     }
-    if (eng::Text* t = link->Get<eng::Text>("txtGetAllAward")) {
+    if (eng::Text* t = txtGetAllAward_.get()) {
         t->SetText(Localization::GetText("battlepass_login_text_7"));
     }
 }
@@ -106,7 +119,7 @@ void UINianTaskDiglog::OnUIDisable() { CEventManager::UnregEventHandler(this); }
 
 void UINianTaskDiglog::SetResItem() {
     eng::SceneObject* res = goResItem_.get();
-    eng::Transform* child = res ? res->transform().Find("txtRes") : nullptr;
+    eng::Transform* child = res ? res->transform().Find(kRes) : nullptr;
     if (auto* t = child ? child->GameObject().GetComponent<eng::Text>() : nullptr) {
         t->SetText(std::to_string(PropMgr::Instance()->GetPropsCountById(ITEMID)));
     }

@@ -6,19 +6,21 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "player/TaskItemData.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
 class SceneObject;
 class ScrollRect;
+class Text;
 }  // namespace eng
 
 namespace wendle {
 
 class CSTcpMsg;
 class NianBaseTaskCell;
+template <class Owner>
+struct BoundWidget;
 
 /// (sic) Opened without a context by the main dialog's task button. It draws on creation and again on each task
 /// update or successful claim-all; showing a hidden instance again does not redraw it.
@@ -43,7 +45,6 @@ public:
     [[nodiscard]] const std::vector<JCItemData>& Awards() const { return awards; }
     [[nodiscard]] const std::vector<eng::Ref<NianBaseTaskCell>>& Cells() const { return _cells; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -51,9 +52,13 @@ protected:
     void Awake() override;
 
 private:
+    /// (sic) The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UINianTaskDiglog>>& Bindings();
+
     std::vector<TaskItemPtr> _tasks;
     std::vector<eng::Ref<NianBaseTaskCell>> _cells;
     std::vector<JCItemData> awards;
+    eng::Ref<eng::Text> txtTitle_, txtGetAllAward_;
     eng::Ref<eng::SceneObject> btnGetAllAward_, goResItem_;
     eng::Ref<eng::ScrollRect> goScrollView_;
     eng::Ref<NianBaseTaskCell> goNianTaskItem_;  ///< the cell template

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/ui/events/returning/UIRTPass.h"
 #include "engine/ui/LayoutData.h"
 
 namespace wendle::returning {
@@ -55,30 +56,9 @@ void ShopPage(std::vector<eng::WidgetRow>& w) {
 }
 
 void PassPage(std::vector<eng::WidgetRow>& w) {
-    const std::string p = "UIPass/";
-    w.push_back({"UIPass", K::Registered, "UIRTPass"});
-    for (const char* text : {"txtTitle", "txtLV", "txtDeslv", "txtScore", "txtScore1", "txtScoreDes", "txtFree",
-                             "txtAdvanced", "txtLavish", "txtTip"}) {
-        w.push_back({p + text, K::Txt, {}});
+    for (eng::WidgetRow& row : UIRTPass::Widgets("UIPass")) {
+        w.push_back(std::move(row));
     }
-    w.push_back({p + "imgScore", K::Img, {}});
-    w.push_back({p + "goScrollview", K::Registered, "ScrollViewFiller"});
-    // The level rows are another library's component, reached only by its registered name.
-    w.push_back({p + "goPassCommonInfoItem", K::Registered, "PassCommonInfoItem", {}, 0, {}, true});
-    w.push_back({p + "goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"});
-    for (const char* button : {"btnBuy1", "btnBuy2", "btnGetAward"}) {
-        w.push_back({p + button, K::Btn, {}, {"GrayGraphics"}});
-    }
-    w.push_back({p + "btnBuy1/txtBuy1", K::Txt, {}});
-    w.push_back({p + "btnBuy2/txtBuy2", K::Txt, {}});
-    w.push_back({p + "btnGetAward/txtGetAward", K::Txt, {}});
-    w.push_back({p + "btnTip", K::Btn, {}});
-    w.push_back({p + "btnBattle", K::Btn, {}});
-    w.push_back({p + "btnBattle/txtBattle", K::Txt, {}});
-    w.push_back({p + "goResItem1", K::Registered, "ResItem"});
-    w.push_back({p + "goResItem2", K::Registered, "ResItem"});
-    w.push_back({p + "goSuo1", K::Go, {}});
-    w.push_back({p + "goSuo2", K::Go, {}});
 }
 
 }  // namespace

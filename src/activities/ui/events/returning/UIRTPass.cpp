@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "activities/BasePassMgr.h"
 #include "activities/CurPassInfoData.h"
@@ -31,6 +32,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UINoticeTopDialog.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -63,6 +65,14 @@ bool Greyed(const eng::Ref<eng::Button>& b) {
     return g && g->IsGray();
 }
 
+/// A fixed label of the page: its text, set once from `key`.
+BoundWidget<UIRTPass> Label(std::string path, const char* key) {
+    return {eng::WidgetRow{path, eng::WidgetKind::Txt, {}},
+            [name = bind_detail::LastName(path), key](UIRTPass&, UILink& link) {
+                SetText(link.Get<eng::Text>(name), Localization::GetText(key));
+            }};
+}
+
 /// The sell row of tier `lev` of the current group, and its first price item; none without either.
 const JCItemData* CostOf(int32_t lev) {
     const auto sell = BasePassMgr::Instance()->GetPassSellDataByLev(lev);
@@ -78,48 +88,78 @@ float UIRTPass::Fill(int64_t a, int64_t b) {
     return std::clamp(static_cast<float>(a) / static_cast<float>(b), 0.0F, 1.0F);
 }
 
+// The page's widgets, each named once, under the page: the texts, the score bar, the level list with its row
+// template and fixed last row, the two track buys and the claim with their labels, the help, the way to the tasks,
+// the two tracks' prices and their locks.
+const BindTable<UIRTPass>& UIRTPass::Bindings() {
+    static const BindTable<UIRTPass> table = [] {
+        using U = UIRTPass;
+        using K = eng::WidgetKind;
+        const std::vector<std::string> grey = {"GrayGraphics"};
+        const std::string buy1 = "btnBuy1";
+        const std::string buy2 = "btnBuy2";
+        const std::string getAward = "btnGetAward";
+        const std::string battle = "btnBattle";
+        // The level rows are another library's component, reached only by its registered name.
+        eng::WidgetRow levelRow{"goPassCommonInfoItem", K::Registered, "PassCommonInfoItem"};
+        levelRow.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtLV", &U::_txtLV),
+            Label("txtDeslv", "forge_pass_desc1"),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Text("txtScore1", &U::_txtScore1),
+            Label("txtScoreDes", "oldbie_pass_4"),
+            Label("txtFree", "str_buy_free"),
+            Label("txtAdvanced", "upgrade_star"),
+            Label("txtLavish", "sspvp_desc_5"),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Image("imgScore", &U::_imgScore),
+            Bind::Widget(eng::WidgetRow{"goScrollview", K::Registered, "ScrollViewFiller"}, &U::_goScrollview),
+            Bind::Widget(std::move(levelRow), &U::_goPassCommonInfoItem),
+            Bind::Widget(eng::WidgetRow{"goPassCommonInfoItemLast", K::Registered, "PassCommonInfoItem"},
+                         &U::_goPassCommonInfoItemLast),
+            Bind::Widget(eng::WidgetRow{buy1, K::Btn, {}, grey}, &U::_btnBuy1, &U::OnBuy1),
+            Bind::Widget(eng::WidgetRow{buy2, K::Btn, {}, grey}, &U::_btnBuy2, &U::OnBuy2),
+            Bind::Widget(eng::WidgetRow{getAward, K::Btn, {}, grey}, &U::_btnGetAward, &U::OnGetAward),
+            Label(buy1 + "/txtBuy1", "sspvp_desc_6"),
+            Label(buy2 + "/txtBuy2", "sspvp_desc_7"),
+            Label(getAward + "/txtGetAward", "great_value_gift_8"),
+            Bind::OnClick("btnTip", &U::OnInfoBtnClick),
+            Bind::OnClick(battle, &U::OnClickBattle),
+            Label(battle + "/txtBattle", "oldbie_pass_2"),
+            Bind::Part("goResItem1", &U::_goResItem1),
+            Bind::Part("goResItem2", &U::_goResItem2),
+            Bind::Object("goSuo1", &U::_goSuo1),
+            Bind::Object("goSuo2", &U::_goSuo2),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIRTPass::Widgets(const std::string& page) {
+    std::vector<eng::WidgetRow> rows = {{page, eng::WidgetKind::Registered, "UIRTPass"}};
+    for (eng::WidgetRow& row : WidgetRows(Bindings())) {
+        row.name = page + "/" + row.name;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void UIRTPass::Awake() {
     // The page binds by name in the dialog's layout: the link sits on the dialog's root above it.
     for (eng::Transform* t = &transform(); t && !link_; t = t->parent()) {
         link_ = t->GameObject().GetComponent<UILink>();
     }
-    UILink* link = link_;
-    if (!link) {
+    if (!link_) {
         return;
     }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtLV = link->Get<eng::Text>("txtLV");
-    _txtScore = link->Get<eng::Text>("txtScore");
-    _txtScore1 = link->Get<eng::Text>("txtScore1");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _imgScore = link->Get<eng::Image>("imgScore");
-    _goScrollview = link->Get<ScrollViewFiller>("goScrollview");
-    _goPassCommonInfoItem = link->Get("goPassCommonInfoItem");
-    _goPassCommonInfoItemLast = link->Get("goPassCommonInfoItemLast");
-    _goSuo1 = link->Get("goSuo1");
-    _goSuo2 = link->Get("goSuo2");
-    _btnBuy1 = link->Get<eng::Button>("btnBuy1");
-    _btnBuy2 = link->Get<eng::Button>("btnBuy2");
-    _btnGetAward = link->Get<eng::Button>("btnGetAward");
-    _goResItem1 = link->Get<ResItem>("goResItem1");
-    _goResItem2 = link->Get<ResItem>("goResItem2");
-    link->AddClickEvent("btnBattle", [this] { OnClickBattle(); });
-    link->AddClickEvent("btnGetAward", [this] { OnGetAward(); });
-    link->AddClickEvent("btnBuy1", [this] { OnBuy1(); });
-    link->AddClickEvent("btnBuy2", [this] { OnBuy2(); });
-    link->AddClickEvent("btnTip", [this] { OnInfoBtnClick(); });
+    BindWidgets(Bindings(), *this, *link_);
     if (ScrollViewFiller* list = _goScrollview.get()) {
         list->SetTemplate(_goPassCommonInfoItem.get());
         list->SetItemsParams(ScrollItemList(_operationYRPassDataItemInfos));
     }
-    const char* texts[][2] = {{"txtTitle", "oldbie_pass_1"},    {"txtBattle", "oldbie_pass_2"},
-                              {"txtDeslv", "forge_pass_desc1"}, {"txtScoreDes", "oldbie_pass_4"},
-                              {"txtFree", "str_buy_free"},      {"txtAdvanced", "upgrade_star"},
-                              {"txtLavish", "sspvp_desc_5"},    {"txtBuy1", "sspvp_desc_6"},
-                              {"txtBuy2", "sspvp_desc_7"},      {"txtGetAward", "great_value_gift_8"}};
-    for (const auto& [name, key] : texts) {
-        SetText(link->Get<eng::Text>(name), Localization::GetText(key));
-    }
+    SetText(_txtTitle.get(), Localization::GetText("oldbie_pass_1"));
 }
 
 void UIRTPass::OnShow() {

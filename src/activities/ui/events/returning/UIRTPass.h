@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "activities/ui/events/common/EventPage.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class Button;
@@ -22,6 +24,8 @@ class OperationYRPassDataItemInfo;
 class ResItem;
 class ScrollViewFiller;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Tab 4 of the returning-player dialog, over the pass of group 20405. The level rows belong to another screen
 /// library: the list and the fixed top row drive them through `IScrollViewFillItem` on whatever component the layout
@@ -35,14 +39,14 @@ public:
 
     /// Takes the pass state again and redraws (`BasePassMgr._InitCfgByID(20405)` first).
     void SetInfo();
-    /// "btnGetAward": claims every ready reward (nothing while greyed).
+    /// The claim: claims every ready reward (nothing while greyed).
     void OnGetAward();
-    /// "btnBuy1" and "btnBuy2": buy a track, through the recommended purchase when short of its price.
+    /// The two buys: buy a track, through the recommended purchase when short of its price.
     void OnBuy1();
     void OnBuy2();
-    /// "btnTip": the pass's help.
+    /// The help button: the pass's help.
     void OnInfoBtnClick();
-    /// "btnBattle": sends the dialog to the task tab.
+    /// The battle button: sends the dialog to the task tab.
     void OnClickBattle();
 
     [[nodiscard]] const std::vector<std::shared_ptr<const OperationYRPassDataItemInfo>>& Rows() const {
@@ -52,13 +56,17 @@ public:
     [[nodiscard]] int32_t MovedTo() const { return movedTo_; }
     /// The fill of the score bar for `a` of `b`: 0 for b = 0, else clamped to 0..1.
     [[nodiscard]] static float Fill(int64_t a, int64_t b);
+    /// The page's root row at `page` and its widgets under it, for the host dialog's table.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& page);
 
 protected:
-    /// Binds the widgets by name through the dialog's link, the clicks, the list and the fixed texts.
+    /// Binds the page's widgets and clicks through the dialog's link, then sets up the list and the title.
     void Awake() override;
     void OnShow() override;
 
 private:
+    /// The page's widgets, their paths under the page, and what it binds to them.
+    static const std::vector<BoundWidget<UIRTPass>>& Bindings();
     void UpdateView();
     void SetUICommonTopInfo();
     void SetUICommonDown();

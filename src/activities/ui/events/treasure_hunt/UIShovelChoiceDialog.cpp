@@ -13,44 +13,41 @@
 #include "events/CEventManager.h"
 #include "player/ShovelMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 
-std::vector<eng::WidgetRow> UIShovelChoiceDialog::Widgets() {
-    using K = eng::WidgetKind;
-    return {
-        {"btnClose", K::Btn, {}},
-        {"btnConfirm", K::Btn, {}},
-        {"txtTitle", K::Txt, {}},
-        {"txtTip1", K::Txt, {}},
-        // The treasures in a row, so each stands apart to be picked.
-        {"goContent", K::Go, {}, {"HorizontalLayoutGroup"}},
-        {"UIShovelChoiceItem", K::Registered, "UIShovelChoiceItem", {}, 0, {}, true},
-    };
+// The dialog's widgets, each named once: the two buttons, the title and depth tip, and the treasures' row with its
+// hidden item template. The treasures stand in a row, so each stands apart to be picked.
+const BindTable<UIShovelChoiceDialog>& UIShovelChoiceDialog::Bindings() {
+    static const BindTable<UIShovelChoiceDialog> table = [] {
+        using U = UIShovelChoiceDialog;
+        using K = eng::WidgetKind;
+        eng::WidgetRow item{"UIShovelChoiceItem", K::Registered, "UIShovelChoiceItem"};
+        item.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnConfirm", &U::OnClickConfirm),
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTip1", &U::_txtTip),
+            Bind::Widget(eng::WidgetRow{"goContent", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goContent),
+            Bind::Widget(std::move(item), &U::_choiceItem),
+        };
+    }();
+    return table;
 }
 
 void UIShovelChoiceDialog::RegisterClass() {
-    DialogRegistry::Register<UIShovelChoiceDialog, CGameUI>(kResKey, true, Widgets());
+    DialogRegistry::RegisterBound<UIShovelChoiceDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIShovelChoiceDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _goContent = link->Get("goContent");
-    _choiceItem = link->Get<UIShovelChoiceItem>("UIShovelChoiceItem");
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTip = link->Get<eng::Text>("txtTip1");
     if (UIShovelChoiceItem* tmpl = _choiceItem.get()) {
         tmpl->GameObject().SetActive(false);
     }
-    link->AddClickEvent("btnClose", UILink::ClickHandler(this, &UIShovelChoiceDialog::OnClickClose));
-    link->AddClickEvent("btnConfirm", UILink::ClickHandler(this, &UIShovelChoiceDialog::OnClickConfirm));
 }
 
 void UIShovelChoiceDialog::OnUIEnable() {

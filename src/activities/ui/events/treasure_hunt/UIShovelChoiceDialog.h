@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -17,6 +16,8 @@ namespace wendle {
 
 class UIShovelChoiceItem;
 struct JCTreasureHuntData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the treasure-hunt dialog. The treasure being chosen lives in the manager
 /// (`ShovelMgr::ClickingWish`), so it outlives the dialog; confirming always sends it, and the dialog closes on the
@@ -42,7 +43,6 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UIShovelChoiceItem>>& Items() const { return _itemList; }
 
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
@@ -50,6 +50,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIShovelChoiceDialog>>& Bindings();
+
     eng::Ref<eng::SceneObject> _goContent;
     eng::Ref<UIShovelChoiceItem> _choiceItem;  ///< the item template
     eng::Ref<eng::Text> _txtTitle;

@@ -83,15 +83,15 @@ protected:
         ASSERT_NE(var, nullptr);
         var->last_time = Utility::GetServerTime() + left - kDuration;
     }
-    static std::string TextOf(const eng::Ref<eng::Text>& t) { return t ? t->text() : "<none>"; }
+    static std::string TextOf(const eng::Text* t) { return t ? t->text() : "<none>"; }
     static std::vector<std::string> Time(const UIOperationRescueBeauty& d) {
-        return {TextOf(d._txtTimeH), TextOf(d._txtTimeM), TextOf(d._txtTimeS)};
+        return {TextOf(d.TxtTimeH()), TextOf(d.TxtTimeM()), TextOf(d.TxtTimeS())};
     }
     static bool Shown(const eng::Component* c) { return c && c->GameObject().ActiveSelf(); }
     /// Which goal cells show their "txtNum".
     static std::vector<bool> Nums(const UIOperationRescueBeauty& d) {
         std::vector<bool> out;
-        for (const auto& cell : d._objList) {
+        for (const auto& cell : d.ObjList()) {
             const eng::SceneObject* num = cell ? cell->FindChild("txtNum") : nullptr;
             out.push_back(num && num->ActiveSelf());
         }
@@ -114,12 +114,12 @@ TEST_F(RescueBeautyTest, ARunningOperationCountsDownAndShowsItsGoalsOnceOnEveryS
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Ids(*d), (std::vector<int32_t>{1401, 1402, 1403, 1404}));
     EXPECT_EQ(d->Index(), 1) << "the first running task";
-    EXPECT_EQ(TextOf(d->_txtTaskDes), "1/2/3/4");
+    EXPECT_EQ(TextOf(d->TxtTaskDes()), "1/2/3/4");
     EXPECT_EQ(Nums(*d), (std::vector<bool>{true, false, true, true})) << "a task not yet started is no longer running";
     EXPECT_EQ(Time(*d), (std::vector<std::string>{"00", "59", "00"}));
-    EXPECT_TRUE(Shown(d->_btnBattle.get()));
-    EXPECT_FALSE(Shown(d->_btnRescue.get()));
-    EXPECT_FALSE(Shown(d->_txtTimeDone.get()));
+    EXPECT_TRUE(Shown(d->BtnBattle()));
+    EXPECT_FALSE(Shown(d->BtnRescue()));
+    EXPECT_FALSE(Shown(d->TxtTimeDone()));
     ASSERT_TRUE(Until([&] { return Time(*d)[2] != "00"; }));
     EXPECT_EQ(Time(*d)[0] + ":" + Time(*d)[1], "00:58") << "hours and minutes count down with the seconds";
 
@@ -153,9 +153,9 @@ TEST_F(RescueBeautyTest, AClaimableFinalTaskShowsZerosTheDoneTextAndTheRescueBut
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->IsCanGetAward());
     EXPECT_EQ(Time(*d), (std::vector<std::string>{"00", "00", "00"}));
-    EXPECT_TRUE(Shown(d->_txtTimeDone.get()));
-    EXPECT_TRUE(Shown(d->_btnRescue.get()));
-    EXPECT_FALSE(Shown(d->_btnBattle.get()));
+    EXPECT_TRUE(Shown(d->TxtTimeDone()));
+    EXPECT_TRUE(Shown(d->BtnRescue()));
+    EXPECT_FALSE(Shown(d->BtnBattle()));
     EXPECT_FALSE(d->Counting());
     Run(2);
     EXPECT_NE(d.get(), nullptr) << "no countdown closes it";
@@ -175,7 +175,7 @@ TEST_F(RescueBeautyTest, ARefusedClaimKeepsTheDialogAndAGrantedOneEndsTheOperati
     EXPECT_EQ(net.Body(kClaim), R"({"questId":1404})");
     Run(0.1);
     EXPECT_NE(d.get(), nullptr) << "code 1234 keeps the dialog";
-    EXPECT_TRUE(Shown(d->_btnRescue.get()));
+    EXPECT_TRUE(Shown(d->BtnRescue()));
     EXPECT_TRUE(done.All().empty());
 
     ASSERT_TRUE(ui.Click("btnRescue"));
@@ -260,7 +260,7 @@ TEST_F(RescueBeautyTest, FewerTasksThanGoalsFillOnlyWhatTheyHave) {
     eng::Ref<UIOperationRescueBeauty> d = Open<UIOperationRescueBeauty>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Ids(*d), (std::vector<int32_t>{1401, 1402, 1403}));
-    EXPECT_EQ(TextOf(d->_txtTaskDes), "1/2/3/");
+    EXPECT_EQ(TextOf(d->TxtTaskDes()), "1/2/3/");
     EXPECT_EQ(Nums(*d), (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(d->IsCanGetAward());
     d->OnClickBattle();
