@@ -28,7 +28,9 @@ TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
         "road bandits: bandit 10001 stage 11 by Tester, 0 fought",
         "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
         "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
+        "road bandits: drag UIBanditDialog/svfScrollView/ScrollView by (0, 100)",
         "road bandits: join bandit 2002",
+        "road bandits: press UIBanditDialog/svfScrollView/ScrollView/Viewport/Content/item_1/_btnTake",
         "road bandits: press UIBanditAttackOtherDialog/btnAttack",
         R"(road bandits: -> game.enterBattle {"campaignIntelligenceId":0,"arg":2002,"group":20011,"revengeId":"","banditCardId":0})"};
     for (size_t run = 0; run < 2; ++run) {

@@ -320,6 +320,8 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         R"(road labour-day: rank 2 "Bo" 450, 1 reward)",
         R"(road labour-day: rank 3 "Cy" 300, 1 reward)",
         R"(road labour-day: rank 4 "" 0, 1 reward)",
+        R"(road labour-day: rank 5 "" 0, 1 reward)",
+        R"(road labour-day: rank 6 "" 0, 1 reward)",
         R"(road labour-day: own row: rank  "Home" 120, 0 rewards, unranked)",
         "road labour-day: press UILaborDayRankDialog/btnClose",
         "road labour-day: press UILaborDayDialog/goTab/#1",
