@@ -86,20 +86,22 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     }
 }
 
-// The alliance-war road: a player without an alliance sees the recommended alliances by level and members, finds
-// two by "ab", opens the first from its row menu (two tabs) and joins it with the join button (five tabs). The
-// base information shows the figures (the stock short from 10,000), the description and the members by rank; as
-// a rank-4 officer the player edits (the button invites meanwhile) and saves a longer description, which empties
-// the field until the alliance fetched again after the reply's tip fills it. The board lists the newest message
-// first and two of equal times in the server's order, the viewed alliance's member without an alliance name. The
-// war tab closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its
-// countdown. In the sign-up stage the own row applies and the server's record shows it applying; in the battle
-// stage the battle screen makes one row per four of the nine fighters, the tip of an engaged rival offers the
-// attack, which enters the war battle, left before the fight, and the hall opens the hub again. The End panel asks
-// for the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
+// The alliance-war road: a player without an alliance taps the base's radio tower and its alliance function, sees the
+// recommended alliances by level and members, finds two by "ab", opens the first from its row menu (two tabs) and joins
+// it with the join button (five tabs). The base information shows the figures (the stock short from 10,000), the
+// description and the members by rank; as a rank-4 officer the player edits (the button invites meanwhile) and saves a
+// longer description, which empties the field until the alliance fetched again after the reply's tip fills it. The
+// board lists the newest message first and two of equal times in the server's order, the viewed alliance's member
+// without an alliance name. The war tab closes the alliance dialog for the war hub; the hub shows each stage the server
+// pushes with its countdown. In the sign-up stage the own row applies and the server's record shows it applying; in the
+// battle stage the battle screen makes one row per four of the nine fighters, the tip of an engaged rival offers the
+// attack, which enters the war battle, left before the fight, and the hall opens the hub again. The End panel asks for
+// the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
 // The same transcript on a second run, and no password in the verbose output.
 TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughItsStages) {
     const std::vector<std::string> transcript = {
+        "road alliance-war: tap building 60 on the map",
+        "road alliance-war: press UIHallMain/goBottom/goBtnContainer/WXDJSQ_Union",
         "road alliance-war: recommended: 13 High many Lv.5 9/30, 12 High few Lv.5 4/30, 11 Low A Lv.3 10/30, 14 Low "
         "B Lv.3 10/30",
         "road alliance-war: press goStartPanel/goTabs/Tab2",
