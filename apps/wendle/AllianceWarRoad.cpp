@@ -517,7 +517,7 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
     }
     Print("search: " + Listed(search->ShownList()));
 
-    // The result rows are copies without a path of their own: the first is tapped as its button's click taps it.
+    // The first result row's button, by the row's place in the list.
     UIAllianceListItem* first = search->_objRecommend->ActiveItems.empty()
                                     ? nullptr
                                     : search->_objRecommend->ActiveItems.front().As<UIAllianceListItem>();
@@ -525,7 +525,9 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         Print("no result row");
         return 1;
     }
-    first->OnClick();
+    if (!first->btnClick || !steps.Press(*first->btnClick)) {
+        return 1;
+    }
     if (!steps.Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion") || !steps.Request("union.GetUnionInfo")) {
         return 1;
     }

@@ -109,6 +109,7 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: press goStartPanel/goSearch/_btnSearch",
         R"(road alliance-war: -> union.Search {"Name":"ab"})",
         "road alliance-war: search: 901 Ab Wolves Lv.6 12/30, 31 ab one Lv.1 5/30",
+        "road alliance-war: press UIAlliance/goStartPanel/goSearch/svResult/svView/Viewport/Content/item_0/btnClick",
         "road alliance-war: press goStartPanel/goSearch/goPopMenu/imgBg/btnUnion",
         R"(road alliance-war: -> union.GetUnionInfo {"union_name":"Ab Wolves","union_id":901})",
         "road alliance-war: 901 tabs 2",
