@@ -325,6 +325,8 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         R"(road labour-day: own row: rank  "Home" 120, 0 rewards, unranked)",
         "road labour-day: press UILaborDayRankDialog/btnClose",
         "road labour-day: press UILaborDayDialog/goTab/#1",
+        "road labour-day: press "
+        "UILaborDayDialog/UICommonDailyTask/_svfScrollView/svView/Viewport/Content/item_0/_btnTask",
         "road labour-day: game.receiveQuestReward task 2003801 of 20038 -> code 0",
         "road labour-day: press UILaborDayDialog/goTab/#4",
         "road labour-day: press UILaborDayDialog/UILaborDayBomb/_btnTenA",
@@ -332,7 +334,8 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
         "road labour-day: game.lottery 1104 -> 2 rewards, 10 bombs",
         "road labour-day: bombs landed; milestone progress 200",
         "road labour-day: press UILaborDayDialog/goTab/#5",
-        "road labour-day: store: Limited store rows 20481 100",
+        "road labour-day: store: Limited store rows 20481 100, 20482 300",
+        "road labour-day: press UILaborDayDialog/UICommonStore/_svfScrollView/svView/Viewport/Content/item_0/_btnPay",
         "road labour-day: press UIPopupDialog/btn0",
         R"(road labour-day: -> game.shopPurchase {"num":1,"goodsId":20481})",
         "road labour-day: game.shopPurchase -> code 0",
