@@ -52,6 +52,7 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
         R"(road chat: -> game.chat {"content":"helloworld","channel":"chat_w_1"})",
         "road chat: new line 1001 Tester: helloworld",
         "road chat: press 100 Rival: last line",
+        "road chat: press UIChat/ScrollView/svView/Viewport/Content/item_98/btnImgBg",
         "road chat: press UIPopMenu/imgBg/btnVisit",
         R"(road chat: -> game.getPlayerData {"type":2,"player_id":20002})",
         "road chat: visit state entered: 20002",
