@@ -55,6 +55,7 @@ TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard
         "road backpack: rewards shown: 1",
         "road backpack: press UIPopupReward/imgMask",
         "road backpack: press goTab/btnTab1",
+        "road backpack: press UIBackpack/goPropList/Viewport/Content/row0/_contentItem2/_btnClick",
         "road backpack: chose stack 105",
         "road backpack: press UIBackpack/goInfoCom/_btnAction",
         "road backpack: press UIUseResCard/btnUse",
