@@ -4,6 +4,7 @@
 // attack in the battle stage, pressed through the presser on real-time frames.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@
 #include "alliance/ui/war/UIAllianceWarPlayerSelfCom.h"
 #include "alliance/ui/war/UIAllianceWarStageInfoCom.h"
 #include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapDefine.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "engine/core/Engine.h"
@@ -38,6 +44,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
+#include "hall/UIHallMain.h"
+#include "hall/UIMainFunButtonInfo.h"
+#include "hall/UIMainFunButtonItem.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "RoadEventCount.h"
@@ -426,6 +435,44 @@ bool Board(RoadSteps& steps, UIAllianceInfo& info) {
     return true;
 }
 
+/// The alliance function's button of the hall's action bar while it is shown, else null.
+UIMainFunButtonItem* AllianceButton() {
+    UIHallMain* hall = UIHallMain::Instance();
+    UIMainFunButtonInfo* bar = hall ? hall->FunButtonInfo() : nullptr;
+    for (UIMainFunButtonItem* item : bar ? bar->FunItems() : std::vector<UIMainFunButtonItem*>{}) {
+        if (item && item->FunType() == EBuildingFunType::WXDJSQ_Union && Shown(item)) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+/// Taps the base's radio tower where the map shows it, through the engine's input as a finger would; false, with
+/// the reason, when there is none or no press there reaches the map.
+bool TapRadioTower(RoadSteps& steps, eng::Engine& engine) {
+    std::shared_ptr<BuildingData> tower;
+    for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
+        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER && !tower) {
+            tower = building;
+        }
+    }
+    IMapDataControl* map = MapDefine::CurrentMap();
+    const std::shared_ptr<BaseMapBuildData> build = tower && map ? map->GetMapBuildData(tower->BuildingId()) : nullptr;
+    if (!build) {
+        steps.Say("no radio tower on the base map");
+        return false;
+    }
+    std::string why;
+    const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(build->ClickRectCenter(), why);
+    if (!at) {
+        steps.Say("cannot tap the radio tower: " + why);
+        return false;
+    }
+    steps.Say("tap building " + std::to_string(tower->BuildingId()) + " on the map");
+    RoadSteps::TapScreen(engine, *at);
+    return true;
+}
+
 }  // namespace
 
 int AllianceWarRoad::Run(eng::Engine& engine) {
@@ -440,8 +487,12 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         return UIAlliance::Instance() && UIAlliance::Instance()->IsShow() ? UIAlliance::Instance() : nullptr;
     };
 
-    // The hall's alliance button opens the dialog by name, with no context: the start panel of a player without one.
-    ui->OpenUI("UIAlliance", nullptr, true);
+    // The player taps the radio tower on the base map and its alliance function: the start panel of a player without
+    // an alliance.
+    if (!TapRadioTower(steps, engine) || !steps.Wait([] { return AllianceButton() != nullptr; }, "alliance function") ||
+        !steps.Press(*AllianceButton())) {
+        return 1;
+    }
     if (!steps.Wait([&] { return dialog() && dialog()->StartPanel() && dialog()->StartPanel()->ShowAllianceList(); },
                     "recommended list")) {
         return 1;
@@ -466,7 +517,7 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
     }
     Print("search: " + Listed(search->ShownList()));
 
-    // The result rows are copies without a path of their own: the first is tapped as its button's click taps it.
+    // The first result row's button, by the row's place in the list.
     UIAllianceListItem* first = search->_objRecommend->ActiveItems.empty()
                                     ? nullptr
                                     : search->_objRecommend->ActiveItems.front().As<UIAllianceListItem>();
@@ -474,7 +525,9 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         Print("no result row");
         return 1;
     }
-    first->OnClick();
+    if (!first->btnClick || !steps.Press(*first->btnClick)) {
+        return 1;
+    }
     if (!steps.Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion") || !steps.Request("union.GetUnionInfo")) {
         return 1;
     }

@@ -14,6 +14,7 @@
 #include "BaseEditRoad.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
@@ -25,6 +26,7 @@
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
+#include "RoadSteps.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/shared/UIPopupReward.h"
@@ -141,15 +143,16 @@ int BackpackRoad::Run(eng::Engine& engine) {
         Print("no oil card in the first row");
         return 1;
     }
-    // The synthesised row's boxes lie outside the list's clipped viewport, where no press
-    // reaches: the box is chosen as its button's click chooses it.
+    // The box's own button chooses it.
     eng::SceneObject* row = presser.Find("row0/_contentItem" + std::to_string(box));
     UIBackpackBoxItem* cell = row ? row->GetComponent<UIBackpackBoxItem>() : nullptr;
     if (!cell) {
         Print("no box " + std::to_string(box) + " in the first row");
         return 1;
     }
-    cell->OnClickProp();
+    if (!cell->_btnClick || !Press(engine, presser, RoadSteps::PressPath(cell->_btnClick->GameObject()))) {
+        return 1;
+    }
     Print("chose stack " + std::to_string(backpack()->SelectID()));
     if (!Press(engine, presser, "UIBackpack/goInfoCom/_btnAction")) {
         return 1;

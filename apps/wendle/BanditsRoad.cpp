@@ -8,7 +8,6 @@
 #include "battle/ui/modes/UIBanditItem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -74,7 +73,7 @@ int BanditsRoad::Run(eng::Engine& engine) {
     }
     PrintList(*list());
 
-    // The first bandit of someone else: the list scrolled to its row, the row's button, then the join dialog's
+    // The first bandit of someone else: the list dragged to its row, the row's button, then the join dialog's
     // attack.
     const int64_t self = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
     int32_t index = -1;
@@ -84,16 +83,15 @@ int BanditsRoad::Run(eng::Engine& engine) {
         }
     }
     ScrollViewFiller* svf = list()->_svfScrollView.get();
-    if (index < 0 || !svf) {
+    if (index < 0 || !svf || !svf->ScrollView) {
         Print("no other bandit in the list");
         return 1;
     }
-    // The list's viewport holds one row: its content moved to the row, as a drag would move it.
-    if (eng::RectTransform* content = svf->ScrollView ? svf->ScrollView->content() : nullptr) {
-        const eng::Vector3 p = content->LocalPosition();
-        content->SetLocalPosition({p.x, (svf->CellSize + svf->CellSpace) * static_cast<float>(index), p.z});
+    // The list's viewport shows about one row: the player drags it up to the row.
+    if (!steps.Drag(RoadSteps::PressPath(svf->ScrollView->GameObject()),
+                    {0, (svf->CellSize + svf->CellSpace) * static_cast<float>(index)})) {
+        return 1;
     }
-    svf->RefreshItems(false);
     UIBanditItem* other = nullptr;
     steps.Wait([&] {
         for (const ScrollFillView& v : svf->ActiveItems) {
@@ -109,9 +107,9 @@ int BanditsRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("join bandit " + std::to_string(other->Bandit()->source));
-    // The synthesised rows lie under the list's clipped viewport, where no press reaches: the row is pressed as
-    // its button's click presses it.
-    other->OnClickTake();
+    if (!other->_btnTake || !steps.Press(*other->_btnTake)) {
+        return 1;
+    }
     const auto join = [ui] { return ui->Get<UIBanditAttackOtherDialog>(); };
     if (!steps.Wait([&] { return join() && join()->IsShow(); })) {
         Print("the join dialog did not open");

@@ -27,6 +27,7 @@
 #include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
+#include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
@@ -305,12 +306,10 @@ int BaseUiRoad::Run(eng::Engine& engine) {
     Print("research " + std::to_string(unit) + " in cell " + researchCell->GameObject().name() +
           ": upgrade from level " + std::to_string(researchCell->Data()->Level()));
     const size_t pushes = road.Received(kPush);
-    // The synthesised cell's fields lie outside the list's clipped viewport, where no press reaches: the
-    // button is clicked as the event system clicks it.
-    if (!road.Free("btnUpgrade")) {
+    // The cell's upgrade button, by the row's place in the list.
+    if (!road.Click(RoadSteps::PressPath(researchCell->btnUpgrade->GameObject()))) {
         return 1;
     }
-    researchCell->btnUpgrade->Press();
     if (!road.Exchange("game.upgradeAcademy") || !road.PushAfter(kPush, pushes)) {
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "engine/core/PeerText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "hall/UIHallMain.h"
 #include "hall/UIVisitPlayer.h"
@@ -101,8 +102,7 @@ int ChatRoad::Run(eng::Engine& engine) {
     }
     Print("new line " + LineOf(ChatMgr::Instance()->GetChatMessages(world, false)->back()));
 
-    // The list's cells are copies without a path of their own: the first other player's line is pressed as its
-    // background's click presses it.
+    // The first other player's line shown: its background, by the row's place in the list.
     UIChatMessageItem* other = nullptr;
     for (UIChatMessageItem* c : Cells(*chat())) {
         const auto& m = c->Data();
@@ -115,8 +115,8 @@ int ChatRoad::Run(eng::Engine& engine) {
         return 1;
     }
     Print("press " + LineOf(other->Data()));
-    other->OnClickBg();
-    if (!steps.Press("UIPopMenu/imgBg/btnVisit") || !steps.Request("game.getPlayerData")) {
+    if (!other->btnImgBg || !steps.Press(*other->btnImgBg) || !steps.Press("UIPopMenu/imgBg/btnVisit") ||
+        !steps.Request("game.getPlayerData")) {
         return 1;
     }
     const auto visiting = [] { return UIVisitPlayer::Instance() && UIVisitPlayer::Instance()->IsShow(); };

@@ -137,9 +137,10 @@ bool ClaimDailyTask(RoadSteps& steps) {
         Print("no task on the first row");
         return false;
     }
-    // The rows are copies of one template whose widgets the synthesised list's cells do not hold: the first row's
-    // button is tapped as its click taps it.
-    first->_btnTask->onClick.Invoke();
+    // The first row's button, by the row's place in the list.
+    if (!steps.Press(*first->_btnTask)) {
+        return false;
+    }
     if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
         return false;
     }
@@ -196,8 +197,10 @@ bool BuyFromStore(RoadSteps& steps) {
         Print("no buy button");
         return false;
     }
-    // The rows are copies of one template without a path of their own: the row's button is tapped as its click taps.
-    first->_btnPay->onClick.Invoke();
+    // The first row's buy button, by the row's place in the list.
+    if (!steps.Press(*first->_btnPay)) {
+        return false;
+    }
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation") ||
         !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||

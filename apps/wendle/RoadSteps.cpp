@@ -1,6 +1,8 @@
 // The steps a road takes through the screens.
 #include "RoadSteps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,11 +20,14 @@
 #include "engine/core/Life.h"
 #include "engine/core/PeerText.h"
 #include "engine/gfx/Camera.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
 #include "hall/UIHallMain.h"
@@ -252,6 +257,83 @@ std::string RoadSteps::PressPath(const eng::SceneObject& widget) {
         path = std::move(next);
     }
     return path;
+}
+
+bool RoadSteps::Drag(const std::string& path, eng::Vector2 delta) {
+    RunRealTimeFrames(engine_, stepSeconds_, ScreenFree);
+    if (!ScreenFree()) {
+        print_("the screen stayed locked before dragging " + path);
+        return false;
+    }
+    eng::SceneObject* found = eng::UiPresser::Find(path);
+    eng::ScrollRect* list = nullptr;
+    for (eng::SceneObject* o = found; o && !list; o = o->parent()) {
+        list = o->GetComponent<eng::ScrollRect>();
+    }
+    eng::RectTransform* viewport = list ? list->Viewport() : nullptr;
+    if (!viewport) {
+        print_("could not drag " + path + ": no scroll list there");
+        return false;
+    }
+    const eng::Ref<eng::ScrollRect> alive(list);
+    const auto corners = viewport->GetWorldCorners();
+    const eng::Vector2 size{corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    // Each stroke stays inside the viewport: at most most of its extent along each axis. A stroke loses the drag
+    // threshold before the list follows, so strokes go on until the content moved by `delta`.
+    constexpr float kStrokeShare = 0.8f;
+    constexpr int kMaxStrokes = 40;
+    constexpr int kMoves = 6;
+    constexpr int kMaxStillFrames = 240;
+    constexpr float kRestingSpeed = 1.0f;
+    const float strokeX = kStrokeShare * std::fabs(size.x), strokeY = kStrokeShare * std::fabs(size.y);
+    const auto speed = [&] {
+        const eng::Vector2 v = alive ? alive->GetVelocity() : eng::Vector2{};
+        return std::sqrt(v.x * v.x + v.y * v.y);
+    };
+    const auto contentAt = [&] {
+        const eng::RectTransform* content = alive ? alive->content() : nullptr;
+        const auto c = content ? content->GetWorldCorners() : decltype(content->GetWorldCorners()){};
+        return eng::Vector2{c[1].x, c[1].y};
+    };
+    const eng::EventSystem* events = eng::EventSystem::Current();
+    const float threshold = events ? static_cast<float>(events->settings.pixelDragThreshold) : 0;
+    const eng::Vector2 goal = contentAt() + delta;
+    for (int i = 0;; ++i) {
+        const eng::Vector2 left = goal - contentAt();
+        // The list follows the finger once it has moved past the drag threshold.
+        const auto along = [&](float rest, float most) {
+            return rest == 0 ? 0.0f : std::clamp(rest + std::copysign(threshold, rest), -most, most);
+        };
+        const eng::Vector2 stroke{along(left.x, strokeX), along(left.y, strokeY)};
+        if (std::fabs(left.x) < 1 && std::fabs(left.y) < 1) {
+            break;
+        }
+        if (i == kMaxStrokes) {
+            print_("could not drag " + path + " that far: it stopped " + std::to_string(static_cast<int>(left.y)) +
+                   " short");
+            return false;
+        }
+        const eng::Vector2 centre = eng::UiPresser::Centre(viewport->GameObject());
+        const eng::Vector2 start = centre - stroke * 0.5f;
+        if (!alive || !Reaches(start, alive->GameObject())) {
+            print_("could not drag " + path + ": its list is covered at its viewport");
+            return false;
+        }
+        Touch(engine_, eng::TouchPhase::Began, start);
+        for (int m = 1; m <= kMoves; ++m) {
+            Touch(engine_, eng::TouchPhase::Moved, start + stroke * (static_cast<float>(m) / kMoves));
+        }
+        for (int f = 0; f < kMaxStillFrames && speed() >= kRestingSpeed; ++f) {
+            Touch(engine_, eng::TouchPhase::Stationary, start + stroke);
+        }
+        Touch(engine_, eng::TouchPhase::Ended, start + stroke);
+        for (int f = 0; f < kMaxStillFrames && speed() >= kRestingSpeed; ++f) {
+            engine_.Frame(kFrameStep);
+        }
+    }
+    print_("drag " + path + " by (" + std::to_string(static_cast<int>(delta.x)) + ", " +
+           std::to_string(static_cast<int>(delta.y)) + ")");
+    return true;
 }
 
 bool RoadSteps::Press(const eng::SceneObject& widget) {

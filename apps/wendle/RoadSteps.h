@@ -110,6 +110,10 @@ public:
     bool Opened(std::string_view name);
     /// Presses `path` once the screen is free; false (after a line saying why) when it could not.
     bool Press(const std::string& path);
+    /// Drags the scroll list at `path` (or the nearest above it) by `delta` once the screen is free, as a player
+    /// scrolls a list to rows it does not show yet: strokes from inside its viewport, each held still before the finger
+    /// lifts so the list does not fling on. False (after a line saying why) when the list is not there or covered.
+    bool Drag(const std::string& path, eng::Vector2 delta);
     /// Presses `widget` (a row's button, a tab among same-named copies) by its path on the scene, as `Press(path)`.
     bool Press(const eng::SceneObject& widget);
     bool Press(const eng::Component& widget);

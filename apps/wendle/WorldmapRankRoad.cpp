@@ -104,15 +104,10 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
     if (!steps.Press("UIHallMain/btnSlgOnRank") || !steps.Wait([] { return Event() != nullptr; }, "ranking dialog")) {
         return 1;
     }
-    // The made-up layout's lists are one row high: every row is brought into view.
+    // The made-up layout's ranking list is one row high: every row is brought into view.
     UILink* link = Event()->GameObject().GetComponent<UILink>();
-    for (const char* path : {"goRank/goRank", "goShop/goScrollView"}) {
-        if (auto* list = link ? link->Get<ScrollViewFiller>(path) : nullptr) {
-            list->CellSize = 5;
-        }
-    }
-    if (UISlgOnRankTask* page = Event()->Task(); page && page->_svf) {
-        page->_svf->CellSize = 5;
+    if (auto* list = link ? link->Get<ScrollViewFiller>("goRank/goRank") : nullptr) {
+        list->CellSize = 5;
     }
     if (!steps.Wait([&] { return frames.Sent(kConfig) > configsBefore && frames.Answered(kConfig); },
                     kConfig + std::string(" reply")) ||
@@ -142,9 +137,11 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
         Print("no claim button on the first task");
         return 1;
     }
-    // The rows are copies of one template without a path of their own: the claim is tapped as its click taps it.
+    // The first task's claim, by the row's place in the list.
     const std::string before = TasksLine(*tasks);
-    take->onClick.Invoke();
+    if (!steps.Press(*take)) {
+        return 1;
+    }
     if (!steps.Request(kClaim) ||
         !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")) ||
         !steps.Wait([&] { return TasksLine(*Event()->Task()) != before; }, "task list rebuilt")) {
@@ -170,7 +167,9 @@ int WorldmapRankRoad::Run(eng::Engine& engine) {
         return 1;
     }
     const size_t messagesBefore = RoadSteps::Messages().size();
-    pay->onClick.Invoke();
+    if (!steps.Press(*pay)) {
+        return 1;
+    }
     if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
                     "purchase confirmation") ||
         !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||

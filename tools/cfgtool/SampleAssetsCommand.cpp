@@ -36,6 +36,8 @@ constexpr const char* kSpritePictures[] = {
     // the base-ui road's base centre, infantry factory, mine factory, wall and battle lab
     "Assets/AbRes/images/building_14.png", "Assets/AbRes/images/building_29.png", "Assets/AbRes/images/building_5.png",
     "Assets/AbRes/images/building_17.png", "Assets/AbRes/images/building_31.png",
+    // the alliance-war road's radio tower
+    "Assets/AbRes/images/building_28.png",
     // and the pictures of its dialogs and of the factory's map tip
     "Assets/ArtResources/Textures/Icons/Building/basecenter_lv4.png",
     "Assets/ArtResources/Textures/Icons/Unit/uniticon_1", "Assets/ArtResources/Textures/Icons/Unit/uniticon_301",
@@ -256,7 +258,7 @@ constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/metal_click", "Assets/ArtResources/Sounds/oil_click",
     "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
     "Assets/ArtResources/Sounds/machinegun_click", "Assets/ArtResources/Sounds/heroaltar_click",
-    "Assets/ArtResources/Sounds/weaponcenter_click",
+    "Assets/ArtResources/Sounds/weaponcenter_click", "Assets/ArtResources/Sounds/radiotower_click",
     // the battle control screen's alarm when the fight starts
     "Assets/ArtResources/Sounds/soldier_air_alarm",
     // the clip of a unit placed in the defence-layout editor

@@ -83,9 +83,10 @@ std::vector<eng::WidgetRow> UIAllianceStart::Widgets(const std::string& root) {
         start.values.emplace_back("_allianceCreate", V::String(at("goCreate")));
     }
     eng::WidgetRow search{at("goSearch"), K::Registered, "UIAllianceSearch"};
-    search.values = {{"_objRecommend", V::String(at("goSearch/svResult"))},
-                     {"_objRecommendItem", V::String(at("goSearch/goItem"))},
-                     {"_popMenu", V::String(at("goSearch/goPopMenu"))}};
+    search.values = {
+        {"_objRecommend", V::String(at("goSearch/svResult"))}, {"_objRecommendItem", V::String(at("goSearch/goItem"))},
+        {"_popMenu", V::String(at("goSearch/goPopMenu"))},     {"_inputName", V::String(at("goSearch/_inputName"))},
+        {"_btnClear", V::String(at("goSearch/_btnClear"))},    {"_btnSearch", V::String(at("goSearch/_btnSearch"))}};
     // The row's button is optional in a row's layout; the made-up row has one.
     eng::WidgetRow item{at("goRecommend/goItem"), K::Registered, "UIAllianceListItem"};
     item.inactive = true;
@@ -93,6 +94,12 @@ std::vector<eng::WidgetRow> UIAllianceStart::Widgets(const std::string& root) {
     eng::WidgetRow searchItem{at("goSearch/goItem"), K::Registered, "UIAllianceListItem"};
     searchItem.inactive = true;
     searchItem.values = {{"btnClick", V::String(at("goSearch/goItem/btnClick"))}};
+    // The results are a list of whole rows: the filler fills a scroll view with a list's room, one row (two lines of
+    // the made-up grid) after another. The search's own widgets take cells of their own above it.
+    eng::WidgetRow result{at("goSearch/svResult"), K::Registered, "ScrollViewFiller"};
+    result.values = {{"ScrollView", V::String(at("goSearch/svResult/svView"))},
+                     {"CellSize", V::Number(130)},
+                     {"CellSpace", V::Number(10)}};
     std::vector<eng::WidgetRow> widgets = {
         start,
         {at("goTabs"), K::Registered, "TabButtonGroup", {}, 3, "TabButton"},
@@ -102,7 +109,11 @@ std::vector<eng::WidgetRow> UIAllianceStart::Widgets(const std::string& root) {
         {at("goRecommend/goItem/btnClick"), K::Btn, {}},
         create,
         search,
-        {at("goSearch/svResult"), K::Registered, "ScrollViewFiller"},
+        {at("goSearch/_inputName"), K::Input, {}},
+        {at("goSearch/_btnClear"), K::Btn, {}},
+        {at("goSearch/_btnSearch"), K::Btn, {}},
+        result,
+        {at("goSearch/svResult/svView"), K::Svf, {}},
         searchItem,
         {at("goSearch/goItem/btnClick"), K::Btn, {}},
     };

@@ -32,11 +32,17 @@ namespace {
 
 void UIUnitResearch::RegisterClass() {
     using K = eng::WidgetKind;
-    DialogRegistry::Register<UIUnitResearch, CGameUI>(kResKey, true,
-                                                      {{"btnClose", K::Btn, {}},
-                                                       {"txtTitle", K::Txt, {}},
-                                                       {"ScrollView", K::Registered, "ScrollViewFiller"},
-                                                       {"UIUnitResearchItem", K::Registered, "UIUnitResearchItem"}});
+    using V = eng::LayoutValue;
+    // The researches are a list of whole rows: the filler fills a scroll view with a list's room, one row (nine lines
+    // of the made-up grid) after another, from a hidden row.
+    eng::WidgetRow list{"ScrollView", K::Registered, "ScrollViewFiller"};
+    list.values = {
+        {"ScrollView", V::String("ScrollView/svView")}, {"CellSize", V::Number(620)}, {"CellSpace", V::Number(10)}};
+    eng::WidgetRow row{"UIUnitResearchItem", K::Registered, "UIUnitResearchItem"};
+    row.inactive = true;
+    DialogRegistry::Register<UIUnitResearch, CGameUI>(
+        kResKey, true,
+        {{"btnClose", K::Btn, {}}, {"txtTitle", K::Txt, {}}, list, {"ScrollView/svView", K::Svf, {}}, row});
 }
 
 void UIUnitResearch::Awake() {

@@ -153,21 +153,42 @@ LayoutComponent DressScroll(LayoutNode& node, const std::string& scrollType, con
                              {"horizontal", V::Bool(false)}});
 }
 
+/// The reference fields of `t` a synthesised layout gives a child of its own: every one `set` does not name yet
+/// (optional ones stay unset).
+std::vector<const UiField*> UnsetReferences(const UiType& t, const std::vector<std::pair<std::string, V>>& set) {
+    std::vector<const UiField*> out;
+    // The fields of the types it counts as too: the layout check asks for every one of them.
+    for (const UiField* field : UiTypeTable::Instance().FieldsOf(t)) {
+        const UiField& f = *field;
+        if ((f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) || f.optional ||
+            std::any_of(set.begin(), set.end(), [&](const auto& given) { return given.first == f.name; })) {
+            continue;
+        }
+        out.push_back(&f);
+    }
+    return out;
+}
+
+/// Whether `refs` is one scroll view alone: a component that fills a list (a filler of rows) refers to nothing but
+/// the scroll view it fills.
+bool OnlyAScrollView(const std::vector<const UiField*>& refs) {
+    return refs.size() == 1 && refs[0]->kind == UiFieldKind::ComponentRef &&
+           UiTypeTable::Instance().IsA(refs[0]->refType, "ScrollRect");
+}
+
 /// A child per reference field of `t` that `c` does not set yet (optional ones stay unset),
 /// each dressed as the type it refers to, and `c` wired to them.
 void AddReferenceChildren(LayoutNode& node, LayoutComponent& c, const UiType& t, const std::string& path, int depth) {
     if (depth >= 3) {  // references of references, but not for ever
         return;
     }
+    const std::vector<const UiField*> refs = UnsetReferences(t, c.fields);
+    // A filler's scroll view is the filler's own area, so its rows have the room the filler was given.
+    const bool scrollCovers = OnlyAScrollView(refs);
     float y = 0;
-    // The fields of the types it counts as too: the layout check asks for every one of them.
-    for (const UiField* field : UiTypeTable::Instance().FieldsOf(t)) {
+    for (const UiField* field : refs) {
         const UiField& f = *field;
-        if ((f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) || f.optional ||
-            std::any_of(c.fields.begin(), c.fields.end(), [&](const auto& set) { return set.first == f.name; })) {
-            continue;
-        }
-        LayoutNode child = Child(f.name, TopLeftRect({0, y}, {160, 40}));
+        LayoutNode child = Child(f.name, scrollCovers ? Stretch() : TopLeftRect({0, y}, {160, 40}));
         y += 50;
         const std::string childPath = path.empty() ? f.name : path + "/" + f.name;
         // An object reference may name the widget its object carries (a label object with a text).

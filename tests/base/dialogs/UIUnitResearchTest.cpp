@@ -78,7 +78,6 @@ protected:
         }
         const auto i = static_cast<int32_t>(at - ids.begin());
         ScrollViewFiller& svf = *dlg->List();
-        svf.CellSize = 400;  // one cell at a time: the cells' stacked fields do not reach the next
         svf.ScrollView->content()->SetLocalPosition({0, (svf.CellSize + svf.CellSpace) * static_cast<float>(i), 0});
         svf.RefreshItems(true);
         for (const ScrollFillView& v : svf.ActiveItems) {

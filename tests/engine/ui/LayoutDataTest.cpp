@@ -89,6 +89,19 @@ public:
 /// A panel that brings widgets of its own below its object.
 class TestOwnPanel : public Component {};
 
+/// Fills a scroll view it holds by reference, and refers to nothing else.
+class TestFiller : public Component {
+public:
+    ScrollRect* view = nullptr;
+};
+
+/// Holds a scroll view and a button by reference.
+class TestListPanel : public Component {
+public:
+    ScrollRect* view = nullptr;
+    Button* more = nullptr;
+};
+
 void RegisterTestTypes() {
     UiTypeTable& t = UiTypeTable::Instance();
     if (t.Find("TestLink")) {
@@ -114,6 +127,16 @@ void RegisterTestTypes() {
     };
     t.Register<TestTriple>("TestTriple", {button("_btnA", &TestTriple::a), button("_btnB", &TestTriple::b),
                                           button("_btnC", &TestTriple::c)});
+    t.Register<TestFiller>("TestFiller", {fields::ComponentRef<TestFiller, ScrollRect>(
+                                             "ScrollView", "ScrollRect", [](const TestFiller& f) { return f.view; },
+                                             [](TestFiller& f, ScrollRect* v) { f.view = v; })});
+    t.Register<TestListPanel>("TestListPanel",
+                              {fields::ComponentRef<TestListPanel, ScrollRect>(
+                                   "ScrollView", "ScrollRect", [](const TestListPanel& p) { return p.view; },
+                                   [](TestListPanel& p, ScrollRect* v) { p.view = v; }),
+                               fields::ComponentRef<TestListPanel, Button>(
+                                   "btnMore", "Button", [](const TestListPanel& p) { return p.more; },
+                                   [](TestListPanel& p, Button* b) { p.more = b; })});
     t.Register<TestCellBar>("TestCellBar", {fields::ComponentRef<TestCellBar, TestPressCell>(
                                                "cellItem", "TestPressCell", [](const TestCellBar& b) { return b.cell; },
                                                [](TestCellBar& b, TestPressCell* c) { b.cell = c; })});
@@ -423,6 +446,31 @@ TEST_F(LayoutBuildTest, ReferenceChildrenThatWouldCoverTheNextLinesWidgetsStandA
     root->FindChild("goPanel/_btnC")->GetComponent<Button>()->onClick.AddListener([&presses] { ++presses; });
     EXPECT_TRUE(ui.Click("goPanel/_btnC"));
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(LayoutBuildTest, AFillersOnlyScrollViewCoversTheFillerAndOtherReferencesKeepTheirOwnCells) {
+    const std::vector<WidgetRow> widgets = {{"svfList", WidgetKind::Registered, "TestFiller"},
+                                            {"goPanel", WidgetKind::Registered, "TestListPanel"}};
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty()) << ::testing::PrintToString(CheckLayout(*root, widgets));
+    h.Frame();
+    const auto corners = [](const SceneObject* o) {
+        return dynamic_cast<const RectTransform&>(o->transform()).GetWorldCorners();
+    };
+    // The filler's rows are shown in the whole of the room the filler was given.
+    auto* filler = root->FindChild("svfList")->GetComponent<TestFiller>();
+    ASSERT_TRUE(filler && filler->view && filler->view->Viewport());
+    EXPECT_EQ(corners(&filler->view->Viewport()->GameObject()), corners(&filler->GameObject()));
+    // A component with a button besides its scroll view keeps the two apart, each in a cell of its own.
+    auto* panel = root->FindChild("goPanel")->GetComponent<TestListPanel>();
+    ASSERT_TRUE(panel && panel->view && panel->more);
+    const auto view = corners(&panel->view->GameObject()), more = corners(&panel->more->GameObject());
+    EXPECT_FLOAT_EQ(view[2].x - view[0].x, 160);
+    EXPECT_FLOAT_EQ(view[2].y - view[0].y, 40);
+    EXPECT_TRUE(view[0].y >= more[1].y || more[0].y >= view[1].y) << "the scroll view and the button overlap";
 }
 
 TEST_F(LayoutBuildTest, InactiveEntriesFieldValuesAndReferenceListsReachTheBuiltLayout) {

@@ -48,24 +48,25 @@ using widget_show::SetText;
 }  // namespace
 
 void UIBackpack::RegisterClass() {
-    DialogRegistry::Register<UIBackpack, CGameUI>(kResKey, true,
-                                                  // The mask first: it lies under every other widget.
-                                                  {{"imgMask", eng::WidgetKind::Img, ""},
-                                                   {"txtChargeNumber", eng::WidgetKind::Txt, ""},
-                                                   {"txtFreeNumber", eng::WidgetKind::Txt, ""},
-                                                   {"txtTicketCnt", eng::WidgetKind::Txt, ""},
-                                                   {"goEmpty", eng::WidgetKind::Go, ""},
-                                                   {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
-                                                   {"goPropList", eng::WidgetKind::Registered, "ScrollViewEx"},
-                                                   {"goRowTemp", eng::WidgetKind::Registered, "UIBackpackRowItem"},
-                                                   {"goInfoCom", eng::WidgetKind::Registered, "UIBackpackItemInfoCom"},
-                                                   {"goSiftContent", eng::WidgetKind::Registered, "UIBackpackSiftCom"},
-                                                   {"btnTabTemp", eng::WidgetKind::Btn, "", {"TabButton"}},
-                                                   {"btnTabTemp/txtTab", eng::WidgetKind::Txt, ""},
-                                                   {"btnTabTemp/goRedDot", eng::WidgetKind::Go, ""},
-                                                   {"btnClose", eng::WidgetKind::Btn, ""},
-                                                   {"btnChargeMoney", eng::WidgetKind::Btn, ""},
-                                                   {"btnCharge2", eng::WidgetKind::Btn, ""}});
+    DialogRegistry::Register<UIBackpack, CGameUI>(
+        kResKey, true,
+        // The mask first: it lies under every other widget.
+        {{"imgMask", eng::WidgetKind::Img, ""},
+         {"txtChargeNumber", eng::WidgetKind::Txt, ""},
+         {"txtFreeNumber", eng::WidgetKind::Txt, ""},
+         {"txtTicketCnt", eng::WidgetKind::Txt, ""},
+         {"goEmpty", eng::WidgetKind::Go, ""},
+         {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
+         {"goPropList", eng::WidgetKind::Registered, "ScrollViewEx"},
+         {"goRowTemp", eng::WidgetKind::Registered, "UIBackpackRowItem", {}, 0, {}, true},
+         {"goInfoCom", eng::WidgetKind::Registered, "UIBackpackItemInfoCom"},
+         {"goSiftContent", eng::WidgetKind::Registered, "UIBackpackSiftCom"},
+         {"btnTabTemp", eng::WidgetKind::Btn, "", {"TabButton"}},
+         {"btnTabTemp/txtTab", eng::WidgetKind::Txt, ""},
+         {"btnTabTemp/goRedDot", eng::WidgetKind::Go, ""},
+         {"btnClose", eng::WidgetKind::Btn, ""},
+         {"btnChargeMoney", eng::WidgetKind::Btn, ""},
+         {"btnCharge2", eng::WidgetKind::Btn, ""}});
 }
 
 UIBackpack::~UIBackpack() {

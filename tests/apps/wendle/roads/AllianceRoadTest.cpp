@@ -28,7 +28,9 @@ TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
         "road bandits: bandit 10001 stage 11 by Tester, 0 fought",
         "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
         "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
+        "road bandits: drag UIBanditDialog/svfScrollView/ScrollView by (0, 100)",
         "road bandits: join bandit 2002",
+        "road bandits: press UIBanditDialog/svfScrollView/ScrollView/Viewport/Content/item_1/_btnTake",
         "road bandits: press UIBanditAttackOtherDialog/btnAttack",
         R"(road bandits: -> game.enterBattle {"campaignIntelligenceId":0,"arg":2002,"group":20011,"revengeId":"","banditCardId":0})"};
     for (size_t run = 0; run < 2; ++run) {
@@ -50,6 +52,7 @@ TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
         R"(road chat: -> game.chat {"content":"helloworld","channel":"chat_w_1"})",
         "road chat: new line 1001 Tester: helloworld",
         "road chat: press 100 Rival: last line",
+        "road chat: press UIChat/ScrollView/svView/Viewport/Content/item_98/btnImgBg",
         "road chat: press UIPopMenu/imgBg/btnVisit",
         R"(road chat: -> game.getPlayerData {"type":2,"player_id":20002})",
         "road chat: visit state entered: 20002",
@@ -84,20 +87,22 @@ TEST(WendleProgramTest, TheAllianceRoadDonatesTakesThePushAndTheKickThenLeaves) 
     }
 }
 
-// The alliance-war road: a player without an alliance sees the recommended alliances by level and members, finds
-// two by "ab", opens the first from its row menu (two tabs) and joins it with the join button (five tabs). The
-// base information shows the figures (the stock short from 10,000), the description and the members by rank; as
-// a rank-4 officer the player edits (the button invites meanwhile) and saves a longer description, which empties
-// the field until the alliance fetched again after the reply's tip fills it. The board lists the newest message
-// first and two of equal times in the server's order, the viewed alliance's member without an alliance name. The
-// war tab closes the alliance dialog for the war hub; the hub shows each stage the server pushes with its
-// countdown. In the sign-up stage the own row applies and the server's record shows it applying; in the battle
-// stage the battle screen makes one row per four of the nine fighters, the tip of an engaged rival offers the
-// attack, which enters the war battle, left before the fight, and the hall opens the hub again. The End panel asks
-// for the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
+// The alliance-war road: a player without an alliance taps the base's radio tower and its alliance function, sees the
+// recommended alliances by level and members, finds two by "ab", opens the first from its row menu (two tabs) and joins
+// it with the join button (five tabs). The base information shows the figures (the stock short from 10,000), the
+// description and the members by rank; as a rank-4 officer the player edits (the button invites meanwhile) and saves a
+// longer description, which empties the field until the alliance fetched again after the reply's tip fills it. The
+// board lists the newest message first and two of equal times in the server's order, the viewed alliance's member
+// without an alliance name. The war tab closes the alliance dialog for the war hub; the hub shows each stage the server
+// pushes with its countdown. In the sign-up stage the own row applies and the server's record shows it applying; in the
+// battle stage the battle screen makes one row per four of the nine fighters, the tip of an engaged rival offers the
+// attack, which enters the war battle, left before the fight, and the hall opens the hub again. The End panel asks for
+// the cycle's statistics at each showing, and the ActivityEnd panel for the activity's results.
 // The same transcript on a second run, and no password in the verbose output.
 TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughItsStages) {
     const std::vector<std::string> transcript = {
+        "road alliance-war: tap building 60 on the map",
+        "road alliance-war: press UIHallMain/goBottom/goBtnContainer/WXDJSQ_Union",
         "road alliance-war: recommended: 13 High many Lv.5 9/30, 12 High few Lv.5 4/30, 11 Low A Lv.3 10/30, 14 Low "
         "B Lv.3 10/30",
         "road alliance-war: press goStartPanel/goTabs/Tab2",
@@ -105,6 +110,7 @@ TEST(WendleProgramTest, TheAllianceWarRoadFindsJoinsAndFollowsTheWarHubThroughIt
         "road alliance-war: press goStartPanel/goSearch/_btnSearch",
         R"(road alliance-war: -> union.Search {"Name":"ab"})",
         "road alliance-war: search: 901 Ab Wolves Lv.6 12/30, 31 ab one Lv.1 5/30",
+        "road alliance-war: press UIAlliance/goStartPanel/goSearch/svResult/svView/Viewport/Content/item_0/btnClick",
         "road alliance-war: press goStartPanel/goSearch/goPopMenu/imgBg/btnUnion",
         R"(road alliance-war: -> union.GetUnionInfo {"union_name":"Ab Wolves","union_id":901})",
         "road alliance-war: 901 tabs 2",

@@ -45,6 +45,8 @@ TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackT
         "road arena: rank 2: 2, P2, 0 rewards, medal rank_2",
         "road arena: rank 3: 3, P3, 0 rewards, medal rank_3",
         "road arena: rank 4: 4, P4, 0 rewards",
+        "road arena: rank 5: 5, P5, 0 rewards",
+        "road arena: rank 6: 6, P6, 0 rewards",
         "road arena: press UIArenaRankDialog/btnClose",
         "road arena: attack 40001: Foe1",
         "road arena: press UIArenaDialog/goSortRank/#0/_btnAttack",

@@ -26,6 +26,7 @@ TEST(WendleProgramTest, TheWorldmapRankRoadShowsTheReservedPlacesClaimsATaskAndB
         R"(road worldmap-rank: own place 7, score 700 (":7"), 2 reward cells)",
         "road worldmap-rank: press UISlgOnRank/goTabs/Tab1",
         "road worldmap-rank: tasks: 2100202 state 1, 2100201 state 0, 2100203 state 2",
+        "road worldmap-rank: press UISlgOnRank/goReward/_svf/svView/Viewport/Content/item_0/_btnGet",
         R"(road worldmap-rank: -> game.receiveQuestReward {"questId":2100202})",
         "road worldmap-rank: game.receiveQuestReward -> code 0; tasks: 2100201 state 0, 2100202 state 2, 2100203 "
         "state 2",
@@ -33,6 +34,7 @@ TEST(WendleProgramTest, TheWorldmapRankRoadShowsTheReservedPlacesClaimsATaskAndB
         "road worldmap-rank: gift sub-tab 0: 2100101",
         "road worldmap-rank: press UISlgOnRank/goShop/goTabs/Tab1",
         "road worldmap-rank: gift sub-tab 1: 2100102",
+        "road worldmap-rank: press UISlgOnRank/goShop/goScrollView/svView/Viewport/Content/item_0/_btnPay",
         "road worldmap-rank: press UIPopupDialog/btn0",
         R"(road worldmap-rank: -> game.shopPurchase {"num":1,"goodsId":2100102})",
         "road worldmap-rank: game.shopPurchase -> code 0",

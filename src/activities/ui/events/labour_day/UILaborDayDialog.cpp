@@ -78,11 +78,44 @@ void AddBombPage(std::vector<eng::WidgetRow>& w) {
 
 void UILaborDayDialog::RegisterClass() {
     using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    // The daily page's tasks and the store's goods are lists of whole rows: each filler fills a scroll view with a
+    // list's room, one row (two lines of the made-up grid) after another, from a hidden row; the store's own widgets
+    // take cells of their own.
+    eng::WidgetRow daily{"UICommonDailyTask", K::Registered, "UICommonDailyTask"};
+    daily.values = {{"_txtTip", V::String("UICommonDailyTask/_txtTip")}};
+    eng::WidgetRow store{"UICommonStore", K::Registered, "UICommonStore"};
+    store.values = {{"_btnStore1", V::String("UICommonStore/_btnStore1")},
+                    {"_txtStore1", V::String("UICommonStore/_txtStore1")},
+                    {"_btnStore2", V::String("UICommonStore/_btnStore2")},
+                    {"_txtStore2", V::String("UICommonStore/_txtStore2")},
+                    {"_txtTip", V::String("UICommonStore/_txtTip")}};
+    std::vector<eng::WidgetRow> lists;
+    for (auto* page : {&daily, &store}) {
+        const std::string& at = page->name;
+        const char* row = page == &daily ? "_taskItem" : "_storeItem";
+        page->values.emplace_back("_svfScrollView", V::String(at + "/_svfScrollView"));
+        page->values.emplace_back(row, V::String(at + "/" + row));
+        eng::WidgetRow list{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
+                       {"CellSize", V::Number(130)},
+                       {"CellSpace", V::Number(10)}};
+        eng::WidgetRow rowTemplate{at + "/" + row, K::Registered,
+                                   page == &daily ? "UICommonDailyTaskItem" : "UICommonStoreItem"};
+        rowTemplate.inactive = true;
+        lists.insert(lists.end(), {list, {at + "/_svfScrollView/svView", K::Svf, {}}, rowTemplate});
+    }
     std::vector<eng::WidgetRow> w = {{"txtTimer", K::Txt, {}},
-                                     {"UICommonStore", K::Registered, "UICommonStore"},
+                                     store,
+                                     {"UICommonStore/_btnStore1", K::Btn, {}},
+                                     {"UICommonStore/_txtStore1", K::Txt, {}},
+                                     {"UICommonStore/_btnStore2", K::Btn, {}},
+                                     {"UICommonStore/_txtStore2", K::Txt, {}},
+                                     {"UICommonStore/_txtTip", K::Txt, {}},
                                      {"UICommonFight", K::Registered, "UICommonFight"},
                                      {"UICommonRank", K::Registered, "UICommonRank"},
-                                     {"UICommonDailyTask", K::Registered, "UICommonDailyTask"},
+                                     daily,
+                                     {"UICommonDailyTask/_txtTip", K::Txt, {}},
                                      {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
                                      {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
                                      {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
@@ -91,6 +124,7 @@ void UILaborDayDialog::RegisterClass() {
                                      {"btnTab/imgTab", K::Img, {}},
                                      {"btnTab/RedDot", K::Registered, "RedDotCom"},
                                      {"btnClose", K::Btn, {}}};
+    w.insert(w.end(), lists.begin(), lists.end());
     AddBombPage(w);
     DialogRegistry::Register<UILaborDayDialog, CGameUI>(kResKey, true, std::move(w));
 }

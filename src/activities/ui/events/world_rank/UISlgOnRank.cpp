@@ -47,6 +47,23 @@ std::vector<eng::WidgetRow> Widgets() {
         {"colorsTxt", V::List({Colour(1, 1, 1), Colour(1, 0.84, 0), Colour(0.75, 0.75, 0.75), Colour(0.8, 0.5, 0.2)})}};
     eng::WidgetRow storeRow{"goShop/UICommonStoreItem", K::Registered, "UICommonStoreItem"};
     storeRow.inactive = true;
+    // The score tasks are a list of whole rows: the filler fills a scroll view with a list's room, one row (two lines
+    // of the made-up grid) after another, from a hidden row. The pages are shown by their tabs.
+    eng::WidgetRow tasks{"goReward", K::Registered, "UISlgOnRankTask"};
+    tasks.values = {{"_txtTime", V::String("goReward/_txtTime")},
+                    {"_selfScore", V::String("goReward/_selfScore")},
+                    {"_svf", V::String("goReward/_svf")},
+                    {"_goItem", V::String("goReward/_goItem")}};
+    eng::WidgetRow taskList{"goReward/_svf", K::Registered, "ScrollViewFiller"};
+    taskList.values = {
+        {"ScrollView", V::String("goReward/_svf/svView")}, {"CellSize", V::Number(130)}, {"CellSpace", V::Number(10)}};
+    eng::WidgetRow taskRow{"goReward/_goItem", K::Registered, "UISlgOnRankTaskItem"};
+    taskRow.inactive = true;
+    // The shop's goods are such a list too.
+    eng::WidgetRow shopList{"goShop/goScrollView", K::Registered, "ScrollViewFiller"};
+    shopList.values = {{"ScrollView", V::String("goShop/goScrollView/svView")},
+                       {"CellSize", V::Number(130)},
+                       {"CellSpace", V::Number(10)}};
     return {
         {"goTabs", K::Registered, "TabButtonGroup", {}, kTabCount, "TabButton"},
         {"goRank", K::Registered, "UISlgOnRankRank", {}, 0, {}, true},
@@ -62,9 +79,15 @@ std::vector<eng::WidgetRow> Widgets() {
         AwardCell("goRank/goAwardItem"),
         {"goRank/btnReward", K::Btn, {}},
         {"goRank/btnScore", K::Btn, {}},
-        {"goReward", K::Registered, "UISlgOnRankTask", {}, 0, {}, true},
-        {"goShop", K::Registered, "UISlgOnRankShop", {}, 0, {}, true},
-        {"goShop/goScrollView", K::Registered, "ScrollViewFiller"},
+        tasks,
+        {"goReward/_txtTime", K::Txt, {}},
+        {"goReward/_selfScore", K::Txt, {}},
+        taskList,
+        {"goReward/_svf/svView", K::Svf, {}},
+        taskRow,
+        {"goShop", K::Registered, "UISlgOnRankShop"},
+        shopList,
+        {"goShop/goScrollView/svView", K::Svf, {}},
         storeRow,
         {"goShop/goTabs", K::Registered, "TabButtonGroup", {}, kShopTabs, "TabButton"},
         {"goShop/txtTime", K::Txt, {}},
