@@ -32,7 +32,7 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     EXPECT_EQ(r.status, 0) << r.output;
     for (const char* line :
          {"prop Halvane.JCProp 40 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
-          "building Halvane.JCBuilding 13 ok\n", "non_combat_buff Halvane.JCNonCombatBuff 3 ok\n",
+          "building Halvane.JCBuilding 14 ok\n", "non_combat_buff Halvane.JCNonCombatBuff 3 ok\n",
           "slg_soldier Halvane.JCSlgSoldier 16 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
           "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 41 ok\n",
           "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 4 ok\n",
@@ -41,7 +41,7 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
           "activity Halvane.JCActivity 2 ok\n", "area_season Halvane.JCAreaSeason 2 ok\n",
           "lottery Halvane.JCLottery 23 ok\n", "group Halvane.JCGroup 2 ok\n",
           "treasure_hunt Halvane.JCTreasureHunt 2 ok\n", "boom_action Halvane.JCBoomAction 1 ok\n",
-          "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n", "game (the game property file) 19 item records ok\n",
+          "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n", "game (the game property file) 21 item records ok\n",
           // a picture named like a table is no table
           "Assets/AbRes/images/building.png - - no class\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
@@ -96,7 +96,7 @@ TEST(CfgToolCheckTest, TheGamePropertyFileIsReadAsOneAndADamagedOneFailsTheCheck
         std::string line;
         int status;
     } cases[] = {
-        {"as packed", good, "game (the game property file) 19 item records ok\n", 0},
+        {"as packed", good, "game (the game property file) 21 item records ok\n", 0},
         {"cut short", good.substr(0, good.size() - 1),
          "game (the game property file) - a protected file whose digest does not match its content", 1},
         {"empty", "", "game (the game property file) - the file is empty\n", 1},

@@ -310,7 +310,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
     // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
     // is fixed.
     for (const char* line :
-         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 19 item records\n",
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 21 item records\n",
           "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;

@@ -22,7 +22,7 @@ TEST(JCBuildingTest, TheTablesAreEnteredUnderTheirRegistryNames) {
 TEST(JCBuildingTest, PreparationListsThePreparedRowsOnce) {
     auto table = PackageTable<JCBuilding>("building");
     ASSERT_TRUE(table && table->_buildings);
-    EXPECT_EQ(table->_buildings->size(), 13u);
+    EXPECT_EQ(table->_buildings->size(), 14u);
     JCBuildingData* row = nullptr;
     ASSERT_TRUE(table->GetItem(1001, row));
     ASSERT_TRUE(row->BattleHp && row->BattleAddValue);
@@ -30,7 +30,7 @@ TEST(JCBuildingTest, PreparationListsThePreparedRowsOnce) {
     EXPECT_EQ(row->BattleAddValue->size(), 2u);
     const auto* kept = row->BattleHp.get();
     table->UpdateData();
-    EXPECT_EQ(table->_buildings->size(), 13u) << "a second preparation starts the list again";
+    EXPECT_EQ(table->_buildings->size(), 14u) << "a second preparation starts the list again";
     ASSERT_TRUE(table->GetItem(1001, row));
     EXPECT_EQ(row->BattleHp.get(), kept) << "a second call changes nothing";
     ASSERT_TRUE(table->GetItem(1003, row));
