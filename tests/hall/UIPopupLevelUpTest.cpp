@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Life.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSnapshot.h"
