@@ -52,11 +52,12 @@ bench: build
 		"$$b" || failed="$$failed $$(basename $$b)"; done; \
 	if [ -n "$$failed" ]; then echo "make bench: goals missed or checks failed in:$$failed"; exit 1; fi
 
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer (line tables, -O1): the programs
+# the tests start, then one test program or fuzz replay at a time, made, run and removed once its
+# tests pass (scripts/run-sanitized), so the tree stays near 10 GB; then the other tests.
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWENDLE_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	@sh scripts/run-sanitized $(SANITIZE_DIR) $(JOBS)
 
 # The battle fixtures' golden digests in gcc and clang builds at -O0 and -O2: one small build
 # folder per compiler and level (build-det-<compiler>-<level>) holding only the battle tests,

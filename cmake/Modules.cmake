@@ -162,7 +162,10 @@ function(wendle_tests folder)
   add_executable(${tname} ${units} ${srcs})
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  # Each test is labelled with its program, so one program's tests run alone (ctest -L '^test_apps$'): the
+  # sanitizer build makes, runs and removes one program at a time. Listing the tests starts the program, which
+  # under the sanitizers maps a gigabyte or more first: the listing gets longer than the 5 s default.
+  gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${tname})
 endfunction()
 
 # A test file spends most of its compile on what its includes bring: parsing them, instantiating their templates and
@@ -228,6 +231,10 @@ function(wendle_benchmarks)
     add_executable(bench_${stem} ${src})
     target_link_libraries(bench_${stem} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     set_target_properties(bench_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    # A sanitized benchmark times the sanitizer, and they are no tests: that build makes them only when asked.
+    if(WENDLE_SANITIZE)
+      set_target_properties(bench_${stem} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
     add_dependencies(benchmarks bench_${stem})
   endforeach()
 endfunction()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Life.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSnapshot.h"
@@ -67,7 +68,8 @@ TEST_F(UIPopupLevelUpTest, ShowsTheContextsLevelFromOneOnElseTheCurrentLevel) {
         EXPECT_EQ(dlg->GetLayer(), &CUILayer::DIALOGUE_WINDOW);
         ASSERT_NE(dlg->_txtLevel, nullptr);
         EXPECT_EQ(dlg->_txtLevel->text(), c.shown);
-        const eng::UiSnapshotWidget* drawn = Drawn(ui.Snapshot(), "txtLevel");
+        const eng::UiSnapshot snap = ui.Snapshot();  // the widget found points into it
+        const eng::UiSnapshotWidget* drawn = Drawn(snap, "txtLevel");
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(drawn->text, c.shown) << "what the player sees";
         dlg->Dispose();
@@ -83,7 +85,8 @@ TEST_F(UIPopupLevelUpTest, OkDestroysTheDialog) {
     eng::Ref<UIPopupLevelUp> ref(dlg);
     ASSERT_TRUE(ui.Click("UIPopupLevelUp/btnOK"));
     EXPECT_EQ(UIPopupLevelUp::Instance(), nullptr);
-    EXPECT_TRUE(dlg->disposed());
+    // The press's own frames may have freed it already: it is read only through the reference.
+    EXPECT_TRUE(!ref || ref->disposed());
     h.RunUntil([&] { return !ref; }, 10);
     EXPECT_FALSE(ref) << "destroyed, not only closed";
     EXPECT_EQ(Drawn(ui.Snapshot(), "txtLevel"), nullptr);

@@ -25,6 +25,18 @@
 namespace wendle::test {
 namespace {
 
+// What the program holds before it reads anything, which the memory bounds below do not count. A regular
+// build's bounds hold the whole process; under the address sanitizer the instrumented program's globals with
+// their red zones and shadow already take over a gigabyte at the start (its --help run), before the client
+// keeps a byte.
+long StartResidentKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return RunWendle({"--help"}).maxResidentKiB;
+#else
+    return 0;
+#endif
+}
+
 TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
     for (const char* option :
          {"--seconds", "--server", "--scenario", "--config", "--host-script", "--channel", "--before-login"}) {
@@ -53,15 +65,21 @@ TEST(WendleProgramTest, AScenarioThatIsAFifoOrOverTheCapIsRefusedAtOnce) {
         std::string path;
         const char* reason;
     } cases[] = {{fifo, "not a regular file"}, {huge, "larger than the allowed 16777216 bytes"}};
+    const long startKiB = StartResidentKiB();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
+        // A wait on the FIFO would outlast the 20 s and leave no exit status.
         const ProgramRun run = RunWendle({"--scenario", c.path, "--seconds", "30"}, 20);
         EXPECT_EQ(run.status, 2) << run.output;
         EXPECT_NE(Find(run.output, "wendle: cannot use the scenario: cannot read " + c.path + ": " + c.reason),
                   std::string::npos)
             << run.output;
-        EXPECT_LT(run.seconds, 5) << "refused before the config load and the login";
-        EXPECT_LT(run.maxResidentKiB, 100 * 1024) << "the file is never read whole";
+        for (const char* later : {"local game server listening", "boot: "}) {
+            EXPECT_EQ(Find(run.output, later), std::string::npos)
+                << "refused before the server, the boot and the login\n"
+                << run.output;
+        }
+        EXPECT_LT(run.maxResidentKiB, startKiB + 100 * 1024) << "the file is never read whole";
     }
 }
 
@@ -777,7 +795,7 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     EXPECT_GE(lines.back(), 5.0 - 1.0 / 60);
     EXPECT_LT(lines.back(), 6.0) << "the run ends within a second of its five";
     EXPECT_LT(run.seconds, 5.0 + 3.0) << "and the program soon after";
-    EXPECT_LT(run.maxResidentKiB, kFloodMemoryBoundMiB * 1024) << "kiB";
+    EXPECT_LT(run.maxResidentKiB, StartResidentKiB() + kFloodMemoryBoundMiB * 1024) << "kiB";
     std::printf("flood: the run's last line at t=%.2fs, the process %.2f s, at most %ld MiB\n", lines.back(),
                 run.seconds, run.maxResidentKiB / 1024);
 }

@@ -12,6 +12,7 @@
 #include "base/dialogs/UISuperItemDialog.h"
 #include "base/dialogs/UIUnitInfoDialog.h"
 #include "base/units/UnitData.h"
+#include "engine/core/Life.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -149,8 +150,9 @@ TEST_F(UISuperItemDialogTest, CloseLeavesThePreviousDialogHidden) {
     ASSERT_NE(before, nullptr);
     UISuperItemDialog* dlg = OpenItem(330, 1);
     ASSERT_NE(dlg, nullptr);
+    const eng::Ref<UISuperItemDialog> ref(dlg);  // the frames after the close free it
     ASSERT_TRUE(ui.Click(dlg->GameObject().name() + "/btnClose"));
-    ASSERT_TRUE(Until([&] { return dlg->disposed(); }));
+    ASSERT_TRUE(Until([&] { return !ref || ref->disposed(); }));
     Run(0.2);
     EXPECT_FALSE(before->IsShow());
 }

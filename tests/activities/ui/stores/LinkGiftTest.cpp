@@ -17,6 +17,7 @@
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -421,8 +422,9 @@ TEST_F(LinkGiftTest, NoConfigOrAnEmptyChainLeavesTheDialogEmpty) {
     EXPECT_NE(dlg->ActData(), nullptr);
     EXPECT_EQ(TextOf(dlg, "txtTitle"), "txtTitle");
     EXPECT_TRUE(dlg->List2()->ActiveItems.empty());
+    const eng::Ref<UIActLinkGift> ref(dlg);  // the press's frames may free it already
     ASSERT_TRUE(ui.Click(dlg->GameObject(), "btnClose"));
-    EXPECT_TRUE(dlg->disposed());
+    EXPECT_TRUE(!ref || ref->disposed());
     EXPECT_TRUE(h.RunUntil([this] { return mgr->Get<UIActLinkGift>() == nullptr; }, 4, kDt));
 }
 

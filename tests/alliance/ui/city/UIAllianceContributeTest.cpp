@@ -11,6 +11,7 @@
 #include "alliance/ui/city/UIAllianceDonateGreen.h"
 #include "alliance/ui/city/UIAllianceDonateRes.h"
 #include "base/BagMgr.h"
+#include "engine/core/Life.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,7 @@ TEST_F(UIAllianceContributeTest, TheMaximaAreTheCapLeftTodayAndTheStockRoundedDo
 TEST_F(UIAllianceContributeTest, ChoicesRoundUpToThousandsWithinTheMaximumAndTheDonationIsSent) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
+    const eng::Ref<UIAllianceContribute> ref(dialog);  // a closed dialog is freed
     UIAllianceDonateRes* panel = dialog->PanelRes();
     Choose(panel->_commonSliderCoin.get(), "1");
     EXPECT_EQ(panel->_r1Choice, 1000);
@@ -99,7 +101,7 @@ TEST_F(UIAllianceContributeTest, ChoicesRoundUpToThousandsWithinTheMaximumAndThe
     ASSERT_TRUE(Settled("union.Contribution"));
     EXPECT_EQ(net.Body("union.Contribution"),
               R"({"union_id":901,"union_name":"Ab Wolves","type":1,"credit":0,"r1":3000,"r2":2000,"r5":0})");
-    ASSERT_TRUE(Until([&] { return dialog->disposed(); })) << "the contribution's success closes the dialog";
+    ASSERT_TRUE(Until([&] { return !ref || ref->disposed(); })) << "the contribution's success closes the dialog";
     EXPECT_EQ(UIPopupTips::tips(), "union_contribute_success(5)");
 }
 

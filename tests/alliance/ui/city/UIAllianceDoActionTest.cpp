@@ -10,6 +10,7 @@
 #include "alliance/ui/city/CityServicesFixture.h"
 #include "alliance/ui/city/UIAllianceDoAction.h"
 #include "alliance/ui/city/UIAllianceDoActionItem.h"
+#include "engine/core/Life.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/UIPopupTips.h"
@@ -48,8 +49,9 @@ TEST_F(UIAllianceDoActionTest, EachServiceListsTheMembersByRankWithItsButtonAndT
         }
         EXPECT_EQ(TextOf(RowOf(*list, kLeader)->_txtName.get()), "Leader");
         EXPECT_EQ(TextOf(RowOf(*list, kLeader)->_txtLevel.get()), "20");
+        const eng::Ref<UIAllianceDoAction> ref(list);  // the press's frames may free it already
         ASSERT_TRUE(ui.Click("UIAllianceDoAction/btnClose"));
-        EXPECT_TRUE(list->disposed());
+        EXPECT_TRUE(!ref || ref->disposed());
         h.Frame();
     }
 }

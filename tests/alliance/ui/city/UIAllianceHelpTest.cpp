@@ -12,6 +12,7 @@
 #include "alliance/ui/city/UIAllianceHelp.h"
 #include "alliance/ui/city/UIAllianceHelpItem.h"
 #include "alliance/ui/city/UIAllianceHelpItemData.h"
+#include "engine/core/Life.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -152,8 +153,9 @@ TEST_F(UIAllianceHelpTest, TheCloseButtonAndTheMaskDisposeTheDialog) {
         SCOPED_TRACE(closer);
         auto* dialog = Open();
         ASSERT_NE(dialog, nullptr);
+        const eng::Ref<UIAllianceHelp> ref(dialog);  // the press's frames may free it already
         ASSERT_TRUE(ui.Click(std::string("UIAllianceHelp/") + closer));
-        EXPECT_TRUE(dialog->disposed());
+        EXPECT_TRUE(!ref || ref->disposed());
         h.Frame();
         EXPECT_EQ(mgr->Get("UIAllianceHelp"), nullptr);
     }

@@ -8,6 +8,7 @@
 #include "alliance/ui/city/CityServicesFixture.h"
 #include "alliance/ui/city/UIAllianceSupply.h"
 #include "base/BagMgr.h"
+#include "engine/core/Life.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIPopupTips.h"
@@ -88,6 +89,7 @@ TEST_F(UIAllianceSupplyTest, TheLoyaltyTipShowsForATargetWhoseCentreIsBelowSix) 
 TEST_F(UIAllianceSupplyTest, AFiveThousandTotalIsRefusedAndOneMoreIsSentAndClosesTheDialog) {
     auto* dialog = Open(kLeader);
     ASSERT_NE(dialog, nullptr);
+    const eng::Ref<UIAllianceSupply> ref(dialog);  // a closed dialog is freed
     Choose(dialog->ComSliderCoin(), "3000");
     Choose(dialog->ComSliderOil(), "2000");
     ResetTip();
@@ -101,7 +103,7 @@ TEST_F(UIAllianceSupplyTest, AFiveThousandTotalIsRefusedAndOneMoreIsSentAndClose
     ASSERT_TRUE(Settled("union.SupportAllies"));
     EXPECT_EQ(net.Body("union.SupportAllies"),
               R"({"union_id":901,"union_name":"Ab Wolves","target_player_id":5001,"r1":3000,"r2":2001,"r5":0})");
-    ASSERT_TRUE(Until([&] { return dialog->disposed(); }));
+    ASSERT_TRUE(Until([&] { return !ref || ref->disposed(); }));
     EXPECT_EQ(UIPopupTips::tips(), "T:union_aid6");
 }
 

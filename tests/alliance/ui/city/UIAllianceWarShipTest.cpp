@@ -9,6 +9,7 @@
 #include "alliance/ui/city/UIAllianceWarShip.h"
 #include "alliance/ui/city/UIAllianceWarshipCom.h"
 #include "base/BagMgr.h"
+#include "engine/core/Life.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/GrayGraphics.h"
@@ -87,12 +88,13 @@ TEST_F(UIAllianceWarShipTest, TheTopGradesSuccessTipsTheTopPanelsRewardAndCloses
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->_topPanel->_txtTip->color(), (eng::Color{1, 1, 1, 1})) << "5000 coin owned: exactly enough";
+    const eng::Ref<UIAllianceWarShip> ref(dialog);  // the answer closes and frees it
     Press(dialog->_topPanel->_btnWarship.get());
-    ASSERT_TRUE(Settled("union.Worship"));
     EXPECT_EQ(dialog->_sendType, 2);
+    ASSERT_TRUE(Settled("union.Worship"));
     EXPECT_EQ(net.Body("union.Worship"),
               R"({"union_id":901,"union_name":"Ab Wolves","worship_type":2,"target_player_id":5001})");
-    ASSERT_TRUE(Until([&] { return dialog->disposed(); }));
+    ASSERT_TRUE(Until([&] { return !ref || ref->disposed(); }));
     EXPECT_EQ(UIPopupTips::tips(), "union_worship8(50)");
 }
 

@@ -18,6 +18,7 @@
 #include "base/units/UnitData.h"
 #include "base/units/UnitItemData.h"
 #include "config/tables/JCUnit.gen.h"
+#include "engine/core/Life.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -214,9 +215,10 @@ TEST_F(UIAllianceReinforceTest, TheSendCarriesEachUnitsKindARefusalKeepsTheChoic
     EXPECT_TRUE(dialog->IsShow()) << "the server's refusal keeps the choice";
     EXPECT_EQ(dialog->ReinforceRows().size(), 2u);
 
+    const eng::Ref<UIAllianceReinforce> ref(dialog);  // the success frees it
     Press(dialog->BtnSend());
     ASSERT_TRUE(Wait([&] { return MessageShown("T:reinforce_send_success"); }));
-    EXPECT_TRUE(dialog->disposed());
+    EXPECT_TRUE(!ref || ref->disposed());
 }
 
 TEST_F(UIAllianceReinforceTest, ARowStacksUnitsOfItsKindWithoutRefreshingItsCellAndCountsTheirSpace) {

@@ -86,7 +86,8 @@ TEST_F(UIAllianceWarDescTest, SwitchingTabsReusesTheEntriesAndANewDialogObjectBu
     // A fourth tier from here on shows only in a dialog built after it.
     auto table = JCManager::Instance()->GetConfig<JCAllianceWarConfig>();
     ASSERT_TRUE(table);
-    table->union_war_rewards[40] = table->union_war_rewards[10];
+    const auto tier10 = table->union_war_rewards[10];  // adding the entry may move the one it copies
+    table->union_war_rewards[40] = tier10;
     desc->OnTabClick(0);
     EXPECT_TRUE(Shown(desc->GameObject().GetComponent<UILink>()->Get("goDesc")));
     EXPECT_FALSE(Shown(desc->RewardList()));

@@ -13,6 +13,7 @@
 #include "battle/ui/pve/UIPvEChapterItem.h"
 #include "battle/ui/pve/UIPvERank.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSnapshot.h"
 #include "ui/common/localization/Localization.h"
 
 namespace wendle::test::pve_screens {
@@ -48,7 +49,8 @@ TEST_F(UIPvEChapterTest, AGroupWhoseChaptersAreAllCompleteOpensOnItsLastChapter)
     EXPECT_EQ(TextOf(d->RowAt(0)->_txtProcess.get()), "2/2");
     ASSERT_NE(d->Desc(), nullptr);
     EXPECT_EQ(TextOf(d->Desc()->_txtTitle.get()), "T:ch_6002");
-    const eng::UiSnapshotWidget* title = Drawn(ui.Snapshot(), "goPanel/txtTitle");
+    const eng::UiSnapshot snap = ui.Snapshot();  // the widget found points into it
+    const eng::UiSnapshotWidget* title = Drawn(snap, "goPanel/txtTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text, "T:ch_6002") << "what the player sees";
 }

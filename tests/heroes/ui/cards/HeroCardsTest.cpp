@@ -10,6 +10,7 @@
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroCard.gen.h"
 #include "config/tables/JCNormal.gen.h"
+#include "engine/core/Life.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -361,8 +362,9 @@ TEST_F(HeroCardsTest, AnUpgradeToTheTopClosesTheDialogAndShortResourcesAskToBuyF
     UIHeroCardUpgrade* dlg = ShowUpgrade(519);
     ASSERT_NE(dlg, nullptr);
     HideTip();
+    const eng::Ref<UIHeroCardUpgrade> first(dlg);  // a closed dialog is freed
     ASSERT_TRUE(ui.Click("btnUpgrade"));
-    ASSERT_TRUE(net.Pump([&] { return !dlg->IsShow(); }));
+    ASSERT_TRUE(net.Pump([&] { return !first || !first->IsShow(); }));
     EXPECT_EQ(net.Body("game.upgradeHeroCard"), R"({"heroCardId":519})");
     EXPECT_EQ(CardOf(519)->Level(), 5);
     EXPECT_TRUE(TipIs("T:heroweapon_12")) << Tip();

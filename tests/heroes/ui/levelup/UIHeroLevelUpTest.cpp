@@ -16,6 +16,7 @@
 #include "engine/app/Files.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Life.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -141,6 +142,7 @@ TEST_F(UIHeroLevelUpTest, RowsListEveryExperienceItemAndAnItemThatFillsTheCapGoe
 TEST_F(UIHeroLevelUpTest, AStarsCapAsksForARankUpOnEveryItemAndItsOkClosesTheDialog) {
     UIHeroLevelUp* dlg = Show(8002);
     ASSERT_NE(dlg, nullptr);
+    const eng::Ref<UIHeroLevelUp> ref(dlg);  // a closed dialog is freed
     for (const int32_t item : {5003, 5006}) {
         dialogs->calls.clear();
         ASSERT_TRUE(Use(*dlg, item));
@@ -150,7 +152,7 @@ TEST_F(UIHeroLevelUpTest, AStarsCapAsksForARankUpOnEveryItemAndItsOkClosesTheDia
     }
     ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     h.Frame();
-    EXPECT_FALSE(dlg->IsShow());
+    EXPECT_TRUE(!ref || !ref->IsShow());
     EXPECT_EQ(net.Sent("game.upgradeHero"), 0U);
 }
 
@@ -222,8 +224,9 @@ TEST_F(UIHeroLevelUpTest, AHeldButtonSpendsOneItemAnAnswerUntilNoneIsLeft) {
 TEST_F(UIHeroLevelUpTest, TheAnswerThatReachesLevel200ClosesTheDialog) {
     UIHeroLevelUp* dlg = Show(8003);
     ASSERT_NE(dlg, nullptr);
+    const eng::Ref<UIHeroLevelUp> ref(dlg);  // a closed dialog is freed
     ASSERT_TRUE(Use(*dlg, 5003));
-    ASSERT_TRUE(net.Pump([&] { return !dlg->IsShow(); }));
+    ASSERT_TRUE(net.Pump([&] { return !ref || !ref->IsShow(); }));
     EXPECT_EQ(HeroMgr::Instance()->GetHeroData(8003)->Level(), 200);
 }
 

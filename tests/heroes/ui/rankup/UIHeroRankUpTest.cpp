@@ -9,6 +9,7 @@
 
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
+#include "engine/core/Life.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "heroes/HeroData.h"
@@ -103,10 +104,11 @@ TEST_F(UIHeroRankUpTest, EnoughOfBothSendsUnderTheLockAndTheAnswerClosesWithItsM
     EXPECT_EQ(TextOf(dlg->_level->txtCurValue.get()), "40/40");
     EXPECT_EQ(dlg->CurStars().size(), 2U);
     EXPECT_EQ(dlg->NextStars().size(), 3U);
+    const eng::Ref<UIHeroRankUp> ref(dlg);  // a closed dialog is freed
     ASSERT_TRUE(ui.Click("btnRankUp"));
     ASSERT_FALSE(locks->added.empty());
     EXPECT_EQ(locks->added.back(), std::make_pair(std::string("game.upgradeStarHero"), 5.0f));
-    ASSERT_TRUE(net.Pump([&] { return !dlg->IsShow(); }));
+    ASSERT_TRUE(net.Pump([&] { return !ref || !ref->IsShow(); }));
     EXPECT_EQ(net.Body("game.upgradeStarHero"), R"({"eatHeroId":null,"heroId":9001})");
     EXPECT_EQ(locks->removed, std::vector<std::string>{"game.upgradeStarHero"});
     EXPECT_TRUE(Scrolled("T:medal_text_27", EMessageTipsStyle::AWARD));
@@ -169,8 +171,9 @@ TEST_F(UIHeroRankUpTest, TheChoiceHoldsAsManyAsTheStarCostsAndSendsThemInCellOrd
     Pick(*dlg, 9022);
     Pick(*dlg, 9024);
     EXPECT_EQ(dlg->Chosen(), (std::vector<int64_t>{9021, 9023, 9024}));
+    const eng::Ref<UIHeroRankUpBreak> ref(dlg);  // a closed dialog is freed
     ASSERT_TRUE(ui.Click("btnRankUp"));
-    ASSERT_TRUE(net.Pump([&] { return !dlg->IsShow(); }));
+    ASSERT_TRUE(net.Pump([&] { return !ref || !ref->IsShow(); }));
     EXPECT_EQ(net.Body("game.upgradeStarHero"), R"({"eatHeroId":[9021,9023,9024],"heroId":9020})");
     EXPECT_TRUE(Scrolled("T:hero_training_26", EMessageTipsStyle::AWARD));
     h.Frame();

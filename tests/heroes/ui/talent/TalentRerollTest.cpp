@@ -13,6 +13,7 @@
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroTalent.gen.h"
 #include "config/tables/JCNormal.gen.h"
+#include "engine/core/Life.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -210,8 +211,9 @@ TEST_F(TalentRerollTest, AbandoningTheRollLeavesItPendingAndAbandoningThePending
     UIHeroTalent* dlg = Open<UIHeroTalent>(For(kHero));
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(Idle("game.refreshTalentHero"));
+    const eng::Ref<UIHeroTalent> ref(dlg);  // the press's frames may free it already
     ASSERT_TRUE(ui.Click("btnAbandon"));
-    EXPECT_TRUE(dlg->disposed());
+    EXPECT_TRUE(!ref || ref->disposed());
     h.Frame();
     const auto hero = HeroMgr::Instance()->GetHeroData(kHero);
     ASSERT_NE(hero, nullptr);
@@ -226,8 +228,9 @@ TEST_F(TalentRerollTest, AbandoningTheRollLeavesItPendingAndAbandoningThePending
     UIHeroTalentReload* reload = Open<UIHeroTalentReload>(For(kHero));
     ASSERT_NE(reload, nullptr);
     EXPECT_EQ(TextOf(reload->_newTalent.level.get()), " (Lv.3/5)");
+    const eng::Ref<UIHeroTalentReload> reloadRef(reload);  // the press's frames may free it already
     ASSERT_TRUE(ui.Click("btnAbandon"));
-    EXPECT_TRUE(reload->disposed());
+    EXPECT_TRUE(!reloadRef || reloadRef->disposed());
     EXPECT_EQ(hero->GetHeroUnUseTalentSkill(), nullptr);
     h.Frame();
     EXPECT_EQ(net.Sent("game.equipTalentHero"), 0U) << "the abandon sends nothing";

@@ -200,7 +200,10 @@ TEST_F(LaborDayBombTest, EachDrawsTimelinesEndWithItsLastBombHidden) {
     for (const Case& c : {Case{&UILaborDayBomb::OnClickTenA, 10, 2.45}, Case{&UILaborDayBomb::OnClickOneA, 1, 2.25},
                           Case{&UILaborDayBomb::OnClickTenB, 4, 1.70}, Case{&UILaborDayBomb::OnClickOneB, 1, 2.25}}) {
         SCOPED_TRACE(c.over);
-        (page->*c.click)();
+        // Through a local: gcc 12's undefined-behaviour check takes a member-function pointer called on a
+        // member of the fixture for a call on a null fixture.
+        UILaborDayBomb* const target = page;
+        (target->*c.click)();
         page->OnLotteryCallback(reply());
         EXPECT_EQ(page->EffectCount(), c.bombs);
         Run(c.over - 0.03);
