@@ -36,8 +36,6 @@ constexpr const char* kClaim = "game.receiveQuestReward";
 constexpr int32_t kLaborDay = 3310;
 constexpr int32_t kDailyList = 20038;
 
-void Print(const std::string& line) { RoadSteps::PrintLine("daily-sign", line); }
-
 template <class C>
 C* Widget(UIDailySignDialog& dialog, const char* name) {
     UILink* link = dialog.GameObject().GetComponent<UILink>();
@@ -58,7 +56,7 @@ std::string TodayLine(UIDailySignDialog& dialog) {
 /// The rows the page shows, in list order.
 std::vector<UICommonDailyTaskItem*> Rows(UICommonDailyTask& page) {
     std::vector<UICommonDailyTaskItem*> rows;
-    ScrollViewFiller* list = page._svfScrollView.get();
+    ScrollViewFiller* list = page.TaskList();
     for (size_t i = 0; list && i < list->ActiveItems.size(); ++i) {
         if (auto* row = list->ActiveItems[i].As<UICommonDailyTaskItem>()) {
             rows.push_back(row);
@@ -76,99 +74,101 @@ std::string TasksLine(UICommonDailyTask& page) {
             continue;
         }
         out += (out.empty() ? "" : ", ") + std::to_string(task->id) + " state " + std::to_string(task->CurState());
-        out += Shown(row->_btnTask.get()) ? " \"" + RoadSteps::TextOf(row->_txtTask.get()) + "\"" : " done";
+        out += Shown(row->TaskButton()) ? " \"" + RoadSteps::TextOf(row->TaskLabel()) + "\"" : " done";
     }
     return "tasks of " + std::to_string(kDailyList) + ": " + out;
 }
 
-}  // namespace
+/// The sign's request and its answer's code: "game.monthLoginSign day 10 type 1 -> code 0".
+std::string SignLine(RoadFrames& frames) {
+    return std::string(kSign) + " day " + frames.RequestMember(kSign, "day") + " type " +
+           frames.RequestMember(kSign, "type") + " -> code " + frames.LastCode(kSign);
+}
 
-int DailySignRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
-    RoadFrames& frames = steps.frames;
+/// Whether today shows signed on the calendar, redrawn with the sign variable's push.
+bool SignedToday() {
+    return UIDailySignDialog::Instance() && Label(*UIDailySignDialog::Instance()) != "" &&
+           DailySignMgr::GetSignState(Utility::GetServerDateTime(true).Day()) == ESignState::Sign1;
+}
 
-    // The hall's pop-ups show the month-card offer first; it is closed once the activity configs are in, and the
-    // pop-ups go on to the calendar, opened by name while its activity is open and it was not shown today.
-    if (!steps.Wait([] { return RoadSteps::Dialog<UIFaceMonthCard>() != nullptr; }, "month-card pop-up") ||
-        !steps.Wait([] { return ActivityMgr::Instance()->IsActivityTypeOpen(DailySignMgr::kDailySignKind); },
-                    kConfig + std::string(" reply")) ||
-        !steps.Press("UIFaceMonthCard/btnClose")) {
-        return 1;
-    }
-    Print("month-card pop-up closed");
-    if (!steps.Wait([] { return RoadSteps::Dialog<UIDailySignDialog>() != nullptr; }, "daily sign-in calendar")) {
-        return 1;
-    }
-    UIDailySignDialog* dialog = RoadSteps::Dialog<UIDailySignDialog>();
-    Print(TodayLine(*dialog));
-    if (!steps.Press("UIDailySignDialog/btnSign") || !steps.Request(kSign)) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return frames.Answered(kSign); }, kSign + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kSign) + " day " + frames.RequestMember(kSign, "day") + " type " +
-          frames.RequestMember(kSign, "type") + " -> code " + frames.LastCode(kSign));
-    // The sign variable's push came before the reply: the calendar redrew with it.
-    if (!steps.Wait(
-            [&] {
-                return UIDailySignDialog::Instance() && Label(*UIDailySignDialog::Instance()) != "" &&
-                       DailySignMgr::GetSignState(Utility::GetServerDateTime(true).Day()) == ESignState::Sign1;
-            },
-            "sign push")) {
-        return 1;
-    }
-    Print(TodayLine(*UIDailySignDialog::Instance()));
-    if (!steps.Press("UIDailySignDialog/btnClose") ||
-        !steps.Wait([] { return UIDailySignDialog::Instance() == nullptr; }, "closed calendar")) {
-        return 1;
-    }
-    Print("calendar closed");
-
-    // The labour day's daily task page, as an event dialog hosts it, on the list's config from the server.
-    if (!steps.Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(kLaborDay).empty(); },
-                    "labour day configs")) {
-        return 1;
-    }
+/// The labour day's daily task page as an event dialog hosts it, built into `host`, on the list's config from the
+/// server; null (after its line) when it could not be built.
+UICommonDailyTask* BuildPage(RoadSteps& s, eng::SceneObject*& host) {
     CUIManager* ui = CUIManager::Current();
     std::vector<std::string> problems;
-    eng::SceneObject* host = eng::LayoutBuilder::Build(
+    host = eng::LayoutBuilder::Build(
         eng::SynthesizeLayout("DailyTaskHost", {{"goDaily", eng::WidgetKind::Registered, "UICommonDailyTask"}},
                               UILink::SynthesisOptions()),
         ui ? ui->uiParent() : nullptr, &problems);
     UILink* link = host ? host->GetComponent<UILink>() : nullptr;
     UICommonDailyTask* page = link ? link->Get<UICommonDailyTask>("goDaily") : nullptr;
     if (!page || !problems.empty()) {
-        Print("no task page");
-        return 1;
+        s.Say("no task page");
+        return nullptr;
     }
-    if (ScrollViewFiller* list = page->_svfScrollView.get()) {
+    if (ScrollViewFiller* list = page->TaskList()) {
         list->CellSize = 10;  // the synthesised view holds every row
     }
     page->SetType(kLaborDay, kDailyList);
-    if (!steps.Wait([&] { return !Rows(*page).empty(); }, "task rows")) {
-        return 1;
-    }
-    Print(TasksLine(*page));
-    UICommonDailyTaskItem* first = Rows(*page).front();
-    // The rows are views the list hands round as it sorts again: the task is taken before the claim.
-    const TaskItemPtr claimed = first->Config()->CurShowTask();
-    // The rows are copies without a path of their own: the first row's button is tapped as its click taps it.
-    first->_btnTask->onClick.Invoke();
-    if (!steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
-        return 1;
-    }
-    Print(std::string(kClaim) + " task " + std::to_string(claimed->id) + " -> code " + frames.LastCode(kClaim));
-    if (!steps.Wait(
+    return page;
+}
+
+}  // namespace
+
+int DailySignRoad::Run(eng::Engine& engine) {
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "daily-sign");
+    RoadFrames& frames = steps.frames;
+    eng::SceneObject* host = nullptr;
+    UICommonDailyTask* page = nullptr;
+    TaskItemPtr claimed;
+    // The hall's pop-ups show the month-card offer first; it is closed once the activity configs are in, and the
+    // pop-ups go on to the calendar, opened by name while its activity is open and it was not shown today.
+    const int code = steps.Run({
+        Shown<UIFaceMonthCard>("month-card pop-up"),
+        Wait([] { return ActivityMgr::Instance()->IsActivityTypeOpen(DailySignMgr::kDailySignKind); },
+             kConfig + std::string(" reply")),
+        Press("UIFaceMonthCard/btnClose"),
+        Say("month-card pop-up closed"),
+        Shown<UIDailySignDialog>("daily sign-in calendar"),
+        Line([] { return TodayLine(*RoadSteps::Dialog<UIDailySignDialog>()); }),
+        Press("UIDailySignDialog/btnSign"),
+        Request(kSign),
+        Wait([&] { return frames.Answered(kSign); }, kSign + std::string(" reply")),
+        Line([&] { return SignLine(frames); }),
+        // The sign variable's push came before the reply: the calendar redrew with it.
+        Wait(SignedToday, "sign push"),
+        Line([] { return TodayLine(*UIDailySignDialog::Instance()); }),
+        Press("UIDailySignDialog/btnClose"),
+        Wait([] { return UIDailySignDialog::Instance() == nullptr; }, "closed calendar"),
+        Say("calendar closed"),
+        Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(kLaborDay).empty(); }, "labour day configs"),
+        [&](RoadSteps& s) { return (page = BuildPage(s, host)) != nullptr; },
+        Wait([&] { return !Rows(*page).empty(); }, "task rows"),
+        Line([&] { return TasksLine(*page); }),
+        [&](RoadSteps&) {
+            UICommonDailyTaskItem* first = Rows(*page).front();
+            // The rows are views the list hands round as it sorts again: the task is taken before the claim.
+            claimed = first->Config()->CurShowTask();
+            // The rows are copies without a path of their own: the first row's button is tapped as its click taps it.
+            first->TaskButton()->onClick.Invoke();
+            return true;
+        },
+        Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+        Line([&] {
+            return std::string(kClaim) + " task " + std::to_string(claimed->id) + " -> code " + frames.LastCode(kClaim);
+        }),
+        Wait(
             [&] {
-                return claimed->CurState() == 2 && !Rows(*page).empty() && !Shown(Rows(*page).back()->_btnTask.get());
+                return claimed->CurState() == 2 && !Rows(*page).empty() && !Shown(Rows(*page).back()->TaskButton());
             },
-            "task push")) {
-        return 1;
+            "task push"),
+        Line([&] { return TasksLine(*page); }),
+    });
+    if (code == 0) {
+        eng::Destroy(host);
     }
-    Print(TasksLine(*page));
-    eng::Destroy(host);
-    return 0;
+    return code;
 }
 
 }  // namespace wendle::app

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] const JCActivityData* Config() const { return _config; }
     [[nodiscard]] int32_t ActType() const { return _actType; }
     [[nodiscard]] int32_t TaskType() const { return _taskType; }
+    /// The recycling task list (`_svfScrollView`), null while the layout has none.
+    [[nodiscard]] ScrollViewFiller* TaskList() const { return _svfScrollView.get(); }
 
 protected:
     explicit CommonTaskPage(int32_t taskType) : _taskType(taskType) {}

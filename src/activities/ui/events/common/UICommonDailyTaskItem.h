@@ -46,6 +46,9 @@ public:
 
     [[nodiscard]] const std::shared_ptr<TaskGroupData>& Config() const { return _config; }
     [[nodiscard]] int32_t Index() const { return _index; }
+    /// The action button (`_btnTask`) and its label (`_txtTask`), null while the layout has none.
+    [[nodiscard]] eng::Button* TaskButton() const { return _btnTask.get(); }
+    [[nodiscard]] const eng::Text* TaskLabel() const { return _txtTask.get(); }
     /// The reward icon copies of the current content (`_listItem`).
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& RewardIcons() const { return _listItem; }
 
