@@ -34,8 +34,6 @@ constexpr const char* kRank = "game.getRank";
 constexpr const char* kClaim = "game.receiveQuestReward";
 constexpr const char* kBuy = "game.shopPurchase";
 
-void Print(const std::string& line) { RoadSteps::PrintLine("worldmap-rank", line); }
-
 UISlgOnRank* Event() { return RoadSteps::Dialog<UISlgOnRank>(); }
 
 std::string Label(UISlgOnRank& d, const char* path) {
@@ -88,107 +86,121 @@ std::string ShopLine(const UISlgOnRankShop& page, int32_t tab) {
     return "gift sub-tab " + std::to_string(tab) + ": " + (out.empty() ? "none" : out);
 }
 
+/// "own place 1, score 5000 ("1"), 3 reward cells": the own place, its label and the rank tab's reward cells.
+std::string OwnLine() {
+    UISlgOnRank& d = *Event();
+    const SlgOnRankPlace own = SlgOnRankPlace::Own(ERankType::RANK_TYPE_SLG_ONRANK, d.Rank()->AddEmpty());
+    return "own place " + std::to_string(own.shown) + ", score " + std::to_string(own.score) + " (\"" +
+           Label(d, "goRank/txtSelfRank") + "\"), " + std::to_string(d.Rank()->AwardList().size()) + " reward cells";
+}
+
+/// The first task row's claim button while it is shown; null (after its line) when there is none.
+const eng::SceneObject* ClaimButton(RoadSteps& s) {
+    std::vector<UISlgOnRankTaskItem*> rows = Rows<UISlgOnRankTaskItem>(Event()->Task()->List());
+    eng::Button* take = rows.empty() ? nullptr : rows.front()->ClaimButton();
+    if (!take || !Shown(take)) {
+        s.Say("no claim button on the first task");
+        return nullptr;
+    }
+    return &take->GameObject();
+}
+
+/// The first good's pay button on the shop's sub-tab; null (after its line) when there is none.
+const eng::SceneObject* PayButton(RoadSteps& s) {
+    std::vector<UICommonStoreItem*> goods = Rows<UICommonStoreItem>(Event()->Shop()->List());
+    eng::Button* pay = goods.empty() ? nullptr : goods.front()->PayButton();
+    if (!pay) {
+        s.Say("no pay button on the second sub-tab");
+        return nullptr;
+    }
+    return &pay->GameObject();
+}
+
+/// Presses the widget `find` gives, stopping (after `find`'s line) when it gives none.
+RoadStep PressFound(const eng::SceneObject* (*find)(RoadSteps&)) {
+    return [find](RoadSteps& s) {
+        const eng::SceneObject* widget = find(s);
+        return widget && s.Press(*widget);
+    };
+}
+
 }  // namespace
 
 int WorldmapRankRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "worldmap-rank");
     RoadFrames& frames = steps.frames;
-
+    size_t configsBefore = 0;
+    std::string before;
+    size_t messagesBefore = 0;
     // The hall shows its ranking button once the activity configs say the event is open.
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
-        !steps.Wait([] { return SlgOnRankMgr::Instance()->IsActivityOpen(); }, "world-map ranking open") ||
-        !steps.Wait([] { return Shown(UIHallMain::Instance()->BtnSlgOnRank()); }, "hall ranking button")) {
-        return 1;
-    }
-    const size_t configsBefore = frames.Sent(kConfig);
-    if (!steps.Press("UIHallMain/btnSlgOnRank") || !steps.Wait([] { return Event() != nullptr; }, "ranking dialog")) {
-        return 1;
-    }
-    // The made-up layout's ranking list is one row high: every row is brought into view.
-    UILink* link = Event()->GameObject().GetComponent<UILink>();
-    if (auto* list = link ? link->Get<ScrollViewFiller>("goRank/goRank") : nullptr) {
-        list->CellSize = 5;
-    }
-    if (!steps.Wait([&] { return frames.Sent(kConfig) > configsBefore && frames.Answered(kConfig); },
-                    kConfig + std::string(" reply")) ||
-        !steps.Request(kRank)) {
-        return 1;
-    }
-    UISlgOnRank* d = nullptr;
-    if (!steps.Wait([&] { return frames.Answered(kRank) && Event() && Event()->Rank()->ListBuilds() > 0; },
-                    kRank + std::string(" rows"))) {
-        return 1;
-    }
-    d = Event();
-    Print(RankLine(*d->Rank()));
-    const SlgOnRankPlace own = SlgOnRankPlace::Own(ERankType::RANK_TYPE_SLG_ONRANK, d->Rank()->AddEmpty());
-    Print("own place " + std::to_string(own.shown) + ", score " + std::to_string(own.score) + " (\"" +
-          Label(*d, "goRank/txtSelfRank") + "\"), " + std::to_string(d->Rank()->AwardList().size()) + " reward cells");
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait([] { return SlgOnRankMgr::Instance()->IsActivityOpen(); }, "world-map ranking open"),
+        Wait([] { return Shown(UIHallMain::Instance()->BtnSlgOnRank()); }, "hall ranking button"),
+        Do([&] { configsBefore = frames.Sent(kConfig); }),
+        Press("UIHallMain/btnSlgOnRank"),
+        Wait([] { return Event() != nullptr; }, "ranking dialog"),
+        Do([] {
+            // The made-up layout's ranking list is one row high: every row is brought into view.
+            UILink* link = Event()->GameObject().GetComponent<UILink>();
+            if (auto* list = link ? link->Get<ScrollViewFiller>("goRank/goRank") : nullptr) {
+                list->CellSize = 5;
+            }
+        }),
+        Wait([&] { return frames.Sent(kConfig) > configsBefore && frames.Answered(kConfig); },
+             kConfig + std::string(" reply")),
+        Request(kRank),
+        Wait([&] { return frames.Answered(kRank) && Event() && Event()->Rank()->ListBuilds() > 0; },
+             kRank + std::string(" rows")),
+        Line([] { return RankLine(*Event()->Rank()); }),
+        Line(OwnLine),
 
-    // The score tasks: the completed one is claimed; the push that comes with the reply moves it to the claimed.
-    if (!steps.Press("UISlgOnRank/goTabs/Tab1") || !steps.Wait([] { return Shown(Event()->Task()); }, "task tab")) {
-        return 1;
-    }
-    UISlgOnRankTask* tasks = Event()->Task();
-    Print(TasksLine(*tasks));
-    std::vector<UISlgOnRankTaskItem*> rows = Rows<UISlgOnRankTaskItem>(tasks->_svf.get());
-    eng::Button* take = rows.empty() ? nullptr : rows.front()->_btnGet.get();
-    if (!take || !Shown(take)) {
-        Print("no claim button on the first task");
-        return 1;
-    }
-    // The first task's claim, by the row's place in the list.
-    const std::string before = TasksLine(*tasks);
-    if (!steps.Press(*take)) {
-        return 1;
-    }
-    if (!steps.Request(kClaim) ||
-        !steps.Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")) ||
-        !steps.Wait([&] { return TasksLine(*Event()->Task()) != before; }, "task list rebuilt")) {
-        return 1;
-    }
-    Print(std::string(kClaim) + " -> code " + frames.LastCode(kClaim) + "; " + TasksLine(*Event()->Task()));
+        // The score tasks: the completed one is claimed; the push that comes with the reply moves it to the claimed.
+        Press("UISlgOnRank/goTabs/Tab1"),
+        Wait([] { return Shown(Event()->Task()); }, "task tab"),
+        Line([] { return TasksLine(*Event()->Task()); }),
+        // The first task's claim, by the row's place in the list.
+        Do([&] { before = TasksLine(*Event()->Task()); }),
+        PressFound(ClaimButton),
+        Request(kClaim),
+        Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+        Wait([&] { return TasksLine(*Event()->Task()) != before; }, "task list rebuilt"),
+        Line([&] {
+            return std::string(kClaim) + " -> code " + frames.LastCode(kClaim) + "; " + TasksLine(*Event()->Task());
+        }),
 
-    // The gift shop: the second sub-tab's row is bought after the confirmation.
-    if (!steps.Press("UISlgOnRank/goTabs/Tab2") || !steps.Wait([] { return Shown(Event()->Shop()); }, "shop tab")) {
-        return 1;
-    }
-    UISlgOnRankShop* shop = Event()->Shop();
-    Print(ShopLine(*shop, 0));
-    if (!steps.Press("UISlgOnRank/goShop/goTabs/Tab1")) {
-        return 1;
-    }
-    shop = Event()->Shop();
-    Print(ShopLine(*shop, 1));
-    std::vector<UICommonStoreItem*> goods = Rows<UICommonStoreItem>(shop->List());
-    eng::Button* pay = goods.empty() ? nullptr : goods.front()->_btnPay.get();
-    if (!pay) {
-        Print("no pay button on the second sub-tab");
-        return 1;
-    }
-    const size_t messagesBefore = RoadSteps::Messages().size();
-    if (!steps.Press(*pay)) {
-        return 1;
-    }
-    if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
-                    "purchase confirmation") ||
-        !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||
-        !steps.Wait([&] { return frames.Answered(kBuy); }, kBuy + std::string(" reply")) ||
-        !steps.Wait([&] { return RoadSteps::Messages().size() >= messagesBefore + 2; }, "purchase messages")) {
-        return 1;
-    }
-    Print(std::string(kBuy) + " -> code " + frames.LastCode(kBuy));
-    const auto messages = RoadSteps::Messages();
-    for (size_t i = messagesBefore; i < messages.size(); ++i) {
-        Print("message " + std::to_string(messages[i].second) + ": " + messages[i].first);
-    }
+        // The gift shop: the second sub-tab's row is bought after the confirmation.
+        Press("UISlgOnRank/goTabs/Tab2"),
+        Wait([] { return Shown(Event()->Shop()); }, "shop tab"),
+        Line([] { return ShopLine(*Event()->Shop(), 0); }),
+        Press("UISlgOnRank/goShop/goTabs/Tab1"),
+        Line([] { return ShopLine(*Event()->Shop(), 1); }),
+        [&](RoadSteps& s) {
+            const eng::SceneObject* pay = PayButton(s);
+            messagesBefore = RoadSteps::Messages().size();
+            return pay && s.Press(*pay);
+        },
+        Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, "purchase confirmation"),
+        Press("UIPopupDialog/btn0"),
+        Request(kBuy),
+        Wait([&] { return frames.Answered(kBuy); }, kBuy + std::string(" reply")),
+        Wait([&] { return RoadSteps::Messages().size() >= messagesBefore + 2; }, "purchase messages"),
+        Line([&] { return std::string(kBuy) + " -> code " + frames.LastCode(kBuy); }),
+        Lines([&](RoadSteps& s) {
+            const auto messages = RoadSteps::Messages();
+            for (size_t i = messagesBefore; i < messages.size(); ++i) {
+                s.Say("message " + std::to_string(messages[i].second) + ": " + messages[i].first);
+            }
+        }),
 
-    if (!steps.Press("UISlgOnRank/btnClose") || !steps.Wait([] { return Event() == nullptr; }, "dialog closed")) {
-        return 1;
-    }
-    Print("dialog closed; hall ranking button " +
-          std::string(Shown(UIHallMain::Instance()->BtnSlgOnRank()) ? "shown" : "hidden"));
-    return 0;
+        Press("UISlgOnRank/btnClose"),
+        Wait([] { return Event() == nullptr; }, "dialog closed"),
+        Line([] {
+            return "dialog closed; hall ranking button " +
+                   std::string(Shown(UIHallMain::Instance()->BtnSlgOnRank()) ? "shown" : "hidden");
+        }),
+    });
 }
 
 }  // namespace wendle::app

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] const std::shared_ptr<JCShopData>& Config() const { return _config; }
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& RewardList() const { return _rewardList; }
     [[nodiscard]] int32_t Index() const { return _index; }
+    /// The pay button (`_btnPay`), null while the layout has none.
+    [[nodiscard]] eng::Button* PayButton() const { return _btnPay.get(); }
 
     /// (full - discount) × 100 / full, truncated toward zero; 0 for a full price of 0.
     [[nodiscard]] static int64_t DiscountPercent(int64_t full, int64_t discount);

@@ -42,6 +42,8 @@ public:
 
     [[nodiscard]] const std::vector<std::shared_ptr<TaskGroupData>>& Groups() const { return groups_; }
     [[nodiscard]] const SlgOnRankTime& Countdown() const { return remain_; }
+    /// The task list (`_svf`), null while the layout has none.
+    [[nodiscard]] ScrollViewFiller* List() const { return _svf.get(); }
 
     /// True once the page type is known to layouts.
     static bool Shipped();

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] const std::shared_ptr<TaskGroupData>& Task() const { return _task; }
     [[nodiscard]] int32_t Index() const { return _idx; }
     [[nodiscard]] int32_t CurState() const { return _curState; }
+    /// The claim button (`_btnGet`), null while the layout has none.
+    [[nodiscard]] eng::Button* ClaimButton() const { return _btnGet.get(); }
     [[nodiscard]] const onrank::AwardCells& AwardList() const { return _awardList; }
     [[nodiscard]] int32_t Draws() const { return draws_; }
 
