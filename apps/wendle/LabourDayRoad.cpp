@@ -39,8 +39,6 @@ constexpr size_t kDailyTab = 1;
 constexpr size_t kBombTab = 4;
 constexpr size_t kStoreTab = 5;
 
-void Print(const std::string& line) { RoadSteps::PrintLine("labour-day", line); }
-
 UILaborDayDialog* Dialog() { return RoadSteps::Dialog<UILaborDayDialog>(); }
 
 template <class C>
@@ -65,13 +63,14 @@ size_t ItemsOf(const RoadFrames& frames, const std::string& command) {
 }
 
 /// Presses tab `index` of the dialog (the tabs are copies of one template).
-bool Tab(RoadSteps& steps, size_t index) {
-    UILaborDayDialog* d = Dialog();
-    if (!d || index >= d->Tabs().size() || !d->Tabs()[index]) {
-        Print("no tab " + std::to_string(index));
-        return false;
-    }
-    return steps.Press(*d->Tabs()[index]);
+RoadStep Tab(size_t index) {
+    return road::Press(
+        [index]() -> const eng::SceneObject* {
+            UILaborDayDialog* d = Dialog();
+            const eng::Button* tab = d && index < d->Tabs().size() ? d->Tabs()[index].get() : nullptr;
+            return tab ? &tab->GameObject() : nullptr;
+        },
+        "tab " + std::to_string(index));
 }
 
 /// "tabs: Ranking, Daily tasks, ...; selected 0".
@@ -98,163 +97,171 @@ std::vector<R*> Rows(ScrollViewFiller* list) {
 
 /// "rank 1 "Ann" 600, 1 reward", a rank row as it reads.
 std::string RankRowLine(const UILaborDayRankItem& row) {
-    return "rank " + RoadSteps::TextOf(row._txtRank.get()) + " \"" + RoadSteps::TextOf(row._txtPlayerName.get()) +
-           "\" " + RoadSteps::TextOf(row._txtPoint.get()) + ", " + std::to_string(row.RewardsList().size()) +
+    return "rank " + RoadSteps::TextOf(row.RankText()) + " \"" + RoadSteps::TextOf(row.NameText()) + "\" " +
+           RoadSteps::TextOf(row.PointText()) + ", " + std::to_string(row.RewardsList().size()) +
            (row.RewardsList().size() == 1 ? " reward" : " rewards");
 }
 
-/// The ranking's lines: its rows, the visible ones, and the own row.
-bool PrintRanking(RoadSteps& steps) {
-    if (!steps.Press("UILaborDayDialog/UICommonRank/_btnReward") ||
-        !steps.Wait([] { return RoadSteps::Dialog<UILaborDayRankDialog>() != nullptr; }, "labour-day ranking")) {
-        return false;
-    }
+/// The ranking's lines: its title and row count, the rows it shows, and the own row.
+void PrintRanking(RoadSteps& s) {
     UILaborDayRankDialog* rank = RoadSteps::Dialog<UILaborDayRankDialog>();
     UILink* link = rank->GameObject().GetComponent<UILink>();
-    Print("ranking: " + RoadSteps::TextOf(link->Get<eng::Text>("txtTitle")) + ", " +
+    s.Say("ranking: " + RoadSteps::TextOf(link->Get<eng::Text>("txtTitle")) + ", " +
           std::to_string(rank->Rows().size()) + " rows");
     for (UILaborDayRankItem* row : Rows<UILaborDayRankItem>(link->Get<ScrollViewFiller>("svfScrollView"))) {
-        Print(RankRowLine(*row));
+        s.Say(RankRowLine(*row));
     }
     if (const UILaborDayRankItem* own = link->Get<UILaborDayRankItem>("goSelfRank")) {
-        Print("own row: " + RankRowLine(*own) + (Shown(own->_txtEmptyRank.get()) ? ", unranked" : ""));
+        s.Say("own row: " + RankRowLine(*own) + (Shown(own->EmptyRankText()) ? ", unranked" : ""));
     }
-    return steps.Press("UILaborDayRankDialog/btnClose") &&
-           steps.Wait([] { return RoadSteps::Dialog<UILaborDayRankDialog>() == nullptr; }, "closed ranking");
 }
+
+/// Whether the dialog's page `page` is there; says it is not (`what`) when it is not.
+bool Found(const void* page, const std::string& what, RoadSteps& s) {
+    if (!page) {
+        s.Say("no " + what);
+    }
+    return page != nullptr;
+}
+
+UICommonDailyTask* DailyPage() { return Part<UICommonDailyTask>("UICommonDailyTask"); }
+UILaborDayBomb* BombPage() { return Part<UILaborDayBomb>("UILaborDayBomb"); }
+UICommonStore* StorePage() { return Part<UICommonStore>("UICommonStore"); }
 
 /// Claims the first task the daily page offers.
 bool ClaimDailyTask(RoadSteps& steps) {
-    auto* page = Part<UICommonDailyTask>("UICommonDailyTask");
-    if (!Tab(steps, kDailyTab) || !page ||
-        !steps.Wait([&] { return !Rows<UICommonDailyTaskItem>(page->_svfScrollView.get()).empty(); }, "task rows")) {
-        return false;
+    using namespace road;
+    UICommonDailyTask* page = nullptr;
+    TaskItemPtr task;
+    return steps.Go({
+        Tab(kDailyTab),
+        [&](RoadSteps& s) { return Found(page = DailyPage(), "daily task page", s); },
+        Wait([&] { return !Rows<UICommonDailyTaskItem>(page->TaskList()).empty(); }, "task rows"),
+        [&](RoadSteps& s) {
+            UICommonDailyTaskItem* first = Rows<UICommonDailyTaskItem>(page->TaskList()).front();
+            // The rows are views the list hands round as it sorts again: the task is taken before the claim.
+            task = first->Config() ? first->Config()->CurShowTask() : nullptr;
+            if (!task || !first->TaskButton()) {
+                s.Say("no task on the first row");
+                return false;
+            }
+            // The first row's button, by the row's place in the list.
+            return s.Press(*first->TaskButton());
+        },
+        Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply")),
+        Line([&] {
+            return std::string(kClaim) + " task " + std::to_string(task->id) + " of " + std::to_string(task->Group()) +
+                   " -> code " + steps.frames.LastCode(kClaim);
+        }),
+        Wait([&] { return task->CurState() == 2; }, "task push"),
+    });
+}
+
+/// Whether every bomb of `page` has landed and gone.
+bool BombsLanded(const UILaborDayBomb& page) {
+    for (const eng::Ref<eng::SceneObject>& b : page.Bombs()) {
+        if (b && b->ActiveSelf()) {
+            return false;
+        }
     }
-    UICommonDailyTaskItem* first = Rows<UICommonDailyTaskItem>(page->_svfScrollView.get()).front();
-    // The rows are views the list hands round as it sorts again: the task is taken before the claim.
-    const TaskItemPtr task = first->Config() ? first->Config()->CurShowTask() : nullptr;
-    if (!task || !first->_btnTask) {
-        Print("no task on the first row");
-        return false;
-    }
-    // The first row's button, by the row's place in the list.
-    if (!steps.Press(*first->_btnTask)) {
-        return false;
-    }
-    if (!steps.Wait([&] { return steps.frames.Answered(kClaim); }, kClaim + std::string(" reply"))) {
-        return false;
-    }
-    Print(std::string(kClaim) + " task " + std::to_string(task->id) + " of " + std::to_string(task->Group()) +
-          " -> code " + steps.frames.LastCode(kClaim));
-    return steps.Wait([&] { return task->CurState() == 2; }, "task push");
+    return true;
 }
 
 /// Draws ten of pool A and waits for the bombs to land and go.
 bool DrawBombs(RoadSteps& steps) {
-    auto* page = Part<UILaborDayBomb>("UILaborDayBomb");
-    if (!Tab(steps, kBombTab) || !page || !steps.Press("UILaborDayDialog/UILaborDayBomb/_btnTenA") ||
-        !steps.Request(kLottery)) {
-        return false;
+    using namespace road;
+    UILaborDayBomb* page = nullptr;
+    return steps.Go({
+        [&](RoadSteps& s) { return Found(page = BombPage(), "bomb page", s); },
+        Tab(kBombTab),
+        Press("UILaborDayDialog/UILaborDayBomb/_btnTenA"),
+        Request(kLottery),
+        Wait([&] { return steps.frames.Answered(kLottery) && page->EffectCount() > 0; },
+             kLottery + std::string(" bombs")),
+        Line([&] {
+            return std::string(kLottery) + " 1104 -> " + std::to_string(ItemsOf(steps.frames, kLottery)) +
+                   " rewards, " + std::to_string(page->EffectCount()) + " bombs";
+        }),
+        Wait([&] { return BombsLanded(*page); }, "bombs landed"),
+        Line([&] { return "bombs landed; milestone progress " + RoadSteps::TextOf(page->PointText()); }),
+    });
+}
+
+/// "store: Labour store rows 501 100, 502 200", the store's title and its rows' prices.
+std::string StoreLine(UICommonStore& page) {
+    std::string line;
+    for (UICommonStoreItem* row : Rows<UICommonStoreItem>(page.List())) {
+        line += (line.empty() ? "" : ", ") + std::to_string(row->Config() ? row->Config()->id : 0) + " " +
+                RoadSteps::TextOf(row->PayText());
     }
-    if (!steps.Wait([&] { return steps.frames.Answered(kLottery) && page->EffectCount() > 0; },
-                    kLottery + std::string(" bombs"))) {
-        return false;
-    }
-    Print(std::string(kLottery) + " 1104 -> " + std::to_string(ItemsOf(steps.frames, kLottery)) + " rewards, " +
-          std::to_string(page->EffectCount()) + " bombs");
-    if (!steps.Wait(
-            [&] {
-                for (const eng::Ref<eng::SceneObject>& b : page->Bombs()) {
-                    if (b && b->ActiveSelf()) {
-                        return false;
-                    }
-                }
-                return true;
-            },
-            "bombs landed")) {
-        return false;
-    }
-    Print("bombs landed; milestone progress " + RoadSteps::TextOf(page->_txtPoint.get()));
-    return true;
+    return "store: " + RoadSteps::TextOf(page.StoreTitle()) + " rows " + line;
 }
 
 /// Buys the store page's first row after its confirmation.
 bool BuyFromStore(RoadSteps& steps) {
-    auto* page = Part<UICommonStore>("UICommonStore");
-    if (!Tab(steps, kStoreTab) || !page ||
-        !steps.Wait([&] { return !Rows<UICommonStoreItem>(page->_svfScrollView.get()).empty(); }, "store rows")) {
-        return false;
-    }
-    std::vector<UICommonStoreItem*> rows = Rows<UICommonStoreItem>(page->_svfScrollView.get());
-    std::string line;
-    for (UICommonStoreItem* row : rows) {
-        line += (line.empty() ? "" : ", ") + std::to_string(row->Config() ? row->Config()->id : 0) + " " +
-                RoadSteps::TextOf(row->_txtPay.get());
-    }
-    Print("store: " + RoadSteps::TextOf(page->_txtStore1.get()) + " rows " + line);
-    UICommonStoreItem* first = rows.front();
-    if (!first->_btnPay) {
-        Print("no buy button");
-        return false;
-    }
-    // The first row's buy button, by the row's place in the list.
-    if (!steps.Press(*first->_btnPay)) {
-        return false;
-    }
-    if (!steps.Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); },
-                    "purchase confirmation") ||
-        !steps.Press("UIPopupDialog/btn0") || !steps.Request(kBuy) ||
-        !steps.Wait([&] { return steps.frames.Answered(kBuy); }, kBuy + std::string(" reply"))) {
-        return false;
-    }
-    Print(std::string(kBuy) + " -> code " + steps.frames.LastCode(kBuy));
-    return true;
+    using namespace road;
+    UICommonStore* page = nullptr;
+    return steps.Go({
+        Tab(kStoreTab),
+        [&](RoadSteps& s) { return Found(page = StorePage(), "store page", s); },
+        Wait([&] { return !Rows<UICommonStoreItem>(page->List()).empty(); }, "store rows"),
+        Line([&] { return StoreLine(*page); }),
+        [&](RoadSteps& s) {
+            eng::Button* pay = Rows<UICommonStoreItem>(page->List()).front()->PayButton();
+            if (!pay) {
+                s.Say("no buy button");
+                return false;
+            }
+            // The first row's buy button, by the row's place in the list.
+            return s.Press(*pay);
+        },
+        Wait([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, "purchase confirmation"),
+        Press("UIPopupDialog/btn0"),
+        Request(kBuy),
+        Wait([&] { return steps.frames.Answered(kBuy); }, kBuy + std::string(" reply")),
+        Line([&] { return std::string(kBuy) + " -> code " + steps.frames.LastCode(kBuy); }),
+    });
 }
 
 }  // namespace
 
 int LabourDayRoad::Run(eng::Engine& engine) {
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "labour-day");
     RoadFrames& frames = steps.frames;
-
     // The hall asks for the activity configs on showing; the dialog hands its pages the event's sub-activities.
-    if (!steps.Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen") ||
-        !steps.Wait(
+    return steps.Run({
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Wait(
             [] {
                 return ActivityMgr::Instance()->GetConfigFromServerType(UILaborDayDialog::kFight,
                                                                         UILaborDayDialog::kLaborDay) != nullptr;
             },
-            "labour day configs")) {
-        return 1;
-    }
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
-    }
-    Print("open UILaborDayDialog");
-    ui->OpenUI("UILaborDayDialog", nullptr, false);
-    if (!steps.Wait([] { return Dialog() != nullptr && Dialog()->Tabs().size() == UILaborDayDialog::kPages; },
-                    "labour-day dialog")) {
-        return 1;
-    }
-    Print(TabsLine(*Dialog()));
-    Print("timer shown: " + std::string(Shown(Part<eng::Text>("txtTimer")) ? "yes" : "no"));
+            "labour day configs"),
+        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
+        Say("open UILaborDayDialog"),
+        Do([] { CUIManager::Current()->OpenUI("UILaborDayDialog", nullptr, false); }),
+        Wait([] { return Dialog() != nullptr && Dialog()->Tabs().size() == UILaborDayDialog::kPages; },
+             "labour-day dialog"),
+        Line([] { return TabsLine(*Dialog()); }),
+        Line([] { return "timer shown: " + std::string(Shown(Part<eng::Text>("txtTimer")) ? "yes" : "no"); }),
 
-    // The rank page, selected first, asks for the labour ranking; its reward button opens the full ranking.
-    if (!steps.Request(kRank) || !steps.Wait([&] { return frames.Answered(kRank); }, kRank + std::string(" reply")) ||
-        !PrintRanking(steps)) {
-        return 1;
-    }
-    if (!ClaimDailyTask(steps) || !DrawBombs(steps) || !BuyFromStore(steps)) {
-        return 1;
-    }
-    if (!steps.Press("UILaborDayDialog/btnClose") ||
-        !steps.Wait([] { return Dialog() == nullptr; }, "closed labour-day dialog")) {
-        return 1;
-    }
-    Print("labour-day dialog closed");
-    return 0;
+        // The rank page, selected first, asks for the labour ranking; its reward button opens the full ranking.
+        Request(kRank),
+        Wait([&] { return frames.Answered(kRank); }, kRank + std::string(" reply")),
+        Press("UILaborDayDialog/UICommonRank/_btnReward"),
+        Shown<UILaborDayRankDialog>("labour-day ranking"),
+        Lines(PrintRanking),
+        Press("UILaborDayRankDialog/btnClose"),
+        Wait([] { return RoadSteps::Dialog<UILaborDayRankDialog>() == nullptr; }, "closed ranking"),
+
+        ClaimDailyTask,
+        DrawBombs,
+        BuyFromStore,
+        Press("UILaborDayDialog/btnClose"),
+        Wait([] { return Dialog() == nullptr; }, "closed labour-day dialog"),
+        Say("labour-day dialog closed"),
+    });
 }
 
 }  // namespace wendle::app

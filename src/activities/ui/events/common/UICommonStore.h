@@ -48,6 +48,9 @@ public:
     void SelectTab(int32_t index);
 
     [[nodiscard]] int32_t SelectedTab() const { return _indexClicking; }
+    /// The goods list (`_svfScrollView`) and the store's title (`_txtStore1`), null while the layout has none.
+    [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
+    [[nodiscard]] const eng::Text* StoreTitle() const { return _txtStore1.get(); }
 
 protected:
     void Awake() override;

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] int32_t Index() const { return _index; }
     /// The pay button (`_btnPay`), null while the layout has none.
     [[nodiscard]] eng::Button* PayButton() const { return _btnPay.get(); }
+    /// The price label (`_txtPay`), null while the layout has none.
+    [[nodiscard]] const eng::Text* PayText() const { return _txtPay.get(); }
 
     /// (full - discount) × 100 / full, truncated toward zero; 0 for a full price of 0.
     [[nodiscard]] static int64_t DiscountPercent(int64_t full, int64_t discount);

@@ -90,6 +90,8 @@ public:
     [[nodiscard]] int32_t ClickingIndex() const { return _clickingIndex; }
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Bombs() const { return _bombArr; }
     [[nodiscard]] const std::vector<eng::Ref<UISevenPointItem>>& Points() const { return _pointList; }
+    /// The milestone progress label (`_txtPoint`), null while the layout has none.
+    [[nodiscard]] const eng::Text* PointText() const { return _txtPoint.get(); }
 
 protected:
     void Awake() override;

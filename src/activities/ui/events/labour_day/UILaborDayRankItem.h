@@ -51,6 +51,12 @@ public:
     [[nodiscard]] const std::shared_ptr<CJsonPlayerBase>& Player() const { return _player; }
     /// The reward icons of the current content.
     [[nodiscard]] const std::vector<eng::Ref<UIPropItem>>& RewardsList() const { return _rewardsList; }
+    /// The row's rank (`_txtRank`), player (`_txtPlayerName`), score (`_txtPoint`) and unranked mark
+    /// (`_txtEmptyRank`) labels, null while the layout has none.
+    [[nodiscard]] const eng::Text* RankText() const { return _txtRank.get(); }
+    [[nodiscard]] const eng::Text* NameText() const { return _txtPlayerName.get(); }
+    [[nodiscard]] const eng::Text* PointText() const { return _txtPoint.get(); }
+    [[nodiscard]] const eng::Text* EmptyRankText() const { return _txtEmptyRank.get(); }
 
     /// Registers the row's layout fields (once, with the type table's shipping).
     [[nodiscard]] static bool Shipped();
