@@ -1,7 +1,6 @@
 // The daily sign-in road: the calendar the hall's pop-ups open, today's state and the sign button before and after
 // the sign with its push, the close that lets the pop-ups go on, then the labour day's daily task page with the claim
 // of its waiting task.
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "player/TaskItemData.h"
-#include "player/TaskMgr.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
