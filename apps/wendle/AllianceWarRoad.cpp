@@ -63,8 +63,6 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) { RoadSteps::PrintLine("alliance-war", line); }
-
 /// "id name Lv.n members" of each alliance of a list, in its order.
 std::string Listed(const std::shared_ptr<std::vector<std::shared_ptr<CJsonUnionBase>>>& list) {
     std::string out;
@@ -89,9 +87,10 @@ std::string HubLine(UIAllianceWar& hub) {
     }
     UILink* link = panel->GetComponent<UILink>();
     auto* header = link ? link->Get<UIAllianceWarStageInfoCom>("goStageInfo") : nullptr;
-    const auto text = [](const eng::Ref<eng::Text>& t) { return RoadSteps::TextOf(t.get(), "-"); };
     return "stage " + std::to_string(static_cast<int>(hub.CurState())) + " " + panel->GameObject().name() + ": " +
-           (header ? text(header->_txtStageName) + " - " + text(header->_txtTime) : std::string("no header"));
+           (header
+                ? RoadSteps::TextOf(header->StageNameText(), "-") + " - " + RoadSteps::TextOf(header->TimeText(), "-")
+                : std::string("no header"));
 }
 
 /// The war hub while it is shown.
@@ -100,13 +99,15 @@ UIAllianceWar* Hub() {
 }
 
 /// Waits for the hub to show the panel of `stage` and prints it.
-bool AwaitStage(RoadSteps& steps, EAllianceWarState stage) {
-    const auto shown = [stage] { return Hub() && Hub()->CurState() == stage && Hub()->CurShowCom(); };
-    if (!steps.Wait(shown, "stage " + std::to_string(static_cast<int>(stage)))) {
-        return false;
-    }
-    Print(HubLine(*Hub()));
-    return true;
+RoadStep AwaitStage(EAllianceWarState stage) {
+    return [stage](RoadSteps& steps) {
+        const auto shown = [stage] { return Hub() && Hub()->CurState() == stage && Hub()->CurShowCom(); };
+        if (!steps.Wait(shown, "stage " + std::to_string(static_cast<int>(stage)))) {
+            return false;
+        }
+        steps.Say(HubLine(*Hub()));
+        return true;
+    };
 }
 
 /// "own row: Tester Lv.7 Apply", the state as the own row's shown button group tells it.
@@ -115,14 +116,14 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
     if (!self || !self->Member()) {
         return "own row: none";
     }
-    const auto groupShown = [](const eng::Ref<eng::Button>& b) {
+    const auto groupShown = [](const eng::Button* b) {
         const eng::SceneObject* group = b ? b->GameObject().parent() : nullptr;
         return group && group->ActiveSelf();
     };
-    const std::string state = groupShown(self->_btnJoin)    ? "Join"
-                              : groupShown(self->_btnApply) ? "Apply"
-                              : groupShown(self->_btnNone)  ? "None"
-                                                            : "-";
+    const std::string state = groupShown(self->JoinButton())    ? "Join"
+                              : groupShown(self->ApplyButton()) ? "Apply"
+                              : groupShown(self->NoneButton())  ? "None"
+                                                                : "-";
     UILink* link = panel.GetComponent<UILink>();
     const auto line = [&](const char* name) {
         return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
@@ -135,10 +136,10 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
 bool ApplyOnOwnRow(RoadSteps& steps) {
     auto* panel = dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom());
     if (!panel) {
-        Print("no sign-up panel");
+        steps.Say("no sign-up panel");
         return false;
     }
-    Print(OwnRowLine(*panel));
+    steps.Say(OwnRowLine(*panel));
     if (!steps.Press("goPrepare/goPlayerSelf/goNone/btnNone") || !steps.Request("union.warReqJoin")) {
         return false;
     }
@@ -151,10 +152,10 @@ bool ApplyOnOwnRow(RoadSteps& steps) {
     }
     panel = Hub() ? dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom()) : nullptr;
     if (!panel) {
-        Print("no sign-up panel");
+        steps.Say("no sign-up panel");
         return false;
     }
-    Print(OwnRowLine(*panel));
+    steps.Say(OwnRowLine(*panel));
     return true;
 }
 
@@ -204,15 +205,15 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
     const eng::SceneObject* content = screen()->Content() ? &screen()->Content()->GameObject() : nullptr;
     const bool maxLast = max && content && content->ChildCount() > 0 &&
                          content->GetChild(content->ChildCount() - 1) == max && max->ActiveSelf();
-    Print("battle screen: " + std::to_string(rows.size()) + " rows" + (maxLast ? ", end element last" : ""));
+    steps.Say("battle screen: " + std::to_string(rows.size()) + " rows" + (maxLast ? ", end element last" : ""));
     for (const UIAllianceLayouItem* row : rows) {
-        Print(MapRowLine(*row));
+        steps.Say(MapRowLine(*row));
     }
 
     // The first row's second rival, already engaged by the viewer: the tip offers the attack.
     UIAllianceLayouPlayerItem* rival = rows.empty() ? nullptr : rows.front()->Position(false, 2);
     if (!rival || !rival->MapData()) {
-        Print("no rival to tap");
+        steps.Say("no rival to tap");
         return false;
     }
     UILink* rivalLink = rival->GameObject().GetComponent<UILink>();
@@ -228,8 +229,8 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
     const auto text = [&](const char* name) {
         return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
     };
-    Print("tip " + std::to_string(rival->MapData()->player_id) + ": " + text("txtTip1") + "; " + text("txtTip2") +
-          "; " + text("txtTip3"));
+    steps.Say("tip " + std::to_string(rival->MapData()->player_id) + ": " + text("txtTip1") + "; " + text("txtTip2") +
+              "; " + text("txtTip3"));
     const std::string enter = "game.enterBattle";
     if (!steps.Press("UIAllianceWarBattleTip/btnOk") || !steps.Request(enter)) {
         return false;
@@ -241,15 +242,15 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
     if (!steps.Wait(entered, enter + " reply")) {
         return false;
     }
-    Print("enterBattle " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGVG)) + " code " +
-          RoadFrames::CodeOf(steps.frames.replies[enter].front()));
+    steps.Say("enterBattle " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGVG)) + " code " +
+              RoadFrames::CodeOf(steps.frames.replies[enter].front()));
 
     // The battle the attack gives, left from its screen before the fight; the hall opens the hub again.
     if (!steps.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
                     "battle screen")) {
         return false;
     }
-    Print("battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())));
+    steps.Say("battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())));
     if (!steps.Press("UIBattleControl/btnkBtn") ||
         !steps.Wait([&] { return steps.Sent("game.leaveBattle") > 0; }, "leave")) {
         return false;
@@ -261,7 +262,7 @@ bool AttackFromTheBattleScreen(RoadSteps& steps) {
     if (!steps.Wait([] { return Hub() != nullptr; }, "war hub again")) {
         return false;
     }
-    Print("back in the hall, war hub open");
+    steps.Say("back in the hall, war hub open");
     return true;
 }
 
@@ -286,26 +287,25 @@ std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type
     return {};
 }
 
-std::string TextOf(const eng::Ref<eng::Text>& t) { return RoadSteps::TextOf(t.get(), "-"); }
-
 /// What the multi-purpose button reads.
 std::string OtherButtonText(const UIAllianceBaseInfo& panel) {
     const UILocalization* label =
-        panel._btnOther ? panel._btnOther->GameObject().GetComponentInChildren<UILocalization>(true) : nullptr;
+        panel.OtherButton() ? panel.OtherButton()->GameObject().GetComponentInChildren<UILocalization>(true) : nullptr;
     return RoadSteps::TextOf(label ? label->GameObject().GetComponent<eng::Text>() : nullptr, "-");
 }
 
 /// "description \"...\"", as the description field shows it.
 std::string DescriptionLine(const UIAllianceBaseInfo& panel) {
     return "description " +
-           (panel._txtDescInput ? "\"" + eng::PeerText(panel._txtDescInput->text()) + "\"" : std::string("-"));
+           (panel.DescInput() ? "\"" + eng::PeerText(panel.DescInput()->text()) + "\"" : std::string("-"));
 }
 
 /// The figures of the base information: "info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Help".
 std::string FiguresLine(const UIAllianceBaseInfo& panel) {
-    return "info: " + TextOf(panel._txtName) + " Lv." + TextOf(panel._txtLevel) + " " + TextOf(panel._txtMemberNum) +
-           " honor " + TextOf(panel._txtHonor) + ", stock " + TextOf(panel._txtResCoin) + " " +
-           TextOf(panel._txtResOil) + " " + TextOf(panel._txtResUranium) + ", button " + OtherButtonText(panel);
+    return "info: " + RoadSteps::TextOf(panel.NameText(), "-") + " Lv." + RoadSteps::TextOf(panel.LevelText(), "-") +
+           " " + RoadSteps::TextOf(panel.MemberNumText(), "-") + " honor " + RoadSteps::TextOf(panel.HonorText(), "-") +
+           ", stock " + RoadSteps::TextOf(panel.ResCoinText(), "-") + " " + RoadSteps::TextOf(panel.ResOilText(), "-") +
+           " " + RoadSteps::TextOf(panel.ResUraniumText(), "-") + ", button " + OtherButtonText(panel);
 }
 
 /// A synthesised list is one row tall: it is made tall enough for several rows, as a drawn layout would be, and
@@ -335,38 +335,39 @@ std::vector<const Row*> ShownRows(const ScrollViewFiller* list, size_t count) {
 
 /// "member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K".
 std::string MemberLine(size_t place, const UIAllianceMemberItem& row) {
-    return "member " + std::to_string(place) + ": " + TextOf(row._txtName) + " Lv." + TextOf(row._txtLevel) +
-           ", help " + TextOf(row._txtHelpGive) + "/" + TextOf(row._txtHelpGot) + ", resources " +
-           TextOf(row._txtResGive) + "/" + TextOf(row._txtResGot) + ", contribution " + TextOf(row._txtContribute) +
-           ", honor " + TextOf(row._txtHonor);
+    return "member " + std::to_string(place) + ": " + RoadSteps::TextOf(row.NameText(), "-") + " Lv." +
+           RoadSteps::TextOf(row.LevelText(), "-") + ", help " + RoadSteps::TextOf(row.HelpGiveText(), "-") + "/" +
+           RoadSteps::TextOf(row.HelpGotText(), "-") + ", resources " + RoadSteps::TextOf(row.ResGiveText(), "-") +
+           "/" + RoadSteps::TextOf(row.ResGotText(), "-") + ", contribution " +
+           RoadSteps::TextOf(row.ContributeText(), "-") + ", honor " + RoadSteps::TextOf(row.HonorText(), "-");
 }
 
 /// "message 1: Leader (-) 1h0m: Sign up ...", the author, his alliance's name, the age and the text.
 std::string MessageLine(size_t place, const UIAllianceMessageItem& row) {
-    const std::string alliance = TextOf(row._txtAllianceName);
-    return "message " + std::to_string(place) + ": " + TextOf(row._txtName) + " (" +
-           (alliance.empty() ? std::string("-") : alliance) + ") " + TextOf(row._txtMessageTime) + ": " +
-           TextOf(row._txtMessage);
+    const std::string alliance = RoadSteps::TextOf(row.AllianceNameText(), "-");
+    return "message " + std::to_string(place) + ": " + RoadSteps::TextOf(row.NameText(), "-") + " (" +
+           (alliance.empty() ? std::string("-") : alliance) + ") " + RoadSteps::TextOf(row.MessageTimeText(), "-") +
+           ": " + RoadSteps::TextOf(row.MessageText(), "-");
 }
 
 /// The own alliance's base information: its figures and first three members; then the edit mode, whose longer
 /// description is saved with the save button, the reply and its tip, and the record fetched again with it.
 bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
     auto* panel = TabPanel<UIAllianceBaseInfo>(&info, UIAllianceInfo::InfoTabType::Info);
-    if (!panel || !panel->_txtDescInput) {
-        Print("no base information");
+    if (!panel || !panel->DescInput()) {
+        steps.Say("no base information");
         return false;
     }
-    Heighten(panel->_objMembers.get());
-    const auto rows = [&] { return ShownRows<UIAllianceMemberItem>(panel->_objMembers.get(), 3); };
+    Heighten(panel->MemberList());
+    const auto rows = [&] { return ShownRows<UIAllianceMemberItem>(panel->MemberList(), 3); };
     if (!steps.Wait([&] { return rows().size() == 3; }, "member rows")) {
         return false;
     }
-    Print(FiguresLine(*panel));
-    Print(DescriptionLine(*panel));
+    steps.Say(FiguresLine(*panel));
+    steps.Say(DescriptionLine(*panel));
     size_t place = 0;
     for (const UIAllianceMemberItem* row : rows()) {
-        Print(MemberLine(++place, *row));
+        steps.Say(MemberLine(++place, *row));
     }
 
     // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
@@ -374,7 +375,7 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
     if (!steps.Press(root + "btnSetting") || !steps.Press(root + "inputDesc")) {
         return false;
     }
-    Print("editing: button " + OtherButtonText(*panel));
+    steps.Say("editing: button " + OtherButtonText(*panel));
     steps.Type(" War sign-ups on Fridays.");
     const std::string change = "union.ChangeDesc";
     const std::string fetch = "union.GetUnionInfo";
@@ -383,27 +384,27 @@ bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
     if (!steps.Press(root + "btnSave") || !steps.Request(change)) {
         return false;
     }
-    Print(std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
-          OtherButtonText(*panel) + ", " + DescriptionLine(*panel));
+    steps.Say(std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
+              OtherButtonText(*panel) + ", " + DescriptionLine(*panel));
     const auto replied = [&] { return !steps.frames.replies[change].empty(); };
     if (!steps.Wait(replied, change + " reply")) {
         return false;
     }
-    Print("<- " + change + " code " + RoadFrames::CodeOf(steps.frames.replies[change].front()));
+    steps.Say("<- " + change + " code " + RoadFrames::CodeOf(steps.frames.replies[change].front()));
     const std::string saved = Localization::GetText("union_modify_success");
     if (!steps.Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip")) {
         return false;
     }
-    Print("tip: " + eng::PeerText(UIPopupTips::tips()));
+    steps.Say("tip: " + eng::PeerText(UIPopupTips::tips()));
     const auto refreshed = [&] {
         return steps.Sent(fetch) > fetched && steps.frames.replies[fetch].size() > answered &&
-               !panel->_txtDescInput->text().empty();
+               !panel->DescInput()->text().empty();
     };
     if (!steps.Wait(refreshed, "the alliance again")) {
         return false;
     }
-    Print("-> " + fetch + " " + steps.frames.requests[fetch].back());
-    Print(DescriptionLine(*panel));
+    steps.Say("-> " + fetch + " " + steps.frames.requests[fetch].back());
+    steps.Say(DescriptionLine(*panel));
     return true;
 }
 
@@ -413,24 +414,24 @@ bool Board(RoadSteps& steps, UIAllianceInfo& info) {
     const std::string tab = TabPath(info, UIAllianceInfo::InfoTabType::Message);
     auto* panel = TabPanel<UIAllianceMessage>(&info, UIAllianceInfo::InfoTabType::Message);
     if (!panel || tab.empty()) {
-        Print("no message board");
+        steps.Say("no message board");
         return false;
     }
-    Heighten(panel->_objMessageList.get());
+    Heighten(panel->MessageList());
     if (!steps.Press(tab) || !steps.Request(board)) {
         return false;
     }
-    const auto rows = [&] { return ShownRows<UIAllianceMessageItem>(panel->_objMessageList.get(), 3); };
+    const auto rows = [&] { return ShownRows<UIAllianceMessageItem>(panel->MessageList(), 3); };
     const auto filled = [&] {
         return !panel->MessageData().empty() && rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
     };
     if (!steps.Wait(filled, "the board")) {
         return false;
     }
-    Print("board: " + std::to_string(panel->MessageData().size()) + " messages");
+    steps.Say("board: " + std::to_string(panel->MessageData().size()) + " messages");
     size_t place = 0;
     for (const UIAllianceMessageItem* row : rows()) {
-        Print(MessageLine(++place, *row));
+        steps.Say(MessageLine(++place, *row));
     }
     return true;
 }
@@ -476,134 +477,91 @@ bool TapRadioTower(RoadSteps& steps, eng::Engine& engine) {
 }  // namespace
 
 int AllianceWarRoad::Run(eng::Engine& engine) {
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
-    }
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "alliance-war");
     RoadFrames& frames = steps.frames;
     const auto dialog = [] {
         return UIAlliance::Instance() && UIAlliance::Instance()->IsShow() ? UIAlliance::Instance() : nullptr;
     };
-
-    // The player taps the radio tower on the base map and its alliance function: the start panel of a player without
-    // an alliance.
-    if (!TapRadioTower(steps, engine) || !steps.Wait([] { return AllianceButton() != nullptr; }, "alliance function") ||
-        !steps.Press(*AllianceButton())) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return dialog() && dialog()->StartPanel() && dialog()->StartPanel()->ShowAllianceList(); },
-                    "recommended list")) {
-        return 1;
-    }
-    UIAllianceStart& start = *dialog()->StartPanel();
-    Print("recommended: " + Listed(start.ShowAllianceList()));
-
-    // The search tab, the text typed into its field, the search button.
-    if (!steps.Press("goStartPanel/goTabs/Tab2")) {
-        return 1;
-    }
-    UIAllianceSearch* search = start._allianceSearch.get();
-    if (!search || !steps.Press("goStartPanel/goSearch/_inputName")) {
-        return 1;
-    }
-    steps.Type("ab");
-    if (!steps.Press("goStartPanel/goSearch/_btnSearch") || !steps.Request("union.Search")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return Listed(search->ShownList()).find("901 ") == 0; }, "search result")) {
-        return 1;
-    }
-    Print("search: " + Listed(search->ShownList()));
-
-    // The first result row's button, by the row's place in the list.
-    UIAllianceListItem* first = search->_objRecommend->ActiveItems.empty()
-                                    ? nullptr
-                                    : search->_objRecommend->ActiveItems.front().As<UIAllianceListItem>();
-    if (!first) {
-        Print("no result row");
-        return 1;
-    }
-    if (!first->btnClick || !steps.Press(*first->btnClick)) {
-        return 1;
-    }
-    if (!steps.Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion") || !steps.Request("union.GetUnionInfo")) {
-        return 1;
-    }
+    const auto start = [&] { return dialog()->StartPanel(); };
+    const auto search = [&] { return start()->AllianceSearch(); };
     const auto info = [&]() -> UIAllianceInfo* { return dialog() ? dialog()->InfoPanel() : nullptr; };
     const auto recordOf = [&](int64_t id) {
         return info() && info()->Param() && info()->Param()->baseData && info()->Param()->baseData->union_id == id;
     };
-    if (!steps.Wait([&] { return recordOf(901); }, "alliance record")) {
-        return 1;
-    }
-    Print("901 tabs " + std::to_string(info()->CurShowTab().size()));
-
-    // The base information's multi-purpose button joins: the alliance has room and no password. The request is
-    // not printed, as it carries the (empty) password.
-    auto* base = TabPanel<UIAllianceBaseInfo>(info(), UIAllianceInfo::InfoTabType::Info);
-    if (!base) {
-        Print("no base information");
-        return 1;
-    }
-    Print("join button: " + OtherButtonText(*base));
-    Print("join 901");
-    if (!steps.Press("goInfoPanel/UIAllianceBaseInfo/btnOther") ||
-        !steps.Wait([&] { return steps.Sent("union.Join") > 0; }, "union.Join")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
-                    "own alliance")) {
-        return 1;
-    }
-    Print("own 901 tabs " + std::to_string(info()->CurShowTab().size()));
-    if (!InfoAndDescription(steps, *info()) || !Board(steps, *info())) {
-        return 1;
-    }
-
-    // The war tab: the war runs, so the hub opens in the dialog's place.
-    StageEvents stages;
-    if (!steps.Press("goInfoPanel/goTabs/Tab3")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return Hub() && Hub()->CurShowCom(); }, "war hub")) {
-        return 1;
-    }
-    Print(std::string("alliance dialog ") + (UIAlliance::Instance() ? "open" : "closed"));
-    Print(HubLine(*Hub()));
-    // The server's stage pushes: Prepare, where the own row applies; Match; Battle, where the battle screen shows
-    // the map and one rival is attacked; End after the battle (with the statistics asked at each showing of its
-    // panel), End again, ActivityEnd.
-    if (!AwaitStage(steps, EAllianceWarState::Prepare) || !ApplyOnOwnRow(steps)) {
-        return 1;
-    }
-    if (!AwaitStage(steps, EAllianceWarState::Match) || !AwaitStage(steps, EAllianceWarState::Battle) ||
-        !AttackFromTheBattleScreen(steps)) {
-        return 1;
-    }
+    const auto base = [&] { return TabPanel<UIAllianceBaseInfo>(info(), UIAllianceInfo::InfoTabType::Info); };
     const std::string stats = "union.warCampaignStats";
-    if (!AwaitStage(steps, EAllianceWarState::End) || !steps.Wait([&] { return frames.Sent(stats) >= 1; }, stats)) {
-        return 1;
-    }
-    frames.PrintNewRequests(stats, Print);
-    const int endShown = stages.count;
-    if (!steps.Wait([&] { return stages.count > endShown && Hub() && Hub()->CurShowCom(); }, "second End push")) {
-        return 1;
-    }
-    Print(HubLine(*Hub()));
-    if (!steps.Wait([&] { return frames.Sent(stats) >= 2; }, stats)) {
-        return 1;
-    }
-    frames.PrintNewRequests(stats, Print);
-    if (!AwaitStage(steps, EAllianceWarState::ActivityEnd)) {
-        return 1;
-    }
-    if (!steps.Request("union.warStats")) {
-        return 1;
-    }
-    Print("done");
-    return 0;
+    std::optional<StageEvents> stages;
+    int endShown = 0;
+    return steps.Run({
+        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
+        // The player taps the radio tower on the base map and its alliance function: the start panel of a player
+        // without an alliance.
+        [&](RoadSteps& s) { return TapRadioTower(s, engine); },
+        Wait([] { return AllianceButton() != nullptr; }, "alliance function"),
+        Press([]() -> const eng::SceneObject* { return &AllianceButton()->GameObject(); }, "alliance function"),
+        Wait([&] { return dialog() && start() && start()->ShowAllianceList(); }, "recommended list"),
+        Line([&] { return "recommended: " + Listed(start()->ShowAllianceList()); }),
+        // The search tab, the text typed into its field, the search button.
+        Press("goStartPanel/goTabs/Tab2"),
+        Check([&] { return search() != nullptr; }, "no search page"),
+        Press("goStartPanel/goSearch/_inputName"),
+        Type("ab"),
+        Press("goStartPanel/goSearch/_btnSearch"),
+        Request("union.Search"),
+        Wait([&] { return Listed(search()->ShownList()).find("901 ") == 0; }, "search result"),
+        Line([&] { return "search: " + Listed(search()->ShownList()); }),
+        // The first result row's button, by the row's place in the list.
+        Press(
+            [&]() -> const eng::SceneObject* {
+                const ScrollViewFiller* list = search()->ResultList();
+                const UIAllianceListItem* first =
+                    list->ActiveItems.empty() ? nullptr : list->ActiveItems.front().As<UIAllianceListItem>();
+                return first && first->btnClick ? &first->btnClick->GameObject() : nullptr;
+            },
+            "result row"),
+        Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion"),
+        Request("union.GetUnionInfo"),
+        Wait([&] { return recordOf(901); }, "alliance record"),
+        Line([&] { return "901 tabs " + std::to_string(info()->CurShowTab().size()); }),
+        // The base information's multi-purpose button joins: the alliance has room and no password. The request is
+        // not printed, as it carries the (empty) password.
+        Check([&] { return base() != nullptr; }, "no base information"),
+        Line([&] { return "join button: " + OtherButtonText(*base()); }),
+        Say("join 901"),
+        Press("goInfoPanel/UIAllianceBaseInfo/btnOther"),
+        Wait([&] { return steps.Sent("union.Join") > 0; }, "union.Join"),
+        Wait([&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
+             "own alliance"),
+        Line([&] { return "own 901 tabs " + std::to_string(info()->CurShowTab().size()); }),
+        [&](RoadSteps& s) { return InfoAndDescription(s, *info()); },
+        [&](RoadSteps& s) { return Board(s, *info()); },
+        // The war tab: the war runs, so the hub opens in the dialog's place.
+        Do([&] { stages.emplace(); }),
+        Press("goInfoPanel/goTabs/Tab3"),
+        Wait([] { return Hub() && Hub()->CurShowCom(); }, "war hub"),
+        Line([] { return std::string("alliance dialog ") + (UIAlliance::Instance() ? "open" : "closed"); }),
+        Line([] { return HubLine(*Hub()); }),
+        // The server's stage pushes: Prepare, where the own row applies; Match; Battle, where the battle screen
+        // shows the map and one rival is attacked; End after the battle (with the statistics asked at each showing
+        // of its panel), End again, ActivityEnd.
+        AwaitStage(EAllianceWarState::Prepare),
+        ApplyOnOwnRow,
+        AwaitStage(EAllianceWarState::Match),
+        AwaitStage(EAllianceWarState::Battle),
+        AttackFromTheBattleScreen,
+        AwaitStage(EAllianceWarState::End),
+        Wait([&] { return frames.Sent(stats) >= 1; }, stats),
+        PrintSent(stats),
+        Do([&] { endShown = stages->count; }),
+        Wait([&] { return stages->count > endShown && Hub() && Hub()->CurShowCom(); }, "second End push"),
+        Line([] { return HubLine(*Hub()); }),
+        Wait([&] { return frames.Sent(stats) >= 2; }, stats),
+        PrintSent(stats),
+        AwaitStage(EAllianceWarState::ActivityEnd),
+        Request("union.warStats"),
+        Say("done"),
+    });
 }
 
 }  // namespace wendle::app
