@@ -30,9 +30,6 @@
 #include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
-#include "base/map/BaseMapBuildData.h"
-#include "base/map/IMapDataControl.h"
-#include "base/map/MapDefine.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "engine/core/Engine.h"
@@ -101,12 +98,11 @@ UIAllianceWar* Hub() {
 /// Waits for the hub to show the panel of `stage` and prints it.
 RoadStep AwaitStage(EAllianceWarState stage) {
     return [stage](RoadSteps& steps) {
-        const auto shown = [stage] { return Hub() && Hub()->CurState() == stage && Hub()->CurShowCom(); };
-        if (!steps.Wait(shown, "stage " + std::to_string(static_cast<int>(stage)))) {
-            return false;
-        }
-        steps.Say(HubLine(*Hub()));
-        return true;
+        return steps.Go({
+            road::Wait([stage] { return Hub() && Hub()->CurState() == stage && Hub()->CurShowCom(); },
+                       "stage " + std::to_string(static_cast<int>(stage))),
+            road::Line([] { return HubLine(*Hub()); }),
+        });
     };
 }
 
@@ -134,29 +130,23 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
 
 /// The sign-up panel: the own row's None button applies, and the server's war record puts the row in Apply.
 bool ApplyOnOwnRow(RoadSteps& steps) {
-    auto* panel = dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom());
-    if (!panel) {
-        steps.Say("no sign-up panel");
-        return false;
-    }
-    steps.Say(OwnRowLine(*panel));
-    if (!steps.Press("goPrepare/goPlayerSelf/goNone/btnNone") || !steps.Request("union.warReqJoin")) {
-        return false;
-    }
+    using namespace road;
+    const auto panel = [] {
+        return Hub() ? dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom()) : nullptr;
+    };
     const auto applied = [] {
         const auto self = AllianceWarMgr::Instance()->GetSelfData();
         return self && self->JoinState() == EAllianceWarMemberState::Apply;
     };
-    if (!steps.Wait(applied, "own application")) {
-        return false;
-    }
-    panel = Hub() ? dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom()) : nullptr;
-    if (!panel) {
-        steps.Say("no sign-up panel");
-        return false;
-    }
-    steps.Say(OwnRowLine(*panel));
-    return true;
+    return steps.Go({
+        Check([&] { return panel() != nullptr; }, "no sign-up panel"),
+        Line([&] { return OwnRowLine(*panel()); }),
+        Press("goPrepare/goPlayerSelf/goNone/btnNone"),
+        Request("union.warReqJoin"),
+        Wait(applied, "own application"),
+        Check([&] { return panel() != nullptr; }, "no sign-up panel"),
+        Line([&] { return OwnRowLine(*panel()); }),
+    });
 }
 
 /// "row 1: 1-4 own 5001 10001 5002 5003 | rival 7001 7002 7003 7004", the fighters of a map row's two halves.
@@ -178,92 +168,83 @@ std::string MapRowLine(const UIAllianceLayouItem& row) {
 /// The Battle panel's button opens the map: its rows, one line each; a tap on an engaged rival opens the attack tip,
 /// whose attack enters the war battle, which is left before the fight; back in the hall the hub opens again.
 bool AttackFromTheBattleScreen(RoadSteps& steps) {
+    using namespace road;
     const std::string map = "union.warMap";
-    const size_t maps = steps.Sent(map);
-    if (!steps.Press("goBattle/btnBattle")) {
-        return false;
-    }
+    const std::string enter = "game.enterBattle";
+    RoadFrames& frames = steps.frames;
+    const size_t maps = frames.Sent(map);
     const auto screen = [] { return RoadSteps::Dialog<UIAllianceWarBattle>(); };
     const auto answered = [&] {
-        const auto it = steps.frames.replies.find(map);
-        return it != steps.frames.replies.end() && it->second.size() > maps;
+        const auto it = frames.replies.find(map);
+        return it != frames.replies.end() && it->second.size() > maps;
     };
-    const auto drawn = [&] {
-        return screen() && steps.Sent(map) > maps && answered() && AllianceWarMgr::Instance()->GetMapData(false) &&
-               !screen()->Rows().empty();
-    };
-    if (!steps.Wait(drawn, "battle screen map")) {
-        return false;
-    }
-    std::vector<const UIAllianceLayouItem*> rows;
-    for (const auto& row : screen()->Rows()) {
-        if (row && row->GameObject().ActiveSelf()) {
-            rows.push_back(row.get());
-        }
-    }
-    const eng::SceneObject* max = screen()->LayoutMax();
-    const eng::SceneObject* content = screen()->Content() ? &screen()->Content()->GameObject() : nullptr;
-    const bool maxLast = max && content && content->ChildCount() > 0 &&
-                         content->GetChild(content->ChildCount() - 1) == max && max->ActiveSelf();
-    steps.Say("battle screen: " + std::to_string(rows.size()) + " rows" + (maxLast ? ", end element last" : ""));
-    for (const UIAllianceLayouItem* row : rows) {
-        steps.Say(MapRowLine(*row));
-    }
-
-    // The first row's second rival, already engaged by the viewer: the tip offers the attack.
-    UIAllianceLayouPlayerItem* rival = rows.empty() ? nullptr : rows.front()->Position(false, 2);
-    if (!rival || !rival->MapData()) {
-        steps.Say("no rival to tap");
-        return false;
-    }
-    UILink* rivalLink = rival->GameObject().GetComponent<UILink>();
-    const eng::SceneObject* rivalButton = rivalLink ? rivalLink->Get("btnItem") : nullptr;
-    if (!rivalButton || !steps.Press(*rivalButton)) {
-        return false;
-    }
     const auto tip = [] { return RoadSteps::Dialog<UIAllianceWarBattleTip>(); };
-    if (!steps.Wait([&] { return tip() != nullptr; }, "attack tip")) {
-        return false;
-    }
-    UILink* link = tip()->GetComponent<UILink>();
-    const auto text = [&](const char* name) {
-        return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
-    };
-    steps.Say("tip " + std::to_string(rival->MapData()->player_id) + ": " + text("txtTip1") + "; " + text("txtTip2") +
-              "; " + text("txtTip3"));
-    const std::string enter = "game.enterBattle";
-    if (!steps.Press("UIAllianceWarBattleTip/btnOk") || !steps.Request(enter)) {
-        return false;
-    }
-    const auto entered = [&] {
-        const auto it = steps.frames.replies.find(enter);
-        return it != steps.frames.replies.end() && !it->second.empty();
-    };
-    if (!steps.Wait(entered, enter + " reply")) {
-        return false;
-    }
-    steps.Say("enterBattle " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGVG)) + " code " +
-              RoadFrames::CodeOf(steps.frames.replies[enter].front()));
-
-    // The battle the attack gives, left from its screen before the fight; the hall opens the hub again.
-    if (!steps.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
-                    "battle screen")) {
-        return false;
-    }
-    steps.Say("battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())));
-    if (!steps.Press("UIBattleControl/btnkBtn") ||
-        !steps.Wait([&] { return steps.Sent("game.leaveBattle") > 0; }, "leave")) {
-        return false;
-    }
-    if (!steps.Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle")) {
-        return false;
-    }
-    BattleMgr::Instance()->ExitBattle();
-    if (!steps.Wait([] { return Hub() != nullptr; }, "war hub again")) {
-        return false;
-    }
-    steps.Say("back in the hall, war hub open");
-    return true;
+    std::vector<const UIAllianceLayouItem*> rows;
+    UIAllianceLayouPlayerItem* rival = nullptr;
+    return steps.Go({
+        Press("goBattle/btnBattle"),
+        Wait(
+            [&] {
+                return screen() && frames.Sent(map) > maps && answered() &&
+                       AllianceWarMgr::Instance()->GetMapData(false) && !screen()->Rows().empty();
+            },
+            "battle screen map"),
+        Lines([&](RoadSteps& s) {
+            for (const auto& row : screen()->Rows()) {
+                if (row && row->GameObject().ActiveSelf()) {
+                    rows.push_back(row.get());
+                }
+            }
+            const eng::SceneObject* max = screen()->LayoutMax();
+            const eng::SceneObject* content = screen()->Content() ? &screen()->Content()->GameObject() : nullptr;
+            const bool maxLast = max && content && content->ChildCount() > 0 &&
+                                 content->GetChild(content->ChildCount() - 1) == max && max->ActiveSelf();
+            s.Say("battle screen: " + std::to_string(rows.size()) + " rows" + (maxLast ? ", end element last" : ""));
+            for (const UIAllianceLayouItem* row : rows) {
+                s.Say(MapRowLine(*row));
+            }
+        }),
+        // The first row's second rival, already engaged by the viewer: the tip offers the attack.
+        Do([&] { rival = rows.empty() ? nullptr : rows.front()->Position(false, 2); }),
+        Check([&] { return rival && rival->MapData(); }, "no rival to tap"),
+        Press(
+            [&]() -> const eng::SceneObject* {
+                UILink* link = rival->GameObject().GetComponent<UILink>();
+                return link ? link->Get("btnItem") : nullptr;
+            },
+            "rival"),
+        Wait([&] { return tip() != nullptr; }, "attack tip"),
+        Line([&] {
+            UILink* link = tip()->GetComponent<UILink>();
+            const auto text = [&](const char* name) {
+                return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
+            };
+            return "tip " + std::to_string(rival->MapData()->player_id) + ": " + text("txtTip1") + "; " +
+                   text("txtTip2") + "; " + text("txtTip3");
+        }),
+        Press("UIAllianceWarBattleTip/btnOk"),
+        Request(enter),
+        Wait(
+            [&] {
+                const auto it = frames.replies.find(enter);
+                return it != frames.replies.end() && !it->second.empty();
+            },
+            enter + " reply"),
+        Line([&] {
+            return "enterBattle " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGVG)) + " code " +
+                   RoadFrames::CodeOf(frames.replies[enter].front());
+        }),
+        // The battle the attack gives, left from its screen before the fight; the hall opens the hub again.
+        Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); }, "battle screen"),
+        Line(
+            [] { return "battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())); }),
+        Press("UIBattleControl/btnkBtn"),
+        Wait([&] { return frames.Sent("game.leaveBattle") > 0; }, "leave"),
+        Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle"),
+        Do([] { BattleMgr::Instance()->ExitBattle(); }),
+        Wait([] { return Hub() != nullptr; }, "war hub again"),
+        Say("back in the hall, war hub open"),
+    });
 }
 
 /// The alliance dialog's information tab of `type` as its panel class, or null.
@@ -353,87 +334,85 @@ std::string MessageLine(size_t place, const UIAllianceMessageItem& row) {
 /// The own alliance's base information: its figures and first three members; then the edit mode, whose longer
 /// description is saved with the save button, the reply and its tip, and the record fetched again with it.
 bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
+    using namespace road;
     auto* panel = TabPanel<UIAllianceBaseInfo>(&info, UIAllianceInfo::InfoTabType::Info);
-    if (!panel || !panel->DescInput()) {
-        steps.Say("no base information");
-        return false;
-    }
-    Heighten(panel->MemberList());
-    const auto rows = [&] { return ShownRows<UIAllianceMemberItem>(panel->MemberList(), 3); };
-    if (!steps.Wait([&] { return rows().size() == 3; }, "member rows")) {
-        return false;
-    }
-    steps.Say(FiguresLine(*panel));
-    steps.Say(DescriptionLine(*panel));
-    size_t place = 0;
-    for (const UIAllianceMemberItem* row : rows()) {
-        steps.Say(MemberLine(++place, *row));
-    }
-
-    // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
+    const auto rows = [panel] { return ShownRows<UIAllianceMemberItem>(panel->MemberList(), 3); };
     const std::string root = "goInfoPanel/UIAllianceBaseInfo/";
-    if (!steps.Press(root + "btnSetting") || !steps.Press(root + "inputDesc")) {
-        return false;
-    }
-    steps.Say("editing: button " + OtherButtonText(*panel));
-    steps.Type(" War sign-ups on Fridays.");
     const std::string change = "union.ChangeDesc";
     const std::string fetch = "union.GetUnionInfo";
-    const size_t fetched = steps.Sent(fetch);
-    const size_t answered = steps.frames.replies[fetch].size();
-    if (!steps.Press(root + "btnSave") || !steps.Request(change)) {
-        return false;
-    }
-    steps.Say(std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
-              OtherButtonText(*panel) + ", " + DescriptionLine(*panel));
-    const auto replied = [&] { return !steps.frames.replies[change].empty(); };
-    if (!steps.Wait(replied, change + " reply")) {
-        return false;
-    }
-    steps.Say("<- " + change + " code " + RoadFrames::CodeOf(steps.frames.replies[change].front()));
-    const std::string saved = Localization::GetText("union_modify_success");
-    if (!steps.Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip")) {
-        return false;
-    }
-    steps.Say("tip: " + eng::PeerText(UIPopupTips::tips()));
-    const auto refreshed = [&] {
-        return steps.Sent(fetch) > fetched && steps.frames.replies[fetch].size() > answered &&
-               !panel->DescInput()->text().empty();
-    };
-    if (!steps.Wait(refreshed, "the alliance again")) {
-        return false;
-    }
-    steps.Say("-> " + fetch + " " + steps.frames.requests[fetch].back());
-    steps.Say(DescriptionLine(*panel));
-    return true;
+    RoadFrames& frames = steps.frames;
+    size_t fetched = 0;
+    size_t answered = 0;
+    std::string saved;
+    return steps.Go({
+        Check([panel] { return panel && panel->DescInput(); }, "no base information"),
+        Do([panel] { Heighten(panel->MemberList()); }),
+        Wait([&] { return rows().size() == 3; }, "member rows"),
+        Line([panel] { return FiguresLine(*panel); }),
+        Line([panel] { return DescriptionLine(*panel); }),
+        Lines([&](RoadSteps& s) {
+            size_t place = 0;
+            for (const UIAllianceMemberItem* row : rows()) {
+                s.Say(MemberLine(++place, *row));
+            }
+        }),
+        // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
+        Press(root + "btnSetting"),
+        Press(root + "inputDesc"),
+        Line([panel] { return "editing: button " + OtherButtonText(*panel); }),
+        Type(" War sign-ups on Fridays."),
+        Do([&] {
+            fetched = frames.Sent(fetch);
+            answered = frames.replies[fetch].size();
+        }),
+        Press(root + "btnSave"),
+        Request(change),
+        Line([panel] {
+            return std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
+                   OtherButtonText(*panel) + ", " + DescriptionLine(*panel);
+        }),
+        Wait([&] { return !frames.replies[change].empty(); }, change + " reply"),
+        Line([&] { return "<- " + change + " code " + RoadFrames::CodeOf(frames.replies[change].front()); }),
+        Do([&] { saved = Localization::GetText("union_modify_success"); }),
+        Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip"),
+        Line([] { return "tip: " + eng::PeerText(UIPopupTips::tips()); }),
+        Wait(
+            [&] {
+                return frames.Sent(fetch) > fetched && frames.replies[fetch].size() > answered &&
+                       !panel->DescInput()->text().empty();
+            },
+            "the alliance again"),
+        Line([&] { return "-> " + fetch + " " + frames.requests[fetch].back(); }),
+        Line([panel] { return DescriptionLine(*panel); }),
+    });
 }
 
 /// The message board tab: the board asked for and its messages, newest first.
 bool Board(RoadSteps& steps, UIAllianceInfo& info) {
+    using namespace road;
     const std::string board = "union.GetMessage";
     const std::string tab = TabPath(info, UIAllianceInfo::InfoTabType::Message);
     auto* panel = TabPanel<UIAllianceMessage>(&info, UIAllianceInfo::InfoTabType::Message);
-    if (!panel || tab.empty()) {
-        steps.Say("no message board");
-        return false;
-    }
-    Heighten(panel->MessageList());
-    if (!steps.Press(tab) || !steps.Request(board)) {
-        return false;
-    }
-    const auto rows = [&] { return ShownRows<UIAllianceMessageItem>(panel->MessageList(), 3); };
-    const auto filled = [&] {
-        return !panel->MessageData().empty() && rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
-    };
-    if (!steps.Wait(filled, "the board")) {
-        return false;
-    }
-    steps.Say("board: " + std::to_string(panel->MessageData().size()) + " messages");
-    size_t place = 0;
-    for (const UIAllianceMessageItem* row : rows()) {
-        steps.Say(MessageLine(++place, *row));
-    }
-    return true;
+    const auto rows = [panel] { return ShownRows<UIAllianceMessageItem>(panel->MessageList(), 3); };
+    return steps.Go({
+        Check([&] { return panel && !tab.empty(); }, "no message board"),
+        Do([panel] { Heighten(panel->MessageList()); }),
+        Press(tab),
+        Request(board),
+        Wait(
+            [&] {
+                return !panel->MessageData().empty() &&
+                       rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
+            },
+            "the board"),
+        Line([panel] { return "board: " + std::to_string(panel->MessageData().size()) + " messages"; }),
+        Lines([&](RoadSteps& s) {
+            size_t place = 0;
+            for (const UIAllianceMessageItem* row : rows()) {
+                s.Say(MessageLine(++place, *row));
+            }
+        }),
+    });
 }
 
 /// The alliance function's button of the hall's action bar while it is shown, else null.
@@ -448,30 +427,14 @@ UIMainFunButtonItem* AllianceButton() {
     return nullptr;
 }
 
-/// Taps the base's radio tower where the map shows it, through the engine's input as a finger would; false, with
-/// the reason, when there is none or no press there reaches the map.
-bool TapRadioTower(RoadSteps& steps, eng::Engine& engine) {
-    std::shared_ptr<BuildingData> tower;
+/// The id of the base's radio tower, 0 without one.
+int64_t RadioTower() {
     for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
-        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER && !tower) {
-            tower = building;
+        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER) {
+            return building->BuildingId();
         }
     }
-    IMapDataControl* map = MapDefine::CurrentMap();
-    const std::shared_ptr<BaseMapBuildData> build = tower && map ? map->GetMapBuildData(tower->BuildingId()) : nullptr;
-    if (!build) {
-        steps.Say("no radio tower on the base map");
-        return false;
-    }
-    std::string why;
-    const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(build->ClickRectCenter(), why);
-    if (!at) {
-        steps.Say("cannot tap the radio tower: " + why);
-        return false;
-    }
-    steps.Say("tap building " + std::to_string(tower->BuildingId()) + " on the map");
-    RoadSteps::TapScreen(engine, *at);
-    return true;
+    return 0;
 }
 
 }  // namespace
@@ -497,7 +460,7 @@ int AllianceWarRoad::Run(eng::Engine& engine) {
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
         // The player taps the radio tower on the base map and its alliance function: the start panel of a player
         // without an alliance.
-        [&](RoadSteps& s) { return TapRadioTower(s, engine); },
+        [](RoadSteps& s) { return s.TapBuilding(RadioTower()); },
         Wait([] { return AllianceButton() != nullptr; }, "alliance function"),
         Press([]() -> const eng::SceneObject* { return &AllianceButton()->GameObject(); }, "alliance function"),
         Wait([&] { return dialog() && start() && start()->ShowAllianceList(); }, "recommended list"),
