@@ -30,9 +30,6 @@
 #include "alliance/ui/war/UIAllianceWarStagePrepareCom.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
-#include "base/map/BaseMapBuildData.h"
-#include "base/map/IMapDataControl.h"
-#include "base/map/MapDefine.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/UIBattleControl.h"
 #include "engine/core/Engine.h"
@@ -63,8 +60,6 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) { RoadSteps::PrintLine("alliance-war", line); }
-
 /// "id name Lv.n members" of each alliance of a list, in its order.
 std::string Listed(const std::shared_ptr<std::vector<std::shared_ptr<CJsonUnionBase>>>& list) {
     std::string out;
@@ -89,9 +84,10 @@ std::string HubLine(UIAllianceWar& hub) {
     }
     UILink* link = panel->GetComponent<UILink>();
     auto* header = link ? link->Get<UIAllianceWarStageInfoCom>("goStageInfo") : nullptr;
-    const auto text = [](const eng::Ref<eng::Text>& t) { return RoadSteps::TextOf(t.get(), "-"); };
     return "stage " + std::to_string(static_cast<int>(hub.CurState())) + " " + panel->GameObject().name() + ": " +
-           (header ? text(header->_txtStageName) + " - " + text(header->_txtTime) : std::string("no header"));
+           (header
+                ? RoadSteps::TextOf(header->StageNameText(), "-") + " - " + RoadSteps::TextOf(header->TimeText(), "-")
+                : std::string("no header"));
 }
 
 /// The war hub while it is shown.
@@ -100,13 +96,14 @@ UIAllianceWar* Hub() {
 }
 
 /// Waits for the hub to show the panel of `stage` and prints it.
-bool AwaitStage(RoadSteps& steps, EAllianceWarState stage) {
-    const auto shown = [stage] { return Hub() && Hub()->CurState() == stage && Hub()->CurShowCom(); };
-    if (!steps.Wait(shown, "stage " + std::to_string(static_cast<int>(stage)))) {
-        return false;
-    }
-    Print(HubLine(*Hub()));
-    return true;
+RoadStep AwaitStage(EAllianceWarState stage) {
+    return [stage](RoadSteps& steps) {
+        return steps.Go({
+            road::Wait([stage] { return Hub() && Hub()->CurState() == stage && Hub()->CurShowCom(); },
+                       "stage " + std::to_string(static_cast<int>(stage))),
+            road::Line([] { return HubLine(*Hub()); }),
+        });
+    };
 }
 
 /// "own row: Tester Lv.7 Apply", the state as the own row's shown button group tells it.
@@ -115,14 +112,14 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
     if (!self || !self->Member()) {
         return "own row: none";
     }
-    const auto groupShown = [](const eng::Ref<eng::Button>& b) {
+    const auto groupShown = [](const eng::Button* b) {
         const eng::SceneObject* group = b ? b->GameObject().parent() : nullptr;
         return group && group->ActiveSelf();
     };
-    const std::string state = groupShown(self->_btnJoin)    ? "Join"
-                              : groupShown(self->_btnApply) ? "Apply"
-                              : groupShown(self->_btnNone)  ? "None"
-                                                            : "-";
+    const std::string state = groupShown(self->JoinButton())    ? "Join"
+                              : groupShown(self->ApplyButton()) ? "Apply"
+                              : groupShown(self->NoneButton())  ? "None"
+                                                                : "-";
     UILink* link = panel.GetComponent<UILink>();
     const auto line = [&](const char* name) {
         return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
@@ -133,29 +130,23 @@ std::string OwnRowLine(UIAllianceWarStagePrepareCom& panel) {
 
 /// The sign-up panel: the own row's None button applies, and the server's war record puts the row in Apply.
 bool ApplyOnOwnRow(RoadSteps& steps) {
-    auto* panel = dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom());
-    if (!panel) {
-        Print("no sign-up panel");
-        return false;
-    }
-    Print(OwnRowLine(*panel));
-    if (!steps.Press("goPrepare/goPlayerSelf/goNone/btnNone") || !steps.Request("union.warReqJoin")) {
-        return false;
-    }
+    using namespace road;
+    const auto panel = [] {
+        return Hub() ? dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom()) : nullptr;
+    };
     const auto applied = [] {
         const auto self = AllianceWarMgr::Instance()->GetSelfData();
         return self && self->JoinState() == EAllianceWarMemberState::Apply;
     };
-    if (!steps.Wait(applied, "own application")) {
-        return false;
-    }
-    panel = Hub() ? dynamic_cast<UIAllianceWarStagePrepareCom*>(Hub()->CurShowCom()) : nullptr;
-    if (!panel) {
-        Print("no sign-up panel");
-        return false;
-    }
-    Print(OwnRowLine(*panel));
-    return true;
+    return steps.Go({
+        Check([&] { return panel() != nullptr; }, "no sign-up panel"),
+        Line([&] { return OwnRowLine(*panel()); }),
+        Press("goPrepare/goPlayerSelf/goNone/btnNone"),
+        Request("union.warReqJoin"),
+        Wait(applied, "own application"),
+        Check([&] { return panel() != nullptr; }, "no sign-up panel"),
+        Line([&] { return OwnRowLine(*panel()); }),
+    });
 }
 
 /// "row 1: 1-4 own 5001 10001 5002 5003 | rival 7001 7002 7003 7004", the fighters of a map row's two halves.
@@ -177,92 +168,83 @@ std::string MapRowLine(const UIAllianceLayouItem& row) {
 /// The Battle panel's button opens the map: its rows, one line each; a tap on an engaged rival opens the attack tip,
 /// whose attack enters the war battle, which is left before the fight; back in the hall the hub opens again.
 bool AttackFromTheBattleScreen(RoadSteps& steps) {
+    using namespace road;
     const std::string map = "union.warMap";
-    const size_t maps = steps.Sent(map);
-    if (!steps.Press("goBattle/btnBattle")) {
-        return false;
-    }
+    const std::string enter = "game.enterBattle";
+    RoadFrames& frames = steps.frames;
+    const size_t maps = frames.Sent(map);
     const auto screen = [] { return RoadSteps::Dialog<UIAllianceWarBattle>(); };
     const auto answered = [&] {
-        const auto it = steps.frames.replies.find(map);
-        return it != steps.frames.replies.end() && it->second.size() > maps;
+        const auto it = frames.replies.find(map);
+        return it != frames.replies.end() && it->second.size() > maps;
     };
-    const auto drawn = [&] {
-        return screen() && steps.Sent(map) > maps && answered() && AllianceWarMgr::Instance()->GetMapData(false) &&
-               !screen()->Rows().empty();
-    };
-    if (!steps.Wait(drawn, "battle screen map")) {
-        return false;
-    }
-    std::vector<const UIAllianceLayouItem*> rows;
-    for (const auto& row : screen()->Rows()) {
-        if (row && row->GameObject().ActiveSelf()) {
-            rows.push_back(row.get());
-        }
-    }
-    const eng::SceneObject* max = screen()->LayoutMax();
-    const eng::SceneObject* content = screen()->Content() ? &screen()->Content()->GameObject() : nullptr;
-    const bool maxLast = max && content && content->ChildCount() > 0 &&
-                         content->GetChild(content->ChildCount() - 1) == max && max->ActiveSelf();
-    Print("battle screen: " + std::to_string(rows.size()) + " rows" + (maxLast ? ", end element last" : ""));
-    for (const UIAllianceLayouItem* row : rows) {
-        Print(MapRowLine(*row));
-    }
-
-    // The first row's second rival, already engaged by the viewer: the tip offers the attack.
-    UIAllianceLayouPlayerItem* rival = rows.empty() ? nullptr : rows.front()->Position(false, 2);
-    if (!rival || !rival->MapData()) {
-        Print("no rival to tap");
-        return false;
-    }
-    UILink* rivalLink = rival->GameObject().GetComponent<UILink>();
-    const eng::SceneObject* rivalButton = rivalLink ? rivalLink->Get("btnItem") : nullptr;
-    if (!rivalButton || !steps.Press(*rivalButton)) {
-        return false;
-    }
     const auto tip = [] { return RoadSteps::Dialog<UIAllianceWarBattleTip>(); };
-    if (!steps.Wait([&] { return tip() != nullptr; }, "attack tip")) {
-        return false;
-    }
-    UILink* link = tip()->GetComponent<UILink>();
-    const auto text = [&](const char* name) {
-        return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
-    };
-    Print("tip " + std::to_string(rival->MapData()->player_id) + ": " + text("txtTip1") + "; " + text("txtTip2") +
-          "; " + text("txtTip3"));
-    const std::string enter = "game.enterBattle";
-    if (!steps.Press("UIAllianceWarBattleTip/btnOk") || !steps.Request(enter)) {
-        return false;
-    }
-    const auto entered = [&] {
-        const auto it = steps.frames.replies.find(enter);
-        return it != steps.frames.replies.end() && !it->second.empty();
-    };
-    if (!steps.Wait(entered, enter + " reply")) {
-        return false;
-    }
-    Print("enterBattle " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGVG)) + " code " +
-          RoadFrames::CodeOf(steps.frames.replies[enter].front()));
-
-    // The battle the attack gives, left from its screen before the fight; the hall opens the hub again.
-    if (!steps.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
-                    "battle screen")) {
-        return false;
-    }
-    Print("battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())));
-    if (!steps.Press("UIBattleControl/btnkBtn") ||
-        !steps.Wait([&] { return steps.Sent("game.leaveBattle") > 0; }, "leave")) {
-        return false;
-    }
-    if (!steps.Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle")) {
-        return false;
-    }
-    BattleMgr::Instance()->ExitBattle();
-    if (!steps.Wait([] { return Hub() != nullptr; }, "war hub again")) {
-        return false;
-    }
-    Print("back in the hall, war hub open");
-    return true;
+    std::vector<const UIAllianceLayouItem*> rows;
+    UIAllianceLayouPlayerItem* rival = nullptr;
+    return steps.Go({
+        Press("goBattle/btnBattle"),
+        Wait(
+            [&] {
+                return screen() && frames.Sent(map) > maps && answered() &&
+                       AllianceWarMgr::Instance()->GetMapData(false) && !screen()->Rows().empty();
+            },
+            "battle screen map"),
+        Lines([&](RoadSteps& s) {
+            for (const auto& row : screen()->Rows()) {
+                if (row && row->GameObject().ActiveSelf()) {
+                    rows.push_back(row.get());
+                }
+            }
+            const eng::SceneObject* max = screen()->LayoutMax();
+            const eng::SceneObject* content = screen()->Content() ? &screen()->Content()->GameObject() : nullptr;
+            const bool maxLast = max && content && content->ChildCount() > 0 &&
+                                 content->GetChild(content->ChildCount() - 1) == max && max->ActiveSelf();
+            s.Say("battle screen: " + std::to_string(rows.size()) + " rows" + (maxLast ? ", end element last" : ""));
+            for (const UIAllianceLayouItem* row : rows) {
+                s.Say(MapRowLine(*row));
+            }
+        }),
+        // The first row's second rival, already engaged by the viewer: the tip offers the attack.
+        Do([&] { rival = rows.empty() ? nullptr : rows.front()->Position(false, 2); }),
+        Check([&] { return rival && rival->MapData(); }, "no rival to tap"),
+        Press(
+            [&]() -> const eng::SceneObject* {
+                UILink* link = rival->GameObject().GetComponent<UILink>();
+                return link ? link->Get("btnItem") : nullptr;
+            },
+            "rival"),
+        Wait([&] { return tip() != nullptr; }, "attack tip"),
+        Line([&] {
+            UILink* link = tip()->GetComponent<UILink>();
+            const auto text = [&](const char* name) {
+                return RoadSteps::TextOf(link ? link->Get<eng::Text>(name) : nullptr, "-");
+            };
+            return "tip " + std::to_string(rival->MapData()->player_id) + ": " + text("txtTip1") + "; " +
+                   text("txtTip2") + "; " + text("txtTip3");
+        }),
+        Press("UIAllianceWarBattleTip/btnOk"),
+        Request(enter),
+        Wait(
+            [&] {
+                const auto it = frames.replies.find(enter);
+                return it != frames.replies.end() && !it->second.empty();
+            },
+            enter + " reply"),
+        Line([&] {
+            return "enterBattle " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGVG)) + " code " +
+                   RoadFrames::CodeOf(frames.replies[enter].front());
+        }),
+        // The battle the attack gives, left from its screen before the fight; the hall opens the hub again.
+        Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); }, "battle screen"),
+        Line(
+            [] { return "battle: mode " + std::to_string(static_cast<int32_t>(BattleMgr::Instance()->BattleMode())); }),
+        Press("UIBattleControl/btnkBtn"),
+        Wait([&] { return frames.Sent("game.leaveBattle") > 0; }, "leave"),
+        Wait([] { return BattleMgr::Instance()->CurrentPhase() == BattlePhase::Over; }, "end of the battle"),
+        Do([] { BattleMgr::Instance()->ExitBattle(); }),
+        Wait([] { return Hub() != nullptr; }, "war hub again"),
+        Say("back in the hall, war hub open"),
+    });
 }
 
 /// The alliance dialog's information tab of `type` as its panel class, or null.
@@ -286,26 +268,25 @@ std::string TabPath(const UIAllianceInfo& info, UIAllianceInfo::InfoTabType type
     return {};
 }
 
-std::string TextOf(const eng::Ref<eng::Text>& t) { return RoadSteps::TextOf(t.get(), "-"); }
-
 /// What the multi-purpose button reads.
 std::string OtherButtonText(const UIAllianceBaseInfo& panel) {
     const UILocalization* label =
-        panel._btnOther ? panel._btnOther->GameObject().GetComponentInChildren<UILocalization>(true) : nullptr;
+        panel.OtherButton() ? panel.OtherButton()->GameObject().GetComponentInChildren<UILocalization>(true) : nullptr;
     return RoadSteps::TextOf(label ? label->GameObject().GetComponent<eng::Text>() : nullptr, "-");
 }
 
 /// "description \"...\"", as the description field shows it.
 std::string DescriptionLine(const UIAllianceBaseInfo& panel) {
     return "description " +
-           (panel._txtDescInput ? "\"" + eng::PeerText(panel._txtDescInput->text()) + "\"" : std::string("-"));
+           (panel.DescInput() ? "\"" + eng::PeerText(panel.DescInput()->text()) + "\"" : std::string("-"));
 }
 
 /// The figures of the base information: "info: Ab Wolves Lv.6 13/30 honor 5200, stock 9999 10K 2.5M, button Help".
 std::string FiguresLine(const UIAllianceBaseInfo& panel) {
-    return "info: " + TextOf(panel._txtName) + " Lv." + TextOf(panel._txtLevel) + " " + TextOf(panel._txtMemberNum) +
-           " honor " + TextOf(panel._txtHonor) + ", stock " + TextOf(panel._txtResCoin) + " " +
-           TextOf(panel._txtResOil) + " " + TextOf(panel._txtResUranium) + ", button " + OtherButtonText(panel);
+    return "info: " + RoadSteps::TextOf(panel.NameText(), "-") + " Lv." + RoadSteps::TextOf(panel.LevelText(), "-") +
+           " " + RoadSteps::TextOf(panel.MemberNumText(), "-") + " honor " + RoadSteps::TextOf(panel.HonorText(), "-") +
+           ", stock " + RoadSteps::TextOf(panel.ResCoinText(), "-") + " " + RoadSteps::TextOf(panel.ResOilText(), "-") +
+           " " + RoadSteps::TextOf(panel.ResUraniumText(), "-") + ", button " + OtherButtonText(panel);
 }
 
 /// A synthesised list is one row tall: it is made tall enough for several rows, as a drawn layout would be, and
@@ -335,104 +316,103 @@ std::vector<const Row*> ShownRows(const ScrollViewFiller* list, size_t count) {
 
 /// "member 1: Leader Lv.20, help 12/4, resources 120K/1500, contribution 125K, honor 98K".
 std::string MemberLine(size_t place, const UIAllianceMemberItem& row) {
-    return "member " + std::to_string(place) + ": " + TextOf(row._txtName) + " Lv." + TextOf(row._txtLevel) +
-           ", help " + TextOf(row._txtHelpGive) + "/" + TextOf(row._txtHelpGot) + ", resources " +
-           TextOf(row._txtResGive) + "/" + TextOf(row._txtResGot) + ", contribution " + TextOf(row._txtContribute) +
-           ", honor " + TextOf(row._txtHonor);
+    return "member " + std::to_string(place) + ": " + RoadSteps::TextOf(row.NameText(), "-") + " Lv." +
+           RoadSteps::TextOf(row.LevelText(), "-") + ", help " + RoadSteps::TextOf(row.HelpGiveText(), "-") + "/" +
+           RoadSteps::TextOf(row.HelpGotText(), "-") + ", resources " + RoadSteps::TextOf(row.ResGiveText(), "-") +
+           "/" + RoadSteps::TextOf(row.ResGotText(), "-") + ", contribution " +
+           RoadSteps::TextOf(row.ContributeText(), "-") + ", honor " + RoadSteps::TextOf(row.HonorText(), "-");
 }
 
 /// "message 1: Leader (-) 1h0m: Sign up ...", the author, his alliance's name, the age and the text.
 std::string MessageLine(size_t place, const UIAllianceMessageItem& row) {
-    const std::string alliance = TextOf(row._txtAllianceName);
-    return "message " + std::to_string(place) + ": " + TextOf(row._txtName) + " (" +
-           (alliance.empty() ? std::string("-") : alliance) + ") " + TextOf(row._txtMessageTime) + ": " +
-           TextOf(row._txtMessage);
+    const std::string alliance = RoadSteps::TextOf(row.AllianceNameText(), "-");
+    return "message " + std::to_string(place) + ": " + RoadSteps::TextOf(row.NameText(), "-") + " (" +
+           (alliance.empty() ? std::string("-") : alliance) + ") " + RoadSteps::TextOf(row.MessageTimeText(), "-") +
+           ": " + RoadSteps::TextOf(row.MessageText(), "-");
 }
 
 /// The own alliance's base information: its figures and first three members; then the edit mode, whose longer
 /// description is saved with the save button, the reply and its tip, and the record fetched again with it.
 bool InfoAndDescription(RoadSteps& steps, UIAllianceInfo& info) {
+    using namespace road;
     auto* panel = TabPanel<UIAllianceBaseInfo>(&info, UIAllianceInfo::InfoTabType::Info);
-    if (!panel || !panel->_txtDescInput) {
-        Print("no base information");
-        return false;
-    }
-    Heighten(panel->_objMembers.get());
-    const auto rows = [&] { return ShownRows<UIAllianceMemberItem>(panel->_objMembers.get(), 3); };
-    if (!steps.Wait([&] { return rows().size() == 3; }, "member rows")) {
-        return false;
-    }
-    Print(FiguresLine(*panel));
-    Print(DescriptionLine(*panel));
-    size_t place = 0;
-    for (const UIAllianceMemberItem* row : rows()) {
-        Print(MemberLine(++place, *row));
-    }
-
-    // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
+    const auto rows = [panel] { return ShownRows<UIAllianceMemberItem>(panel->MemberList(), 3); };
     const std::string root = "goInfoPanel/UIAllianceBaseInfo/";
-    if (!steps.Press(root + "btnSetting") || !steps.Press(root + "inputDesc")) {
-        return false;
-    }
-    Print("editing: button " + OtherButtonText(*panel));
-    steps.Type(" War sign-ups on Fridays.");
     const std::string change = "union.ChangeDesc";
     const std::string fetch = "union.GetUnionInfo";
-    const size_t fetched = steps.Sent(fetch);
-    const size_t answered = steps.frames.replies[fetch].size();
-    if (!steps.Press(root + "btnSave") || !steps.Request(change)) {
-        return false;
-    }
-    Print(std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
-          OtherButtonText(*panel) + ", " + DescriptionLine(*panel));
-    const auto replied = [&] { return !steps.frames.replies[change].empty(); };
-    if (!steps.Wait(replied, change + " reply")) {
-        return false;
-    }
-    Print("<- " + change + " code " + RoadFrames::CodeOf(steps.frames.replies[change].front()));
-    const std::string saved = Localization::GetText("union_modify_success");
-    if (!steps.Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip")) {
-        return false;
-    }
-    Print("tip: " + eng::PeerText(UIPopupTips::tips()));
-    const auto refreshed = [&] {
-        return steps.Sent(fetch) > fetched && steps.frames.replies[fetch].size() > answered &&
-               !panel->_txtDescInput->text().empty();
-    };
-    if (!steps.Wait(refreshed, "the alliance again")) {
-        return false;
-    }
-    Print("-> " + fetch + " " + steps.frames.requests[fetch].back());
-    Print(DescriptionLine(*panel));
-    return true;
+    RoadFrames& frames = steps.frames;
+    size_t fetched = 0;
+    size_t answered = 0;
+    std::string saved;
+    return steps.Go({
+        Check([panel] { return panel && panel->DescInput(); }, "no base information"),
+        Do([panel] { Heighten(panel->MemberList()); }),
+        Wait([&] { return rows().size() == 3; }, "member rows"),
+        Line([panel] { return FiguresLine(*panel); }),
+        Line([panel] { return DescriptionLine(*panel); }),
+        Lines([&](RoadSteps& s) {
+            size_t place = 0;
+            for (const UIAllianceMemberItem* row : rows()) {
+                s.Say(MemberLine(++place, *row));
+            }
+        }),
+        // Rank 4 edits: the multi-purpose button invites meanwhile; the text typed goes after the description shown.
+        Press(root + "btnSetting"),
+        Press(root + "inputDesc"),
+        Line([panel] { return "editing: button " + OtherButtonText(*panel); }),
+        Type(" War sign-ups on Fridays."),
+        Do([&] {
+            fetched = frames.Sent(fetch);
+            answered = frames.replies[fetch].size();
+        }),
+        Press(root + "btnSave"),
+        Request(change),
+        Line([panel] {
+            return std::string("after the save: ") + (panel->IsInEditor() ? "editing" : "not editing") + ", button " +
+                   OtherButtonText(*panel) + ", " + DescriptionLine(*panel);
+        }),
+        Wait([&] { return !frames.replies[change].empty(); }, change + " reply"),
+        Line([&] { return "<- " + change + " code " + RoadFrames::CodeOf(frames.replies[change].front()); }),
+        Do([&] { saved = Localization::GetText("union_modify_success"); }),
+        Wait([&] { return UIPopupTips::tips() == saved; }, "saved tip"),
+        Line([] { return "tip: " + eng::PeerText(UIPopupTips::tips()); }),
+        Wait(
+            [&] {
+                return frames.Sent(fetch) > fetched && frames.replies[fetch].size() > answered &&
+                       !panel->DescInput()->text().empty();
+            },
+            "the alliance again"),
+        Line([&] { return "-> " + fetch + " " + frames.requests[fetch].back(); }),
+        Line([panel] { return DescriptionLine(*panel); }),
+    });
 }
 
 /// The message board tab: the board asked for and its messages, newest first.
 bool Board(RoadSteps& steps, UIAllianceInfo& info) {
+    using namespace road;
     const std::string board = "union.GetMessage";
     const std::string tab = TabPath(info, UIAllianceInfo::InfoTabType::Message);
     auto* panel = TabPanel<UIAllianceMessage>(&info, UIAllianceInfo::InfoTabType::Message);
-    if (!panel || tab.empty()) {
-        Print("no message board");
-        return false;
-    }
-    Heighten(panel->_objMessageList.get());
-    if (!steps.Press(tab) || !steps.Request(board)) {
-        return false;
-    }
-    const auto rows = [&] { return ShownRows<UIAllianceMessageItem>(panel->_objMessageList.get(), 3); };
-    const auto filled = [&] {
-        return !panel->MessageData().empty() && rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
-    };
-    if (!steps.Wait(filled, "the board")) {
-        return false;
-    }
-    Print("board: " + std::to_string(panel->MessageData().size()) + " messages");
-    size_t place = 0;
-    for (const UIAllianceMessageItem* row : rows()) {
-        Print(MessageLine(++place, *row));
-    }
-    return true;
+    const auto rows = [panel] { return ShownRows<UIAllianceMessageItem>(panel->MessageList(), 3); };
+    return steps.Go({
+        Check([&] { return panel && !tab.empty(); }, "no message board"),
+        Do([panel] { Heighten(panel->MessageList()); }),
+        Press(tab),
+        Request(board),
+        Wait(
+            [&] {
+                return !panel->MessageData().empty() &&
+                       rows().size() == std::min<size_t>(panel->MessageData().size(), 3);
+            },
+            "the board"),
+        Line([panel] { return "board: " + std::to_string(panel->MessageData().size()) + " messages"; }),
+        Lines([&](RoadSteps& s) {
+            size_t place = 0;
+            for (const UIAllianceMessageItem* row : rows()) {
+                s.Say(MessageLine(++place, *row));
+            }
+        }),
+    });
 }
 
 /// The alliance function's button of the hall's action bar while it is shown, else null.
@@ -447,163 +427,104 @@ UIMainFunButtonItem* AllianceButton() {
     return nullptr;
 }
 
-/// Taps the base's radio tower where the map shows it, through the engine's input as a finger would; false, with
-/// the reason, when there is none or no press there reaches the map.
-bool TapRadioTower(RoadSteps& steps, eng::Engine& engine) {
-    std::shared_ptr<BuildingData> tower;
+/// The id of the base's radio tower, 0 without one.
+int64_t RadioTower() {
     for (const auto& [id, building] : BuildingMgr::Instance()->OwnBuildings()) {
-        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER && !tower) {
-            tower = building;
+        if (building && building->IDType() == BUILDING_TYPE::BUILDING_RADIO_TOWER) {
+            return building->BuildingId();
         }
     }
-    IMapDataControl* map = MapDefine::CurrentMap();
-    const std::shared_ptr<BaseMapBuildData> build = tower && map ? map->GetMapBuildData(tower->BuildingId()) : nullptr;
-    if (!build) {
-        steps.Say("no radio tower on the base map");
-        return false;
-    }
-    std::string why;
-    const std::optional<eng::Vector2> at = RoadSteps::MapScreenPoint(build->ClickRectCenter(), why);
-    if (!at) {
-        steps.Say("cannot tap the radio tower: " + why);
-        return false;
-    }
-    steps.Say("tap building " + std::to_string(tower->BuildingId()) + " on the map");
-    RoadSteps::TapScreen(engine, *at);
-    return true;
+    return 0;
 }
 
 }  // namespace
 
 int AllianceWarRoad::Run(eng::Engine& engine) {
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
-    }
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "alliance-war");
     RoadFrames& frames = steps.frames;
     const auto dialog = [] {
         return UIAlliance::Instance() && UIAlliance::Instance()->IsShow() ? UIAlliance::Instance() : nullptr;
     };
-
-    // The player taps the radio tower on the base map and its alliance function: the start panel of a player without
-    // an alliance.
-    if (!TapRadioTower(steps, engine) || !steps.Wait([] { return AllianceButton() != nullptr; }, "alliance function") ||
-        !steps.Press(*AllianceButton())) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return dialog() && dialog()->StartPanel() && dialog()->StartPanel()->ShowAllianceList(); },
-                    "recommended list")) {
-        return 1;
-    }
-    UIAllianceStart& start = *dialog()->StartPanel();
-    Print("recommended: " + Listed(start.ShowAllianceList()));
-
-    // The search tab, the text typed into its field, the search button.
-    if (!steps.Press("goStartPanel/goTabs/Tab2")) {
-        return 1;
-    }
-    UIAllianceSearch* search = start._allianceSearch.get();
-    if (!search || !steps.Press("goStartPanel/goSearch/_inputName")) {
-        return 1;
-    }
-    steps.Type("ab");
-    if (!steps.Press("goStartPanel/goSearch/_btnSearch") || !steps.Request("union.Search")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return Listed(search->ShownList()).find("901 ") == 0; }, "search result")) {
-        return 1;
-    }
-    Print("search: " + Listed(search->ShownList()));
-
-    // The first result row's button, by the row's place in the list.
-    UIAllianceListItem* first = search->_objRecommend->ActiveItems.empty()
-                                    ? nullptr
-                                    : search->_objRecommend->ActiveItems.front().As<UIAllianceListItem>();
-    if (!first) {
-        Print("no result row");
-        return 1;
-    }
-    if (!first->btnClick || !steps.Press(*first->btnClick)) {
-        return 1;
-    }
-    if (!steps.Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion") || !steps.Request("union.GetUnionInfo")) {
-        return 1;
-    }
+    const auto start = [&] { return dialog()->StartPanel(); };
+    const auto search = [&] { return start()->AllianceSearch(); };
     const auto info = [&]() -> UIAllianceInfo* { return dialog() ? dialog()->InfoPanel() : nullptr; };
     const auto recordOf = [&](int64_t id) {
         return info() && info()->Param() && info()->Param()->baseData && info()->Param()->baseData->union_id == id;
     };
-    if (!steps.Wait([&] { return recordOf(901); }, "alliance record")) {
-        return 1;
-    }
-    Print("901 tabs " + std::to_string(info()->CurShowTab().size()));
-
-    // The base information's multi-purpose button joins: the alliance has room and no password. The request is
-    // not printed, as it carries the (empty) password.
-    auto* base = TabPanel<UIAllianceBaseInfo>(info(), UIAllianceInfo::InfoTabType::Info);
-    if (!base) {
-        Print("no base information");
-        return 1;
-    }
-    Print("join button: " + OtherButtonText(*base));
-    Print("join 901");
-    if (!steps.Press("goInfoPanel/UIAllianceBaseInfo/btnOther") ||
-        !steps.Wait([&] { return steps.Sent("union.Join") > 0; }, "union.Join")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
-                    "own alliance")) {
-        return 1;
-    }
-    Print("own 901 tabs " + std::to_string(info()->CurShowTab().size()));
-    if (!InfoAndDescription(steps, *info()) || !Board(steps, *info())) {
-        return 1;
-    }
-
-    // The war tab: the war runs, so the hub opens in the dialog's place.
-    StageEvents stages;
-    if (!steps.Press("goInfoPanel/goTabs/Tab3")) {
-        return 1;
-    }
-    if (!steps.Wait([&] { return Hub() && Hub()->CurShowCom(); }, "war hub")) {
-        return 1;
-    }
-    Print(std::string("alliance dialog ") + (UIAlliance::Instance() ? "open" : "closed"));
-    Print(HubLine(*Hub()));
-    // The server's stage pushes: Prepare, where the own row applies; Match; Battle, where the battle screen shows
-    // the map and one rival is attacked; End after the battle (with the statistics asked at each showing of its
-    // panel), End again, ActivityEnd.
-    if (!AwaitStage(steps, EAllianceWarState::Prepare) || !ApplyOnOwnRow(steps)) {
-        return 1;
-    }
-    if (!AwaitStage(steps, EAllianceWarState::Match) || !AwaitStage(steps, EAllianceWarState::Battle) ||
-        !AttackFromTheBattleScreen(steps)) {
-        return 1;
-    }
+    const auto base = [&] { return TabPanel<UIAllianceBaseInfo>(info(), UIAllianceInfo::InfoTabType::Info); };
     const std::string stats = "union.warCampaignStats";
-    if (!AwaitStage(steps, EAllianceWarState::End) || !steps.Wait([&] { return frames.Sent(stats) >= 1; }, stats)) {
-        return 1;
-    }
-    frames.PrintNewRequests(stats, Print);
-    const int endShown = stages.count;
-    if (!steps.Wait([&] { return stages.count > endShown && Hub() && Hub()->CurShowCom(); }, "second End push")) {
-        return 1;
-    }
-    Print(HubLine(*Hub()));
-    if (!steps.Wait([&] { return frames.Sent(stats) >= 2; }, stats)) {
-        return 1;
-    }
-    frames.PrintNewRequests(stats, Print);
-    if (!AwaitStage(steps, EAllianceWarState::ActivityEnd)) {
-        return 1;
-    }
-    if (!steps.Request("union.warStats")) {
-        return 1;
-    }
-    Print("done");
-    return 0;
+    std::optional<StageEvents> stages;
+    int endShown = 0;
+    return steps.Run({
+        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
+        // The player taps the radio tower on the base map and its alliance function: the start panel of a player
+        // without an alliance.
+        [](RoadSteps& s) { return s.TapBuilding(RadioTower()); },
+        Wait([] { return AllianceButton() != nullptr; }, "alliance function"),
+        Press([]() -> const eng::SceneObject* { return &AllianceButton()->GameObject(); }, "alliance function"),
+        Wait([&] { return dialog() && start() && start()->ShowAllianceList(); }, "recommended list"),
+        Line([&] { return "recommended: " + Listed(start()->ShowAllianceList()); }),
+        // The search tab, the text typed into its field, the search button.
+        Press("goStartPanel/goTabs/Tab2"),
+        Check([&] { return search() != nullptr; }, "no search page"),
+        Press("goStartPanel/goSearch/_inputName"),
+        Type("ab"),
+        Press("goStartPanel/goSearch/_btnSearch"),
+        Request("union.Search"),
+        Wait([&] { return Listed(search()->ShownList()).find("901 ") == 0; }, "search result"),
+        Line([&] { return "search: " + Listed(search()->ShownList()); }),
+        // The first result row's button, by the row's place in the list.
+        Press(
+            [&]() -> const eng::SceneObject* {
+                const ScrollViewFiller* list = search()->ResultList();
+                const UIAllianceListItem* first =
+                    list->ActiveItems.empty() ? nullptr : list->ActiveItems.front().As<UIAllianceListItem>();
+                return first && first->btnClick ? &first->btnClick->GameObject() : nullptr;
+            },
+            "result row"),
+        Press("goStartPanel/goSearch/goPopMenu/imgBg/btnUnion"),
+        Request("union.GetUnionInfo"),
+        Wait([&] { return recordOf(901); }, "alliance record"),
+        Line([&] { return "901 tabs " + std::to_string(info()->CurShowTab().size()); }),
+        // The base information's multi-purpose button joins: the alliance has room and no password. The request is
+        // not printed, as it carries the (empty) password.
+        Check([&] { return base() != nullptr; }, "no base information"),
+        Line([&] { return "join button: " + OtherButtonText(*base()); }),
+        Say("join 901"),
+        Press("goInfoPanel/UIAllianceBaseInfo/btnOther"),
+        Wait([&] { return steps.Sent("union.Join") > 0; }, "union.Join"),
+        Wait([&] { return recordOf(901) && info()->IsMineAlliance() && info()->CurShowTab().size() == 5; },
+             "own alliance"),
+        Line([&] { return "own 901 tabs " + std::to_string(info()->CurShowTab().size()); }),
+        [&](RoadSteps& s) { return InfoAndDescription(s, *info()); },
+        [&](RoadSteps& s) { return Board(s, *info()); },
+        // The war tab: the war runs, so the hub opens in the dialog's place.
+        Do([&] { stages.emplace(); }),
+        Press("goInfoPanel/goTabs/Tab3"),
+        Wait([] { return Hub() && Hub()->CurShowCom(); }, "war hub"),
+        Line([] { return std::string("alliance dialog ") + (UIAlliance::Instance() ? "open" : "closed"); }),
+        Line([] { return HubLine(*Hub()); }),
+        // The server's stage pushes: Prepare, where the own row applies; Match; Battle, where the battle screen
+        // shows the map and one rival is attacked; End after the battle (with the statistics asked at each showing
+        // of its panel), End again, ActivityEnd.
+        AwaitStage(EAllianceWarState::Prepare),
+        ApplyOnOwnRow,
+        AwaitStage(EAllianceWarState::Match),
+        AwaitStage(EAllianceWarState::Battle),
+        AttackFromTheBattleScreen,
+        AwaitStage(EAllianceWarState::End),
+        Wait([&] { return frames.Sent(stats) >= 1; }, stats),
+        PrintSent(stats),
+        Do([&] { endShown = stages->count; }),
+        Wait([&] { return stages->count > endShown && Hub() && Hub()->CurShowCom(); }, "second End push"),
+        Line([] { return HubLine(*Hub()); }),
+        Wait([&] { return frames.Sent(stats) >= 2; }, stats),
+        PrintSent(stats),
+        AwaitStage(EAllianceWarState::ActivityEnd),
+        Request("union.warStats"),
+        Say("done"),
+    });
 }
 
 }  // namespace wendle::app

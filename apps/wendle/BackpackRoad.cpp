@@ -1,17 +1,15 @@
 // The backpack road: the tabs and their counts, an item used from the information panel and a
 // resource card used from its pop-up, pressed through the presser on real-time frames.
-#include <cstdio>
-#include <functional>
-#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/dialogs/backpack/UIBackpack.h"
 #include "base/dialogs/backpack/UIBackpackBoxItem.h"
 #include "base/dialogs/backpack/UIBackpackItemInfoCom.h"
 #include "base/dialogs/backpack/UIUseResCard.h"
-#include "BaseEditRoad.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PeerText.h"
 #include "engine/ui/Button.h"
@@ -23,7 +21,6 @@
 #include "net/TcpNetwork.h"
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
-#include "RealTimeFrames.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -34,143 +31,110 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) {
-    std::printf("road backpack: %s\n", line.c_str());
-    std::fflush(stdout);
-}
+UIBackpack* Backpack() { return CUIManager::Current()->Get<UIBackpack>(); }
+UIPopupReward* Reward() { return UIPopupReward::Instance(); }
+UIUseResCard* Card() { return CUIManager::Current()->Get<UIUseResCard>(); }
 
-/// Runs frames until `done` holds or the step's time is up; whether it held.
-bool Await(eng::Engine& engine, const std::function<bool()>& done) {
-    RunRealTimeFrames(engine, BackpackRoad::kStepSeconds, done);
-    return done();
-}
-
-/// Every message the stream was given that was not printed yet, in order.
-void PrintMessages(std::set<UIPopupMessage::Item>& seen) {
-    const auto read = [&](const UIPopupMessage::Item& item) {
-        if (item && seen.insert(item).second) {
-            Print("message \"" + eng::PeerText(item->Msg) + "\"");
-        }
-    };
+/// Every message the stream was given, in order.
+void PrintMessages(RoadSteps& s) {
+    std::set<UIPopupMessage::Item> seen;
     for (const UIPopupMessage::Item& item : UIPopupMessage::AllMessages()) {
-        read(item);
+        if (item && seen.insert(item).second) {
+            s.Say("message \"" + eng::PeerText(item->Msg) + "\"");
+        }
     }
-}
-
-/// Presses `path` once no request holds the screen, printing a refusal; whether it pressed.
-bool Press(eng::Engine& engine, eng::UiPresser& presser, const std::string& path) {
-    return PressWhenFree(engine, presser, path, BackpackRoad::kStepSeconds, Print);
 }
 
 /// Waits for the request and reply of `command`, printing both.
-bool Exchange(eng::Engine& engine, RoadFrames& frames, const std::string& command) {
-    if (!Await(engine, [&] { return !frames.replies[command].empty(); })) {
-        Print(frames.requests[command].empty() ? "no " + command + " request was sent" : "no answer to " + command);
-        return false;
+RoadStep Exchange(std::string command) {
+    return [command = std::move(command)](RoadSteps& s) {
+        RoadFrames& frames = s.frames;
+        if (!s.Wait([&] { return !frames.replies[command].empty(); })) {
+            s.Say(frames.requests[command].empty() ? "no " + command + " request was sent" : "no answer to " + command);
+            return false;
+        }
+        s.Say("-> " + command + " " + frames.requests[command].front());
+        s.Say("<- " + command + " " + frames.replies[command].front());
+        return true;
+    };
+}
+
+/// Each tab pressed in turn with its count of entries.
+bool PressTabs(RoadSteps& s, const std::vector<int32_t>& tabs) {
+    std::vector<RoadStep> sequence;
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        sequence.push_back(road::Press("goTab/btnTab" + std::to_string(i)));
+        sequence.push_back(road::Line([tab = tabs[i]] {
+            return "tab " + std::to_string(tab) + ": " + std::to_string(Backpack()->ShowBackpackData().size()) +
+                   " entries";
+        }));
     }
-    Print("-> " + command + " " + frames.requests[command].front());
-    Print("<- " + command + " " + frames.replies[command].front());
-    return true;
+    return s.Go(sequence);
+}
+
+/// The place of the oil card among the first five boxes of the tab of type `tab`, -1 without one.
+int32_t OilBox(int32_t tab) {
+    const std::vector<int64_t> ids = PropMgr::Instance()->GetPropsWithTabType(tab);
+    int32_t box = -1;
+    for (size_t i = 0; i < ids.size() && i < 5; ++i) {
+        const auto stack = PropMgr::Instance()->GetPropData(ids[i]);
+        if (stack && stack->PropID() == 12002) {
+            box = static_cast<int32_t>(i);
+        }
+    }
+    return box;
 }
 
 }  // namespace
 
 int BackpackRoad::Run(eng::Engine& engine) {
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
-    }
-    RoadFrames frames;
-    std::set<UIPopupMessage::Item> seen;
-    eng::UiPresser presser = RoadPresser(engine);
-    ui->OpenUI("UIBackpack");
-    const auto backpack = [ui] { return ui->Get<UIBackpack>(); };
-    if (!Await(engine, [&] { return backpack() && backpack()->IsShow(); })) {
-        Print("the backpack did not open");
-        return 1;
-    }
-    const std::vector<int32_t> tabs = PropMgr::Instance()->GetTabTypeList();
-    for (size_t i = 0; i < tabs.size(); ++i) {
-        if (!Press(engine, presser, "goTab/btnTab" + std::to_string(i))) {
-            return 1;
-        }
-        Print("tab " + std::to_string(tabs[i]) + ": " + std::to_string(backpack()->ShowBackpackData().size()) +
-              " entries");
-    }
-
-    // The first tab's first box: a stack of an item used at once.
-    if (!Press(engine, presser, "goTab/btnTab0")) {
-        return 1;
-    }
-    const auto chosen = PropMgr::Instance()->GetPropData(backpack()->SelectID());
-    if (!chosen || chosen->PropType() != 88) {
-        Print("the first box holds no item to use");
-        return 1;
-    }
-    Print("use " + std::to_string(chosen->PropID()) + " of stack " + std::to_string(chosen->ID()));
-    if (!Press(engine, presser, "UIBackpack/goInfoCom/_btnAction") || !Exchange(engine, frames, "game.useProp")) {
-        return 1;
-    }
-    // The item manager shows the reply's rewards; the player closes them once they stand.
-    const auto reward = [] { return UIPopupReward::Instance(); };
-    if (!Await(engine, [&] { return reward() && reward()->IsShow() && reward()->IsEnd(); })) {
-        Print("no reward pop-up");
-        return 1;
-    }
-    Print("rewards shown: " + std::to_string(reward()->Items().size()));
-    if (!Press(engine, presser, "UIPopupReward/imgMask")) {
-        return 1;
-    }
-    if (!Await(engine, [&] { return !reward() || !reward()->IsShow(); })) {
-        Print("the reward pop-up stayed");
-        return 1;
-    }
-
-    // The oil card of the second tab, below half full: its pop-up sends at once.
-    if (!Press(engine, presser, "goTab/btnTab1")) {
-        return 1;
-    }
-    const std::vector<int64_t> ids = PropMgr::Instance()->GetPropsWithTabType(tabs.size() > 1 ? tabs[1] : 0);
-    size_t box = ids.size();
-    for (size_t i = 0; i < ids.size() && i < 5; ++i) {
-        const auto stack = PropMgr::Instance()->GetPropData(ids[i]);
-        if (stack && stack->PropID() == 12002) {
-            box = i;
-        }
-    }
-    if (box == ids.size()) {
-        Print("no oil card in the first row");
-        return 1;
-    }
-    // The box's own button chooses it.
-    eng::SceneObject* row = presser.Find("row0/_contentItem" + std::to_string(box));
-    UIBackpackBoxItem* cell = row ? row->GetComponent<UIBackpackBoxItem>() : nullptr;
-    if (!cell) {
-        Print("no box " + std::to_string(box) + " in the first row");
-        return 1;
-    }
-    if (!cell->_btnClick || !Press(engine, presser, RoadSteps::PressPath(cell->_btnClick->GameObject()))) {
-        return 1;
-    }
-    Print("chose stack " + std::to_string(backpack()->SelectID()));
-    if (!Press(engine, presser, "UIBackpack/goInfoCom/_btnAction")) {
-        return 1;
-    }
-    const auto card = [ui] { return ui->Get<UIUseResCard>(); };
-    if (!Await(engine, [&] { return card() && card()->IsShow(); })) {
-        Print("the resource card did not open");
-        return 1;
-    }
-    if (!Press(engine, presser, "UIUseResCard/btnUse") || !Exchange(engine, frames, "game.resourceCover")) {
-        return 1;
-    }
-    if (!Await(engine, [&] { return !card() || !card()->IsShow(); })) {
-        Print("the resource card stayed open");
-        return 1;
-    }
-    PrintMessages(seen);
-    return 0;
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "backpack");
+    std::vector<int32_t> tabs;
+    std::shared_ptr<PropData> chosen;
+    int32_t box = -1;
+    UIBackpackBoxItem* cell = nullptr;
+    return steps.Run({
+        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
+        Do([] { CUIManager::Current()->OpenUI("UIBackpack"); }),
+        Wait([] { return Backpack() && Backpack()->IsShow(); }, "backpack"),
+        Do([&] { tabs = PropMgr::Instance()->GetTabTypeList(); }),
+        [&](RoadSteps& s) { return PressTabs(s, tabs); },
+        // The first tab's first box: a stack of an item used at once.
+        Press("goTab/btnTab0"),
+        Do([&] { chosen = PropMgr::Instance()->GetPropData(Backpack()->SelectID()); }),
+        Check([&] { return chosen && chosen->PropType() == 88; }, "the first box holds no item to use"),
+        Line([&] { return "use " + std::to_string(chosen->PropID()) + " of stack " + std::to_string(chosen->ID()); }),
+        Press("UIBackpack/goInfoCom/_btnAction"),
+        Exchange("game.useProp"),
+        // The item manager shows the reply's rewards; the player closes them once they stand.
+        Wait([] { return Reward() && Reward()->IsShow() && Reward()->IsEnd(); }, "reward pop-up"),
+        Line([] { return "rewards shown: " + std::to_string(Reward()->Items().size()); }),
+        Press("UIPopupReward/imgMask"),
+        Wait([] { return !Reward() || !Reward()->IsShow(); }, "reward pop-up gone"),
+        // The oil card of the second tab, below half full: its pop-up sends at once.
+        Press("goTab/btnTab1"),
+        Do([&] { box = OilBox(tabs.size() > 1 ? tabs[1] : 0); }),
+        Check([&] { return box >= 0; }, "no oil card in the first row"),
+        // The box's own button chooses it.
+        Do([&] {
+            eng::SceneObject* row = eng::UiPresser::Find("row0/_contentItem" + std::to_string(box));
+            cell = row ? row->GetComponent<UIBackpackBoxItem>() : nullptr;
+        }),
+        Check([&] { return cell != nullptr; }, "no oil card box in the first row"),
+        Press(
+            [&]() -> const eng::SceneObject* {
+                return cell->ClickButton() ? &cell->ClickButton()->GameObject() : nullptr;
+            },
+            "box button"),
+        Line([] { return "chose stack " + std::to_string(Backpack()->SelectID()); }),
+        Press("UIBackpack/goInfoCom/_btnAction"),
+        Wait([] { return Card() && Card()->IsShow(); }, "resource card"),
+        Press("UIUseResCard/btnUse"),
+        Exchange("game.resourceCover"),
+        Wait([] { return !Card() || !Card()->IsShow(); }, "resource card closed"),
+        Lines(PrintMessages),
+    });
 }
 
 }  // namespace wendle::app

@@ -29,7 +29,7 @@
 namespace wendle::app {
 namespace {
 
-void Print(const std::string& line) { RoadSteps::PrintLine("chat", line); }
+UIChat* Chat() { return CUIManager::Current()->Get<UIChat>(); }
 
 std::string LineOf(const std::shared_ptr<CJsonChatMessage>& m) {
     const std::string who = m->mem ? eng::PeerText(m->mem->name) : std::string("system");
@@ -60,84 +60,75 @@ int64_t LastShown(UIChat& chat) {
     return last;
 }
 
+/// The first shown line another player sent, null without one.
+UIChatMessageItem* FirstOther() {
+    for (UIChatMessageItem* c : Cells(*Chat())) {
+        const auto& m = c->Data();
+        if (m->mem && !SelfPlayerInfo::Instance()->IsSelfWithPlayerID(m->mem->playerId)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+/// The world tab's last three lines.
+void PrintLast(RoadSteps& s) {
+    const std::shared_ptr<ChatMgr::MsgList> list = ChatMgr::Instance()->GetChatMessages(UIChat::ChannelOf(0), false);
+    for (size_t i = list->size() > 3 ? list->size() - 3 : 0; i < list->size(); ++i) {
+        s.Say("line " + LineOf((*list)[i]));
+    }
+}
+
 }  // namespace
 
 int ChatRoad::Run(eng::Engine& engine) {
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        Print("no dialog manager");
-        return 1;
-    }
-    RoadSteps steps(engine, kStepSeconds, Print);
+    using namespace road;
+    RoadSteps steps(engine, kStepSeconds, "chat");
     const std::string world = UIChat::ChannelOf(0);
-    // The hall entry asks for the world history at once.
-    if (!steps.Wait([&] { return ChatMgr::Instance()->IsLoaded(world); })) {
-        Print("the world history did not come");
-        return 1;
-    }
-    ui->OpenUI<UIChat>(std::make_shared<UIContex>(0, std::any{}));
-    const auto chat = [ui] { return ui->Get<UIChat>(); };
-    if (!steps.Wait([&] { return chat() && chat()->IsShow() && LastShown(*chat()) > 0; })) {
-        Print("the chat window did not open");
-        return 1;
-    }
-    Print("tab " + std::to_string(chat()->TabIdx()));
-    const std::shared_ptr<ChatMgr::MsgList> list = ChatMgr::Instance()->GetChatMessages(world, false);
-    for (size_t i = list->size() > 3 ? list->size() - 3 : 0; i < list->size(); ++i) {
-        Print("line " + LineOf((*list)[i]));
-    }
-
-    if (!steps.Press("inputField")) {
-        return 1;
-    }
-    steps.Type("hello\nworld");
-    const int64_t before = LastShown(*chat());
-    if (!steps.Press("btnSend") || !steps.Request("game.chat")) {
-        return 1;
-    }
-    // The window shows the line once the push reached the chat manager and the next announcement came.
-    if (!steps.Wait([&] { return LastShown(*chat()) > before; })) {
-        Print("the sent line was not shown");
-        return 1;
-    }
-    Print("new line " + LineOf(ChatMgr::Instance()->GetChatMessages(world, false)->back()));
-
-    // The first other player's line shown: its background, by the row's place in the list.
+    int64_t before = 0;
     UIChatMessageItem* other = nullptr;
-    for (UIChatMessageItem* c : Cells(*chat())) {
-        const auto& m = c->Data();
-        if (m->mem && !SelfPlayerInfo::Instance()->IsSelfWithPlayerID(m->mem->playerId) && !other) {
-            other = c;
-        }
-    }
-    if (!other) {
-        Print("no other player's line is shown");
-        return 1;
-    }
-    Print("press " + LineOf(other->Data()));
-    if (!other->btnImgBg || !steps.Press(*other->btnImgBg) || !steps.Press("UIPopMenu/imgBg/btnVisit") ||
-        !steps.Request("game.getPlayerData")) {
-        return 1;
-    }
-    const auto visiting = [] { return UIVisitPlayer::Instance() && UIVisitPlayer::Instance()->IsShow(); };
-    if (!steps.Wait([&] { return VisitPlayerState::IsInstanceActive() && visiting(); })) {
-        Print("the visit did not start");
-        return 1;
-    }
-    const auto& player = UIVisitPlayer::Instance()->Player();
-    Print("visit state entered: " + std::to_string(player ? player->player_id : 0));
-
-    if (!steps.Press("btnQuit")) {
-        return 1;
-    }
-    if (!steps.Wait([] {
-            return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
-        })) {
-        Print("the hall did not come back");
-        return 1;
-    }
-    Print("HALL REACHED");
-    return 0;
+    return steps.Run({
+        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
+        // The hall entry asks for the world history at once.
+        Wait([&] { return ChatMgr::Instance()->IsLoaded(world); }, "world history"),
+        Do([] { CUIManager::Current()->OpenUI<UIChat>(std::make_shared<UIContex>(0, std::any{})); }),
+        Wait([] { return Chat() && Chat()->IsShow() && LastShown(*Chat()) > 0; }, "chat window"),
+        Line([] { return "tab " + std::to_string(Chat()->TabIdx()); }),
+        Lines(PrintLast),
+        Press("inputField"),
+        Type("hello\nworld"),
+        Do([&] { before = LastShown(*Chat()); }),
+        Press("btnSend"),
+        Request("game.chat"),
+        // The window shows the line once the push reached the chat manager and the next announcement came.
+        Wait([&] { return LastShown(*Chat()) > before; }, "sent line shown"),
+        Line([&] { return "new line " + LineOf(ChatMgr::Instance()->GetChatMessages(world, false)->back()); }),
+        // The first other player's line shown: its background, by the row's place in the list.
+        Do([&] { other = FirstOther(); }),
+        Check([&] { return other != nullptr; }, "no other player's line is shown"),
+        Line([&] { return "press " + LineOf(other->Data()); }),
+        Press([&]() -> const eng::SceneObject* { return other->btnImgBg ? &other->btnImgBg->GameObject() : nullptr; },
+              "line background"),
+        Press("UIPopMenu/imgBg/btnVisit"),
+        Request("game.getPlayerData"),
+        Wait(
+            [] {
+                return VisitPlayerState::IsInstanceActive() && UIVisitPlayer::Instance() &&
+                       UIVisitPlayer::Instance()->IsShow();
+            },
+            "visit"),
+        Line([] {
+            const auto& player = UIVisitPlayer::Instance()->Player();
+            return "visit state entered: " + std::to_string(player ? player->player_id : 0);
+        }),
+        Press("btnQuit"),
+        Wait(
+            [] {
+                return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
+            },
+            "hall again"),
+        Say("HALL REACHED"),
+    });
 }
 
 }  // namespace wendle::app

@@ -41,6 +41,27 @@ public:
     enum OtherBtnType : int32_t { None = 0, Join = 1, Help = 2, Disband = 3, Invite = 4 };
     static constexpr int64_t kDefaultImpeachCost = 200;  ///< credits of an impeachment without a config cost
 
+    /// The alliance's name.
+    [[nodiscard]] eng::Text* NameText() const { return _txtName.get(); }
+    /// Its level.
+    [[nodiscard]] eng::Text* LevelText() const { return _txtLevel.get(); }
+    /// Its members against the limit.
+    [[nodiscard]] eng::Text* MemberNumText() const { return _txtMemberNum.get(); }
+    /// Its honour.
+    [[nodiscard]] eng::Text* HonorText() const { return _txtHonor.get(); }
+    /// Its coin stock.
+    [[nodiscard]] eng::Text* ResCoinText() const { return _txtResCoin.get(); }
+    /// Its oil stock.
+    [[nodiscard]] eng::Text* ResOilText() const { return _txtResOil.get(); }
+    /// Its uranium stock.
+    [[nodiscard]] eng::Text* ResUraniumText() const { return _txtResUranium.get(); }
+    /// The description field.
+    [[nodiscard]] eng::InputField* DescInput() const { return _txtDescInput.get(); }
+    /// The multi-purpose button.
+    [[nodiscard]] eng::Button* OtherButton() const { return _btnOther.get(); }
+    /// The member list.
+    [[nodiscard]] ScrollViewFiller* MemberList() const { return _objMembers.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::SceneObject> _goBase;   ///< the figures, hidden while editing
     eng::Ref<UIAllianceEdite> _goEditor;  ///< the edit form (sic)

@@ -28,6 +28,23 @@ public:
 
     static constexpr const char* kBadgeRoot = "Assets/ArtResources/Textures/Atlas/Alliance/";  ///< rank badges
 
+    /// The member's name.
+    [[nodiscard]] eng::Text* NameText() const { return _txtName.get(); }
+    /// His level.
+    [[nodiscard]] eng::Text* LevelText() const { return _txtLevel.get(); }
+    /// The help he gave.
+    [[nodiscard]] eng::Text* HelpGiveText() const { return _txtHelpGive.get(); }
+    /// The help he got.
+    [[nodiscard]] eng::Text* HelpGotText() const { return _txtHelpGot.get(); }
+    /// The resources he gave.
+    [[nodiscard]] eng::Text* ResGiveText() const { return _txtResGive.get(); }
+    /// The resources he got.
+    [[nodiscard]] eng::Text* ResGotText() const { return _txtResGot.get(); }
+    /// His contribution.
+    [[nodiscard]] eng::Text* ContributeText() const { return _txtContribute.get(); }
+    /// His honour.
+    [[nodiscard]] eng::Text* HonorText() const { return _txtHonor.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Image> _imgIcon;  ///< the rank badge, which carries a button
     eng::Ref<eng::Text> _txtName;

@@ -33,6 +33,9 @@ class UIAllianceMessage : public eng::Component, public IUIAllianceInfo, public 
 public:
     static constexpr float kMenuScroll = 0.1f;  ///< a scroll beyond this closes the menu
 
+    /// The messages.
+    [[nodiscard]] ScrollViewFiller* MessageList() const { return _objMessageList.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::SceneObject> _goEmptyTip;           ///< shown while the board is empty
     eng::Ref<eng::Button> btnMessage;                 ///< opens the posting dialog

@@ -30,6 +30,15 @@ public:
 
     static constexpr const char* kBadgeRoot = "Assets/ArtResources/Textures/Atlas/Alliance/";  ///< rank badges
 
+    /// The author.
+    [[nodiscard]] eng::Text* NameText() const { return _txtName.get(); }
+    /// His alliance's name.
+    [[nodiscard]] eng::Text* AllianceNameText() const { return _txtAllianceName.get(); }
+    /// The message's age.
+    [[nodiscard]] eng::Text* MessageTimeText() const { return _txtMessageTime.get(); }
+    /// The message.
+    [[nodiscard]] eng::Text* MessageText() const { return _txtMessage.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Image> _imgIcon;  ///< the rank badge or the alliance flag
     eng::Ref<eng::Text> _txtName;   ///< the author

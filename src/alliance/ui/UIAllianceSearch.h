@@ -27,6 +27,9 @@ class UIAllianceSearch : public eng::Component, public CEventOwner {
 public:
     using UnionList = std::vector<std::shared_ptr<CJsonUnionBase>>;
 
+    /// The result list.
+    [[nodiscard]] ScrollViewFiller* ResultList() const { return _objRecommend.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::InputField> _inputName;            ///< the search text
     eng::Ref<eng::Button> _btnClear;                 ///< empties it

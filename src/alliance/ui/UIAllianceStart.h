@@ -30,6 +30,9 @@ class UIAllianceStart : public eng::Component, public CEventOwner {
 public:
     using UnionList = std::vector<std::shared_ptr<CJsonUnionBase>>;
 
+    /// The page of tab 2.
+    [[nodiscard]] UIAllianceSearch* AllianceSearch() const { return _allianceSearch.get(); }
+
     // ---- layout fields ----
     eng::Ref<ScrollViewFiller> _objRecommend;           ///< the recommended list
     eng::Ref<UIAllianceListItem> _objRecommendItem;     ///< its row template

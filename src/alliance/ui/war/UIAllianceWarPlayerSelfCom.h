@@ -19,6 +19,13 @@ class AllianceWarPlayerData;
 /// what is shown or hidden.
 class UIAllianceWarPlayerSelfCom : public eng::Component {
 public:
+    /// The withdraw button (state Join).
+    [[nodiscard]] eng::Button* JoinButton() const { return _btnJoin.get(); }
+    /// The button of state Apply.
+    [[nodiscard]] eng::Button* ApplyButton() const { return _btnApply.get(); }
+    /// The button of state None.
+    [[nodiscard]] eng::Button* NoneButton() const { return _btnNone.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtLv;
     eng::Ref<eng::Text> _txtName;

@@ -30,6 +30,11 @@ public:
 
     UIAllianceWarStageInfoCom();
 
+    /// The stage's name.
+    [[nodiscard]] eng::Text* StageNameText() const { return _txtStageName.get(); }
+    /// The stage's countdown.
+    [[nodiscard]] eng::Text* TimeText() const { return _txtTime.get(); }
+
     // ---- layout fields ----
     eng::Ref<eng::Text> _txtStageName;
     eng::Ref<eng::Text> _txtTime;

@@ -45,6 +45,8 @@ public:
     eng::Ref<eng::SceneObject> _goWear;          ///< the worn mark
     eng::Ref<eng::Image> _imgWearHero;           ///< the wearer's picture
 
+    /// The click area.
+    [[nodiscard]] eng::Button* ClickButton() const { return _btnClick.get(); }
     /// Shows an entry (the empty one hides every icon).
     void Show(const UIBackpackRowItemData& data);
     /// Hides the selection mark; shows it and acts as clicked when the entry is `id`.

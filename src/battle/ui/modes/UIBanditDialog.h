@@ -61,6 +61,9 @@ public:
     [[nodiscard]] static std::vector<std::shared_ptr<CJsonBandit>> SortedBandits(
         std::vector<std::shared_ptr<CJsonBandit>> list, int64_t self);
 
+    /// The bandit list.
+    [[nodiscard]] ScrollViewFiller* ScrollList() const { return _svfScrollView.get(); }
+
     // ---- widgets, bound on creation ----
     eng::Ref<ScrollViewFiller> _svfScrollView;  ///< "svfScrollView": the bandit list
     eng::Ref<eng::SceneObject> _goTab;          ///< "goTab": parent of the token tabs

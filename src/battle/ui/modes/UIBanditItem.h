@@ -38,6 +38,8 @@ public:
     eng::Ref<eng::Button> _btnTake;     ///< opens the join dialog
     eng::Ref<eng::Text> _txtTake;       ///< its label
 
+    /// The button that opens the join dialog.
+    [[nodiscard]] eng::Button* TakeButton() const { return _btnTake.get(); }
     /// Takes a `CJsonBandit` (a shared pointer to one); ignores null.
     void SetFillParam(const AnyRef& value, int32_t index) override;
     /// The time left, while the bandit has some.
