@@ -37,6 +37,17 @@ long StartResidentKiB() {
 #endif
 }
 
+// How long the program takes to start and exit without a run, which the time bounds below do not count. A regular
+// build starts in a moment; under the address sanitizer mapping and relocating its instrumented globals takes
+// seconds on a loaded machine (its --help run), before the program's own clock starts.
+double StartSeconds() {
+#if defined(__SANITIZE_ADDRESS__)
+    return RunWendle({"--help"}).seconds;
+#else
+    return 0;
+#endif
+}
+
 TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
     for (const char* option :
          {"--seconds", "--server", "--scenario", "--config", "--host-script", "--channel", "--before-login"}) {
@@ -834,7 +845,7 @@ TEST(WendleProgramTest, AServerThatNeverLetsTheLoginThroughIsAskedAtAPaceAndTheR
         EXPECT_LT(run.output.size(), 8192u) << "a few lines per connect";
         // The program's exit follows its seconds closely; a loaded machine may slow the last steps.
         EXPECT_GE(run.seconds, seconds) << run.output;
-        EXPECT_LT(run.seconds, seconds + 2) << run.output;
+        EXPECT_LT(run.seconds, seconds + 2 + StartSeconds()) << run.output;
     }
 }
 
