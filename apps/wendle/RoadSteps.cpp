@@ -473,31 +473,19 @@ RoadStep Reply(std::string command, std::function<std::string(const std::string&
 }
 
 RoadStep Line(std::function<std::string()> line) {
-    return [line = std::move(line)](RoadSteps& s) {
-        s.Say(line());
-        return true;
-    };
+    return Lines([line = std::move(line)](RoadSteps& s) { s.Say(line()); });
 }
 
 RoadStep Say(std::string text) {
-    return [text = std::move(text)](RoadSteps& s) {
-        s.Say(text);
-        return true;
-    };
+    return Lines([text = std::move(text)](RoadSteps& s) { s.Say(text); });
 }
 
 RoadStep Type(std::string text) {
-    return [text = std::move(text)](RoadSteps& s) {
-        s.Type(text);
-        return true;
-    };
+    return Lines([text = std::move(text)](RoadSteps& s) { s.Type(text); });
 }
 
 RoadStep Do(std::function<void()> action) {
-    return [action = std::move(action)](RoadSteps&) {
-        action();
-        return true;
-    };
+    return Lines([action = std::move(action)](RoadSteps&) { action(); });
 }
 
 RoadStep Check(std::function<bool()> ok, std::string why) {
@@ -511,10 +499,7 @@ RoadStep Check(std::function<bool()> ok, std::string why) {
 }
 
 RoadStep PrintSent(std::string command) {
-    return [command = std::move(command)](RoadSteps& s) {
-        s.PrintSent(command);
-        return true;
-    };
+    return Lines([command = std::move(command)](RoadSteps& s) { s.PrintSent(command); });
 }
 
 RoadStep Lines(std::function<void(RoadSteps&)> print) {

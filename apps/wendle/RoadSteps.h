@@ -193,7 +193,8 @@ template <class T>
 [[nodiscard]] RoadStep Check(std::function<bool()> ok, std::string why);
 /// Prints the requests of `command` sent since they were last printed ("-> command body").
 [[nodiscard]] RoadStep PrintSent(std::string command);
-/// Prints the lines `print` says when the step is taken (a screen's rows, one line each).
+/// Runs `print` on the steps when the step is taken (a screen's rows, one line each) and goes on; the other steps that
+/// cannot fail are made of it.
 [[nodiscard]] RoadStep Lines(std::function<void(RoadSteps&)> print);
 }  // namespace road
 
