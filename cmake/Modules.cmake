@@ -228,12 +228,17 @@ function(wendle_benchmarks)
   add_custom_target(benchmarks)
   foreach(src ${srcs})
     get_filename_component(stem ${src} NAME_WE)
-    add_executable(bench_${stem} ${src})
-    target_link_libraries(bench_${stem} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+    # A benchmark's code (bench_NAME_code) compiles in every build, so a change that breaks it
+    # fails there; its program links only for `make bench`. The programs, up to 160 MB each,
+    # were a fifth of a build folder and most of its links.
+    add_library(bench_${stem}_code OBJECT ${src})
+    target_link_libraries(bench_${stem}_code PUBLIC ${ARG_DEPS} benchmark::benchmark)
+    add_executable(bench_${stem} EXCLUDE_FROM_ALL)
+    target_link_libraries(bench_${stem} PRIVATE bench_${stem}_code)
     set_target_properties(bench_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     # A sanitized benchmark times the sanitizer, and they are no tests: that build makes them only when asked.
     if(WENDLE_SANITIZE)
-      set_target_properties(bench_${stem} PROPERTIES EXCLUDE_FROM_ALL ON)
+      set_target_properties(bench_${stem}_code PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
     add_dependencies(benchmarks bench_${stem})
   endforeach()
