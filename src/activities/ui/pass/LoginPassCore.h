@@ -48,7 +48,7 @@ public:
     LoginPassCore& operator=(const LoginPassCore&) = delete;
 
     /// The widgets of the dialog (`page` false) or the page that the core binds, for the host's table; the dialog's
-    /// add its mask and title. The row template holds three award cells, each with its own button.
+    /// table adds its mask and title. The row template holds three award cells, each with its own button.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(bool page);
 
     /// Fills the widgets and binds the claim-all and unlock clicks from the core's table, over the host's link, and

@@ -35,8 +35,8 @@ public:
     FundCore(const FundCore&) = delete;
     FundCore& operator=(const FundCore&) = delete;
 
-    /// The widgets the core binds, for the host's table: those of the dialog (`page` false) and of the page are the
-    /// same, the quest row template among them.
+    /// The widgets the core binds, for the host's table (the dialog and the page have the same), the quest row
+    /// template among them.
     [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     /// Fills the widgets and wires the clicks from the core's table, over the host's link; hides the row template
