@@ -10,7 +10,6 @@
 
 #include "activities/ui/ActivitiesDialogs.h"
 #include "activities/ui/pass/LoginPassCore.h"
-#include "activities/ui/pass/PassWidgets.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPListItem.h"
 #include "app/AssetsLoader.h"
@@ -96,7 +95,7 @@ struct Page {
         }
         SelfPlayerInfo::Instance()->PlayerInfoCache().SetVarValue("pass_progress", Progress());
         eng::SceneObject* root = eng::LayoutBuilder::Build(
-            eng::SynthesizeLayout("UIActLoginBP", pass::Widgets(false), UILink::SynthesisOptions()), nullptr);
+            eng::SynthesizeLayout("UIActLoginBP", LoginPassCore::Widgets(true), UILink::SynthesisOptions()), nullptr);
         page = root ? root->AddComponent<UIActLoginBP>() : nullptr;
         engine.Frame(1.0 / 30);
     }

@@ -36,6 +36,7 @@
 #include "ui/framework/EButtonType.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/ImageRefHelperExt.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/game/UtilityLayout.h"
 #include "util/log/DebugLogger.h"
@@ -61,28 +62,66 @@ LoginPassCore::LoginPassCore(CEventOwner* owner, LoginPassForm form) : owner_(ow
 
 LoginPassCore::~LoginPassCore() = default;
 
+// The widgets of both forms, each named once: the texts and the price icon, the list of day rows with its content,
+// the claim-all and unlock buttons with their grey-outs, and the hidden row template with its three award cells; the
+// dialog adds its mask and title.
+const BindTable<LoginPassCore>& LoginPassCore::Bindings(bool page) {
+    const auto make = [](bool pageForm) {
+        using C = LoginPassCore;
+        using K = eng::WidgetKind;
+        const std::string list = "svfPreferred";
+        const std::vector<std::string> grey = {"GrayGraphics"};
+        BindTable<C> table = {
+            Bind::Text("txtTime", &C::_txtTime),
+            Bind::Text("txtTip", &C::_txtTip),
+            Bind::Text("txtGetAll", &C::_txtGetAll),
+            Bind::Text("txtNumber", &C::_txtNumber),
+            Bind::Image("imgRes", &C::_imgRes),
+            // The day rows stand one below the other in a list that scrolls them.
+            eng::WidgetRow{list, K::Svf, {}},
+            Bind::Widget(eng::WidgetRow{list + "/goPreferredList", K::Go, {}, {"VerticalLayoutGroup"}},
+                         &C::_goPreferredList),
+            Bind::Widget(eng::WidgetRow{"btnGetAll", K::Btn, {}, grey}, &C::_btnGetAllGray, &C::OnGetAllClick),
+            Bind::Widget(eng::WidgetRow{"btnUnlockBtn", K::Btn, {}, grey}, &C::_btnUnlockBtn, &C::OnUnlockClick),
+        };
+        const std::string item = "goItem";
+        const std::vector<std::string> cells = {"_normalAwardItem", "_advanceAwardItem1", "_advanceAwardItem2"};
+        eng::WidgetRow row{item, K::Registered, "UIBPListItem"};
+        row.inactive = true;
+        for (const std::string& cell : cells) {
+            row.values.emplace_back(cell, eng::LayoutValue::String(item + "/" + cell));
+        }
+        table.push_back(Bind::Widget(std::move(row), &C::_goItem));
+        for (const std::string& cell : cells) {
+            eng::WidgetRow cellRow{item + "/" + cell, K::Registered, "UIBPAwardItem", {"Button"}};
+            cellRow.values = {{"_btnSelf", eng::LayoutValue::String(item + "/" + cell)}};
+            table.emplace_back(std::move(cellRow));
+        }
+        if (!pageForm) {
+            table.emplace_back(eng::WidgetRow{"imgMask", K::Img, {}});
+            table.push_back(Bind::Text("txtTitle", &C::_txtTitle));
+        }
+        return table;
+    };
+    static const BindTable<LoginPassCore> dialogTable = make(false);
+    static const BindTable<LoginPassCore> pageTable = make(true);
+    return page ? pageTable : dialogTable;
+}
+
+std::vector<eng::WidgetRow> LoginPassCore::Widgets(bool page) { return WidgetRows(Bindings(page)); }
+
 void LoginPassCore::Bind(UILink* link) {
     if (!link) {
         return;
     }
-    _txtTitle = link->Get<eng::Text>("txtTitle");
-    _txtTime = link->Get<eng::Text>("txtTime");
-    _txtTip = link->Get<eng::Text>("txtTip");
-    _txtGetAll = link->Get<eng::Text>("txtGetAll");
-    _txtNumber = link->Get<eng::Text>("txtNumber");
-    _imgRes = link->Get<eng::Image>("imgRes");
-    _goItem = link->Get("goItem");
-    _goPreferredList = link->Get("goPreferredList");
-    _btnGetAllGray = link->Get<GrayGraphics>("btnGetAll");
-    if (eng::SceneObject* unlock = link->Get("btnUnlockBtn")) {
+    BindWidgets(Bindings(form_.page), *this, *link);
+    if (eng::SceneObject* unlock = _btnUnlockBtn.get()) {
         std::vector<GrayGraphics*> grays;
         unlock->GetComponentsInChildren<GrayGraphics>(grays, true);
         for (GrayGraphics* g : grays) {
             _unlockGrays.emplace_back(g);
         }
     }
-    link->AddClickEvent("btnGetAll", [this] { OnGetAllClick(); });
-    link->AddClickEvent("btnUnlockBtn", [this] { OnUnlockClick(); });
 }
 
 void LoginPassCore::OnShow() {

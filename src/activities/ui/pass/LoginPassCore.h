@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class Image;
@@ -27,6 +28,8 @@ class UILink;
 struct CJsonVar;
 struct JCBattlePassLogin;
 struct JCItemData;
+template <class Owner>
+struct BoundWidget;
 
 /// The differences of the two forms, as data the form gives its core.
 struct LoginPassForm {
@@ -44,7 +47,12 @@ public:
     LoginPassCore(const LoginPassCore&) = delete;
     LoginPassCore& operator=(const LoginPassCore&) = delete;
 
-    /// Looks the widgets up and binds the claim-all and unlock clicks.
+    /// The widgets of the dialog (`page` false) or the page that the core binds, for the host's table; the dialog's
+    /// table adds its mask and title. The row template holds three award cells, each with its own button.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(bool page);
+
+    /// Fills the widgets and binds the claim-all and unlock clicks from the core's table, over the host's link, and
+    /// gathers the unlock's grey-outs.
     void Bind(UILink* link);
     /// Registers the handlers (owner: the form), then refreshes; the page also marks its day and its red dot.
     void OnShow();
@@ -66,18 +74,19 @@ public:
     [[nodiscard]] bool UnlockPayAward() const { return _unlockPayAward; }
     [[nodiscard]] const std::map<int32_t, eng::Ref<UIBPListItem>>& Rows() const { return _bpDic; }
 
-    eng::Ref<eng::Text> _txtTitle;  ///< "txtTitle" (dialog only)
-    eng::Ref<eng::Text> _txtTime;
-    eng::Ref<eng::Text> _txtTip;
-    eng::Ref<eng::Text> _txtGetAll;
-    eng::Ref<eng::Text> _txtNumber;
-    eng::Ref<eng::Image> _imgRes;
-    eng::Ref<eng::SceneObject> _goItem;                ///< the row template
-    eng::Ref<eng::SceneObject> _goPreferredList;       ///< the rows' parent
-    eng::Ref<GrayGraphics> _btnGetAllGray;             ///< "btnGetAll"'s grey-out
-    std::vector<eng::Ref<GrayGraphics>> _unlockGrays;  ///< every grey-out on and below "btnUnlockBtn"
+    /// The title (dialog only).
+    [[nodiscard]] eng::Text* TxtTitle() const { return _txtTitle.get(); }
+    [[nodiscard]] eng::Text* TxtTime() const { return _txtTime.get(); }
+    [[nodiscard]] eng::Text* TxtNumber() const { return _txtNumber.get(); }
+    /// The claim-all's grey-out.
+    [[nodiscard]] GrayGraphics* BtnGetAllGray() const { return _btnGetAllGray.get(); }
+    /// Every grey-out on and below the unlock button.
+    [[nodiscard]] const std::vector<eng::Ref<GrayGraphics>>& UnlockGrays() const { return _unlockGrays; }
 
 private:
+    /// The widgets of a form, each named once, and what the core binds to them.
+    static const std::vector<BoundWidget<LoginPassCore>>& Bindings(bool page);
+
     void OnRspGetPassProgress(const std::shared_ptr<CSTcpMsg>& msg);     ///< `_OnRspGetPassProgress`
     void OnRspUnlockPassPayAward(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRspUnlockPassPayAward`
     void OnRspReceivePassRewards(const std::shared_ptr<CSTcpMsg>& msg);  ///< `_OnRspReceivePassRewards`
@@ -87,6 +96,17 @@ private:
     /// Logs a broken pass once per showing of the form.
     void Broken(const char* what);
 
+    eng::Ref<eng::Text> _txtTitle;  ///< dialog only
+    eng::Ref<eng::Text> _txtTime;
+    eng::Ref<eng::Text> _txtTip;
+    eng::Ref<eng::Text> _txtGetAll;
+    eng::Ref<eng::Text> _txtNumber;
+    eng::Ref<eng::Image> _imgRes;
+    eng::Ref<eng::SceneObject> _goItem;                           ///< the row template
+    eng::Ref<eng::SceneObject> _goPreferredList;                  ///< the rows' parent
+    eng::Ref<GrayGraphics> _btnGetAllGray;                        ///< the claim-all's grey-out
+    eng::Ref<eng::SceneObject> _btnUnlockBtn;                     ///< the unlock button's object
+    std::vector<eng::Ref<GrayGraphics>> _unlockGrays;             ///< every grey-out on and below the unlock button
     CEventOwner* owner_;                                          ///< the form: owner of the handlers
     LoginPassForm form_;                                          ///< what the form does differently
     std::map<int32_t, eng::Ref<UIBPListItem>> _bpDic;             ///< rows by day key, made once and reused

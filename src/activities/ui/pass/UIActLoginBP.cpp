@@ -1,7 +1,6 @@
 // The login pass page: its widgets and its rows' end.
 #include "activities/ui/pass/UIActLoginBP.h"
 
-#include "activities/ui/pass/PassWidgets.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -9,7 +8,7 @@
 namespace wendle {
 
 void UIActLoginBP::RegisterClass() {
-    DialogRegistry::Register<UIActLoginBP, UIAttach>(kResKey, true, pass::Widgets(false));
+    DialogRegistry::Register<UIActLoginBP, UIAttach>(kResKey, true, LoginPassCore::Widgets(true));
 }
 
 void UIActLoginBP::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

@@ -1,10 +1,15 @@
 // The login pass dialog: the day rows with their free and paid awards, claim-all and the unlock of the paid track.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/pass/LoginPassCore.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity relay's handler of the login pass. Too few tickets to unlock open the
 /// common buy-ticket dialog.
@@ -17,9 +22,9 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     void OnUIEnable() override { core_.OnShow(); }
     void OnUIDisable() override { core_.OnHide(); }
-    /// "btnClose": closes without bringing back the dialog below.
+    /// The close button: closes without bringing back the dialog below.
     void OnCloseClick() { CloseAbsolute(); }
-    /// "btnReturn": the virtual `Back`.
+    /// The return button: the virtual `Back`.
     void OnReturn() { Back(); }
 
     [[nodiscard]] LoginPassCore& Core() { return core_; }
@@ -32,6 +37,9 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    /// The core's widgets and the dialog's own close and return.
+    static const std::vector<BoundWidget<UIBPDialog>>& Bindings();
+
     LoginPassCore core_;  ///< rows, flags and requests
 };
 

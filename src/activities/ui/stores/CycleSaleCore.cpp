@@ -21,6 +21,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UINoticeDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 
@@ -31,25 +32,50 @@ CycleSaleCore::CycleSaleCore(CEventOwner* owner, CycleSaleForm form, std::functi
 
 CycleSaleCore::~CycleSaleCore() = default;
 
+// The widgets of both forms, each named once: the title, the paid balance, the list of packs with its content, the
+// recharge and help buttons and the hidden row template; the dialog adds the free balance.
+const BindTable<CycleSaleCore>& CycleSaleCore::Bindings(bool page) {
+    const auto make = [](bool pageForm) {
+        using C = CycleSaleCore;
+        using K = eng::WidgetKind;
+        const std::string list = "svfContent";
+        const std::string rowType = "UICycleSaleItem";
+        eng::WidgetRow rowTemplate{rowType, K::Registered, rowType};
+        rowTemplate.inactive = true;
+        BindTable<C> table = {
+            Bind::Text("txtTitle", &C::_txtTitle),
+            Bind::Text("txtRechargeCount", &C::_txtRechargeCount),
+            // The rows stand one below the other in a list that scrolls them.
+            eng::WidgetRow{list, K::Svf, {}},
+            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &C::_goContent),
+            Bind::OnClick("btnRecharge", &C::OnClickRecharge),
+            Bind::OnClick("btnInfo", &C::OnClickInfo),
+            Bind::Widget(std::move(rowTemplate), &C::_rowTemplate),
+        };
+        if (!pageForm) {
+            table.push_back(Bind::Text("txtFreeCount", &C::_txtFreeCount));
+        }
+        return table;
+    };
+    static const BindTable<CycleSaleCore> dialogTable = make(false);
+    static const BindTable<CycleSaleCore> pageTable = make(true);
+    return page ? pageTable : dialogTable;
+}
+
+std::vector<eng::WidgetRow> CycleSaleCore::Widgets(bool page) { return WidgetRows(Bindings(page)); }
+
 void CycleSaleCore::Bind(UILink* link) {
     if (!link) {
         return;
     }
-    _txtRechargeCount = link->Get<eng::Text>("txtRechargeCount");
-    if (!form_.page) {
-        _txtFreeCount = link->Get<eng::Text>("txtFreeCount");
-    }
-    _goContent = link->Get("goContent");
-    _rowTemplate = link->Get("UICycleSaleItem");
+    BindWidgets(Bindings(form_.page), *this, *link);
     if (eng::SceneObject* tmpl = _rowTemplate.get()) {
         tmpl->SetActive(false);
     }
-    if (eng::Text* title = link->Get<eng::Text>("txtTitle")) {
+    if (eng::Text* title = _txtTitle.get()) {
         title->SetText(Localization::GetText("act_title13"));
         title->GameObject().SetActive(true);
     }
-    link->AddClickEvent("btnRecharge", [this] { OnClickRecharge(); });
-    link->AddClickEvent("btnInfo", [this] { OnClickInfo(); });
 }
 
 void CycleSaleCore::OnShow() {

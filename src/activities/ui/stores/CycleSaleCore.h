@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class SceneObject;
@@ -19,6 +20,8 @@ class CEventOwner;
 class UICycleSaleItem;
 class UILink;
 struct JCShopData;
+template <class Owner>
+struct BoundWidget;
 
 /// The differences of the two forms, as data the form gives its core.
 struct CycleSaleForm {
@@ -36,6 +39,12 @@ public:
     CycleSaleCore(const CycleSaleCore&) = delete;
     CycleSaleCore& operator=(const CycleSaleCore&) = delete;
 
+    /// The widgets of the dialog (`page` false) or the page that the core binds, for the host's table, with the
+    /// hidden row template.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(bool page);
+
+    /// Fills the widgets and wires the clicks from the core's table, over the host's link; sets the title and hides
+    /// the row template.
     void Bind(UILink* link);
     /// Subscribes to purchase successes, takes the packs and builds the rows.
     void OnShow();
@@ -54,11 +63,13 @@ public:
 
     [[nodiscard]] const std::vector<eng::Ref<UICycleSaleItem>>& Rows() const { return _itemList; }
 
-    // ---- widgets ----
-    eng::Ref<eng::Text> _txtRechargeCount;
-    eng::Ref<eng::Text> _txtFreeCount;
-
 private:
+    /// The widgets of a form, each named once, and what the core binds to them.
+    static const std::vector<BoundWidget<CycleSaleCore>>& Bindings(bool page);
+
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<eng::Text> _txtRechargeCount;
+    eng::Ref<eng::Text> _txtFreeCount;  ///< dialog only
     CEventOwner* owner_;
     CycleSaleForm form_;
     std::function<void()> onPurchased_;

@@ -2,7 +2,9 @@
 #include "activities/ui/stores/DailySaleCore.h"
 
 #include <charconv>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/DailySaleMgr.h"
@@ -24,6 +26,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPropItem.h"
 #include "util/log/DebugLogger.h"
 
@@ -39,37 +42,69 @@ void Walk(eng::SceneObject& root, std::vector<eng::SceneObject*>& out) {
     }
 }
 
+/// A text the core only sets up when it binds: `setUp` gets it.
+BoundWidget<DailySaleCore> TextSetUp(std::string path, std::function<void(eng::Text&)> setUp) {
+    return {eng::WidgetRow{path, eng::WidgetKind::Txt, {}},
+            [name = bind_detail::LastName(path), setUp = std::move(setUp)](DailySaleCore&, UILink& link) {
+                if (eng::Text* text = link.Get<eng::Text>(name)) {
+                    setUp(*text);
+                }
+            }};
+}
+
 }  // namespace
 
 DailySaleCore::DailySaleCore(CEventOwner* owner, DailySaleForm form) : owner_(owner), form_(form) {}
 
 DailySaleCore::~DailySaleCore() = default;
 
+// The widgets of both forms, each named once: the title, the chat bubble, the counter with its marks, the daily
+// count it hides, the buy, claim and reward buttons; the page adds the reward cell template and its parent, the
+// dialog the buy caption.
+const BindTable<DailySaleCore>& DailySaleCore::Bindings(bool page) {
+    const auto make = [](bool pageForm) {
+        using C = DailySaleCore;
+        using K = eng::WidgetKind;
+        const std::string progress = "goProgress";
+        BindTable<C> table = {
+            TextSetUp("txtTitle",
+                      [](eng::Text& title) {
+                          title.SetText(Localization::GetText("act_title4"));
+                          title.GameObject().SetActive(true);
+                      }),
+            Bind::Image("imgChat", &C::_imgChat),
+            Bind::Object(progress, &C::_goProgress),
+            Bind::Text("txtSaleCount", &C::_txtSaleCount),
+            TextSetUp("txtSaleDailyCount", [](eng::Text& daily) { daily.GameObject().SetActive(false); }),
+            Bind::Button("btnBuy", &C::_btnBuy, &C::OnBuy),
+            Bind::Button("btnClaim", &C::_btnClaim, &C::OnClaim),
+            Bind::OnClick("btnProp", &C::OnProp),
+        };
+        for (int i = 1; i <= 9; ++i) {
+            table.emplace_back(eng::WidgetRow{progress + "/" + kBlockPrefix + std::to_string(i), K::Img, {}});
+        }
+        table.emplace_back(eng::WidgetRow{progress + "/goLast/" + kBlockPrefix + "10", K::Img, {}});
+        if (pageForm) {
+            BoundWidget<C> cell = Bind::Part("UIPropItem", &C::_propTemplate);
+            cell.inactive = true;
+            table.push_back(std::move(cell));
+            table.push_back(Bind::Object("goIcons", &C::_goIcons));
+        } else {
+            table.push_back(Bind::Text("txtBuy", &C::_txtBuy));
+        }
+        return table;
+    };
+    static const BindTable<DailySaleCore> dialogTable = make(false);
+    static const BindTable<DailySaleCore> pageTable = make(true);
+    return page ? pageTable : dialogTable;
+}
+
+std::vector<eng::WidgetRow> DailySaleCore::Widgets(bool page) { return WidgetRows(Bindings(page)); }
+
 void DailySaleCore::Bind(UILink* link) {
-    if (!link) {
-        return;
+    if (link) {
+        BindWidgets(Bindings(form_.page), *this, *link);
     }
-    _imgChat = link->Get<eng::Image>("imgChat");
-    _goProgress = link->Get("goProgress");
-    _txtSaleCount = link->Get<eng::Text>("txtSaleCount");
-    _btnBuy = link->Get<eng::Button>("btnBuy");
-    _btnClaim = link->Get<eng::Button>("btnClaim");
-    if (form_.page) {
-        _propTemplate = link->Get<UIPropItem>("UIPropItem");
-        _goIcons = link->Get("goIcons");
-    } else {
-        _txtBuy = link->Get<eng::Text>("txtBuy");
-    }
-    if (eng::Text* daily = link->Get<eng::Text>("txtSaleDailyCount")) {
-        daily->GameObject().SetActive(false);
-    }
-    if (eng::Text* title = link->Get<eng::Text>("txtTitle")) {
-        title->SetText(Localization::GetText("act_title4"));
-        title->GameObject().SetActive(true);
-    }
-    link->AddClickEvent("btnBuy", [this] { OnBuy(); });
-    link->AddClickEvent("btnClaim", [this] { OnClaim(); });
-    link->AddClickEvent("btnProp", [this] { OnProp(); });
 }
 
 void DailySaleCore::OnShow() {

@@ -25,6 +25,7 @@
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/ResItem.h"
 
 namespace wendle {
@@ -42,24 +43,47 @@ FundCore::FundCore(CEventOwner* owner) : owner_(owner) {}
 
 FundCore::~FundCore() = default;
 
+// The widgets, each named once: the payout's amount, name and claimable note, the unbought and bought notes, the
+// quest list with its content, the price, the buy and claim-all buttons and the hidden quest row template.
+const BindTable<FundCore>& FundCore::Bindings() {
+    static const BindTable<FundCore> table = [] {
+        using C = FundCore;
+        using K = eng::WidgetKind;
+        const std::string missions = "svfMissions";
+        eng::WidgetRow rowTemplate{"goMissionItem", K::Registered, "UIFundMissionItem"};
+        rowTemplate.inactive = true;
+        return BindTable<C>{
+            Bind::Text("goResInfo/txtRes", &C::_txtResNum),
+            Bind::Text("txtResName", &C::_txtRewardName),
+            Bind::Text("txtGetNum", &C::_txtGetInfo),
+            Bind::Object("goBuyInfo", &C::_goBuyInfo),
+            Bind::Text("txtBuyTip", &C::_goBuyTip),
+            // The quest rows stand one below the other in a list that scrolls them.
+            eng::WidgetRow{missions, K::Svf, {}},
+            Bind::Widget(eng::WidgetRow{missions + "/goMissionContent", K::Go, {}, {"VerticalLayoutGroup"}},
+                         &C::_missionContent),
+            Bind::Part("goCost", &C::_comCost),
+            Bind::OnClick("btnBuy", &C::OnClickBuy),
+            // The claim-all is bound by its grey-out, which its object always carries.
+            Bind::Widget(eng::WidgetRow{"btnGetAll", K::Btn, {}, {"GrayGraphics"}}, &C::_grayAllGet, &C::OnClickGetAll),
+            Bind::Widget(std::move(rowTemplate), &C::_goMissionTemplate),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> FundCore::Widgets() { return WidgetRows(Bindings()); }
+
 void FundCore::Bind(UILink* link) {
     if (!link) {
         return;
     }
-    _txtRewardName = link->Get<eng::Text>("txtResName");
-    _txtResNum = link->Get<eng::Text>("txtRes");
-    _txtGetInfo = link->Get<eng::Text>("txtGetNum");
-    _goBuyInfo = link->Get("goBuyInfo");
-    _goBuyTip = link->Get("txtBuyTip");
-    _goMissionTemplate = link->Get("goMissionItem");
-    _missionContent = link->Get("goMissionContent");
-    _comCost = link->Get<ResItem>("goCost");
-    _grayAllGet = link->Get<GrayGraphics>("btnGetAll");
-    _btnGetAll = link->Get("btnGetAll");
+    BindWidgets(Bindings(), *this, *link);
+    if (GrayGraphics* gray = _grayAllGet.get()) {
+        _btnGetAll = &gray->GameObject();
+    }
     ShowObj(_goMissionTemplate, false);
     ShowObj(_btnGetAll, false);
-    link->AddClickEvent("btnBuy", [this] { OnClickBuy(); });
-    link->AddClickEvent("btnGetAll", [this] { OnClickGetAll(); });
 }
 
 void FundCore::OnShow(int32_t type) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class SceneObject;
@@ -22,6 +23,8 @@ class TaskItemData;
 class UIFundMissionItem;
 class UILink;
 struct JCShopData;
+template <class Owner>
+struct BoundWidget;
 
 /// The fund is bought once; then every completed quest pays out its last award. The fund manager holds the quests,
 /// the shop row and the bought state; the screen only shows them and sends the requests.
@@ -32,6 +35,12 @@ public:
     FundCore(const FundCore&) = delete;
     FundCore& operator=(const FundCore&) = delete;
 
+    /// The widgets the core binds, for the host's table (the dialog and the page have the same), the quest row
+    /// template among them.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
+
+    /// Fills the widgets and wires the clicks from the core's table, over the host's link; hides the row template
+    /// and the claim-all until the fund is bought.
     void Bind(UILink* link);
     /// Subscribes, clears the fund's badge and fills the screen for fund type `type`.
     void OnShow(int32_t type);
@@ -52,7 +61,18 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIFundMissionItem>>& Rows() const { return _listItem; }
     [[nodiscard]] bool IsBought() const { return _isBought; }
 
-    // ---- widgets ----
+    [[nodiscard]] eng::Text* TxtRewardName() const { return _txtRewardName.get(); }
+    [[nodiscard]] eng::Text* TxtResNum() const { return _txtResNum.get(); }
+    [[nodiscard]] eng::SceneObject* GoBuyInfo() const { return _goBuyInfo.get(); }
+    [[nodiscard]] eng::SceneObject* GoBuyTip() const { return _goBuyTip.get(); }
+    /// The claim-all button's object and its grey-out.
+    [[nodiscard]] eng::SceneObject* BtnGetAll() const { return _btnGetAll.get(); }
+    [[nodiscard]] GrayGraphics* GrayAllGet() const { return _grayAllGet.get(); }
+
+private:
+    /// The widgets, each named once, and what the core binds to them.
+    static const std::vector<BoundWidget<FundCore>>& Bindings();
+
     eng::Ref<eng::Text> _txtRewardName;
     eng::Ref<eng::Text> _txtResNum;
     eng::Ref<eng::Text> _txtGetInfo;
@@ -63,8 +83,6 @@ public:
     eng::Ref<ResItem> _comCost;
     eng::Ref<GrayGraphics> _grayAllGet;
     eng::Ref<eng::SceneObject> _btnGetAll;
-
-private:
     CEventOwner* owner_;
     bool _isBought = false;
     std::shared_ptr<JCShopData> _shopInfo;

@@ -25,10 +25,14 @@
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
+
+/// The label under each tab button.
+constexpr const char* kTabLabel = "txtTab";
 
 /// `Oder` descending, then ascending id: the order of tabs and of rows alike.
 template <class Row>
@@ -44,30 +48,59 @@ LimitStoreCore::LimitStoreCore(CEventOwner* owner, LimitStoreForm form) : owner_
 
 LimitStoreCore::~LimitStoreCore() = default;
 
+// The widgets of both forms, each named once: the two balances, the list of rows with its content, the tab buttons'
+// parent (the page's is a tab group) with the hidden tab template and its label, and the hidden row template (each
+// form has its own row type).
+const BindTable<LimitStoreCore>& LimitStoreCore::Bindings(bool page) {
+    const auto make = [](bool pageForm) {
+        using C = LimitStoreCore;
+        using K = eng::WidgetKind;
+        const std::string list = "scrollView";
+        BindTable<C> table = {
+            Bind::Text("txtFreeCount", &C::_txtFreeCount),
+            Bind::Text("txtRechargeCount", &C::_txtRechargeCount),
+            Bind::Widget(eng::WidgetRow{list, K::Svf, {}}, &C::_scrollView),
+            // The rows' parent is the list's content: the rows stand one after another in it, and the list clips and
+            // scrolls them.
+            Bind::Widget(eng::WidgetRow{list + "/goContent", K::Go, {}, {"VerticalLayoutGroup"}}, &C::_goContent),
+        };
+        const std::string tabs = pageForm ? "goTabContent" : "goTab";
+        const std::string tab = tabs + "/btnTab";
+        if (pageForm) {
+            table.push_back(Bind::Part(tabs, &C::_goTabContent));
+            table.push_back(Bind::Widget(
+                eng::WidgetRow{tab, K::Registered, "TabButton", {"Image", "Button"}, 0, {}, true}, &C::_btnTab));
+        } else {
+            table.push_back(Bind::Object(tabs, &C::_goTab));
+            table.push_back(Bind::Widget(eng::WidgetRow{tab, K::Btn, {}, {}, 0, {}, true}, &C::_btnTab));
+        }
+        table.emplace_back(eng::WidgetRow{tab + "/" + kTabLabel, K::Txt, {}});
+        const std::string row = pageForm ? "UILimitPurchaseItem2" : "UILimitPurchaseItem";
+        table.push_back(
+            Bind::Widget(eng::WidgetRow{row, K::Registered, row, {"GrayGraphics"}, 0, {}, true}, &C::_rowTemplate));
+        return table;
+    };
+    static const BindTable<LimitStoreCore> dialogTable = make(false);
+    static const BindTable<LimitStoreCore> pageTable = make(true);
+    return page ? pageTable : dialogTable;
+}
+
+std::vector<eng::WidgetRow> LimitStoreCore::Widgets(bool page) { return WidgetRows(Bindings(page)); }
+
 void LimitStoreCore::Bind(UILink* link) {
     if (!link) {
         return;
     }
-    _txtFreeCount = link->Get<eng::Text>("txtFreeCount");
-    _txtRechargeCount = link->Get<eng::Text>("txtRechargeCount");
-    _goContent = link->Get("goContent");
-    _btnTab = link->Get("btnTab");
-    _scrollView = link->Get<eng::ScrollRect>("scrollView");
-    _rowTemplate = link->Get(form_.page ? "UILimitPurchaseItem2" : "UILimitPurchaseItem");
+    BindWidgets(Bindings(form_.page), *this, *link);
     if (eng::SceneObject* tmpl = _rowTemplate.get()) {
         tmpl->SetActive(false);
     }
     if (eng::SceneObject* tab = _btnTab.get()) {
         tab->SetActive(false);
     }
-    if (form_.page) {
-        _goTabContent = link->Get<TabButtonGroup>("goTabContent");
-        if (TabButtonGroup* group = _goTabContent.get()) {
-            group->SetCurIndex(-1);
-            group->TabClickEvent.AddListener([this](int32_t index) { OnClickTab(index); });
-        }
-    } else {
-        _goTab = link->Get("goTab");
+    if (TabButtonGroup* group = _goTabContent.get()) {
+        group->SetCurIndex(-1);
+        group->TabClickEvent.AddListener([this](int32_t index) { OnClickTab(index); });
     }
 }
 
@@ -111,7 +144,7 @@ void LimitStoreCore::InitConfig() {
 
 void LimitStoreCore::Label(eng::SceneObject& btn, const JCActivityData& config) {
     btn.SetActive(true);
-    if (eng::Transform* label = btn.transform().Find("txtTab")) {
+    if (eng::Transform* label = btn.transform().Find(kTabLabel)) {
         if (eng::Text* text = label->GameObject().GetComponent<eng::Text>()) {
             text->SetText(Localization::GetText(config.extraData ? config.extraData->name : std::string()));
         }

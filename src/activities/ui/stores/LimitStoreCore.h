@@ -7,6 +7,7 @@
 
 #include "config/tables/JCActivity.gen.h"
 #include "engine/core/Life.h"
+#include "engine/ui/LayoutSynthesizer.h"
 
 namespace eng {
 class ScrollRect;
@@ -21,6 +22,8 @@ class LimitPurchaseRow;
 class TabButtonGroup;
 class UILink;
 struct JCShopData;
+template <class Owner>
+struct BoundWidget;
 
 /// The differences of the two forms, as data the form gives its core.
 struct LimitStoreForm {
@@ -38,7 +41,12 @@ public:
     LimitStoreCore(const LimitStoreCore&) = delete;
     LimitStoreCore& operator=(const LimitStoreCore&) = delete;
 
-    /// Looks the widgets up (the page also hooks its tab group).
+    /// The widgets of the dialog (`page` false) or the page that the core binds, for the host's table, with the
+    /// hidden tab and row templates.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(bool page);
+
+    /// Fills the widgets from the core's table, over the host's link, and hides the templates (the page also hooks
+    /// its tab group).
     void Bind(UILink* link);
     /// Subscribes to the goods, purchase and user-data events, then builds the tabs and the balances.
     void OnShow();
@@ -65,12 +73,13 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& TabButtons() const { return _btnTabList; }
     [[nodiscard]] int32_t IndexClicking() const { return _indexClicking; }
     [[nodiscard]] TabButtonGroup* Group() const { return _goTabContent.get(); }
-
-    // ---- widgets ----
-    eng::Ref<eng::Text> _txtFreeCount;
-    eng::Ref<eng::Text> _txtRechargeCount;
+    /// The two balances.
+    [[nodiscard]] eng::Text* TxtFreeCount() const { return _txtFreeCount.get(); }
+    [[nodiscard]] eng::Text* TxtRechargeCount() const { return _txtRechargeCount.get(); }
 
 private:
+    /// The widgets of a form, each named once, and what the core binds to them.
+    static const std::vector<BoundWidget<LimitStoreCore>>& Bindings(bool page);
     void InitScrollView();
     void OnScrollViewSort();
     /// The label and the open check of a tab button.
@@ -84,8 +93,10 @@ private:
     std::vector<eng::Ref<LimitPurchaseRow>> _purchaseItemList;               ///< rows in list order
     std::vector<eng::Ref<eng::SceneObject>> _btnTabList;  ///< dialog: the tab buttons of this showing
 
-    eng::Ref<eng::SceneObject> _goTab;
-    eng::Ref<TabButtonGroup> _goTabContent;
+    eng::Ref<eng::Text> _txtFreeCount;
+    eng::Ref<eng::Text> _txtRechargeCount;
+    eng::Ref<eng::SceneObject> _goTab;       ///< dialog: the tab buttons' parent
+    eng::Ref<TabButtonGroup> _goTabContent;  ///< page: the tab group
     eng::Ref<eng::SceneObject> _btnTab;
     eng::Ref<eng::SceneObject> _goContent;
     eng::Ref<eng::SceneObject> _rowTemplate;

@@ -1,7 +1,6 @@
 // The cycle sale page: its widgets.
 #include "activities/ui/stores/UIActCycleSale.h"
 
-#include "activities/ui/stores/CycleSaleWidgets.h"
 #include "activities/ui/stores/UICycleSaleItem.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
@@ -11,7 +10,7 @@ namespace wendle {
 
 void UIActCycleSale::RegisterClass() {
     (void)UICycleSaleItem::Shipped();
-    DialogRegistry::Register<UIActCycleSale, UIAttach>(kResKey, true, cyclesale::Widgets(true));
+    DialogRegistry::Register<UIActCycleSale, UIAttach>(kResKey, true, CycleSaleCore::Widgets(true));
 }
 
 void UIActCycleSale::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

@@ -1,7 +1,6 @@
 // The daily sale page: its widgets.
 #include "activities/ui/stores/UIActDailySale.h"
 
-#include "activities/ui/stores/DailySaleWidgets.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -9,7 +8,7 @@
 namespace wendle {
 
 void UIActDailySale::RegisterClass() {
-    DialogRegistry::Register<UIActDailySale, UIAttach>(kResKey, true, dailysale::Widgets(true));
+    DialogRegistry::Register<UIActDailySale, UIAttach>(kResKey, true, DailySaleCore::Widgets(true));
 }
 
 void UIActDailySale::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

@@ -2,7 +2,6 @@
 #include "activities/ui/stores/UIActFund.h"
 
 #include "activities/ActivityFundMgr.h"
-#include "activities/ui/stores/FundWidgets.h"
 #include "activities/ui/stores/UIFundMissionItem.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
@@ -12,7 +11,7 @@ namespace wendle {
 
 void UIActFund::RegisterClass() {
     (void)UIFundMissionItem::Shipped();
-    DialogRegistry::Register<UIActFund, UIAttach>(kResKey, true, fund::Widgets(true));
+    DialogRegistry::Register<UIActFund, UIAttach>(kResKey, true, FundCore::Widgets());
 }
 
 void UIActFund::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

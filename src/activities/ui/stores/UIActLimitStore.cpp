@@ -1,7 +1,6 @@
 // The limited store page: its widgets.
 #include "activities/ui/stores/UIActLimitStore.h"
 
-#include "activities/ui/stores/LimitStoreWidgets.h"
 #include "activities/ui/stores/UILimitPurchaseItem2.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
@@ -11,7 +10,7 @@ namespace wendle {
 
 void UIActLimitStore::RegisterClass() {
     (void)UILimitPurchaseItem2::Shipped();
-    DialogRegistry::Register<UIActLimitStore, UIAttach>(kResKey, true, limitstore::Widgets(true));
+    DialogRegistry::Register<UIActLimitStore, UIAttach>(kResKey, true, LimitStoreCore::Widgets(true));
 }
 
 void UIActLimitStore::Awake() { core_.Bind(GameObject().GetComponent<UILink>()); }

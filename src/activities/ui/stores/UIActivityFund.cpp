@@ -4,27 +4,34 @@
 #include <any>
 
 #include "activities/ActivityFundMgr.h"
-#include "activities/ui/stores/FundWidgets.h"
 #include "activities/ui/stores/UIFundMissionItem.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
 void UIActivityFund::RegisterClass() {
     (void)UIFundMissionItem::Shipped();
-    DialogRegistry::Register<UIActivityFund, CGameUI>(kResKey, true, fund::Widgets(false));
+    DialogRegistry::RegisterBound<UIActivityFund, CGameUI>(kResKey, true, Bindings());
+}
+
+const BindTable<UIActivityFund>& UIActivityFund::Bindings() {
+    static const BindTable<UIActivityFund> table = [] {
+        using D = UIActivityFund;
+        const std::vector<eng::WidgetRow> core = FundCore::Widgets();
+        BindTable<D> rows(core.begin(), core.end());
+        rows.push_back(Bind::OnClick("btnClose", &D::CloseAbsolute));
+        rows.push_back(Bind::OnClick("btnReturn", &D::Back));
+        return rows;
+    }();
+    return table;
 }
 
 void UIActivityFund::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    core_.Bind(link);
-    if (link) {
-        link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
-        link->AddClickEvent("btnReturn", [this] { Back(); });
-    }
+    core_.Bind(GameObject().GetComponent<UILink>());
 }
 
 void UIActivityFund::OnUIEnable() {

@@ -1,10 +1,15 @@
 // The fund dialog: the fund's quests, its price and the claimable payout.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/stores/FundCore.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the activity relay's handler of the fund with the boxed fund type as its payload; without one it
 /// disposes itself when shown.
@@ -27,6 +32,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The core's widgets and the dialog's own close and return.
+    static const std::vector<BoundWidget<UIActivityFund>>& Bindings();
+
     FundCore core_;  ///< rows, price and payout
 };
 

@@ -1,10 +1,15 @@
 // The cycle sale dialog: the packs in order, one a day, and the balances.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/stores/CycleSaleCore.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity relay's handler of the cycle sale and by the test panel; it closes
 /// itself after any purchase.
@@ -29,6 +34,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The core's widgets and the dialog's own close and return.
+    static const std::vector<BoundWidget<UICycleSaleDialog>>& Bindings();
+
     CycleSaleCore core_;  ///< packs and balances
 };
 

@@ -1,25 +1,32 @@
 // The daily sale dialog: its widgets, its buttons and its showing.
 #include "activities/ui/stores/UIDailySaleDialog.h"
 
-#include "activities/ui/stores/DailySaleWidgets.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+const BindTable<UIDailySaleDialog>& UIDailySaleDialog::Bindings() {
+    static const BindTable<UIDailySaleDialog> table = [] {
+        using D = UIDailySaleDialog;
+        const std::vector<eng::WidgetRow> core = DailySaleCore::Widgets(false);
+        BindTable<D> rows(core.begin(), core.end());
+        rows.push_back(Bind::OnClick("btnClose", &D::OnClickClose));
+        rows.push_back(Bind::OnClick("btnReturn", &D::OnClickReturn));
+        return rows;
+    }();
+    return table;
+}
+
 void UIDailySaleDialog::RegisterClass() {
-    DialogRegistry::Register<UIDailySaleDialog, CGameUI>(kResKey, true, dailysale::Widgets(false));
+    DialogRegistry::RegisterBound<UIDailySaleDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIDailySaleDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    core_.Bind(link);
-    if (link) {
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    }
+    core_.Bind(GameObject().GetComponent<UILink>());
 }
 
 void UIDailySaleDialog::OnUIEnable() {

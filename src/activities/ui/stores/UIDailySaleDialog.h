@@ -1,10 +1,15 @@
 // The daily sale dialog: the pack, its buy button and the purchase counter.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/stores/DailySaleCore.h"
 #include "ui/framework/CGameUI.h"
 
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity relay's handler of the daily sale and by the test panel.
 class UIDailySaleDialog final : public CGameUI {
@@ -28,6 +33,9 @@ protected:
     void Awake() override;
 
 private:
+    /// The core's widgets and the dialog's own close and return.
+    static const std::vector<BoundWidget<UIDailySaleDialog>>& Bindings();
+
     DailySaleCore core_;  ///< pack and counter
 };
 

@@ -1,34 +1,41 @@
 // The limited store dialog: its widgets, its title, its buttons and its showing.
 #include "activities/ui/stores/UILimitStoreDialog.h"
 
-#include "activities/ui/stores/LimitStoreWidgets.h"
 #include "activities/ui/stores/UILimitPurchaseItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+const BindTable<UILimitStoreDialog>& UILimitStoreDialog::Bindings() {
+    static const BindTable<UILimitStoreDialog> table = [] {
+        using D = UILimitStoreDialog;
+        const std::vector<eng::WidgetRow> core = LimitStoreCore::Widgets(false);
+        BindTable<D> rows(core.begin(), core.end());
+        rows.push_back(Bind::Text("txtTitle", &D::_txtTitle));
+        rows.push_back(Bind::OnClick("btnClose", &D::CloseAbsolute));
+        rows.push_back(Bind::OnClick("btnReturn", &D::Back));
+        return rows;
+    }();
+    return table;
+}
+
 void UILimitStoreDialog::RegisterClass() {
     (void)UILimitPurchaseItem::Shipped();
-    DialogRegistry::Register<UILimitStoreDialog, CGameUI>(kResKey, true, limitstore::Widgets(false));
+    DialogRegistry::RegisterBound<UILimitStoreDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UILimitStoreDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    core_.Bind(link);
-    if (!link) {
-        return;
-    }
-    if (eng::Text* title = link->Get<eng::Text>("txtTitle")) {
+    core_.Bind(GameObject().GetComponent<UILink>());
+    if (eng::Text* title = _txtTitle.get()) {
         title->SetText(Localization::GetText("act_title28"));
         title->GameObject().SetActive(true);
     }
-    link->AddClickEvent("btnClose", [this] { CloseAbsolute(); });
-    link->AddClickEvent("btnReturn", [this] { Back(); });
 }
 
 void UILimitStoreDialog::OnUIEnable() {

@@ -1,10 +1,20 @@
 // The limited store dialog: a tab per store activity, the balances and the rows of the selected tab.
 #pragma once
 
+#include <vector>
+
 #include "activities/ui/stores/LimitStoreCore.h"
+#include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
 
+namespace eng {
+class Text;
+}  // namespace eng
+
 namespace wendle {
+
+template <class Owner>
+struct BoundWidget;
 
 /// Opened without a context by the activity relay's handler of the limited store and by the test panel.
 class UILimitStoreDialog final : public CGameUI {
@@ -26,7 +36,11 @@ protected:
     void Awake() override;
 
 private:
+    /// The core's widgets and the dialog's own title, close and return.
+    static const std::vector<BoundWidget<UILimitStoreDialog>>& Bindings();
+
     LimitStoreCore core_;  ///< tabs, balances and rows
+    eng::Ref<eng::Text> _txtTitle;
 };
 
 }  // namespace wendle

@@ -8,7 +8,7 @@
 
 #include "activities/ui/ActivitiesUiFixture.h"
 #include "activities/ui/center/UIActNewCenter.h"
-#include "activities/ui/pass/PassWidgets.h"
+#include "activities/ui/pass/LoginPassCore.h"
 #include "activities/ui/pass/UIActLoginBP.h"
 #include "activities/ui/pass/UIBPDialog.h"
 #include "activities/ui/pass/UIBPListItem.h"
@@ -124,13 +124,13 @@ TEST_P(LoginPassTest, TheRowsShowTheStatesOfThePassVariableAndTheButtonsTheirGre
     EXPECT_EQ(day1->_advanceAwardItem2->Status(), S::Locked);
     EXPECT_EQ(day2->_normalAwardItem->Status(), S::Signed);
     EXPECT_FALSE(day2->_normalAwardItem->_btnSelf->interactable()) << "a claimable cell's own button is off";
-    EXPECT_FALSE(Grey(core->_btnGetAllGray));
-    ASSERT_FALSE(core->_unlockGrays.empty());
-    EXPECT_FALSE(Grey(core->_unlockGrays[0]));
+    EXPECT_FALSE(Grey(core->BtnGetAllGray()));
+    ASSERT_FALSE(core->UnlockGrays().empty());
+    EXPECT_FALSE(Grey(core->UnlockGrays()[0]));
     EXPECT_FALSE(core->UnlockPayAward());
-    EXPECT_EQ(core->_txtNumber->text(), "300");
-    EXPECT_EQ(core->_txtTime->text(), "T:battlepass_login_text_11");
-    EXPECT_EQ(core->_txtTitle ? core->_txtTitle->text() : std::string("none"),
+    EXPECT_EQ(core->TxtNumber()->text(), "300");
+    EXPECT_EQ(core->TxtTime()->text(), "T:battlepass_login_text_11");
+    EXPECT_EQ(core->TxtTitle() ? core->TxtTitle()->text() : std::string("none"),
               GetParam() == Form::Dialog ? "T:battlepass_login_text_1" : "none");
 }
 
@@ -143,11 +143,11 @@ TEST_P(LoginPassTest, ARowsButtonsAndClaimAllSendTheirDaysUnderTheLockAndThePush
     EXPECT_FALSE(UIScreenLock::IsLocked()) << "the reply removes the lock";
     ASSERT_TRUE(net.Pump([&] { return Row(core, 2)->_normalAwardItem->Status() == S::Rewarded; }))
         << "the variable's push refreshes the row";
-    EXPECT_TRUE(Grey(core->_btnGetAllGray)) << "nothing is claimable any more";
+    EXPECT_TRUE(Grey(core->BtnGetAllGray())) << "nothing is claimable any more";
     ASSERT_FALSE(dialogs->Of("message").empty());
     EXPECT_EQ(dialogs->Of("message").back().texts[0], "T:jihuoma_succeed");
 
-    ASSERT_TRUE(ui.Click(core->_btnGetAllGray->GameObject(), ""));  // greyed: nothing
+    ASSERT_TRUE(ui.Click(core->BtnGetAllGray()->GameObject(), ""));  // greyed: nothing
     ASSERT_TRUE(PressIn(Row(core, 1)->GameObject(), "_btnAdvance"));
     h.RunFrames(2);
     EXPECT_EQ(net.Sent("game.receivePassRewards"), 1u);
@@ -160,9 +160,9 @@ TEST_P(LoginPassTest, ARowsButtonsAndClaimAllSendTheirDaysUnderTheLockAndThePush
     var->values->InsertOrAssign(0, 1);
     SelfPlayerInfo::Instance()->PlayerInfoCache().SetVarValue("pass_progress", var);
     core->UpdateUI();
-    EXPECT_FALSE(Grey(core->_btnGetAllGray));
+    EXPECT_FALSE(Grey(core->BtnGetAllGray()));
     EXPECT_EQ(Row(core, 2)->_normalAwardItem->Status(), S::Rewarded) << "key 0 changes no row";
-    ASSERT_TRUE(ui.Click(core->_btnGetAllGray->GameObject(), ""));
+    ASSERT_TRUE(ui.Click(core->BtnGetAllGray()->GameObject(), ""));
     ASSERT_TRUE(Settled("game.receivePassRewards"));
     ASSERT_EQ(net.Sent("game.receivePassRewards"), 2u);
     EXPECT_EQ(net.Body("game.receivePassRewards", 0), R"({"day":2})");
@@ -202,7 +202,7 @@ TEST_P(LoginPassTest, TooFewTicketsOfferTheFormsPurchaseAndEnoughAskFirstThenOnl
     EXPECT_EQ(dialogs->Of("message").back().texts[0], "T:battlepass_login_text_8");
     // The push unlocks the track: one paid entry not locked is enough.
     ASSERT_TRUE(net.Pump([&] { return core->UnlockPayAward(); }));
-    EXPECT_TRUE(Grey(core->_unlockGrays[0]));
+    EXPECT_TRUE(Grey(core->UnlockGrays()[0]));
     ASSERT_TRUE(SetDebugSwitch(true));
     eng::test::LogCapture log;
     const size_t asked = dialogs->Of("open2").size();
@@ -250,7 +250,8 @@ TEST_F(LoginPassFormsTest, ThePageMarksItsDayAndWithBothFormsShownOneClaimIsSent
     // A second page shown beside the dialog, outside any center.
     std::vector<std::string> problems;
     eng::SceneObject* root = eng::LayoutBuilder::Build(
-        eng::SynthesizeLayout("UIActLoginBP", pass::Widgets(false), UILink::SynthesisOptions()), nullptr, &problems);
+        eng::SynthesizeLayout("UIActLoginBP", LoginPassCore::Widgets(true), UILink::SynthesisOptions()), nullptr,
+        &problems);
     ASSERT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     root->AddComponent<UIActLoginBP>();
     LoginPassCore* dialog = Show(Form::Dialog);

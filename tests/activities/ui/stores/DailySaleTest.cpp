@@ -148,36 +148,36 @@ TEST_P(DailySaleTest, TheMarksUpToTheProgressShowTheCountReadsOfTenAndABoughtPac
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->ActiveSelf(), n <= 3);
     }
-    EXPECT_EQ(core->_txtSaleCount->text(), "T:continue_purchase_times:3/10");
-    EXPECT_FALSE(core->_btnClaim->interactable()) << "a running step";
-    EXPECT_FALSE(core->_btnBuy->interactable());
+    EXPECT_EQ(core->TxtSaleCount()->text(), "T:continue_purchase_times:3/10");
+    EXPECT_FALSE(core->BtnClaim()->interactable()) << "a running step";
+    EXPECT_FALSE(core->BtnBuy()->interactable());
     if (GetParam() == Form::Dialog) {
-        EXPECT_EQ(core->_txtBuy->text(), "T:continue_purchase_already_buy");
+        EXPECT_EQ(core->TxtBuy()->text(), "T:continue_purchase_already_buy");
         EXPECT_TRUE(core->Props().empty());
     } else {
-        EXPECT_EQ(core->_txtBuy.get(), nullptr);
+        EXPECT_EQ(core->TxtBuy(), nullptr);
         EXPECT_EQ(core->Props().size(), 3u) << "a cell per reward of the pack";
     }
     Bought(0);
     core->Refresh();
-    EXPECT_TRUE(core->_btnBuy->interactable()) << "a value of 0 is not bought";
-    ASSERT_NE(core->_imgChat.get(), nullptr);
-    const bool chat = core->_imgChat->GameObject().ActiveSelf();
+    EXPECT_TRUE(core->BtnBuy()->interactable()) << "a value of 0 is not bought";
+    ASSERT_NE(core->ImgChat(), nullptr);
+    const bool chat = core->ImgChat()->GameObject().ActiveSelf();
     core->OnProp();
-    EXPECT_NE(core->_imgChat->GameObject().ActiveSelf(), chat);
+    EXPECT_NE(core->ImgChat()->GameObject().ActiveSelf(), chat);
 }
 
 TEST_P(DailySaleTest, AClaimableStepIsClaimedAndTheBuySendsThePacksPurchase) {
     Counter(10, 1);
     DailySaleCore* core = Show();
     ASSERT_NE(core, nullptr);
-    ASSERT_TRUE(core->_btnClaim->interactable());
-    ASSERT_TRUE(ui.Click(core->_btnClaim->GameObject(), ""));
+    ASSERT_TRUE(core->BtnClaim()->interactable());
+    ASSERT_TRUE(ui.Click(core->BtnClaim()->GameObject(), ""));
     ASSERT_TRUE(Settled("game.receiveQuestReward"));
     ASSERT_EQ(net.Sent("game.receiveQuestReward"), 1u);
     EXPECT_NE(net.Body("game.receiveQuestReward").find("7001"), std::string::npos);
-    ASSERT_TRUE(core->_btnBuy->interactable());
-    ASSERT_TRUE(ui.Click(core->_btnBuy->GameObject(), ""));
+    ASSERT_TRUE(core->BtnBuy()->interactable());
+    ASSERT_TRUE(ui.Click(core->BtnBuy()->GameObject(), ""));
     ASSERT_TRUE(Settled("game.shopPurchase"));
     ASSERT_EQ(net.Sent("game.shopPurchase"), 1u);
     EXPECT_NE(net.Body("game.shopPurchase").find(R"("goodsId":301)"), std::string::npos);

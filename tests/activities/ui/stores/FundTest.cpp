@@ -204,12 +204,12 @@ TEST_P(FundTest, RowsShowTheirProgressAndStateAndTheClaimablePayoutIsSummedInSix
     EXPECT_FALSE(claimable->_goUnCompleteTip->ActiveSelf());
 
     EXPECT_EQ(core->UnGetRewardNum(), 6'000'000'000);
-    EXPECT_EQ(core->_txtResNum->text(), "6000000000");
-    EXPECT_TRUE(core->_txtResNum->transform().parent()->GameObject().ActiveSelf());
-    EXPECT_EQ(core->_txtRewardName->text(), "T:resource_type60") << "a credits payout";
-    EXPECT_TRUE(core->_goBuyInfo->ActiveSelf());
-    EXPECT_FALSE(core->_goBuyTip->ActiveSelf());
-    EXPECT_FALSE(core->_btnGetAll->ActiveSelf()) << "shown once bought";
+    EXPECT_EQ(core->TxtResNum()->text(), "6000000000");
+    EXPECT_TRUE(core->TxtResNum()->transform().parent()->GameObject().ActiveSelf());
+    EXPECT_EQ(core->TxtRewardName()->text(), "T:resource_type60") << "a credits payout";
+    EXPECT_TRUE(core->GoBuyInfo()->ActiveSelf());
+    EXPECT_FALSE(core->GoBuyTip()->ActiveSelf());
+    EXPECT_FALSE(core->BtnGetAll()->ActiveSelf()) << "shown once bought";
 }
 
 TEST_P(FundTest, NotBoughtTheConfirmationBuysAndATopUpThatCoversTheCostBuysAtOnce) {
@@ -251,15 +251,15 @@ TEST_P(FundTest, BoughtTheClaimAllShowsAndGreysWithNothingClaimableAndAnItemPayo
     FundCore* core = Show();
     ASSERT_NE(core, nullptr);
     ASSERT_TRUE(core->IsBought());
-    EXPECT_TRUE(core->_btnGetAll->ActiveSelf());
-    ASSERT_NE(core->_grayAllGet.get(), nullptr);
-    EXPECT_TRUE(core->_grayAllGet->IsGray()) << "nothing to claim";
-    EXPECT_TRUE(core->_goBuyTip->ActiveSelf());
-    EXPECT_FALSE(core->_goBuyInfo->ActiveSelf());
+    EXPECT_TRUE(core->BtnGetAll()->ActiveSelf());
+    ASSERT_NE(core->GrayAllGet(), nullptr);
+    EXPECT_TRUE(core->GrayAllGet()->IsGray()) << "nothing to claim";
+    EXPECT_TRUE(core->GoBuyTip()->ActiveSelf());
+    EXPECT_FALSE(core->GoBuyInfo()->ActiveSelf());
     EXPECT_TRUE(core->Rows()[1]->_goGotTip->ActiveSelf());
     JCItemData item;
     item.type = 21;
-    EXPECT_EQ(core->_txtRewardName->text(), item.Name());
+    EXPECT_EQ(core->TxtRewardName()->text(), item.Name());
     core->OnClickBuy();
     ASSERT_EQ(dialogs->Of("message").size(), 1u);
     EXPECT_EQ(dialogs->Of("message")[0].texts[0], "T:nationalday_act_text_45");
@@ -299,8 +299,8 @@ TEST_F(FundClaimTest, BoughtClaimAllAsksForTheFundsGroupAndARowForItsQuest) {
     UIActivityFund* dlg = Open<UIActivityFund>(std::make_shared<UIContex>(std::any(int32_t{kFund})));
     ASSERT_NE(dlg, nullptr);
     FundCore* core = &dlg->Core();
-    EXPECT_FALSE(core->_grayAllGet->IsGray());
-    ASSERT_TRUE(ui.Click(*core->_btnGetAll, ""));
+    EXPECT_FALSE(core->GrayAllGet()->IsGray());
+    ASSERT_TRUE(ui.Click(*core->BtnGetAll(), ""));
     ASSERT_TRUE(Settled("game.receiveQuestsReward"));
     ASSERT_EQ(net.Sent("game.receiveQuestsReward"), 1u);
     EXPECT_NE(net.Body("game.receiveQuestsReward").find("20200"), std::string::npos);
@@ -314,8 +314,8 @@ TEST_F(FundClaimTest, BoughtWithNothingClaimableClaimAllSendsNothing) {
     Build(true, 61, 2);
     UIActivityFund* dlg = Open<UIActivityFund>(std::make_shared<UIContex>(std::any(int32_t{kFund})));
     ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(dlg->Core()._grayAllGet->IsGray());
-    ASSERT_TRUE(ui.Click(*dlg->Core()._btnGetAll, ""));
+    ASSERT_TRUE(dlg->Core().GrayAllGet()->IsGray());
+    ASSERT_TRUE(ui.Click(*dlg->Core().BtnGetAll(), ""));
     h.RunFrames(4);
     EXPECT_EQ(net.Sent("game.receiveQuestsReward"), 0u);
 }

@@ -294,7 +294,7 @@ TEST_P(LimitStoreTest, TheBuyConfirmsSendsThePurchaseAndTheSuccessRefillsTheRows
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(core->Rows()[i].get(), before[i].get()) << "rows are refilled, not rebuilt";
     }
-    EXPECT_TRUE(net.Pump([core] { return core->_txtFreeCount->text() == "460"; })) << "the pushed balance";
+    EXPECT_TRUE(net.Pump([core] { return core->TxtFreeCount()->text() == "460"; })) << "the pushed balance";
 
     // The server refuses the second purchase: its error tip, no success and the rows as they were.
     ASSERT_TRUE(PressIn(row->GameObject(), "_btnEmptyBuy"));
@@ -326,9 +326,9 @@ TEST_P(LimitStoreTest, TheBalancesShowBothCreditsAndTheTabsAreLabelledInOrder) {
     EXPECT_EQ(core->ActivityConfigs()[0].id, 9) << "the larger order first";
     EXPECT_EQ(core->ActivityConfigs()[1].id, 3) << "equal orders by id";
     EXPECT_EQ(core->ActivityConfigs()[2].id, 7);
-    EXPECT_EQ(core->_txtFreeCount->text(), std::to_string(SelfPlayerInfo::Instance()->Credits()));
-    EXPECT_EQ(core->_txtRechargeCount->text(), std::to_string(SelfPlayerInfo::Instance()->Credits2()));
-    EXPECT_EQ(core->_txtRechargeCount->text(), "30");
+    EXPECT_EQ(core->TxtFreeCount()->text(), std::to_string(SelfPlayerInfo::Instance()->Credits()));
+    EXPECT_EQ(core->TxtRechargeCount()->text(), std::to_string(SelfPlayerInfo::Instance()->Credits2()));
+    EXPECT_EQ(core->TxtRechargeCount()->text(), "30");
     ASSERT_TRUE(Settled("game.getShopConfig"));
     EXPECT_NE(net.Body("game.getShopConfig").find(R"("group":603)"), std::string::npos);
 }
