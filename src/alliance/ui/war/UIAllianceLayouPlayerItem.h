@@ -44,7 +44,7 @@ public:
     [[nodiscard]] UILink* Link() const { return _uiLink; }
 
 private:
-    /// The position's widgets and what it binds to them.
+    /// The position's widgets and what it binds to them (sic).
     static const std::vector<BoundWidget<UIAllianceLayouPlayerItem>>& Bindings();
 
     UILink* _uiLink = nullptr;
