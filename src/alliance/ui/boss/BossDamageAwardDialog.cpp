@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/boss/BossDamageAwardList.h"
@@ -11,12 +12,13 @@
 #include "config/JCManager.h"
 #include "config/tables/JCAlliance.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "foundation/schedule/Scheduler.h"
 #include "player/RankMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
@@ -28,42 +30,37 @@ RankMgr* Ranks() { return dynamic_cast<RankMgr*>(RankMgrPort::Current().get()); 
 
 }  // namespace
 
-std::vector<eng::WidgetRow> BossDamageAwardDialog::Widgets() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow list{"goList", K::Registered, "BossDamageAwardList"};
-    list.values = {{"_goItemPrefab", V::String("goList/goContent/goItem")},
-                   {"_goContent", V::String("goList/goContent")}};
-    eng::WidgetRow tier{"goList/goContent/goItem", K::Registered, "BossDamageAwardItem"};
-    tier.inactive = true;
-    tier.values = {{"_awardItem", V::String("goList/goContent/goItem/goAwards/goCell")},
-                   {"_awardList", V::String("goList/goContent/goItem/goAwards")}};
-    eng::WidgetRow cell{"goList/goContent/goItem/goAwards/goCell", K::Registered, "UIBPAwardItem"};
-    cell.inactive = true;
-    return {{"btnClose", K::Btn, {}},
-            {"txtDamage", K::Txt, {}},
-            {"txtTime", K::Txt, {}},
-            list,
-            {"goList/goContent", K::Go, {}},
-            tier,
-            {"goList/goContent/goItem/goAwards", K::Go, {}},
-            cell};
+// The dialog's widgets, each named once: the close button, the own damage, the countdown and the tiers' list with
+// its content and hidden tier template, whose award cells come from a hidden cell template.
+const BindTable<BossDamageAwardDialog>& BossDamageAwardDialog::Bindings() {
+    static const BindTable<BossDamageAwardDialog> table = [] {
+        using D = BossDamageAwardDialog;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        const std::string listPath = "goList";
+        const std::string content = listPath + "/goContent";
+        const std::string tierPath = content + "/goItem";
+        const std::string awards = tierPath + "/goAwards";
+        const std::string cellPath = awards + "/goCell";
+        eng::WidgetRow list{listPath, K::Registered, "BossDamageAwardList"};
+        list.values = {{"_goItemPrefab", V::String(tierPath)}, {"_goContent", V::String(content)}};
+        eng::WidgetRow tier{tierPath, K::Registered, "BossDamageAwardItem"};
+        tier.inactive = true;
+        tier.values = {{"_awardItem", V::String(cellPath)}, {"_awardList", V::String(awards)}};
+        eng::WidgetRow cell{cellPath, K::Registered, "UIBPAwardItem"};
+        cell.inactive = true;
+        return BindTable<D>{
+            Bind::OnClick("btnClose", &D::OnClickClose),        Bind::Text("txtDamage", &D::_txtDamage),
+            Bind::Text("txtTime", &D::_txtAwardTime),           Bind::Widget(std::move(list), &D::_awardList),
+            BoundWidget<D>(eng::WidgetRow{content, K::Go, {}}), BoundWidget<D>(std::move(tier)),
+            BoundWidget<D>(eng::WidgetRow{awards, K::Go, {}}),  BoundWidget<D>(std::move(cell)),
+        };
+    }();
+    return table;
 }
 
 void BossDamageAwardDialog::RegisterClass() {
-    DialogRegistry::Register<BossDamageAwardDialog, CGameUI>(kResKey, true, Widgets());
-}
-
-void BossDamageAwardDialog::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtDamage = link->Get<eng::Text>("txtDamage");
-    _txtAwardTime = link->Get<eng::Text>("txtTime");
-    _awardList = link->Get<BossDamageAwardList>("goList");
-    link->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
+    DialogRegistry::RegisterBound<BossDamageAwardDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 std::vector<JCRankRewardData> BossDamageAwardDialog::OfferedTiers(int32_t group, const int32_t* hp) {

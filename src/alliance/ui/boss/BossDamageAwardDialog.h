@@ -6,7 +6,6 @@
 
 #include "alliance/ui/boss/UIAllianceBossInfo.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
@@ -17,6 +16,8 @@ namespace wendle {
 
 class BossDamageAwardList;
 struct JCRankRewardData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the boss card with a `UIAllianceBossInfo::BossInfo` as the context's payload; without one it shows
 /// nothing. It keeps nothing between openings; the close button disposes it.
@@ -28,8 +29,6 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-    /// The dialog's widget table.
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
 
     void OnUIEnable() override;
     void OnUIDisable() override;
@@ -41,14 +40,19 @@ public:
 
     [[nodiscard]] int32_t RemainAwardTime() const { return _remainAwardTime; }
 
+    /// The own damage line, the countdown and the tiers' list; null without them.
+    [[nodiscard]] eng::Text* DamageText() const { return _txtDamage.get(); }
+    [[nodiscard]] eng::Text* AwardTimeText() const { return _txtAwardTime.get(); }
+    [[nodiscard]] BossDamageAwardList* AwardList() const { return _awardList.get(); }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<BossDamageAwardDialog>>& Bindings();
+    void OnClickClose() { Dispose(); }
+
     eng::Ref<eng::Text> _txtDamage;
     eng::Ref<eng::Text> _txtAwardTime;
     eng::Ref<BossDamageAwardList> _awardList;
-
-protected:
-    void Awake() override;
-
-private:
     int32_t _remainAwardTime = 0;
 };
 

@@ -15,7 +15,8 @@ class SceneObject;
 namespace wendle {
 
 class ScrollViewFiller;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by the city's function bar with the boxed `EBuildingFunType` of the service; any other payload leaves the
 /// list as it was.
@@ -29,14 +30,25 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<ScrollViewFiller> _objList;      ///< "goList"
-    eng::Ref<eng::SceneObject> _objListItem;  ///< "goActionItem", the row template
-    EBuildingFunType _doType = EBuildingFunType::Alliance_Warship;
-    std::vector<AnyRef> _members;  ///< the boxed member ids shown, highest rank first
+    /// The list of the members' rows; null without one.
+    [[nodiscard]] ScrollViewFiller* List() const { return _objList.get(); }
+    /// The service shown.
+    [[nodiscard]] EBuildingFunType DoType() const { return _doType; }
+    /// The boxed member ids shown, highest rank first.
+    [[nodiscard]] const std::vector<AnyRef>& Members() const { return _members; }
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceDoAction>>& Bindings();
+    void OnClickClose() { Dispose(); }
+
+    eng::Ref<ScrollViewFiller> _objList;
+    eng::Ref<eng::SceneObject> _objListItem;  ///< the row template
+    EBuildingFunType _doType = EBuildingFunType::Alliance_Warship;
+    std::vector<AnyRef> _members;  ///< see Members
 };
 
 }  // namespace wendle

@@ -10,32 +10,30 @@
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIAllianceWarShip::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow free{"goFree", K::Registered, "UIAllianceWarshipCom"};
-    eng::WidgetRow advance{"goAdvance", K::Registered, "UIAllianceWarshipCom"};
-    eng::WidgetRow top{"goTop", K::Registered, "UIAllianceWarshipCom"};
-    DialogRegistry::Register<UIAllianceWarShip, CGameUI>(
-        kResKey, true, {free, advance, top, {"imgMask", K::Btn, {}}, {"btnClose", K::Btn, {}}});
+// The dialog's widgets, each named once: the panels of the three grades and the two ways out.
+const BindTable<UIAllianceWarShip>& UIAllianceWarShip::Bindings() {
+    static const BindTable<UIAllianceWarShip> table = [] {
+        using D = UIAllianceWarShip;
+        return BindTable<D>{
+            Bind::Part("goFree", &D::_freePanel),
+            Bind::Part("goAdvance", &D::_advancePanel),
+            Bind::Part("goTop", &D::_topPanel),
+            Bind::Widget(eng::WidgetRow{"imgMask", eng::WidgetKind::Btn, {}},
+                         static_cast<eng::SceneObject * D::*>(nullptr), &D::OnClickClose),
+            Bind::OnClick("btnClose", &D::OnClickClose),
+        };
+    }();
+    return table;
 }
 
-void UIAllianceWarShip::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _freePanel = _uiLink->Get<UIAllianceWarshipCom>("goFree");
-    _advancePanel = _uiLink->Get<UIAllianceWarshipCom>("goAdvance");
-    _topPanel = _uiLink->Get<UIAllianceWarshipCom>("goTop");
-    _uiLink->AddClickEvent("btnClose", [this] { Dispose(); });
-    _uiLink->AddClickEvent("imgMask", [this] { Dispose(); });
+void UIAllianceWarShip::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceWarShip, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceWarShip::OnUIEnable() {

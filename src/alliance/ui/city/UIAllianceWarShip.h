@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "ui/framework/CGameUI.h"
@@ -10,9 +11,10 @@
 namespace wendle {
 
 class UIAllianceWarshipCom;
-class UILink;
 struct CJsonAllianceMember;
 struct JCCommandCenterData;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with the target's `CJsonAllianceMember`; the grades follow the command centre's row at its level.
 class UIAllianceWarShip final : public CGameUI {
@@ -30,19 +32,25 @@ public:
     void OnClickAdvance();
     void OnClickTop();
 
-    eng::Ref<UILink> _uiLink;
-    eng::Ref<UIAllianceWarshipCom> _freePanel;     ///< "goFree"
-    eng::Ref<UIAllianceWarshipCom> _advancePanel;  ///< "goAdvance"
-    eng::Ref<UIAllianceWarshipCom> _topPanel;      ///< "goTop"
-    std::shared_ptr<const JCCommandCenterData> _centerCfg;
-    std::shared_ptr<CJsonAllianceMember> _target;
-    int32_t _sendType = 0;  ///< the grade last requested: 0 free, 1 advanced, 2 top
-
-protected:
-    void Awake() override;
+    /// The panels of the three grades; null without one.
+    [[nodiscard]] UIAllianceWarshipCom* FreePanel() const { return _freePanel.get(); }
+    [[nodiscard]] UIAllianceWarshipCom* AdvancePanel() const { return _advancePanel.get(); }
+    [[nodiscard]] UIAllianceWarshipCom* TopPanel() const { return _topPanel.get(); }
+    /// The grade last requested: 0 free, 1 advanced, 2 top.
+    [[nodiscard]] int32_t SendType() const { return _sendType; }
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarShip>>& Bindings();
+    void OnClickClose() { Dispose(); }
     void Send(int32_t type);
+
+    eng::Ref<UIAllianceWarshipCom> _freePanel;
+    eng::Ref<UIAllianceWarshipCom> _advancePanel;
+    eng::Ref<UIAllianceWarshipCom> _topPanel;
+    std::shared_ptr<const JCCommandCenterData> _centerCfg;
+    std::shared_ptr<CJsonAllianceMember> _target;
+    int32_t _sendType = 0;  ///< see SendType
 };
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 #include "alliance/ui/dialogs/UIAllianceState.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "alliance/AllianceMgr.h"
 #include "engine/scene/SceneObject.h"
@@ -11,9 +12,9 @@
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -22,20 +23,35 @@ constexpr const char* kRowType = "UIAllianceStateItem";
 
 }  // namespace
 
+// The dialog's widgets, each named once: the list with its hidden row template, and the three ways out.
+const BindTable<UIAllianceState>& UIAllianceState::Bindings() {
+    static const BindTable<UIAllianceState> table = [] {
+        using D = UIAllianceState;
+        using K = eng::WidgetKind;
+        // The log row comes with its own screen; once its type is registered, the template carries it.
+        const bool typed = eng::UiTypeTable::Instance().Find(kRowType) != nullptr;
+        eng::WidgetRow row{"goStateItem", typed ? K::Registered : K::Go, typed ? kRowType : ""};
+        row.inactive = true;
+        return BindTable<D>{
+            Bind::Part("goStateList", &D::_objStateList),
+            Bind::Widget(std::move(row), &D::_objStateItem),
+            Bind::OnClick("btnReturn", &D::OnClickReturn),
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
+                         &D::OnClickReturn),
+            Bind::OnClick("btnClose", &D::OnClickClose),
+        };
+    }();
+    return table;
+}
+
 void UIAllianceState::RegisterClass() {
-    using K = eng::WidgetKind;
-    // The log row comes with its own screen; once its type is registered, the template carries it.
-    eng::WidgetRow row{"goStateItem", K::Go, {}};
-    if (eng::UiTypeTable::Instance().Find(kRowType)) {
-        row = {"goStateItem", K::Registered, kRowType};
+    DialogRegistry::RegisterBound<UIAllianceState, CGameUI>(kResKey, true, Bindings());
+}
+
+void UIAllianceState::CloseAll() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->CloseAll();
     }
-    row.inactive = true;
-    DialogRegistry::Register<UIAllianceState, CGameUI>(kResKey, true,
-                                                       {{"goStateList", K::Registered, "ScrollViewFiller"},
-                                                        row,
-                                                        {"btnReturn", K::Btn, {}},
-                                                        {"imgMask", K::Btn, {}},
-                                                        {"btnClose", K::Btn, {}}});
 }
 
 void UIAllianceState::SortNewestFirst(StateList& list) {
@@ -50,22 +66,9 @@ void UIAllianceState::SortNewestFirst(StateList& list) {
 
 void UIAllianceState::Awake() {
     CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _objStateList = link->Get<ScrollViewFiller>("goStateList");
-    _objStateItem = link->Get("goStateItem");
     if (_objStateList && _objStateItem) {
         _objStateList->SetTemplate(_objStateItem.get());
     }
-    link->AddClickEvent("btnReturn", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
-    link->AddClickEvent("btnClose", [] {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->CloseAll();
-        }
-    });
 }
 
 void UIAllianceState::OnUIEnable() {

@@ -15,6 +15,8 @@ namespace wendle {
 
 class ScrollViewFiller;
 struct AllianceStateMsg;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with no context from the base-information panel; asks for the log each time it shows.
 class UIAllianceState final : public CGameUI {
@@ -31,12 +33,25 @@ public:
     /// Orders `list` newest first; equal times keep their order.
     static void SortNewestFirst(StateList& list);
 
-    eng::Ref<ScrollViewFiller> _objStateList;  ///< "goStateList"
-    eng::Ref<eng::SceneObject> _objStateItem;  ///< "goStateItem", the row template
-    std::shared_ptr<StateList> _stateData = std::make_shared<StateList>();
+    /// The list of the log's rows; null without one.
+    [[nodiscard]] ScrollViewFiller* List() const { return _objStateList.get(); }
+    /// The records shown, newest first.
+    [[nodiscard]] const std::shared_ptr<StateList>& StateData() const { return _stateData; }
 
 protected:
     void Awake() override;
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceState>>& Bindings();
+    void OnClickReturn() { Close(); }
+    /// Closes every dialog.
+    static void CloseAll();
+    void OnClickClose() { CloseAll(); }
+
+    eng::Ref<ScrollViewFiller> _objStateList;
+    eng::Ref<eng::SceneObject> _objStateItem;  ///< the row template
+    std::shared_ptr<StateList> _stateData = std::make_shared<StateList>();
 };
 
 }  // namespace wendle

@@ -1,6 +1,8 @@
 // The gift preview: the blocks of the level's drops, numbered from 1, made on showing and destroyed on hiding.
 #include "alliance/ui/gifts/UIAllianceGiftPreview.h"
 
+#include <string>
+
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/gifts/UIAllianceGiftPreviewItem.h"
 #include "config/JCManager.h"
@@ -8,44 +10,32 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/AllianceRecords.gen.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIAllianceGiftPreview::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    eng::WidgetRow block{"goGiftItem", K::Registered, "UIAllianceGiftPreviewItem"};
-    block.inactive = true;
-    block.values = {{"_imgIcon", V::String("goGiftItem/imgIcon")},
-                    {"_goPreviewContent", V::String("goGiftItem/goPreviewContent")},
-                    {"_goProp", V::String("goGiftItem/goProp")}};
-    eng::WidgetRow prop{"goGiftItem/goProp", K::Go, {}};
-    prop.inactive = true;
-    DialogRegistry::Register<UIAllianceGiftPreview, CGameUI>(
-        kResKey, true,
-        {{"imgMask", K::Btn, {}},
-         {"goContent", K::Go, {}},
-         block,
-         {"goGiftItem/imgIcon", K::Img, {}},
-         {"goGiftItem/goPreviewContent", K::Go, {}},
-         prop,
-         {"goGiftItem/goProp/PropItem", K::Registered, "UIPropItem"},
-         {"goGiftItem/goProp/txtCount", K::Txt, {}},
-         {"btnReturn", K::Btn, {}}});
+// The dialog's widgets, each named once: the mask, the blocks' content, the hidden block template, which brings its
+// own widgets, and the return button.
+const BindTable<UIAllianceGiftPreview>& UIAllianceGiftPreview::Bindings() {
+    static const BindTable<UIAllianceGiftPreview> table = [] {
+        using D = UIAllianceGiftPreview;
+        using K = eng::WidgetKind;
+        const std::string block = "goGiftItem";
+        BindTable<D> t = {
+            Bind::Widget(eng::WidgetRow{"imgMask", K::Btn, {}}, static_cast<eng::SceneObject * D::*>(nullptr),
+                         &D::OnClickReturn),
+            Bind::Object("goContent", &D::_itemContent),
+        };
+        Append(t, Bind::PartRows(UIAllianceGiftPreviewItem::Widgets(block), block, &D::_giftItem));
+        t.push_back(Bind::OnClick("btnReturn", &D::OnClickReturn));
+        return t;
+    }();
+    return table;
 }
 
-void UIAllianceGiftPreview::Awake() {
-    CGameUI::Awake();
-    auto* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _giftItem = link->Get("goGiftItem");
-    _itemContent = link->Get("goContent");
-    link->AddClickEvent("btnReturn", [this] { Close(); });
-    link->AddClickEvent("imgMask", [this] { Close(); });
+void UIAllianceGiftPreview::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceGiftPreview, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceGiftPreview::OnUIEnable() {

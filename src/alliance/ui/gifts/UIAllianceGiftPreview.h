@@ -15,6 +15,8 @@ class SceneObject;
 namespace wendle {
 
 class UIAllianceGiftPreviewItem;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened with no context from the gift dialog; its blocks are made anew at each showing.
 class UIAllianceGiftPreview final : public CGameUI {
@@ -28,14 +30,21 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-    eng::Ref<eng::SceneObject> _giftItem;
-    eng::Ref<eng::SceneObject> _itemContent;
+    /// The drops of the level shown.
+    [[nodiscard]] const AllianceRewardData& ShowDrop() const { return _showDrop; }
+    /// The blocks shown, one per drop.
+    [[nodiscard]] const std::vector<UIAllianceGiftPreviewItem*>& Blocks() const { return _listItem; }
+
+private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceGiftPreview>>& Bindings();
+    void OnClickReturn() { Close(); }
+
+    eng::Ref<eng::SceneObject> _giftItem;     ///< the block template
+    eng::Ref<eng::SceneObject> _itemContent;  ///< where the blocks go
     int32_t _giftLevel = 0;
     AllianceRewardData _showDrop;
     std::vector<UIAllianceGiftPreviewItem*> _listItem;
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace wendle

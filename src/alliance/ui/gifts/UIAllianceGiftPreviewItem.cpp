@@ -6,9 +6,11 @@
 #include "config/items/JCDrop.gen.h"
 #include "config/items/JCItemData.gen.h"
 #include "config/JCManager.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -23,6 +25,8 @@ namespace {
 using T = UIAllianceGiftPreviewItem;
 
 constexpr const char* kChestRoot = "Assets/ArtResources/Textures/Atlas/Common/";
+constexpr const char* kCellItem = "PropItem";   ///< an item cell's item widget
+constexpr const char* kCellCount = "txtCount";  ///< an item cell's count text
 
 void RegisterFields(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -38,14 +42,34 @@ void RegisterFields(eng::UiTypeTable& table) {
 
 }  // namespace
 
+std::vector<eng::WidgetRow> UIAllianceGiftPreviewItem::Widgets(const std::string& path) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    const std::string icon = path + "/imgIcon";
+    const std::string content = path + "/goPreviewContent";
+    const std::string prop = path + "/goProp";
+    eng::WidgetRow block{path, K::Registered, std::string(eng::SimpleTypeName<UIAllianceGiftPreviewItem>())};
+    block.inactive = true;
+    block.values = {
+        {"_imgIcon", V::String(icon)}, {"_goPreviewContent", V::String(content)}, {"_goProp", V::String(prop)}};
+    eng::WidgetRow cell{prop, K::Go, {}};
+    cell.inactive = true;
+    return {std::move(block),
+            {icon, K::Img, {}},
+            {content, K::Go, {}},
+            std::move(cell),
+            {prop + "/" + kCellItem, K::Registered, std::string(eng::SimpleTypeName<UIPropItem>())},
+            {prop + "/" + kCellCount, K::Txt, {}}};
+}
+
 UIAllianceGiftPreviewItem::PreviewDrop::PreviewDrop(eng::SceneObject* cell) : root(cell) {
     if (!cell) {
         return;
     }
-    if (eng::SceneObject* prop = Utility::FindDeepChild(*cell, "PropItem")) {
+    if (eng::SceneObject* prop = Utility::FindDeepChild(*cell, kCellItem)) {
         itemIcon = prop->GetComponent<UIPropItem>();
     }
-    if (eng::SceneObject* count = Utility::FindDeepChild(*cell, "txtCount")) {
+    if (eng::SceneObject* count = Utility::FindDeepChild(*cell, kCellCount)) {
         itemCount = count->GetComponent<eng::Text>();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
@@ -12,6 +13,7 @@ namespace eng {
 class Image;
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -23,7 +25,11 @@ struct JCItemData;
 /// Its item cells are made once and reused by later showings; `Dispose` destroys them.
 class UIAllianceGiftPreviewItem : public eng::Component {
 public:
-    /// One item cell: its object, its item widget ("PropItem") and its count text ("txtCount").
+    /// The rows of a hidden block template at `path` from the dialog's root: the block, whose fields name the chest,
+    /// the drops' content and the item cell template, and those widgets with the cell's item widget and count text.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
+    /// One item cell: its object, its item widget and its count text.
     class PreviewDrop {
     public:
         explicit PreviewDrop(eng::SceneObject* cell);

@@ -2,6 +2,7 @@
 #include "alliance/ui/war/UIAllianceLayouItem.h"
 
 #include <string>
+#include <utility>
 
 #include "alliance/ui/war/UIAllianceLayouPlayerItem.h"
 #include "engine/math/Vector3.h"
@@ -26,8 +27,6 @@ std::vector<eng::WidgetRow> UIAllianceLayouItem::LayoutRows(const std::string& p
     std::vector<eng::WidgetRow> w = {
         UILink::NestedRow(path, {"goSelf", "goTarget", "imgArrow1"}, {"UIAllianceLayouItem"}, inactive),
         {path + "/imgArrow1", K::Img, {}}};
-    const std::vector<std::string> names = {"txtLv",    "txtPos",   "txtName",   "txtUnionName", "imgStar1",
-                                            "imgStar2", "imgStar3", "imgTarget", "btnItem"};
     for (const char* side : {"goSelf", "goTarget"}) {
         const std::string at = path + "/" + side;
         std::vector<std::string> positions;
@@ -36,13 +35,7 @@ std::vector<eng::WidgetRow> UIAllianceLayouItem::LayoutRows(const std::string& p
         }
         w.push_back(UILink::NestedRow(at, positions));
         for (const std::string& position : positions) {
-            const std::string item = at + "/" + position;
-            w.push_back(UILink::NestedRow(item, names, {"UIAllianceLayouPlayerItem"}));
-            for (const std::string& name : names) {
-                eng::WidgetRow row{item + "/" + name, eng::WidgetKindOf(name), {}};
-                if (name.starts_with("imgStar")) {
-                    row.parts = {"GrayGraphics"};
-                }
+            for (eng::WidgetRow& row : UIAllianceLayouPlayerItem::Widgets(at + "/" + position)) {
                 w.push_back(std::move(row));
             }
         }

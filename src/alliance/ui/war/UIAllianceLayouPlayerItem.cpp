@@ -4,10 +4,13 @@
 #include <any>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -17,6 +20,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -27,25 +31,50 @@ namespace {
     return true;
 }();
 
-constexpr int kStars = 3;
-
 }  // namespace
+
+// The position's widgets, each named once: the four texts, the three stars, the mark of a fought rival and the
+// button.
+const BindTable<UIAllianceLayouPlayerItem>& UIAllianceLayouPlayerItem::Bindings() {
+    static const BindTable<UIAllianceLayouPlayerItem> table = [] {
+        using I = UIAllianceLayouPlayerItem;
+        const auto star = [](const char* name, eng::Ref<GrayGraphics> I::*member) {
+            return Bind::Widget(eng::WidgetRow{name, eng::WidgetKind::Img, {}, {"GrayGraphics"}}, member);
+        };
+        return BindTable<I>{
+            Bind::Text("txtLv", &I::_txtLv),
+            Bind::Text("txtPos", &I::_txtPos),
+            Bind::Text("txtName", &I::_txtName),
+            Bind::Text("txtUnionName", &I::_txtUnionName),
+            star("imgStar1", &I::_star1),
+            star("imgStar2", &I::_star2),
+            star("imgStar3", &I::_star3),
+            Bind::Image("imgTarget", &I::_goTarget),
+            Bind::OnClick("btnItem", &I::OnClickItem),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceLayouPlayerItem::Widgets(const std::string& path) {
+    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
+    std::vector<std::string> names;
+    for (eng::WidgetRow& row : rows) {
+        names.push_back(row.name);
+        row.name = path + "/" + row.name;
+    }
+    rows.insert(rows.begin(),
+                UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceLayouPlayerItem>())}));
+    return rows;
+}
 
 void UIAllianceLayouPlayerItem::InitBase() {
     _uiLink = GameObject().GetComponent<UILink>();
     if (!_uiLink) {
         return;
     }
-    _txtLv = _uiLink->Get<eng::Text>("txtLv");
-    _txtPos = _uiLink->Get<eng::Text>("txtPos");
-    _txtName = _uiLink->Get<eng::Text>("txtName");
-    _txtUnionName = _uiLink->Get<eng::Text>("txtUnionName");
-    _goTarget = _uiLink->Get("imgTarget");
-    _stars.clear();
-    for (int i = 1; i <= kStars; ++i) {
-        _stars.emplace_back(_uiLink->Get<GrayGraphics>("imgStar" + std::to_string(i)));
-    }
-    _uiLink->AddClickEvent("btnItem", UILink::ClickHandler([this] { OnClickItem(); }));
+    BindWidgets(Bindings(), *this, *_uiLink);
+    _stars = {_star1, _star2, _star3};
 }
 
 void UIAllianceLayouPlayerItem::Show(std::shared_ptr<CJsonAllianceBattleState> player, int32_t index) {

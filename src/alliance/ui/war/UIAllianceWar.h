@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/LayoutSynthesizer.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/framework/SingleInstanceUI.h"
 
@@ -13,7 +12,15 @@ namespace wendle {
 
 class AllianceWarMgr;
 class AllianceWarStageCom;
-class UILink;
+class UIAllianceWarStageActivityEndCom;
+class UIAllianceWarStageBattleCom;
+class UIAllianceWarStageBattlePrepareCom;
+class UIAllianceWarStageEndCom;
+class UIAllianceWarStageJoinCom;
+class UIAllianceWarStageMatchCom;
+class UIAllianceWarStagePrepareCom;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by type from the alliance dialog's war tab and by the hall state on its return from a war battle (then with
 /// `args` [true], the auto-show flag, which opens the war battle screen once the Battle panel shows). It follows the
@@ -45,7 +52,18 @@ protected:
     void Awake() override;
 
 private:
-    UILink* _uiLink = nullptr;                                     ///< the dialog's binder
+    /// The dialog's widgets and what it binds to them: the ways out and a panel per stage.
+    static const std::vector<BoundWidget<UIAllianceWar>>& Bindings();
+    void OnClickClose() { CloseAbsolute(); }
+    void OnClickReturn() { Dispose(); }
+
+    UIAllianceWarStageJoinCom* _joinCom = nullptr;
+    UIAllianceWarStagePrepareCom* _prepareCom = nullptr;
+    UIAllianceWarStageMatchCom* _matchCom = nullptr;
+    UIAllianceWarStageBattlePrepareCom* _battlePrepareCom = nullptr;
+    UIAllianceWarStageBattleCom* _battleCom = nullptr;
+    UIAllianceWarStageEndCom* _endCom = nullptr;
+    UIAllianceWarStageActivityEndCom* _activityEndCom = nullptr;
     std::map<EAllianceWarState, AllianceWarStageCom*> _stageInfo;  ///< the panels by stage
     AllianceWarStageCom* _curShowCom = nullptr;                    ///< the panel shown, or none
     EAllianceWarState _curState = EAllianceWarState::Close;        ///< its stage

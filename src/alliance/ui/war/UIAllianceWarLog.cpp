@@ -3,12 +3,14 @@
 
 #include <span>
 #include <string>
+#include <utility>
 
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ui/war/UIAllianceWarLogBattleCom.h"
 #include "alliance/ui/war/UIAllianceWarLogCom.h"
 #include "alliance/ui/war/UIAllianceWarLogDataCom.h"
 #include "alliance/ui/war/UIAllianceWarLogUnionInfo.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -20,61 +22,47 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
 
-constexpr int kCycleTabs = 4;  ///< the log panel's summary and three battle lists
+constexpr const char* kTabText = "txtTab";  ///< a cycle tab's label, below the tab
 
 }  // namespace
 
+// The dialog's widgets, each named once: the two ways out, the cycle tabs with their hidden template, and the shown
+// cycle's record, which brings its own widgets.
+const BindTable<UIAllianceWarLog>& UIAllianceWarLog::Bindings() {
+    static const BindTable<UIAllianceWarLog> table = [] {
+        using D = UIAllianceWarLog;
+        using K = eng::WidgetKind;
+        const std::string tabTempPath = "goLeftTemp";
+        eng::WidgetRow tabTemp{tabTempPath, K::Btn, {}, {std::string(eng::SimpleTypeName<TabButton>())}};
+        tabTemp.inactive = true;
+        const std::string record = "goLogInfo";
+        BindTable<D> t = {
+            Bind::OnClick("btnClose", &D::OnClickClose),
+            Bind::OnClick("imgMask", &D::OnClickClose),
+            Bind::Part("goTab", &D::_tabButtonGroup),
+            Bind::Widget(std::move(tabTemp), &D::_tabBtnTemp),
+            BoundWidget<D>(eng::WidgetRow{tabTempPath + "/" + kTabText, K::Txt, {}}),
+        };
+        Append(t, Bind::PartRows(UIAllianceWarLogCom::Widgets(record), record, &D::_logCom));
+        return t;
+    }();
+    return table;
+}
+
 void UIAllianceWarLog::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    const std::string panel = "goLogInfo";
-    const std::string pages = panel + "/goPages";
-    const std::string battles = pages + "/goBattleLog";
-    eng::WidgetRow tabs{panel + "/goTabs", K::Registered, "TabButtonGroup"};
-    tabs.tabs = kCycleTabs;
-    tabs.tabType = "TabButton";
-    eng::WidgetRow battleCom{battles, K::Registered, "UIAllianceWarLogBattleCom"};
-    battleCom.values = {{"_logTemp", V::String(battles + "/goLogTemp")}};
-    eng::WidgetRow row{battles + "/goLogTemp", K::Registered, "UIAllianceWarLogBattleItem"};
-    row.inactive = true;
-    eng::WidgetRow tabTemp{"goLeftTemp", K::Btn, {}, {"TabButton"}};
-    tabTemp.inactive = true;
-    DialogRegistry::Register<UIAllianceWarLog, CGameUI>(
-        kResKey, true,
-        {{"btnClose", K::Btn, {}},
-         {"imgMask", K::Img, {}},
-         {"goTab", K::Registered, "TabButtonGroup"},
-         tabTemp,
-         {"goLeftTemp/txtTab", K::Txt, {}},
-         UILink::NestedRow(panel, {"goTabs", "goPages/goAllInfo", "goPages/goBattleLog", "goEmpty"},
-                           {"UIAllianceWarLogCom"}),
-         tabs,
-         {pages, K::Go, {}},
-         {pages + "/goAllInfo", K::Registered, "UIAllianceWarLogDataCom"},
-         battleCom,
-         row,
-         {panel + "/goEmpty", K::Go, {}}});
+    DialogRegistry::RegisterBound<UIAllianceWarLog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceWarLog::Awake() {
     CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _tabButtonGroup = _uiLink->Get<TabButtonGroup>("goTab");
-    _tabBtnTemp = _uiLink->Get("goLeftTemp");
-    _logCom = _uiLink->Get<UIAllianceWarLogCom>("goLogInfo");
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
     if (_logCom) {
         _logCom->InitBase();
     }
@@ -112,7 +100,7 @@ void UIAllianceWarLog::OnUIEnable() {
         const std::string label = Localization::GetText("ui_alliance_war_89", std::span<const text::FormatArg>(args));
         if (eng::Text* txt = tab->Txt.get()) {
             txt->SetText(label);
-        } else if (eng::SceneObject* t = tab->GameObject().FindChild("txtTab")) {
+        } else if (eng::SceneObject* t = tab->GameObject().FindChild(kTabText)) {
             widget_show::SetText(t->GetComponent<eng::Text>(), label);
         }
     }

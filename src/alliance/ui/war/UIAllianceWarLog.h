@@ -20,7 +20,8 @@ namespace wendle {
 
 class TabButtonGroup;
 class UIAllianceWarLogCom;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name without context. Closes itself at once without a war record (`Cycle` below 0).
 class UIAllianceWarLog : public CGameUI {
@@ -52,12 +53,14 @@ protected:
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarLog>>& Bindings();
+    void OnClickClose() { Dispose(); }
     void OnLogResult(const CEvent::AllianceWarCampaignStats& e);
 
-    UILink* _uiLink = nullptr;
-    TabButtonGroup* _tabButtonGroup = nullptr;  ///< "goTab", the cycle tabs
-    eng::Ref<eng::SceneObject> _tabBtnTemp;     ///< "goLeftTemp", a cycle tab's template
-    UIAllianceWarLogCom* _logCom = nullptr;     ///< "goLogInfo"
+    TabButtonGroup* _tabButtonGroup = nullptr;  ///< the cycle tabs
+    eng::Ref<eng::SceneObject> _tabBtnTemp;     ///< a cycle tab's template
+    UIAllianceWarLogCom* _logCom = nullptr;     ///< the shown cycle's record
     std::map<int32_t, LogData> _showLog;        ///< the fetched cycles by tab
     /// The cycle of the one request this dialog has open, -1 when none. The reply names no cycle, and one that comes
     /// after the selection moved on must still land under the tab that asked for it.

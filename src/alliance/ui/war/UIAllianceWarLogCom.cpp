@@ -1,15 +1,25 @@
 // The record of one campaign cycle of the alliance war.
 #include "alliance/ui/war/UIAllianceWarLogCom.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/war/UIAllianceWarLogBattleCom.h"
+#include "alliance/ui/war/UIAllianceWarLogBattleItem.h"
 #include "alliance/ui/war/UIAllianceWarLogDataCom.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
+#include "ui/common/widgets/TabButton.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -20,25 +30,76 @@ namespace {
     return true;
 }();
 
+constexpr int kTabs = 4;  ///< the summary and the three battle lists
+
 eng::SceneObject* ParentOf(eng::Component* c) { return c ? c->GameObject().parent() : nullptr; }
 
 }  // namespace
+
+// The record's widgets, each named once: the tabs, the pages' holder with the summary page and the battle lists'
+// page and its hidden row template, and the empty face.
+const BindTable<UIAllianceWarLogCom>& UIAllianceWarLogCom::Bindings() {
+    static const BindTable<UIAllianceWarLogCom> table = [] {
+        using C = UIAllianceWarLogCom;
+        using K = eng::WidgetKind;
+        eng::WidgetRow tabs{"goTabs", K::Registered, std::string(eng::SimpleTypeName<TabButtonGroup>())};
+        tabs.tabs = kTabs;
+        tabs.tabType = eng::SimpleTypeName<TabButton>();
+        const std::string pages = "goPages";
+        const std::string battles = pages + "/goBattleLog";
+        eng::WidgetRow row{battles + "/goLogTemp", K::Registered,
+                           std::string(eng::SimpleTypeName<UIAllianceWarLogBattleItem>())};
+        row.inactive = true;
+        return BindTable<C>{
+            Bind::Widget(std::move(tabs), &C::_tabButtonGroup),
+            BoundWidget<C>(eng::WidgetRow{pages, K::Go, {}}),
+            Bind::Part(pages + "/goAllInfo", &C::_dataCom),
+            Bind::Part(battles, &C::_battleComCom),
+            BoundWidget<C>(std::move(row)),
+            Bind::Object("goEmpty", &C::_goEmpty),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarLogCom::Widgets(const std::string& path) {
+    const BindTable<UIAllianceWarLogCom>& table = Bindings();
+    std::vector<std::string> names;
+    std::vector<eng::WidgetRow> rows;
+    for (const BoundWidget<UIAllianceWarLogCom>& own : table) {
+        if (own.bind) {
+            names.push_back(own.name);
+        }
+        eng::WidgetRow row = own;
+        row.name = path + "/" + row.name;
+        rows.push_back(std::move(row));
+    }
+    // The battle lists' page holds its row template as a layout field, named from the dialog's root.
+    const auto typed = [&rows](std::string_view type) {
+        return std::find_if(rows.begin(), rows.end(), [type](const eng::WidgetRow& r) { return r.type == type; });
+    };
+    const auto battles = typed(eng::SimpleTypeName<UIAllianceWarLogBattleCom>());
+    const auto item = typed(eng::SimpleTypeName<UIAllianceWarLogBattleItem>());
+    if (battles != rows.end() && item != rows.end()) {
+        battles->values = {{"_logTemp", eng::LayoutValue::String(item->name)}};
+    }
+    rows.insert(rows.begin(),
+                UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceWarLogCom>())}));
+    return rows;
+}
 
 void UIAllianceWarLogCom::InitBase() {
     _uiLink = GameObject().GetComponent<UILink>();
     if (!_uiLink) {
         return;
     }
-    _tabButtonGroup = _uiLink->Get<TabButtonGroup>("goTabs");
-    _dataCom = _uiLink->Get<UIAllianceWarLogDataCom>("goAllInfo");
-    _battleComCom = _uiLink->Get<UIAllianceWarLogBattleCom>("goBattleLog");
-    _goEmpty = _uiLink->Get("goEmpty");
+    BindWidgets(Bindings(), *this, *_uiLink);
     if (_tabButtonGroup) {
         _tabButtonGroup->TabClickEvent.AddListener([this](int32_t index) { OnTabClick(index); });
         _tabButtonGroup->ReInit();
     }
-    _uiLink->SetVisible("goAllInfo", false);
-    _uiLink->SetVisible("goBattleLog", false);
+    widget_show::SetShown(_dataCom, false);
+    widget_show::SetShown(_battleComCom, false);
 }
 
 void UIAllianceWarLogCom::Show(const std::shared_ptr<ResultList>& campaignResult,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
@@ -10,7 +11,8 @@
 
 namespace eng {
 class SceneObject;
-}
+struct WidgetRow;
+}  // namespace eng
 
 namespace wendle {
 
@@ -20,6 +22,8 @@ class TabButtonGroup;
 class UIAllianceWarLogBattleCom;
 class UIAllianceWarLogDataCom;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// A plain widget component of the war log dialog, which calls `InitBase` once and `Show` per picked cycle. Tabs:
 /// 0 the summary, 1 every battle, 2 the own alliance's attacks, 3 (and above) the rival's.
@@ -28,9 +32,13 @@ public:
     using ResultList = std::vector<std::shared_ptr<CJsonAllianceCampaignResult>>;
     using LogList = std::vector<std::shared_ptr<CJsonBattleLog>>;
 
-    /// Binds the widgets of its own binder and the tab clicks; both pages start hidden.
+    /// The rows of the record at `path`: its binder naming the widgets it binds, the tabs, the two pages with the
+    /// battle list's row template, and the empty face.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
+    /// Binds its widgets from its table and the tab clicks; both pages start hidden.
     void InitBase();
-    /// Shows one cycle (absent or empty results: only "goEmpty") and returns to the summary tab.
+    /// Shows one cycle (absent or empty results: only the empty face) and returns to the summary tab.
     void Show(const std::shared_ptr<ResultList>& campaignResult, const std::shared_ptr<LogList>& battleLogs);
     void OnTabClick(int32_t index);
     void ShowPanel();
@@ -43,11 +51,14 @@ public:
     [[nodiscard]] eng::SceneObject* Empty() const { return _goEmpty; }
 
 private:
+    /// The record's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarLogCom>>& Bindings();
+
     UILink* _uiLink = nullptr;
-    TabButtonGroup* _tabButtonGroup = nullptr;                           ///< "goTabs"
-    UIAllianceWarLogDataCom* _dataCom = nullptr;                         ///< "goAllInfo"
-    UIAllianceWarLogBattleCom* _battleComCom = nullptr;                  ///< "goBattleLog"
-    eng::SceneObject* _goEmpty = nullptr;                                ///< "goEmpty"
+    TabButtonGroup* _tabButtonGroup = nullptr;                           ///< the four tabs
+    UIAllianceWarLogDataCom* _dataCom = nullptr;                         ///< the summary page
+    UIAllianceWarLogBattleCom* _battleComCom = nullptr;                  ///< the battle lists' page
+    eng::SceneObject* _goEmpty = nullptr;                                ///< the face of a cycle without results
     std::shared_ptr<CJsonAllianceCampaignResult> _selfUnion;             ///< the own alliance's result, or none
     std::shared_ptr<CJsonAllianceCampaignResult> _targetUnion;           ///< the rival's, or none
     std::shared_ptr<LogList> _battleLogs = std::make_shared<LogList>();  ///< the cycle's battles, received order

@@ -30,33 +30,24 @@ using widget_show::SetText;
 }  // namespace
 
 // The dialog's widgets, each named once: the two ways out, the own line with its help button, and the list with its
-// hidden row template, whose children carry the own line's names and a send button.
+// hidden row template, which brings its own widgets.
 const BindTable<UIAllianceWarPlayer>& UIAllianceWarPlayer::Bindings() {
     static const BindTable<UIAllianceWarPlayer> table = [] {
         using U = UIAllianceWarPlayer;
         using K = eng::WidgetKind;
-        const std::string lv = "txtUserLv";
-        const std::string name = "txtUserName";
-        const std::string score = "txtScore";
-        const std::string battles = "txtBattleNum";
-        const std::string apply = "btnApply";
-        const std::vector<std::string> rowNames = {lv, name, score, battles, apply, "btnSend"};
         const std::string temp = "goPlayerTemp";
         BindTable<U> t = {
             Bind::OnClick("btnClose", &U::OnClickClose),
             Bind::OnClick("imgMask", &U::OnClickClose),
             Bind::Object("goPlayerSelf", &U::_selfInfo),
-            Bind::Text(lv, &U::_txtLv),
-            Bind::Text(name, &U::_txtName),
-            Bind::Text(score, &U::_txtScore),
-            Bind::Text(battles, &U::_txtBattleNum),
-            Bind::Button(apply, &U::_btnApply, &U::OnClickApply),
+            Bind::Text("txtUserLv", &U::_txtLv),
+            Bind::Text("txtUserName", &U::_txtName),
+            Bind::Text("txtScore", &U::_txtScore),
+            Bind::Text("txtBattleNum", &U::_txtBattleNum),
+            Bind::Button("btnApply", &U::_btnApply, &U::OnClickApply),
             Bind::Widget(eng::WidgetRow{"goPlayerList", K::Registered, "ScrollViewEx"}, &U::_scrollView),
-            Bind::Widget(UILink::NestedRow(temp, rowNames, {"UIAllianceWarPlayerWarItem"}, true), &U::_playerTemp),
         };
-        for (eng::WidgetRow& row : eng::WidgetTable(temp, rowNames)) {
-            t.emplace_back(std::move(row));
-        }
+        Append(t, Bind::PartRows(UIAllianceWarPlayerWarItem::Widgets(temp), temp, &U::_playerTemp));
         return t;
     }();
     return table;

@@ -1,16 +1,20 @@
 // One roster row of the alliance war's sign-up.
 #include "alliance/ui/war/UIAllianceWarPlayerListItem.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "alliance/AllianceWarMgr.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 namespace {
@@ -37,26 +41,58 @@ void Show(eng::Component* c, bool on) {
 
 }  // namespace
 
+// The row's widgets, each named once: the three texts and, in a group per war state, the state's buttons.
+const BindTable<UIAllianceWarPlayerListItem>& UIAllianceWarPlayerListItem::Bindings() {
+    static const BindTable<UIAllianceWarPlayerListItem> table = [] {
+        using I = UIAllianceWarPlayerListItem;
+        const std::string join = "goJoin/";
+        const std::string apply = "goApply/";
+        const std::string none = "goNone/";
+        return BindTable<I>{
+            Bind::Text("txtUserLv", &I::_txtLv),
+            Bind::Text("txtUserName", &I::_txtName),
+            Bind::Text("txtScore", &I::_txtScore),
+            Bind::Object(join + "btnJoin", &I::_goJoin),
+            Bind::Button(join + "btnJoinCancel", &I::_btnJoinCancel, &I::OnClickJoinCancel),
+            Bind::Object(apply + "btnApplyWish", &I::_btnApplyWish),
+            Bind::Button(apply + "btnApplyConfirm", &I::_btnApplyConfirm, &I::OnClickApplyConfirm),
+            Bind::Button(apply + "btnApplyCancel", &I::_btnApplyCancel, &I::OnClickApplyCancel),
+            Bind::Button(none + "btnNoneConfirm", &I::_btnNoneConfirm, &I::OnClickNoneConfirm),
+            Bind::Button(none + "btnNoneApply", &I::_btnNoneApply, &I::OnClickNoneConfirm),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarPlayerListItem::Widgets(const std::string& path) {
+    const std::vector<eng::WidgetRow> own = WidgetRows(Bindings());
+    std::vector<std::string> names;
+    std::vector<std::string> groups;
+    for (const eng::WidgetRow& row : own) {
+        names.push_back(row.name);
+        const size_t cut = row.name.find('/');
+        if (cut != std::string::npos &&
+            std::find(groups.begin(), groups.end(), row.name.substr(0, cut)) == groups.end()) {
+            groups.push_back(row.name.substr(0, cut));
+        }
+    }
+    std::vector<eng::WidgetRow> rows = {
+        UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceWarPlayerListItem>())}, true)};
+    for (const std::string& group : groups) {
+        rows.push_back({path + "/" + group, eng::WidgetKind::Go, {}});
+    }
+    for (eng::WidgetRow row : own) {
+        row.name = path + "/" + row.name;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void UIAllianceWarPlayerListItem::InitUIInfo() {
     _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
+    if (_uiLink) {
+        BindWidgets(Bindings(), *this, *_uiLink);
     }
-    _txtLv = _uiLink->Get<eng::Text>("txtUserLv");
-    _txtName = _uiLink->Get<eng::Text>("txtUserName");
-    _txtScore = _uiLink->Get<eng::Text>("txtScore");
-    _goJoin = _uiLink->Get("btnJoin");
-    _btnJoinCancel = _uiLink->Get<eng::Button>("btnJoinCancel");
-    _btnApplyWish = _uiLink->Get("btnApplyWish");
-    _btnApplyConfirm = _uiLink->Get<eng::Button>("btnApplyConfirm");
-    _btnApplyCancel = _uiLink->Get<eng::Button>("btnApplyCancel");
-    _btnNoneConfirm = _uiLink->Get<eng::Button>("btnNoneConfirm");
-    _btnNoneApply = _uiLink->Get<eng::Button>("btnNoneApply");
-    _uiLink->AddClickEvent("btnJoinCancel", UILink::ClickHandler([this] { OnClickJoinCancel(); }));
-    _uiLink->AddClickEvent("btnApplyConfirm", UILink::ClickHandler([this] { OnClickApplyConfirm(); }));
-    _uiLink->AddClickEvent("btnApplyCancel", UILink::ClickHandler([this] { OnClickApplyCancel(); }));
-    _uiLink->AddClickEvent("btnNoneConfirm", UILink::ClickHandler([this] { OnClickNoneConfirm(); }));
-    _uiLink->AddClickEvent("btnNoneApply", UILink::ClickHandler([this] { OnClickNoneConfirm(); }));
 }
 
 void UIAllianceWarPlayerListItem::Show(std::shared_ptr<AllianceWarPlayerData> member, bool isHavePermission) {

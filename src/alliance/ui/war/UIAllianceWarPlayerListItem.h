@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -12,6 +14,7 @@ namespace eng {
 class Button;
 class SceneObject;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -19,12 +22,17 @@ namespace wendle {
 class AllianceWarPlayerData;
 class UILink;
 enum class EAllianceWarMemberState : int32_t;
+template <class Owner>
+struct BoundWidget;
 
 /// A row of the sign-up panel's list, found through the row's own binder. It does not refresh itself after a
 /// request: the panel re-shows its rows on the member-change event.
 class UIAllianceWarPlayerListItem : public eng::Component {
 public:
-    /// Finds the row's widgets and binds its clicks (once per row object).
+    /// The rows of a row template at `path` (saved inactive): its binder, its three state groups and its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
+    /// Fills the row's widgets and binds its clicks from its table (once per row object).
     void InitUIInfo();
     /// Fills the row with `member`; `isHavePermission`: the viewer manages the roster.
     void Show(std::shared_ptr<AllianceWarPlayerData> member, bool isHavePermission);
@@ -40,6 +48,9 @@ public:
     [[nodiscard]] UILink* Link() const { return _uiLink; }
 
 private:
+    /// The row's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarPlayerListItem>>& Bindings();
+
     UILink* _uiLink = nullptr;
     eng::Ref<eng::Text> _txtLv;
     eng::Ref<eng::Text> _txtName;

@@ -3,10 +3,13 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "alliance/AllianceWarMgr.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -52,6 +55,36 @@ void ShowGroup(const eng::Ref<eng::Button>& b, bool on) {
 using widget_show::SetText;
 
 }  // namespace
+
+std::vector<eng::WidgetRow> UIAllianceWarPlayerSelfCom::Widgets(const std::string& path) {
+    using V = eng::LayoutValue;
+    const auto at = [&path](const std::string& name) { return path + "/" + name; };
+    const std::string lv = "txtUserLv";
+    const std::string name = "txtUserName";
+    const std::string score = "txtScore";
+    const std::string join = "goJoin";
+    const std::string apply = "goApply";
+    const std::string none = "goNone";
+    const std::string joinButton = join + "/btnJoin";
+    const std::string applyButton = apply + "/btnApply";
+    const std::string noneButton = none + "/btnNone";
+    eng::WidgetRow self{path, eng::WidgetKind::Registered,
+                        std::string(eng::SimpleTypeName<UIAllianceWarPlayerSelfCom>())};
+    self.values = {{"_txtLv", V::String(at(lv))},
+                   {"_txtName", V::String(at(name))},
+                   {"_txtScore", V::String(at(score))},
+                   {"_btnJoin", V::String(at(joinButton))},
+                   {"_btnApply", V::String(at(applyButton))},
+                   {"_btnNone", V::String(at(noneButton))}};
+    std::vector<eng::WidgetRow> rows = {std::move(self)};
+    for (const std::string& widget : {lv, name, score, join, apply, none}) {
+        rows.push_back({at(widget), eng::WidgetKindOf(widget), {}});
+    }
+    for (const std::string& button : {joinButton, applyButton, noneButton}) {
+        rows.push_back({at(button), eng::WidgetKind::Btn, {}});
+    }
+    return rows;
+}
 
 void UIAllianceWarPlayerSelfCom::Awake() {
     Bind(_btnJoin, [this] {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -9,6 +11,7 @@
 namespace eng {
 class Button;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -19,6 +22,10 @@ class AllianceWarPlayerData;
 /// what is shown or hidden.
 class UIAllianceWarPlayerSelfCom : public eng::Component {
 public:
+    /// The rows of the own row at `path` from the dialog's root: the component, whose fields name its widgets, and
+    /// the widgets with the buttons' state groups.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
     /// The withdraw button (state Join).
     [[nodiscard]] eng::Button* JoinButton() const { return _btnJoin.get(); }
     /// The button of state Apply.

@@ -3,12 +3,15 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ui/war/UIAllianceWarPlayer.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/AllianceRecords.gen.h"
@@ -16,6 +19,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIContex.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIAllianceReinforceData.h"
 #include "ui/shared/WidgetShow.h"
 
@@ -32,20 +36,42 @@ using widget_show::SetText;
 
 }  // namespace
 
+// The row's widgets, each named once: the fighter's four texts, the help button and the reinforcement button.
+const BindTable<UIAllianceWarPlayerWarItem>& UIAllianceWarPlayerWarItem::Bindings() {
+    static const BindTable<UIAllianceWarPlayerWarItem> table = [] {
+        using I = UIAllianceWarPlayerWarItem;
+        return BindTable<I>{
+            Bind::Text("txtUserLv", &I::_txtLv),
+            Bind::Text("txtUserName", &I::_txtName),
+            Bind::Text("txtScore", &I::_txtScore),
+            Bind::Text("txtBattleNum", &I::_txtBattleNum),
+            Bind::Button("btnApply", &I::_btnApply, &I::OnClickApply),
+            Bind::Button("btnSend", &I::_btnSend, &I::OnClickReinforcement),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarPlayerWarItem::Widgets(const std::string& path) {
+    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
+    std::vector<std::string> names;
+    for (eng::WidgetRow& row : rows) {
+        names.push_back(row.name);
+        row.name = path + "/" + row.name;
+    }
+    rows.insert(rows.begin(),
+                UILink::NestedRow(path, names, {std::string(eng::SimpleTypeName<UIAllianceWarPlayerWarItem>())}, true));
+    return rows;
+}
+
 void UIAllianceWarPlayerWarItem::InitUIInfo() {
     _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
+    if (_uiLink) {
+        BindWidgets(Bindings(), *this, *_uiLink);
     }
-    _txtLv = _uiLink->Get<eng::Text>("txtUserLv");
-    _txtName = _uiLink->Get<eng::Text>("txtUserName");
-    _txtScore = _uiLink->Get<eng::Text>("txtScore");
-    _txtBattleNum = _uiLink->Get<eng::Text>("txtBattleNum");
-    _btnApply = _uiLink->Get<eng::Button>("btnApply");
-    _btnSend = _uiLink->Get<eng::Button>("btnSend");
-    _uiLink->AddClickEvent("btnApply", UILink::ClickHandler([] { UIAllianceWarPlayer::OnClickSend(); }));
-    _uiLink->AddClickEvent("btnSend", UILink::ClickHandler([this] { OnClickReinforcement(); }));
 }
+
+void UIAllianceWarPlayerWarItem::OnClickApply() { UIAllianceWarPlayer::OnClickSend(); }
 
 void UIAllianceWarPlayerWarItem::ShowInfo(std::shared_ptr<AllianceWarPlayerData> member) {
     _member = std::move(member);

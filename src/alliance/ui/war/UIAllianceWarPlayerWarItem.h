@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -10,17 +12,23 @@
 namespace eng {
 class Button;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
 
 class AllianceWarPlayerData;
 class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// A row of the fighter list, found through the row's own binder.
 class UIAllianceWarPlayerWarItem : public eng::Component {
 public:
-    /// Finds the row's texts and binds "btnApply" (ask for help) and "btnSend" (reinforce the fighter).
+    /// The rows of a row template at `path` (saved inactive): its binder and its widgets.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
+    /// Fills the row's texts and binds its two buttons from its table: ask for help and reinforce the fighter.
     void InitUIInfo();
     void ShowInfo(std::shared_ptr<AllianceWarPlayerData> member);
     void OnClickReinforcement();
@@ -29,6 +37,10 @@ public:
     [[nodiscard]] UILink* Link() const { return _uiLink; }
 
 private:
+    /// The row's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarPlayerWarItem>>& Bindings();
+    void OnClickApply();
+
     UILink* _uiLink = nullptr;
     eng::Ref<eng::Text> _txtLv;
     eng::Ref<eng::Text> _txtName;

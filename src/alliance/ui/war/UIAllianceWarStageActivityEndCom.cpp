@@ -1,24 +1,50 @@
 // The alliance-war hub's panel of the end of the activity: the cycle rows.
 #include "alliance/ui/war/UIAllianceWarStageActivityEndCom.h"
 
+#include <string>
+#include <utility>
+
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ui/war/UIAllianceWarUnoionLogItem.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+const BindTable<UIAllianceWarStageActivityEndCom>& UIAllianceWarStageActivityEndCom::Bindings() {
+    static const BindTable<UIAllianceWarStageActivityEndCom> table = [] {
+        using P = UIAllianceWarStageActivityEndCom;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"goLogItem", K::Registered, std::string(eng::SimpleTypeName<UIAllianceWarUnoionLogItem>())};
+        row.inactive = true;
+        return BindTable<P>{
+            HeaderRow(),
+            SelfCardRow(),
+            Bind::Widget(std::move(row), &P::_goLogItem),
+            Bind::Widget(eng::WidgetRow{"goContent", K::Registered, "VerticalLayoutGroup"}, &P::_goContent),
+            Bind::OnClick("btnBattleLog", &P::OnClickBattleLog),
+            Bind::OnClick("btnReward", &P::OnClickReward),
+            MemberRow()};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarStageActivityEndCom::Widgets(const std::string& path) {
+    return PanelRows(path, eng::SimpleTypeName<UIAllianceWarStageActivityEndCom>(), WidgetRows(Bindings()));
+}
+
 void UIAllianceWarStageActivityEndCom::OnAwake() {
     if (_uiLink) {
-        _uiLink->AddClickEvent("btnBattleLog", UILink::ClickHandler([] { Open("UIAllianceWarLog"); }));
-        _uiLink->AddClickEvent("btnReward", UILink::ClickHandler([] { Open("UIAllianceWarStorage"); }));
-        _uiLink->AddClickEvent("btnMember", UILink::ClickHandler([] { Open("UIAllianceWarPlayer"); }));
+        BindWidgets(Bindings(), *this, *_uiLink);
     }
 }
 
@@ -51,8 +77,8 @@ void UIAllianceWarStageActivityEndCom::OnEndLog(const CEvent::AllianceWarEndLog&
             row->GameObject().SetActive(false);
         }
     }
-    eng::SceneObject* temp = _uiLink ? _uiLink->Get("goLogItem") : nullptr;
-    eng::SceneObject* content = _uiLink ? _uiLink->Get("goContent") : nullptr;
+    eng::SceneObject* temp = _goLogItem.get();
+    eng::SceneObject* content = _goContent.get();
     size_t k = 0;
     for (const auto& [cycle, positions] : _showData) {
         if (k >= _listItem.size()) {

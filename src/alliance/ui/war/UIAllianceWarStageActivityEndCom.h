@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "alliance/ui/war/AllianceWarStageCom.h"
 #include "engine/core/Life.h"
 #include "events/catalog/CEvent.h"
+
+namespace eng {
+class SceneObject;
+}  // namespace eng
 
 namespace wendle {
 
@@ -22,6 +27,10 @@ class UIAllianceWarStageActivityEndCom : public AllianceWarStageCom {
 public:
     using ResultList = std::vector<std::shared_ptr<CJsonAllianceCampaignResult>>;
 
+    /// The rows of the panel at `path`: its binder, the header, the own card, the cycle rows' template and content,
+    /// and the buttons of the log, the storage and the fighter list.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
+
     /// Campaign cycle to the positions of its own and rival result in the last list (-1: none).
     [[nodiscard]] const std::map<int32_t, std::pair<int32_t, int32_t>>& ShowData() const { return _showData; }
     /// The cycle rows made so far (sic).
@@ -33,8 +42,14 @@ protected:
     void RegisterEvent() override;
 
 private:
+    /// The panel's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarStageActivityEndCom>>& Bindings();
+    void OnClickBattleLog() { Open("UIAllianceWarLog"); }
+    void OnClickReward() { Open("UIAllianceWarStorage"); }
     void OnEndLog(const CEvent::AllianceWarEndLog& e);
 
+    eng::Ref<eng::SceneObject> _goLogItem;                        ///< the cycle row template
+    eng::Ref<eng::SceneObject> _goContent;                        ///< where the cycle rows go
     std::map<int32_t, std::pair<int32_t, int32_t>> _showData;     ///< see ShowData
     std::vector<eng::Ref<UIAllianceWarUnoionLogItem>> _listItem;  ///< see ListItem (sic)
     ResultList _allResults;                                       ///< the last result list

@@ -2,16 +2,31 @@
 #include "alliance/ui/war/UIAllianceWarStageBattleCom.h"
 
 #include "alliance/AllianceWarMgr.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
+const BindTable<UIAllianceWarStageBattleCom>& UIAllianceWarStageBattleCom::Bindings() {
+    static const BindTable<UIAllianceWarStageBattleCom> table = [] {
+        using P = UIAllianceWarStageBattleCom;
+        return BindTable<P>{HeaderRow(), SelfCardRow(), TargetCardRow(),
+                            CycleRow(),  MemberRow(),   Bind::OnClick("btnBattle", &P::ShowBattleMap)};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarStageBattleCom::Widgets(const std::string& path) {
+    return PanelRows(path, eng::SimpleTypeName<UIAllianceWarStageBattleCom>(), WidgetRows(Bindings()));
+}
+
 void UIAllianceWarStageBattleCom::OnAwake() {
     if (_uiLink) {
-        _uiLink->AddClickEvent("btnMember", UILink::ClickHandler([] { Open("UIAllianceWarPlayer"); }));
-        _uiLink->AddClickEvent("btnBattle", UILink::ClickHandler([this] { ShowBattleMap(); }));
+        BindWidgets(Bindings(), *this, *_uiLink);
     }
 }
 

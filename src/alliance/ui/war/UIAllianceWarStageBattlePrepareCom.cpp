@@ -2,16 +2,34 @@
 #include "alliance/ui/war/UIAllianceWarStageBattlePrepareCom.h"
 
 #include "alliance/AllianceWarMgr.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
+const BindTable<UIAllianceWarStageBattlePrepareCom>& UIAllianceWarStageBattlePrepareCom::Bindings() {
+    static const BindTable<UIAllianceWarStageBattlePrepareCom> table = [] {
+        using P = UIAllianceWarStageBattlePrepareCom;
+        return BindTable<P>{HeaderRow(),     SelfCardRow(),
+                            TargetCardRow(), CycleRow(),
+                            MemberRow(),     Bind::Button("btnPrepare", &P::_btnPrepare, &P::OnClickPrepare)};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarStageBattlePrepareCom::Widgets(const std::string& path) {
+    return PanelRows(path, eng::SimpleTypeName<UIAllianceWarStageBattlePrepareCom>(), WidgetRows(Bindings()));
+}
+
 void UIAllianceWarStageBattlePrepareCom::OnAwake() {
     if (_uiLink) {
-        _uiLink->AddClickEvent("btnMember", UILink::ClickHandler([] { Open("UIAllianceWarPlayer"); }));
-        _uiLink->AddClickEvent("btnPrepare", UILink::ClickHandler([this] { GoDefenceEditor(); }));
+        BindWidgets(Bindings(), *this, *_uiLink);
     }
 }
 
@@ -28,9 +46,7 @@ void UIAllianceWarStageBattlePrepareCom::OnShow() {
     ShowSelfCard();
     ShowTargetCard();
     ShowCycle();
-    if (_uiLink) {
-        _uiLink->SetVisible("btnPrepare", _allianceWarMgr->IsJoin());
-    }
+    widget_show::SetShown(_btnPrepare, _allianceWarMgr->IsJoin());
     _allianceWarMgr->ReqTargetUnion();
 }
 

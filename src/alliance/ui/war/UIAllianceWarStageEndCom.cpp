@@ -5,16 +5,41 @@
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/AllianceWarMgr.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "events/CEventManager.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
+const BindTable<UIAllianceWarStageEndCom>& UIAllianceWarStageEndCom::Bindings() {
+    static const BindTable<UIAllianceWarStageEndCom> table = [] {
+        using P = UIAllianceWarStageEndCom;
+        return BindTable<P>{HeaderRow(),
+                            SelfCardRow(),
+                            TargetCardRow(),
+                            Bind::Image("imgSelfEnd", &P::_imgSelfEnd),
+                            Bind::Image("imgTargetEnd", &P::_imgTargetEnd),
+                            CycleRow(),
+                            Bind::Object("goWait", &P::_goWait),
+                            Bind::Object("goInfo", &P::_goInfo),
+                            MemberRow(),
+                            Bind::OnClick("btnPrepare", &P::OnClickPrepare)};
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarStageEndCom::Widgets(const std::string& path) {
+    return PanelRows(path, eng::SimpleTypeName<UIAllianceWarStageEndCom>(), WidgetRows(Bindings()));
+}
+
 void UIAllianceWarStageEndCom::OnAwake() {
     if (_uiLink) {
-        _uiLink->AddClickEvent("btnMember", UILink::ClickHandler([] { Open("UIAllianceWarPlayer"); }));
-        _uiLink->AddClickEvent("btnPrepare", UILink::ClickHandler([this] { GoDefenceEditor(); }));
+        BindWidgets(Bindings(), *this, *_uiLink);
     }
 }
 
@@ -33,21 +58,16 @@ void UIAllianceWarStageEndCom::OnShow() {
     ShowHeader();
     ShowSelfCard();
     ShowCycle();
-    if (_uiLink) {
-        for (const char* name : {"imgSelfEnd", "imgTargetEnd", "goWait", "goInfo"}) {
-            _uiLink->SetVisible(name, false);
-        }
+    for (const eng::Ref<eng::SceneObject>* widget : {&_imgSelfEnd, &_imgTargetEnd, &_goWait, &_goInfo}) {
+        widget_show::SetShown(*widget, false);
     }
     _allianceWarMgr->ReqTargetUnion();
     _allianceWarMgr->ReqCampaignStats(_allianceWarMgr->Cycle());
 }
 
 void UIAllianceWarStageEndCom::OnCampaignStats(const CEvent::AllianceWarCampaignStats& e) {
-    if (!_uiLink) {
-        return;
-    }
-    _uiLink->SetVisible("goWait", e.uncertain);
-    _uiLink->SetVisible("goInfo", !e.uncertain);
+    widget_show::SetShown(_goWait, e.uncertain);
+    widget_show::SetShown(_goInfo, !e.uncertain);
     if (e.uncertain) {
         return;
     }
@@ -63,10 +83,10 @@ void UIAllianceWarStageEndCom::OnCampaignStats(const CEvent::AllianceWarCampaign
         }
     }
     if (self) {
-        _uiLink->SetVisible("imgSelfEnd", self->win);
+        widget_show::SetShown(_imgSelfEnd, self->win);
     }
     if (target) {
-        _uiLink->SetVisible("imgTargetEnd", target->win);
+        widget_show::SetShown(_imgTargetEnd, target->win);
     }
     ShowTargetCard();
 }

@@ -9,8 +9,10 @@
 #include "alliance/AllianceWarMgr.h"
 #include "alliance/ui/war/UIAllianceWarPlayerListItem.h"
 #include "alliance/ui/war/UIAllianceWarPlayerSelfCom.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
@@ -18,12 +20,16 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollViewEx.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/WidgetBinding.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
 
 constexpr int16_t kLeaderRank = 5;
+constexpr const char* kRowTemplate = "goPlayerTemp";  ///< the roster's row template
+constexpr const char* kOwnRow = "goPlayerSelf";
 
 [[maybe_unused]] const bool kShipped = [] {
     eng::UiTypeTable::Ship(
@@ -58,27 +64,48 @@ std::vector<std::shared_ptr<AllianceWarPlayerData>> UIAllianceWarStagePrepareCom
     return out;
 }
 
+// The panel's widgets, each named once: the header, the three lines, the leader's two tools, the failure and
+// information groups, the roster list with its content and row template, and the own row.
+const BindTable<UIAllianceWarStagePrepareCom>& UIAllianceWarStagePrepareCom::Bindings() {
+    static const BindTable<UIAllianceWarStagePrepareCom> table = [] {
+        using P = UIAllianceWarStagePrepareCom;
+        return BindTable<P>{
+            HeaderRow(),
+            Bind::Text("txtJoinTip", &P::_txtJoinTip),
+            Bind::Text("txtApplyTip", &P::_txtApplyTip),
+            Bind::Text("txtLockTip", &P::_txtLockTip),
+            Bind::Button("btnLock", &P::_btnLock, &P::OnClickLock),
+            Bind::Button("btnChange", &P::_btnChange, &P::OnClickChange),
+            Bind::Object("goFail", &P::_goFail),
+            Bind::Object("goInfo", &P::_goInfo),
+            Bind::Part("goPlayerList", &P::_scrollView),
+            BoundWidget<P>(eng::WidgetRow{"goPlayerContent", eng::WidgetKind::Go, {}}),
+            Bind::Object(kRowTemplate, &P::_playerTemp),
+            Bind::Part(kOwnRow, &P::_selfCom),
+        };
+    }();
+    return table;
+}
+
+std::vector<eng::WidgetRow> UIAllianceWarStagePrepareCom::Widgets(const std::string& path) {
+    // The row template brings its own binder and the own row its layout fields, both named from the dialog's root.
+    return PanelRows(
+        path, eng::SimpleTypeName<UIAllianceWarStagePrepareCom>(), WidgetRows(Bindings()),
+        {{kRowTemplate, &UIAllianceWarPlayerListItem::Widgets}, {kOwnRow, &UIAllianceWarPlayerSelfCom::Widgets}});
+}
+
 void UIAllianceWarStagePrepareCom::OnAwake() {
     if (!_uiLink) {
         return;
     }
-    _txtJoinTip = _uiLink->Get<eng::Text>("txtJoinTip");
-    _txtApplyTip = _uiLink->Get<eng::Text>("txtApplyTip");
-    _txtLockTip = _uiLink->Get<eng::Text>("txtLockTip");
-    _btnLock = _uiLink->Get("btnLock");
-    _btnChange = _uiLink->Get("btnChange");
-    _scrollView = _uiLink->Get<ScrollViewEx>("goPlayerList");
-    _selfCom = _uiLink->Get<UIAllianceWarPlayerSelfCom>("goPlayerSelf");
-    if (eng::SceneObject* temp = _uiLink->Get("goPlayerTemp")) {
-        _playerTemp = temp->GetComponent<eng::RectTransform>();
-    }
-    _uiLink->AddClickEvent("btnChange", UILink::ClickHandler([] { Open("UIAllianceWarChangePerson"); }));
-    _uiLink->AddClickEvent("btnLock", UILink::ClickHandler([this] { _allianceWarMgr->ReqLockPerson(); }));
+    BindWidgets(Bindings(), *this, *_uiLink);
     if (ScrollViewEx* list = _scrollView.get()) {
         list->SetUpdateFunc([this](int32_t index, eng::RectTransform* row) { UpdateList(index, row); });
         list->UseItemTemplate(_playerTemp);
     }
 }
+
+void UIAllianceWarStagePrepareCom::OnClickLock() { _allianceWarMgr->ReqLockPerson(); }
 
 void UIAllianceWarStagePrepareCom::RegisterEvent() {
     CEventManager::RegEventHandler<CEvent::AllianceWarLock>(
@@ -89,10 +116,8 @@ void UIAllianceWarStagePrepareCom::RegisterEvent() {
 
 void UIAllianceWarStagePrepareCom::OnShow() {
     ShowHeader();
-    if (_uiLink) {
-        _uiLink->SetVisible("goFail", false);
-        _uiLink->SetVisible("goInfo", true);
-    }
+    widget_show::SetShown(_goFail, false);
+    widget_show::SetShown(_goInfo, true);
     SetPermission();
     ShowContent();
 }

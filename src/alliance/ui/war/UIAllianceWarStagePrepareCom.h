@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "alliance/ui/war/AllianceWarStageCom.h"
@@ -13,6 +14,7 @@
 namespace eng {
 class RectTransform;
 class Text;
+struct WidgetRow;
 }  // namespace eng
 
 namespace wendle {
@@ -21,11 +23,16 @@ class AllianceWarPlayerData;
 class ScrollViewEx;
 class UIAllianceWarPlayerListItem;
 class UIAllianceWarPlayerSelfCom;
+template <class Owner>
+struct BoundWidget;
 
-/// The hub's "goPrepare". Its subscriptions live while it is shown; each show re-reads the leader permission and
+/// The hub's sign-up panel. Its subscriptions live while it is shown; each show re-reads the leader permission and
 /// rebuilds the roster and the three lines.
 class UIAllianceWarStagePrepareCom : public AllianceWarStageCom {
 public:
+    /// The rows of the panel at `path`: its binder, its lines and tools, the roster with its row template and the own
+    /// row.
+    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets(const std::string& path);
     /// The roster in display order: war state, hero score and level, all descending; ties keep the manager's order.
     static std::vector<std::shared_ptr<AllianceWarPlayerData>> SortedRoster(const AllianceWarMgr& mgr);
 
@@ -50,11 +57,18 @@ protected:
     void OnShow() override;
 
 private:
+    /// The panel's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarStagePrepareCom>>& Bindings();
+    void OnClickChange() { Open("UIAllianceWarChangePerson"); }
+    void OnClickLock();
+
     eng::Ref<eng::Text> _txtJoinTip;
     eng::Ref<eng::Text> _txtApplyTip;
     eng::Ref<eng::Text> _txtLockTip;
     eng::Ref<eng::SceneObject> _btnLock;
     eng::Ref<eng::SceneObject> _btnChange;
+    eng::Ref<eng::SceneObject> _goFail;  ///< hidden on every show
+    eng::Ref<eng::SceneObject> _goInfo;  ///< shown on every show
     eng::Ref<ScrollViewEx> _scrollView;
     eng::Ref<eng::RectTransform> _playerTemp;
     eng::Ref<UIAllianceWarPlayerSelfCom> _selfCom;

@@ -2,6 +2,7 @@
 #include "alliance/ui/war/UIAllianceWarStorage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "alliance/AllianceMgr.h"
 #include "alliance/ui/war/UIAllianceWarStorageItem.h"
@@ -14,37 +15,32 @@
 #include "events/CEventManager.h"
 #include "player/items/PropData.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 
-void UIAllianceWarStorage::RegisterClass() {
-    using K = eng::WidgetKind;
-    eng::WidgetRow row{"goRewardTemp", K::Registered, "UIAllianceWarStorageItem"};
-    row.inactive = true;
-    DialogRegistry::Register<UIAllianceWarStorage, CGameUI>(kResKey, true,
-                                                            {{"btnClose", K::Btn, {}},
-                                                             {"imgMask", K::Img, {}},
-                                                             {"txtTip", K::Txt, {}},
-                                                             {"goGroup", K::Registered, "VerticalLayoutGroup"},
-                                                             row});
+// The dialog's widgets, each named once: the two ways out, the tip, and the rows' group with their hidden template.
+const BindTable<UIAllianceWarStorage>& UIAllianceWarStorage::Bindings() {
+    static const BindTable<UIAllianceWarStorage> table = [] {
+        using U = UIAllianceWarStorage;
+        using K = eng::WidgetKind;
+        eng::WidgetRow row{"goRewardTemp", K::Registered, "UIAllianceWarStorageItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("imgMask", &U::OnClickClose),
+            Bind::Text("txtTip", &U::_txtTip),
+            Bind::Widget(eng::WidgetRow{"goGroup", K::Registered, "VerticalLayoutGroup"}, &U::_rectContent),
+            Bind::Widget(std::move(row), &U::_goRewardTemp),
+        };
+    }();
+    return table;
 }
 
-void UIAllianceWarStorage::Awake() {
-    CGameUI::Awake();
-    _uiLink = GameObject().GetComponent<UILink>();
-    if (!_uiLink) {
-        return;
-    }
-    _txtTip = _uiLink->Get<eng::Text>("txtTip");
-    _goRewardTemp = _uiLink->Get("goRewardTemp");
-    if (eng::SceneObject* group = _uiLink->Get("goGroup")) {
-        _rectContent = group->GetComponent<eng::RectTransform>();
-    }
-    _uiLink->AddClickEvent("btnClose", UILink::ClickHandler([this] { Dispose(); }));
-    _uiLink->AddClickEvent("imgMask", UILink::ClickHandler([this] { Dispose(); }));
+void UIAllianceWarStorage::RegisterClass() {
+    DialogRegistry::RegisterBound<UIAllianceWarStorage, CGameUI>(kResKey, true, Bindings());
 }
 
 void UIAllianceWarStorage::OnUIEnable() {

@@ -17,7 +17,8 @@ namespace wendle {
 
 struct PropData;
 class UIAllianceWarStorageItem;
-class UILink;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name without context. Rows are made once per dialog object and reused by position.
 class UIAllianceWarStorage : public CGameUI {
@@ -38,14 +39,14 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<PropData>>& ShowData() const { return _showData; }
     [[nodiscard]] const std::vector<eng::Ref<UIAllianceWarStorageItem>>& Rows() const { return _listItem; }
 
-protected:
-    void Awake() override;
-
 private:
-    UILink* _uiLink = nullptr;
-    eng::Ref<eng::Text> _txtTip;                ///< "txtTip"
-    eng::Ref<eng::SceneObject> _goRewardTemp;   ///< "goRewardTemp", the row template
-    eng::Ref<eng::RectTransform> _rectContent;  ///< "goGroup"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UIAllianceWarStorage>>& Bindings();
+    void OnClickClose() { Dispose(); }
+
+    eng::Ref<eng::Text> _txtTip;
+    eng::Ref<eng::SceneObject> _goRewardTemp;   ///< the row template
+    eng::Ref<eng::RectTransform> _rectContent;  ///< the rows' group
     std::vector<std::shared_ptr<PropData>> _showData;
     std::vector<eng::Ref<UIAllianceWarStorageItem>> _listItem;
 };

@@ -46,7 +46,7 @@ TEST_F(BossDamageAwardDialogTest, TheCollectionTimeEndsHalfAnHourAfterTheWindow)
     texts.texts["union_boss_tips14"] = "left {0}";
     BossDamageAwardDialog* late = Open(1801);
     ASSERT_NE(late, nullptr);
-    EXPECT_EQ(TextOf(late->_txtAwardTime.get()), "T:union_boss_tips15");
+    EXPECT_EQ(TextOf(late->AwardTimeText()), "T:union_boss_tips15");
     EXPECT_FALSE(Counting(late));
     ASSERT_TRUE(ui.Click("BossDamageAwardDialog/btnClose"));
     ASSERT_TRUE(Until([&] { return ShownDialog("BossDamageAwardDialog") == nullptr; }));
@@ -56,9 +56,9 @@ TEST_F(BossDamageAwardDialogTest, TheCollectionTimeEndsHalfAnHourAfterTheWindow)
     EXPECT_EQ(open->RemainAwardTime(), 1790);
     ASSERT_TRUE(Counting(open));
     ASSERT_TRUE(Until([&] { return open->RemainAwardTime() == 1789; })) << "the first run at the next frame";
-    EXPECT_EQ(TextOf(open->_txtAwardTime.get()), "left " + Utility::ToDHM(1790));
+    EXPECT_EQ(TextOf(open->AwardTimeText()), "left " + Utility::ToDHM(1790));
     ASSERT_TRUE(Until([&] { return open->RemainAwardTime() == 1788; }));
-    EXPECT_EQ(TextOf(open->_txtAwardTime.get()), "left " + Utility::ToDHM(1789));
+    EXPECT_EQ(TextOf(open->AwardTimeText()), "left " + Utility::ToDHM(1789));
     const Action tick(open, &BossDamageAwardDialog::UpdateAwardTime);
     open->Dispose();
     h.Frame();
@@ -71,17 +71,17 @@ TEST_F(BossDamageAwardDialogTest, TheCountdownPastZeroKeepsFormattingTheRemainin
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->RemainAwardTime(), 1);
     ASSERT_TRUE(Until([&] { return d->RemainAwardTime() == -1; }));
-    EXPECT_EQ(TextOf(d->_txtAwardTime.get()), "left " + Utility::ToDHM(0));
+    EXPECT_EQ(TextOf(d->AwardTimeText()), "left " + Utility::ToDHM(0));
     ASSERT_TRUE(Until([&] { return d->RemainAwardTime() == -2; }));
-    EXPECT_EQ(TextOf(d->_txtAwardTime.get()), "left ") << "a negative time formats empty until a new opening";
+    EXPECT_EQ(TextOf(d->AwardTimeText()), "left ") << "a negative time formats empty until a new opening";
 }
 
 TEST_F(BossDamageAwardDialogTest, TiersAboveTheBossesHpAreLeftOutAndEachShowsTheOwnDamagesStatus) {
     texts.texts["union_boss_tips4"] = "damage {0}";
     BossDamageAwardDialog* d = Open(10);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(TextOf(d->_txtDamage.get()), "damage 0") << "no ranking answer yet";
-    const auto& rows = d->_awardList->UsingItems();
+    EXPECT_EQ(TextOf(d->DamageText()), "damage 0") << "no ranking answer yet";
+    const auto& rows = d->AwardList()->UsingItems();
     ASSERT_EQ(rows.size(), 3u) << "the tier up to 5000 lies above the boss's 1000";
     std::vector<std::string> lows;
     std::vector<std::string> states;
@@ -106,13 +106,13 @@ TEST_F(BossDamageAwardDialogTest, TiersAboveTheBossesHpAreLeftOutAndEachShowsThe
     AllianceMgr::Instance()->GetAllianceInfo()->boss_state = nullptr;
     d = Open(10);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->_awardList->UsingItems().size(), 4u);
+    EXPECT_EQ(d->AwardList()->UsingItems().size(), 4u);
 }
 
 TEST_F(BossDamageAwardDialogTest, ATierIsRedBelowItsLowGreenWithinItAndEmptyAbove) {
     BossDamageAwardDialog* d = Open(10);
     ASSERT_NE(d, nullptr);
-    BossDamageAwardItem* row = Tier(d->_awardList->UsingItems().front());
+    BossDamageAwardItem* row = Tier(d->AwardList()->UsingItems().front());
     const eng::Color red(1, 0, 0, 1);
     const eng::Color green(0, 1, 0, 1);
     const eng::Color blue(0, 0, 1, 1);

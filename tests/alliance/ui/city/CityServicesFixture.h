@@ -101,7 +101,7 @@ protected:
     }
     /// The shown row of member `id`, or null.
     static UIAllianceDoActionItem* RowOf(UIAllianceDoAction& list, int64_t id) {
-        for (const ScrollFillView& view : list._objList->ActiveItems) {
+        for (const ScrollFillView& view : list.List()->ActiveItems) {
             auto* row = view.As<UIAllianceDoActionItem>();
             if (row && Shown(row) && row->ShowData() && row->ShowData()->player_id == id) {
                 return row;

@@ -35,11 +35,11 @@ TEST_F(UIAllianceDoActionTest, EachServiceListsTheMembersByRankWithItsButtonAndT
         SCOPED_TRACE(std::string(UIMainFunButtonItem::FunName(c.type)));
         UIAllianceDoAction* list = OpenList(c.type);
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->_doType, c.type);
+        EXPECT_EQ(list->DoType(), c.type);
         EXPECT_EQ(UIAllianceDoActionItem::ShowType(), c.type);
-        ASSERT_EQ(list->_members.size(), 4u);
-        EXPECT_EQ(*list->_members.front().Get<int64_t>(), kLeader) << "the highest rank first";
-        EXPECT_EQ(*list->_members.back().Get<int64_t>(), kRookie);
+        ASSERT_EQ(list->Members().size(), 4u);
+        EXPECT_EQ(*list->Members().front().Get<int64_t>(), kLeader) << "the highest rank first";
+        EXPECT_EQ(*list->Members().back().Get<int64_t>(), kRookie);
         for (const int64_t id : {kSelf, kLeader, kBuilder, kRookie}) {
             UIAllianceDoActionItem* row = RowOf(*list, id);
             ASSERT_NE(row, nullptr) << id;

@@ -47,9 +47,9 @@ TEST_F(UIAllianceWarShipTest, ALockedGradeShowsTheLockIsGreyAndIgnoresClicks) {
         const char* tip;
         const char* reward;
     };
-    const Case cases[] = {{dialog->_freePanel.get(), false, "T:union_worship3", "10"},
-                          {dialog->_advancePanel.get(), false, "1000", "20"},
-                          {dialog->_topPanel.get(), true, "5000", "50"}};
+    const Case cases[] = {{dialog->FreePanel(), false, "T:union_worship3", "10"},
+                          {dialog->AdvancePanel(), false, "1000", "20"},
+                          {dialog->TopPanel(), true, "5000", "50"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
         ASSERT_NE(c.panel, nullptr);
@@ -60,7 +60,7 @@ TEST_F(UIAllianceWarShipTest, ALockedGradeShowsTheLockIsGreyAndIgnoresClicks) {
         EXPECT_EQ(TextOf(c.panel->_txtNum1.get()), c.reward);
         EXPECT_EQ(TextOf(c.panel->_txtNum2.get()), "loyal_award_tip(" + std::string(c.reward) + ")");
     }
-    Press(dialog->_topPanel->_btnWarship.get());
+    Press(dialog->TopPanel()->_btnWarship.get());
     h.RunFrames(5);
     EXPECT_EQ(net.Sent("union.Worship"), 0u);
     EXPECT_FALSE(BuyShown());
@@ -71,10 +71,10 @@ TEST_F(UIAllianceWarShipTest, AnAdvancedGradeWithoutItsCostIsRedAndSendsOnlyAfte
     BagMgr::Instance()->SetCredits(100000);
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->_advancePanel->_txtTip->color(), (eng::Color{1, 0, 0, 1}));
-    EXPECT_EQ(dialog->_freePanel->_txtTip->color(), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(dialog->AdvancePanel()->_txtTip->color(), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(dialog->FreePanel()->_txtTip->color(), (eng::Color{1, 1, 1, 1}));
 
-    Press(dialog->_advancePanel->_btnWarship.get());
+    Press(dialog->AdvancePanel()->_btnWarship.get());
     ASSERT_TRUE(Until([&] { return BuyShown(); }));
     h.RunFrames(5);
     EXPECT_EQ(net.Sent("union.Worship"), 0u) << "not before the pop-up is confirmed";
@@ -87,10 +87,10 @@ TEST_F(UIAllianceWarShipTest, AnAdvancedGradeWithoutItsCostIsRedAndSendsOnlyAfte
 TEST_F(UIAllianceWarShipTest, TheTopGradesSuccessTipsTheTopPanelsRewardAndCloses) {
     auto* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->_topPanel->_txtTip->color(), (eng::Color{1, 1, 1, 1})) << "5000 coin owned: exactly enough";
+    EXPECT_EQ(dialog->TopPanel()->_txtTip->color(), (eng::Color{1, 1, 1, 1})) << "5000 coin owned: exactly enough";
     const eng::Ref<UIAllianceWarShip> ref(dialog);  // the answer closes and frees it
-    Press(dialog->_topPanel->_btnWarship.get());
-    EXPECT_EQ(dialog->_sendType, 2);
+    Press(dialog->TopPanel()->_btnWarship.get());
+    EXPECT_EQ(dialog->SendType(), 2);
     ASSERT_TRUE(Settled("union.Worship"));
     EXPECT_EQ(net.Body("union.Worship"),
               R"({"union_id":901,"union_name":"Ab Wolves","worship_type":2,"target_player_id":5001})");

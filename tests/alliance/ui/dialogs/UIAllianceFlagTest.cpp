@@ -148,9 +148,9 @@ TEST_F(UIAllianceFlagTest, AFlagOutsideTheCellsChoosesNoneAndTheChangeButtonThen
 TEST_F(UIAllianceFlagTest, TheStateLogListsNewestFirstAcrossTimesMoreThan2To31MsApartAndIgnoresTheStoreLog) {
     auto* dialog = OpenShown<UIAllianceState>("UIAllianceState");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(Wait([&] { return dialog->_stateData->size() == 4; }));
+    ASSERT_TRUE(Wait([&] { return dialog->StateData()->size() == 4; }));
     std::vector<int64_t> ids;
-    for (const auto& m : *dialog->_stateData) {
+    for (const auto& m : *dialog->StateData()) {
         ids.push_back(m->id);
     }
     // 3e9 and 1000 are more than 2^31 apart; the twins at 2e9 keep the server's order.
@@ -161,7 +161,7 @@ TEST_F(UIAllianceFlagTest, TheStateLogListsNewestFirstAcrossTimesMoreThan2To31Ms
     store.type = CEvent::AllianceState::eType::StoreLog;
     store.msgs = std::make_shared<std::vector<std::shared_ptr<AllianceStateMsg>>>();
     CEventManager::FireEvent(EventSender(this), store);
-    EXPECT_EQ(dialog->_stateData->size(), 4u);
+    EXPECT_EQ(dialog->StateData()->size(), 4u);
 }
 
 TEST_F(UIAllianceFlagTest, TheRankPageClosesByItsReturnAndItsMask) {

@@ -58,7 +58,7 @@ protected:
         if (!dialog) {
             return nullptr;
         }
-        dialog->_objStateList->CellSize = 5;  // the made-up view holds every row
+        dialog->List()->CellSize = 5;  // the made-up view holds every row
         CEvent::AllianceState e;
         e.type = CEvent::AllianceState::eType::State;
         e.msgs = std::make_shared<std::vector<std::shared_ptr<AllianceStateMsg>>>(records);
@@ -67,7 +67,7 @@ protected:
         return dialog;
     }
     static UIAllianceStateItem* Row(UIAllianceState& dialog, size_t i) {
-        auto& items = dialog._objStateList->ActiveItems;
+        auto& items = dialog.List()->ActiveItems;
         return i < items.size() ? items[i].As<UIAllianceStateItem>() : nullptr;
     }
 };

@@ -192,22 +192,22 @@ TEST_F(UIAllianceGiftTest, ThePreviewShowsTheLevelsDropsInOrderAndMakesItsBlocks
         SCOPED_TRACE(showing);
         auto* preview = OpenShown<UIAllianceGiftPreview>("UIAllianceGiftPreview");
         ASSERT_NE(preview, nullptr);
-        EXPECT_EQ(preview->_showDrop.listGiftDropID, (std::vector<int32_t>{7002, 7012}));
-        ASSERT_EQ(preview->_listItem.size(), 2u);
-        ASSERT_NE(preview->_listItem[0]->PreviewDrops(), nullptr);
-        EXPECT_EQ(preview->_listItem[0]->PreviewDrops()->size(), 2u) << "the hero row is shown too";
+        EXPECT_EQ(preview->ShowDrop().listGiftDropID, (std::vector<int32_t>{7002, 7012}));
+        ASSERT_EQ(preview->Blocks().size(), 2u);
+        ASSERT_NE(preview->Blocks()[0]->PreviewDrops(), nullptr);
+        EXPECT_EQ(preview->Blocks()[0]->PreviewDrops()->size(), 2u) << "the hero row is shown too";
         // As an item, on a copy: the drop table keeps its hero row.
-        const UIPropItem* hero = (*preview->_listItem[0]->PreviewDrops())[1].itemIcon.get();
+        const UIPropItem* hero = (*preview->Blocks()[0]->PreviewDrops())[1].itemIcon.get();
         ASSERT_NE(hero, nullptr);
         ASSERT_NE(hero->ItemData(), nullptr);
         EXPECT_EQ(hero->ItemData()->Type(), EType::TYPE_ITEM);
         EXPECT_EQ(hero->GetHero(), 0);
         EXPECT_EQ(JCManager::Instance()->GetConfig<JCDrop>()->GetDropData(7002)->pool[0][1].type, 8);
-        ASSERT_EQ(preview->_listItem[1]->PreviewDrops()->size(), 1u);
-        EXPECT_EQ(TextOf((*preview->_listItem[1]->PreviewDrops())[0].itemCount.get()), "x12K ");
+        ASSERT_EQ(preview->Blocks()[1]->PreviewDrops()->size(), 1u);
+        EXPECT_EQ(TextOf((*preview->Blocks()[1]->PreviewDrops())[0].itemCount.get()), "x12K ");
         preview->Close();
         h.Frame();
-        EXPECT_TRUE(preview->_listItem.empty());
+        EXPECT_TRUE(preview->Blocks().empty());
     }
 }
 
