@@ -92,7 +92,7 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
     EXPECT_NE(Find(verbose.output, "entry: 20002"), std::string::npos) << verbose.output;
 }
 
-// The campaign road: the jump of function 11001 shows campaign 7's screen from the packaged layout its row names, the
+// The campaign road: the hall's campaign button shows campaign 7's screen from the packaged layout its row names, the
 // map makes its third stage's four items one at a time while the loading screen's bar follows them to the end of the
 // transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; its panels show the
 // stage, the campaign's name, the energy, the wallet, the stage strip, the messages, the score rewards and the plays,
@@ -107,7 +107,7 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
         R"("gatheringPersonalScore":0,"gatheringUnitsSettlementTime":1767603600}})";
     const std::vector<std::string> transcript = {
-        "road campaign: jump 11001",
+        "road campaign: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
         "road campaign: shown UICampaign, campaign 7",
         "road campaign: map item Maps/7/items/Gather.layout made",
         "road campaign: map item Maps/7/items/Multi.layout made",
