@@ -24,7 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "guide/FunctionMgr.h"
+#include "HallRoad.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "RealTimeFrames.h"
@@ -184,12 +184,9 @@ int ArenaRoad::Run(eng::Engine& engine) {
             return true;
         },
 
-        // The battle center, the hall's way into the battle modes, and its arena card.
-        [](RoadSteps&) {
-            FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
-            return true;
-        },
-        Shown<UIBattleCenter>("battle center"),
+        // The battle center, the hall's way into the battle modes, by its function button, and its arena card.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, UIBattleCenter::kBaseFuncID); },
+        Opened("UIBattleCenter"),
         Wait([] { return ArenaCard() != nullptr; }, "arena card"),
         Line([] {
             return "tap card " + std::to_string(kArenaCard) + ": " + RoadSteps::TextOf(ArenaCard()->TitleText());

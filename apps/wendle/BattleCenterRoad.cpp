@@ -11,6 +11,7 @@
 #include "battle/pve/ChapterLevelsData.h"
 #include "battle/ui/modes/BattleCenterBase.h"
 #include "battle/ui/modes/BattleCenterOresWar.h"
+#include "battle/ui/modes/UIArenaDialog.h"
 #include "battle/ui/modes/UIBattleCenter.h"
 #include "battle/ui/pve/UIPvEChapter.h"
 #include "battle/ui/pve/UIPvEChapterItem.h"
@@ -20,7 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "guide/FunctionMgr.h"
+#include "HallRoad.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "RecordingDialogs.h"
@@ -129,17 +130,25 @@ void PrintChapters(RoadSteps& s) {
     }
 }
 
+/// The chapters card on the second tab while it shows with its button, else null.
+const eng::SceneObject* ChaptersCardButton() {
+    UIBattleCenter* center = Center();
+    const BattleCenterBase* card = center && center->IsShow() ? center->ShownCard(kPvEChapters) : nullptr;
+    return card && card->JumpButton() && Shown(card->JumpButton()) ? &card->JumpButton()->GameObject() : nullptr;
+}
+
 /// The PvE chapters' level dialog, its chapter list and its battle.
 RoadStep PvE() {
     using namespace road;
     return [](RoadSteps& s) {
         return s.Go({
-            // The chapters' feature jump opens the level dialog on the first chapter not complete, at the player's
-            // level.
-            [](RoadSteps&) {
-                FunctionMgr::Instance()->JumpFunc(kPvEChapters);
-                return true;
-            },
+            // Back from the arena to the battle center, whose chapters card on the second tab opens the level dialog
+            // on the first chapter not complete, at the player's level.
+            Press("UIArenaDialog/btnReturn"),
+            Wait([] { return RoadSteps::Dialog<UIArenaDialog>() == nullptr; }, "closed arena"),
+            Press("UIBattleCenter/goTab/btnTab1"),
+            Wait([] { return ChaptersCardButton() != nullptr; }, "chapters card"),
+            Press(ChaptersCardButton, "the chapters card"),
             AwaitShown<UIPvERank>("UIPvERank"),
             Line(LevelsLine),
             // The later level beside the current one: its rewards, no battle.
@@ -267,9 +276,11 @@ int BattleCenterRoad::Run(eng::Engine& engine) {
                 return false;
             }
             dialogs.emplace();
-            FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
             return true;
         },
+        // The hall's battle-center button.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, UIBattleCenter::kBaseFuncID); },
+        Opened("UIBattleCenter"),
         [](RoadSteps& s) {
             if (!s.Wait([] { return Center() && Center()->IsShow(); })) {
                 s.Say("the battle center did not open");

@@ -48,8 +48,8 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
-#include "guide/FunctionMgr.h"
 #include "hall/UIHallMain.h"
+#include "HallRoad.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
@@ -65,7 +65,7 @@ namespace {
 
 using namespace road;
 
-constexpr int32_t kCampaignFunc = 11001;
+constexpr int32_t kCampaignFunc = 11001;  // campaign 7's entry among the campaign functions
 constexpr const char* kStageData = "game.getCampaignStageData";
 constexpr const char* kMuster = "game.musteredCampaignUnits";
 constexpr const char* kEnter = "game.enterBattle";
@@ -406,9 +406,8 @@ int CampaignRoad::Run(eng::Engine& engine) {
         // The day's opening text shows once a day on a device: the road forgets the day, so every run shows it.
         Do([] { eng::LocalSettings::Get().SetString("WarOpening", "0"); }),
 
-        // The campaign's entry, as the hall's campaign button jumps to it.
-        Say("jump " + std::to_string(kCampaignFunc)),
-        Do([] { FunctionMgr::Instance()->JumpFunc(kCampaignFunc); }),
+        // The campaign's entry: the hall's campaign button, shown while the campaign is on.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, kCampaignFunc); },
         Wait([] { return Screen() != nullptr; }, "campaign screen"),
         Line([] { return "shown UICampaign, campaign " + std::to_string(Screen()->CampaignID()); }),
         Check([&] { return (map = Screen()->MapContent()) != nullptr; }, "the campaign screen has no map"),

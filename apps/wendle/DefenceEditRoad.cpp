@@ -26,7 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
-#include "guide/FunctionMgr.h"
+#include "HallRoad.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
@@ -99,8 +99,8 @@ RoadStep Tap(eng::Engine& engine, eng::Vector2 world) {
     };
 }
 
-/// Opens the arena as the hall does, through the battle center and its arena card; false (after a line saying what)
-/// when it did not show.
+/// Opens the arena as a player does, through the hall's battle-center button and the battle center's arena card;
+/// false (after a line saying what) when it did not show.
 bool OpenArena(RoadSteps& steps) {
     using namespace road;
     ActivityMgr* activities = ActivityMgr::Instance();
@@ -113,8 +113,9 @@ bool OpenArena(RoadSteps& steps) {
             if (!activities->GetConfigFromType(kArenaActivity)) {
                 activities->ReqActivityConfig(false);
             }
-            FunctionMgr::Instance()->JumpFunc(UIBattleCenter::kBaseFuncID);
         }),
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, UIBattleCenter::kBaseFuncID); },
+        Opened("UIBattleCenter"),
         Await([&] { return activities->GetConfigFromType(kArenaActivity) && card() && card()->JumpButton(); },
               "no arena card on the battle center"),
         [&card](RoadSteps& s) {

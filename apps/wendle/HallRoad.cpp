@@ -218,12 +218,18 @@ std::vector<std::string> HallRoad::CornerLines() {
             continue;
         }
         std::string line = "corner " + std::to_string(static_cast<int32_t>(group->funcListPosType)) + ":";
+        bool shown = false;
         for (const int32_t id : group->ShowFunc()) {
             const auto* button = dynamic_cast<const eng::Component*>(group->ItemOf(id));
             if (button && button->GameObject().ActiveSelf()) {
                 const auto* function = dynamic_cast<const UIHallMainBtn*>(button);
                 line += " " + std::to_string(id) + (function && Shown(function->LockMark()) ? " (locked)" : "");
+                shown = true;
             }
+        }
+        // A group whose functions are all locked out of sight shows nothing a player could see.
+        if (!shown) {
+            continue;
         }
         const eng::Button* toggle = group->ToggleButton();
         line += std::string(", toggle ") + (Shown(toggle) ? "shown" : "hidden") + ", " +

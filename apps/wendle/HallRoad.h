@@ -28,8 +28,8 @@ public:
     /// ranking R" of the screen's activity entries (each shown or hidden, a text "-" when hidden); empty without a
     /// screen.
     [[nodiscard]] static std::string EntriesLine();
-    /// "corner P: ID ID (locked) ..., toggle T, expanded|collapsed" of each corner group with functions: the
-    /// functions whose buttons are shown, in order; none without a screen.
+    /// "corner P: ID ID (locked) ..., toggle T, expanded|collapsed" of each corner group that shows a function's
+    /// button: the functions whose buttons are shown, in order; none without a screen.
     [[nodiscard]] static std::vector<std::string> CornerLines();
     /// "war box shown "NAME"" or "war box hidden" of the top-right group's alliance war box; "war box none"
     /// without one.

@@ -1,8 +1,7 @@
-// The hero recruitment road: the altar opened from its building's function on the base map, its recruitment button, the
-// standard page in the recruitment dialog (or, while no recruitment dialog is registered, in a bare host that attaches
-// it by class name as the dialog does), and a free draw and a three-draw pressed through the road presser.
+// The hero recruitment road: the altar opened from its building's function on the base map, its recruitment button,
+// the standard page in the recruitment dialog it opens, and a free draw and a three-draw pressed through the road
+// presser.
 #include <string>
-#include <vector>
 
 #include "activities/LotteryMgr.h"
 #include "engine/app/LocalSettings.h"
@@ -15,8 +14,6 @@
 #include "RoadEventCount.h"
 #include "Roads.h"
 #include "RoadSteps.h"
-#include "ui/framework/CUIManager.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/shared/UIPopupReward.h"
 
 namespace wendle::app {
@@ -24,14 +21,6 @@ namespace {
 
 constexpr const char* kRecruitDialog = "UIHeroRecruitDialog";
 constexpr const char* kLottery = "game.lottery";
-
-/// A host with a page container that keeps the page attached into it, standing in for the recruitment dialog.
-class RecruitRoadHost final : public CGameUI {
-public:
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
-    void OnAttachUI(UIAttach* page) override { pages.push_back(page); }
-    std::vector<eng::Ref<UIAttach>> pages;
-};
 
 /// The draws made today are counted in the device's settings, shared by every run on the same sandbox: the road
 /// forgets the standard page's counts first (free, single and three draws), so every run shows the same figures.
@@ -62,19 +51,6 @@ std::string PageLine(const UIHeroLotBase& page) {
            (page.btnFree && page.btnFree->interactable() ? "" : " (none left)") + ", single " +
            T::TextOf(page.txtSinglePrice) + " " + T::TextOf(page.txtSingleConfine) + ", three " +
            T::TextOf(page.txtThreePrice) + " " + T::TextOf(page.txtThreeConfine);
-}
-
-/// Opens the stand-in host in the recruitment dialog's place and attaches the standard page into it.
-bool AttachToHost(RoadSteps& s, CUIManager& ui) {
-    s.Say("recruitment page in a bare host");
-    ui.OpenUI<RecruitRoadHost>();
-    return s.Go({
-        road::Shown<RecruitRoadHost>("host"),
-        road::Do([&ui] {
-            RecruitRoadHost* host = RoadSteps::Dialog<RecruitRoadHost>();
-            ui.AttachUI("UIHeroLotBase", host, host->GameObject().FindChild("goPages"));
-        }),
-    });
 }
 
 /// Presses `button`, waits for the draw's reply and prints what it sent and brought; then closes the rewards.
@@ -118,23 +94,12 @@ RoadStep Draw(const SuccessCount& successes, std::string button) {
 int HeroRecruitRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kStepSeconds, "hero-recruit");
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        return steps.Fail("no dialog manager");
-    }
-    DialogRegistry::Register<RecruitRoadHost, CGameUI>("Road/RecruitRoadHost", true, eng::WidgetTable({"goPages"}));
     ForgetTodaysDraws();
     SuccessCount successes;
     return steps.Run({
         HeroUiRoad::OpenAltar,
         Press("btnLottery"),
-        [ui](RoadSteps& s) {
-            if (!DialogRegistry::Find(kRecruitDialog)) {
-                return AttachToHost(s, *ui);
-            }
-            s.Say("recruitment page in the recruitment dialog");
-            return true;
-        },
+        Opened(kRecruitDialog),
         Wait([] { return Page() != nullptr; }, "standard recruitment page"),
         Line([] { return PageLine(*Page()); }),
         Draw(successes, "btnFree"),

@@ -19,7 +19,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
-#include "guide/FunctionMgr.h"
+#include "HallRoad.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/records/WorldMapRecords.gen.h"
@@ -247,11 +247,12 @@ bool VisitWarRoom(RoadSteps& steps) {
     });
 }
 
-/// The report inbox opened through its function's jump: the listed count, and the shown report's id and sections.
+/// The report inbox opened by the map's report button: the listed count, and the shown report's id and sections.
 bool ReadReports(RoadSteps& steps) {
     using namespace road;
     return steps.Go({
-        Do([] { FunctionMgr::Instance()->JumpFunc(SlgBattleLogMgr::kReportFuncId); }),
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, SlgBattleLogMgr::kReportFuncId); },
+        Opened("UISLGBattleLog"),
         Wait(
             [] {
                 const UISLGBattleLog* inbox = RoadSteps::Dialog<UISLGBattleLog>();

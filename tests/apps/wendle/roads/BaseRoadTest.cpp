@@ -75,13 +75,15 @@ TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingQueuesAndFinishesUnitsAndS
     }
 }
 
-// The defence-edit road opens the arena from the battle center's card and enters the own base's defence-layout
-// editor from the arena's defence button, for the arena's layout: the cells list the
-// base's units by config id, largest first, two taps place two units of the first cell and move the bar, the save
+// The defence-edit road opens the battle center from the hall's button, the arena from its card, and enters the own
+// base's defence-layout editor from the arena's defence button, for the arena's layout: the cells list the base's
+// units by config id, largest first, two taps place two units of the first cell and move the bar, the save
 // sends the placed units under the layout kind, and the close button of a saved layout goes back to the hall at
 // once. Run on the road's own scenario, then on the same scenario given by name, the two say the same.
 TEST(WendleProgramTest, TheDefenceEditRoadPlacesTwoUnitsSavesTheLayoutAndGoesBackToTheHall) {
     const std::vector<std::string> transcript = {
+        "road defence-edit: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road defence-edit: open UIBattleCenter",
         "road defence-edit: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road defence-edit: press UIArenaDialog/btnDeploy",
         "road defence-edit: editor open, layout type 4",

@@ -14,12 +14,14 @@
 namespace wendle::test {
 namespace {
 
-// The arena road: the battle center's arena card opens the arena with its challenges, price, own rank and cool-down,
-// the top three and the opponents (the flags of those in an alliance); the battle log's rows newest first, the
-// ranking's first rows with their medals; the attack on the first opponent buys off the cool-down before the battle,
-// which is left from its screen for the hall; the same twice.
+// The arena road: the hall's battle-center button opens the battle center, whose arena card opens the arena with its
+// challenges, price, own rank and cool-down, the top three and the opponents (the flags of those in an alliance); the
+// battle log's rows newest first, the ranking's first rows with their medals; the attack on the first opponent buys
+// off the cool-down before the battle, which is left from its screen for the hall; the same twice.
 TEST(WendleProgramTest, TheArenaRoadShowsTheArenaItsLogAndRankingAndAttacksBackToTheHall) {
     const std::vector<std::string> transcript = {
+        "road arena: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road arena: open UIBattleCenter",
         "road arena: tap card 10012: Arena",
         "road arena: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         R"(road arena: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
@@ -90,7 +92,7 @@ TEST(WendleProgramTest, TheArenaEntryRoadOpensTheArenaAndBuysBothOffersBeforeThe
     EXPECT_NE(Find(verbose.output, "entry: 20002"), std::string::npos) << verbose.output;
 }
 
-// The campaign road: the jump of function 11001 shows campaign 7's screen from the packaged layout its row names, the
+// The campaign road: the hall's campaign button shows campaign 7's screen from the packaged layout its row names, the
 // map makes its third stage's four items one at a time while the loading screen's bar follows them to the end of the
 // transition, the screen opens its stage-change and daily dialogs by name and asks for the stage; its panels show the
 // stage, the campaign's name, the energy, the wallet, the stage strip, the messages, the score rewards and the plays,
@@ -105,7 +107,7 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
         R"({"code":0,"expire_time":0,"data":{"score":168,"stage":2,"gatheringUnitNum":0,"gatheringScore":0,)"
         R"("gatheringPersonalScore":0,"gatheringUnitsSettlementTime":1767603600}})";
     const std::vector<std::string> transcript = {
-        "road campaign: jump 11001",
+        "road campaign: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
         "road campaign: shown UICampaign, campaign 7",
         "road campaign: map item Maps/7/items/Gather.layout made",
         "road campaign: map item Maps/7/items/Multi.layout made",
@@ -174,15 +176,18 @@ TEST(WendleProgramTest, TheCampaignRoadDispatchesToTheGatheringAndWinsTheBossBat
     }
 }
 
-// The battle-center road: the jump of function 10001 opens the battle center on its first unlocked tab; the arenas'
-// and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and score of
-// that reply), the alliance tab of a member of a level-14 alliance with the ore-war card's mine-map request, its
-// reply and the mines it shows held, the first tab again, and the arena card's jump opening the arena dialog; then
-// the PvE chapters' jump opens their level dialog on the player's level, a later level shows its rewards only, the
-// chapter button opens the chapter list on the same chapter, whose battle button opens its levels again, and the
-// level's battle asks for its stage group; the same twice.
+// The battle-center road: the hall's battle-center button opens the battle center on its first unlocked tab; the
+// arenas' and the cross-server PvP card's rank requests with their replies and the lines they redraw (the place and
+// score of that reply), the alliance tab of a member of a level-14 alliance with the ore-war card's mine-map request,
+// its reply and the mines it shows held, and the chapters card with the first chapter not complete, the first tab
+// again, and the arena card's jump opening the arena dialog; then back from the arena, the chapters card on the
+// second tab opens their level dialog on the player's level, a later level shows its rewards only, the chapter button
+// opens the chapter list on the same chapter, whose battle button opens its levels again, and the level's battle asks
+// for its stage group; the same twice.
 TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCard) {
     const std::vector<std::string> transcript = {
+        "road battle-center: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road battle-center: open UIBattleCenter",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
@@ -198,11 +203,12 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: press UIBattleCenter/goTab/btnTab1",
         R"(road battle-center: -> union.MineMapData {"area_ids":[1],"union_id":0,"union_name":null,"group":20004})",
         R"(road battle-center: <- union.MineMapData {"code":0,"expire_time":0,"data":{"data":{},"count":1,"type":1,"self_occupied":[3]}})",
-        "road battle-center: tab 10101: 4 cards",
+        "road battle-center: tab 10101: 5 cards",
         "road battle-center: card 10014: Ore War | - | - | Holding Low mines, page 3",
         "road battle-center: card 10017: Bandits | - | -",
         "road battle-center: card 10018: Alliance Boss | Opens at alliance level 15 | -",
         "road battle-center: card 10199: Skirmish | Quick battles | -",
+        "road battle-center: card 10005: Chapters | Chapter 1, level 3 | -",
         "road battle-center: press UIBattleCenter/goTab/btnTab0",
         R"(road battle-center: -> game.getRank {"isActivity":false,"type":5,"number":50,"selfRank":true,"suffixStr":null,"arg":0})",
         R"(road battle-center: <- game.getRank {"code":0,"expire_time":0,"data":{"type":5,"rank":4,"score":120,"members":[{"playerId":10002,"score":90},{"playerId":10001,"score":42}]}})",
@@ -217,6 +223,9 @@ TEST(WendleProgramTest, TheBattleCenterRoadListsTheTabsAndCardsAndTapsTheArenaCa
         "road battle-center: tap card 10012",
         "road battle-center: press UIBattleCenter/goList/Viewport/Content/10012/btnJump",
         "road battle-center: open UIArenaDialog",
+        "road battle-center: press UIArenaDialog/btnReturn",
+        "road battle-center: press UIBattleCenter/goTab/btnTab1",
+        "road battle-center: press UIBattleCenter/goList/Viewport/Content/10005/btnJump",
         "road battle-center: open UIPvERank",
         "road battle-center: levels: The Reef, 3 rows, selected Reef 3 | battle | rewards X300",
         "road battle-center: press UIPvERank/goList/Viewport/Content/row2/goLevels2",

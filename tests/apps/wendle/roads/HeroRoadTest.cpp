@@ -11,15 +11,16 @@
 namespace wendle::test {
 namespace {
 
-// The hero recruitment road opens the altar from its building on the base map, presses its recruitment button and
-// draws twice on the standard page: a free draw and a three-draw, each reported with its request, reply code, reward
-// count, lottery success and the page's lines after it. A fresh settings folder starts today's counts at 0.
+// The hero recruitment road opens the altar from its building on the base map, presses its recruitment button, which
+// opens the recruitment dialog, and draws twice on its standard page: a free draw and a three-draw, each reported with
+// its request, reply code, reward count, lottery success and the page's lines after it. A fresh settings folder starts
+// today's counts at 0.
 TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
     const std::vector<std::string> transcript = {
         "road hero-recruit: tap building 60 on the map",
         "road hero-recruit: press UIHallMain/goBottom/goBtnContainer/YXJT_Enter",
         "road hero-recruit: press btnLottery",
-        "road hero-recruit: recruitment page in the recruitment dialog",
+        "road hero-recruit: open UIHeroRecruitDialog",
         "road hero-recruit: free Free draws left: 2, single 100 Today: 0/999, three 280 Today: 0/999",
         "road hero-recruit: press btnFree",
         R"(road hero-recruit: -> game.lottery {"times":1,"id":1})",

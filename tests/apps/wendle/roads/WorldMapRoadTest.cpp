@@ -239,9 +239,9 @@ TEST(WendleProgramTest, TheWorldMapSysCityRoadDeclaresWarAndReadsTheDefendersAnd
 // 30 filled strongest kind first, its power, load and time. The march button sends the request with its fields; the
 // answer, the success event and the closed dialog follow. The queue counts the march down, at its arrival the march
 // home with the victory mark over its line, and once home no slot in use. The war room shows the alliance's rally
-// page and asks for its rallies once, and its warning tab no hostile march. The report inbox opened through its
-// function lists two reports and shows the newest, the battle, with its sections in order. The same transcript on a
-// second run.
+// page and asks for its rallies once, and its warning tab no hostile march. The report inbox opened by the map's
+// report button lists two reports and shows the newest, the battle, with its sections in order. The same transcript
+// on a second run.
 TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleReport) {
     const std::vector<std::string> transcript = {
         R"(road march: queue: 0/3)",
@@ -276,6 +276,8 @@ TEST(WendleProgramTest, TheMarchRoadMarchesFollowsTheQueueAndReadsTheBattleRepor
         "road march: press UISlgWar/goTabs/Tab1",
         R"(road march: war room: warnings empty)",
         "road march: press UISlgWar/btnClose",
+        "road march: press goRoot/goBotRight/_goActivityContent/#0/_btnActivity",
+        "road march: open UISLGBattleLog",
         R"(road march: report: 2 listed; id 302: Title Rewards PlunderRes Overview Unit Buff Kill)"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "march", "--seconds", kLoginRunSeconds}), transcript, run);

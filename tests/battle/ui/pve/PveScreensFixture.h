@@ -123,8 +123,9 @@ inline void SetFunctions(const std::string& normalParam) {
     (void)FunctionMgr::Instance()->GetFunctionCfg(0);
 }
 
-/// Logged in on "pve.json" (ladder 305 at level 3, 306 at 4, the stage group 307 at 2 with one battle today), the
-/// chapters built from the tables above.
+/// Logged in on "pve.json" (ladder 305 at level 3, 306 at 4, the stage group 307 at 2 with one battle today; a base
+/// of the level that unlocks the battle center, whose card the chapters are), the chapters built from the tables
+/// above.
 class PveScreensTest : public PopupTest {
 protected:
     void SetUp() override {
