@@ -1,5 +1,5 @@
-// The labour-day road: the dialog opened by name and pressed through its tabs, its ranking, its daily task page, its
-// bomb lottery and its store, with what they send and show printed.
+// The labour-day road: the dialog opened from its hall button and pressed through its tabs, its ranking, its daily task
+// page, its bomb lottery and its store, with what they send and show printed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,14 +18,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallRoad.h"
 #include "player/TaskItemData.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 
 namespace wendle::app {
@@ -238,9 +239,9 @@ int LabourDayRoad::Run(eng::Engine& engine) {
                                                                         UILaborDayDialog::kLaborDay) != nullptr;
             },
             "labour day configs"),
-        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
-        Say("open UILaborDayDialog"),
-        Do([] { CUIManager::Current()->OpenUI("UILaborDayDialog", nullptr, false); }),
+        // The event's hall button shows while the event runs; its function opens the dialog.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::LaborDay)); },
+        Opened("UILaborDayDialog"),
         Wait([] { return Dialog() != nullptr && Dialog()->Tabs().size() == UILaborDayDialog::kPages; },
              "labour-day dialog"),
         Line([] { return TabsLine(*Dialog()); }),
