@@ -26,7 +26,6 @@
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/UIPopupDialog.h"
 
 namespace wendle::app {
@@ -41,13 +40,6 @@ constexpr size_t kBombTab = 4;
 constexpr size_t kStoreTab = 5;
 
 UILaborDayDialog* Dialog() { return RoadSteps::Dialog<UILaborDayDialog>(); }
-
-template <class C>
-C* Part(const char* name) {
-    UILaborDayDialog* d = Dialog();
-    UILink* link = d ? d->GameObject().GetComponent<UILink>() : nullptr;
-    return link ? link->Get<C>(name) : nullptr;
-}
 
 /// The items the last answer to `command` lists (each carries one "number").
 size_t ItemsOf(const RoadFrames& frames, const std::string& command) {
@@ -106,13 +98,11 @@ std::string RankRowLine(const UILaborDayRankItem& row) {
 /// The ranking's lines: its title and row count, the rows it shows, and the own row.
 void PrintRanking(RoadSteps& s) {
     UILaborDayRankDialog* rank = RoadSteps::Dialog<UILaborDayRankDialog>();
-    UILink* link = rank->GameObject().GetComponent<UILink>();
-    s.Say("ranking: " + RoadSteps::TextOf(link->Get<eng::Text>("txtTitle")) + ", " +
-          std::to_string(rank->Rows().size()) + " rows");
-    for (UILaborDayRankItem* row : Rows<UILaborDayRankItem>(link->Get<ScrollViewFiller>("svfScrollView"))) {
+    s.Say("ranking: " + RoadSteps::TextOf(rank->TitleText()) + ", " + std::to_string(rank->Rows().size()) + " rows");
+    for (UILaborDayRankItem* row : Rows<UILaborDayRankItem>(rank->List())) {
         s.Say(RankRowLine(*row));
     }
-    if (const UILaborDayRankItem* own = link->Get<UILaborDayRankItem>("goSelfRank")) {
+    if (const UILaborDayRankItem* own = rank->SelfRank()) {
         s.Say("own row: " + RankRowLine(*own) + (Shown(own->EmptyRankText()) ? ", unranked" : ""));
     }
 }
@@ -125,9 +115,9 @@ bool Found(const void* page, const std::string& what, RoadSteps& s) {
     return page != nullptr;
 }
 
-UICommonDailyTask* DailyPage() { return Part<UICommonDailyTask>("UICommonDailyTask"); }
-UILaborDayBomb* BombPage() { return Part<UILaborDayBomb>("UILaborDayBomb"); }
-UICommonStore* StorePage() { return Part<UICommonStore>("UICommonStore"); }
+UICommonDailyTask* DailyPage() { return Dialog() ? Dialog()->DailyTaskPage() : nullptr; }
+UILaborDayBomb* BombPage() { return Dialog() ? Dialog()->BombPage() : nullptr; }
+UICommonStore* StorePage() { return Dialog() ? Dialog()->StorePage() : nullptr; }
 
 /// Claims the first task the daily page offers.
 bool ClaimDailyTask(RoadSteps& steps) {
@@ -245,7 +235,7 @@ int LabourDayRoad::Run(eng::Engine& engine) {
         Wait([] { return Dialog() != nullptr && Dialog()->Tabs().size() == UILaborDayDialog::kPages; },
              "labour-day dialog"),
         Line([] { return TabsLine(*Dialog()); }),
-        Line([] { return "timer shown: " + std::string(Shown(Part<eng::Text>("txtTimer")) ? "yes" : "no"); }),
+        Line([] { return "timer shown: " + std::string(Shown(Dialog()->TimerText()) ? "yes" : "no"); }),
 
         // The rank page, selected first, asks for the labour ranking; its reward button opens the full ranking.
         Request(kRank),
