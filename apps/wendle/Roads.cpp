@@ -72,8 +72,8 @@ constexpr Roads::Road kRoads[] = {
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"hero-dev", "server/road-hero-dev.json", &HeroDevRoad::Run,
      "open the altar from its building and the first hero's details from its card, press its upgrade button, use "
-     "the level-up dialog's first item row's item and answer its question, then raise the hero's star on the rank-up "
-     "dialog its rank-up button opens"},
+     "the level-up dialog's first item row's item and answer its question, raise the hero's star on the rank-up "
+     "dialog its rank-up button opens, then wear and take off equipment on the dialog its equipment button opens"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
