@@ -1,10 +1,9 @@
 // The hero development road: the altar opened from its building, the first fixture hero's card, its details' upgrade
 // button and the level-up dialog's first row's use button with the overshoot question answered yes, then the
-// details' rank-up button and the rank-up dialog's button, then the equipment dialog (by name) and its
-// one-tap wear and take-off-all; each request and reply is printed with what it changed, and the rank-up's success
-// message with its style.
+// details' rank-up button and the rank-up dialog's button, then the equipment dialog from the details' equipment
+// button and its one-tap wear and take-off-all; each request and reply is printed with what it changed, and the
+// rank-up's success message with its style.
 #include <algorithm>
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Life.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "hall/UIHallMainBtn.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
@@ -28,11 +29,10 @@
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/EMessageTipsStyle.h"
-#include "ui/framework/UIContex.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/widgets/KQButton.h"
+#include "ui/shared/UICommonFunctionJump.h"
 
 namespace wendle::app {
 namespace {
@@ -181,17 +181,24 @@ RoadStep PressAndAnswer(std::string button, std::string command, size_t count) {
     };
 }
 
-bool Equipment(RoadSteps& steps, CUIManager& ui) {
+/// The details' equipment button: the clickable area of the feature button its equipment jump shows; null while
+/// the details or the button are not there.
+const eng::SceneObject* EquipmentButton() {
+    const UIHeroDetails* details = RoadSteps::Dialog<UIHeroDetails>();
+    const UICommonFunctionJump* jump = details ? details->goHeroEquip.get() : nullptr;
+    const auto* feature = jump ? dynamic_cast<const UIHallMainBtn*>(jump->funcBtn.get()) : nullptr;
+    const eng::Button* area = feature ? feature->_btnActivity.get() : nullptr;
+    return area ? &area->GameObject() : nullptr;
+}
+
+bool Equipment(RoadSteps& steps) {
     using namespace road;
     eng::Ref<UIHeroEquip> dialog;
     const auto worn = [&dialog] { return "equipment: worn " + WornOf(*dialog); };
     return steps.Go({
-        // As the function jump opens it: by name, with the hero as the first argument.
-        Do([&ui] {
-            auto context = std::make_shared<UIContex>();
-            context->args.emplace_back(Hero());
-            ui.OpenUI("UIHeroEquip", context, true);
-        }),
+        // The details' equipment button jumps to the dialog with the hero as its argument.
+        Press(EquipmentButton, "equipment button"),
+        Opened("UIHeroEquip"),
         Shown<UIHeroEquip>("equipment dialog"),
         Do([&dialog] { dialog = RoadSteps::Dialog<UIHeroEquip>(); }),
         Line(worn),
@@ -212,15 +219,11 @@ bool Equipment(RoadSteps& steps, CUIManager& ui) {
 int HeroDevRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kStepSeconds, "hero-dev");
-    CUIManager* ui = CUIManager::Current();
-    if (!ui) {
-        return steps.Fail("no dialog manager");
-    }
     return steps.Run({
         Check([] { return Hero() != nullptr; }, "no hero " + std::to_string(kHero)),
         LevelUp,
         RankUp,
-        [ui](RoadSteps& s) { return Equipment(s, *ui); },
+        Equipment,
         Say("done"),
     });
 }

@@ -1,5 +1,5 @@
-// The labour-day road: the dialog opened by name and pressed through its tabs, its ranking, its daily task page, its
-// bomb lottery and its store, with what they send and show printed.
+// The labour-day road: the dialog opened from its hall button and pressed through its tabs, its ranking, its daily task
+// page, its bomb lottery and its store, with what they send and show printed.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,14 +18,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallRoad.h"
 #include "player/TaskItemData.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
-#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 
 namespace wendle::app {
@@ -40,13 +40,6 @@ constexpr size_t kBombTab = 4;
 constexpr size_t kStoreTab = 5;
 
 UILaborDayDialog* Dialog() { return RoadSteps::Dialog<UILaborDayDialog>(); }
-
-template <class C>
-C* Part(const char* name) {
-    UILaborDayDialog* d = Dialog();
-    UILink* link = d ? d->GameObject().GetComponent<UILink>() : nullptr;
-    return link ? link->Get<C>(name) : nullptr;
-}
 
 /// The items the last answer to `command` lists (each carries one "number").
 size_t ItemsOf(const RoadFrames& frames, const std::string& command) {
@@ -105,13 +98,11 @@ std::string RankRowLine(const UILaborDayRankItem& row) {
 /// The ranking's lines: its title and row count, the rows it shows, and the own row.
 void PrintRanking(RoadSteps& s) {
     UILaborDayRankDialog* rank = RoadSteps::Dialog<UILaborDayRankDialog>();
-    UILink* link = rank->GameObject().GetComponent<UILink>();
-    s.Say("ranking: " + RoadSteps::TextOf(link->Get<eng::Text>("txtTitle")) + ", " +
-          std::to_string(rank->Rows().size()) + " rows");
-    for (UILaborDayRankItem* row : Rows<UILaborDayRankItem>(link->Get<ScrollViewFiller>("svfScrollView"))) {
+    s.Say("ranking: " + RoadSteps::TextOf(rank->TitleText()) + ", " + std::to_string(rank->Rows().size()) + " rows");
+    for (UILaborDayRankItem* row : Rows<UILaborDayRankItem>(rank->List())) {
         s.Say(RankRowLine(*row));
     }
-    if (const UILaborDayRankItem* own = link->Get<UILaborDayRankItem>("goSelfRank")) {
+    if (const UILaborDayRankItem* own = rank->SelfRank()) {
         s.Say("own row: " + RankRowLine(*own) + (Shown(own->EmptyRankText()) ? ", unranked" : ""));
     }
 }
@@ -124,9 +115,9 @@ bool Found(const void* page, const std::string& what, RoadSteps& s) {
     return page != nullptr;
 }
 
-UICommonDailyTask* DailyPage() { return Part<UICommonDailyTask>("UICommonDailyTask"); }
-UILaborDayBomb* BombPage() { return Part<UILaborDayBomb>("UILaborDayBomb"); }
-UICommonStore* StorePage() { return Part<UICommonStore>("UICommonStore"); }
+UICommonDailyTask* DailyPage() { return Dialog() ? Dialog()->DailyTaskPage() : nullptr; }
+UILaborDayBomb* BombPage() { return Dialog() ? Dialog()->BombPage() : nullptr; }
+UICommonStore* StorePage() { return Dialog() ? Dialog()->StorePage() : nullptr; }
 
 /// Claims the first task the daily page offers.
 bool ClaimDailyTask(RoadSteps& steps) {
@@ -238,13 +229,13 @@ int LabourDayRoad::Run(eng::Engine& engine) {
                                                                         UILaborDayDialog::kLaborDay) != nullptr;
             },
             "labour day configs"),
-        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
-        Say("open UILaborDayDialog"),
-        Do([] { CUIManager::Current()->OpenUI("UILaborDayDialog", nullptr, false); }),
+        // The event's hall button shows while the event runs; its function opens the dialog.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::LaborDay)); },
+        Opened("UILaborDayDialog"),
         Wait([] { return Dialog() != nullptr && Dialog()->Tabs().size() == UILaborDayDialog::kPages; },
              "labour-day dialog"),
         Line([] { return TabsLine(*Dialog()); }),
-        Line([] { return "timer shown: " + std::string(Shown(Part<eng::Text>("txtTimer")) ? "yes" : "no"); }),
+        Line([] { return "timer shown: " + std::string(Shown(Dialog()->TimerText()) ? "yes" : "no"); }),
 
         // The rank page, selected first, asks for the labour ranking; its reward button opens the full ranking.
         Request(kRank),

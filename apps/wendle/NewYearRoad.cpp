@@ -1,6 +1,6 @@
-// The new-year road: the entrance opened by name with its tiles' states, the first tile's box claimed, today signed
-// on the calendar the sign-in tile opens, the collect-symbol dialog's counts, and the year beast's shooting dialog
-// dealing a round and firing one shot, with what they send and show printed.
+// The new-year road: the entrance opened from its hall button with its tiles' states, the first tile's box claimed,
+// today signed on the calendar the sign-in tile opens, the collect-symbol dialog's counts, and the year beast's
+// shooting dialog dealing a round and firing one shot, with what they send and show printed.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,12 +31,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPresser.h"
+#include "guide/FuncID.h"
 #include "hall/UIHallMain.h"
+#include "HallRoad.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/CUIManager.h"
 
 namespace wendle::app {
 namespace {
@@ -389,17 +390,8 @@ int NewYearRoad::Run(eng::Engine& engine) {
                        a->GetConfigFromId(NianMgr::kActivityId) && a->GetConfigFromId(CollectSymbolMgr::kActivityId);
             },
             "new-year configs"),
-        // A player reaches the entrance through the hall button of a function row that names it (its `uiName`); the
-        // roads' config holds no such row, so the road opens it by name and prints it once it shows.
-        [](RoadSteps& s) {
-            CUIManager* ui = CUIManager::Current();
-            if (!ui) {
-                s.Say("no dialog manager");
-                return false;
-            }
-            ui->OpenUI("UINewYearEntrance", nullptr, false);
-            return true;
-        },
+        // The season's hall button shows while the season runs; its function opens the entrance.
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, static_cast<int32_t>(FuncID::NewYear)); },
         Opened("UINewYearEntrance"),
         Wait([] { return Entrance() && Tiles().size() == kSeasonTiles; }, "new-year entrance"),
         Lines([](RoadSteps& s) {

@@ -72,8 +72,8 @@ constexpr Roads::Road kRoads[] = {
      "then press the hall screen: the head, the mail, the sea view and its refresh, home, leave the alliance"},
     {"hero-dev", "server/road-hero-dev.json", &HeroDevRoad::Run,
      "open the altar from its building and the first hero's details from its card, press its upgrade button, use "
-     "the level-up dialog's first item row's item and answer its question, then raise the hero's star on the rank-up "
-     "dialog its rank-up button opens"},
+     "the level-up dialog's first item row's item and answer its question, raise the hero's star on the rank-up "
+     "dialog its rank-up button opens, then wear and take off equipment on the dialog its equipment button opens"},
     {"hero-recruit", "server/road-hero-recruit.json", &HeroRecruitRoad::Run,
      "from the hero altar's recruitment button, make a free draw and a three-draw on the standard page"},
     {"hero-ui", "server/road-hero-ui.json", &HeroUiRoad::Run,
@@ -86,8 +86,8 @@ constexpr Roads::Road kRoads[] = {
      "tap the hospital on the base map, open it through its building function, print its rows and price, start a "
      "cure of every wounded soldier and finish it at once"},
     {"labour-day", "server/road-labour-day.json", &LabourDayRoad::Run,
-     "open the labour-day dialog, print its tabs and its ranking, claim a daily task, draw ten bombs and buy a row "
-     "of its store"},
+     "open the labour-day dialog from its hall button, print its tabs and its ranking, claim a daily task, draw ten "
+     "bombs and buy a row of its store"},
     {"limited-store", "server/road-limited-store.json", &LimitStoreRoad::Run,
      "open the limited store through its activity id, print its tabs and the first tab's rows, buy the first row "
      "after its confirmation and print the row after the purchase"},
@@ -103,7 +103,8 @@ constexpr Roads::Road kRoads[] = {
      "press the hall's mini-game button, play the choose map with the arrow keys of an input script, print the "
      "countdown, hits, gates, buffs, hit points and the end, then leave the map and print the hall"},
     {"new-year", "server/road-new-year.json", &NewYearRoad::Run,
-     "open the new-year entrance, print its tiles, claim a tile's box, sign today on the sign-in calendar, print "
+     "open the new-year entrance from its hall button, print its tiles, claim a tile's box, sign today on the sign-in "
+     "calendar, print "
      "the collect-symbol counts, and deal a year-beast round and fire one shot"},
     {"ore-war", "server/ore-war.json", &OresWarRoad::Run,
      "open the ore war, capture a free stronghold on its panel, page right, then open the battle log and the "

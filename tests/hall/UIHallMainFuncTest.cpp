@@ -1,6 +1,8 @@
 // The hall's corner groups on a synthesised layout: ordering, the collapsed four and the toggle, locked and campaign
 // entries, templates, the toggle animation, the guide's show-all, unlocks, the function button's countdown, lock
-// look, stored rectangles and click, the medal button and the port the common function-jump button uses.
+// look, stored rectangles and click, the medal button and the port the common function-jump button uses, and a laid-out
+// function jump that names its button.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,7 +36,9 @@
 #include "support/UiDriver.h"
 #include "ui/common/widgets/GrayGraphics.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/framework/UIContex.h"
 #include "ui/shared/RedDotCom.h"
+#include "ui/shared/UICommonFunctionJump.h"
 #include "ui/shared/UIHallMainBtnPort.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -80,11 +84,13 @@ public:
 /// Notes each dialog opened, with the guide steps fired, in one list.
 class Opened final : public FunctionUi {
 public:
-    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex>, bool) override {
+    bool OpenUI(const std::string& name, const std::string&, std::shared_ptr<UIContex> context, bool) override {
         log->push_back(name);
+        last = std::move(context);
         return true;
     }
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<UIContex> last;  ///< the context of the last opening
 };
 
 /// A box that counts its showings.
@@ -425,6 +431,37 @@ TEST_F(UIHallMainFuncTest, TheMedalJumpsToTheMedalsAndTheSharedWidgetsDriveTheBu
     EXPECT_EQ(btn->Args().size(), 1u);
     port->SetShowRed(*btn, true);
     EXPECT_EQ(btn->_comRed->redNum, 1) << "a badge with no count of its own shows the given one";
+}
+
+// A function-jump button a layout makes names the hall's feature button below it: the button shows the jump's function
+// and a press on it opens the function's dialog with the arguments the jump was given.
+TEST_F(UIHallMainFuncTest, ALaidOutFunctionJumpShowsItsFunctionOnItsHallButtonAndAPressJumpsWithItsArguments) {
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    FunctionMgr::InstallPort();
+    eng::WidgetRow jumpRow{"goJump", K::Registered, "UICommonFunctionJump"};
+    jumpRow.values = {{"funcID", V::Number(201)}, {"funcBtn", V::String("goJump/goFeatureBtn")}};
+    eng::WidgetRow buttonRow{"goJump/goFeatureBtn", K::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+    buttonRow.values = {{"_grayGraphics", V::String("goJump/goFeatureBtn")}};
+    const std::vector<eng::WidgetRow> widgets = {jumpRow, buttonRow};
+    eng::SynthesisOptions opt;
+    opt.linkType = "UILink";
+    std::vector<std::string> problems;
+    eng::SceneObject* panel = eng::LayoutBuilder::Build(eng::SynthesizeLayout("Jump", widgets, opt), canvas, &problems);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* jump = panel->FindChild("goJump")->GetComponent<UICommonFunctionJump>();
+    ASSERT_TRUE(jump);
+    auto* button = dynamic_cast<UIHallMainBtn*>(jump->funcBtn.get());
+    ASSERT_TRUE(button) << "the layout names the hall's button";
+    EXPECT_TRUE(jump->HasFuncData());
+    EXPECT_EQ(button->GameObject().name(), "201") << "the button shows the jump's function";
+    jump->SetParam({std::any(7), std::any(8)});
+    ASSERT_TRUE(ui.Click("Canvas/Jump/goJump/201/_btnActivity"));
+    EXPECT_EQ(*opened->log, (std::vector<std::string>{"UIFunc201"}));
+    ASSERT_TRUE(opened->last);
+    EXPECT_EQ(opened->last->args.size(), 2u) << "the jump's arguments reach the opened dialog";
+    FunctionMgrPort::Install(nullptr);
 }
 
 }  // namespace

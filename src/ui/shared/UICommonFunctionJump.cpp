@@ -10,10 +10,14 @@ namespace {
 
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
-    table.Register<UICommonFunctionJump>("UICommonFunctionJump",
-                                         {Int32<UICommonFunctionJump>(
-                                             "funcID", [](const UICommonFunctionJump& j) { return j.funcID; },
-                                             [](UICommonFunctionJump& j, int32_t v) { j.funcID = v; })});
+    using T = UICommonFunctionJump;
+    // The feature button is the hall's, from a library above this one: a layout names it where it has one.
+    eng::UiField button = MemberComponentRef<eng::Component, &T::funcBtn>("funcBtn", "UIHallMainBtn");
+    button.optional = true;
+    table.Register<T>("UICommonFunctionJump",
+                      {Int32<T>(
+                           "funcID", [](const T& j) { return j.funcID; }, [](T& j, int32_t v) { j.funcID = v; }),
+                       std::move(button)});
 }
 
 [[maybe_unused]] const bool kShipped = [] {

@@ -58,6 +58,8 @@ using widget_show::SetShown;
 using widget_show::SetText;
 
 constexpr int32_t kSlots = HeroEquipSlots::kParts;
+constexpr const char* kEquipJump = "goHeroEquip";        ///< the equipment jump button
+constexpr const char* kFeatureButton = "/goFeatureBtn";  ///< the feature button below a jump button
 constexpr int32_t kBreakGroup = 1;
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kTraining{0xB2 / 255.0F, 1, 0x4F / 255.0F, 1};
@@ -80,6 +82,26 @@ T* Comp(eng::SceneObject* o) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+/// The equipment jump button's node under `jump`: function `kFuncEquipJump` shown on the hall's feature button
+/// below it. The function is the built-in layout's (an authored layout sets its own): a function table row that
+/// opens the equipment dialog, below the hero equipment function `kFuncEquip` so that its lock gates the jump.
+eng::WidgetRow EquipJump(const std::string& jump) {
+    eng::WidgetRow row{jump, eng::WidgetKind::Registered, "UICommonFunctionJump"};
+    row.values = {{"funcID", eng::LayoutValue::Number(UIHeroDetails::kFuncEquipJump)},
+                  {"funcBtn", eng::LayoutValue::String(jump + kFeatureButton)}};
+    return row;
+}
+
+/// The hall's feature button below the equipment jump `jump`. It comes with the hall, a library above this one:
+/// without it the node stays plain and the jump does nothing.
+eng::WidgetRow EquipJumpButton(const std::string& jump) {
+    const std::string at = jump + kFeatureButton;
+    eng::WidgetRow button{at, eng::WidgetKind::Registered, "UIHallMainBtn", {"GrayGraphics"}};
+    button.values = {{"_grayGraphics", eng::LayoutValue::String(at)}};
+    button.optional = true;
+    return button;
+}
+
 /// The world-map page's node. The page comes with a screen library above this one: named by its type, it brings its
 /// rows and skill blocks into a made layout when that library is there, and stays a plain node when it is not.
 eng::WidgetRow SlgPanelWidget() {
@@ -100,7 +122,7 @@ std::vector<eng::WidgetRow> UIHeroDetails::Widgets() {
         {"goPanelD", K::Registered, "UIHeroDetailSkillCom"},
         {"goPanelE", K::Registered, "UIHeroDetailMedalCom"},
         {"goPanelF", K::Registered, "UIHeroDetailTalentCom"},
-        {"goHeroEquip", K::Registered, "UICommonFunctionJump"},
+        EquipJump(kEquipJump),
         {"imgIcon", K::Img, {}},
         {"goAttribute", K::Registered, "UIHeroAttrCom2"},
         {"txtHeroName", K::Txt, {}},
@@ -141,6 +163,7 @@ std::vector<eng::WidgetRow> UIHeroDetails::Widgets() {
         widgets.push_back({slot + "/goWear", K::Go, {}});
         widgets.push_back({slot + "/goLock", K::Img, {}});
     }
+    widgets.push_back(EquipJumpButton(kEquipJump));
     return widgets;
 }
 
@@ -155,7 +178,7 @@ void UIHeroDetails::Awake() {
     goPanelD = link->Get<UIHeroDetailSkillCom>("goPanelD");
     goPanelE = link->Get<UIHeroDetailMedalCom>("goPanelE");
     goPanelF = link->Get<UIHeroDetailTalentCom>("goPanelF");
-    goHeroEquip = link->Get<UICommonFunctionJump>("goHeroEquip");
+    goHeroEquip = link->Get<UICommonFunctionJump>(kEquipJump);
     imgIcon = link->Get<eng::Image>("imgIcon");
     goAttribute = link->Get<UIHeroAttrCom2>("goAttribute");
     txtHeroName = link->Get<eng::Text>("txtHeroName");

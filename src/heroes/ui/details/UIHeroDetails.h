@@ -44,6 +44,7 @@ public:
     static constexpr int32_t kFuncEquip = 10049;                  ///< hero equipment
     static constexpr int32_t kFuncSlg = 10074;                    ///< hero world-map attributes
     static constexpr int32_t kFuncMedal = 10046;                  ///< medals
+    static constexpr int32_t kFuncEquipJump = 10149;              ///< the built-in layout's equipment jump function
     static constexpr int64_t kBreakLevel = 200;                   ///< from here levels are break-throughs
     static constexpr int32_t kGuideStep = 10;                     ///< the altar tutorial's step fired on show
     static constexpr const char* kAltarRoot = "Assets/ArtResources/Textures/Atlas/HeroAltar/";

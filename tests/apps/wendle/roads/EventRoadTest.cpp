@@ -303,13 +303,14 @@ TEST(WendleProgramTest, TheQuestsRoadClaimsAChapterQuestAndTheChapterReward) {
     }
 }
 
-// The labour-day road: the dialog opened by name shows its seven tabs with the rank page first, which asks for the
-// labour ranking; its reward button opens the full ranking of twenty rows (three players, then placeholders with
-// their rank's reward) with the unranked own row; a daily task is claimed, a ten draw of the first pool throws one
-// bomb per target point until all have landed, and the store's first row is bought after its confirmation. The
-// same transcript on a second run.
+// The labour-day road: the dialog opened from the event's hall button shows its seven tabs with the rank page first,
+// which asks for the labour ranking; its reward button opens the full ranking of twenty rows (three players, then
+// placeholders with their rank's reward) with the unranked own row; a daily task is claimed, a ten draw of the first
+// pool throws one bomb per target point until all have landed, and the store's first row is bought after its
+// confirmation. The same transcript on a second run.
 TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore) {
     const std::vector<std::string> transcript = {
+        "road labour-day: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity",
         "road labour-day: open UILaborDayDialog",
         "road labour-day: tabs: Ranking, Daily tasks, Round tasks, Fight, Bombs, Store, Coin store; selected 0",
         "road labour-day: timer shown: yes",
@@ -348,15 +349,16 @@ TEST(WendleProgramTest, TheLabourDayRoadPressesTheEventsTabsRankingBombsAndStore
     }
 }
 
-// The new-year road: the entrance opened by name shows the season's eight tiles in their order, four running with a
-// box to claim, the pre-show one locked with its start date and the one in its tail ended; the sign-in tile's box is
-// claimed and the tiles refresh without it; the sign-in tile's go button opens the calendar, where today is signed and
-// its push marks the day; the collect-symbol tile's dialog counts the four symbols; the year-beast tile opens the main
-// dialog, whose shooting button opens the shooting dialog: a held and released charge deals the round's multiples,
-// and the first shot at rate 1 hits ring 7 of the x3 bullet for a round total of 21. The same transcript on a second
-// run.
+// The new-year road: the entrance opened from the season's hall button shows the season's eight tiles in their order,
+// four running with a box to claim, the pre-show one locked with its start date and the one in its tail ended; the
+// sign-in tile's box is claimed and the tiles refresh without it; the sign-in tile's go button opens the calendar,
+// where today is signed and its push marks the day; the collect-symbol tile's dialog counts the four symbols; the
+// year-beast tile opens the main dialog, whose shooting button opens the shooting dialog: a held and released charge
+// deals the round's multiples, and the first shot at rate 1 hits ring 7 of the x3 bullet for a round total of 21. The
+// same transcript on a second run.
 TEST(WendleProgramTest, TheNewYearRoadClaimsABoxSignsCountsSymbolsAndShootsTheYearBeast) {
     const std::vector<std::string> transcript = {
+        "road new-year: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity",
         "road new-year: open UINewYearEntrance",
         R"(road new-year: tile 20040 "Sign-in": "Running" (65, 219, 53), unlocked, box on)",
         R"(road new-year: tile 20301 "Symbols": "Running" (65, 219, 53), unlocked, box on)",

@@ -43,8 +43,8 @@ TEST(WendleProgramTest, TheHeroRecruitRoadMakesAFreeDrawAndAThreeDraw) {
 
 // The hero development road opens the first hero's details from its card in the altar and their level-up dialog,
 // uses its first item row, answers the question of the experience it would lose, raises the hero's star on the
-// rank-up dialog the details open, then wears the better free piece and
-// takes every piece off on the equipment dialog; a second run says the same.
+// rank-up dialog the details open, then presses the details' equipment button and on the equipment dialog it opens
+// wears the better free piece and takes every piece off; a second run says the same.
 TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAndTakesOffItsEquipment) {
     const std::vector<std::string> transcript = {
         "road hero-dev: tap building 60 on the map",
@@ -67,6 +67,8 @@ TEST(WendleProgramTest, TheHeroDevRoadLevelsTheFirstHeroRaisesItsStarAndWearsAnd
         R"(road hero-dev: -> game.upgradeStarHero {"heroId":7001,"eatHeroId":null})",
         "road hero-dev: <- game.upgradeStarHero code 0 star 1 -> 2",
         "road hero-dev: message Star raised in style 1001",
+        "road hero-dev: press UIHeroDetails/goHeroEquip/10149/_btnActivity",
+        "road hero-dev: open UIHeroEquip",
         "road hero-dev: equipment: worn 3001 - - -",
         "road hero-dev: press UIHeroEquip/btnWear",
         R"(road hero-dev: -> game.equipItem {"id":3002,"hero_id":7001})",

@@ -10,6 +10,8 @@
 #include "activities/ui/events/common/EventTimer.h"
 #include "activities/ui/events/common/UICommonDailyTask.h"
 #include "activities/ui/events/common/UICommonRoundTask.h"
+#include "activities/ui/events/common/UICommonStore.h"
+#include "activities/ui/events/labour_day/UILaborDayBomb.h"
 #include "activities/ui/events/labour_day/UILaborDayRankDialog.h"
 #include "app/ports/CommonEventPagePorts.h"
 #include "app/ports/CommonStorePort.h"
@@ -22,9 +24,9 @@
 #include "events/CEventManager.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "util/time/UtilityCountdown.h"
 #include "util/time/UtilityTime.h"
 
@@ -50,100 +52,110 @@ const JCActivityData* SubConfig(int32_t sub) {
     return ActivityMgr::Instance()->GetConfigFromServerType(sub, UILaborDayDialog::kLaborDay);
 }
 
-/// The bomb page with its map: ten bombs with pool A's start points, four start points of pool B, and the four
-/// target groups (B and A as many points as the groups that throw there; C and D one each).
-void AddBombPage(std::vector<eng::WidgetRow>& w) {
+/// The bomb page's map below the page's `map` object: ten bombs with pool A's start points, four start points of pool
+/// B, and the four target groups (B and A as many points as the groups that throw there; C and D one each).
+void AddBombMap(BindTable<UILaborDayDialog>& w, const std::string& map) {
     using K = eng::WidgetKind;
-    const std::string map = "UILaborDayBomb/imgMap";
-    eng::WidgetRow page{"UILaborDayBomb", K::Registered, "UILaborDayBomb"};
-    page.values = {{"_imgMap", eng::LayoutValue::String(map)}};
-    w.push_back(std::move(page));
-    w.push_back({map, K::Img, {}});
+    w.emplace_back(eng::WidgetRow{map, K::Img, {}});
     struct Group {
         const char* name;
         int points;
+        bool bombs;  ///< the group holds the bombs themselves, not their points
     };
-    for (const Group& g : {Group{"goBomb_1", 10}, Group{"goBomb_2", 4}, Group{"goPosA_1", 4}, Group{"goPosB_1", 10},
-                           Group{"goPosC_1", 1}, Group{"goPosD_1", 1}}) {
+    for (const Group& g : {Group{"goBomb_1", 10, true}, Group{"goBomb_2", 4, false}, Group{"goPosA_1", 4, false},
+                           Group{"goPosB_1", 10, false}, Group{"goPosC_1", 1, false}, Group{"goPosD_1", 1, false}}) {
         const std::string group = map + "/" + g.name;
-        w.push_back({group, K::Go, {}});
-        const bool bombs = std::string(g.name) == "goBomb_1";
+        w.emplace_back(eng::WidgetRow{group, K::Go, {}});
         for (int i = 0; i < g.points; ++i) {
-            w.push_back({group + "/" + (bombs ? "imgBomb" : "goPos") + std::to_string(i), bombs ? K::Img : K::Go, {}});
+            w.emplace_back(eng::WidgetRow{
+                group + "/" + (g.bombs ? "imgBomb" : "goPos") + std::to_string(i), g.bombs ? K::Img : K::Go, {}});
         }
     }
 }
 
 }  // namespace
 
+// The dialog's widgets, each named once: the timer, the seven pages with what their own tables leave to the host's
+// layout (the store's buttons and tips, the two lists of whole rows, the bomb page's map), the tab strip with its
+// template and the close button.
+const BindTable<UILaborDayDialog>& UILaborDayDialog::Bindings() {
+    static const BindTable<UILaborDayDialog> table = [] {
+        using U = UILaborDayDialog;
+        using K = eng::WidgetKind;
+        using V = eng::LayoutValue;
+        // The daily page's tasks and the store's goods are lists of whole rows: each filler fills a scroll view with
+        // a list's room, one row (two lines of the made-up grid) after another, from a hidden row; the store's own
+        // widgets take cells of their own.
+        const std::string dailyPage = "UICommonDailyTask";
+        const std::string storePage = "UICommonStore";
+        eng::WidgetRow daily{dailyPage, K::Registered, "UICommonDailyTask"};
+        daily.values = {{"_txtTip", V::String(dailyPage + "/_txtTip")}};
+        eng::WidgetRow store{storePage, K::Registered, "UICommonStore"};
+        store.values = {{"_btnStore1", V::String(storePage + "/_btnStore1")},
+                        {"_txtStore1", V::String(storePage + "/_txtStore1")},
+                        {"_btnStore2", V::String(storePage + "/_btnStore2")},
+                        {"_txtStore2", V::String(storePage + "/_txtStore2")},
+                        {"_txtTip", V::String(storePage + "/_txtTip")}};
+        std::vector<eng::WidgetRow> lists;
+        for (auto* page : {&daily, &store}) {
+            const std::string& at = page->name;
+            const char* row = page == &daily ? "_taskItem" : "_storeItem";
+            page->values.emplace_back("_svfScrollView", V::String(at + "/_svfScrollView"));
+            page->values.emplace_back(row, V::String(at + "/" + row));
+            eng::WidgetRow list{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
+            list.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
+                           {"CellSize", V::Number(130)},
+                           {"CellSpace", V::Number(10)}};
+            eng::WidgetRow rowTemplate{at + "/" + row, K::Registered,
+                                       page == &daily ? "UICommonDailyTaskItem" : "UICommonStoreItem"};
+            rowTemplate.inactive = true;
+            lists.insert(lists.end(), {list, {at + "/_svfScrollView/svView", K::Svf, {}}, rowTemplate});
+        }
+        const std::string tab = "btnTab";
+        eng::WidgetRow tabTemplate{tab, K::Btn, {}};
+        tabTemplate.inactive = true;
+        BindTable<U> w = {
+            Bind::Text("txtTimer", &U::_txtTimer),
+            Bind::Widget(std::move(store), &U::_commonStore),
+            eng::WidgetRow{storePage + "/_btnStore1", K::Btn, {}},
+            eng::WidgetRow{storePage + "/_txtStore1", K::Txt, {}},
+            eng::WidgetRow{storePage + "/_btnStore2", K::Btn, {}},
+            eng::WidgetRow{storePage + "/_txtStore2", K::Txt, {}},
+            eng::WidgetRow{storePage + "/_txtTip", K::Txt, {}},
+            Bind::Widget(eng::WidgetRow{"UICommonFight", K::Registered, "UICommonFight"}, &U::_commonFight),
+            Bind::Widget(eng::WidgetRow{"UICommonRank", K::Registered, "UICommonRank"}, &U::_commonRank),
+            Bind::Widget(std::move(daily), &U::_commonDailyTask),
+            eng::WidgetRow{dailyPage + "/_txtTip", K::Txt, {}},
+            Bind::Part("UICommonRoundTask", &U::_commonRoundTask),
+            Bind::Widget(eng::WidgetRow{"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"}, &U::_commonStoreCoin),
+            Bind::Widget(eng::WidgetRow{"goTab", K::Go, {}, {"HorizontalLayoutGroup"}}, &U::_goTab),
+            Bind::Widget(std::move(tabTemplate), &U::_btnTab),
+            eng::WidgetRow{tab + "/txtTab", K::Txt, {}},
+            eng::WidgetRow{tab + "/imgTab", K::Img, {}},
+            eng::WidgetRow{tab + "/RedDot", K::Registered, "RedDotCom"},
+            Bind::OnClick("btnClose", &U::OnClickClose),
+        };
+        for (eng::WidgetRow& row : lists) {
+            w.emplace_back(std::move(row));
+        }
+        const std::string bombPage = "UILaborDayBomb";
+        const std::string map = bombPage + "/imgMap";
+        eng::WidgetRow bomb{bombPage, K::Registered, "UILaborDayBomb"};
+        bomb.values = {{"_imgMap", V::String(map)}};
+        w.push_back(Bind::Widget(std::move(bomb), &U::_laboralDayBomb));
+        AddBombMap(w, map);
+        return w;
+    }();
+    return table;
+}
+
 void UILaborDayDialog::RegisterClass() {
-    using K = eng::WidgetKind;
-    using V = eng::LayoutValue;
-    // The daily page's tasks and the store's goods are lists of whole rows: each filler fills a scroll view with a
-    // list's room, one row (two lines of the made-up grid) after another, from a hidden row; the store's own widgets
-    // take cells of their own.
-    eng::WidgetRow daily{"UICommonDailyTask", K::Registered, "UICommonDailyTask"};
-    daily.values = {{"_txtTip", V::String("UICommonDailyTask/_txtTip")}};
-    eng::WidgetRow store{"UICommonStore", K::Registered, "UICommonStore"};
-    store.values = {{"_btnStore1", V::String("UICommonStore/_btnStore1")},
-                    {"_txtStore1", V::String("UICommonStore/_txtStore1")},
-                    {"_btnStore2", V::String("UICommonStore/_btnStore2")},
-                    {"_txtStore2", V::String("UICommonStore/_txtStore2")},
-                    {"_txtTip", V::String("UICommonStore/_txtTip")}};
-    std::vector<eng::WidgetRow> lists;
-    for (auto* page : {&daily, &store}) {
-        const std::string& at = page->name;
-        const char* row = page == &daily ? "_taskItem" : "_storeItem";
-        page->values.emplace_back("_svfScrollView", V::String(at + "/_svfScrollView"));
-        page->values.emplace_back(row, V::String(at + "/" + row));
-        eng::WidgetRow list{at + "/_svfScrollView", K::Registered, "ScrollViewFiller"};
-        list.values = {{"ScrollView", V::String(at + "/_svfScrollView/svView")},
-                       {"CellSize", V::Number(130)},
-                       {"CellSpace", V::Number(10)}};
-        eng::WidgetRow rowTemplate{at + "/" + row, K::Registered,
-                                   page == &daily ? "UICommonDailyTaskItem" : "UICommonStoreItem"};
-        rowTemplate.inactive = true;
-        lists.insert(lists.end(), {list, {at + "/_svfScrollView/svView", K::Svf, {}}, rowTemplate});
-    }
-    std::vector<eng::WidgetRow> w = {{"txtTimer", K::Txt, {}},
-                                     store,
-                                     {"UICommonStore/_btnStore1", K::Btn, {}},
-                                     {"UICommonStore/_txtStore1", K::Txt, {}},
-                                     {"UICommonStore/_btnStore2", K::Btn, {}},
-                                     {"UICommonStore/_txtStore2", K::Txt, {}},
-                                     {"UICommonStore/_txtTip", K::Txt, {}},
-                                     {"UICommonFight", K::Registered, "UICommonFight"},
-                                     {"UICommonRank", K::Registered, "UICommonRank"},
-                                     daily,
-                                     {"UICommonDailyTask/_txtTip", K::Txt, {}},
-                                     {"UICommonRoundTask", K::Registered, "UICommonRoundTask"},
-                                     {"UICommonStoreCoin", K::Registered, "UICommonStoreCoin"},
-                                     {"goTab", K::Go, {}, {"HorizontalLayoutGroup"}},
-                                     {"btnTab", K::Btn, {}, {}, 0, {}, true},
-                                     {"btnTab/txtTab", K::Txt, {}},
-                                     {"btnTab/imgTab", K::Img, {}},
-                                     {"btnTab/RedDot", K::Registered, "RedDotCom"},
-                                     {"btnClose", K::Btn, {}}};
-    w.insert(w.end(), lists.begin(), lists.end());
-    AddBombPage(w);
-    DialogRegistry::Register<UILaborDayDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UILaborDayDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UILaborDayDialog::Awake() {
     CGameUI::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    _txtTimer = link->Get<eng::Text>("txtTimer");
-    _commonStore = link->Get("UICommonStore");
-    _commonFight = link->Get("UICommonFight");
-    _commonRank = link->Get("UICommonRank");
-    _commonDailyTask = link->Get<UICommonDailyTask>("UICommonDailyTask");
-    _commonRoundTask = link->Get<UICommonRoundTask>("UICommonRoundTask");
-    _commonStoreCoin = link->Get("UICommonStoreCoin");
-    _laboralDayBomb = link->Get("UILaborDayBomb");
-    strip_.Bind(link->Get("goTab"), link->Get<eng::Button>("btnTab"));
+    strip_.Bind(_goTab, _btnTab);
     auto objectOf = [](eng::Component* c) { return c ? &c->GameObject() : nullptr; };
     _eventList = {_commonRank,
                   objectOf(_commonDailyTask.get()),
@@ -152,8 +164,11 @@ void UILaborDayDialog::Awake() {
                   _laboralDayBomb,
                   _commonStore,
                   _commonStoreCoin};
-    link->AddClickEvent("btnClose", [this] { OnClickClose(); });
 }
+
+UILaborDayBomb* UILaborDayDialog::BombPage() const { return PageOn<UILaborDayBomb>(_laboralDayBomb); }
+
+UICommonStore* UILaborDayDialog::StorePage() const { return PageOn<UICommonStore>(_commonStore); }
 
 void UILaborDayDialog::OnUIEnable() {
     CGameUI::OnUIEnable();

@@ -21,6 +21,10 @@ namespace wendle {
 
 class UICommonDailyTask;
 class UICommonRoundTask;
+class UICommonStore;
+class UILaborDayBomb;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened by name; closing hides it and keeps it, with the tab last selected. Its pages are components of its own
 /// layout; each showing hands them the event's configs again and builds the tab buttons anew.
@@ -60,27 +64,39 @@ public:
     /// The page objects in tab order (`_eventList`).
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& Pages() const { return _eventList; }
     [[nodiscard]] int32_t IndexClicking() const { return _indexClicking; }
+    /// The remaining-time text.
+    [[nodiscard]] eng::Text* TimerText() const { return _txtTimer.get(); }
+    /// The parent of the tab buttons.
+    [[nodiscard]] eng::SceneObject* TabRow() const { return _goTab; }
+    [[nodiscard]] UICommonDailyTask* DailyTaskPage() const { return _commonDailyTask.get(); }
+    [[nodiscard]] UICommonRoundTask* RoundTaskPage() const { return _commonRoundTask.get(); }
+    [[nodiscard]] UILaborDayBomb* BombPage() const;
+    [[nodiscard]] UICommonStore* StorePage() const;
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
 protected:
-    /// Binds the widgets, fills the page list and binds the close button.
+    /// Fills the page list and hands the tab strip its row and template.
     void Awake() override;
 
 private:
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UILaborDayDialog>>& Bindings();
     /// Hands every page its configs, in the order the pages expect them.
     void SetUpPages();
 
-    eng::Ref<eng::Text> _txtTimer;                       ///< "txtTimer"
-    eng::Ref<eng::SceneObject> _commonStore;             ///< "UICommonStore"
-    eng::Ref<eng::SceneObject> _commonFight;             ///< "UICommonFight"
-    eng::Ref<eng::SceneObject> _commonRank;              ///< "UICommonRank"
-    eng::Ref<UICommonDailyTask> _commonDailyTask;        ///< "UICommonDailyTask"
-    eng::Ref<UICommonRoundTask> _commonRoundTask;        ///< "UICommonRoundTask"
-    eng::Ref<eng::SceneObject> _commonStoreCoin;         ///< "UICommonStoreCoin"
-    eng::Ref<eng::SceneObject> _laboralDayBomb;          ///< "UILaborDayBomb", the bomb page (sic)
-    EventTabStrip strip_;                                ///< "goTab", "btnTab" and `_btnTabList`
+    eng::Ref<eng::Text> _txtTimer;                       ///< the remaining time
+    eng::Ref<eng::SceneObject> _commonStore;             ///< the store page
+    eng::Ref<eng::SceneObject> _commonFight;             ///< the fight page
+    eng::Ref<eng::SceneObject> _commonRank;              ///< the rank page
+    eng::Ref<UICommonDailyTask> _commonDailyTask;        ///< the daily task page
+    eng::Ref<UICommonRoundTask> _commonRoundTask;        ///< the round task page
+    eng::Ref<eng::SceneObject> _commonStoreCoin;         ///< the coin store page
+    eng::Ref<eng::SceneObject> _laboralDayBomb;          ///< the bomb page (sic)
+    eng::SceneObject* _goTab = nullptr;                  ///< `_goTab`, the tab buttons' parent
+    eng::Button* _btnTab = nullptr;                      ///< `_btnTab`, the tab button template
+    EventTabStrip strip_;                                ///< `_btnTabList`
     std::vector<eng::Ref<eng::SceneObject>> _eventList;  ///< `_eventList`
     int32_t _indexClicking = 0;                          ///< `_indexClicking`
     std::optional<JCActivityData> _config;               ///< `_config`, a copy: the manager's list may be replaced

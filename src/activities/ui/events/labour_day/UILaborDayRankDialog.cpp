@@ -18,8 +18,8 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/ScrollItemList.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
 
 namespace wendle {
@@ -35,35 +35,39 @@ std::shared_ptr<CJsonPlayerBase> Placeholder(int32_t rank) {
 
 }  // namespace
 
+// The ranking's widgets, each named once: the title and the grand-prize texts, the two ways out, the list with its
+// hidden row template and the own row.
+const BindTable<UILaborDayRankDialog>& UILaborDayRankDialog::Bindings() {
+    static const BindTable<UILaborDayRankDialog> table = [] {
+        using U = UILaborDayRankDialog;
+        using K = eng::WidgetKind;
+        // Rows a tenth of the synthesised viewport high, so several show at once.
+        eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
+        list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
+        eng::WidgetRow row{"UILaborDayRankItem", K::Registered, "UILaborDayRankItem"};
+        row.inactive = true;
+        return BindTable<U>{
+            Bind::Text("txtTitle", &U::_txtTitle),
+            Bind::Text("txtTopReward", &U::_txtTopReward),
+            Bind::Text("txtTopPlayer", &U::_txtTopPlayer),
+            Bind::Text("txtTopPoint", &U::_txtTopPoint),
+            Bind::OnClick("btnClose", &U::OnClickClose),
+            Bind::OnClick("btnReturn", &U::OnClickReturn),
+            Bind::Widget(std::move(list), &U::_svfScrollView),
+            Bind::Widget(std::move(row), &U::_rankRewardItem),
+            Bind::Part("goSelfRank", &U::_selfRank),
+        };
+    }();
+    return table;
+}
+
 void UILaborDayRankDialog::RegisterClass() {
     (void)UILaborDayRankItem::Shipped();
-    using K = eng::WidgetKind;
-    std::vector<eng::WidgetRow> w =
-        eng::WidgetTable({"txtTitle", "txtTopReward", "txtTopPlayer", "txtTopPoint", "btnClose", "btnReturn"});
-    // Rows a tenth of the synthesised viewport high, so several show at once.
-    eng::WidgetRow list{"svfScrollView", K::Registered, "ScrollViewFiller"};
-    list.values = {{"CellSize", eng::LayoutValue::Number(10)}};
-    w.push_back(std::move(list));
-    eng::WidgetRow row{"UILaborDayRankItem", K::Registered, "UILaborDayRankItem"};
-    row.inactive = true;
-    w.push_back(std::move(row));
-    w.push_back({"goSelfRank", K::Registered, "UILaborDayRankItem"});
-    DialogRegistry::Register<UILaborDayRankDialog, CGameUI>(kResKey, true, std::move(w));
+    DialogRegistry::RegisterBound<UILaborDayRankDialog, CGameUI>(kResKey, true, Bindings());
 }
 
 void UILaborDayRankDialog::Awake() {
     CGameUI::Awake();
-    if (UILink* link = GameObject().GetComponent<UILink>()) {
-        _svfScrollView = link->Get<ScrollViewFiller>("svfScrollView");
-        _rankRewardItem = link->Get<UILaborDayRankItem>("UILaborDayRankItem");
-        _txtTitle = link->Get<eng::Text>("txtTitle");
-        _selfRank = link->Get<UILaborDayRankItem>("goSelfRank");
-        _txtTopReward = link->Get<eng::Text>("txtTopReward");
-        _txtTopPlayer = link->Get<eng::Text>("txtTopPlayer");
-        _txtTopPoint = link->Get<eng::Text>("txtTopPoint");
-        link->AddClickEvent("btnClose", [this] { OnClickClose(); });
-        link->AddClickEvent("btnReturn", [this] { OnClickReturn(); });
-    }
     widget_show::SetText(_txtTitle.get(), Localization::GetText("pk_t6"));
     widget_show::SetShown(_txtTitle.get(), true);
 }

@@ -17,6 +17,8 @@ namespace wendle {
 class ScrollViewFiller;
 class UILaborDayRankItem;
 struct CJsonPlayerBase;
+template <class Owner>
+struct BoundWidget;
 
 /// Opened from the labour-day rank page. It sends nothing: it shows the rank list the page asked for and rebuilds on
 /// every rank reply while shown. Closing hides it and keeps it for the next opening.
@@ -40,22 +42,32 @@ public:
     /// The rows of the last build, in rank order.
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonPlayerBase>>& Rows() const { return *rows_; }
     [[nodiscard]] UILaborDayRankItem* SelfRank() const { return _selfRank.get(); }
+    /// The rank list.
+    [[nodiscard]] ScrollViewFiller* List() const { return _svfScrollView.get(); }
+    [[nodiscard]] eng::Text* TitleText() const { return _txtTitle.get(); }
+    /// The grand-prize line, and the rank-1 player's name and score when the grand prize is reached.
+    [[nodiscard]] eng::Text* TopRewardText() const { return _txtTopReward.get(); }
+    [[nodiscard]] eng::Text* TopPlayerText() const { return _txtTopPlayer.get(); }
+    [[nodiscard]] eng::Text* TopPointText() const { return _txtTopPoint.get(); }
 
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
 protected:
-    /// Binds the widgets, the title and the two buttons.
+    /// Sets the title.
     void Awake() override;
 
 private:
-    eng::Ref<ScrollViewFiller> _svfScrollView;     ///< "svfScrollView"
-    eng::Ref<UILaborDayRankItem> _rankRewardItem;  ///< "UILaborDayRankItem", the row template
-    eng::Ref<eng::Text> _txtTitle;                 ///< "txtTitle"
-    eng::Ref<UILaborDayRankItem> _selfRank;        ///< "goSelfRank"
-    eng::Ref<eng::Text> _txtTopReward;             ///< "txtTopReward"
-    eng::Ref<eng::Text> _txtTopPlayer;             ///< "txtTopPlayer"
-    eng::Ref<eng::Text> _txtTopPoint;              ///< "txtTopPoint"
+    /// The dialog's widgets and what it binds to them.
+    static const std::vector<BoundWidget<UILaborDayRankDialog>>& Bindings();
+
+    eng::Ref<ScrollViewFiller> _svfScrollView;     ///< the rank list
+    eng::Ref<UILaborDayRankItem> _rankRewardItem;  ///< the row template
+    eng::Ref<eng::Text> _txtTitle;
+    eng::Ref<UILaborDayRankItem> _selfRank;  ///< the player's own row
+    eng::Ref<eng::Text> _txtTopReward;       ///< the grand-prize line
+    eng::Ref<eng::Text> _txtTopPlayer;       ///< the rank-1 player once the grand prize is reached
+    eng::Ref<eng::Text> _txtTopPoint;        ///< that player's score
 
     /// The list shown, shared with the filler; never null.
     std::shared_ptr<std::vector<std::shared_ptr<CJsonPlayerBase>>> rows_ =

@@ -155,10 +155,8 @@ TEST_F(LaborDayDialogTest, SevenTabsWithLabelsAndBadgesAndThePagesGetTheirConfig
     ASSERT_NE(Reopen(), nullptr);
     EXPECT_EQ(*log, (std::vector<std::string>{"rank 22 20044", "self 1 20044", "click", "fight 3313 1",
                                               "store 3315 3314", "coin rows"}));
-    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonDailyTask>("UICommonDailyTask")->TaskType(),
-              20038);
-    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<UICommonRoundTask>("UICommonRoundTask")->TaskType(),
-              20039);
+    EXPECT_EQ(Dialog()->DailyTaskPage()->TaskType(), 20038);
+    EXPECT_EQ(Dialog()->RoundTaskPage()->TaskType(), 20039);
 
     ASSERT_EQ(Dialog()->Tabs().size(), 7u);
     for (size_t i = 0; i < 7; ++i) {
@@ -176,8 +174,7 @@ TEST_F(LaborDayDialogTest, SevenTabsWithLabelsAndBadgesAndThePagesGetTheirConfig
     EXPECT_NEAR(sel.r, 248 / 255.0F, 1e-5);
     EXPECT_NEAR(sel.b, 235 / 255.0F, 1e-5);
     EXPECT_NEAR(other.g, 120 / 255.0F, 1e-5);
-    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<eng::Text>("txtTimer")->text(),
-              "T:remain_time" + Utility::ToDHM(7200));
+    EXPECT_EQ(Dialog()->TimerText()->text(), "T:remain_time" + Utility::ToDHM(7200));
 }
 
 TEST_F(LaborDayDialogTest, HidingAndShowingKeepsSevenTabsAndTheTabSelectedBefore) {
@@ -195,8 +192,7 @@ TEST_F(LaborDayDialogTest, HidingAndShowingKeepsSevenTabsAndTheTabSelectedBefore
     ASSERT_NE(Reopen(), nullptr);
     h.Frame();
     EXPECT_EQ(Dialog()->Tabs().size(), 7u);
-    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get("goTab")->transform().ChildCount(), 7u)
-        << "seven, not fourteen";
+    EXPECT_EQ(Dialog()->TabRow()->transform().ChildCount(), 7u) << "seven, not fourteen";
     EXPECT_EQ(Dialog()->IndexClicking(), 3);
     EXPECT_FALSE(Dialog()->Tabs()[3]->interactable());
     EXPECT_TRUE(On(Dialog()->Pages()[3].get()));
@@ -247,8 +243,7 @@ TEST_F(LaborDayDialogTest, AnEndPastThe32BitRangeStillCountsDown) {
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(Dialog()->IsShow());
     EXPECT_EQ(configAsks, 0);
-    EXPECT_EQ(Dialog()->GameObject().GetComponent<UILink>()->Get<eng::Text>("txtTimer")->text(),
-              "T:remain_time" + Utility::ToDHM(6'000'000 * 60 - 60));
+    EXPECT_EQ(Dialog()->TimerText()->text(), "T:remain_time" + Utility::ToDHM(6'000'000 * 60 - 60));
 }
 
 TEST_F(LaborDayDialogTest, TheRankNodeCarriesTheRealRankPageWhichAsksForTheLabourRanking) {

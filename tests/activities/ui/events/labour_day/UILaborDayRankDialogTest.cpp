@@ -91,8 +91,7 @@ protected:
     /// The rows the list shows now, by index.
     std::map<int32_t, UILaborDayRankItem*> Shown() {
         std::map<int32_t, UILaborDayRankItem*> out;
-        UILink* link = Dialog()->GameObject().GetComponent<UILink>();
-        for (const ScrollFillView& v : link->Get<ScrollViewFiller>("svfScrollView")->AllItems()) {
+        for (const ScrollFillView& v : Dialog()->List()->AllItems()) {
             if (auto* row = dynamic_cast<UILaborDayRankItem*>(v.get()); row && row->GameObject().ActiveSelf()) {
                 out[row->Idx()] = row;
             }
