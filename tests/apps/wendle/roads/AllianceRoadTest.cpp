@@ -40,11 +40,13 @@ TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
     }
 }
 
-// The chat road: the world tab's last three lines, the typed line sent without its line feed and shown after the
-// server's push and the next announcement, the visit of another player's base from the sender menu and the way
-// back to the hall; the same twice.
+// The chat road: a tap on the hall's chat strip opens the world tab, with its last three lines, the typed line sent
+// without its line feed and shown after the server's push and the next announcement, the visit of another player's base
+// from the sender menu and the way back to the hall; the same twice.
 TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
     const std::vector<std::string> transcript = {
+        "road chat: press goChat",
+        "road chat: open UIChat",
         "road chat: tab 0",
         "road chat: line 98 Loner: line 98",
         "road chat: line 99 Tester: line 99",
