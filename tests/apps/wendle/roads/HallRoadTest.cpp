@@ -50,10 +50,12 @@ TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDa
 // notice, the device's payment counters and the report's events. A fresh settings folder starts the
 // counters at 0; a second run in the same folder goes on from the first. Neither the order id, the
 // notify address, the host's callback nor the report ever reach the output, not even verbose.
-// The backpack road: the tabs with their entry counts, the first box's item used from the panel with
-// its reward, and the oil card used from its pop-up with the success message; the same twice.
+// The backpack road: the hall's bag button opens the backpack; the tabs with their entry counts, the first box's item
+// used from the panel with its reward, and the oil card used from its pop-up with the success message; the same twice.
 TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard) {
     const std::vector<std::string> transcript = {
+        "road backpack: press btnBag",
+        "road backpack: open UIBackpack",
         "road backpack: press goTab/btnTab0",
         "road backpack: tab 1: 3 entries",
         "road backpack: press goTab/btnTab1",
