@@ -115,7 +115,7 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
         "road ui-tour: UISlgUnitDetail: 9 widgets, OK",
         "road ui-tour: UIPromote: 17 widgets, OK",
         "road ui-tour: UIUnitResearch: 5 widgets, OK",
-        "road ui-tour: UIUnitResearchNew: 12 widgets, OK",
+        "road ui-tour: UIUnitResearchNew: 15 widgets, OK",
         "road ui-tour: UISuperWeaponResearch: 9 widgets, OK",
         "road ui-tour: UISuperItemDialog: 43 widgets, OK",
         "road ui-tour: UIMineFactory: 26 widgets, OK",
