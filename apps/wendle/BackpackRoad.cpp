@@ -14,6 +14,7 @@
 #include "engine/core/PeerText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiPresser.h"
+#include "hall/UIHallMain.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
@@ -96,7 +97,9 @@ int BackpackRoad::Run(eng::Engine& engine) {
     UIBackpackBoxItem* cell = nullptr;
     return steps.Run({
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
-        Do([] { CUIManager::Current()->OpenUI("UIBackpack"); }),
+        Wait([] { return UIHallMain::Instance() && UIHallMain::Instance()->IsShow(); }, "hall screen"),
+        Press("btnBag"),
+        Opened("UIBackpack"),
         Wait([] { return Backpack() && Backpack()->IsShow(); }, "backpack"),
         Do([&] { tabs = PropMgr::Instance()->GetTabTypeList(); }),
         [&](RoadSteps& s) { return PressTabs(s, tabs); },

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "hall/UIHallMain.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
@@ -58,7 +59,10 @@ int BanditsRoad::Run(eng::Engine& engine) {
     UIBanditItem* other = nullptr;
     return steps.Run({
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
-        Do([] { CUIManager::Current()->OpenUI("UIBanditDialog"); }),
+        // The hall shows its bandit button once the alliance's bandits are known.
+        Wait([] { return UIHallMain::Instance() && Shown(UIHallMain::Instance()->BtnBandit()); }, "bandit button"),
+        Press("btnBandit"),
+        Opened("UIBanditDialog"),
         Wait([] { return List() && List()->IsShow() && !List()->Shown().empty(); }, "bandit list"),
         Lines(PrintList),
         // The first token, then the summon dialog's summon for the alliance.

@@ -1,5 +1,6 @@
-// The base-ui road: the building information, production and research dialogs pressed through the
-// engine's presser on real-time frames, with the requests, the replies, the pushes and the wallet printed.
+// The base-ui road: the building information, production and research dialogs reached as a player reaches them, by a
+// tap on the building and its button on the action bar, and pressed through the road's steps on real-time frames,
+// with the requests, the replies, the pushes and the wallet printed.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,12 +10,12 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
-#include "base/dialogs/UIBuildInfoDialog.h"
-#include "base/dialogs/UIProduceFactory.h"
+#include "base/dialogs/UIProduceFactoryNew.h"
 #include "base/dialogs/UIProduceFactoryNormal.h"
 #include "base/dialogs/UIUnitItem.h"
-#include "base/dialogs/UIUnitResearch.h"
 #include "base/dialogs/UIUnitResearchItem.h"
+#include "base/dialogs/UIUnitResearchNew.h"
+#include "base/dialogs/UIUnitResearchNormal.h"
 #include "base/research/AcademyData.h"
 #include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
@@ -28,7 +29,6 @@
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
-#include "ui/framework/UIContex.h"
 
 namespace wendle::app {
 namespace {
@@ -46,13 +46,16 @@ std::string Wallet() {
 
 /// The wallet as it was when each production list went out, noted after every frame that sent lists, once per list.
 struct Wallets {
-    const RoadFrames& frames;
-    std::vector<std::string> byList;  // by production list
-    size_t printed = 0;               // production lists printed
+    const RoadFrames* frames = nullptr;  // the road's frames, once its steps see them
+    std::vector<std::string> byList;     // by production list
+    size_t printed = 0;                  // production lists printed
 
     void Note() {
-        const auto sent = frames.requests.find(kProduce);
-        while (sent != frames.requests.end() && byList.size() < sent->second.size()) {
+        if (!frames) {
+            return;
+        }
+        const auto sent = frames->requests.find(kProduce);
+        while (sent != frames->requests.end() && byList.size() < sent->second.size()) {
             byList.push_back(Wallet());
         }
     }
@@ -79,40 +82,12 @@ eng::UiPresser WalletPresser(eng::Engine& engine, Wallets& wallets) {
         });
 }
 
-/// Waits until no request holds the screen; false after a line saying what held it.
-bool Free(RoadSteps& s, const std::string& before) {
-    if (!s.Wait(ScreenFree)) {
-        s.Say("the screen stayed locked before " + before);
-        return false;
-    }
-    return true;
-}
-
-/// Clicks `path` (given when the step is taken) with `presser` once the screen is free.
-RoadStep Click(eng::UiPresser& presser, std::function<std::string()> path) {
-    return [&presser, path = std::move(path)](RoadSteps& s) {
-        const std::string at = path();
-        if (!Free(s, at)) {
-            return false;
-        }
-        const eng::PressResult r = presser.Click(at);
-        if (!r.ok()) {
-            s.Say("could not press " + at + ": " + r.error().Message());
-            return false;
-        }
-        return true;
-    };
-}
-
-RoadStep Click(eng::UiPresser& presser, std::string path) {
-    return Click(presser, [path = std::move(path)] { return path; });
-}
-
-/// Holds `path` (given when the step is taken) with `presser` for `seconds` once the screen is free.
+/// Holds `path` (given when the step is taken) with `presser` for `seconds` once the screen is free, and says so.
 RoadStep Hold(eng::UiPresser& presser, std::function<std::string()> path, double seconds) {
     return [&presser, path = std::move(path), seconds](RoadSteps& s) {
         const std::string at = path();
-        if (!Free(s, at)) {
+        if (!s.Wait(ScreenFree)) {
+            s.Say("the screen stayed locked before " + at);
             return false;
         }
         const eng::PressResult r = presser.Hold(at, seconds);
@@ -120,6 +95,7 @@ RoadStep Hold(eng::UiPresser& presser, std::function<std::string()> path, double
             s.Say("could not hold " + at + ": " + r.error().Message());
             return false;
         }
+        s.Say("hold " + at + " for " + std::to_string(static_cast<int>(seconds * 1000)) + " ms");
         return true;
     };
 }
@@ -156,17 +132,11 @@ RoadStep SendAndPrint(Wallets& wallets, std::function<size_t()> before) {
     };
 }
 
-/// Opens `T` on the building `building` gives when the step is taken, waiting until it shows.
-template <class T>
-RoadStep Open(std::function<std::shared_ptr<BuildingData>()> building, std::string name) {
-    return [building = std::move(building), name = std::move(name)](RoadSteps& s) {
-        CUIManager* ui = CUIManager::Current();
-        ui->OpenUI<T>(std::make_shared<UIContex>(0, std::any(building())));
-        if (!s.Wait([ui] { return ui->Get<T>() && ui->Get<T>()->IsShow(); })) {
-            s.Say(name + " did not open");
-            return false;
-        }
-        return true;
+/// Taps the building `building` gives when the step is taken on the base map, then its function `function` on the
+/// action bar, and waits for dialog `dialog` to show.
+RoadStep OpenOn(std::function<std::shared_ptr<BuildingData>()> building, std::string function, std::string dialog) {
+    return [building = std::move(building), function = std::move(function), dialog = std::move(dialog)](RoadSteps& s) {
+        return s.TapBuilding(building()->BuildingId()) && s.PressFunction(function) && s.Opened(dialog);
     };
 }
 
@@ -180,13 +150,17 @@ std::shared_ptr<BuildingData> Upgradable() {
     return nullptr;
 }
 
-UIProduceFactory* Produce() { return CUIManager::Current()->Get<UIProduceFactory>(); }
-UIUnitResearch* Research() { return CUIManager::Current()->Get<UIUnitResearch>(); }
+UIProduceFactoryNew* Produce() { return CUIManager::Current()->Get<UIProduceFactoryNew>(); }
+UIProduceFactoryNormal* Units() { return Produce() ? Produce()->goNormal : nullptr; }
+UIUnitResearchNormal* Research() {
+    const UIUnitResearchNew* dialog = CUIManager::Current()->Get<UIUnitResearchNew>();
+    return dialog ? dialog->goNormal : nullptr;
+}
 
 /// The first cell of a unit the factory can make (a unit not yet researched is locked); the count of cells when
 /// there is none.
-size_t FirstUnit(const UIProduceFactory& produce) {
-    const auto& items = produce.Panel()->UnitItems();
+size_t FirstUnit(const UIProduceFactoryNormal& units) {
+    const auto& items = units.UnitItems();
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i] && items[i]->Data() && items[i]->Data()->Level() >= 1) {
             return i;
@@ -196,9 +170,9 @@ size_t FirstUnit(const UIProduceFactory& produce) {
 }
 
 /// "battle lab 25: researches 302 level 1 of 3, ...".
-std::string ResearchesLine(BuildingData& lab, const UIUnitResearch& research) {
+std::string ResearchesLine(BuildingData& lab, const UIUnitResearchNormal& research) {
     std::string researches;
-    for (const std::shared_ptr<AcademyData>& d : research.Datas()) {
+    for (const std::shared_ptr<AcademyData>& d : research.DataList()) {
         researches += (researches.empty() ? "" : ", ") + std::to_string(d->TypeID()) + " level " +
                       std::to_string(d->Level()) + " of " + std::to_string(d->MaxLvel());
     }
@@ -206,8 +180,8 @@ std::string ResearchesLine(BuildingData& lab, const UIUnitResearch& research) {
 }
 
 /// The cell of the first research that can be upgraded, among the cells the list shows; null when none.
-const UIUnitResearchItem* UpgradableCell(const UIUnitResearch& research) {
-    for (const ScrollFillView& view : research.List()->ActiveItems) {
+const UIUnitResearchItem* UpgradableCell(const UIUnitResearchNormal& research) {
+    for (const ScrollFillView& view : research.svf->ActiveItems) {
         const auto* item = view.As<UIUnitResearchItem>();
         if (item && item->Data() && item->Data()->CanUpgrade() && !item->Data()->IsUpgrading() && item->btnUpgrade) {
             return item;
@@ -220,13 +194,14 @@ const UIUnitResearchItem* UpgradableCell(const UIUnitResearch& research) {
 
 int BaseUiRoad::Run(eng::Engine& engine) {
     using namespace road;
-    if (!CUIManager::Current()) {
-        RoadSteps::PrintLine("base-ui", "no dialog manager");
-        return 1;
-    }
-    RoadSteps steps(engine, kStepSeconds, "base-ui");
-    Wallets wallets{steps.frames, {}, 0};
-    eng::UiPresser presser = WalletPresser(engine, wallets);
+    Wallets wallets;
+    // The road's presses go through its steps with the presser whose frames note the wallets; the hold of the unit
+    // cell is the one press the steps do not make.
+    auto owned = std::make_unique<eng::UiPresser>(WalletPresser(engine, wallets));
+    eng::UiPresser& presser = *owned;
+    RoadSteps steps(
+        engine, kStepSeconds, [](const std::string& line) { RoadSteps::PrintLine("base-ui", line); }, std::move(owned));
+    wallets.frames = &steps.frames;
     std::shared_ptr<BuildingData> target;
     std::shared_ptr<BuildingData> factory;
     std::shared_ptr<BuildingData> lab;
@@ -237,38 +212,39 @@ int BaseUiRoad::Run(eng::Engine& engine) {
     std::shared_ptr<AcademyData> started;
     const auto produceCount = [&] { return steps.frames.Sent(kProduce); };
     return steps.Run({
-        // The first building that can be upgraded, in the registry's order, in upgrade mode.
+        Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
+        // The first building that can be upgraded, in the registry's order: its upgrade function opens its
+        // information dialog in upgrade mode.
         Check([&] { return (target = Upgradable()) != nullptr; }, "no building can be upgraded"),
         Line([&] {
-            target->SetLastFunType(EBuildingFunType::Common_Upgrade);
             return "upgrade building " + std::to_string(target->BuildingId()) + " (model " +
                    std::to_string(target->ModelID()) + ") from level " + std::to_string(target->Level());
         }),
-        Open<UIBuildInfoDialog>([&] { return target; }, "the building information dialog"),
-        Click(presser, "btnUpgrade"),
+        OpenOn([&] { return target; }, "Common_Upgrade", "UIBuildInfoDialog"),
+        Press("btnUpgrade"),
         Exchange("game.upgradeBuilding"),
 
         // The infantry factory: three taps on the first unit cell, then a hold.
         Check([&] { return (factory = BuildingMgr::Instance()->GetBuildingData(kInfantryFactory)) != nullptr; },
               "no infantry factory"),
-        Open<UIProduceFactory>([&] { return factory; }, "the production dialog"),
-        Check([] { return !Produce()->Panel()->UnitItems().empty(); }, "the factory lists no unit"),
+        OpenOn([&] { return factory; }, "BY_Create", "UIProduceFactoryNew"),
+        Check([] { return Units() && !Units()->UnitItems().empty(); }, "the factory lists no unit"),
         Line([&] {
             return "factory " + std::to_string(factory->BuildingId()) + ": " +
-                   std::to_string(Produce()->Panel()->UnitItems().size()) + " units listed; " + Wallet();
+                   std::to_string(Units()->UnitItems().size()) + " units listed; " + Wallet();
         }),
-        Check([] { return FirstUnit(*Produce()) < Produce()->Panel()->UnitItems().size(); },
+        Check([] { return FirstUnit(*Units()) < Units()->UnitItems().size(); },
               "the factory lists no unit it can make"),
         Line([&] {
-            const size_t first = FirstUnit(*Produce());
-            cell = "UIUnitItem" + std::to_string(first);
-            return "unit " + std::to_string(Produce()->Panel()->UnitItems()[first]->Data()->TypeID()) + " in cell " +
+            const size_t first = FirstUnit(*Units());
+            cell = RoadSteps::PressPath(Units()->UnitItems()[first]->GameObject());
+            return "unit " + std::to_string(Units()->UnitItems()[first]->Data()->TypeID()) + " in cell " +
                    std::to_string(first);
         }),
         [&](RoadSteps& s) {
             for (int tap = 0; tap < 3; ++tap) {
                 const size_t before = produceCount();
-                if (!s.Go({Click(presser, [&] { return cell; }), SendAndPrint(wallets, [before] { return before; })})) {
+                if (!s.Go({Press(cell), SendAndPrint(wallets, [before] { return before; })})) {
                     return false;
                 }
             }
@@ -281,19 +257,19 @@ int BaseUiRoad::Run(eng::Engine& engine) {
         // Finish now. The units' push follows the reply, maybe in a later frame: the road waits for it, so the
         // research step below counts only its own push.
         Do([&] { unitPushes = steps.frames.replies[kPush].size(); }),
-        Click(presser, "btnQuick"),
+        Press("btnQuick"),
         Exchange("game.completedProduceUnit"),
         Wait([&] { return steps.frames.replies[kPush].size() > unitPushes; },
              std::string(kPush) + " push after game.completedProduceUnit"),
         Line(Wallet),
 
-        // The battle lab: the production dialog is closed, the lab's research list opened, and the first
-        // research that can go up a level is started from its cell.
-        Click(presser, [] { return Produce()->GameObject().name() + "/btnClose"; }),
+        // The battle lab: the production dialog is closed, the lab's research list opened from its research
+        // function, and the first research that can go up a level is started from its cell.
+        [](RoadSteps& s) { return s.Press(Produce()->GameObject().name() + "/btnClose"); },
         Wait([] { return !Produce() || !Produce()->IsShow(); }, "closed production dialog"),
         Check([&] { return (lab = BuildingMgr::Instance()->GetBuildingData(kBattleLab)) != nullptr; }, "no battle lab"),
-        Open<UIUnitResearch>([&] { return lab; }, "the research list"),
-        Check([] { return Research()->List() != nullptr; }, "the research list has no list"),
+        OpenOn([&] { return lab; }, "ZZSYS_Reserach", "UIUnitResearchNew"),
+        Check([] { return Research() && Research()->svf; }, "the research list has no list"),
         Line([&] { return ResearchesLine(*lab, *Research()); }),
         Check([] { return UpgradableCell(*Research()) != nullptr; },
               "the research list shows no research that can be upgraded"),
@@ -305,7 +281,7 @@ int BaseUiRoad::Run(eng::Engine& engine) {
         }),
         Do([&] { pushes = steps.frames.replies[kPush].size(); }),
         // The cell's upgrade button, by the row's place in the list.
-        Click(presser, [] { return RoadSteps::PressPath(UpgradableCell(*Research())->btnUpgrade->GameObject()); }),
+        Press([] { return &UpgradableCell(*Research())->btnUpgrade->GameObject(); }, "research upgrade button"),
         Exchange("game.upgradeAcademy"),
         [&](RoadSteps& s) {
             if (!s.Wait([&] { return s.frames.replies[kPush].size() > pushes; })) {
@@ -319,8 +295,8 @@ int BaseUiRoad::Run(eng::Engine& engine) {
         [&](RoadSteps& s) {
             started = AcademyMgr::Instance()->GetAcademyData(unit);
             const auto runsFirst = [&] {
-                return started && started->IsUpgrading() && !Research()->Datas().empty() &&
-                       Research()->Datas().front()->TypeID() == unit;
+                return started && started->IsUpgrading() && !Research()->DataList().empty() &&
+                       Research()->DataList().front()->TypeID() == unit;
             };
             if (!s.Wait(runsFirst)) {
                 s.Say("research " + std::to_string(unit) + " is not running first in the list");

@@ -24,7 +24,6 @@
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/framework/CUIManager.h"
-#include "ui/framework/UIContex.h"
 
 namespace wendle::app {
 namespace {
@@ -91,7 +90,9 @@ int ChatRoad::Run(eng::Engine& engine) {
         Check([] { return CUIManager::Current() != nullptr; }, "no dialog manager"),
         // The hall entry asks for the world history at once.
         Wait([&] { return ChatMgr::Instance()->IsLoaded(world); }, "world history"),
-        Do([] { CUIManager::Current()->OpenUI<UIChat>(std::make_shared<UIContex>(0, std::any{})); }),
+        // A tap on the hall's chat strip opens the window on the strip's group, the world.
+        Press("goChat"),
+        Opened("UIChat"),
         Wait([] { return Chat() && Chat()->IsShow() && LastShown(*Chat()) > 0; }, "chat window"),
         Line([] { return "tab " + std::to_string(Chat()->TabIdx()); }),
         Lines(PrintLast),

@@ -131,12 +131,12 @@ public:
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 
-/// Opens the building information dialog in upgrade mode on the first building that can be
-/// upgraded and presses "btnUpgrade"; then opens the production dialog on the infantry factory,
-/// taps its first unit cell three times and holds it for a second, and presses "btnQuick"; last closes
-/// that dialog, opens the battle lab's research list and presses "btnUpgrade" on the cell of the first
-/// research that can go up a level. Each request, its reply, the research push and the wallet after
-/// each production list are printed.
+/// Taps the first building that can be upgraded on the base map, presses its upgrade function on the action bar
+/// and "btnUpgrade" in the information dialog that opens; then taps the infantry factory and its production
+/// function, taps the dialog's first unit cell three times and holds it for a second, and presses "btnQuick"; last
+/// closes that dialog, taps the battle lab and its research function and presses "btnUpgrade" on the cell of the
+/// first research that can go up a level. Each press, request, reply, the research push and the wallet after each
+/// production list are printed.
 class BaseUiRoad {
 public:
     /// How long a dialog, a reply or a push may take.

@@ -164,9 +164,10 @@ eng::WidgetRow FuncGroup(const std::string& corner, EMainFuncPos pos, const std:
     return group;
 }
 
-/// The chat strip on `strip` with its three message slots `slots`, the newest first.
+/// The chat strip on `strip` with its three message slots `slots`, the newest first. Its background takes the taps
+/// and swipes the strip handles, so they do not fall through to the map below.
 eng::WidgetRow ChatStrip(const std::string& strip, const std::vector<std::string>& slots) {
-    eng::WidgetRow row{strip, eng::WidgetKind::Registered, "UIHallMainLastChat"};
+    eng::WidgetRow row{strip, eng::WidgetKind::Registered, "UIHallMainLastChat", {"Image"}};
     row.refLists = {{"_txtMsgs", slots}};
     return row;
 }

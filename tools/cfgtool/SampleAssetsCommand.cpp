@@ -259,6 +259,8 @@ constexpr const char* kMusic[] = {
     "Assets/ArtResources/Sounds/recyclestation_click", "Assets/ArtResources/Sounds/missile_click",
     "Assets/ArtResources/Sounds/machinegun_click", "Assets/ArtResources/Sounds/heroaltar_click",
     "Assets/ArtResources/Sounds/weaponcenter_click", "Assets/ArtResources/Sounds/radiotower_click",
+    "Assets/ArtResources/Sounds/basecenter_click", "Assets/ArtResources/Sounds/infantryfactory_click",
+    "Assets/ArtResources/Sounds/battlelab_click",
     // the battle control screen's alarm when the fight starts
     "Assets/ArtResources/Sounds/soldier_air_alarm",
     // the clip of a unit placed in the defence-layout editor

@@ -12,6 +12,7 @@
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -50,7 +51,22 @@ void UIUnitResearchNew::RegisterClass() {
             w.push_back(std::move(s));
         }
     }
-    w.push_back({"goNormal", eng::WidgetKind::Registered, "UIUnitResearchNormal"});
+    // The normal page's list as the research list has it: whole rows in a list's room, one after another from a
+    // hidden row, so a row's buttons lie inside the list's viewport.
+    using K = eng::WidgetKind;
+    using V = eng::LayoutValue;
+    eng::WidgetRow normal{"goNormal", K::Registered, "UIUnitResearchNormal"};
+    normal.values = {{"svf", V::String("goNormal/svf")}, {"goItem", V::String("goNormal/goItem")}};
+    w.push_back(std::move(normal));
+    eng::WidgetRow list{"goNormal/svf", K::Registered, "ScrollViewFiller"};
+    list.values = {{"ScrollView", V::String("goNormal/svf/ScrollView")},
+                   {"CellSize", V::Number(620)},
+                   {"CellSpace", V::Number(10)}};
+    w.push_back(std::move(list));
+    w.push_back({"goNormal/svf/ScrollView", K::Svf, {}});
+    eng::WidgetRow row{"goNormal/goItem", K::Registered, "UIUnitResearchItem"};
+    row.inactive = true;
+    w.push_back(std::move(row));
     w.push_back({"goSlg", eng::WidgetKind::Registered, "UIUnitResearchSlg"});
     DialogRegistry::Register<UIUnitResearchNew, CGameUI>(kResKey, true, std::move(w));
 }

@@ -13,11 +13,13 @@
 namespace wendle::test {
 namespace {
 
-// The bandits road: the alliance's two bandits, highest stage first; token 17101 summons the bandit of stage 11,
-// which the alliance's push puts at the head of the list; the join of the first other bandit asks for the battle
-// with that bandit's key and no card; the same twice.
+// The bandits road: the hall's bandit button opens the list of the alliance's two bandits, highest stage first; token
+// 17101 summons the bandit of stage 11, which the alliance's push puts at the head of the list; the join of the first
+// other bandit asks for the battle with that bandit's key and no card; the same twice.
 TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
     const std::vector<std::string> transcript = {
+        "road bandits: press btnBandit",
+        "road bandits: open UIBanditDialog",
         "road bandits: bandit 2002 stage 5 by the alliance, 0 fought",
         "road bandits: bandit 2001 stage 3 by Leader, 1 fought",
         "road bandits: press UI/UIBanditDialog/goTab/btnIcon0",
@@ -38,11 +40,13 @@ TEST(WendleProgramTest, TheBanditsRoadSummonsABanditAndJoinsAnother) {
     }
 }
 
-// The chat road: the world tab's last three lines, the typed line sent without its line feed and shown after the
-// server's push and the next announcement, the visit of another player's base from the sender menu and the way
-// back to the hall; the same twice.
+// The chat road: a tap on the hall's chat strip opens the world tab, with its last three lines, the typed line sent
+// without its line feed and shown after the server's push and the next announcement, the visit of another player's base
+// from the sender menu and the way back to the hall; the same twice.
 TEST(WendleProgramTest, TheChatRoadSendsATypedLineAndVisitsASendersBase) {
     const std::vector<std::string> transcript = {
+        "road chat: press goChat",
+        "road chat: open UIChat",
         "road chat: tab 0",
         "road chat: line 98 Loner: line 98",
         "road chat: line 99 Tester: line 99",

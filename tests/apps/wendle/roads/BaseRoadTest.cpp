@@ -42,30 +42,48 @@ TEST(WendleProgramTest, TheBaseStoreRoadOpensThePagesAndBuysTheSecondResourceGoo
     }
 }
 
-// The base-ui road upgrades the base centre from its information dialog, queues units on the infantry
-// factory by three taps and a hold on the cell of the first unit it can make, each list with the wallet
-// as it went out (the hold's ticks open a second slot at 20), and finishes the queue for free; then it
-// closes the production dialog, opens the battle lab's research list (the upgradable research first, the
-// researches without steps after it) and upgrades the research of the first upgradable cell, whose push
-// starts it and puts it first in the redrawn list; the same twice.
+// The base-ui road reaches each dialog by a tap on its building and the building's button on the action bar: it
+// upgrades the base centre from its information dialog, queues units on the infantry factory's production dialog
+// by three taps and a hold on the cell of the first unit it can make, each list with the wallet as it went out (the
+// hold's ticks open a second slot at 20), and finishes the queue for free; then it closes the production dialog,
+// opens the battle lab's research dialog (the upgradable research first, the researches without steps after it) and
+// upgrades the research of the first upgradable cell, whose push starts it and puts it first in the redrawn list;
+// the same twice.
 TEST(WendleProgramTest, TheBaseUiRoadUpgradesABuildingQueuesAndFinishesUnitsAndStartsAResearchOnTheirDialogs) {
     const std::vector<std::string> transcript = {
         "road base-ui: upgrade building 21 (model 14) from level 3",
+        "road base-ui: tap building 21 on the map",
+        "road base-ui: press UIHallMain/goBottom/goBtnContainer/Common_Upgrade",
+        "road base-ui: open UIBuildInfoDialog",
+        "road base-ui: press btnUpgrade",
         R"(road base-ui: -> game.upgradeBuilding {"data":{"21":0}})",
         R"(road base-ui: <- game.upgradeBuilding {"code":0,"expire_time":0,"data":{"ids":null}})",
+        "road base-ui: tap building 22 on the map",
+        "road base-ui: press UIHallMain/goBottom/goBtnContainer/BY_Create",
+        "road base-ui: open UIProduceFactoryNew",
         "road base-ui: factory 22: 2 units listed; wallet r1 5000, r2 4000, r5 300, r6 200",
         "road base-ui: unit 301 in cell 1",
+        "road base-ui: press UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1",
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":1}],"buildingId":22}; wallet r1 4900, r2 3990, r5 300, r6 200)",
+        "road base-ui: press UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1",
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":2}],"buildingId":22}; wallet r1 4800, r2 3980, r5 300, r6 200)",
+        "road base-ui: press UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1",
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":3}],"buildingId":22}; wallet r1 4700, r2 3970, r5 300, r6 200)",
+        "road base-ui: hold UIProduceFactoryNew/goNormal/goUnits/UIUnitItem1 for 1000 ms",
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":1}],"buildingId":22}; wallet r1 2900, r2 3790, r5 300, r6 200)",
         R"(road base-ui: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":20},{"type":301,"lev":1,"number":11}],"buildingId":22}; wallet r1 1900, r2 3690, r5 300, r6 200)",
+        "road base-ui: press btnQuick",
         R"(road base-ui: -> game.completedProduceUnit {"buildingId":22})",
         R"(road base-ui: <- game.completedProduceUnit {"code":0,"expire_time":0,"data":{"buildingId":22}})",
         "road base-ui: wallet r1 1900, r2 3690, r5 300, r6 200",
+        "road base-ui: press UIProduceFactoryNew/btnClose",
+        "road base-ui: tap building 25 on the map",
+        "road base-ui: press UIHallMain/goBottom/goBtnContainer/ZZSYS_Reserach",
+        "road base-ui: open UIUnitResearchNew",
         "road base-ui: battle lab 25: researches 302 level 1 of 3, 102 level 0 of 0, 103 level 0 of 0, 300 level 0 "
         "of 0",
         "road base-ui: research 302 in cell item_0: upgrade from level 1",
+        "road base-ui: press UIUnitResearchNew/goNormal/svf/ScrollView/Viewport/Content/item_0/btnUpgrade",
         R"(road base-ui: -> game.upgradeAcademy {"Type":302})",
         R"(road base-ui: <- game.upgradeAcademy {"code":0,"expire_time":0,"data":{"Type":302}})",
         R"(road base-ui: <- ntf.dirty {"code":0,"expire_time":0,"data":{"data":{"updateAcademys":{"302":{"id":2,"base_id":10001,"type":302,"level":1,"begin_upgrade":1767600000,"realBeginUpgrade":1767600000}}}}})",

@@ -50,10 +50,12 @@ TEST(WendleProgramTest, TheAccountRoadRenamesTurnsTheMusicOffAndClaimsTheRanksDa
 // notice, the device's payment counters and the report's events. A fresh settings folder starts the
 // counters at 0; a second run in the same folder goes on from the first. Neither the order id, the
 // notify address, the host's callback nor the report ever reach the output, not even verbose.
-// The backpack road: the tabs with their entry counts, the first box's item used from the panel with
-// its reward, and the oil card used from its pop-up with the success message; the same twice.
+// The backpack road: the hall's bag button opens the backpack; the tabs with their entry counts, the first box's item
+// used from the panel with its reward, and the oil card used from its pop-up with the success message; the same twice.
 TEST(WendleProgramTest, TheBackpackRoadListsTheTabsAndUsesAnItemAndAResourceCard) {
     const std::vector<std::string> transcript = {
+        "road backpack: press btnBag",
+        "road backpack: open UIBackpack",
         "road backpack: press goTab/btnTab0",
         "road backpack: tab 1: 3 entries",
         "road backpack: press goTab/btnTab1",
@@ -113,7 +115,7 @@ TEST(WendleProgramTest, TheUiTourRoadOpensChecksAndClosesEveryDialogByName) {
         "road ui-tour: UISlgUnitDetail: 9 widgets, OK",
         "road ui-tour: UIPromote: 17 widgets, OK",
         "road ui-tour: UIUnitResearch: 5 widgets, OK",
-        "road ui-tour: UIUnitResearchNew: 12 widgets, OK",
+        "road ui-tour: UIUnitResearchNew: 15 widgets, OK",
         "road ui-tour: UISuperWeaponResearch: 9 widgets, OK",
         "road ui-tour: UISuperItemDialog: 43 widgets, OK",
         "road ui-tour: UIMineFactory: 26 widgets, OK",
