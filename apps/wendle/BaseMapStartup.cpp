@@ -18,6 +18,7 @@
 #include "base/models/HostMap.h"
 #include "base/ui/GLSelectionBox.h"
 #include "base/ui/MapMarkers.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "ecs/core/MapMouseEventTrigger.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
@@ -185,6 +186,34 @@ void BaseMapStartup::Install() {
     };
     variants.LevelEditing = &LevelEditingMap::Make;
     MapDefinePort::Install(std::make_shared<MapRoot>());
+}
+
+BaseMapStartup::BattleGround BaseMapStartup::OpenBattleGround() {
+    BattleGround opened;
+    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+    if (MapDefine::CurrentMap() || !surface || !surface->GetComponent<MapMouseEventTrigger>()) {
+        return opened;
+    }
+    if (!BattleMapPort::Current()) {
+        BattleMapRoot::InstallOnce();
+        opened.port = true;
+    }
+    if (!surface->ActiveSelf()) {
+        surface->SetActive(true);
+        opened.surface = true;
+    }
+    return opened;
+}
+
+void BaseMapStartup::CloseBattleGround(const BattleGround& opened) {
+    if (opened.port) {
+        BattleMapPort::Install(nullptr);
+    }
+    eng::SceneObject* surface = MapDefine::HasInstance() ? MapDefine::Instance()->BaseMap.get() : nullptr;
+    // A map shown meanwhile keeps its surface.
+    if (opened.surface && surface && !MapDefine::CurrentMap()) {
+        surface->SetActive(false);
+    }
 }
 
 std::string BaseMapStartup::SummaryLine() {

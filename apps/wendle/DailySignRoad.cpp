@@ -1,6 +1,8 @@
 // The daily sign-in road: the calendar the hall's pop-ups open, today's state and the sign button before and after
-// the sign with its push, the close that lets the pop-ups go on, then the labour day's daily task page with the claim
-// of its waiting task.
+// the sign with its push, the close that lets the pop-ups go on, then the labour day's dialog from its hall entry and
+// the claim of the waiting task on its daily task page.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,20 +11,19 @@
 #include "activities/ui/events/common/UICommonDailyTask.h"
 #include "activities/ui/events/common/UICommonDailyTaskItem.h"
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
+#include "activities/ui/events/labour_day/UILaborDayDialog.h"
 #include "activities/ui/offers/UIFaceMonthCard.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutBuilder.h"
-#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
+#include "HallRoad.h"
 #include "player/TaskItemData.h"
 #include "RoadFrames.h"
 #include "Roads.h"
 #include "RoadSteps.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/UILink.h"
-#include "ui/framework/CUIManager.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::app {
@@ -31,8 +32,10 @@ namespace {
 constexpr const char* kConfig = "game.getActivityConfig";
 constexpr const char* kSign = "game.monthLoginSign";
 constexpr const char* kClaim = "game.receiveQuestReward";
-constexpr int32_t kLaborDay = 3310;
-constexpr int32_t kDailyList = 20038;
+constexpr int32_t kLaborDay = UILaborDayDialog::kLaborDay;
+constexpr int32_t kDailyList = UILaborDayDialog::kDaily;
+constexpr int32_t kLaborDayFunc = UILaborDayDialog::kRedDotFunc;  ///< the labour day's function, its hall entry
+constexpr size_t kDailyTab = 1;
 
 template <class C>
 C* Widget(UIDailySignDialog& dialog, const char* name) {
@@ -89,26 +92,13 @@ bool SignedToday() {
            DailySignMgr::GetSignState(Utility::GetServerDateTime(true).Day()) == ESignState::Sign1;
 }
 
-/// The labour day's daily task page as an event dialog hosts it, built into `host`, on the list's config from the
-/// server; null (after its line) when it could not be built.
-UICommonDailyTask* BuildPage(RoadSteps& s, eng::SceneObject*& host) {
-    CUIManager* ui = CUIManager::Current();
-    std::vector<std::string> problems;
-    host = eng::LayoutBuilder::Build(
-        eng::SynthesizeLayout("DailyTaskHost", {{"goDaily", eng::WidgetKind::Registered, "UICommonDailyTask"}},
-                              UILink::SynthesisOptions()),
-        ui ? ui->uiParent() : nullptr, &problems);
-    UILink* link = host ? host->GetComponent<UILink>() : nullptr;
-    UICommonDailyTask* page = link ? link->Get<UICommonDailyTask>("goDaily") : nullptr;
-    if (!page || !problems.empty()) {
-        s.Say("no task page");
-        return nullptr;
-    }
-    if (ScrollViewFiller* list = page->TaskList()) {
-        list->CellSize = 10;  // the synthesised view holds every row
-    }
-    page->SetType(kLaborDay, kDailyList);
-    return page;
+UILaborDayDialog* LaborDay() { return RoadSteps::Dialog<UILaborDayDialog>(); }
+
+/// The labour-day dialog's daily task page while the dialog is shown, else null.
+UICommonDailyTask* DailyPage() {
+    UILaborDayDialog* dialog = LaborDay();
+    UILink* link = dialog ? dialog->GameObject().GetComponent<UILink>() : nullptr;
+    return link ? link->Get<UICommonDailyTask>("UICommonDailyTask") : nullptr;
 }
 
 }  // namespace
@@ -117,12 +107,11 @@ int DailySignRoad::Run(eng::Engine& engine) {
     using namespace road;
     RoadSteps steps(engine, kStepSeconds, "daily-sign");
     RoadFrames& frames = steps.frames;
-    eng::SceneObject* host = nullptr;
     UICommonDailyTask* page = nullptr;
     TaskItemPtr claimed;
     // The hall's pop-ups show the month-card offer first; it is closed once the activity configs are in, and the
     // pop-ups go on to the calendar, opened by name while its activity is open and it was not shown today.
-    const int code = steps.Run({
+    return steps.Run({
         Shown<UIFaceMonthCard>("month-card pop-up"),
         Wait([] { return ActivityMgr::Instance()->IsActivityTypeOpen(DailySignMgr::kDailySignKind); },
              kConfig + std::string(" reply")),
@@ -140,18 +129,34 @@ int DailySignRoad::Run(eng::Engine& engine) {
         Press("UIDailySignDialog/btnClose"),
         Wait([] { return UIDailySignDialog::Instance() == nullptr; }, "closed calendar"),
         Say("calendar closed"),
+        // The labour day's entry in the hall's corner shows once its activity is open; its dialog opens on the tab
+        // last selected, and its daily task tab shows the waiting task first.
         Wait([] { return !ActivityMgr::Instance()->GetLimitStoreConfigs(kLaborDay).empty(); }, "labour day configs"),
-        [&](RoadSteps& s) { return (page = BuildPage(s, host)) != nullptr; },
-        Wait([&] { return !Rows(*page).empty(); }, "task rows"),
+        [](RoadSteps& s) { return HallRoad::PressFunction(s, kLaborDayFunc); },
+        Opened("UILaborDayDialog"),
+        Wait([] { return LaborDay() && LaborDay()->Tabs().size() > kDailyTab; }, "labour-day tabs"),
+        Press(
+            []() -> const eng::SceneObject* {
+                const eng::Button* tab = LaborDay() ? LaborDay()->Tabs()[kDailyTab].get() : nullptr;
+                return tab ? &tab->GameObject() : nullptr;
+            },
+            "daily task tab"),
+        Wait([&] { return (page = DailyPage()) != nullptr && Shown(page) && !Rows(*page).empty(); }, "task rows"),
         Line([&] { return TasksLine(*page); }),
-        [&](RoadSteps&) {
-            UICommonDailyTaskItem* first = Rows(*page).front();
+        Do([&] {
             // The rows are views the list hands round as it sorts again: the task is taken before the claim.
-            claimed = first->Config()->CurShowTask();
-            // The rows are copies without a path of their own: the first row's button is tapped as its click taps it.
-            first->TaskButton()->onClick.Invoke();
-            return true;
-        },
+            const UICommonDailyTaskItem* first = Rows(*page).front();
+            claimed = first->Config() ? first->Config()->CurShowTask() : nullptr;
+        }),
+        Check([&] { return claimed != nullptr; }, "no task on the first row"),
+        // The first row's button, by the row's place in the list.
+        Press(
+            [&]() -> const eng::SceneObject* {
+                const std::vector<UICommonDailyTaskItem*> rows = Rows(*page);
+                const eng::Button* claim = rows.empty() ? nullptr : rows.front()->TaskButton();
+                return claim ? &claim->GameObject() : nullptr;
+            },
+            "first row's button"),
         Wait([&] { return frames.Answered(kClaim); }, kClaim + std::string(" reply")),
         Line([&] {
             return std::string(kClaim) + " task " + std::to_string(claimed->id) + " -> code " + frames.LastCode(kClaim);
@@ -162,11 +167,9 @@ int DailySignRoad::Run(eng::Engine& engine) {
             },
             "task push"),
         Line([&] { return TasksLine(*page); }),
+        Press("UILaborDayDialog/btnClose"),
+        Wait([] { return LaborDay() == nullptr; }, "closed labour-day dialog"),
     });
-    if (code == 0) {
-        eng::Destroy(host);
-    }
-    return code;
 }
 
 }  // namespace wendle::app

@@ -56,7 +56,8 @@ constexpr Roads::Road kRoads[] = {
      "open the chat, send a typed line and see it pushed back, visit a sender's base from the menu and come back"},
     {"daily-sign", "server/road-daily-sign.json", &DailySignRoad::Run,
      "sign today on the monthly calendar the hall's pop-ups open, print its sign button before and after the sign "
-     "variable's push, close it, then claim the waiting task of the labour day's daily task page"},
+     "variable's push, close it, then open the labour day from its hall entry and claim the waiting task of its daily "
+     "task page"},
     {"defence-edit", "server/defence-edit.json", &DefenceEditRoad::Run,
      "open the arena from the battle center's card and the own base in the defence-layout editor from its defence "
      "button, place two units of the first cell by taps on the map, save the layout and close it"},

@@ -2,16 +2,19 @@
 // layout, units placed from the first deploy cell by taps on the map, left from its screen, the result screen the
 // settlement opens, its home button back to the hall, and the battle's replay from the log up to its end screen.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "app/HallState.h"
+#include "BaseMapStartup.h"
 #include "battle/session/ArenaDrops.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/ui/hud/BattleUnitItem.h"
@@ -118,14 +121,22 @@ public:
     std::vector<std::string> lines;
 };
 
-/// A tap on free ground at `at` (map units), as the battle's map input asks for a placement once the point passed
-/// its checks. A headless battle has no map to check the point against (the world places the defender's buildings
-/// itself), and the check refuses every point without one; so the road asks as the input does after it.
-void TapMap(eng::Vector2 at) {
-    CEvent::BattleEvt::CommonOperationEvent create;
-    create.type = CEvent::BattleEvt::CommonOperationEvent::eType::Create;
-    create.vectorValue = at;
-    CEventManager::FireEvent(EventSender(), create);
+/// Taps the battle's ground at map point `at` through the engine's input, where the camera shows it, as a finger
+/// asks for a placement there; false (after a line saying why) when a press there would not reach the ground. The
+/// battle keeps a point in hundredths cut toward zero: the finger aims at the middle of the hundredth `at` names, so
+/// the point the press lands on reads back as `at`.
+bool TapGround(RoadSteps& s, eng::Engine& engine, eng::Vector2 at) {
+    constexpr float kHalfHundredth = 0.005f;
+    const eng::Vector2 aim{at.x + std::copysign(kHalfHundredth, at.x), at.y + std::copysign(kHalfHundredth, at.y)};
+    std::string why;
+    const std::optional<eng::Vector2> screen = RoadSteps::MapScreenPoint(aim, why);
+    if (!screen) {
+        s.Say("tap " + VectorText(at) + " refused: " + why);
+        return false;
+    }
+    s.Say("tap " + VectorText(at));
+    RoadSteps::TapScreen(engine, *screen);
+    return true;
 }
 
 /// The ReplayUnitItem labels of the replay end's cells under `parent`, in order.
@@ -182,9 +193,9 @@ BattleUnitItem* FirstCell() {
 
 /// The taps of `drops`, each of the unit the first cell chose: a tap waits for the fight's frame it is due at, then
 /// for the server's answer and its placement.
-RoadStep PlaceUnits(PhaseLines& phases, const Placements& placements,
+RoadStep PlaceUnits(eng::Engine& engine, PhaseLines& phases, const Placements& placements,
                     const std::vector<std::shared_ptr<ArenaDrop>>& drops) {
-    return [&phases, &placements, &drops](RoadSteps& s) {
+    return [&engine, &phases, &placements, &drops](RoadSteps& s) {
         using namespace road;
         const UnitPlaceData& chosen = *FirstCell()->unitSetData;
         for (const auto& drop : drops) {
@@ -207,9 +218,8 @@ RoadStep PlaceUnits(PhaseLines& phases, const Placements& placements,
                     Do([&] {
                         answered = s.frames.replies[kInput].size();
                         placed = placements.lines.size();
-                        TapMap(at);
                     }),
-                    Say("tap " + VectorText(at)),
+                    [&](RoadSteps& steps) { return TapGround(steps, engine, at); },
                     phases.Wait(
                         [&] { return s.frames.replies[kInput].size() > answered && placements.lines.size() > placed; },
                         "placement"),
@@ -262,6 +272,7 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
 
     Placements placements;
     PhaseLines phases(engine);
+    BaseMapStartup::BattleGround ground;
     BattleMgr* battle = nullptr;
     // The logs are listed by the fight's mode, which the session forgets once the battle has gone.
     int32_t mode = 0;
@@ -273,6 +284,8 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
         [&engine](RoadSteps& s) { return SeaMapRoad::WalkToAttack(engine, s); },
         phases.Wait([] { return UIBattleControl::Instance() && UIBattleControl::Instance()->IsShow(); },
                     "battle screen"),
+        // No battle map is built for a battle from the sea view: its ground takes taps for this battle only.
+        Do([&] { ground = BaseMapStartup::OpenBattleGround(); }),
         Do([&] {
             battle = BattleMgr::Instance();
             mode = static_cast<int32_t>(battle->BattleMode());
@@ -293,7 +306,7 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
             return "press first cell: unit " + std::to_string(first.unitSetData->cfgId) + ", " +
                    (first.soilderCountText ? first.soilderCountText->text() : std::string("-"));
         }),
-        PlaceUnits(phases, placements, drops),
+        PlaceUnits(engine, phases, placements, drops),
 
         // Left from the battle's screen: the settlement comes as the server's push and opens the result screen. A
         // headless battle has no retreat area, so the screen asks nothing first.
@@ -313,6 +326,7 @@ int SeaBattleRoad::Run(eng::Engine& engine) {
             },
             "hall"),
         Say("back in hall"),
+        Do([&] { BaseMapStartup::CloseBattleGround(ground); }),
 
         // The fight's log, kept by the server as its replay, and the replay played to its end screen. The hall asks
         // for the logs itself when it comes back, and a request of a command still waiting is dropped: the road asks

@@ -1,5 +1,5 @@
 // The battle's view of the map root: installed once a battle map is entered, and every answer,
-// the power balance first, following the battle map shown at the moment.
+// the power balance first, following the battle map shown at the moment; the ground of a battle without a shown map.
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,12 +13,14 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "BaseMapStartup.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "battle/world/ports/BattleMapPort.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "ecs/core/MapMouseEventTrigger.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Result.h"
 #include "engine/scene/SceneObject.h"
@@ -121,6 +123,57 @@ TEST_F(BattleMapRootTest, TheGridAndTheBuildingsAreTheShownMapsAndNoneWithoutAMa
     EXPECT_FALSE(port->WorldPositionToGridIndex(centre, index));
     EXPECT_FALSE(port->TryGetRetreatArea(area));
     EXPECT_FALSE(port->CameraIsDragMoving());
+}
+
+// The sea view's battle: no map shown, the map root's surface hidden. Its ground takes taps while it is open, a point
+// passing the placement check only then, and its close takes down exactly what its opening set up.
+TEST_F(BattleMapRootTest, ABattleWithoutAShownMapTakesTapsOnItsGroundUntilItIsOver) {
+    MapDefine& root = *MapDefine::Instance();
+    ASSERT_NE(root.BaseMap.get(), nullptr);
+    eng::SceneObject& surface = *root.BaseMap;
+    surface.AddComponent<MapMouseEventTrigger>();
+    surface.SetActive(false);
+    const eng::Vector2 ground{4, 2.5f};
+    ASSERT_EQ(MapDefine::CurrentMap(), nullptr);
+    EXPECT_FALSE(BattleLogicHelper::CheckPlacePositionValid(ground, false, false)) << "no map to check against";
+
+    const app::BaseMapStartup::BattleGround opened = app::BaseMapStartup::OpenBattleGround();
+    EXPECT_TRUE(opened.port);
+    EXPECT_TRUE(opened.surface);
+    ASSERT_NE(BattleMapPort::Current(), nullptr);
+    EXPECT_TRUE(surface.ActiveSelf());
+    EXPECT_TRUE(BattleLogicHelper::CheckPlacePositionValid(ground, false, false));
+
+    app::BaseMapStartup::CloseBattleGround(opened);
+    EXPECT_EQ(BattleMapPort::Current(), nullptr);
+    EXPECT_FALSE(surface.ActiveSelf());
+    EXPECT_FALSE(BattleLogicHelper::CheckPlacePositionValid(ground, false, false));
+}
+
+// A shown battle map keeps its own port and surface; a port a battle map installed earlier outlives the ground.
+TEST_F(BattleMapRootTest, TheGroundLeavesAShownMapAndAnEarlierPortAlone) {
+    MapDefine& root = *MapDefine::Instance();
+    ASSERT_NE(root.BaseMap.get(), nullptr);
+    eng::SceneObject& surface = *root.BaseMap;
+    surface.AddComponent<MapMouseEventTrigger>();
+    root.InitBattleMap(Defender(2), 0);
+    BattleMapPort* port = BattleMapPort::Current();
+    ASSERT_NE(port, nullptr);
+    ASSERT_NE(MapDefine::CurrentMap(), nullptr);
+    const app::BaseMapStartup::BattleGround onMap = app::BaseMapStartup::OpenBattleGround();
+    EXPECT_FALSE(onMap.port);
+    EXPECT_FALSE(onMap.surface);
+    app::BaseMapStartup::CloseBattleGround(onMap);
+    EXPECT_EQ(BattleMapPort::Current(), port);
+
+    root.Dispose();
+    surface.SetActive(false);
+    const app::BaseMapStartup::BattleGround opened = app::BaseMapStartup::OpenBattleGround();
+    EXPECT_FALSE(opened.port) << "the battle map's port was there already";
+    EXPECT_TRUE(opened.surface);
+    app::BaseMapStartup::CloseBattleGround(opened);
+    EXPECT_EQ(BattleMapPort::Current(), port);
+    EXPECT_FALSE(surface.ActiveSelf());
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
-// The monthly sign-in page of the activity center: its registration and its showing.
+// The monthly sign-in page of the activity center: its registration, its bound widgets and its showing.
 #include "activities/ui/daily/UIActDailySign.h"
 
-#include "engine/scene/SceneObject.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIActDailySign::RegisterClass() {
-    DialogRegistry::Register<UIActDailySign, UIAttach>(kResKey, true, DailySignCalendar::Widgets());
+const BindTable<UIActDailySign>& UIActDailySign::Bindings() {
+    static const BindTable<UIActDailySign> table = DailySignCalendar::Rows(&UIActDailySign::calendar_);
+    return table;
 }
 
-void UIActDailySign::Awake() { calendar_.Bind(GameObject().GetComponent<UILink>()); }
+void UIActDailySign::RegisterClass() {
+    DialogRegistry::RegisterBound<UIActDailySign, UIAttach>(kResKey, true, Bindings());
+}
 
 void UIActDailySign::OnEnable() { calendar_.OnShow(this, &transform()); }
 

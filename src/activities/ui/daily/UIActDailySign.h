@@ -17,14 +17,15 @@ public:
     static void RegisterClass();
 
 protected:
-    /// Binds the calendar's widgets and buttons.
-    void Awake() override;
     /// Subscribes, takes the month's rows, rebuilds the cumulative cells and redraws.
     void OnEnable() override;
     /// Removes every subscription of the page.
     void OnDisable() override;
 
 private:
+    /// The calendar's widgets, bound to the page's calendar.
+    static const BindTable<UIActDailySign>& Bindings();
+
     DailySignCalendar calendar_;
 };
 

@@ -408,12 +408,12 @@ TEST(WendleProgramTest, TheSeaMapRoadShowsTheIslandsAndAttacksTheFirstListedPlay
 
 // The sea-battle road: the sea-map road's walk to the attack, then the battle its reply gives against the tapped
 // player, with the HUD laid out for an honour battle (the opponent panel and the loot counters without uranium). The
-// first deploy cell chooses its unit and three taps place three of them, each asked of the server and placed where
-// it answers; the battle is left from its screen; the settlement's push opens the result screen with two stars, 64 %,
-// the resource with its bonus, the honour and the hero experience with its addition, one own and two enemy losses of
-// one kind each; its home button goes back to the hall. The battle's log then holds its replay, which plays to its
-// end screen: the three placed units with one lost, the defender's two with both lost, the honour won and lost. The
-// same seed gives the same transcript on a second run.
+// first deploy cell chooses its unit and three taps on the battle's ground through the engine's input place three of
+// them, each asked of the server and placed where it answers; the battle is left from its screen; the settlement's push
+// opens the result screen with two stars, 64 %, the resource with its bonus, the honour and the hero experience with
+// its addition, one own and two enemy losses of one kind each; its home button goes back to the hall. The battle's log
+// then holds its replay, which plays to its end screen: the three placed units with one lost, the defender's two with
+// both lost, the honour won and lost. The same seed gives the same transcript on a second run.
 TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHomeAndReplaysTheFight) {
     const std::vector<std::string> transcript = {
         "road sea-battle: press btnFight",
@@ -444,15 +444,15 @@ TEST(WendleProgramTest, TheSeaBattleRoadFightsFromTheSeaMapShowsTheResultGoesHom
         R"(road sea-battle: phase Fighting)",
         "road sea-battle: press UIBattleControl/goButtonContent/goUnitSetItem(Clone)/Icon",
         R"(road sea-battle: press first cell: unit 301, 0/3)",
-        R"(road sea-battle: tap (-4, 2.5))",
-        R"(road sea-battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
-        R"(road sea-battle: placement: unit 301 #11 at (-4, 2.5))",
-        R"(road sea-battle: tap (-4, 1.5))",
-        R"(road sea-battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":-400})",
-        R"(road sea-battle: placement: unit 301 #12 at (-4, 1.5))",
-        R"(road sea-battle: tap (-4.5, 2))",
-        R"(road sea-battle: -> game.battleInput {"Y":-200,"unitType":301,"heroId":0,"X":-450})",
-        R"(road sea-battle: placement: unit 301 #13 at (-4.5, 2))",
+        R"(road sea-battle: tap (4, 2.5))",
+        R"(road sea-battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":400})",
+        R"(road sea-battle: placement: unit 301 #11 at (4, 2.5))",
+        R"(road sea-battle: tap (4, 1.5))",
+        R"(road sea-battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":400})",
+        R"(road sea-battle: placement: unit 301 #12 at (4, 1.5))",
+        R"(road sea-battle: tap (4.5, 2))",
+        R"(road sea-battle: -> game.battleInput {"Y":-200,"unitType":301,"heroId":0,"X":450})",
+        R"(road sea-battle: placement: unit 301 #13 at (4.5, 2))",
         "road sea-battle: press UIBattleControl/btnkBtn",
         R"(road sea-battle: press UIBattleControl/btnkBtn: leave sent)",
         R"(road sea-battle: phase Over)",

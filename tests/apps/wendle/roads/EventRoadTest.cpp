@@ -207,9 +207,9 @@ TEST(WendleProgramTest, TheActivityCenterRoadClaimsAPassDayALevelRewardAndAPayEv
 
 // The daily-sign road: the hall's pop-ups show the month-card offer, then, once it is closed, the monthly calendar
 // opened by name; today unsigned reads the sign label, the sign sends day 0 type 1, the variable's push before the
-// reply greys the button; the close lets the pop-ups go on, and the labour day's daily task page lists its waiting
-// task first, claims it and sorts it last once the server's push has rewarded it. The same transcript on a second
-// run.
+// reply greys the button; the close lets the pop-ups go on, the labour day's entry in the hall's corner opens its
+// dialog, and its daily task tab lists the waiting task first, claims it from the row's button and sorts it last
+// once the server's push has rewarded it. The same transcript on a second run.
 TEST(WendleProgramTest, TheDailySignRoadSignsTodayOnTheHallsCalendarAndClaimsAnEventTask) {
     const std::vector<std::string> transcript = {
         "road daily-sign: press UIFaceMonthCard/btnClose",
@@ -221,9 +221,15 @@ TEST(WendleProgramTest, TheDailySignRoadSignsTodayOnTheHallsCalendarAndClaimsAnE
         R"(road daily-sign: day 10: state 1; sign button "Signed today" off)",
         "road daily-sign: press UIDailySignDialog/btnClose",
         "road daily-sign: calendar closed",
+        "road daily-sign: press goRoot/goBotLeft/_goActivityContent/#1/_btnActivity",
+        "road daily-sign: open UILaborDayDialog",
+        "road daily-sign: press UILaborDayDialog/goTab/#1",
         R"(road daily-sign: tasks of 20038: 2003801 state 1 "Claim", 2003802 state 0 "Go")",
+        "road daily-sign: press "
+        "UILaborDayDialog/UICommonDailyTask/_svfScrollView/svView/Viewport/Content/item_0/_btnTask",
         "road daily-sign: game.receiveQuestReward task 2003801 -> code 0",
-        R"(road daily-sign: tasks of 20038: 2003802 state 0 "Go", 2003801 state 2 done)"};
+        R"(road daily-sign: tasks of 20038: 2003802 state 0 "Go", 2003801 state 2 done)",
+        "road daily-sign: press UILaborDayDialog/btnClose"};
     const auto runRoad = [] { return RunWendle({"--road", "daily-sign", "--seconds", kLoginRunSeconds}, 120); };
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};

@@ -1,4 +1,4 @@
-// The monthly sign-in calendar: its widgets, its refresh, its subscriptions and its buttons.
+// The monthly sign-in calendar: its bound widgets, its refresh, its subscriptions and its buttons.
 #include "activities/ui/events/daily_sign/DailySignCalendar.h"
 
 #include <algorithm>
@@ -21,7 +21,6 @@
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIPopupTips.h"
@@ -61,46 +60,32 @@ int32_t Today() { return Utility::GetServerDateTime(true).Day(); }
 
 }  // namespace
 
-std::vector<eng::WidgetRow> DailySignCalendar::Widgets() {
-    using K = eng::WidgetKind;
-    return {{"goSignLayout", K::Go, {}},
-            {"UIDailySignItem", K::Registered, "UIDailySignItem", {}, 0, {}, true},
-            {"btnSign", K::Btn, {}},
-            {"txtSign", K::Txt, {}},
-            {"btnDouble", K::Btn, {}},
-            {"txtDouble", K::Txt, {}},
-            {"txtDouble2", K::Txt, {}},
-            {"txtPrice", K::Txt, {}},
-            {"imgPriceIcon", K::Img, {}},
-            {"goPointLayout", K::Go, {}},
-            {"UIDailySignPointItem", K::Registered, "UIDailySignPointItem", {}, 0, {}, true},
-            {"imgProgress", K::Img, {}},
-            {"btnMonthly", K::Btn, {}}};
-}
-
-void DailySignCalendar::Bind(UILink* link) {
-    if (!link) {
-        return;
-    }
-    goSignLayout_ = link->Get("goSignLayout");
-    signItem_ = link->Get<UIDailySignItem>("UIDailySignItem");
-    btnSign_ = link->Get<eng::Button>("btnSign");
-    txtSign_ = link->Get<eng::Text>("txtSign");
-    btnDouble_ = link->Get<eng::Button>("btnDouble");
-    txtDouble_ = link->Get<eng::Text>("txtDouble");
-    txtDouble2_ = link->Get<eng::Text>("txtDouble2");
-    txtPrice_ = link->Get<eng::Text>("txtPrice");
-    imgPriceIcon_ = link->Get<eng::Image>("imgPriceIcon");
-    goPointLayout_ = link->Get("goPointLayout");
-    pointItem_ = link->Get<UIDailySignPointItem>("UIDailySignPointItem");
-    imgProgress_ = link->Get<eng::Image>("imgProgress");
-    link->AddClickEvent("btnDouble", [] { DailySignMgr::Instance()->OnBuyDouble(); });
-    link->AddClickEvent("btnSign", [] { OnClickSign(); });
-    link->AddClickEvent("btnMonthly", [] {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->OpenUI("UIMonthlyPassDialog", nullptr, true);
-        }
-    });
+const BindTable<DailySignCalendar>& DailySignCalendar::Bindings() {
+    static const BindTable<DailySignCalendar> table = [] {
+        using C = DailySignCalendar;
+        using K = eng::WidgetKind;
+        const auto hiddenTemplate = [](const char* type) {
+            eng::WidgetRow row{type, K::Registered, type};
+            row.inactive = true;
+            return row;
+        };
+        return BindTable<C>{
+            Bind::Object("goSignLayout", &C::goSignLayout_),
+            Bind::Widget(hiddenTemplate("UIDailySignItem"), &C::signItem_),
+            Bind::Button("btnSign", &C::btnSign_, &C::OnClickSign),
+            Bind::Text("txtSign", &C::txtSign_),
+            Bind::Button("btnDouble", &C::btnDouble_, &C::OnClickDouble),
+            Bind::Text("txtDouble", &C::txtDouble_),
+            Bind::Text("txtDouble2", &C::txtDouble2_),
+            Bind::Text("txtPrice", &C::txtPrice_),
+            Bind::Image("imgPriceIcon", &C::imgPriceIcon_),
+            Bind::Object("goPointLayout", &C::goPointLayout_),
+            Bind::Widget(hiddenTemplate("UIDailySignPointItem"), &C::pointItem_),
+            Bind::Image("imgProgress", &C::imgProgress_),
+            Bind::OnClick("btnMonthly", &C::OnClickMonthly),
+        };
+    }();
+    return table;
 }
 
 void DailySignCalendar::OnShow(CEventOwner* owner, const eng::Transform* from) {
@@ -240,6 +225,14 @@ void DailySignCalendar::UpdateProgress() {
     }
     if (eng::Image* bar = imgProgress_.get()) {
         bar->SetFillAmount(MilestoneFill::SignFill(steps));
+    }
+}
+
+void DailySignCalendar::OnClickDouble() { DailySignMgr::Instance()->OnBuyDouble(); }
+
+void DailySignCalendar::OnClickMonthly() {
+    if (CUIManager* mgr = CUIManager::Current()) {
+        mgr->OpenUI("UIMonthlyPassDialog", nullptr, true);
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
-#include "engine/ui/LayoutSynthesizer.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace eng {
 class Button;
@@ -21,7 +21,6 @@ namespace wendle {
 
 class CEventOwner;
 struct JCMonthLoginData;
-class UILink;
 class UIDailySignItem;
 class UIDailySignPointItem;
 
@@ -29,11 +28,22 @@ class UIDailySignPointItem;
 /// change of "sign" recomputes it from `DailySignMgr`.
 class DailySignCalendar {
 public:
-    /// The calendar's widget table ("goSignLayout" ... "imgProgress", "btnMonthly").
-    [[nodiscard]] static std::vector<eng::WidgetRow> Widgets();
+    /// The calendar's bound widget rows for a screen that holds it as `calendar`: each fills the calendar's member
+    /// and wires its sign, double and month-card buttons on the screen's layout.
+    template <class Host>
+    [[nodiscard]] static BindTable<Host> Rows(DailySignCalendar Host::*calendar) {
+        BindTable<Host> rows;
+        for (const BoundWidget<DailySignCalendar>& row : Bindings()) {
+            rows.emplace_back(static_cast<const eng::WidgetRow&>(row),
+                              [bind = row.bind, calendar](Host& host, UILink& link) {
+                                  if (bind) {
+                                      bind(host.*calendar, link);
+                                  }
+                              });
+        }
+        return rows;
+    }
 
-    /// Binds the widgets and the sign, double and month-card buttons.
-    void Bind(UILink* link);
     /// Subscribes for `owner` (the fly-out starts at `from`), takes the month's rows, rebuilds the cumulative cells
     /// and redraws.
     void OnShow(CEventOwner* owner, const eng::Transform* from);
@@ -43,7 +53,11 @@ public:
     /// Redraws the day cells, the double button, the sign button, the cumulative cells and the bar.
     void UpdateUI();
     /// The sign button: signs today, takes today's double, or re-signs every missed day.
-    static void OnClickSign();
+    void OnClickSign();
+    /// The double button: buys today's double.
+    void OnClickDouble();
+    /// The month-card button: opens the monthly pass.
+    void OnClickMonthly();
 
     /// The day cells made so far, in calendar order (`_signList`).
     [[nodiscard]] const std::vector<eng::Ref<UIDailySignItem>>& SignList() const { return _signList; }
@@ -51,6 +65,9 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<UIDailySignPointItem>>& PointList() const { return _pointList; }
 
 private:
+    /// The calendar's widgets, each named once: the day cells' layout and template, the sign and double buttons with
+    /// their labels and price, the cumulative strip, its template and bar, and the month-card button.
+    static const BindTable<DailySignCalendar>& Bindings();
     /// Destroys the cumulative cells and makes one per cumulative row, spread over the strip.
     void InitUI();
     void UpdateSignCells();
@@ -62,18 +79,18 @@ private:
     std::vector<eng::Ref<UIDailySignItem>> _signList;        ///< `_signList`
     std::vector<eng::Ref<UIDailySignPointItem>> _pointList;  ///< `_pointList`
 
-    eng::Ref<eng::SceneObject> goSignLayout_;   ///< "goSignLayout"
-    eng::Ref<UIDailySignItem> signItem_;        ///< "UIDailySignItem", the day template
-    eng::Ref<eng::Button> btnSign_;             ///< "btnSign"
-    eng::Ref<eng::Text> txtSign_;               ///< "txtSign"
-    eng::Ref<eng::Button> btnDouble_;           ///< "btnDouble"
-    eng::Ref<eng::Text> txtDouble_;             ///< "txtDouble"
-    eng::Ref<eng::Text> txtDouble2_;            ///< "txtDouble2"
-    eng::Ref<eng::Text> txtPrice_;              ///< "txtPrice"
-    eng::Ref<eng::Image> imgPriceIcon_;         ///< "imgPriceIcon"
-    eng::Ref<eng::SceneObject> goPointLayout_;  ///< "goPointLayout"
-    eng::Ref<UIDailySignPointItem> pointItem_;  ///< "UIDailySignPointItem", the cumulative template
-    eng::Ref<eng::Image> imgProgress_;          ///< "imgProgress"
+    eng::Ref<eng::SceneObject> goSignLayout_;   ///< the day cells' parent
+    eng::Ref<UIDailySignItem> signItem_;        ///< the day template
+    eng::Ref<eng::Button> btnSign_;             ///< the sign button
+    eng::Ref<eng::Text> txtSign_;               ///< its label
+    eng::Ref<eng::Button> btnDouble_;           ///< the double button
+    eng::Ref<eng::Text> txtDouble_;             ///< its label while the double is for sale
+    eng::Ref<eng::Text> txtDouble2_;            ///< its label once bought
+    eng::Ref<eng::Text> txtPrice_;              ///< the double's price
+    eng::Ref<eng::Image> imgPriceIcon_;         ///< the price's icon
+    eng::Ref<eng::SceneObject> goPointLayout_;  ///< the cumulative cells' strip
+    eng::Ref<UIDailySignPointItem> pointItem_;  ///< the cumulative template
+    eng::Ref<eng::Image> imgProgress_;          ///< the cumulative bar
     std::optional<JCItemData> pricedWith_;      ///< the price whose icon and number are shown
 };
 

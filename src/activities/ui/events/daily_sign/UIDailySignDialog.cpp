@@ -1,27 +1,27 @@
-// The monthly sign-in calendar: its registration, its close button and its showing.
+// The monthly sign-in calendar: its registration, its bound widgets with the close button, and its showing.
 #include "activities/ui/events/daily_sign/UIDailySignDialog.h"
 
-#include "engine/scene/SceneObject.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
 
-void UIDailySignDialog::RegisterClass() {
-    std::vector<eng::WidgetRow> widgets = DailySignCalendar::Widgets();
-    widgets.insert(widgets.end() - 1, {"btnClose", eng::WidgetKind::Btn, {}});
-    DialogRegistry::Register<UIDailySignDialog, CGameUI>(kResKey, true, std::move(widgets));
+// The calendar's widgets, with the close button before the month-card button.
+const BindTable<UIDailySignDialog>& UIDailySignDialog::Bindings() {
+    static const BindTable<UIDailySignDialog> table = [] {
+        using U = UIDailySignDialog;
+        BindTable<U> rows = DailySignCalendar::Rows(&U::calendar_);
+        rows.insert(rows.end() - 1, Bind::OnClick("btnClose", &U::OnClickClose));
+        return rows;
+    }();
+    return table;
 }
 
-void UIDailySignDialog::Awake() {
-    SingleInstanceUI<UIDailySignDialog>::Awake();
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    calendar_.Bind(link);
-    link->AddClickEvent("btnClose", [this] { Dispose(); });
+void UIDailySignDialog::RegisterClass() {
+    DialogRegistry::RegisterBound<UIDailySignDialog, CGameUI>(kResKey, true, Bindings());
 }
+
+void UIDailySignDialog::OnClickClose() { Dispose(); }
 
 void UIDailySignDialog::OnUIEnable() { calendar_.OnShow(this, &transform()); }
 

@@ -26,7 +26,7 @@ public:
     /// Redraws the day cells, the double button, the sign button, the cumulative cells and the bar.
     void UpdateUI() { calendar_.UpdateUI(); }
     /// The sign button: signs today, takes today's double, or re-signs every missed day.
-    void OnClickSign() { DailySignCalendar::OnClickSign(); }
+    void OnClickSign() { calendar_.OnClickSign(); }
 
     /// The day cells made so far, in calendar order (`_signList`).
     [[nodiscard]] const std::vector<eng::Ref<UIDailySignItem>>& SignList() const { return calendar_.SignList(); }
@@ -36,11 +36,12 @@ public:
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
 
-protected:
-    /// Binds the widgets and the four buttons.
-    void Awake() override;
-
 private:
+    /// The calendar's widgets and the close button.
+    static const BindTable<UIDailySignDialog>& Bindings();
+    /// The close button: disposes the dialog.
+    void OnClickClose();
+
     DailySignCalendar calendar_;
 };
 
