@@ -2,7 +2,6 @@
 #include "activities/ui/events/nian/NianBaseTaskCell.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "activities/ui/events/nian/NianCellRows.h"
@@ -17,7 +16,6 @@
 #include "net/CSTcpMsgRsp.h"
 #include "player/TaskMgr.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/UIPopupReward.h"
@@ -72,27 +70,15 @@ const BindTable<NianBaseTaskCell>& NianBaseTaskCell::Bindings() {
 }
 
 std::vector<eng::WidgetRow> NianBaseTaskCell::Widgets(const std::string& path) {
-    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
     // The cell's own link names the widgets at its top.
-    std::vector<std::string> linked;
-    for (const eng::WidgetRow& row : rows) {
-        if (row.name.find('/') == std::string::npos) {
-            linked.push_back(row.name);
-        }
-    }
-    return nian_cells::Template(path, std::move(rows), linked, "NianBaseTaskCell", true);
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianBaseTaskCell", true,
+                                [](const eng::WidgetRow& row) { return row.name.find('/') == std::string::npos; });
 }
 
 void NianBaseTaskCell::Bind() {
-    if (bound_) {
+    if (!nian_cells::BindOnce(*this, bound_, Bindings())) {
         return;
     }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    BindWidgets(Bindings(), *this, *link);
     if (UIPropItem* tmpl = goAwardItem_.get()) {
         tmpl->GameObject().SetActive(false);
     }

@@ -2,7 +2,6 @@
 #include "activities/ui/events/nian/NianBullectCell.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "activities/ui/events/nian/NianCellRows.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/WidgetBinding.h"
 
 namespace wendle {
@@ -46,25 +44,10 @@ const BindTable<NianBullectCell>& NianBullectCell::Bindings() {
 }
 
 std::vector<eng::WidgetRow> NianBullectCell::Widgets(const std::string& path) {
-    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
-    std::vector<std::string> linked;
-    for (const eng::WidgetRow& row : rows) {
-        linked.push_back(row.name);
-    }
-    return nian_cells::Template(path, std::move(rows), linked, "NianBullectCell", false);
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianBullectCell", false);
 }
 
-void NianBullectCell::Bind() {
-    if (bound_) {
-        return;
-    }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    BindWidgets(Bindings(), *this, *link);
-}
+void NianBullectCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }
 
 void NianBullectCell::SetBaseInfo(int32_t wenNum, int32_t orderNum, int32_t score, bool isNull) {
     Bind();

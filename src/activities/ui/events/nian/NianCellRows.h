@@ -1,6 +1,7 @@
 // The widget rows of the year-beast cells: a cell template whose own link names its widgets, and its fixed labels.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,15 +18,38 @@
 namespace wendle::nian_cells {
 
 /// The rows of a cell template at `path` in its dialog's table: the template (carrying `type` and a link naming the
-/// paths `linked`, from the cell), then each of the cell's `rows` under `path`.
-inline std::vector<eng::WidgetRow> Template(const std::string& path, std::vector<eng::WidgetRow> rows,
-                                            const std::vector<std::string>& linked, const char* type, bool inactive) {
-    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, linked, {type}, inactive)};
+/// rows of `rows` that `linked` keeps, every row by default), then each of the cell's `rows` under `path`.
+inline std::vector<eng::WidgetRow> Template(
+    const std::string& path, std::vector<eng::WidgetRow> rows, const char* type, bool inactive,
+    const std::function<bool(const eng::WidgetRow&)>& linked = [](const eng::WidgetRow&) { return true; }) {
+    std::vector<std::string> names;
+    for (const eng::WidgetRow& row : rows) {
+        if (linked(row)) {
+            names.push_back(row.name);
+        }
+    }
+    std::vector<eng::WidgetRow> out{UILink::NestedRow(path, names, {type}, inactive)};
     for (eng::WidgetRow& row : rows) {
         row.name = path + "/" + row.name;
         out.push_back(std::move(row));
     }
     return out;
+}
+
+/// Binds `cell` from `table` through the link on its own object, once: true when this call bound it (nothing
+/// without a link).
+template <class Cell>
+bool BindOnce(Cell& cell, bool& bound, const BindTable<Cell>& table) {
+    if (bound) {
+        return false;
+    }
+    UILink* link = cell.GameObject().template GetComponent<UILink>();
+    if (!link) {
+        return false;
+    }
+    bound = true;
+    BindWidgets(table, cell, *link);
+    return true;
 }
 
 /// The object at `path` in a cell: its first name is in the cell's link, the rest of the path below that object.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "activities/NianMgr.h"
@@ -14,7 +13,6 @@
 #include "engine/ui/UiTypeTable.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/WidgetBinding.h"
 #include "ui/shared/WidgetShow.h"
@@ -62,26 +60,14 @@ const BindTable<NianInvitationItemCell>& NianInvitationItemCell::Bindings() {
 }
 
 std::vector<eng::WidgetRow> NianInvitationItemCell::Widgets(const std::string& path) {
-    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
-    std::vector<std::string> linked;
-    for (const eng::WidgetRow& row : rows) {
-        linked.push_back(row.name);
-    }
-    return nian_cells::Template(path, std::move(rows), linked, "NianInvitationItemCell", true);
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianInvitationItemCell", true);
 }
 
 void NianInvitationItemCell::Bind() {
-    if (bound_) {
-        return;
+    if (nian_cells::BindOnce(*this, bound_, Bindings())) {
+        widget_show::SetText(txtState1_, Localization::GetText("nian_beast_32"));
+        widget_show::SetText(txtState3_, Localization::GetText("union_inivited"));
     }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    BindWidgets(Bindings(), *this, *link);
-    widget_show::SetText(txtState1_, Localization::GetText("nian_beast_32"));
-    widget_show::SetText(txtState3_, Localization::GetText("union_inivited"));
 }
 
 void NianInvitationItemCell::SetInfo(const std::shared_ptr<CJsonAllianceMember>& member, int32_t type) {

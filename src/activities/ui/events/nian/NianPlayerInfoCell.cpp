@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "activities/NianMgr.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypeTable.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/framework/UIContex.h"
@@ -82,28 +80,12 @@ const BindTable<NianPlayerInfoCell>& NianPlayerInfoCell::Bindings() {
 }
 
 std::vector<eng::WidgetRow> NianPlayerInfoCell::Widgets(const std::string& path) {
-    std::vector<eng::WidgetRow> rows = WidgetRows(Bindings());
     // The link names every widget but the firecracker's effects, which are found below it.
-    std::vector<std::string> linked;
-    for (const eng::WidgetRow& row : rows) {
-        if (row.kind != eng::WidgetKind::Effect) {
-            linked.push_back(row.name);
-        }
-    }
-    return nian_cells::Template(path, std::move(rows), linked, "NianPlayerInfoCell", false);
+    return nian_cells::Template(path, WidgetRows(Bindings()), "NianPlayerInfoCell", false,
+                                [](const eng::WidgetRow& row) { return row.kind != eng::WidgetKind::Effect; });
 }
 
-void NianPlayerInfoCell::Bind() {
-    if (bound_) {
-        return;
-    }
-    UILink* link = GameObject().GetComponent<UILink>();
-    if (!link) {
-        return;
-    }
-    bound_ = true;
-    BindWidgets(Bindings(), *this, *link);
-}
+void NianPlayerInfoCell::Bind() { nian_cells::BindOnce(*this, bound_, Bindings()); }
 
 void NianPlayerInfoCell::SetBaseInfo(const YearBeastTeamData* data) {
     Bind();
